@@ -1,0 +1,48 @@
+#pragma once
+// Little-endian binary reading and writing of the program's record files.
+#include <QByteArray>
+#include <cstdint>
+
+namespace platform {
+
+class LeWriter
+{
+public:
+    void u8(uint8_t v);
+    void i16(int16_t v);
+    void i32(int32_t v);
+    void f64(double v);
+    void bytes(const char* data, qsizetype n);
+    void bytes(const QByteArray& data) { bytes(data.constData(), data.size()); }
+    const QByteArray& data() const { return buf_; }
+    QByteArray& data() { return buf_; }
+
+private:
+    QByteArray buf_;
+};
+
+// Reads are bounds-checked: reading past the end sets the error flag, returns zeros and
+// never touches memory outside the buffer. The flag stays set.
+class LeReader
+{
+public:
+    explicit LeReader(const QByteArray& data, qsizetype pos = 0) : data_(data), pos_(pos) {}
+    uint8_t u8();
+    int16_t i16();
+    int32_t i32();
+    double f64();
+    QByteArray bytes(qsizetype n);
+    void skip(qsizetype n);
+    qsizetype pos() const { return pos_; }
+    qsizetype remaining() const { return data_.size() - pos_; }
+    bool ok() const { return ok_; }
+    bool atEnd() const { return pos_ >= data_.size(); }
+
+private:
+    bool take(qsizetype n);
+    QByteArray data_;
+    qsizetype pos_ = 0;
+    bool ok_ = true;
+};
+
+} // namespace platform

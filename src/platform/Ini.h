@@ -1,0 +1,26 @@
+#pragma once
+// INI profile files with the rules of the Windows profile-string functions
+// (not QSettings, which escapes values, reorders lines and reads UTF-8 only).
+#include <QString>
+#include <QStringList>
+
+namespace platform::ini {
+
+// Value of key in section: sections and keys match case-insensitively, the first match wins,
+// blanks around key and value are trimmed and a value in matching quotes loses them.
+// Comment lines (";") are ignored. Missing file, section or key gives def.
+// Files are decoded as UTF-8.
+QString read(const QString& path, const QString& section, const QString& key, const QString& def = {});
+
+// Keys of a section in file order (empty when the file or section is missing).
+QStringList keys(const QString& path, const QString& section);
+
+// Replaces the key in place, adds a missing key at the end of its section and a missing section
+// at the end of the file, creates a missing file; every other line keeps its bytes and order.
+// The file is replaced atomically. Returns false when the file cannot be written.
+bool write(const QString& path, const QString& section, const QString& key, const QString& value);
+
+// Drops any parsed copies kept for speed (files written behind the module's back).
+void clearCache();
+
+} // namespace platform::ini

@@ -1,0 +1,20 @@
+#pragma once
+// Where files live. Read-only assets sit in the program folder (the executable's folder, or
+// T410_PROGRAM_DIR); files the program writes live in the per-user configuration folder
+// (XDG, or T410_USER_DIR), seeded from the program folder's copy when missing there.
+// Nothing else builds these paths.
+#include <QString>
+
+namespace platform::paths {
+
+// Files the program writes, under their Windows names and formats.
+enum class UserFile { MySetup, Setting, InitExt, DefaultChannel };
+
+QString programDir();
+QString userDir();
+// Path of a per-user file; a missing one is first copied from the program folder when it has one.
+QString userFile(UserFile file);
+// Path of a read-only asset below the program folder, e.g. "language/english.ini", "CountryData.ini".
+QString asset(const QString& relativePath);
+
+} // namespace platform::paths

@@ -1,0 +1,74 @@
+#pragma once
+// Message boxes, questions, file choices and modal dialogs behind one small interface, so whole
+// flows run headless in tests. The application installs the real one; tests install a double.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+class QDialog;
+
+namespace platform {
+
+enum class Icon { None, Information, Exclamation, Critical, Question };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+class Prompter
+{
+public:
+    virtual ~Prompter() = default;
+    // Shows text with a title, an icon and buttons; returns the button chosen.
+    virtual Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) = 0;
+    // File choices; an empty result means the user cancelled. filter as in QFileDialog.
+    virtual QString openFileName(const QString& title, const QString& dir, const QString& filter) = 0;
+    virtual QString saveFileName(const QString& title, const QString& dir, const QString& filter) = 0;
+    // Runs a dialog modally; returns its result code.
+    virtual int exec(QDialog& dialog) = 0;
+};
+
+// The installed prompter. Without one, a headless default answers with the first button
+// (Ok, Yes, Retry or Abort), cancels file choices and does not run dialogs.
+Prompter& prompt();
+// Installs p (not owned); nullptr returns to the headless default. Returns the previous one.
+Prompter* setPrompter(Prompter* p);
+
+// Shorthands.
+Answer msgBox(const QString& text, const QString& title = {}, Buttons buttons = Buttons::Ok,
+              Icon icon = Icon::None);
+
+// A test double: records every message and answers from a script (then with the first button).
+class RecordingPrompter : public Prompter
+{
+public:
+    struct Shown
+    {
+        QString text, title;
+        Buttons buttons;
+        Icon icon;
+    };
+    QList<Shown> shown;
+    QList<Answer> answers;       // consumed front to back
+    QStringList fileNames;       // consumed front to back by open/save
+    QList<int> dialogResults;    // consumed front to back by exec; 0 when empty
+    QStringList dialogsRun;      // objectName of each dialog run
+    std::function<int(QDialog&)> onExec; // optional: drives a dialog before it "closes"
+
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& dir, const QString& filter) override;
+    int exec(QDialog& dialog) override;
+};
+
+// Installs a prompter for the lifetime of the scope.
+class ScopedPrompter
+{
+public:
+    explicit ScopedPrompter(Prompter& p) : prev_(setPrompter(&p)) {}
+    ~ScopedPrompter() { setPrompter(prev_); }
+
+private:
+    Prompter* prev_;
+};
+
+} // namespace platform
