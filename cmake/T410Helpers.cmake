@@ -27,3 +27,31 @@ function(t410_copy_assets)
     configure_file(${CMAKE_SOURCE_DIR}/assets/CountryData.ini ${T410_RUNTIME_DIR}/CountryData.ini COPYONLY)
   endif()
 endfunction()
+
+# t410_folder_library(<name> LIBS ... UI_LIBS ...): the folder's *.cpp become t410_<name> (logic,
+# QtCore only); ui/*.cpp become t410_<name>_ui (windows). Globbing lets files join without
+# editing this list.
+function(t410_folder_library name)
+  cmake_parse_arguments(F "" "" "LIBS;UI_LIBS" ${ARGN})
+  file(GLOB logic_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(t410_${name} STATIC ${logic_src})
+  target_include_directories(t410_${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(t410_${name} PUBLIC Qt6::Core ${F_LIBS})
+  file(GLOB ui_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
+  if(ui_src)
+    add_library(t410_${name}_ui STATIC ${ui_src})
+    target_link_libraries(t410_${name}_ui PUBLIC t410_${name} t410_platform_ui Qt6::Widgets ${F_UI_LIBS})
+  endif()
+endfunction()
+
+# t410_folder_tests(LIBS ...): every *_test.cpp of the folder becomes a test executable named after
+# its file (so `ctest -R <stem>` selects it).
+function(t410_folder_tests)
+  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+  foreach(t IN LISTS tests)
+    get_filename_component(stem ${t} NAME_WE)
+    t410_add_test(NAME ${stem} SOURCES ${t} ${support} LIBS ${F_LIBS})
+  endforeach()
+endfunction()
