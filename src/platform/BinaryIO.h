@@ -8,6 +8,7 @@ namespace platform {
 class LeWriter
 {
 public:
+    // Appends one value in little-endian order.
     void u8(uint8_t v);
     void i16(int16_t v);
     void i32(int32_t v);
@@ -21,12 +22,15 @@ private:
     QByteArray buf_;
 };
 
-// Reads are bounds-checked: reading past the end sets the error flag, returns zeros and
-// never touches memory outside the buffer. The flag stays set.
+// Reads are bounds-checked: reading past the end sets the error flag, returns zeros (bytes():
+// an empty array) and never touches memory outside the buffer. The flag stays set, and every
+// later read fails too, so a caller may check ok() once after a whole record.
 class LeReader
 {
 public:
+    // Reads data from byte pos on (the array is shared, not copied).
     explicit LeReader(const QByteArray& data, qsizetype pos = 0) : data_(data), pos_(pos) {}
+    // Reads one little-endian value; 0 after an error.
     uint8_t u8();
     int16_t i16();
     int32_t i32();
@@ -34,7 +38,7 @@ public:
     QByteArray bytes(qsizetype n);
     void skip(qsizetype n);
     qsizetype pos() const { return pos_; }
-    qsizetype remaining() const { return data_.size() - pos_; }
+    qsizetype remaining() const { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
     bool ok() const { return ok_; }
     bool atEnd() const { return pos_ >= data_.size(); }
 

@@ -17,13 +17,17 @@ int systemLcid();
 QString systemLcidHex();
 // User locale ID (T410_USER_LCID, else the system one).
 int userLcid();
-// Decimal separator of the user's locale (read only; the program never changes it).
+// Decimal separator of the user's locale (T410_DECIMAL_SEP, else "," or "." by the user locale ID).
+// Read only: the program never changes it.
 QString userDecimalSeparator();
 // System ANSI code page: 936 for 804 and 1004, 950 for 404 and C04, 1251 for 419, 1252 for Western.
+// (T410_ANSI_CP, else the code page of the system locale ID.)
 int ansiCodePage();
+// ANSI code page of a locale ID, as Windows assigns it.
 int ansiCodePageForLcid(int lcid);
-// Windows version stand-in: major 10, not 6.0.
+// Windows version stand-in: major 10 (T410_OS_MAJOR).
 int osMajor();
+// Whether the system is NT 6.0: false unless T410_IS_VISTA is "1".
 bool isVista();
 
 } // namespace platform::locale

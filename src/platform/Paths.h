@@ -10,9 +10,13 @@ namespace platform::paths {
 // Files the program writes, under their Windows names and formats.
 enum class UserFile { MySetup, Setting, InitExt, DefaultChannel };
 
+// Folder of the read-only assets: T410_PROGRAM_DIR, else the executable's folder.
 QString programDir();
+// Per-user folder (created when missing): T410_USER_DIR, else $XDG_CONFIG_HOME/T410.
 QString userDir();
-// Path of a per-user file; a missing one is first copied from the program folder when it has one.
+// Path of a per-user file: mysetup.ini (seeded from language/mysetup.ini), Setting.ini, Init.EXT,
+// Default.ini. A missing one is first copied from the program folder when it has one; the program
+// folder is never written.
 QString userFile(UserFile file);
 // Path of a read-only asset below the program folder, e.g. "language/english.ini", "CountryData.ini".
 QString asset(const QString& relativePath);

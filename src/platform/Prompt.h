@@ -33,11 +33,15 @@ Prompter& prompt();
 // Installs p (not owned); nullptr returns to the headless default. Returns the previous one.
 Prompter* setPrompter(Prompter* p);
 
-// Shorthands.
+// The first button of a set (Ok, Yes, Retry or Abort): what the headless default answers.
+Answer defaultAnswer(Buttons buttons);
+
+// Shorthand for prompt().message(text, title, buttons, icon).
 Answer msgBox(const QString& text, const QString& title = {}, Buttons buttons = Buttons::Ok,
               Icon icon = Icon::None);
 
 // A test double: records every message and answers from a script (then with the first button).
+// File choices come from fileNames (then cancelled); dialogs are not shown.
 class RecordingPrompter : public Prompter
 {
 public:
@@ -53,6 +57,7 @@ public:
     QList<int> dialogResults;    // consumed front to back by exec; 0 when empty
     QStringList dialogsRun;      // objectName of each dialog run
     std::function<int(QDialog&)> onExec; // optional: drives a dialog before it "closes"
+                                         // (then dialogResults is not used)
 
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override;

@@ -5,7 +5,9 @@
 
 namespace platform::usersettings {
 
+// Stored value of group/key, def when none.
 QVariant value(const QString& group, const QString& key, const QVariant& def = {});
+// Stores value under group/key.
 void setValue(const QString& group, const QString& key, const QVariant& value);
 
 } // namespace platform::usersettings

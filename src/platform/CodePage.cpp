@@ -1,0 +1,133 @@
+#include "platform/CodePage.h"
+
+#include <QHash>
+#include <QtGlobal>
+#include <cerrno>
+#include <iconv.h>
+#include <mutex>
+
+namespace platform::cp {
+
+namespace {
+
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr const char* kUtf16 = "UTF-16LE";
+#else
+constexpr const char* kUtf16 = "UTF-16BE";
+#endif
+
+const iconv_t kInvalid = iconv_t(-1);
+
+QByteArray iconvName(int codePage)
+{
+    switch (codePage) {
+    case 65001: return "UTF-8";
+    case 20127: return "ASCII";
+    case 28591: return "ISO-8859-1";
+    default: return "CP" + QByteArray::number(codePage);
+    }
+}
+
+// Conversion descriptors, opened once per code page and direction. The program converts from
+// one thread; the mutex only keeps a stray second thread from sharing a descriptor mid-call.
+std::mutex gMutex;
+QHash<int, iconv_t> gEncoders, gDecoders;
+
+iconv_t descriptor(int codePage, bool encode)
+{
+    auto& table = encode ? gEncoders : gDecoders;
+    const auto it = table.constFind(codePage);
+    if (it != table.cend())
+        return *it;
+    const QByteArray name = iconvName(codePage);
+    iconv_t cd = encode ? iconv_open(name.constData(), kUtf16) : iconv_open(kUtf16, name.constData());
+    if (cd == kInvalid && codePage != 1252) {
+        qWarning("Code page %d is not known to iconv; using 1252", codePage);
+        cd = descriptor(1252, encode);
+    }
+    table.insert(codePage, cd);
+    return cd;
+}
+
+} // namespace
+
+QByteArray fromUnicode(const QString& text, int codePage)
+{
+    if (text.isEmpty())
+        return {};
+    std::lock_guard lock(gMutex);
+    const iconv_t cd = descriptor(codePage, true);
+    if (cd == kInvalid)
+        return text.toLatin1();
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+
+    // No Windows code page needs more than 4 bytes for one UTF-16 unit.
+    QByteArray out(text.size() * 4 + 8, Qt::Uninitialized);
+    char* in = const_cast<char*>(reinterpret_cast<const char*>(text.utf16()));
+    size_t inLeft = size_t(text.size()) * 2;
+    char* o = out.data();
+    size_t outLeft = size_t(out.size());
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &o, &outLeft) != size_t(-1))
+            break;
+        if (errno != EILSEQ && errno != EINVAL)
+            break; // E2BIG cannot happen with the size above
+        // The character at "in" cannot be mapped (or is a broken surrogate): one "?" for it,
+        // then go on with the rest.
+        const char16_t u = *reinterpret_cast<const char16_t*>(in);
+        size_t units = 1;
+        if (QChar::isHighSurrogate(u) && inLeft >= 4
+            && QChar::isLowSurrogate(*reinterpret_cast<const char16_t*>(in + 2)))
+            units = 2;
+        in += units * 2;
+        inLeft -= units * 2;
+        *o++ = '?';
+        --outLeft;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    // Flush any shift state (none for the Windows code pages, but harmless).
+    iconv(cd, nullptr, nullptr, &o, &outLeft);
+    out.truncate(o - out.data());
+    return out;
+}
+
+QString toUnicode(const QByteArray& bytes, int codePage)
+{
+    if (bytes.isEmpty())
+        return {};
+    std::lock_guard lock(gMutex);
+    const iconv_t cd = descriptor(codePage, false);
+    if (cd == kInvalid)
+        return QString::fromLatin1(bytes);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+
+    // Each byte gives at most one UTF-16 unit (a replacement character at worst); two as margin.
+    QString out(bytes.size() * 2 + 4, Qt::Uninitialized);
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = size_t(bytes.size());
+    char* o = reinterpret_cast<char*>(out.data());
+    size_t outLeft = size_t(out.size()) * 2;
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &o, &outLeft) != size_t(-1))
+            break;
+        if (errno != EILSEQ && errno != EINVAL)
+            break;
+        // Undecodable or truncated sequence: a replacement character for its first byte, then
+        // decoding resumes at the next byte.
+        *reinterpret_cast<char16_t*>(o) = u'\uFFFD';
+        o += 2;
+        outLeft -= 2;
+        ++in;
+        --inLeft;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    out.truncate((o - reinterpret_cast<char*>(out.data())) / 2);
+    return out;
+}
+
+int byteLength(const QString& text, int codePage)
+{
+    return int(fromUnicode(text, codePage).size());
+}
+
+} // namespace platform::cp

@@ -1,0 +1,76 @@
+#include "platform/Paths.h"
+
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cstdlib>
+
+namespace platform::paths {
+
+namespace {
+
+QString envPath(const char* name)
+{
+    const char* v = std::getenv(name);
+    return v && *v ? QDir::cleanPath(QFile::decodeName(v)) : QString();
+}
+
+} // namespace
+
+QString programDir()
+{
+    const QString over = envPath("T410_PROGRAM_DIR");
+    if (!over.isEmpty())
+        return over;
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
+
+QString userDir()
+{
+    QString dir = envPath("T410_USER_DIR");
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+              + QStringLiteral("/T410");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString userFile(UserFile file)
+{
+    QString name, seed;
+    switch (file) {
+    case UserFile::MySetup:
+        name = QStringLiteral("mysetup.ini");
+        seed = QStringLiteral("language/mysetup.ini");
+        break;
+    case UserFile::Setting:
+        name = seed = QStringLiteral("Setting.ini");
+        break;
+    case UserFile::InitExt:
+        name = seed = QStringLiteral("Init.EXT");
+        break;
+    case UserFile::DefaultChannel:
+        name = seed = QStringLiteral("Default.ini");
+        break;
+    }
+    const QString path = userDir() + u'/' + name;
+    if (!QFileInfo::exists(path)) {
+        // Seed from the program folder's copy. The copy is written as a new file (not copied
+        // with its permissions), so a read-only installed template still gives a writable file.
+        if (const auto data = files::readAll(asset(seed)))
+            files::writeAtomic(path, *data);
+    }
+    return path;
+}
+
+QString asset(const QString& relativePath)
+{
+    return programDir() + u'/' + relativePath;
+}
+
+} // namespace platform::paths

@@ -1,0 +1,90 @@
+#include "platform/QtPrompter.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+QMessageBox::Icon toQt(Icon icon)
+{
+    switch (icon) {
+    case Icon::None: return QMessageBox::NoIcon;
+    case Icon::Information: return QMessageBox::Information;
+    case Icon::Exclamation: return QMessageBox::Warning;
+    case Icon::Critical: return QMessageBox::Critical;
+    case Icon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Buttons in their Windows order; the first is the default, the last the Escape button.
+QList<QMessageBox::StandardButton> toQt(Buttons b)
+{
+    switch (b) {
+    case Buttons::Ok: return {QMessageBox::Ok};
+    case Buttons::OkCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
+    case Buttons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
+    case Buttons::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    case Buttons::RetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
+    case Buttons::AbortRetryIgnore: return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
+    }
+    return {QMessageBox::Ok};
+}
+
+Answer fromQt(QMessageBox::StandardButton b, Buttons set)
+{
+    switch (b) {
+    case QMessageBox::Ok: return Answer::Ok;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Retry: return Answer::Retry;
+    case QMessageBox::Abort: return Answer::Abort;
+    case QMessageBox::Ignore: return Answer::Ignore;
+    default: break;
+    }
+    // Closed without a button (YesNo and AbortRetryIgnore have no Escape button).
+    switch (set) {
+    case Buttons::Ok: return Answer::Ok;
+    case Buttons::YesNo: return Answer::No;
+    case Buttons::AbortRetryIgnore: return Answer::Abort;
+    default: return Answer::Cancel;
+    }
+}
+
+} // namespace
+
+Answer QtPrompter::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
+{
+    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    const auto list = toQt(buttons);
+    for (auto b : list)
+        box.addButton(b);
+    box.setDefaultButton(list.front());
+    if (buttons == Buttons::Ok || buttons == Buttons::OkCancel || buttons == Buttons::YesNoCancel
+        || buttons == Buttons::RetryCancel)
+        box.setEscapeButton(list.back());
+    box.exec();
+    return fromQt(box.standardButton(box.clickedButton()), buttons);
+}
+
+QString QtPrompter::openFileName(const QString& title, const QString& dir, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, dir, filter);
+}
+
+QString QtPrompter::saveFileName(const QString& title, const QString& dir, const QString& filter)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, dir, filter);
+}
+
+int QtPrompter::exec(QDialog& dialog)
+{
+    return dialog.exec();
+}
+
+} // namespace platform

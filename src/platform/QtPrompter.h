@@ -1,0 +1,19 @@
+#pragma once
+// The application's prompter: real message boxes, file dialogs and modal dialogs.
+#include "platform/Prompt.h"
+
+namespace platform {
+
+class QtPrompter : public Prompter
+{
+public:
+    // A QMessageBox with the icon and buttons asked for, over the active window.
+    Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    // QFileDialog choices; empty when cancelled.
+    QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& dir, const QString& filter) override;
+    // dialog.exec().
+    int exec(QDialog& dialog) override;
+};
+
+} // namespace platform
