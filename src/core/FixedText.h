@@ -30,6 +30,8 @@ struct FixedText
     }
     // All N characters, NULs and padding included.
     QString str() const { return QString(reinterpret_cast<const QChar*>(ch.data()), static_cast<qsizetype>(N)); }
+    // All N characters without a copy (for the cleaners and comparisons).
+    QStringView view() const { return QStringView(ch.data(), static_cast<qsizetype>(N)); }
     void clear() { ch.fill(0); }
     bool operator==(const FixedText&) const = default;
 };

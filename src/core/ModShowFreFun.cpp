@@ -1,0 +1,189 @@
+#include "core/ModShowFreFun.h"
+
+#include "core/ModMain.h"
+#include "platform/CodePage.h"
+#include "platform/Locale.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ModShowFreFun {
+
+namespace {
+
+bool isSevenBit(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool isSevenBit(const QByteArray& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char b) { return static_cast<uint8_t>(b) < 0x80; });
+}
+
+// True when [addr, addr + count) lies inside the image.
+bool inside(std::size_t imageSize, int64_t addr, int64_t count)
+{
+    return addr >= 0 && count >= 0 && static_cast<uint64_t>(addr) <= imageSize
+           && static_cast<uint64_t>(count) <= imageSize - static_cast<uint64_t>(addr);
+}
+
+QString cutAtNul(QStringView text)
+{
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return (nul < 0 ? text : text.left(nul)).toString();
+}
+
+} // namespace
+
+QString RTrimNul(QStringView text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ')
+        --end;
+    return cutAtNul(text.left(end));
+}
+
+QString TrimNul(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    return cutAtNul(text.sliced(begin, end - begin));
+}
+
+int TextCodePageFor(QStringView sysLcidHex, int osMajor, int ansiCodePage)
+{
+    if (sysLcidHex != u"404" && sysLcidHex != u"804" && osMajor < 6)
+        return ansiCodePage;
+    if (sysLcidHex == u"407" || sysLcidHex == u"419")
+        return ansiCodePage;
+    return platform::cp::Gbk;
+}
+
+int TextCodePage()
+{
+    // The ANSI code page is looked up only when the rule can choose it.
+    const bool chinese = gSysLcidHex == u"404" || gSysLcidHex == u"804";
+    const bool ansiLocale = gSysLcidHex == u"407" || gSysLcidHex == u"419";
+    if ((!chinese && gOsMajor < 6) || ansiLocale)
+        return platform::locale::ansiCodePage();
+    return platform::cp::Gbk;
+}
+
+QByteArray ToCodePageBytes(const QString& text, int codePage)
+{
+    if (isSevenBit(text))
+        return text.toLatin1();
+    return platform::cp::fromUnicode(text, codePage);
+}
+
+QString FromCodePageBytes(const QByteArray& bytes, int codePage)
+{
+    if (isSevenBit(bytes))
+        return QString::fromLatin1(bytes);
+    return platform::cp::toUnicode(bytes, codePage);
+}
+
+bool SetCommDataByStr(std::span<uint8_t> image, int64_t addr, const QString& text, int32_t count)
+{
+    if (count <= 0)
+        return count == 0;
+    if (!inside(image.size(), addr, count))
+        return false;
+    const QByteArray bytes = ToCodePageBytes(text, TextCodePage());
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), static_cast<std::size_t>(bytes.size()));
+    uint8_t* dst = image.data() + addr;
+    std::memcpy(dst, bytes.constData(), n);
+    std::memset(dst + n, 0, static_cast<std::size_t>(count) - n);
+    return true;
+}
+
+QString GetStrFromCommData(std::span<const uint8_t> image, int64_t addr, int32_t count)
+{
+    QString out;
+    if (count > 0 && addr >= 0 && static_cast<uint64_t>(addr) < image.size()) {
+        const std::size_t avail = std::min<std::size_t>(static_cast<std::size_t>(count), image.size() - static_cast<std::size_t>(addr));
+        const uint8_t* src = image.data() + addr;
+        std::size_t n = 0;
+        while (n < avail && src[n] != 0x00 && src[n] != 0xFF)
+            ++n;
+        if (n > 0) {
+            const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(src), static_cast<qsizetype>(n));
+            out = RTrimNul(FromCodePageBytes(bytes, TextCodePage()));
+        }
+    }
+    out.append(QChar(u'\0'));
+    return out;
+}
+
+bool SetCommDataByAscii(std::span<uint8_t> image, int64_t addr, const QString& text, int32_t count)
+{
+    if (count <= 0)
+        return count == 0;
+    if (!inside(image.size(), addr, count))
+        return false;
+    const qsizetype used = std::min<qsizetype>(count, text.size());
+    QByteArray codes(used, '\0');
+    const int cp = platform::locale::ansiCodePage();
+    for (qsizetype i = 0; i < used; ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            codes[i] = static_cast<char>(c.unicode());
+            continue;
+        }
+        // Half of a surrogate pair has no code of its own: it maps to "?", as any unmappable one.
+        const QByteArray b = c.isSurrogate() ? QByteArray("?") : platform::cp::fromUnicode(QString(c), cp);
+        if (b.size() != 1)
+            return false;
+        codes[i] = b[0];
+    }
+    uint8_t* dst = image.data() + addr;
+    std::memcpy(dst, codes.constData(), static_cast<std::size_t>(used));
+    std::memset(dst + used, 0, static_cast<std::size_t>(count - used));
+    return true;
+}
+
+int16_t GetIntFromBytes(uint8_t lo, uint8_t hi, int16_t def)
+{
+    if (hi >= 128)
+        return def;
+    return static_cast<int16_t>(hi * 256 + lo);
+}
+
+QString GetLongText(int32_t value)
+{
+    return value < 0 ? QString() : QString::number(value);
+}
+
+QByteArray ToGbkBytes(const QString& text)
+{
+    return ToCodePageBytes(text, platform::cp::Gbk);
+}
+
+QString FromGbkBytes(const QByteArray& bytes)
+{
+    return FromCodePageBytes(bytes, platform::cp::Gbk);
+}
+
+QByteArray ToAnsiBytes(const QString& text)
+{
+    return ToCodePageBytes(text, platform::locale::ansiCodePage());
+}
+
+QString FromAnsiBytes(const QByteArray& bytes)
+{
+    return FromCodePageBytes(bytes, platform::locale::ansiCodePage());
+}
+
+int AnsiByteLength(const QString& text)
+{
+    if (isSevenBit(text))
+        return static_cast<int>(text.size());
+    return platform::cp::byteLength(text, platform::locale::ansiCodePage());
+}
+
+} // namespace ModShowFreFun

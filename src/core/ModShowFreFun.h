@@ -1,0 +1,69 @@
+#pragma once
+// Text and number fields of the radio memory image, the cleaners of fixed-length texts and the
+// code-page conversions the codecs, files and name boxes share.
+//
+// The image functions take the image as a byte span plus an address, so the radio memory image
+// (or any smaller buffer in tests) is passed without a copy. Every access is bounds-checked: a
+// write whose range does not lie wholly inside the image writes nothing and returns false; a read
+// treats bytes outside the image as the end of the text.
+#include "core/FixedText.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <span>
+
+namespace ModShowFreFun {
+
+// Removes trailing blanks, then cuts before the first NUL (blanks in front of that NUL stay).
+QString RTrimNul(QStringView text);
+template <std::size_t N>
+QString RTrimNul(const FixedText<N>& text) { return RTrimNul(text.view()); }
+
+// Removes leading and trailing blanks, then cuts before the first NUL.
+QString TrimNul(QStringView text);
+template <std::size_t N>
+QString TrimNul(const FixedText<N>& text) { return TrimNul(text.view()); }
+
+// Code page of radio texts for a system locale (hex text such as "804"), a Windows major version
+// and the system ANSI code page: the ANSI one for "407", "419", and for non-Chinese locales before
+// version 6; GBK (936) otherwise.
+int TextCodePageFor(QStringView sysLcidHex, int osMajor, int ansiCodePage);
+// The same for this run (gSysLcidHex, gOsMajor and the system ANSI code page).
+int TextCodePage();
+
+// Writes exactly count bytes at addr: text in the radio-text code page, cut after count bytes (a
+// double-byte character may be split), then zeros. False, and nothing written, when the range
+// lies outside the image.
+bool SetCommDataByStr(std::span<uint8_t> image, int64_t addr, const QString& text, int32_t count);
+
+// Reads up to count bytes at addr, stopping before the first 0x00 or 0xFF, converts them with the
+// radio-text code page, cleans with RTrimNul and appends one NUL.
+QString GetStrFromCommData(std::span<const uint8_t> image, int64_t addr, int32_t count);
+
+// Writes count bytes at addr: the system ANSI code of each character, then zeros. A character that
+// needs two bytes is an error: false, and nothing written (also when the range is outside the image).
+bool SetCommDataByAscii(std::span<uint8_t> image, int64_t addr, const QString& text, int32_t count);
+
+// hi * 256 + lo; def when hi is 128 or more.
+int16_t GetIntFromBytes(uint8_t lo, uint8_t hi, int16_t def);
+
+// Decimal text of value; empty for a negative value.
+QString GetLongText(int32_t value);
+
+// Text to bytes and back in GBK (code page 936); unmappable characters become "?".
+QByteArray ToGbkBytes(const QString& text);
+QString FromGbkBytes(const QByteArray& bytes);
+// Text to bytes and back in the system ANSI code page.
+QByteArray ToAnsiBytes(const QString& text);
+QString FromAnsiBytes(const QByteArray& bytes);
+// Number of bytes the text takes in the system ANSI code page (a double-byte character counts 2).
+int AnsiByteLength(const QString& text);
+
+// Text to bytes and back in any code page, skipping the converter for plain 7-bit text (which is
+// the same in every code page the program meets).
+QByteArray ToCodePageBytes(const QString& text, int codePage);
+QString FromCodePageBytes(const QByteArray& bytes, int codePage);
+
+} // namespace ModShowFreFun

@@ -1,0 +1,215 @@
+// Text and number fields of the memory image: cleaners, code-page rule, reads and writes.
+#include "core/FixedText.h"
+#include "core/ModMain.h"
+#include "core/ModShowFreFun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+using namespace ModShowFreFun;
+
+namespace {
+
+const QChar kNul(u'\0');
+
+QString withNul(const char16_t* s) { return QString::fromUtf16(s) + kNul; }
+
+// Runs with the system locale, Windows version and ANSI code page given, then restores them.
+class SystemAs
+{
+public:
+    SystemAs(const QString& lcidHex, int osMajor, const char* ansiCp)
+        : lcid_(gSysLcidHex), major_(gOsMajor)
+    {
+        gSysLcidHex = lcidHex;
+        gOsMajor = static_cast<int16_t>(osMajor);
+        setenv("T410_ANSI_CP", ansiCp, 1);
+    }
+    ~SystemAs()
+    {
+        gSysLcidHex = lcid_;
+        gOsMajor = major_;
+        unsetenv("T410_ANSI_CP");
+    }
+
+private:
+    QString lcid_;
+    int16_t major_;
+};
+
+std::vector<uint8_t> bytes(std::initializer_list<int> v)
+{
+    std::vector<uint8_t> out;
+    for (int b : v)
+        out.push_back(static_cast<uint8_t>(b));
+    return out;
+}
+
+} // namespace
+
+TEST(TextFieldCleaners, RTrimNulAndTrimNul)
+{
+    struct Case { QString in; QString rtrim; QString trim; };
+    const Case cases[] = {
+        {QStringLiteral("AB") + kNul + QStringLiteral("   "), QStringLiteral("AB"), QStringLiteral("AB")},
+        {QStringLiteral("AB ") + kNul + QStringLiteral("x"), QStringLiteral("AB "), QStringLiteral("AB ")},
+        {QStringLiteral("AB  "), QStringLiteral("AB"), QStringLiteral("AB")},
+        {QStringLiteral("  AB") + kNul, QStringLiteral("  AB"), QStringLiteral("AB")},
+        {QString(), QString(), QString()},
+        {QString(kNul), QString(), QString()},
+        {QStringLiteral("   "), QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RTrimNul(c.in), c.rtrim) << qPrintable(c.in);
+        EXPECT_EQ(TrimNul(c.in), c.trim) << qPrintable(c.in);
+    }
+}
+
+TEST(TextFieldCleaners, FixedTextFieldRoundTrip)
+{
+    FixedText<8> name;
+    EXPECT_EQ(RTrimNul(name), QString()); // zero state: all NULs
+    name = QStringLiteral("AB") + kNul;   // as a read from the radio stores it
+    EXPECT_EQ(name.str(), QStringLiteral("AB") + kNul + QStringLiteral("     "));
+    EXPECT_EQ(RTrimNul(name), QStringLiteral("AB"));
+}
+
+TEST(TextFieldCodePage, RuleByLocaleAndWindowsVersion)
+{
+    constexpr int ansi = 1234; // stands for "the system's own code page"
+    struct Case { const char16_t* lcid; int major; int expected; };
+    const Case cases[] = {
+        {u"404", 5, 936}, {u"404", 10, 936},
+        {u"804", 5, 936}, {u"804", 10, 936},
+        {u"407", 5, ansi}, {u"407", 10, ansi},
+        {u"419", 5, ansi}, {u"419", 10, ansi},
+        {u"409", 5, ansi}, {u"409", 10, 936},
+        {u"409", 0, ansi}, {u"C04", 10, 936},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextCodePageFor(QStringView(c.lcid), c.major, ansi), c.expected)
+            << QString::fromUtf16(c.lcid).toStdString() << " major " << c.major;
+
+    // The run's rule reads the globals and the system code page.
+    {
+        const SystemAs sys(QStringLiteral("419"), 10, "1251");
+        EXPECT_EQ(TextCodePage(), 1251);
+    }
+    {
+        const SystemAs sys(QStringLiteral("409"), 10, "1252");
+        EXPECT_EQ(TextCodePage(), 936);
+    }
+}
+
+TEST(TextFieldRead, StopsAtFfOrNulAndAppendsNul)
+{
+    const SystemAs sys(QStringLiteral("804"), 10, "936");
+    struct Case { std::vector<uint8_t> image; int64_t addr; int32_t count; QString expected; };
+    std::vector<uint8_t> abFf(16, 0xFF);
+    abFf[0] = 0x41;
+    abFf[1] = 0x42;
+    const Case cases[] = {
+        {abFf, 0, 16, withNul(u"AB")},
+        {std::vector<uint8_t>(16, 0xFF), 0, 16, QString(kNul)},
+        {bytes({0x41, 0x42, 0x20, 0x20, 0x00, 0x43}), 0, 6, withNul(u"AB")},   // trailing blanks cleaned
+        {bytes({0x41, 0x42, 0x43, 0x44}), 0, 2, withNul(u"AB")},               // count limits
+        {bytes({0xD6, 0xD0, 0xCE, 0xC4, 0x00}), 0, 5, withNul(u"中文")},        // GBK
+        {bytes({0x41, 0x42, 0x43}), 1, 16, withNul(u"BC")},                    // image ends first
+        {bytes({0x41}), 5, 4, QString(kNul)},                                  // outside the image
+        {bytes({0x41}), -1, 4, QString(kNul)},
+        {bytes({0x41}), 0, 0, QString(kNul)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetStrFromCommData(c.image, c.addr, c.count), c.expected) << "addr " << c.addr;
+}
+
+TEST(TextFieldRead, AnsiLocaleReadsItsOwnCodePage)
+{
+    const SystemAs sys(QStringLiteral("419"), 10, "1251");
+    const std::vector<uint8_t> image = bytes({0xC0, 0xC1, 0x00});
+    EXPECT_EQ(GetStrFromCommData(image, 0, 3), withNul(u"АБ"));
+}
+
+TEST(TextFieldWrite, ExactCountZeroFilledAndCut)
+{
+    const SystemAs sys(QStringLiteral("804"), 10, "936");
+    struct Case { QString text; int32_t count; std::vector<uint8_t> expected; };
+    const Case cases[] = {
+        {QStringLiteral("ABC"), 8, bytes({0x41, 0x42, 0x43, 0, 0, 0, 0, 0})},
+        {QStringLiteral("中文"), 4, bytes({0xD6, 0xD0, 0xCE, 0xC4})},
+        {QStringLiteral("中文"), 3, bytes({0xD6, 0xD0, 0xCE})}, // second character split
+        {QStringLiteral("ABCDEF"), 4, bytes({0x41, 0x42, 0x43, 0x44})},
+        {QString(), 3, bytes({0, 0, 0})},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> image(12, 0xEE);
+        ASSERT_TRUE(SetCommDataByStr(image, 2, c.text, c.count));
+        EXPECT_EQ(std::vector<uint8_t>(image.begin() + 2, image.begin() + 2 + c.count), c.expected)
+            << qPrintable(c.text);
+        EXPECT_EQ(image[1], 0xEE);
+        EXPECT_EQ(image[2 + c.count], 0xEE) << "wrote past count";
+    }
+}
+
+TEST(TextFieldWrite, RangeOutsideImageWritesNothing)
+{
+    const SystemAs sys(QStringLiteral("804"), 10, "936");
+    struct Case { int64_t addr; int32_t count; };
+    const Case cases[] = {{6, 4}, {10, 1}, {-1, 2}, {INT64_MAX - 1, 4}, {0, -1}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> image(8, 0xEE);
+        EXPECT_FALSE(SetCommDataByStr(image, c.addr, QStringLiteral("AB"), c.count)) << c.addr;
+        EXPECT_FALSE(SetCommDataByAscii(image, c.addr, QStringLiteral("AB"), c.count)) << c.addr;
+        EXPECT_EQ(image, std::vector<uint8_t>(8, 0xEE));
+    }
+}
+
+TEST(TextFieldWrite, AsciiCodesAndTwoByteCharacterError)
+{
+    {
+        const SystemAs sys(QStringLiteral("409"), 10, "1252");
+        std::vector<uint8_t> image(6, 0xEE);
+        ASSERT_TRUE(SetCommDataByAscii(image, 0, QStringLiteral("aé€"), 5));
+        EXPECT_EQ(image, bytes({0x61, 0xE9, 0x80, 0, 0, 0xEE}));
+        ASSERT_TRUE(SetCommDataByAscii(image, 0, QStringLiteral("abcdefgh"), 3)); // cut at count
+        EXPECT_EQ(image, bytes({0x61, 0x62, 0x63, 0, 0, 0xEE}));
+        // Not in the code page: "?" as any unmappable character
+        ASSERT_TRUE(SetCommDataByAscii(image, 0, QStringLiteral("中"), 5));
+        EXPECT_EQ(image, bytes({0x3F, 0, 0, 0, 0, 0xEE}));
+    }
+    {
+        // A double-byte character is an error for the caller, not a truncated byte.
+        const SystemAs sys(QStringLiteral("804"), 10, "936");
+        std::vector<uint8_t> image(6, 0xEE);
+        EXPECT_FALSE(SetCommDataByAscii(image, 0, QStringLiteral("12中4"), 6));
+        EXPECT_EQ(image, std::vector<uint8_t>(6, 0xEE));
+    }
+}
+
+TEST(TextFieldNumbers, IntFromBytesAndLongText)
+{
+    EXPECT_EQ(GetIntFromBytes(0x34, 0x12, -5), 0x1234);
+    EXPECT_EQ(GetIntFromBytes(0xFF, 0x7F, -5), 0x7FFF);
+    EXPECT_EQ(GetIntFromBytes(0x00, 0x80, -5), -5);
+    EXPECT_EQ(GetIntFromBytes(0xFF, 0xFF, 7), 7);
+    EXPECT_EQ(GetLongText(-1), QString());
+    EXPECT_EQ(GetLongText(0), QStringLiteral("0"));
+    EXPECT_EQ(GetLongText(2147483647), QStringLiteral("2147483647"));
+}
+
+TEST(TextFieldConversions, GbkAndAnsiBytes)
+{
+    const SystemAs sys(QStringLiteral("804"), 10, "936");
+    const QString nine = QStringLiteral("中文中文中文中文中");
+    EXPECT_EQ(AnsiByteLength(nine), 18);
+    EXPECT_EQ(AnsiByteLength(QStringLiteral("abc")), 3);
+    EXPECT_EQ(ToGbkBytes(QStringLiteral("A中")), QByteArray("A\xD6\xD0"));
+    EXPECT_EQ(FromGbkBytes(QByteArray("A\xD6\xD0")), QStringLiteral("A中"));
+    EXPECT_EQ(FromGbkBytes(QByteArray("\x80")), QStringLiteral("€")); // code page 936, not plain GBK
+    EXPECT_EQ(FromAnsiBytes(ToAnsiBytes(nine)), nine);
+    setenv("T410_ANSI_CP", "1252", 1);
+    EXPECT_EQ(AnsiByteLength(nine), 9); // one "?" each
+    EXPECT_EQ(ToAnsiBytes(QStringLiteral("é")), QByteArray("\xE9"));
+}
