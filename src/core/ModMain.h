@@ -29,3 +29,72 @@ extern std::array<double, 2> gBandRxLow;
 extern std::array<double, 2> gBandRxHigh;
 extern std::array<double, 2> gBandTxLow;
 extern std::array<double, 2> gBandTxHigh;
+
+// View flags of the main window, kept in Setting.ini as four little-endian 16-bit integers.
+extern int16_t gShow5ToneMenu;
+extern int16_t gShow2ToneMenu;
+extern int16_t gShowDTMFMenu;
+extern int16_t gViewSettingSpare;
+
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <optional>
+
+namespace ModMain {
+
+// Start-up (all steps, then the main window) followed by the event loop; returns the exit code.
+int Main();
+// Start-up steps 1 to 17 in their fixed order; true when the main window was shown.
+bool Startup();
+
+// The steps of start-up, callable one by one (tests run them against a temporary folder).
+void LoadEditionAndFlags();      // edition, factory kind flags, feature flags, link defaults
+void LoadLocaleAndLanguage();    // user locale facts and the language file
+void LoadStartIdentity();        // password, model, band and its limits
+void LoadOsVersion();            // gOsMajor, gIsVista
+void ReadMySetup();              // the seven keys of mysetup.ini
+void ClearStoredCommHandle();    // a handle of an earlier run is forgotten, never closed
+void SettleCommPort();           // an unlisted port gives way to the first listed one
+void RunFirstRun();              // first-run dialogs, then IsFirstRun=0
+void WriteComPort();             // "comPort" is written at every start
+void InitCodeplugState();        // grid position, default codeplug, embedded info, test mode
+void LoadViewFlags();            // Setting.ini; unreadable or short: all four 1
+
+// Language index 1, 2 or 3 from the system locale (hex) and the edition.
+int ChooseLanguageIndex(const QString& sysLcidHex, bool chinaEdition, const QString& editionText);
+
+// One slot of band limits.
+struct BandSlot
+{
+    QString rxText, txText;
+    double rxLow = 0, rxHigh = 0, txLow = 0, txHigh = 0;
+};
+// Parses one slot text ("400 - 480 MHz" or "Rx(136 - 174 MHz) Tx(144 - 148 MHz)"); nullopt when
+// it holds no usable range. "." is the decimal separator whatever the locale.
+std::optional<BandSlot> ParseBandSlot(const QString& text);
+// Parses a whole band text into both slots; nullopt when it names no band family or a range is unusable.
+std::optional<std::array<BandSlot, 2>> ParseBandText(const QString& bandText);
+
+// Parses gBandText into the band-limit globals. On failure shows "Band Error!" and keeps the
+// previous limits; the program goes on and the caller refuses the band.
+bool InitBandLimit();
+// Fills slot 0 or 1 from one slot text; false (nothing changed) when the text is unusable.
+bool SetBandLimit(const QString& text, int slot);
+
+// Writes "SameName" to mysetup.ini.
+void WriteSameName(int16_t value);
+
+// Window position in twips in the per-user settings store (15 twips per pixel); defaults 0, 0 and
+// the screen size when absent.
+QRect LoadWindowPosition(const QSize& screenSize);
+void StoreWindowPosition(const QRect& geometry);
+// Writes the view flags to Setting.ini; failure is silent.
+bool SaveViewFlags();
+
+// Shut-down duties of the main window's unload: port closed, other windows closed, position stored
+// unless minimised, view flags written. The user's decimal separator was never changed, so there
+// is nothing to restore.
+void UnloadMainWindow(const std::function<void()>& closeOtherWindows, const QRect& geometry, bool minimized);
+
+} // namespace ModMain

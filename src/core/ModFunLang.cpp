@@ -1,0 +1,48 @@
+#include "core/ModFunLang.h"
+
+#include "core/ModMain.h"
+#include "platform/Ini.h"
+#include "platform/Paths.h"
+
+namespace ModFunLang {
+
+QString GetLangText(long long id, const QString& section)
+{
+    if (gLangFilePath.isEmpty())
+        return {};
+    // The profile buffer holds 254 characters; the cut comes before the final trim.
+    QString text = platform::ini::read(LangFileFullPath(), section, QString::number(id));
+    if (text.size() > 254)
+        text.truncate(254);
+    return text.trimmed();
+}
+
+QString LangFileFullPath()
+{
+    return platform::paths::asset(gLangFilePath);
+}
+
+QString LangFileName(int langIndex)
+{
+    switch (langIndex) {
+    case 2:
+        return QStringLiteral("chinese.ini");
+    case 3:
+        return QStringLiteral("Tchinese.ini");
+    default:
+        return QStringLiteral("english.ini");
+    }
+}
+
+QString LangFilePath(int langIndex)
+{
+    return QStringLiteral("language/") + LangFileName(langIndex);
+}
+
+void SetLanguage(int langIndex)
+{
+    gLangIndex = static_cast<int16_t>(langIndex);
+    gLangFilePath = LangFilePath(langIndex);
+}
+
+} // namespace ModFunLang

@@ -1,0 +1,22 @@
+#pragma once
+// Language texts: every user-visible text is looked up by a numeric ID in the current language file.
+#include <QString>
+
+namespace ModFunLang {
+
+// Text of key id (decimal) in section of the current language file, trimmed at both ends and at
+// most 254 characters; "" when the file, the section or the key is missing.
+QString GetLangText(long long id, const QString& section = QStringLiteral("OTHER"));
+
+// Full path of the current language file (below the program folder).
+QString LangFileFullPath();
+
+// "english.ini", "chinese.ini" or "Tchinese.ini" for language index 1, 2, 3 (anything else: English).
+QString LangFileName(int langIndex);
+// "language/" followed by the file name of the index: the form kept in gLangFilePath.
+QString LangFilePath(int langIndex);
+
+// Switches the run to another language (the language chooser's OK); nothing is written to disk.
+void SetLanguage(int langIndex);
+
+} // namespace ModFunLang
