@@ -13,8 +13,10 @@ public:
     void i16(int16_t v);
     void i32(int32_t v);
     void f64(double v);
+    // Appends n raw bytes.
     void bytes(const char* data, qsizetype n);
     void bytes(const QByteArray& data) { bytes(data.constData(), data.size()); }
+    // Everything written so far.
     const QByteArray& data() const { return buf_; }
     QByteArray& data() { return buf_; }
 
@@ -35,11 +37,17 @@ public:
     int16_t i16();
     int32_t i32();
     double f64();
+    // The next n bytes; empty (and the error flag set) when fewer are left.
     QByteArray bytes(qsizetype n);
+    // Moves n bytes on; past the end (or n < 0) sets the error flag.
     void skip(qsizetype n);
+    // Current byte offset.
     qsizetype pos() const { return pos_; }
+    // Bytes left after pos().
     qsizetype remaining() const { return pos_ < data_.size() ? data_.size() - pos_ : 0; }
+    // False once any read went past the end.
     bool ok() const { return ok_; }
+    // True when every byte has been read.
     bool atEnd() const { return pos_ >= data_.size(); }
 
 private:

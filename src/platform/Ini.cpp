@@ -166,7 +166,7 @@ std::shared_ptr<const Parsed> load(const QString& path)
 
 const Parsed::Section* findSection(const Parsed& p, const QString& section)
 {
-    const auto it = p.index.constFind(section.toLower());
+    const auto it = p.index.constFind(section.trimmed().toLower());
     return it == p.index.cend() ? nullptr : &p.sections[*it];
 }
 

@@ -1,5 +1,6 @@
 #include "platform/Prompt.h"
 #include "platform/QtPrompter.h"
+#include "platform/System.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -77,6 +78,16 @@ TEST(QtPrompter, ShowsRealMessageBoxWithButtonsAndIcon)
     QDialog d;
     QTimer::singleShot(0, &d, [&] { d.done(5); });
     EXPECT_EQ(qt.exec(d), 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST(System, StartDetachedReportsFailure)
+{
+    EXPECT_TRUE(platform::sys::startDetached("true"));
+    EXPECT_FALSE(platform::sys::startDetached("/nonexistent/t410-tool", {"-x"}));
 }
 
 } // namespace
