@@ -10,7 +10,7 @@ function(t410_add_test)
   gtest_discover_tests(${T_NAME}
     TEST_PREFIX "${T_NAME}."
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;T410_PROGRAM_DIR=${T410_RUNTIME_DIR}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;T410_PROGRAM_DIR=${T410_RUNTIME_DIR};T410_USER_DIR=${CMAKE_BINARY_DIR}/testuser/${T_NAME}")
 endfunction()
 
 # Copies the read-only assets of the program folder next to the executable.
