@@ -1,0 +1,108 @@
+#include "codeplug/RecordIO.h"
+
+#include "platform/CodePage.h"
+
+#include <QVarLengthArray>
+
+namespace rec {
+
+QByteArray encodeFixedText(const char16_t* ch, std::size_t n, int codePage)
+{
+    // Plain ASCII (NULs and blanks included) is the same in every ANSI code page; most names
+    // are, so skip the converter for them.
+    bool ascii = true;
+    for (std::size_t i = 0; i < n && ascii; ++i)
+        ascii = ch[i] < 0x80;
+    QByteArray out;
+    if (ascii) {
+        out.resize(static_cast<qsizetype>(n));
+        for (std::size_t i = 0; i < n; ++i)
+            out[static_cast<qsizetype>(i)] = static_cast<char>(ch[i]);
+        return out;
+    }
+    out = platform::cp::fromUnicode(
+        QString(reinterpret_cast<const QChar*>(ch), static_cast<qsizetype>(n)), codePage);
+    // Cut to the field (a double-byte character may be split); pad with zero bytes should the
+    // conversion come out shorter (unmappable pairs become one "?").
+    out.resize(static_cast<qsizetype>(n), '\0');
+    return out;
+}
+
+void decodeFixedText(const char* bytes, qsizetype byteCount, char16_t* ch, std::size_t n, int codePage)
+{
+    const std::size_t m = byteCount > 0 ? static_cast<std::size_t>(byteCount) : 0;
+    bool ascii = true;
+    for (std::size_t i = 0; i < m && ascii; ++i)
+        ascii = static_cast<unsigned char>(bytes[i]) < 0x80;
+    std::size_t filled = 0;
+    if (ascii) {
+        for (; filled < m && filled < n; ++filled)
+            ch[filled] = static_cast<char16_t>(bytes[filled]);
+    } else {
+        // A lead byte cut off at the end decodes to a replacement character, never an error.
+        const QString text = platform::cp::toUnicode(QByteArray(bytes, byteCount), codePage);
+        for (; filled < n && filled < static_cast<std::size_t>(text.size()); ++filled)
+            ch[filled] = text.at(static_cast<qsizetype>(filled)).unicode();
+    }
+    for (; filled < n; ++filled)
+        ch[filled] = u' ';
+}
+
+void RecordWriter::dataBlock(const QByteArray& data)
+{
+    if (data.isEmpty()) {
+        out_.i16(0);
+        return;
+    }
+    out_.i16(1);
+    out_.i32(static_cast<int32_t>(data.size()));
+    out_.i32(0);
+    out_.bytes(data);
+}
+
+void RecordReader::dataBlock(QByteArray& data)
+{
+    data.clear();
+    const int16_t dims = in_.i16();
+    if (!in_.ok())
+        return;
+    if (dims == 0)
+        return;
+    if (dims != 1) {
+        fail(QStringLiteral("data block with %1 dimensions").arg(dims));
+        return;
+    }
+    const int32_t count = in_.i32();
+    const int32_t lower = in_.i32();
+    if (!in_.ok())
+        return;
+    // Counts come from the file: check them against what is left before allocating anything.
+    if (count < 0 || count > in_.remaining()) {
+        fail(QStringLiteral("data block of %1 bytes with %2 bytes left").arg(count).arg(in_.remaining()));
+        return;
+    }
+    if (lower != 0) {
+        fail(QStringLiteral("data block with lower bound %1").arg(lower));
+        return;
+    }
+    data = in_.bytes(count);
+}
+
+void RecordReader::fail(const QString& why)
+{
+    if (!failed_) {
+        failed_ = true;
+        why_ = why;
+    }
+}
+
+QString RecordReader::error() const
+{
+    if (failed_)
+        return why_;
+    if (!in_.ok())
+        return QStringLiteral("unexpected end of data");
+    return {};
+}
+
+} // namespace rec
