@@ -1,0 +1,24 @@
+#include "memmap/CodeplugSnapshot.h"
+
+#include "codeplug/Tables.h"
+
+// Decoders write only the working tables and records, all of which sit in gCodeplug.work.
+struct CodeplugSnapshot::Data
+{
+    explicit Data(const CodeplugData& w) : work(w) {}
+    CodeplugData work;
+};
+
+CodeplugSnapshot::CodeplugSnapshot() = default;
+CodeplugSnapshot::~CodeplugSnapshot() = default;
+
+void CodeplugSnapshot::save()
+{
+    d_ = std::make_unique<Data>(gCodeplug.work); // on the heap: far too large for the stack
+}
+
+void CodeplugSnapshot::restore() const
+{
+    if (d_)
+        gCodeplug.work = d_->work;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// A copy of every codeplug table and record that decode-all may change, so a failed radio read
+// can put the codeplug back exactly as it was.
+#include <memory>
+
+class CodeplugSnapshot
+{
+public:
+    CodeplugSnapshot();
+    ~CodeplugSnapshot();
+    // Copies the current codeplug state.
+    void save();
+    // Puts the copied state back.
+    void restore() const;
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d_;
+};

@@ -1,0 +1,155 @@
+#include "memmap/ModComm.h"
+
+#include "core/RunGlobals.h"
+#include "memmap/CodeplugSnapshot.h"
+#include "platform/Prompt.h"
+
+
+MemImage gMemImage;
+bool gEncodeOk = true;
+std::function<void()> gRemoveDuplicateMembersHook;
+
+void ModComm::ClearCommData()
+{
+    gMemImage.clear();
+    if (gFactoryImageMode) {
+        gFactoryBlockMap.clear();
+        gFactoryTestCount = 0;
+    }
+}
+
+bool ModComm::IsKindToMark(int flag)
+{
+    if (gWriteAllMode)
+        return true;
+    return flag > 0 && gFactoryImageMode;
+}
+
+namespace {
+
+std::vector<ModComm::CodecStep> makeEncodeSteps()
+{
+    using namespace ModComm;
+    const QString emg = QStringLiteral("SetCommDataByEMG_CodeError");
+    auto step = [](const char* name, void (*fn)(), QString err = {}) {
+        const QString n = QString::fromLatin1(name);
+        return CodecStep{n, err.isEmpty() ? n + QStringLiteral("Error") : err, fn};
+    };
+    return {
+        step("SetCommDataByChannel", SetCommDataByChannel),
+        step("SetCommDataByPerson", SetCommDataByPerson),
+        step("SetCommDataByZone", SetCommDataByZone),
+        step("SetCommDataByOption", SetCommDataByOption),
+        step("SetCommDataBy5Tone", SetCommDataBy5Tone),
+        step("SetCommDataBy2Tone", SetCommDataBy2Tone),
+        step("SetCommDataByMDC", SetCommDataByMDC),
+        step("SetCommDataByDTMF", SetCommDataByDTMF),
+        step("SetCommDataByScan", SetCommDataByScan),
+        step("SetCommDataByAlarm", SetCommDataByAlarm),
+        step("SetCommDataByOneKey", SetCommDataByOneKey),
+        step("SetCommDataByGCall", SetCommDataByGCall),
+        step("SetCommDataByEncryptCode", SetCommDataByEncryptCode, emg),
+        step("SetCommDataByEMG_Code", SetCommDataByEMG_Code, emg),
+        step("SetCommDataByRoam", SetCommDataByRoam),
+        step("SetCommDataByZoneBars", SetCommDataByZoneBars, emg),
+        // Last: the other encoders' contact references are final only after compaction.
+        step("SetCommDataByContact", SetCommDataByContact),
+    };
+}
+
+std::vector<ModComm::CodecStep> makeDecodeSteps()
+{
+    using namespace ModComm;
+    auto step = [](const char* name, std::function<void()> fn) {
+        return CodecStep{QString::fromLatin1(name), QString(), std::move(fn)};
+    };
+    return {
+        step("GetChannelFromCommData", GetChannelFromCommData),
+        step("GetPersonFromCommData", GetPersonFromCommData),
+        step("GetZoneFromCommData", GetZoneFromCommData),
+        step("GetOneKeyFromCommData", GetOneKeyFromCommData),
+        step("GetGCallFromCommData", GetGCallFromCommData),
+        // After the decoders whose contact references it rewrites to list positions.
+        step("GetContactFromCommData", GetContactFromCommData),
+        step("GetOptionFromCommData", GetOptionFromCommData),
+        step("Get5ToneFromCommData", Get5ToneFromCommData),
+        step("Get2ToneFromCommData", Get2ToneFromCommData),
+        step("GetMDCFromCommData", GetMDCFromCommData),
+        step("GetDTMFFromCommData", GetDTMFFromCommData),
+        step("GetScanFromCommData", GetScanFromCommData),
+        step("GetAlarmFromCommData", GetAlarmFromCommData),
+        step("GetEncryptCodeFromCommData", GetEncryptCodeFromCommData),
+        step("GetEMG_CodeFromCommData", GetEMG_CodeFromCommData),
+        step("GetRoamFromCommData", GetRoamFromCommData),
+        step("RemoveDuplicateMembers", [] {
+            if (gRemoveDuplicateMembersHook)
+                gRemoveDuplicateMembersHook();
+        }),
+        step("GetZoneBarsFromCommData", GetZoneBarsFromCommData),
+    };
+}
+
+} // namespace
+
+std::vector<ModComm::CodecStep>& ModComm::EncodeSteps()
+{
+    static std::vector<CodecStep> steps = makeEncodeSteps();
+    return steps;
+}
+
+std::vector<ModComm::CodecStep>& ModComm::DecodeSteps()
+{
+    static std::vector<CodecStep> steps = makeDecodeSteps();
+    return steps;
+}
+
+void ModComm::ResetCodecSteps()
+{
+    EncodeSteps() = makeEncodeSteps();
+    DecodeSteps() = makeDecodeSteps();
+}
+
+void ModComm::SetCommDataByAll()
+{
+    gEncodeOk = true;
+    CompactContactList();
+    // The contact encoder would do nothing either without the codeplug selected, so the whole
+    // sequence is skipped then.
+    if (gCommObjSel[1] <= 0)
+        return;
+    for (const CodecStep& s : EncodeSteps()) {
+        try {
+            if (s.run)
+                s.run();
+        } catch (...) {
+            // The encoder stops where it is; what it wrote stays in the image but is never sent.
+            gEncodeOk = false;
+            platform::msgBox(s.errorText, QString(), platform::Buttons::Ok);
+        }
+    }
+}
+
+bool ModComm::GetAllFromCommData()
+{
+    if (gCommObjSel[1] <= 0)
+        return true;
+    // A read must never leave a half-decoded codeplug behind.
+    CodeplugSnapshot before;
+    before.save();
+    try {
+        for (const CodecStep& s : DecodeSteps())
+            if (s.run)
+                s.run();
+    } catch (...) {
+        before.restore();
+        return false;
+    }
+    return true;
+}
+
+int64_t ModComm::ContactRecordAddr(uint32_t n)
+{
+    // 64-bit arithmetic: a record number from the radio may be anything up to 0xFFFFFFFF.
+    const int64_t addr = 0x2680000 + static_cast<int64_t>(n / 1000) * 0x40000 + static_cast<int64_t>(n % 1000) * 100;
+    return MemImage::contains(addr, 100) ? addr : -1;
+}

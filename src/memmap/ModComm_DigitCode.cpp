@@ -1,0 +1,53 @@
+// Digit codes of the signalling kinds: one hexadecimal digit value per byte, 0xFF after the code.
+#include "memmap/ModComm.h"
+
+#include <QChar>
+
+namespace {
+// Value of one hexadecimal digit character; 0 for anything else (an empty or foreign character
+// in a stored code cannot stop a write).
+uint8_t hexValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return static_cast<uint8_t>(u - u'0');
+    if (u >= u'A' && u <= u'F')
+        return static_cast<uint8_t>(u - u'A' + 10);
+    if (u >= u'a' && u <= u'f')
+        return static_cast<uint8_t>(u - u'a' + 10);
+    return 0;
+}
+
+// Trailing blanks off, then cut at the first NUL.
+QString rtrimNul(const QString& s)
+{
+    qsizetype end = s.size();
+    while (end > 0 && s.at(end - 1) == QLatin1Char(' '))
+        --end;
+    QString t = s.left(end);
+    const qsizetype nul = t.indexOf(QChar(u'\0'));
+    return nul < 0 ? t : t.left(nul);
+}
+} // namespace
+
+void ModComm::SetCommDataByDigitCode(int64_t addr, const QString& digits, int count)
+{
+    const QString text = rtrimNul(digits);
+    for (int i = 0; i < 16; ++i) {
+        const uint8_t v = i < count ? (i < text.size() ? hexValue(text.at(i)) : 0) : 0xFF;
+        gMemImage.setByte(addr + i, v);
+    }
+}
+
+QString ModComm::GetDigitCodeFromCommData(int64_t addr)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    QString digits;
+    for (int i = 0; i < 16; ++i) {
+        const uint8_t b = gMemImage.byte(addr + i);
+        if (b > 15)
+            break;
+        digits.append(QLatin1Char(hex[b]));
+    }
+    return digits;
+}
