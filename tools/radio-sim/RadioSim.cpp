@@ -203,6 +203,11 @@ bool Simulator::preload(std::string* err)
 
 bool Simulator::open(std::string* err)
 {
+    if (!opt_.logFile.empty() && !logFile_) {
+        if (err)
+            *err = "cannot open log file " + opt_.logFile;
+        return false;
+    }
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
         if (err)

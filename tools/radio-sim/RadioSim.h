@@ -143,6 +143,7 @@ public:
     void setIdentity(const Identity& id);
     void setRecordings(const SimRecordStore& store);
     void addFault(const Fault& f);
+    // Removes every fault rule, revives a dead radio and restarts the frame counts.
     void clearFaults();
     void setPacing(unsigned baud, unsigned turnaroundUs);
     // Summary printed at exit: bytes and frames per direction.

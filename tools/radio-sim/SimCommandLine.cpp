@@ -88,7 +88,8 @@ The radio's own choices (where the protocol leaves them open):
     in or out of playback mode.
   - Index and data requests for a position past the stored recordings get
     no reply; data bytes past a recording's end are 0x00; data reply bytes
-    1-9 repeat the request's bytes 1-9. Identify reply byte 13 is 0x00.
+    1-9 repeat the request's bytes 1-9; index reply bytes 5-8 and 29-32
+    and identify reply byte 13 are 0x00.
   - Blank radio: all 0x00 except the contact bitmap (1,251 bytes from
     0x2640000) and contact index (40,000 bytes from 0x2600000), all 0xFF.
 )";
