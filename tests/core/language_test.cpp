@@ -1,0 +1,320 @@
+// Language texts: the look-up, the choice of file by locale and edition, the form localiser, the
+// language chooser, the standard button captions and the right-button guard of text boxes.
+#include "StartupFixture.h"
+
+#include "core/ModFunLang.h"
+#include "core/ui/FrmLanguage.h"
+#include "core/ui/ModFunLangUi.h"
+#include "core/ui/ModRidTextMenu.h"
+#include "core/ui/Module1.h"
+#include "platform/Prompt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+
+using ModFunLang::GetLangText;
+
+namespace {
+
+class LanguageTest : public StartupFixture
+{
+protected:
+    void SetUp() override
+    {
+        StartupFixture::SetUp();
+        writeProgramFile("language/test.ini",
+                         "; test texts\n"
+                         "[Other]\n"
+                         "20=DejaVu Sans\n"
+                         "21=13\n"
+                         "1=  padded text  \n"
+                         "2=\"quoted\"\n"
+                         "330200=big id\n"
+                         "1032=Language\n"
+                         "1000=File\n"
+                         "500=Label text\n"
+                         "501=Tab one\n"
+                         "502=Tab tip\n"
+                         "503=Tool tip\n"
+                         "504=Check text\n"
+                         "-5=negative\n"
+                         "LONG=" + QByteArray(300, 'x') + "\n"
+                         "300=" + QByteArray(260, 'y') + "\n"
+                         "[MSG]\n"
+                         "9001=Save?\n");
+        gLangFilePath = "language/test.ini";
+    }
+};
+
+} // namespace
+
+TEST_F(LanguageTest, GetLangTextAsTheWindowsUseIt)
+{
+    EXPECT_EQ(GetLangText(1), "padded text");
+    EXPECT_EQ(GetLangText(2), "quoted");
+    EXPECT_EQ(GetLangText(330200), "big id");
+    EXPECT_EQ(GetLangText(-5), "negative");
+    EXPECT_EQ(GetLangText(1032, "other"), "Language") << "sections match whatever their case";
+    EXPECT_EQ(GetLangText(9001, "MSG"), "Save?");
+    EXPECT_EQ(GetLangText(9001), "") << "missing key in OTHER";
+    EXPECT_EQ(GetLangText(99999), "");
+    EXPECT_EQ(GetLangText(1, "NOPE"), "");
+    EXPECT_EQ(GetLangText(300), QString(254, 'y'));
+    gLangFilePath = "language/missing.ini";
+    EXPECT_EQ(GetLangText(1), "");
+}
+
+TEST_F(LanguageTest, ShippedFilesHoldTheStartupTexts)
+{
+    const long long ids[] = {20, 21, 90000, 90001, 90002, 90003, 1501, 1502, 1503, 1504, 29300, 29310,
+                             10504, 10506, 10507, 10508, 10509, 12005, 2012, 1000, 1032, 29004, 29005, 29009};
+    for (int index : {1, 2, 3}) {
+        ModFunLang::SetLanguage(index);
+        for (long long id : ids)
+            EXPECT_FALSE(GetLangText(id).isEmpty()) << ModFunLang::LangFileName(index).toStdString() << " " << id;
+    }
+    ModFunLang::SetLanguage(2);
+    EXPECT_EQ(GetLangText(90000), "确定");
+    ModFunLang::SetLanguage(3);
+    EXPECT_EQ(GetLangText(90000), "確定");
+    EXPECT_EQ(gLangFilePath, "language/Tchinese.ini");
+}
+
+TEST(LanguageChoice, LocaleAndEditionGiveTheFile)
+{
+    struct Case
+    {
+        const char* lcid;
+        bool china;
+        const char* edition;
+        int index;
+    };
+    const Case cases[] = {
+        {"804", true, "", 2},          {"804", false, "Soft_English", 1}, {"804", false, "Soft_TChina", 3},
+        {"404", true, "", 3},          {"404", false, "Soft_English", 3}, {"404", false, "Soft_TChina", 3},
+        {"C04", true, "", 1},          {"C04", false, "Soft_English", 1}, {"C04", false, "Soft_TChina", 1},
+        {"409", true, "", 1},          {"409", false, "Soft_English", 1}, {"409", false, "Soft_TChina", 1},
+        {"1004", true, "", 1},         {"804", true, "Soft_English", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lcid) + " " + c.edition);
+        EXPECT_EQ(ModMain::ChooseLanguageIndex(c.lcid, c.china, c.edition), c.index);
+    }
+    EXPECT_EQ(ModFunLang::LangFilePath(1), "language/english.ini");
+    EXPECT_EQ(ModFunLang::LangFilePath(2), "language/chinese.ini");
+    EXPECT_EQ(ModFunLang::LangFilePath(3), "language/Tchinese.ini");
+}
+
+TEST_F(LanguageTest, StartupChoosesFromTheSystemLocale)
+{
+    struct Case
+    {
+        const char* lcid;
+        QByteArray country;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"804", "", "language/chinese.ini"},
+        {"804", "Soft_English", "language/english.ini"},
+        {"804", "Soft_TChina", "language/Tchinese.ini"},
+        {"404", "Soft_English", "language/Tchinese.ini"},
+        {"C04", "", "language/english.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lcid);
+        env.set("T410_LCID", c.lcid);
+        QFile::remove(programDir() + "/CountryData.ini");
+        if (!c.country.isEmpty())
+            writeProgramFile("CountryData.ini", c.country);
+        ModMain::LoadEditionAndFlags();
+        ModMain::LoadLocaleAndLanguage();
+        EXPECT_EQ(gLangFilePath, c.path);
+        EXPECT_EQ(gSysLcidHex, c.lcid);
+    }
+}
+
+TEST_F(LanguageTest, LocaliserTranslatesByTheKeptIds)
+{
+    QMainWindow form;
+    form.setProperty(Module1::kTagProperty, "1000");
+    QMenu* menu = form.menuBar()->addMenu("1000");
+    QAction* item = menu->addAction("1032");
+    QAction* plain = menu->addAction("Plain");
+    auto* central = new QWidget(&form);
+    form.setCentralWidget(central);
+    auto* label = new QLabel("design", central);
+    label->setProperty(Module1::kTagProperty, "500");
+    auto* untagged = new QLabel("keep me", central);
+    auto* check = new QCheckBox("design check", central);
+    auto* taggedCheck = new QCheckBox("x", central);
+    taggedCheck->setProperty(Module1::kTagProperty, "504abc");
+    taggedCheck->setToolTip("503");
+    auto* tabs = new QTabWidget(central);
+    tabs->addTab(new QWidget, "design tab");
+    tabs->tabBar()->setTabData(0, "501");
+    tabs->setTabToolTip(0, "502");
+    tabs->addTab(new QWidget, "no id");
+    QToolBar* bar = form.addToolBar("bar");
+    QAction* tool = bar->addAction("T");
+    tool->setToolTip("503");
+    QAction* up = bar->addAction("Up");
+    up->setToolTip("Up");
+
+    Module1::SetFormLangText(&form);
+
+    EXPECT_EQ(form.windowTitle(), "File");
+    EXPECT_EQ(menu->title(), "File");
+    EXPECT_EQ(item->text(), "Language");
+    EXPECT_EQ(item->property(Module1::kTagProperty).toString(), "1032");
+    EXPECT_EQ(plain->text(), "Plain");
+    EXPECT_EQ(label->text(), "Label text");
+    EXPECT_EQ(untagged->text(), "keep me");
+    EXPECT_EQ(check->text(), "design check");
+    EXPECT_EQ(taggedCheck->text(), "Check text");
+    EXPECT_EQ(taggedCheck->toolTip(), "Tool tip");
+    EXPECT_EQ(tabs->tabText(0), "Tab one");
+    EXPECT_EQ(tabs->tabToolTip(0), "Tab tip");
+    EXPECT_EQ(tabs->tabText(1), "no id");
+    EXPECT_EQ(tool->toolTip(), "Tool tip");
+    EXPECT_EQ(up->toolTip(), "Up");
+    EXPECT_EQ(form.font().family(), "DejaVu Sans");
+    EXPECT_EQ(form.font().pointSize(), 13);
+    EXPECT_EQ(label->font().pointSize(), 13);
+
+    // Second pass with another language: the menu found its ID in the tag.
+    writeProgramFile("language/second.ini", "[OTHER]\n1032=Sprache\n1000=Datei\n500=Beschriftung\n");
+    gLangFilePath = "language/second.ini";
+    Module1::SetFormLangText(&form);
+    EXPECT_EQ(item->text(), "Sprache");
+    EXPECT_EQ(menu->title(), "Datei");
+    EXPECT_EQ(label->text(), "Beschriftung");
+    EXPECT_EQ(tool->toolTip(), "Tool tip") << "a translated tooltip has lost its ID";
+    EXPECT_EQ(form.font().pointSize(), 13) << "no font texts: the font stays";
+}
+
+TEST_F(LanguageTest, LanguageChooserSwitchesForTheRunOnly)
+{
+    ModFunLang::SetLanguage(2);
+    FakeMainWindow win;
+    MainWindow::setService(&win);
+    platform::RecordingPrompter prompter;
+    QStringList entries;
+    int selected = -1;
+    prompter.onExec = [&](QDialog& d) {
+        auto* combo = d.findChild<QComboBox*>("Combo1");
+        for (int i = 0; i < combo->count(); ++i)
+            entries << combo->itemText(i);
+        selected = combo->currentIndex();
+        EXPECT_EQ(d.windowTitle(), "选择界面语言");
+        EXPECT_EQ(d.findChild<QLabel*>("Label1")->text(), "选择界面语言");
+        EXPECT_EQ(d.findChild<QPushButton*>("CommandOK")->text(), "确定");
+        combo->setCurrentIndex(2);
+        d.findChild<QPushButton*>("CommandOK")->click();
+        return d.result();
+    };
+    platform::ScopedPrompter scope(prompter);
+    const auto userFilesBefore = QDir(userDir()).entryList(QDir::Files);
+    {
+        FrmLanguage dlg;
+        platform::prompt().exec(dlg);
+    }
+    EXPECT_EQ(entries, QStringList({"English", "简体中文", "繁體中文"}));
+    EXPECT_EQ(selected, 1);
+    EXPECT_EQ(gLangIndex, 3);
+    EXPECT_EQ(gLangFilePath, "language/Tchinese.ini");
+    EXPECT_EQ(win.reloads, 1);
+    EXPECT_EQ(QDir(userDir()).entryList(QDir::Files), userFilesBefore) << "nothing is written";
+
+    prompter.onExec = [](QDialog& d) {
+        d.findChild<QComboBox*>("Combo1")->setCurrentIndex(0);
+        d.findChild<QPushButton*>("CommandCANCEL")->click();
+        return d.result();
+    };
+    {
+        FrmLanguage dlg;
+        platform::prompt().exec(dlg);
+    }
+    EXPECT_EQ(gLangIndex, 3);
+    EXPECT_EQ(win.reloads, 1);
+}
+
+TEST_F(LanguageTest, CloseAndHelpButtonCaptions)
+{
+    ModFunLang::SetLanguage(1);
+    QWidget frm;
+    auto* close = new QPushButton("c", &frm);
+    close->setObjectName("CommandClose");
+    auto* help = new QPushButton("h", &frm);
+    help->setObjectName("CommandHelp");
+    ModFunLang::SetCloseCaption(&frm);
+    EXPECT_EQ(close->text(), "Close");
+    EXPECT_EQ(help->text(), "h");
+    ModFunLang::SetLanguage(3);
+    ModFunLang::SetCloseHelpCaption(&frm);
+    EXPECT_EQ(close->text(), "關閉");
+    EXPECT_EQ(help->text(), "說明");
+    QWidget bare; // no such buttons: nothing happens
+    ModFunLang::SetCloseHelpCaption(&bare);
+}
+
+namespace {
+// Records what reaches the text box instead of opening a real menu.
+template <class Base>
+class ProbeBox : public Base
+{
+public:
+    int menus = 0, rightPresses = 0, leftPresses = 0;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent*) override { ++menus; }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        (e->button() == Qt::RightButton ? rightPresses : leftPresses)++;
+    }
+};
+
+template <class Box>
+void exerciseHook(Box& box, QWidget* target)
+{
+    auto contextMenu = [&] {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2));
+        QApplication::sendEvent(target, &e);
+    };
+    ModRidTextMenu::HookRightClick(&box);
+    QTest::mousePress(target, Qt::RightButton, {}, QPoint(2, 2));
+    QTest::mousePress(target, Qt::LeftButton, {}, QPoint(2, 2));
+    contextMenu();
+    EXPECT_EQ(box.rightPresses, 0);
+    EXPECT_EQ(box.leftPresses, 1);
+    EXPECT_EQ(box.menus, 0);
+
+    ModRidTextMenu::UnhookRightClick(&box);
+    QTest::mousePress(target, Qt::RightButton, {}, QPoint(2, 2));
+    contextMenu();
+    EXPECT_EQ(box.rightPresses, 1);
+    EXPECT_EQ(box.menus, 1);
+}
+} // namespace
+
+TEST(RightClickHook, HookedTextBoxOpensNoContextMenu)
+{
+    ProbeBox<QLineEdit> line;
+    line.show();
+    exerciseHook(line, &line);
+
+    // Multi-line boxes take their mouse events on the viewport.
+    ProbeBox<QPlainTextEdit> multi;
+    multi.show();
+    exerciseHook(multi, multi.viewport());
+}
