@@ -56,7 +56,9 @@ public:
 
     // The little-endian writer underneath, for the file's own non-record fields.
     platform::LeWriter& raw() { return out_; }
+    // Everything written so far.
     const QByteArray& data() const { return out_.data(); }
+    // Code page of the fixed texts.
     int codePage() const { return cp_; }
 
 private:
@@ -83,13 +85,17 @@ public:
 
     // The little-endian reader underneath, for the file's own non-record fields.
     platform::LeReader& raw() { return in_; }
+    // False after any failed read.
     bool ok() const { return !failed_ && in_.ok(); }
     // Marks the input bad (a count or length out of range); the reason is kept.
     void fail(const QString& why);
     // Why reading failed; empty while ok().
     QString error() const;
+    // Byte position of the next read.
     qsizetype pos() const { return in_.pos(); }
+    // Bytes left after the position.
     qsizetype remaining() const { return in_.remaining(); }
+    // Code page of the fixed texts.
     int codePage() const { return cp_; }
 
 private:
