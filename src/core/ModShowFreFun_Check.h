@@ -1,0 +1,40 @@
+#pragma once
+// Frequency checks against the band, the 50 Hz tuning step, the radio's eight-digit frequency
+// form, and the byte limits of name boxes.
+#include <QString>
+#include <cstdint>
+#include <span>
+
+namespace ModShowFreFun {
+
+// The value in 10 Hz units, rounded half to even, as eight digits ("44600625").
+QString GetFreqDigits(double mhz);
+
+// True when low <= value <= high.
+bool IsInRange(double low, double high, double value);
+
+// The element nearest to value; ties keep the earlier one, and with none closer than 999 (or no
+// elements) the first one (0 for an empty list).
+double GetNearestValue(std::span<const double> values, double value);
+
+// Rounds to the 50 Hz step on the value's 10 Hz grid (so the result always lies on the step).
+double RoundFreqStep(double mhz);
+
+// The accepted frequency: rounded to the step inside either receive slot of the band; outside,
+// warns (text OTHER 2001) when warn != 0, then gives previous when it is not 0, else the nearest
+// band edge.
+double CheckFreqInBand(double mhz, double previous, int warn);
+
+// A numeric text checked by CheckFreqInBand and formatted "#0.00000"; any other text gives
+// previous formatted so, without a warning.
+QString GetCheckedFreqText(const QString& text, double previous, int warn);
+
+// True when the text takes more than maxBytes bytes in the system ANSI code page (a character the
+// code page lacks counts one byte, as its "?" does).
+bool IsNameTooLong(const QString& text, int maxBytes);
+
+// The text of the first maxBytes bytes of its system-code-page form; a double-byte character cut
+// at the limit is dropped.
+QString CutNameToBytes(const QString& text, int maxBytes);
+
+} // namespace ModShowFreFun

@@ -1,0 +1,51 @@
+#include "core/Mod_Edit_Format.h"
+
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Mod_Edit {
+
+QString GetFreqText(double value)
+{
+    return platform::num::format(value, QStringLiteral("#0.00000"));
+}
+
+QString GetTxFreqText(double rx, int16_t direction, double offset)
+{
+    if (direction == 1)
+        return GetFreqText(rx + offset);
+    if (direction == 2)
+        return GetFreqText(rx - offset);
+    return GetFreqText(rx);
+}
+
+QString GetDateTimeText(int16_t year, int16_t month, int16_t day, int16_t hour, int16_t minute, int16_t second)
+{
+    const auto f = [](int16_t v, const QString& pattern) { return platform::num::format(v, pattern); };
+    const QString two = QStringLiteral("00");
+    return f(year, QStringLiteral("0000")) + u'-' + f(month, two) + u'-' + f(day, two) + u' ' + f(hour, two) + u':' +
+           f(minute, two) + u':' + f(second, two);
+}
+
+QString GetHexDumpText(std::span<const uint8_t> data, double lines)
+{
+    if (!(lines > 0))
+        return {};
+    // Bytes with index below min(size, lines x 16); a fractional limit still takes the byte it reaches.
+    const double limit = std::min(static_cast<double>(data.size()), lines * 16.0);
+    const auto count = static_cast<std::size_t>(std::ceil(limit));
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    QString out;
+    out.reserve(static_cast<qsizetype>(count * 2 + count / 16 * 2));
+    for (std::size_t i = 0; i < count; ++i) {
+        out += QLatin1Char(kHex[data[i] >> 4]);
+        out += QLatin1Char(kHex[data[i] & 0x0F]);
+        if (i % 16 == 15)
+            out += QStringLiteral("\r\n");
+    }
+    return out;
+}
+
+} // namespace Mod_Edit

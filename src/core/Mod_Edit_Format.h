@@ -1,0 +1,22 @@
+#pragma once
+// Display formatters of frequencies, dates and byte dumps that every subsystem uses; no widgets.
+#include <QString>
+#include <cstdint>
+#include <span>
+
+namespace Mod_Edit {
+
+// MHz as "#0.00000" (438.5 gives "438.50000").
+QString GetFreqText(double value);
+
+// Transmit frequency text: rx + offset for direction 1, rx - offset for 2, rx for any other.
+QString GetTxFreqText(double rx, int16_t direction, double offset);
+
+// "yyyy-mm-dd hh:nn:ss" with zero-filled fields; longer values keep all their digits.
+QString GetDateTimeText(int16_t year, int16_t month, int16_t day, int16_t hour, int16_t minute, int16_t second);
+
+// Upper-case hex digits of the first lines x 16 bytes (at most all of them), CR LF after every
+// 16th byte; "" when lines is 0 or less.
+QString GetHexDumpText(std::span<const uint8_t> data, double lines);
+
+} // namespace Mod_Edit
