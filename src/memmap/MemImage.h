@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 class MemImage
 {
@@ -41,6 +42,16 @@ public:
     const uint8_t* data(int64_t addr, int64_t n) const { return contains(addr, n) ? mem_ + addr : nullptr; }
     // Writable view of [addr, addr + n); nullptr unless wholly inside. The range counts as written.
     uint8_t* mutableData(int64_t addr, int64_t n);
+
+    // The whole image read-only, for the text helpers that take an image span and an address.
+    std::span<const uint8_t> view() const { return {mem_, static_cast<size_t>(Size)}; }
+    // Writable window of [addr, addr + n) (window index 0 = radio address addr); empty unless wholly
+    // inside. The range counts as written. Pass it with address 0 to the text helpers.
+    std::span<uint8_t> window(int64_t addr, int64_t n)
+    {
+        uint8_t* p = mutableData(addr, n);
+        return p ? std::span<uint8_t>(p, static_cast<size_t>(n)) : std::span<uint8_t>();
+    }
 
     // Zeroes the whole image (only the pages written since the last clear are touched).
     void clear();

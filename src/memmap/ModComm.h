@@ -2,6 +2,7 @@
 // Moving the codeplug between the model and the image of the radio's memory: the image itself,
 // the marking gate, encode-all and decode-all, contact compaction and the digit-code helpers.
 // The per-kind codecs live in ModComm_<Kind>.cpp behind this one header.
+#include "codeplug/Records.h"
 #include "memmap/BlockMap.h"
 #include "memmap/MemImage.h"
 
@@ -43,8 +44,11 @@ void ReplaceContactRef(int32_t newIndex, int32_t oldIndex);
 // Writes a digit code at addr: value of hex digit i of the cleaned text for i < count, else 0xFF,
 // 16 bytes in all.
 void SetCommDataByDigitCode(int64_t addr, const QString& digits, int count);
+void SetCommDataByDigitCode(int64_t addr, const DtmfCodeRec& code);
 // Reads the digit code at addr: hex digits up to the first byte above 15 (at most 16).
 QString GetDigitCodeFromCommData(int64_t addr);
+// The same into a code record: Code the digits, Length their number.
+void GetDigitCodeFromCommData(int64_t addr, DtmfCodeRec& code);
 
 // Radio address of contact record n (100 bytes), or -1 when the record would lie outside the image.
 int64_t ContactRecordAddr(uint32_t n);

@@ -5,5 +5,13 @@
 
 bool ModComm::ApplyRadioBand(const QString& radioBandName, int16_t radioBandCode)
 {
-    return false;
+    const QString previousText = gBandText;
+    gBandText = radioBandName;
+    // The parser keeps the previous limits and tells the user when the text is unusable.
+    if (!ModMain::InitBandLimit()) {
+        gBandText = previousText;
+        return false;
+    }
+    gBandCode = radioBandCode;
+    return true;
 }

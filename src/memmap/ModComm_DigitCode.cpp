@@ -1,6 +1,8 @@
 // Digit codes of the signalling kinds: one hexadecimal digit value per byte, 0xFF after the code.
 #include "memmap/ModComm.h"
 
+#include "core/ModShowFreFun.h"
+
 #include <QChar>
 
 namespace {
@@ -18,21 +20,11 @@ uint8_t hexValue(QChar c)
     return 0;
 }
 
-// Trailing blanks off, then cut at the first NUL.
-QString rtrimNul(const QString& s)
-{
-    qsizetype end = s.size();
-    while (end > 0 && s.at(end - 1) == QLatin1Char(' '))
-        --end;
-    QString t = s.left(end);
-    const qsizetype nul = t.indexOf(QChar(u'\0'));
-    return nul < 0 ? t : t.left(nul);
-}
 } // namespace
 
 void ModComm::SetCommDataByDigitCode(int64_t addr, const QString& digits, int count)
 {
-    const QString text = rtrimNul(digits);
+    const QString text = ModShowFreFun::RTrimNul(digits);
     for (int i = 0; i < 16; ++i) {
         const uint8_t v = i < count ? (i < text.size() ? hexValue(text.at(i)) : 0) : 0xFF;
         gMemImage.setByte(addr + i, v);
@@ -50,4 +42,16 @@ QString ModComm::GetDigitCodeFromCommData(int64_t addr)
         digits.append(QLatin1Char(hex[b]));
     }
     return digits;
+}
+
+void ModComm::SetCommDataByDigitCode(int64_t addr, const DtmfCodeRec& code)
+{
+    SetCommDataByDigitCode(addr, code.Code.str(), code.Length);
+}
+
+void ModComm::GetDigitCodeFromCommData(int64_t addr, DtmfCodeRec& code)
+{
+    const QString digits = GetDigitCodeFromCommData(addr);
+    code.Code = digits;
+    code.Length = static_cast<int16_t>(digits.size());
 }

@@ -1,5 +1,6 @@
 // Memory image, marking gate, contact compaction, digit codes and the encode/decode sequences.
 #include "codeplug/Tables.h"
+#include "core/ModMain.h"
 #include "core/RunGlobals.h"
 #include "memmap/ModComm.h"
 #include "platform/Prompt.h"
@@ -79,9 +80,12 @@ TEST_F(MemImageTest, ImageReadsZeroUntilWrittenAndIgnoresOutsideAddresses)
 
     // Writes through a view are cleared like any other.
     gMemImage.mutableData(0x42C0000, 4)[3] = 9;
+    gMemImage.window(0x2501080, 64)[63] = 'x';
+    EXPECT_EQ(gMemImage.view()[0x25010BF], 'x');
+    EXPECT_TRUE(gMemImage.window(0x7FFFFFF, 2).empty());
     gMemImage.fill(0x2640000, 0xFF, 1250);
     ModComm::ClearCommData();
-    for (int64_t a : {int64_t(0x2600000), int64_t(0x7FFFFFE), int64_t(0x42C0003), int64_t(0x26404E1)})
+    for (int64_t a : {int64_t(0x2600000), int64_t(0x7FFFFFE), int64_t(0x42C0003), int64_t(0x26404E1), int64_t(0x25010BF)})
         EXPECT_EQ(gMemImage.byte(a), 0) << std::hex << a;
 }
 
@@ -249,6 +253,16 @@ TEST_F(MemImageTest, DigitCodes)
         }
         EXPECT_EQ(ModComm::GetDigitCodeFromCommData(0x2500500), c.readBack);
     }
+    // Through the code record.
+    DtmfCodeRec rec;
+    rec.Code = QStringLiteral("E0F");
+    rec.Length = 3;
+    ModComm::SetCommDataByDigitCode(0x2500510, rec);
+    DtmfCodeRec back;
+    ModComm::GetDigitCodeFromCommData(0x2500510, back);
+    EXPECT_EQ(back.Length, 3);
+    EXPECT_EQ(back.Code.str(), QStringLiteral("E0F             "));
+
     // The reader stops before the first byte above 15.
     const uint8_t raw[4] = {3, 12, 16, 1};
     gMemImage.write(0x2500600, raw, 4);
@@ -262,6 +276,27 @@ TEST_F(MemImageTest, ContactRecordAddressStaysInsideTheImage)
     EXPECT_EQ(ModComm::ContactRecordAddr(9999), 0x2680000 + 9 * 0x40000 + 999 * 100);
     EXPECT_EQ(ModComm::ContactRecordAddr(0x7FFFFFFF), -1);
     EXPECT_EQ(ModComm::ContactRecordAddr(0xFFFFFFFF), -1);
+}
+
+TEST_F(MemImageTest, ApplyRadioBandTakesAUsableBandOnly)
+{
+    gBandText = QStringLiteral("UHF{400 - 480 MHz}");
+    gBandCode = 0;
+    ASSERT_TRUE(ModMain::InitBandLimit());
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+
+    EXPECT_TRUE(ModComm::ApplyRadioBand(QStringLiteral("VHF{136 - 174 MHz}"), 3));
+    EXPECT_EQ(gBandText, QStringLiteral("VHF{136 - 174 MHz}"));
+    EXPECT_EQ(gBandCode, 3);
+    EXPECT_DOUBLE_EQ(gBandRxLow[1], 136.0);
+
+    EXPECT_FALSE(ModComm::ApplyRadioBand(QString(), 9));
+    EXPECT_EQ(gBandText, QStringLiteral("VHF{136 - 174 MHz}"));
+    EXPECT_EQ(gBandCode, 3);
+    EXPECT_DOUBLE_EQ(gBandRxLow[1], 136.0);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text, QStringLiteral("Band Error!"));
 }
 
 // ---- Encode-all and decode-all sequences ----

@@ -1,0 +1,104 @@
+#include "memmap/ModComm_Fields.h"
+
+#include "core/ModShowFreFun.h"
+#include "core/ModShowFreFun_Check.h"
+#include "core/RunGlobals.h"
+#include "memmap/ModComm.h"
+
+#include <stdexcept>
+
+namespace CommFields {
+
+uint8_t ToByte(int64_t v)
+{
+    if (v < 0 || v > 255)
+        throw std::out_of_range("value does not fit a byte");
+    return static_cast<uint8_t>(v);
+}
+
+void PutWord(int64_t addr, int64_t v)
+{
+    if (v < 0 || v > 0xFFFF)
+        throw std::out_of_range("value does not fit a word");
+    gMemImage.setU16(addr, static_cast<uint16_t>(v));
+}
+
+int16_t GetSignedWord(int64_t addr)
+{
+    const uint16_t w = gMemImage.u16(addr);
+    if (w >= 0x8000)
+        throw std::overflow_error("word does not fit a 16-bit field");
+    return static_cast<int16_t>(w);
+}
+
+void PutBcdDigits(int64_t addr, QStringView digits)
+{
+    if (digits.size() != 8)
+        throw std::invalid_argument("not eight digits");
+    uint8_t out[4];
+    for (int k = 0; k < 4; ++k) {
+        const char16_t hi = digits[2 * k].unicode();
+        const char16_t lo = digits[2 * k + 1].unicode();
+        if (hi < u'0' || hi > u'9' || lo < u'0' || lo > u'9')
+            throw std::invalid_argument("not a decimal digit");
+        out[k] = static_cast<uint8_t>(((hi - u'0') << 4) | (lo - u'0'));
+    }
+    if (!MemImage::contains(addr, 4))
+        throw std::out_of_range("address outside the memory image");
+    gMemImage.write(addr, out, 4);
+}
+
+void PutBcdFreq(int64_t addr, double mhz)
+{
+    PutBcdDigits(addr, ModShowFreFun::GetFreqDigits(mhz));
+}
+
+void PutBcdId(int64_t addr, int64_t id)
+{
+    if (id < 0 || id > 99999999)
+        throw std::out_of_range("ID needs more than eight digits");
+    PutBcdDigits(addr, QStringLiteral("%1").arg(id, 8, 10, QChar(u'0')));
+}
+
+std::optional<int32_t> GetBcd(int64_t addr)
+{
+    int32_t v = 0;
+    for (int k = 0; k < 4; ++k) {
+        const uint8_t b = gMemImage.byte(addr + k);
+        const int hi = b >> 4, lo = b & 15;
+        if (hi > 9 || lo > 9)
+            return std::nullopt;
+        v = v * 100 + hi * 10 + lo;
+    }
+    return v;
+}
+
+void PutText(int64_t addr, const QString& text, int count)
+{
+    if (!ModShowFreFun::SetCommDataByStr(gMemImage.window(addr, count), 0, text, count))
+        throw std::out_of_range("text outside the memory image");
+}
+
+QString GetText(int64_t addr, int count)
+{
+    return ModShowFreFun::GetStrFromCommData(gMemImage.view(), addr, count);
+}
+
+void MarkIfKind(int flag, int64_t addr, int64_t n)
+{
+    if (flag >= 0 && flag < static_cast<int>(gFactoryKindSel.size()) && ModComm::IsKindToMark(gFactoryKindSel[flag]))
+        Mod_AutoTest::MarkWriteBlocks(addr, n);
+}
+
+bool BitmapBit(int64_t base, int i)
+{
+    return (gMemImage.byte(base + i / 8) >> (i % 8)) & 1;
+}
+
+void SetBitmapBit(int64_t base, int i, bool present)
+{
+    if (present)
+        gMemImage.setByte(base + i / 8, static_cast<uint8_t>(gMemImage.byte(base + i / 8) | (1u << (i % 8))));
+}
+
+} // namespace CommFields

@@ -1,0 +1,43 @@
+#pragma once
+// Field helpers the list codecs share: range-checked bytes and words, packed-BCD frequencies and
+// decimal IDs, radio texts and gated marking, all on gMemImage. Encoder helpers throw on a value
+// that does not fit, which encode-all turns into the encoder's fixed error text.
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+namespace CommFields {
+
+// v as one byte; throws std::out_of_range unless 0 <= v <= 255.
+uint8_t ToByte(int64_t v);
+// Writes v low byte first; throws std::out_of_range unless 0 <= v <= 0xFFFF.
+void PutWord(int64_t addr, int64_t v);
+// The word at addr as a signed 16-bit value; throws std::overflow_error when its high byte is 0x80
+// or more (a value the record's Integer field cannot hold).
+int16_t GetSignedWord(int64_t addr);
+
+// Packs eight decimal digits, two per byte, first pair at addr; throws std::invalid_argument for
+// anything but exactly eight decimal digits.
+void PutBcdDigits(int64_t addr, QStringView digits);
+// A frequency in MHz as BCD in 10 Hz units (446.00625 -> 44 60 06 25).
+void PutBcdFreq(int64_t addr, double mhz);
+// A decimal ID formatted "00000000" as BCD; throws std::out_of_range outside 0..99999999.
+void PutBcdId(int64_t addr, int64_t id);
+// The eight BCD digits at addr as a number; nullopt when a nibble is not a decimal digit.
+std::optional<int32_t> GetBcd(int64_t addr);
+
+// Writes text (already cleaned) as exactly count bytes at addr in the radio-text code page, cut
+// or padded with 0; throws std::out_of_range when the range lies outside the image.
+void PutText(int64_t addr, const QString& text, int count);
+// Up to count bytes at addr, ending at the first 0x00 or 0xFF: the text followed by NUL.
+QString GetText(int64_t addr, int count);
+
+// Marks [addr, addr + n) for writing when the gate lets kind flag (a gFactoryKindSel index) mark.
+void MarkIfKind(int flag, int64_t addr, int64_t n);
+// Bit i of the presence bitmap at base (set = present).
+bool BitmapBit(int64_t base, int i);
+// ORs bit i into the presence bitmap at base when present.
+void SetBitmapBit(int64_t base, int i, bool present);
+
+} // namespace CommFields
