@@ -1,5 +1,6 @@
 #include "memmap/ModComm.h"
 
+#include "codeplug/Mod_Check_List.h"
 #include "core/RunGlobals.h"
 #include "memmap/CodeplugSnapshot.h"
 #include "platform/Prompt.h"
@@ -7,7 +8,7 @@
 
 MemImage gMemImage;
 bool gEncodeOk = true;
-std::function<void()> gRemoveDuplicateMembersHook;
+std::function<void()> gRemoveDuplicateMembersHook = Mod_Check_List::RemoveDuplicateMembers;
 
 void ModComm::ClearCommData()
 {

@@ -15,7 +15,7 @@ extern MemImage gMemImage; // the radio memory image, allocated once for the run
 extern bool gEncodeOk;     // False once any encoder of the current encode-all failed
 
 // Called by decode-all just before the zone bars to drop repeated zone and scan-list members.
-// A no-op until the list checks install Mod_Check_List::RemoveDuplicateMembers here.
+// Mod_Check_List::RemoveDuplicateMembers by default; empty = skip.
 extern std::function<void()> gRemoveDuplicateMembersHook;
 
 namespace ModComm {
@@ -106,3 +106,16 @@ void SetCommDataByZoneBars();    // zone bars
 void GetZoneBarsFromCommData();
 
 } // namespace ModComm
+
+// ---- List codecs: single-channel entry points and the factory channel table ----------------
+namespace ModComm {
+// Radio address of the first half of channel n (0-based); the second half lies 0x2000 above it.
+int64_t ChannelAddr(int n);
+// Writes one channel: the first half at addr, the second half at addr + 0x2000. Throws on a value
+// that does not fit its byte.
+void SetCommDataByOneChannel(const ChannelRec& rec, int64_t addr);
+// Fills rec from the two halves at addr; false when a frequency is not decimal.
+bool GetOneChannelFromCommData(ChannelRec& rec, int64_t addr);
+} // namespace ModComm
+// Receives every channel the channel encoder marks (the factory channel table); empty by default.
+extern std::function<void(const ChannelRec&)> gAddChannelTestDataHook;

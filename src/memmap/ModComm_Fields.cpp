@@ -31,11 +31,10 @@ int16_t GetSignedWord(int64_t addr)
     return static_cast<int16_t>(w);
 }
 
-void PutBcdDigits(int64_t addr, QStringView digits)
+void PackBcd(QStringView digits, uint8_t* out)
 {
     if (digits.size() != 8)
         throw std::invalid_argument("not eight digits");
-    uint8_t out[4];
     for (int k = 0; k < 4; ++k) {
         const char16_t hi = digits[2 * k].unicode();
         const char16_t lo = digits[2 * k + 1].unicode();
@@ -43,14 +42,20 @@ void PutBcdDigits(int64_t addr, QStringView digits)
             throw std::invalid_argument("not a decimal digit");
         out[k] = static_cast<uint8_t>(((hi - u'0') << 4) | (lo - u'0'));
     }
+}
+
+void PackBcdFreq(double mhz, uint8_t* out)
+{
+    PackBcd(ModShowFreFun::GetFreqDigits(mhz), out);
+}
+
+void PutBcdDigits(int64_t addr, QStringView digits)
+{
+    uint8_t out[4];
+    PackBcd(digits, out);
     if (!MemImage::contains(addr, 4))
         throw std::out_of_range("address outside the memory image");
     gMemImage.write(addr, out, 4);
-}
-
-void PutBcdFreq(int64_t addr, double mhz)
-{
-    PutBcdDigits(addr, ModShowFreFun::GetFreqDigits(mhz));
 }
 
 void PutBcdId(int64_t addr, int64_t id)

@@ -17,11 +17,13 @@ void PutWord(int64_t addr, int64_t v);
 // or more (a value the record's Integer field cannot hold).
 int16_t GetSignedWord(int64_t addr);
 
-// Packs eight decimal digits, two per byte, first pair at addr; throws std::invalid_argument for
-// anything but exactly eight decimal digits.
+// Packs eight decimal digits into out[0..3], two per byte, first pair first; throws
+// std::invalid_argument for anything but exactly eight decimal digits.
+void PackBcd(QStringView digits, uint8_t* out);
+// A frequency in MHz packed into out[0..3] in 10 Hz units (446.00625 -> 44 60 06 25).
+void PackBcdFreq(double mhz, uint8_t* out);
+// PackBcd written at addr.
 void PutBcdDigits(int64_t addr, QStringView digits);
-// A frequency in MHz as BCD in 10 Hz units (446.00625 -> 44 60 06 25).
-void PutBcdFreq(int64_t addr, double mhz);
 // A decimal ID formatted "00000000" as BCD; throws std::out_of_range outside 0..99999999.
 void PutBcdId(int64_t addr, int64_t id);
 // The eight BCD digits at addr as a number; nullopt when a nibble is not a decimal digit.

@@ -1,4 +1,5 @@
 // Memory image, marking gate, contact compaction, digit codes and the encode/decode sequences.
+#include "codeplug/Mod_Check_List.h"
 #include "codeplug/Tables.h"
 #include "core/ModMain.h"
 #include "core/RunGlobals.h"
@@ -40,7 +41,7 @@ protected:
         ResetRunGlobals();
         ResetCodeplugState();
         ModComm::ResetCodecSteps();
-        gRemoveDuplicateMembersHook = nullptr;
+        gRemoveDuplicateMembersHook = Mod_Check_List::RemoveDuplicateMembers;
         gMemImage.clear();
         gBlockPassMap.clear();
         gFactoryBlockMap.clear();
@@ -395,11 +396,20 @@ TEST_F(MemImageTest, DecodeAllOrderWithTheMemberCheckBeforeTheZoneBars)
     EXPECT_EQ(gLog, order);
 }
 
-TEST_F(MemImageTest, RealSequencesRunWithTheDefaultHook)
+TEST_F(MemImageTest, RealSequencesRunAndDecodeRemovesRepeatedMembers)
 {
-    // The real entry points and a missing member-check hook must not fail.
     ModComm::SetCommDataByAll();
     EXPECT_TRUE(gEncodeOk);
+    gZoneList[0].Valid = 1;
+    gZoneList[0].MemberSet.CH_Count = 3;
+    gZoneList[0].MemberSet.Members[0] = 4;
+    gZoneList[0].MemberSet.Members[1] = 4;
+    gZoneList[0].MemberSet.Members[2] = 7;
+    EXPECT_TRUE(ModComm::GetAllFromCommData());
+    EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 2);
+    EXPECT_EQ(gZoneList[0].MemberSet.Members[1], 7);
+    // An empty hook is skipped.
+    gRemoveDuplicateMembersHook = nullptr;
     EXPECT_TRUE(ModComm::GetAllFromCommData());
 }
 
