@@ -9,8 +9,7 @@ function(t410_add_test)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${T_NAME}
     TEST_PREFIX "${T_NAME}."
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;T410_PROGRAM_DIR=${T410_RUNTIME_DIR};T410_USER_DIR=${CMAKE_BINARY_DIR}/testuser/${T_NAME}")
+    DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # Copies the read-only assets of the program folder next to the executable.

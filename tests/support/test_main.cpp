@@ -3,12 +3,22 @@
 #include <clocale>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <string>
 
 int main(int argc, char** argv)
 {
     // Test discovery runs this binary during the build, often with no display.
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The program folder is the build's; per-user files go below the build tree, one folder per
+    // test program, never into the real home folder.
+    if (!std::getenv("T410_PROGRAM_DIR"))
+        setenv("T410_PROGRAM_DIR", T410_TEST_PROGRAM_DIR, 1);
+    if (!std::getenv("T410_USER_DIR")) {
+        std::string exe = argv[0];
+        exe = exe.substr(exe.find_last_of('/') + 1);
+        setenv("T410_USER_DIR", (std::string(T410_TEST_USER_ROOT) + "/" + exe).c_str(), 1);
+    }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     // Qt takes LC_NUMERIC from the environment; the program's conversions are locale-free.
