@@ -5,6 +5,7 @@
 #include "codeplug/Tables.h"
 #include "core/ModPubFun_Convert.h"
 #include "core/ModShowFreFun.h"
+#include "core/RunGlobals.h"
 #include "memmap/ModComm_Fields.h"
 
 #include <array>
