@@ -1,5 +1,6 @@
 #include "codeplug/Mod_Update.h"
 
+#include "codeplug/Mod_Show_CBL.h"
 #include "codeplug/Tables.h"
 #include "core/MainWindowService.h"
 #include "core/ModShowFreFun.h"
@@ -24,7 +25,6 @@ bool InTable(const Table& t, Index i)
     return i >= 0 && static_cast<std::size_t>(i) < t.size();
 }
 
-bool ChannelUsed(int32_t c) { return InTable(gChannelList, c) && gChannelList[static_cast<std::size_t>(c)].Valid > 0; }
 bool ZoneUsed(int32_t z) { return InTable(gZoneList, z) && gZoneList[static_cast<std::size_t>(z)].Valid > 0; }
 bool ScanListUsed(int32_t s) { return InTable(gScanListTable, s) && gScanListTable[static_cast<std::size_t>(s)].Valid > 0; }
 bool GroupListUsed(int32_t g) { return InTable(gGCallList, g) && gGCallList[static_cast<std::size_t>(g)].Valid > 0; }
@@ -64,23 +64,6 @@ int16_t CheckGroupList(int16_t ref)
 }
 
 uint8_t CheckScanList(uint8_t index) { return ScanListUsed(index) ? index : 255; }
-
-// Lowest used zone holding channel c among its first CH_Count members; -1 when none or c is free.
-int16_t ZoneOfChannel(int32_t c)
-{
-    if (!ChannelUsed(c))
-        return -1;
-    for (std::size_t z = 0; z < gZoneList.size(); ++z) {
-        const ZoneRec& zone = gZoneList[z];
-        if (zone.Valid <= 0)
-            continue;
-        const int n = Clamped(zone.MemberSet.CH_Count, zone.MemberSet.Members.size());
-        for (int j = 0; j < n; ++j)
-            if (zone.MemberSet.Members[static_cast<std::size_t>(j)] == c)
-                return static_cast<int16_t>(z);
-    }
-    return -1;
-}
 
 // Removes member j of a zone: later members move forward, the slot behind the last keeps its
 // value; a zone left empty becomes free.
@@ -299,7 +282,8 @@ void UpdateZoneRefs()
         auto& ms = scan.MemberSet;
         const int n = Clamped(ms.cH_Count, ms.MemberChannels.size());
         for (int d = 0; d < n; ++d)
-            ms.MemberAux[static_cast<std::size_t>(d)] = ZoneOfChannel(ms.MemberChannels[static_cast<std::size_t>(d)]);
+            ms.MemberAux[static_cast<std::size_t>(d)] =
+                static_cast<int16_t>(Mod_Show_CBL::FindZoneOfChannel(ms.MemberChannels[static_cast<std::size_t>(d)]));
         if (scan.Valid <= 0)
             continue;
         for (int d = n - 1; d >= 0; --d)
