@@ -1,0 +1,93 @@
+#include "codeplug/FileCommands.h"
+
+#include "codeplug/ModPreFile.h"
+#include "codeplug/Tables.h"
+#include "core/ModFunLang.h"
+#include "platform/Prompt.h"
+
+#include <QFileInfo>
+
+namespace FileCommands {
+
+int16_t gSkipNewConfirm = 0;
+
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+QString lang(int id)
+{
+    return ModFunLang::GetLangText(id);
+}
+
+} // namespace
+
+QString UnsavedQuestionText()
+{
+    return ModFunLang::GetLangText(9001, QStringLiteral("MSG"));
+}
+
+QString FileFilter()
+{
+    return lang(99116) + QStringLiteral(" (*.rdt)");
+}
+
+void FileNew()
+{
+    if (ModPreFile::IsCodeplugChanged()
+        && platform::msgBox(UnsavedQuestionText(), {}, Buttons::YesNoCancel, Icon::Exclamation) == Answer::Yes)
+        FileSave();
+    if (!gSkipNewConfirm
+        && platform::msgBox(lang(99112), {}, Buttons::OkCancel, Icon::Exclamation) != Answer::Ok)
+        return;
+    ModPreFile::NewCodeplug();
+}
+
+void FileOpen()
+{
+    if (ModPreFile::IsCodeplugChanged()) {
+        const Answer a = platform::msgBox(lang(99115), {}, Buttons::YesNoCancel, Icon::Exclamation);
+        if (a == Answer::Cancel)
+            return;
+        if (a == Answer::Yes)
+            FileSave();
+    }
+    const QString path = platform::prompt().openFileName(lang(1002), QString(), FileFilter());
+    if (path.isEmpty())
+        return;
+    ModPreFile::OpenCodeplugFile(path);
+}
+
+SaveOutcome FileSave()
+{
+    if (gUntitled)
+        return FileSaveAs();
+    const QString question = QLatin1Char('"') + QFileInfo(gFileName).fileName() + QLatin1Char('"') + lang(99114);
+    if (platform::msgBox(question, {}, Buttons::OkCancel, Icon::Question) != Answer::Ok)
+        return SaveOutcome::Cancelled;
+    return ModPreFile::SaveCodeplugFile(gFileName) ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+SaveOutcome FileSaveAs()
+{
+    const QString path = platform::prompt().saveFileName(lang(1004), gFileName, FileFilter());
+    if (path.isEmpty())
+        return SaveOutcome::Cancelled;
+    return ModPreFile::SaveCodeplugFile(path) ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+bool QueryClose()
+{
+    if (!ModPreFile::IsCodeplugChanged())
+        return true;
+    const Answer a = platform::msgBox(UnsavedQuestionText(), {}, Buttons::YesNoCancel, Icon::Exclamation);
+    if (a == Answer::Cancel)
+        return false;
+    if (a == Answer::Yes)
+        return FileSave() != SaveOutcome::Failed;
+    return true;
+}
+
+} // namespace FileCommands

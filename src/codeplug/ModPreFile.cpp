@@ -1,0 +1,557 @@
+#include "codeplug/ModPreFile.h"
+
+#include "codeplug/ModInitData.h"
+#include "codeplug/Mod_Check_List.h"
+#include "codeplug/Mod_Contact_Compression.h"
+#include "codeplug/RecordIO.h"
+#include "core/MainWindowService.h"
+#include "core/ModFunLang.h"
+#include "core/ModMain.h"
+#include "core/ModModel.h"
+#include "core/ModShowFreFun.h"
+#include "core/ModTestData.h"
+#include "core/Mod_Progress.h"
+#include "platform/Files.h"
+#include "platform/Prompt.h"
+
+#include <QFileInfo>
+#include <memory>
+
+namespace ModPreFile {
+
+QString gLanguageTag;
+QString gFileMagic;
+QString gFileLanguageTag;
+
+namespace {
+
+using Mod_File_Optimization::RecordCounts;
+namespace cc = Mod_Contact_Compression;
+
+FileWriter& fileWriter()
+{
+    static FileWriter w;
+    return w;
+}
+
+QString errorText()
+{
+    return ModFunLang::GetLangText(99113);
+}
+
+// Closes the progress window on every way out of a save or open.
+struct ProgressScope
+{
+    bool shown = false;
+    ~ProgressScope()
+    {
+        if (shown)
+            Mod_Progress::CloseStepProgress();
+    }
+};
+
+void declareSteps(const RecordCounts& counts, int textId, ProgressScope& scope)
+{
+    Mod_Progress::ClearSteps();
+    for (int32_t c : counts)
+        Mod_Progress::AddStep(c);  // counts of 0 declare nothing
+    Mod_Progress::ShowStepProgress(ModFunLang::GetLangText(textId));
+    scope.shown = true;
+}
+
+// The used records of a table, in slot order.
+template <class Table>
+void writeUsed(rec::RecordWriter& w, const Table& t)
+{
+    for (const auto& r : t)
+        if (r.Valid > 0) {
+            w.write(r);
+            Mod_Progress::StepUnit();
+        }
+}
+
+// count records into slots 0..count-1 of t (count already checked against the capacity).
+template <class Table>
+bool readFirst(rec::RecordReader& r, Table& t, int32_t count)
+{
+    for (int32_t i = 0; i < count; ++i) {
+        if (!r.read(t[i]))
+            return false;
+        Mod_Progress::StepUnit();
+    }
+    return true;
+}
+
+bool isChineseLocale()
+{
+    return gSysLcidHex == QLatin1String("404") || gSysLcidHex == QLatin1String("804");
+}
+
+// Texts compared in their cleaned form (trailing blanks removed, cut before the first NUL),
+// without building new strings.
+QStringView cleaned(QStringView t)
+{
+    qsizetype n = t.size();
+    while (n > 0 && t[n - 1] == u' ')
+        --n;
+    t = t.left(n);
+    const qsizetype nul = t.indexOf(QChar(u'\0'));
+    return nul < 0 ? t : t.left(nul);
+}
+template <std::size_t N>
+bool sameCleaned(const FixedText<N>& a, const FixedText<N>& b)
+{
+    return a == b || cleaned(a.view()) == cleaned(b.view());
+}
+template <std::size_t N>
+void cleanInPlace(FixedText<N>& t)
+{
+    t = cleaned(t.view()).toString();
+}
+
+// Every slot's used mark equal, and used records equal after norm (which cleans a copy).
+template <class Table, class Norm>
+bool sameUsed(const Table& work, const Table& twin, Norm norm)
+{
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        if (work[i].Valid != twin[i].Valid)
+            return false;
+        if (work[i].Valid > 0 && !(work[i] == twin[i])) {
+            auto a = work[i];
+            auto b = twin[i];
+            norm(a);
+            norm(b);
+            if (!(a == b))
+                return false;
+        }
+    }
+    return true;
+}
+template <class Table>
+bool sameUsed(const Table& work, const Table& twin)
+{
+    return sameUsed(work, twin, [](auto&) {});
+}
+
+bool sameContacts(const ContactTable& work, const ContactTable& twin)
+{
+    // Only what the packed stream holds counts.
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        const ContactRec& a = work[i];
+        const ContactRec& b = twin[i];
+        if (a.Valid != b.Valid)
+            return false;
+        if (a.Valid <= 0)
+            continue;
+        if (a.ID != b.ID || a.Call_Type != b.Call_Type || a.Code != b.Code || a.Ring != b.Ring
+            || !sameCleaned(a.Name, b.Name) || !sameCleaned(a.City, b.City)
+            || !sameCleaned(a.CallSign, b.CallSign) || !sameCleaned(a.Prov, b.Prov)
+            || !sameCleaned(a.Country, b.Country) || !sameCleaned(a.Remarks, b.Remarks))
+            return false;
+    }
+    return true;
+}
+
+bool sameRecordings(const CodeplugData& w, const CodeplugData& f)
+{
+    for (std::size_t i = 0; i < w.RecordIndexList.size(); ++i) {
+        if (w.RecordIndexList[i].Valid != f.RecordIndexList[i].Valid)
+            return false;
+        if (w.RecordIndexList[i].Valid > 0
+            && (!(w.RecordIndexList[i] == f.RecordIndexList[i]) || !(w.RecordTextList[i] == f.RecordTextList[i])))
+            return false;
+    }
+    return true;
+}
+
+void stampIdentity()
+{
+    gGeneralSettings.ModelCode = QString::fromLatin1(kModelCode);
+    gGeneralSettings.Version = QString::fromLatin1(kVersion);
+    gGeneralSettings.BandCode = gBandCode;
+}
+
+enum class Mode { Open, DefaultFile };
+
+// What a read produced, before anything global changes.
+struct ReadResult
+{
+    enum Kind { Ok, BadMagic, LanguageRefused, ModelRefused, ReadError } kind = ReadError;
+    QString magic, tag;
+    RecordCounts counts{};
+};
+
+// Reads a whole codeplug file into data (which holds the state the file is laid over).
+ReadResult readWholeFile(const QByteArray& bytes, CodeplugData& data, Mode mode, ProgressScope& progress)
+{
+    ReadResult res;
+    res.magic = QString::fromLatin1(bytes.left(5));
+    if (CheckFileMagic(res.magic) != 0) {
+        res.kind = ReadResult::BadMagic;
+        return res;
+    }
+    if (bytes.size() < kSettingsOffset)
+        return res;
+    res.tag = ModShowFreFun::RTrimNul(QString::fromLatin1(bytes.mid(5, 7)));
+    if (IsGbkRefusedOnThisSystem() && res.tag == QLatin1String("GBK")) {
+        platform::msgBox(QStringLiteral(
+            "This file is not an English version, Win7 previous operating system does not support opening"));
+        res.kind = ReadResult::LanguageRefused;
+        return res;
+    }
+
+    rec::RecordReader r(bytes, kSettingsOffset);
+    if (!r.read(data.GeneralSettings))
+        return res;
+    const GeneralSettingsRec& gs = data.GeneralSettings;
+    if (mode == Mode::Open && CheckFileModel(gs.ModelCode.str(), gs.Version.str()) > 0) {
+        res.kind = ReadResult::ModelRefused;
+        return res;
+    }
+    // An unknown band is refused like another model: nothing may reach the band parser.
+    if (!ModModel::IsKnownBandCode(gs.BandCode)) {
+        res.kind = mode == Mode::Open ? ReadResult::ModelRefused : ReadResult::ReadError;
+        return res;
+    }
+
+    for (int i = 0; i < kRecordCountSlots; ++i) {
+        const int32_t c = r.raw().i32();
+        if (!Mod_File_Optimization::IsCountSlotUsed(i))
+            continue;  // written as 0, never read
+        if (c < 0 || c > Mod_File_Optimization::CountSlotCapacity(i))
+            return res;
+        res.counts[i] = c;
+    }
+    if (!r.ok())
+        return res;
+    const RecordCounts& c = res.counts;
+    if (mode == Mode::Open)
+        declareSteps(c, 30600, progress);
+
+    if (!readFirst(r, data.ChannelList, c[0]) || !readFirst(r, data.RadioIdList, c[1])
+        || !readFirst(r, data.ZoneList, c[2]) || !readFirst(r, data.ScanListTable, c[3])
+        || !readFirst(r, data.AddressBookList, c[4]))
+        return res;
+
+    const int32_t len = r.raw().i32();
+    if (!r.ok() || len < 1 || len > cc::kStreamSize || r.remaining() < len)
+        return res;
+    auto& stream = cc::gContactStream;
+    stream.assign(cc::kStreamSize, 0);
+    const QByteArray streamBytes = r.raw().bytes(len);
+    std::copy(streamBytes.cbegin(), streamBytes.cend(), stream.begin());
+    cc::gContactStreamLen = len;
+    if (cc::UnpackContacts(c[5], data.ContactList, cc::PackingForTag(res.tag), stream, len)
+        == cc::UnpackResult::Overrun)
+        return res;
+
+    if (!readFirst(r, data.CallLogListA, c[7]) || !readFirst(r, data.CallLogListB, c[8])
+        || !readFirst(r, data.CallLogList, c[9]) || !readFirst(r, data.SmsList0, c[10])
+        || !readFirst(r, data.SmsList1, c[11]) || !readFirst(r, data.SmsList2, c[12])
+        || !readFirst(r, data.SmsContentList, c[13]) || !readFirst(r, data.RecordIndexList, c[15])
+        || !readFirst(r, data.RecordTextList, c[15]) || !readFirst(r, data.GCallList, c[16]))
+        return res;
+    if (!r.read(data.EncryptCodeList) || !r.read(data.AutoRepOffsetList) || !r.read(data.Tone2DecodeList)
+        || !r.read(data.AlertTone) || !r.read(data.Aprs) || !r.read(data.EncryptKeyList)
+        || !r.read(data.RoamChannelList) || !r.read(data.RoamZoneList) || !r.read(data.Mdc))
+        return res;
+    if (!Mod_File_Optimization::RestoreRecordSlots(data, c))
+        return res;
+    res.kind = ReadResult::Ok;
+    return res;
+}
+
+} // namespace
+
+void SetFileWriter(FileWriter writer)
+{
+    fileWriter() = std::move(writer);
+}
+
+QString LanguageTagForEdition(const QString& editionText)
+{
+    return editionText == QLatin1String("Soft_English") ? QStringLiteral("English") : QStringLiteral("GBK    ");
+}
+
+bool IsGbkRefusedOnThisSystem()
+{
+    return !isChineseLocale() && gOsMajor < 6;
+}
+
+QByteArray BuildFileImage(const CodeplugData& d, const QString& tag, RecordCounts& counts)
+{
+    counts = Mod_File_Optimization::CountUsed(d);
+    rec::RecordWriter w;
+    w.raw().data().reserve(kBlocksOffset + 70000 + counts[0] * 246 + counts[5] * 100);
+    w.raw().bytes(kFileMagic, 5);
+    w.raw().bytes(tag.leftJustified(7, u' ', true).toLatin1());
+    w.write(d.GeneralSettings);
+    for (int32_t c : counts)
+        w.raw().i32(c);
+    writeUsed(w, d.ChannelList);
+    writeUsed(w, d.RadioIdList);
+    writeUsed(w, d.ZoneList);
+    writeUsed(w, d.ScanListTable);
+    writeUsed(w, d.AddressBookList);
+
+    cc::PackContacts(d.ContactList, cc::PackingForTag(tag));
+    w.raw().i32(cc::gContactStreamLen);
+    w.raw().bytes(reinterpret_cast<const char*>(cc::gContactStream.data()), cc::gContactStreamLen);
+
+    writeUsed(w, d.CallLogListA);
+    writeUsed(w, d.CallLogListB);
+    writeUsed(w, d.CallLogList);
+    writeUsed(w, d.SmsList0);
+    writeUsed(w, d.SmsList1);
+    writeUsed(w, d.SmsList2);
+    writeUsed(w, d.SmsContentList);
+    writeUsed(w, d.RecordIndexList);
+    for (std::size_t i = 0; i < d.RecordIndexList.size(); ++i)
+        if (d.RecordIndexList[i].Valid > 0) {
+            w.write(d.RecordTextList[i]);
+            Mod_Progress::StepUnit();
+        }
+    writeUsed(w, d.GCallList);
+    w.write(d.EncryptCodeList);
+    w.write(d.AutoRepOffsetList);
+    w.write(d.Tone2DecodeList);
+    w.write(d.AlertTone);
+    w.write(d.Aprs);
+    w.write(d.EncryptKeyList);
+    w.write(d.RoamChannelList);
+    w.write(d.RoamZoneList);
+    w.write(d.Mdc);
+    return w.data();
+}
+
+bool SaveCodeplugFile(const QString& path)
+{
+    stampIdentity();
+    gLanguageTag = LanguageTagForEdition(gEditionText);
+    if (IsGbkRefusedOnThisSystem() && gLanguageTag.trimmed() == QLatin1String("GBK")) {
+        platform::msgBox(QStringLiteral("Please use English software!"));
+        return false;
+    }
+
+    // The tables are written directly; the twins take them only once the file is safely on disk,
+    // so a failed save still counts as unsaved.
+    RecordCounts counts{};
+    ProgressScope progress;
+    declareSteps(Mod_File_Optimization::CountUsed(gCodeplug.work), 30601, progress);
+    const QByteArray image = BuildFileImage(gCodeplug.work, gLanguageTag, counts);
+    QString why;
+    const FileWriter& writer = fileWriter();
+    const bool written = writer ? writer(path, image, &why) : platform::files::writeAtomic(path, image, &why);
+    Mod_Progress::CloseStepProgress();
+    progress.shown = false;
+    if (!written) {
+        platform::msgBox(errorText());
+        return false;
+    }
+
+    SaveTablesToImage();
+    gRecordCounts = counts;
+    gFileName = path;
+    MainWindow::setCaption(QStringLiteral("T410[") + ModModel::GetModelName(gRadioModelCode, gBandCode)
+                           + QLatin1Char(':') + gBandText + QStringLiteral("][") + ModFunLang::GetLangText(2012)
+                           + QLatin1Char(':') + gFileName + QLatin1Char(']'));
+    gUntitled = 0;
+    platform::msgBox(QStringLiteral("Save File OK"));
+    return true;
+}
+
+bool SaveCodeplugFile()
+{
+    return SaveCodeplugFile(gFileName);
+}
+
+bool OpenCodeplugFile(const QString& path)
+{
+    const auto bytes = platform::files::readAll(path);
+    if (!bytes) {
+        platform::msgBox(errorText());
+        return false;
+    }
+    // Read into fresh storage laid over the current twins; swap in only on success.
+    auto fresh = std::make_unique<CodeplugData>(gCodeplug.file);
+    ProgressScope progress;
+    const ReadResult res = readWholeFile(*bytes, *fresh, Mode::Open, progress);
+    if (progress.shown) {
+        Mod_Progress::CloseStepProgress();
+        progress.shown = false;
+    }
+    if (res.kind == ReadResult::BadMagic || res.kind == ReadResult::LanguageRefused)
+        return false;  // their messages are shown
+    if (res.kind != ReadResult::Ok) {
+        platform::msgBox(errorText());
+        return false;
+    }
+
+    gFileMagic = res.magic;
+    gFileLanguageTag = res.tag;
+    gRecordCounts = res.counts;
+    gCodeplug.file = std::move(*fresh);
+    fresh.reset();
+    LoadTablesFromImage();
+    Mod_Check_List::RemoveDuplicateMembers();
+    gFileName = path;
+    MainWindow::ShowListByData();
+    gUntitled = 0;
+    platform::msgBox(QStringLiteral("Load File OK"));
+    return true;
+}
+
+bool OpenCodeplugFile()
+{
+    return OpenCodeplugFile(gFileName);
+}
+
+bool LoadCodeplugFileByPath(const QString& path)
+{
+    const auto bytes = platform::files::readAll(path);
+    bool ok = false;
+    if (bytes) {
+        // Laid over the tables (the defaults just built), so free slots keep their defaults.
+        auto fresh = std::make_unique<CodeplugData>(gCodeplug.work);
+        ProgressScope progress;
+        const ReadResult res = readWholeFile(*bytes, *fresh, Mode::DefaultFile, progress);
+        if (res.kind == ReadResult::Ok) {
+            fresh->ZoneBarsList = gCodeplug.file.ZoneBarsList;  // the file holds none
+            gFileMagic = res.magic;
+            gFileLanguageTag = res.tag;
+            gRecordCounts = res.counts;
+            gCodeplug.file = std::move(*fresh);
+            ok = LoadTablesFromImage();
+        }
+    }
+    if (!ok)
+        SaveTablesToImage();
+    return ok;
+}
+
+bool ReadFileHeader(const QString& path)
+{
+    const QFileInfo info(path);
+    std::optional<QByteArray> bytes;
+    if (info.isFile() && info.size() > 0)
+        bytes = platform::files::readAll(path);
+    bool ok = false;
+    if (bytes) {
+        const QString magic = QString::fromLatin1(bytes->left(5));
+        if (CheckFileMagic(magic) == 0 && bytes->size() >= kSettingsOffset) {
+            gFileMagic = magic;
+            gFileLanguageTag = ModShowFreFun::RTrimNul(QString::fromLatin1(bytes->mid(5, 7)));
+            auto settings = std::make_unique<GeneralSettingsRec>();
+            rec::RecordReader r(*bytes, kSettingsOffset);
+            if (r.read(*settings)) {
+                gGeneralSettingsFile = *settings;
+                gGeneralSettings = *settings;
+                ok = true;
+            }
+        }
+    }
+    // The program's own identity goes over what was read; every table is snapshot.
+    SaveTablesToImage();
+    return ok;
+}
+
+int CheckFileMagic(const QString& magic)
+{
+    if (magic == QLatin1String(kFileMagic))
+        return 0;
+    platform::msgBox(QStringLiteral("File Version Error!"));
+    return 1;
+}
+
+int CheckFileModel(const QString& modelCode, const QString& version)
+{
+    if (ModShowFreFun::RTrimNul(modelCode) != QLatin1String(kModelCode))
+        return 1;
+    if (ModShowFreFun::RTrimNul(version) != QLatin1String(kVersion))
+        return 2;
+    return 0;
+}
+
+void NewCodeplug()
+{
+    ModInitData::InitAllTables();
+    MainWindow::ShowListByData();
+}
+
+void SaveTablesToImage()
+{
+    stampIdentity();
+    gCodeplug.file = gCodeplug.work;
+}
+
+bool LoadTablesFromImage()
+{
+    gCodeplug.work = gCodeplug.file;
+    gOptionEdit = gOption;
+    gRadioModelCode = ModShowFreFun::RTrimNul(gGeneralSettings.ModelCode);
+    const int band = gGeneralSettings.BandCode;
+    if (band == gBandCode && gBandText == GetBandRangeText(band))
+        return true;
+    return ModModel::IsKnownBandCode(band) && ModModel::ApplyBandCode(band);
+}
+
+bool IsCodeplugChanged()
+{
+    return !(SameTablesAsImage() && SameSettingsAsImage());
+}
+
+bool SameTablesAsImage()
+{
+    const CodeplugData& w = gCodeplug.work;
+    const CodeplugData& f = gCodeplug.file;
+    return sameUsed(w.ChannelList, f.ChannelList,
+                    [](ChannelRec& c) {
+                        c.Call_ID_Index = 0;
+                        c.GroupID_Index = 0;
+                        cleanInPlace(c.Name);
+                    })
+           && w.EncryptCodeList == f.EncryptCodeList && w.EncryptKeyList == f.EncryptKeyList
+           && w.RoamChannelList == f.RoamChannelList && w.RoamZoneList == f.RoamZoneList
+           && sameUsed(w.RadioIdList, f.RadioIdList, [](RadioIdRec& r) { cleanInPlace(r.Name); })
+           && sameUsed(w.ZoneList, f.ZoneList, [](ZoneRec& z) { cleanInPlace(z.ZoneName); })
+           && sameUsed(w.ScanListTable, f.ScanListTable) && sameUsed(w.AddressBookList, f.AddressBookList)
+           && sameContacts(w.ContactList, f.ContactList) && sameUsed(w.CallLogListA, f.CallLogListA)
+           && sameUsed(w.CallLogListB, f.CallLogListB) && sameUsed(w.CallLogList, f.CallLogList)
+           && sameUsed(w.SmsList0, f.SmsList0) && sameUsed(w.SmsList1, f.SmsList1)
+           && sameUsed(w.SmsList2, f.SmsList2) && sameUsed(w.SmsContentList, f.SmsContentList)
+           && sameRecordings(w, f) && sameUsed(w.GCallList, f.GCallList);
+}
+
+bool SameSettingsAsImage()
+{
+    const CodeplugData& w = gCodeplug.work;
+    const CodeplugData& f = gCodeplug.file;
+    if (!(w.GeneralSettings == f.GeneralSettings) || w.AutoRepOffsetList != f.AutoRepOffsetList)
+        return false;
+    for (std::size_t i = 0; i < w.Tone2DecodeList.size(); ++i) {
+        Tone2DecodeRec a = w.Tone2DecodeList[i];
+        Tone2DecodeRec b = f.Tone2DecodeList[i];
+        cleanInPlace(a.ToneShow);
+        cleanInPlace(b.ToneShow);
+        if (!(a == b))
+            return false;
+    }
+    if (w.AlertTone != f.AlertTone || !(w.Mdc == f.Mdc))
+        return false;
+    AprsRec a = w.Aprs;
+    AprsRec b = f.Aprs;
+    for (AprsRec* r : {&a, &b}) {
+        cleanInPlace(r->DestAdd);
+        cleanInPlace(r->SourceAdd);
+        cleanInPlace(r->GateAdd);
+        cleanInPlace(r->AprsTxText);
+    }
+    return a == b;
+}
+
+QString GetBandRangeText(int bandCode)
+{
+    return ModModel::GetBandRangeText(bandCode);
+}
+
+} // namespace ModPreFile

@@ -1,0 +1,192 @@
+#include "codeplug/Mod_Contact_Compression.h"
+
+#include "core/ModShowFreFun.h"
+#include "core/Mod_Progress.h"
+#include "platform/CodePage.h"
+#include "platform/Prompt.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Mod_Contact_Compression {
+
+std::vector<uint8_t> gContactStream(kStreamSize, 0);
+int32_t gContactStreamLen = 0;
+
+namespace {
+
+// Longest packed contact: 6 head bytes and 87 characters of at most two bytes plus six ends.
+constexpr int kMaxContactBytes = 6 + 2 * 87 + 6;
+
+// Packs one contact into buf; returns its length, or -1 when byte 5 is out of range.
+int packOne(const ContactRec& c, Packing packing, std::array<uint8_t, kMaxContactBytes>& buf)
+{
+    buf.fill(0);
+    const auto code = static_cast<uint32_t>(c.Code) & 0xFFFFFFu;
+    const auto id = static_cast<uint32_t>(c.ID) & 0xFFFFFu;
+    const int byte5 = static_cast<int>(id >> 16) + 16 * c.Call_Type + 64 * c.Ring;
+    if (byte5 < 0 || byte5 > 255)
+        return -1;
+    buf[0] = static_cast<uint8_t>(code);
+    buf[1] = static_cast<uint8_t>(code >> 8);
+    buf[2] = static_cast<uint8_t>(code >> 16);
+    buf[3] = static_cast<uint8_t>(id);
+    buf[4] = static_cast<uint8_t>(id >> 8);
+    buf[5] = static_cast<uint8_t>(byte5);
+
+    const QStringView texts[6] = {c.Name.view(), c.City.view(), c.CallSign.view(),
+                                  c.Prov.view(), c.Country.view(), c.Remarks.view()};
+    int pos = 6;
+    if (packing == Packing::SevenBit) {
+        // One continuous bit string over the six texts, least significant bit first.
+        int bit = 0;
+        auto put = [&](unsigned v) {
+            const int at = pos + (bit >> 3);
+            const int q = bit & 7;
+            buf[at] |= static_cast<uint8_t>(v << q);
+            if (q > 1)
+                buf[at + 1] |= static_cast<uint8_t>(v >> (8 - q));
+            bit += 7;
+        };
+        for (QStringView t : texts) {
+            const QString clean = ModShowFreFun::RTrimNul(t);
+            for (QChar ch : clean)
+                put(ch.unicode() < 127 ? ch.unicode() : u'?');
+            put(0);
+        }
+        pos += (bit + 7) >> 3;
+    } else {
+        for (QStringView t : texts) {
+            const QByteArray b = ModShowFreFun::ToCodePageBytes(ModShowFreFun::RTrimNul(t), platform::cp::Gbk);
+            std::copy(b.cbegin(), b.cend(), buf.begin() + pos);
+            pos += static_cast<int>(b.size()) + 1;  // the 0 byte is already there
+        }
+    }
+    return pos;
+}
+
+} // namespace
+
+Packing PackingForTag(const QString& tag)
+{
+    return ModShowFreFun::RTrimNul(tag) == QLatin1String("GBK") ? Packing::Gbk : Packing::SevenBit;
+}
+
+bool SetContacts_Compression(int32_t& pos, const ContactRec& contact, Packing packing,
+                             std::vector<uint8_t>& stream)
+{
+    std::array<uint8_t, kMaxContactBytes> buf;
+    const int n = packOne(contact, packing, buf);
+    // The byte after the contact must exist too: it ends the stream.
+    if (n < 0 || pos < 0 || static_cast<int64_t>(pos) + n + 1 > static_cast<int64_t>(stream.size()))
+        return false;
+    std::copy_n(buf.begin(), n, stream.begin() + pos);
+    pos += n;
+    return true;
+}
+
+void PackContacts(const ContactTable& contacts, Packing packing)
+{
+    gContactStream.resize(kStreamSize);
+    int32_t pos = 0;
+    for (const ContactRec& c : contacts) {
+        if (c.Valid <= 0)
+            continue;
+        if (!SetContacts_Compression(pos, c, packing, gContactStream))
+            platform::msgBox(QStringLiteral("SetContacts_Compression_Error"));
+        Mod_Progress::StepUnit();
+    }
+    gContactStream[pos] = 0;  // the extra last byte carries nothing
+    gContactStreamLen = pos + 1;
+}
+
+bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::vector<uint8_t>& s)
+{
+    const auto size = static_cast<int64_t>(s.size());
+    out = ContactRec{};
+    out.Valid = 1;
+    if (pos < 0 || pos + 6 > size)
+        return false;
+    out.Code = s[pos] | (s[pos + 1] << 8) | (s[pos + 2] << 16);
+    out.ID = s[pos + 3] | (s[pos + 4] << 8) | ((s[pos + 5] & 0x0F) << 16);
+    out.Call_Type = static_cast<int16_t>((s[pos + 5] >> 4) & 3);
+    out.Ring = static_cast<int16_t>((s[pos + 5] >> 6) & 3);
+    pos += 6;
+
+    auto store = [&](int k, const QString& text) {
+        switch (k) {
+        case 0: out.Name = text; break;
+        case 1: out.City = text; break;
+        case 2: out.CallSign = text; break;
+        case 3: out.Prov = text; break;
+        case 4: out.Country = text; break;
+        default: out.Remarks = text; break;
+        }
+    };
+
+    if (packing == Packing::SevenBit) {
+        int q = 0;
+        for (int k = 0; k < 6; ++k) {
+            QString text;
+            for (;;) {
+                if (pos >= size || (q > 1 && pos + 1 >= size))
+                    return false;
+                unsigned v = s[pos] >> q;
+                if (q > 1)
+                    v += (s[pos + 1] & ((1u << (q - 1)) - 1)) << (8 - q);
+                else
+                    v &= 127;
+                text.append(QChar(static_cast<char16_t>(v)));  // the 0 code ends it as a NUL
+                pos += (q + 7) / 8;
+                q = (q + 7) % 8;
+                if (v == 0)
+                    break;
+            }
+            store(k, text);
+        }
+        if (q > 0)
+            ++pos;
+    } else {
+        for (int k = 0; k < 6; ++k) {
+            const auto begin = s.begin() + pos;
+            const auto end = std::find(begin, s.end(), uint8_t{0});
+            if (end == s.end())
+                return false;
+            const auto len = static_cast<qsizetype>(end - begin);
+            store(k, len ? ModShowFreFun::FromCodePageBytes(
+                               QByteArray(reinterpret_cast<const char*>(&*begin), len), platform::cp::Gbk)
+                         : QString());
+            pos += static_cast<int32_t>(len) + 1;
+        }
+    }
+    // Texts of the unpacked record carry nothing outside the stream.
+    out.Reserved_Name.clear();
+    out.Reserved_City.clear();
+    out.Reserved_CallSign.clear();
+    out.Reserved_Prov.clear();
+    out.Reserved_Country.clear();
+    out.Reserved_Remarks.clear();
+    return true;
+}
+
+UnpackResult UnpackContacts(int32_t n, ContactTable& into, Packing packing,
+                            const std::vector<uint8_t>& stream, int32_t len)
+{
+    if (n < 0 || n > static_cast<int32_t>(into.size()))
+        return UnpackResult::Overrun;
+    int32_t pos = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        if (!UnpackContact(pos, into[i], packing, stream))
+            return UnpackResult::Overrun;
+        Mod_Progress::StepUnit();
+        if (pos >= len) {
+            for (int32_t j = i; j < n; ++j)
+                into[j].Valid = 0;
+            platform::msgBox(QStringLiteral("Open file RX_Contact Error!"));
+            return UnpackResult::Short;
+        }
+    }
+    return UnpackResult::Ok;
+}
+
+} // namespace Mod_Contact_Compression

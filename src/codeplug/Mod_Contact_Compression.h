@@ -1,0 +1,49 @@
+#pragma once
+// The digital contacts of the codeplug file as one packed stream: per used contact a 6-byte head
+// (24-bit call ID, 20-bit record number, call type and ring bits) and its six texts, either as
+// continuous 7-bit codes (files tagged "English") or as GBK bytes each ended by a 0 byte.
+#include "codeplug/Records.h"
+#include "codeplug/Tables.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace Mod_Contact_Compression {
+
+// Size of the stream buffer: bytes 0..890000.
+constexpr int32_t kStreamSize = 890001;
+
+// Text packing of a stream.
+enum class Packing { SevenBit, Gbk };
+
+// Packing a tag selects: "GBK" (cleaned) gives GBK, anything else 7-bit.
+Packing PackingForTag(const QString& tag);
+
+// The stream buffer (kStreamSize bytes) and its length as written to or read from the file.
+extern std::vector<uint8_t> gContactStream;
+extern int32_t gContactStreamLen;
+
+// Packs one contact at pos into stream and advances pos past it. False, with pos and the
+// stream's earlier bytes untouched, when byte 5 would exceed 255 or the contact does not fit.
+bool SetContacts_Compression(int32_t& pos, const ContactRec& contact, Packing packing,
+                             std::vector<uint8_t>& stream);
+// Packs every used contact of contacts into gContactStream in slot order (one progress unit per
+// contact) and sets gContactStreamLen to the packed bytes + 1. A contact that fails shows
+// "SetContacts_Compression_Error" and is left out.
+void PackContacts(const ContactTable& contacts, Packing packing);
+
+// Result of unpacking.
+enum class UnpackResult { Ok, Short, Overrun };
+
+// Unpacks one contact at pos (Valid 1, reserved fields zero). False when it would read past the
+// stream buffer.
+bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::vector<uint8_t>& stream);
+// Unpacks n contacts from the stream of length len into entries 0..n-1 of into (one progress
+// unit each). Short: the stream ended early; the contact just read and all later ones up to n-1
+// got Valid 0 and "Open file RX_Contact Error!" was shown. Overrun: a contact ran past the buffer
+// (a damaged file); entries may be partly written.
+UnpackResult UnpackContacts(int32_t n, ContactTable& into, Packing packing,
+                            const std::vector<uint8_t>& stream, int32_t len);
+
+} // namespace Mod_Contact_Compression

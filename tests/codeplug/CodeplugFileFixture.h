@@ -1,0 +1,109 @@
+#pragma once
+// A program folder (language files, an Init folder) and a per-user folder of their own for each
+// test, band 0, the Chinese system locale, a recording prompter, and a fresh default codeplug.
+#include "codeplug/ModInitData.h"
+#include "codeplug/ModPreFile.h"
+#include "codeplug/Tables.h"
+#include "core/MainWindowService.h"
+#include "core/ModMain.h"
+#include "core/ModModel.h"
+#include "core/ModTestData.h"
+#include "platform/Files.h"
+#include "platform/Ini.h"
+#include "platform/Prompt.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+// The main window as far as the file module talks to it.
+class FakeMainWindow : public MainWindowService
+{
+public:
+    int redraws = 0;
+    QString title;
+    void Form_ReLoad() override {}
+    void LoadShowTree() override {}
+    void ShowListByData() override { ++redraws; }
+    void ReShow_GridData(int) override {}
+    QString caption() const override { return title; }
+    void setCaption(const QString& text) override { title = text; }
+};
+
+class CodeplugFileFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(tmp.isValid());
+        QString built = qEnvironmentVariable("T410_PROGRAM_DIR");
+        if (built.isEmpty())
+            built = QCoreApplication::applicationDirPath() + "/../bin";
+        QDir().mkpath(prog() + "/language");
+        QDir().mkpath(prog() + "/Init");
+        QDir().mkpath(user());
+        for (const char* f : {"english.ini", "chinese.ini", "Tchinese.ini"})
+            QFile::copy(built + "/language/" + f, prog() + "/language/" + f);
+        setEnv("T410_PROGRAM_DIR", prog().toUtf8());
+        setEnv("T410_USER_DIR", user().toUtf8());
+        setEnv("T410_ANSI_CP", "936");
+        platform::ini::clearCache();
+        gLangIndex = 1;
+        gLangFilePath = "language/english.ini";
+        gSysLcidHex = "804";
+        gOsMajor = 10;
+        gEditionText = "Soft_China";
+        gRadioModelCode = "MR47K";
+        ResetCodeplugState();
+        ASSERT_TRUE(ModModel::ApplyBandCode(0));
+        ModPreFile::SetFileWriter(nullptr);
+        MainWindow::setService(&window);
+        ModInitData::InitAllTables();
+        prompter.shown.clear();
+    }
+
+    void TearDown() override
+    {
+        MainWindow::setService(nullptr);
+        ModPreFile::SetFileWriter(nullptr);
+        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
+            if (it->second)
+                qputenv(it->first.constData(), *it->second);
+            else
+                qunsetenv(it->first.constData());
+        }
+        platform::ini::clearCache();
+    }
+
+    void setEnv(const char* name, const QByteArray& value)
+    {
+        saved.append({QByteArray(name), qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+        qputenv(name, value);
+    }
+
+    QString prog() const { return tmp.path() + "/prog"; }
+    QString user() const { return tmp.path() + "/user"; }
+    QString path(const QString& name) const { return tmp.path() + "/" + name; }
+
+    static QByteArray readFile(const QString& p) { return platform::files::readAll(p).value_or(QByteArray()); }
+    static void writeFile(const QString& p, const QByteArray& b) { ASSERT_TRUE(platform::files::writeAtomic(p, b)); }
+
+    // Texts of the messages shown since the last clear.
+    QStringList messages() const
+    {
+        QStringList out;
+        for (const auto& s : prompter.shown)
+            out << s.text;
+        return out;
+    }
+
+    QTemporaryDir tmp;
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scopedPrompter{prompter};
+    FakeMainWindow window;
+    QList<std::pair<QByteArray, std::optional<QByteArray>>> saved;
+};

@@ -1,0 +1,386 @@
+// The codeplug file: layout, round trips, refusals that change nothing, atomic saving, and the
+// File commands with their questions.
+#include "CodeplugFileFixture.h"
+
+#include "codeplug/FileCommands.h"
+#include "codeplug/Mod_Contact_Compression.h"
+#include "core/ModFunLang.h"
+#include "core/ModShowFreFun.h"
+#include "platform/BinaryIO.h"
+
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace {
+
+using ModPreFile::OpenCodeplugFile;
+using ModPreFile::SaveCodeplugFile;
+
+class CodeplugFile : public CodeplugFileFixture
+{
+protected:
+    // A codeplug with something in every kind of block.
+    void fillSample()
+    {
+        gChannelList[4] = gChannelList[0];
+        gChannelList[4].ID = 5;
+        gChannelList[4].Name = QStringLiteral("中文信道");
+        gRadioIdList[3].Valid = 1;
+        gRadioIdList[3].Code = 1234;
+        gRadioIdList[3].Name = QStringLiteral("Me");
+        gZoneList[1].Valid = 1;
+        gZoneList[1].ZoneName = QStringLiteral("Zone 2");
+        gZoneList[1].MemberSet.CH_Count = 2;
+        gZoneList[1].MemberSet.Members[0] = 0;
+        gZoneList[1].MemberSet.Members[1] = 4;
+        gContactList[9999].Valid = 1;
+        gContactList[9999].Name = QStringLiteral("张三");
+        gContactList[9999].Code = 16000000;
+        gCallLogListA[7] = CallLogRec{8, 1, 555, {}, 2024, 5, 6, 7, 8, 9, 61, {}};
+        gCallLogList[255] = CallLogRec{256, 1, 777, {}, 2023, 1, 2, 3, 4, 5, 3600, {}};
+        gSmsContentList[3].Valid = 1;
+        gSmsContentList[3].Context = QStringLiteral("hello");
+        gRecordIndexList[49999].Valid = 1;
+        gRecordTextList[49999] = RecordTextRec{1, QByteArray("\x01\x02\x03", 3)};
+        gRecordIndexList[10].Valid = 1;  // a recording without data
+        gGCallList[249].Valid = 1;
+        gGCallList[249].G_Count = 1;
+        gGCallList[249].Members[0] = 9999;
+        gEncryptKeyList[254].key_id = 9;
+        gAutoRepOffsetList[3] = 0.6;
+    }
+
+    struct State
+    {
+        std::unique_ptr<Codeplug> codeplug = std::make_unique<Codeplug>(gCodeplug);
+        QString fileName = gFileName;
+        int16_t untitled = gUntitled;
+    };
+    void expectUnchanged(const State& before)
+    {
+        EXPECT_TRUE(gCodeplug.work == before.codeplug->work);
+        EXPECT_TRUE(gCodeplug.file == before.codeplug->file);
+        EXPECT_EQ(gFileName, before.fileName);
+        EXPECT_EQ(gUntitled, before.untitled);
+    }
+};
+
+TEST_F(CodeplugFile, EmptyCodeplugLayoutForEachEdition)
+{
+    for (const auto& [edition, tag] : {std::pair{"Soft_English", QByteArray("English")},
+                                       std::pair{"Soft_China", QByteArray("GBK    ")}}) {
+        gEditionText = edition;
+        ResetCodeplugState();
+        const QString p = path("empty.rdt");
+        ASSERT_TRUE(SaveCodeplugFile(p));
+        const QByteArray b = readFile(p);
+        ASSERT_EQ(b.size(), 68440);
+        EXPECT_EQ(b.left(5), "V1020");
+        EXPECT_EQ(b.mid(5, 7), tag);
+        EXPECT_EQ(b.mid(12, 5), "MR47K");  // the identity stamp
+        EXPECT_EQ(b.mid(22, 4), "V110");
+        platform::LeReader r(b, ModPreFile::kCountsOffset);
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(r.i32(), 0);
+        EXPECT_EQ(r.i32(), 1);  // contact stream length
+    }
+}
+
+TEST_F(CodeplugFile, SaveOpenSaveIsByteIdentical)
+{
+    for (const char* edition : {"Soft_China", "Soft_English"}) {
+        gEditionText = edition;
+        ModInitData::InitAllTables();
+        fillSample();
+        const CodeplugData edited = gCodeplug.work;
+        ASSERT_TRUE(SaveCodeplugFile(path("a.rdt")));
+        ModInitData::InitAllTables();
+        prompter.shown.clear();
+        ASSERT_TRUE(OpenCodeplugFile(path("a.rdt")));
+        EXPECT_EQ(messages(), QStringList{"Load File OK"});
+        EXPECT_FALSE(ModPreFile::IsCodeplugChanged());
+        EXPECT_EQ(gFileName, path("a.rdt"));
+        EXPECT_EQ(gUntitled, 0);
+        // Call logs come back unchanged in their slots (free slots only lose their used mark).
+        for (int i = 0; i < kCallLogSlots; ++i) {
+            EXPECT_EQ(gCallLogListA[i].Valid, edited.CallLogListA[i].Valid);
+            EXPECT_EQ(gCallLogList[i].Valid, edited.CallLogList[i].Valid);
+        }
+        EXPECT_TRUE(gCallLogListA[7] == edited.CallLogListA[7]);
+        EXPECT_TRUE(gCallLogList[255] == edited.CallLogList[255]);
+        EXPECT_EQ(gRecordTextList[49999].Data, QByteArray("\x01\x02\x03", 3));
+        EXPECT_EQ(gGCallList[249].Members[0], 9999);
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[4].Name), QStringLiteral("中文信道"));
+        EXPECT_EQ(gContactList[9999].Code, 16000000);
+        const QString expectName = QLatin1String(edition) == QLatin1String("Soft_English") ? "??" : "张三";
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[9999].Name), expectName);
+        ASSERT_TRUE(SaveCodeplugFile(path("b.rdt")));
+        EXPECT_EQ(readFile(path("a.rdt")), readFile(path("b.rdt")));
+    }
+}
+
+TEST_F(CodeplugFile, UsedChannelsReturnToTheirSlots)
+{
+    for (auto& c : gChannelList)
+        c.Valid = 0;
+    for (int slot : {0, 4, 255}) {
+        gChannelList[slot] = gDefaultChannel;
+        gChannelList[slot].Valid = 1;
+        gChannelList[slot].ID = static_cast<int16_t>(slot + 1);
+    }
+    ASSERT_TRUE(SaveCodeplugFile(path("c.rdt")));
+    platform::LeReader r(readFile(path("c.rdt")), ModPreFile::kCountsOffset);
+    EXPECT_EQ(r.i32(), 3);
+    ModInitData::InitAllTables();
+    ASSERT_TRUE(OpenCodeplugFile(path("c.rdt")));
+    for (int i = 0; i < kChannelSlots; ++i) {
+        EXPECT_EQ(gChannelList[i].Valid > 0, i == 0 || i == 4 || i == 255) << i;
+        EXPECT_EQ(gChannelList[i].ID, i + 1);
+    }
+}
+
+TEST_F(CodeplugFile, ZoneBarsComeFromTheirTwinNotTheFile)
+{
+    gZoneBarsList[2].Number = 5;
+    ASSERT_TRUE(SaveCodeplugFile(path("z.rdt")));
+    gZoneBarsList[2].Number = 6;  // never saved: the file holds no zone bars
+    ASSERT_TRUE(OpenCodeplugFile(path("z.rdt")));
+    EXPECT_EQ(gZoneBarsList[2].Number, 5);
+}
+
+TEST_F(CodeplugFile, CaptionAfterSave)
+{
+    ASSERT_TRUE(SaveCodeplugFile(path("cap.rdt")));
+    EXPECT_EQ(window.title, "T410[MR47K:UHF{400 - 480 MHz}][File:" + path("cap.rdt") + "]");
+    EXPECT_EQ(messages(), QStringList{"Save File OK"});
+    EXPECT_EQ(gUntitled, 0);
+}
+
+// Each damaged or refused file leaves the codeplug, its twins, the file name and the untitled flag
+// as they were, and shows its message.
+TEST_F(CodeplugFile, RefusedOpensChangeNothing)
+{
+    fillSample();
+    ASSERT_TRUE(SaveCodeplugFile(path("good.rdt")));
+    const QByteArray good = readFile(path("good.rdt"));
+    const QString error = ModFunLang::GetLangText(99113);
+    ASSERT_FALSE(error.isEmpty());
+
+    auto patch32 = [&](int offset, int32_t v) {
+        QByteArray b = good;
+        platform::LeWriter w;
+        w.i32(v);
+        b.replace(offset, 4, w.data());
+        return b;
+    };
+    auto patch16 = [&](int offset, int16_t v) {
+        QByteArray b = good;
+        platform::LeWriter w;
+        w.i16(v);
+        b.replace(offset, 2, w.data());
+        return b;
+    };
+    // Where the contact stream length lies: after the used channels, radio IDs and zones.
+    const int streamLenAt = ModPreFile::kBlocksOffset + 3 * 246 + 37 + 143;
+    ASSERT_EQ(platform::LeReader(good, streamLenAt).i32(), Mod_Contact_Compression::gContactStreamLen);
+
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+        QString lcid = "804";
+        int osMajor = 10;
+    };
+    QByteArray otherModel = good;
+    otherModel.replace(12, 5, "XR47K");
+    QByteArray otherVersion = good;
+    otherVersion.replace(22, 4, "V111");
+    const QList<Case> cases = {
+        {"wrong magic", QByteArray("V1021") + good.mid(5), "File Version Error!"},
+        {"empty file", QByteArray(), "File Version Error!"},
+        {"GBK on an old non-Chinese system", good,
+         "This file is not an English version, Win7 previous operating system does not support opening", "409", 5},
+        {"other model", otherModel, error},
+        {"other version", otherVersion, error},
+        {"unknown band", patch16(20, 12), error},
+        {"count above capacity", patch32(ModPreFile::kCountsOffset, 257), error},
+        {"negative count", patch32(ModPreFile::kCountsOffset + 4 * 16, -1), error},
+        {"contacts above capacity", patch32(ModPreFile::kCountsOffset + 4 * 5, 10001), error},
+        {"stream too long", patch32(streamLenAt, 890002), error},
+        {"stream empty", patch32(streamLenAt, 0), error},
+        {"ID beyond the table", patch16(ModPreFile::kBlocksOffset, 300), error},
+        {"truncated", good.left(good.size() / 2), error},
+        {"cut in the last block", good.left(good.size() - 1), error},
+    };
+    gChannelList[0].Name = QStringLiteral("edited");  // an unsaved edit must survive
+    gFileName = path("current.rdt");
+    gUntitled = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gSysLcidHex = c.lcid;
+        gOsMajor = static_cast<int16_t>(c.osMajor);
+        writeFile(path("bad.rdt"), c.bytes);
+        const State before;
+        prompter.shown.clear();
+        EXPECT_FALSE(OpenCodeplugFile(path("bad.rdt")));
+        EXPECT_EQ(messages(), QStringList{c.message});
+        expectUnchanged(before);
+        EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
+    }
+}
+
+TEST_F(CodeplugFile, TrailingBytesAreIgnored)
+{
+    ASSERT_TRUE(SaveCodeplugFile(path("t.rdt")));
+    writeFile(path("t2.rdt"), readFile(path("t.rdt")) + QByteArray(100, 'x'));
+    EXPECT_TRUE(OpenCodeplugFile(path("t2.rdt")));
+}
+
+TEST_F(CodeplugFile, ShortStreamFreesTheLastContactAndGoesOn)
+{
+    gContactList[1].Valid = 1;
+    gContactList[1].Name = QStringLiteral("B");
+    ASSERT_TRUE(SaveCodeplugFile(path("s.rdt")));
+    QByteArray b = readFile(path("s.rdt"));
+    const int streamLenAt = ModPreFile::kBlocksOffset + 2 * 246;
+    platform::LeReader r(b, streamLenAt);
+    const int32_t len = r.i32();
+    platform::LeWriter w;
+    w.i32(len - 1);
+    b.replace(streamLenAt, 4, w.data());
+    b.remove(streamLenAt + 4 + len - 1, 1);
+    writeFile(path("s.rdt"), b);
+    prompter.shown.clear();
+    ASSERT_TRUE(OpenCodeplugFile(path("s.rdt")));
+    EXPECT_EQ(messages(), (QStringList{"Open file RX_Contact Error!", "Load File OK"}));
+    EXPECT_EQ(gContactList[0].Valid, 1);
+    EXPECT_EQ(gContactList[1].Valid, 0);
+}
+
+TEST_F(CodeplugFile, FailedSaveKeepsTheEarlierFileAndCountsAsChanged)
+{
+    ASSERT_TRUE(SaveCodeplugFile(path("keep.rdt")));
+    const QByteArray earlier = readFile(path("keep.rdt"));
+    gChannelList[0].RX_Fre = 401.0;
+    ASSERT_TRUE(ModPreFile::IsCodeplugChanged());
+
+    // A disk that fills up midway: half a temporary file, then failure.
+    ModPreFile::SetFileWriter([&](const QString& p, const QByteArray& data, QString*) {
+        QFile f(p + ".part");
+        f.open(QIODevice::WriteOnly);
+        f.write(data.left(data.size() / 2));
+        return false;
+    });
+    prompter.shown.clear();
+    EXPECT_FALSE(SaveCodeplugFile(path("keep.rdt")));
+    EXPECT_EQ(messages(), QStringList{ModFunLang::GetLangText(99113)});
+    EXPECT_EQ(readFile(path("keep.rdt")), earlier);
+    EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
+    EXPECT_EQ(gFileName, path("keep.rdt"));
+    ModPreFile::SetFileWriter(nullptr);
+
+    if (geteuid() != 0) {  // root writes anywhere
+        QDir().mkpath(path("ro"));
+        ASSERT_TRUE(SaveCodeplugFile(path("ro/x.rdt")));
+        const QByteArray ro = readFile(path("ro/x.rdt"));
+        gChannelList[0].RX_Fre = 402.0;
+        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
+        EXPECT_FALSE(SaveCodeplugFile(path("ro/x.rdt")));
+        QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(readFile(path("ro/x.rdt")), ro);
+        EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
+    }
+}
+
+TEST_F(CodeplugFile, LanguageRefusalOnSaveWritesNothing)
+{
+    gSysLcidHex = "409";
+    gOsMajor = 5;
+    gChannelList[0].RX_Fre = 401.0;
+    EXPECT_FALSE(SaveCodeplugFile(path("no.rdt")));
+    EXPECT_EQ(messages(), QStringList{"Please use English software!"});
+    EXPECT_FALSE(QFileInfo::exists(path("no.rdt")));
+    EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
+    gEditionText = "Soft_English";  // an English file may be saved there
+    EXPECT_TRUE(SaveCodeplugFile(path("no.rdt")));
+}
+
+TEST_F(CodeplugFile, CheckFileModel)
+{
+    EXPECT_EQ(ModPreFile::CheckFileModel("MR47K   ", "V110"), 0);
+    EXPECT_EQ(ModPreFile::CheckFileModel(QString("MR47K") + QChar(0) + "xx", "V110"), 0);
+    EXPECT_EQ(ModPreFile::CheckFileModel("MR47", "V110"), 1);
+    EXPECT_EQ(ModPreFile::CheckFileModel("MR47K", "V111"), 2);
+    EXPECT_EQ(ModPreFile::CheckFileMagic("V1020"), 0);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// ---- File commands ----
+
+TEST_F(CodeplugFile, SaveOfAnUntitledCodeplugAsksForAName)
+{
+    prompter.fileNames << path("named.rdt");
+    EXPECT_EQ(FileCommands::FileSave(), FileCommands::SaveOutcome::Saved);
+    EXPECT_EQ(gFileName, path("named.rdt"));
+    EXPECT_TRUE(QFileInfo::exists(path("named.rdt")));
+    // Now titled: Save asks with the file's name, Cancel writes nothing.
+    gChannelList[0].RX_Fre = 401.0;
+    prompter.shown.clear();
+    prompter.answers << platform::Answer::Cancel;
+    EXPECT_EQ(FileCommands::FileSave(), FileCommands::SaveOutcome::Cancelled);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.startsWith("\"named.rdt\""));
+    EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
+}
+
+TEST_F(CodeplugFile, UnsavedChangesQuestion)
+{
+    const QString question = FileCommands::UnsavedQuestionText();
+    ASSERT_FALSE(question.isEmpty());
+    EXPECT_TRUE(FileCommands::QueryClose());  // unchanged: no question
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    gChannelList[0].RX_Fre = 401.0;
+    prompter.answers << platform::Answer::Cancel;
+    EXPECT_FALSE(FileCommands::QueryClose());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text, question);
+    EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoCancel);
+    EXPECT_EQ(prompter.shown[0].icon, platform::Icon::Exclamation);
+
+    prompter.answers << platform::Answer::No;
+    EXPECT_TRUE(FileCommands::QueryClose());
+
+    // Yes saves first; a save that fails keeps the window open.
+    ModPreFile::SetFileWriter([](const QString&, const QByteArray&, QString*) { return false; });
+    prompter.answers << platform::Answer::Yes;
+    prompter.fileNames << path("y.rdt");
+    EXPECT_FALSE(FileCommands::QueryClose());
+    ModPreFile::SetFileWriter(nullptr);
+    prompter.answers << platform::Answer::Yes;
+    prompter.fileNames << path("y.rdt");
+    EXPECT_TRUE(FileCommands::QueryClose());
+    EXPECT_FALSE(ModPreFile::IsCodeplugChanged());
+
+    // Open: Cancel at its question shows no dialog and changes nothing.
+    gChannelList[0].RX_Fre = 402.0;
+    prompter.shown.clear();
+    prompter.answers << platform::Answer::Cancel;
+    prompter.fileNames << path("y.rdt");
+    FileCommands::FileOpen();
+    EXPECT_EQ(prompter.fileNames.size(), 1);
+    EXPECT_EQ(gChannelList[0].RX_Fre, 402.0);
+
+    // New: Cancel at the question still goes on to the confirmation and the new codeplug.
+    prompter.shown.clear();
+    prompter.answers << platform::Answer::Cancel << platform::Answer::Ok;
+    FileCommands::FileNew();
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.shown[1].text, ModFunLang::GetLangText(99112));
+    EXPECT_EQ(gFileName, "new.rdt");
+    EXPECT_EQ(gUntitled, -1);
+    EXPECT_FALSE(ModPreFile::IsCodeplugChanged());
+}
+
+} // namespace
