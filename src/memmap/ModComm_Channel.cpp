@@ -1,6 +1,7 @@
 // Codec of the channels: encoder and decoder entry points of encode-all and decode-all.
 #include "memmap/ModComm.h"
 
+#include "codeplug/ModInitData.h"
 #include "codeplug/Mod_Batch_Names.h"
 #include "codeplug/Tables.h"
 #include "core/ModPubFun_Convert.h"
@@ -20,18 +21,6 @@ namespace {
 constexpr int64_t kBitmap = 0x24C1500;
 constexpr int64_t kSecondHalf = 0x2000;
 constexpr int kFlag = 0; // gFactoryKindSel element of the channels
-
-// Every channel back to its free state before a read is decoded; the other fields keep their values.
-void initChannelTable()
-{
-    for (int i = 0; i < kChannelSlots; ++i) {
-        ChannelRec& ch = gChannelList[i];
-        ch.ID = static_cast<int16_t>(i + 1);
-        ch.Valid = 0;
-        ch.Call_ID_Index = -1;
-        ch.GroupID_Index = -1;
-    }
-}
 
 } // namespace
 
@@ -209,7 +198,7 @@ void ModComm::SetCommDataByChannel()
 
 void ModComm::GetChannelFromCommData()
 {
-    initChannelTable();
+    ModInitData::InitChannelTable();
     for (int d = 0; d < kChannelSlots; ++d) {
         if (!BitmapBit(kBitmap, d))
             continue;
