@@ -1,0 +1,180 @@
+// Packing and unpacking of the contact stream: the worked example, limits and damaged streams.
+#include "codeplug/Mod_Contact_Compression.h"
+#include "core/ModShowFreFun.h"
+#include "platform/Prompt.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using namespace Mod_Contact_Compression;
+
+ContactRec contact(int32_t id, int32_t code, const QString& name)
+{
+    ContactRec c;
+    c.ID = id;
+    c.Valid = 1;
+    c.Code = code;
+    c.Call_Type = 1;
+    c.Name = name + QChar(0);
+    c.City = QString(QChar(0));
+    c.CallSign = QString(QChar(0));
+    c.Prov = QString(QChar(0));
+    c.Country = QString(QChar(0));
+    c.Remarks = QString(QChar(0));
+    return c;
+}
+
+QByteArray packed(const ContactRec& c, Packing p)
+{
+    std::vector<uint8_t> s(kStreamSize, 0xEE);
+    int32_t pos = 0;
+    EXPECT_TRUE(SetContacts_Compression(pos, c, p, s));
+    return QByteArray(reinterpret_cast<const char*>(s.data()), pos);
+}
+
+ContactRec fullContact(int32_t id, QChar ch)
+{
+    ContactRec c;
+    c.ID = id;
+    c.Valid = 1;
+    c.Code = id;
+    c.Name = QString(16, ch);
+    c.City = QString(15, ch);
+    c.CallSign = QString(8, ch);
+    c.Prov = QString(16, ch);
+    c.Country = QString(16, ch);
+    c.Remarks = QString(16, ch);
+    return c;
+}
+
+TEST(ContactStream, WorkedExample)
+{
+    const ContactRec c = contact(12, 1193046, "abc");
+    EXPECT_EQ(packed(c, Packing::SevenBit).toHex(' '), "56 34 12 0c 00 10 61 f1 18 00 00 00 00 00");
+    EXPECT_EQ(packed(c, Packing::Gbk).toHex(' '), "56 34 12 0c 00 10 61 62 63 00 00 00 00 00 00");
+    for (Packing p : {Packing::SevenBit, Packing::Gbk}) {
+        QByteArray b = packed(c, p);
+        std::vector<uint8_t> s(kStreamSize, 0);
+        std::copy(b.cbegin(), b.cend(), s.begin());
+        int32_t pos = 0;
+        ContactRec out;
+        ASSERT_TRUE(UnpackContact(pos, out, p, s));
+        EXPECT_EQ(pos, b.size());
+        EXPECT_EQ(out.Code, 1193046);
+        EXPECT_EQ(out.ID, 12);
+        EXPECT_EQ(out.Call_Type, 1);
+        EXPECT_EQ(out.Valid, 1);
+        EXPECT_EQ(ModShowFreFun::RTrimNul(out.Name), "abc");
+        EXPECT_EQ(out.Reserved_Name, FixedText<2>{});
+    }
+    EXPECT_EQ(PackingForTag("GBK    "), Packing::Gbk);
+    EXPECT_EQ(PackingForTag("English"), Packing::SevenBit);
+    EXPECT_EQ(PackingForTag("gbk"), Packing::SevenBit);
+}
+
+TEST(ContactStream, HeadFields)
+{
+    ContactRec c = contact(0xFFFFF + 2, 0x1000000 + 5, "");  // both wrap
+    c.Call_Type = 3;
+    c.Ring = 2;
+    const QByteArray b = packed(c, Packing::SevenBit);
+    EXPECT_EQ(b.left(6).toHex(' '), "05 00 00 01 00 b0");
+    c.Ring = 4;  // byte 5 above 255
+    std::vector<uint8_t> s(kStreamSize, 0);
+    int32_t pos = 0;
+    EXPECT_FALSE(SetContacts_Compression(pos, c, Packing::SevenBit, s));
+    EXPECT_EQ(pos, 0);
+}
+
+TEST(ContactStream, SevenBitTextsAndReplacements)
+{
+    const ContactRec c = fullContact(1, 'x');
+    EXPECT_EQ(packed(c, Packing::SevenBit).size(), 88);  // 93 codes of 7 bits
+
+    ContactRec odd = contact(2, 2, "");
+    odd.Name = QStringLiteral("é中 a  ");
+    odd.City = QString(15, 'y');  // exactly the field: still ends with its 0 code
+    const QByteArray b = packed(odd, Packing::SevenBit);
+    std::vector<uint8_t> s(kStreamSize, 0);
+    std::copy(b.cbegin(), b.cend(), s.begin());
+    int32_t pos = 0;
+    ContactRec out;
+    ASSERT_TRUE(UnpackContact(pos, out, Packing::SevenBit, s));
+    EXPECT_EQ(ModShowFreFun::RTrimNul(out.Name), "?? a");  // trailing blanks are not kept
+    EXPECT_EQ(out.City.str(), QString(15, 'y'));
+}
+
+TEST(ContactStream, TenThousandFullContactsFit)
+{
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    auto table = std::make_unique<ContactTable>();
+    for (int i = 0; i < kContactSlots; ++i)
+        (*table)[i] = fullContact(i + 1, QChar('a' + i % 26));
+    PackContacts(*table, Packing::SevenBit);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(gContactStreamLen, 88 * kContactSlots + 1);
+
+    auto back = std::make_unique<ContactTable>();
+    EXPECT_EQ(UnpackContacts(kContactSlots, *back, Packing::SevenBit, gContactStream, gContactStreamLen),
+              UnpackResult::Ok);
+    EXPECT_EQ((*back)[9999].Remarks.str(), (*table)[9999].Remarks.str());
+    EXPECT_EQ((*back)[9999].ID, 10000);
+}
+
+TEST(ContactStream, GbkOverflowReportsEachContactAndKeepsEarlierOnes)
+{
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    auto table = std::make_unique<ContactTable>();
+    for (int i = 0; i < kContactSlots; ++i)
+        (*table)[i] = fullContact(i + 1, QChar(0x4E2D));  // 2 bytes each in GBK: 186-byte contacts
+    PackContacts(*table, Packing::Gbk);
+    const int fitted = (kStreamSize - 1) / 186;
+    EXPECT_EQ(prompter.shown.size(), kContactSlots - fitted);
+    EXPECT_EQ(prompter.shown.value(0).text, "SetContacts_Compression_Error");
+    EXPECT_EQ(gContactStreamLen, fitted * 186 + 1);
+
+    auto back = std::make_unique<ContactTable>();
+    EXPECT_EQ(UnpackContacts(fitted, *back, Packing::Gbk, gContactStream, gContactStreamLen), UnpackResult::Ok);
+    EXPECT_EQ((*back)[fitted - 1].Name.str(), QString(16, QChar(0x4E2D)));
+    EXPECT_EQ((*back)[fitted - 1].ID, fitted);
+}
+
+TEST(ContactStream, ShortAndDamagedStreams)
+{
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    auto table = std::make_unique<ContactTable>();
+    (*table)[0] = contact(1, 1, "A");
+    (*table)[1] = contact(2, 2, "B");
+    (*table)[2] = contact(3, 3, "C");
+    PackContacts(*table, Packing::SevenBit);
+    auto back = std::make_unique<ContactTable>();
+    EXPECT_EQ(UnpackContacts(3, *back, Packing::SevenBit, gContactStream, gContactStreamLen - 1),
+              UnpackResult::Short);
+    EXPECT_EQ((*back)[1].Valid, 1);
+    EXPECT_EQ((*back)[2].Valid, 0);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text, "Open file RX_Contact Error!");
+
+    // Texts that never end run into the end of the buffer: an error of the whole open, not a crash.
+    std::vector<uint8_t> garbage(kStreamSize, 0x41);
+    EXPECT_EQ(UnpackContacts(1, *back, Packing::Gbk, garbage, kStreamSize), UnpackResult::Overrun);
+    std::vector<uint8_t> ones(kStreamSize, 0xFF);
+    EXPECT_EQ(UnpackContacts(1, *back, Packing::SevenBit, ones, kStreamSize), UnpackResult::Overrun);
+    EXPECT_EQ(UnpackContacts(kContactSlots + 1, *back, Packing::SevenBit, ones, 10), UnpackResult::Overrun);
+}
+
+TEST(ContactStream, NoContactsIsOneByte)
+{
+    auto table = std::make_unique<ContactTable>();
+    gContactStream.assign(kStreamSize, 0x55);
+    PackContacts(*table, Packing::Gbk);
+    EXPECT_EQ(gContactStreamLen, 1);
+    EXPECT_EQ(gContactStream[0], 0);
+}
+
+} // namespace
