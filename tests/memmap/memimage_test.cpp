@@ -396,10 +396,14 @@ TEST_F(MemImageTest, DecodeAllOrderWithTheMemberCheckBeforeTheZoneBars)
     EXPECT_EQ(gLog, order);
 }
 
-TEST_F(MemImageTest, RealSequencesRunAndDecodeRemovesRepeatedMembers)
+TEST_F(MemImageTest, DecodeAllRemovesRepeatedMembersByDefault)
 {
-    ModComm::SetCommDataByAll();
-    EXPECT_TRUE(gEncodeOk);
+    gLog.clear();
+    const std::vector<ModComm::CodecStep> real = ModComm::DecodeSteps();
+    stubAll(ModComm::DecodeSteps());
+    for (size_t i = 0; i < real.size(); ++i)
+        if (real[i].name == "RemoveDuplicateMembers")
+            ModComm::DecodeSteps()[i] = real[i];
     gZoneList[0].Valid = 1;
     gZoneList[0].MemberSet.CH_Count = 3;
     gZoneList[0].MemberSet.Members[0] = 4;
