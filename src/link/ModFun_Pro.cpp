@@ -1,0 +1,315 @@
+#include "link/ModFun_Pro.h"
+
+#include "codeplug/ModPreFile.h"
+#include "codeplug/Tables.h"
+#include "core/MainWindowService.h"
+#include "core/ModFunLang.h"
+#include "core/ModMain.h"
+#include "core/ModModel.h"
+#include "core/RunGlobals.h"
+#include "link/LinkHooks.h"
+#include "link/ModCommFun.h"
+#include "link/Mod_Log.h"
+#include "link/Mod_basComm.h"
+#include "link/SessionUi.h"
+#include "memmap/ModComm.h"
+#include "platform/Prompt.h"
+
+#include <exception>
+
+#include <grp.h>
+#include <sys/stat.h>
+
+namespace {
+
+bool gLastOk = false;
+
+// The codeplug's identity as it was when the session started, for a read whose decoding fails.
+struct BandState
+{
+    QString modelCode, bandText;
+    int16_t bandCode = 0;
+    std::array<QString, 2> rxText, txText;
+    std::array<double, 2> rxLow{}, rxHigh{}, txLow{}, txHigh{};
+
+    static BandState current()
+    {
+        return {gRadioModelCode, gBandText, gBandCode, gBandRxText, gBandTxText,
+                gBandRxLow, gBandRxHigh, gBandTxLow, gBandTxHigh};
+    }
+    void restore() const
+    {
+        gRadioModelCode = modelCode;
+        gBandText = bandText;
+        gBandCode = bandCode;
+        gBandRxText = rxText;
+        gBandTxText = txText;
+        gBandRxLow = rxLow;
+        gBandRxHigh = rxHigh;
+        gBandTxLow = txLow;
+        gBandTxHigh = txHigh;
+    }
+};
+BandState gSessionStart;
+
+void message(long long id)
+{
+    platform::msgBox(ModFunLang::GetLangText(id));
+}
+
+void trace(const char* text)
+{
+    if (gCommLogOn)
+        Mod_Log::AddLogText(QString::fromUtf8(text));
+}
+
+// Device path of a port name ("ttyUSB0" lives in /dev).
+QString devicePath(const QString& port)
+{
+    return port.startsWith(QLatin1Char('/')) ? port : QStringLiteral("/dev/") + port;
+}
+
+// The group that owns the device, "" when unknown.
+QString owningGroup(const QString& path)
+{
+    struct stat st;
+    if (::stat(path.toLocal8Bit().constData(), &st) != 0)
+        return {};
+    if (const group* g = ::getgrgid(st.st_gid))
+        return QString::fromLocal8Bit(g->gr_name);
+    return QString::number(st.st_gid);
+}
+
+// Users outside the device's group cannot open it; say how to fix it.
+void showPermissionHint(const QString& port)
+{
+    const QString path = devicePath(port);
+    QString group = owningGroup(path);
+    if (group.isEmpty())
+        group = QStringLiteral("dialout");
+    platform::msgBox(ModFunLang::GetLangText(99190).arg(path, group), {}, platform::Buttons::Ok,
+                     platform::Icon::Exclamation);
+}
+
+// A successful codeplug read: the codeplug takes the radio's band and contents.
+void finishRead()
+{
+    if (gCommLogOn
+        && platform::msgBox(QStringLiteral("显示通信数据"), {}, platform::Buttons::YesNo, platform::Icon::Question)
+            == platform::Answer::Yes)
+        sessionUi().ShowTraceViewer();
+    bool ok = false;
+    try {
+        ok = ModComm::ApplyRadioBand(gRadioBandName, gRadioBandCode) && ModComm::GetAllFromCommData();
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    if (!ok) {
+        // Decode-all restores the tables itself; band, limits and model go back here.
+        gSessionStart.restore();
+        message(2006);
+        gLastOk = false;
+        return;
+    }
+    gUntitled = 1;
+    gFileName = QStringLiteral("new.rdt");
+    ModPreFile::SaveTablesToImage();
+    MainWindow::ShowListByData();
+    message(2004);
+}
+
+} // namespace
+
+namespace ModFun_Pro {
+
+bool OpenCommPort()
+{
+    if (gCommOpType < 1 || gCommOpType > 8)
+        return false;
+    gCommState = StIdle;
+    gSessionStart = BandState::current();
+    if (gCommLogOn) {
+        Mod_Log::ClearLog();
+        trace("打开串口");
+    }
+    gCommHandle = Mod_basComm::OpenPort(gCommPortNo);
+    Mod_basComm::WriteCommHandle(gCommHandle);
+    trace("打开串口完毕");
+    bool ok = false;
+    if (gCommHandle != 0) {
+        trace("设置串口");
+        if (Mod_basComm::SetPortState(gCommHandle, 921600, 8, 0)) {
+            trace("设置串口完毕");
+            ok = true;
+        } else {
+            trace("关闭串口");
+            Mod_basComm::ClosePort();
+        }
+    }
+    if (!ok) {
+        message(2002);
+        if (Mod_basComm::LastOpenError() == Mod_basComm::OpenError::Permission)
+            showPermissionHint(gCommPortNo);
+    }
+    gCommPortOpen = true;
+    return ok;
+}
+
+void SendFrame(const uint8_t* frame, int size, int replyLen, bool isResend, bool longTimeout)
+{
+    if (!isResend) {
+        gCommReplyLen = replyLen;
+        gCommRetryCount = 0;
+        gCommTxFrame.size = std::min<int>(size, static_cast<int>(gCommTxFrame.bytes.size()));
+        std::copy(frame, frame + gCommTxFrame.size, gCommTxFrame.bytes.begin());
+    }
+    const uint8_t* tx = gCommTxFrame.bytes.data();
+    const int n = gCommTxFrame.size;
+    gCommRxCount = 0;
+    Mod_basComm::PurgePort(gCommHandle, true, true);
+    if (gCommLogOn)
+        Mod_Log::AddLogFrame(tx, n, 0);
+    const double t = longTimeout ? 1000 : (n > 0 && tx[0] == 0x57 ? 300 : 100);
+    const bool ready = Mod_basComm::SetPortTimeouts(gCommHandle, t, 300);
+    if (!ready || Mod_basComm::WritePort(gCommHandle, tx, n) != n) {
+        // The port is gone or refuses the frame: nothing can end the session later, so end it now.
+        Mod_basComm::ClosePort();
+        message(2002);
+        FinishSession(false);
+        return;
+    }
+    gCommWaitReply = true;
+    Mod_basComm::PumpComm();
+}
+
+void ResendFrame()
+{
+    ++gCommRetryCount;
+    SendFrame(gCommTxFrame.bytes.data(), gCommTxFrame.size, gCommReplyLen, true, ModCommFun::IsLastFrameProgram());
+}
+
+uint8_t GetCheckSum(const uint8_t* frame, int size, int first, int last)
+{
+    if (last == 0)
+        last = size - 3;
+    unsigned sum = 0;
+    for (int i = std::max(first, 0); i <= last && i < size; ++i)
+        sum += frame[i];
+    return static_cast<uint8_t>(sum);
+}
+
+bool VerifyCheckSum(const uint8_t* frame, int size, int first, int last, int at)
+{
+    if (at == 0)
+        at = size - 2;
+    return at >= 0 && at < size && GetCheckSum(frame, size, first, last) == frame[at];
+}
+
+bool IsAckReply(const uint8_t* reply, int size)
+{
+    return size == 1 && reply[0] == 0x06;
+}
+
+bool IsSameBand(int bandA, int bandB)
+{
+    return ModModel::GetBandRangeText(bandA) == ModModel::GetBandRangeText(bandB);
+}
+
+bool CheckRadioModel()
+{
+    bool ok = true;
+    if (gRadioModelCode != QLatin1String("MR47K")) {
+        message(99107);
+        ok = false;
+    }
+    if (gCommOpType == OpWriteCodeplug && !IsSameBand(gRadioBandCode, gBandCode)) {
+        message(99111);
+        ok = false;
+    }
+    // A read takes the radio's band at its end; a band this program does not know cannot be taken.
+    if (ok && gCommOpType == OpReadCodeplug && gRadioBandName.isEmpty()) {
+        platform::msgBox(QStringLiteral("Band Error!"));
+        ok = false;
+    }
+    return ok;
+}
+
+void FinishSession(bool ok)
+{
+    gLastOk = ok;
+    sessionUi().CloseProgress();
+    LinkHooks::hooks().hidePicProgress();
+    Mod_basComm::ClosePort();
+    auto& h = LinkHooks::hooks();
+    const int op = gCommOpType;
+    try {
+        switch (op) {
+        case OpReadCodeplug:
+            if (ok)
+                finishRead();
+            else
+                message(2006);
+            break;
+        case OpWriteCodeplug:
+            message(ok ? 2005 : 2007);
+            break;
+        case OpReadEmbeddedMessage:
+            if (ok)
+                h.finishEmbeddedInfo();
+            else
+                message(2008);
+            break;
+        case OpReadRecordList:
+        case OpReadRecording:
+            if (ok) {
+                if (op == OpReadRecordList)
+                    h.finishRecordList();
+                else
+                    h.finishRecording();
+                message(2004);
+            } else {
+                message(2006);
+            }
+            break;
+        case OpReadBootPicture:
+            if (ok) {
+                h.finishPicRead();
+                message(2004);
+            } else {
+                message(2006);
+            }
+            break;
+        case OpWriteBootPicture:
+            message(ok ? 2005 : 2007);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception&) {
+        // A consumer failed: report the operation's failure, the session still ends cleanly.
+        gLastOk = false;
+        switch (op) {
+        case OpWriteCodeplug:
+        case OpWriteBootPicture:
+            message(2007);
+            break;
+        case OpReadEmbeddedMessage:
+            message(2008);
+            break;
+        case OpPlayRecording:
+            break;
+        default:
+            message(2006);
+            break;
+        }
+    }
+    gCommState = StIdle;
+    gCommOpType = OpNone;
+}
+
+bool LastSessionOk()
+{
+    return gLastOk;
+}
+
+} // namespace ModFun_Pro

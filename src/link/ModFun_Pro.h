@@ -1,0 +1,31 @@
+#pragma once
+// Session-level services of the radio link: opening the session's port, sending a frame with its
+// read timeout, resends, checksums, the identity check and the end of every session.
+#include <cstdint>
+
+namespace ModFun_Pro {
+
+// Opens and sets up gCommPortNo for the session in gCommOpType; false (no message) when the type
+// is not 1 to 8, false with message 2002 when the port cannot be opened or set up.
+bool OpenCommPort();
+// Sends one frame and runs the receive loop; a new frame (not a resend) resets the retry count.
+void SendFrame(const uint8_t* frame, int size, int replyLen, bool isResend, bool longTimeout);
+// Sends gCommTxFrame again with one more retry counted.
+void ResendFrame();
+// Low 8 bits of the sum of frame[first..last]; last 0 means the third byte from the end.
+uint8_t GetCheckSum(const uint8_t* frame, int size, int first, int last);
+// Compares that sum with byte at (0: the second byte from the end).
+bool VerifyCheckSum(const uint8_t* frame, int size, int first, int last, int at);
+// Exactly one byte, 0x06.
+bool IsAckReply(const uint8_t* reply, int size);
+// True when both band codes have the same band text.
+bool IsSameBand(int bandA, int bandB);
+// The identity check after an accepted identify reply; shows 99107 / 99111 / "Band Error!".
+bool CheckRadioModel();
+// Ends every session: progress window gone, port closed, the result handed to its consumer and
+// reported; gCommState and gCommOpType back to 0 whatever happens.
+void FinishSession(bool ok);
+// Outcome of the last finished session (for the headless driver and tests).
+bool LastSessionOk();
+
+} // namespace ModFun_Pro
