@@ -119,3 +119,13 @@ bool GetOneChannelFromCommData(ChannelRec& rec, int64_t addr);
 } // namespace ModComm
 // Receives every channel the channel encoder marks (the factory channel table); empty by default.
 extern std::function<void(const ChannelRec&)> gAddChannelTestDataHook;
+
+// ---- Settings codecs: packed hexadecimal texts of the encryption keys -----------------------
+namespace ModComm {
+// Writes text as packed hexadecimal from addr: digit pairs, first digit in the high nibble, at most
+// 32 pairs; an odd last digit becomes one more byte holding its value. Non-hex characters give 0.
+void SetCommDataByHexStr(int64_t addr, const QString& text);
+// Reads digits hexadecimal digits from addr: two per byte (leading "0" kept), an odd last one from
+// the next byte.
+QString GetHexStrFromCommData(int64_t addr, int digits);
+} // namespace ModComm

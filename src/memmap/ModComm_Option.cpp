@@ -1,10 +1,370 @@
 // Codec of the optional settings, alert tones, PC time stamp, password block and APRS: encoder and decoder entry points of encode-all and decode-all.
+#include "memmap/ModComm_Option.h"
+
+#include "codeplug/Tables.h"
+#include "core/FeatureFlags.h"
+#include "core/ModPubFun_Convert.h"
+#include "core/ModShowFreFun.h"
 #include "memmap/ModComm.h"
+#include "memmap/ModComm_Fields.h"
+#include "memmap/ModComm_PassWord.h"
+
+#include <stdexcept>
+
+int16_t gTimeCheck = 0;
+std::function<QDateTime()> gPcClock = [] { return QDateTime::currentDateTime(); };
+
+namespace {
+
+using namespace ModComm;
+using CommFields::ToByte;
+
+// The one-byte fields of the settings area with their offsets, for both directions.
+template <class Opt, class F>
+void visitOptionBytes(Opt& o, F&& f)
+{
+    f(0x00, o.Beep);
+    f(0x01, o.AutoPowerOff);
+    f(0x02, o.TOT);
+    f(0x03, o.Language);
+    f(0x04, o.SQL1);
+    f(0x05, o.PowerSave);
+    f(0x06, o.VOX);
+    f(0x07, o.VOX_Delay);
+    f(0x08, o.MicLevel);
+    for (int k = 0; k <= 8; ++k) // key 9 stays in the codeplug
+        f(0x09 + k, o.PfKeys[k]);
+    f(0x12, o.STE_Type);
+    f(0x13, o.STE_Freq);
+    f(0x14, o.GroupTalkHold);
+    f(0x15, o.PersonTalkHold);
+    f(0x16, o.PreWave);
+    f(0x17, o.Preamble);
+    f(0x18, o.Work_Zone1);
+    f(0x19, o.Record_En);
+    f(0x1B, o.FailAlarm);
+    f(0x1C, o.MonType);
+    f(0x1D, o.Gps);
+    f(0x1E, o.TBST);
+    f(0x1F, o.CallRing);
+    f(0x20, o.TmZone);
+    f(0x21, o.TalkTips);
+    f(0x22, o.OverVoice);
+    f(0x23, o.VoxHeadset);
+    f(0x24, o.SqOnVoice);
+    f(0x25, o.TalkVoiceDelay);
+    f(0x26, o.GpsUpDate);
+    f(0x27, o.GpsUpDateTime);
+    f(0x2D, o.GpsUpDateAttr);
+    f(0x36, o.DigiStunKillEn);
+    f(0x37, o.RemoteMoniEn);
+    f(0x38, o.GpsReplyEn);
+    f(0x39, o.ManDownWait);
+    f(0x3A, o.EnSoundEffect);
+    f(0x3B, o.MaxVol);
+    f(0x3C, o.EarMaxVol);
+    f(0x7B, o.GpsMode);
+    f(0x7C, o.MsgOacsuSet);
+    f(0x7D, o.UserRecordUpDate);
+    f(0x7E, o.UserRecordUpDateTime);
+    f(0x83, o.UserRecordUpDateAttr);
+    f(0x84, o.CurSendUserRecord);
+    f(0x88, o.MsgUpDate);
+    f(0x89, o.MsgUpDateTime);
+    f(0x8E, o.MsgUpDateAttr);
+    f(0x8F, o.CurSendUpDateMsg);
+    f(0x92, o.WtRecordNote);
+    f(0x93, o.SmsFormat);
+    f(0x96, o.SoundMode);
+    f(0x97, o.StartNoteEn);
+    f(0x98, o.ChanNoteEn);
+    f(0x99, o.DigiEmgKind);
+    f(0x9A, o.SctTxTalkAliasEn);
+    f(0x9B, o.SctTalkAliasForm);
+    f(0x9C, o.BlueToothOn);
+    f(0x9D, o.MicInBlueTooth);
+    f(0x9E, o.SpkInBlueTooth);
+    f(0xA5, o.BhtMicGain);
+    f(0xA6, o.BhtSpkGain);
+    f(0xA7, o.BhtHoldTime);
+    f(0xA8, o.BhtHoldDelay);
+    f(0xA9, o.PttSleepTime);
+    f(0xAA, o.BhtPttHold);
+    f(0xAB, o.CurRoamZone);
+    f(0xAC, o.TimeRoamOn);
+    f(0xAD, o.BsModeCheck);
+    f(0xAE, o.OutRepNote);
+    f(0xAF, o.OutNoteTimes);
+    f(0xB0, o.TimeBsCheck);
+    f(0xB1, o.BsCheckTimes);
+    f(0xB2, o.FixRomanStartOp);
+    f(0xB3, o.RoamPerod);
+    f(0xB4, o.RoamEffectWait);
+    f(0xB8, o.ExtSetting1);
+    f(0xB9, o.ExtSetting2);
+    f(0xBA, o.ExtSetting3);
+}
+
+// The bit fields of bytes B5, B6, B7 and BB: offset and bit k of each field.
+template <class Opt, class F>
+void visitOptionBits(Opt& o, F&& f)
+{
+    using Bit = uint8_t OptionRec::*;
+    static constexpr Bit kBits[3][8] = {
+        {&OptionRec::VoiceCtrl_1_bit0, &OptionRec::VoiceCtrl_1_bit1, &OptionRec::VoiceCtrl_1_bit2,
+         &OptionRec::VoiceCtrl_1_bit3, &OptionRec::VoiceCtrl_1_bit4, &OptionRec::VoiceCtrl_1_bit5,
+         &OptionRec::VoiceCtrl_1_bit6, &OptionRec::VoiceCtrl_1_bit7},
+        {&OptionRec::VoiceCtrl_2_bit0, &OptionRec::VoiceCtrl_2_bit1, &OptionRec::VoiceCtrl_2_bit2,
+         &OptionRec::VoiceCtrl_2_bit3, &OptionRec::VoiceCtrl_2_bit4, &OptionRec::VoiceCtrl_2_bit5,
+         &OptionRec::VoiceCtrl_2_bit6, &OptionRec::VoiceCtrl_2_bit7},
+        {&OptionRec::VoiceCtrl_3_bit0, &OptionRec::VoiceCtrl_3_bit1, &OptionRec::VoiceCtrl_3_bit2,
+         &OptionRec::VoiceCtrl_3_bit3, &OptionRec::VoiceCtrl_3_bit4, &OptionRec::VoiceCtrl_3_bit5,
+         &OptionRec::VoiceCtrl_3_bit6, &OptionRec::VoiceCtrl_3_bit7},
+    };
+    for (int b = 0; b < 3; ++b)
+        for (int k = 0; k < 8; ++k)
+            f(0xB5 + b, k, o.*kBits[b][k]);
+    f(0xBB, 0, o.ExtSwitch1);
+    f(0xBB, 1, o.ExtSwitch2);
+}
+
+// The one-byte fields of the APRS area that go as they are.
+template <class Aprs, class F>
+void visitAprsBytes(Aprs& a, F&& f)
+{
+    f(0x05, a.AprsTxDelay);
+    f(0x06, a.AprsTxCdt);
+    f(0x07, a.AprsCtc);
+    f(0x0A, a.AprsTxSpace);
+    f(0x0B, a.AprsFixTime);
+    f(0x0C, a.AprsBeep);
+    f(0x0E, a.LatiDegree);
+    f(0x0F, a.LatiMinInt);
+    f(0x10, a.LatiMinMark);
+    f(0x11, a.LatiKind);
+    f(0x12, a.LongtiDegree);
+    f(0x13, a.LongtiMinInt);
+    f(0x14, a.LongtiMinMark);
+    f(0x15, a.LongtiKind);
+    f(0x1C, a.DestId);
+    f(0x23, a.SourceId);
+    f(0x3C, a.AprsPrewave);
+}
+
+// Texts of these areas are single-byte ANSI codes: the cleaned text cut to count bytes, then pad.
+void putAnsiText(int64_t addr, const QString& text, int count, uint8_t pad)
+{
+    const QString t = ModShowFreFun::RTrimNul(text);
+    if (!ModShowFreFun::SetCommDataByAscii(gMemImage.window(addr, count), 0, t, count))
+        throw std::invalid_argument("character without a single-byte code");
+    if (pad != 0 && t.size() < count)
+        gMemImage.fill(addr + t.size(), pad, count - t.size());
+}
+
+// Up to count characters at addr, one per byte, ending at the first 0x00 or 0xFF.
+QString getAnsiText(int64_t addr, int count)
+{
+    QString out;
+    for (int i = 0; i < count; ++i) {
+        const uint8_t b = gMemImage.byte(addr + i);
+        if (b == 0x00 || b == 0xFF)
+            break;
+        out += b < 0x80 ? QString(QChar(b)) : ModShowFreFun::FromAnsiBytes(QByteArray(1, static_cast<char>(b)));
+    }
+    return out;
+}
+
+// A one-character text as its code; the zero state of the field (NUL) gives 0.
+uint8_t ansiCode(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return static_cast<uint8_t>(c.unicode());
+    const QByteArray b = ModShowFreFun::ToAnsiBytes(QString(c));
+    if (b.size() != 1)
+        throw std::invalid_argument("character without a single-byte code");
+    return static_cast<uint8_t>(b[0]);
+}
+
+// Channel word of the settings area: number - 1, 0xFFFF for none.
+void putChannelWord(int64_t addr, int32_t number)
+{
+    CommFields::PutWord(addr, ModPubFun::GetNumFromIndex(number, 65535));
+}
+
+int16_t getChannelWord(int64_t addr)
+{
+    return static_cast<int16_t>(ModPubFun::GetIndexFromWord(gMemImage.byte(addr), gMemImage.byte(addr + 1), 256));
+}
+
+// An erased radio holds 0xFF in its IDs: a BCD ID that is not decimal reads as 0.
+int32_t getBcdIdOrZero(int64_t addr)
+{
+    return CommFields::GetBcd(addr).value_or(0);
+}
+
+void encodeSettings(const OptionRec& o)
+{
+    const int64_t A = kOptionAddr;
+    visitOptionBytes(o, [A](int off, const auto& v) { gMemImage.setByte(A + off, ToByte(v)); });
+    gMemImage.setByte(A + 0x1A, ToByte(gDtmf.DTMFSpeed));
+    CommFields::PutBcdId(A + 0x28, o.GpsUpDateId);
+    gMemImage.setByte(A + 0x2C, 0);
+    gMemImage.setByte(A + 0x3D, 0);
+    gMemImage.setByte(A + 0x7A, 0);
+    CommFields::PutBcdId(A + 0x7F, o.UserRecordUpDateId);
+    putChannelWord(A + 0x86, o.UserRecordUpDateCH);
+    CommFields::PutBcdId(A + 0x8A, o.MsgUpDateId);
+    putChannelWord(A + 0x90, o.MsgUpDateCH);
+    putChannelWord(A + 0x94, o.GpsUpDateChan);
+    putAnsiText(A + 0x9F, o.BhtPinCode.str(), 6, 0x20);
+    uint8_t bits[0xBC] = {};
+    visitOptionBits(o, [&bits](int off, int k, uint8_t v) {
+        if (v != 0)
+            bits[off] |= static_cast<uint8_t>(1u << k);
+    });
+    for (int off : {0xB5, 0xB6, 0xB7, 0xBB})
+        gMemImage.setByte(A + off, bits[off]);
+}
+
+void encodeTimeStamp()
+{
+    const QDateTime now = gPcClock(); // read once: all fields of one instant
+    const QDate d = now.date();
+    const QTime t = now.time();
+    const int64_t A = kOptionAddr;
+    gMemImage.setByte(A + 0x2E, ToByte(d.year() % 256));
+    gMemImage.setByte(A + 0x2F, ToByte(d.year() / 256));
+    gMemImage.setByte(A + 0x30, ToByte(d.month()));
+    gMemImage.setByte(A + 0x31, ToByte(d.day()));
+    gMemImage.setByte(A + 0x32, ToByte(t.hour()));
+    gMemImage.setByte(A + 0x33, ToByte(t.minute()));
+    gMemImage.setByte(A + 0x34, ToByte(t.second()));
+    gMemImage.setByte(A + 0x35, gTimeCheck > 0 ? 1 : 0);
+}
+
+void encodeAlertTones()
+{
+    for (int tone = 0; tone < 3; ++tone) {
+        const int64_t run = kAlertToneAddr + 20 * tone;
+        for (int k = 0; k < 5; ++k) {
+            const FreqTimeRec& s = gAlertTones[tone][k];
+            CommFields::PutWord(run + 2 * k, s.Freq);
+            if (s.Time < 0)
+                throw std::out_of_range("negative tone duration");
+            CommFields::PutWord(run + 10 + 2 * k, s.Time / 10);
+        }
+    }
+}
+
+void encodeAprs(const AprsRec& a)
+{
+    const int64_t A = kAprsAddr;
+    gMemImage.setByte(A + 0x00, 0);
+    uint8_t freq[4];
+    CommFields::PackBcdFreq(a.AprsTxFreq, freq);
+    gMemImage.write(A + 0x01, freq, 4);
+    visitAprsBytes(a, [A](int off, const auto& v) { gMemImage.setByte(A + off, ToByte(v)); });
+    CommFields::PutWord(A + 0x08, a.AprsDcs);
+    gMemImage.setByte(A + 0x0D, gFeatureFlags[FeatureFlag::Gps] ? ToByte(a.FixPoinsion) : 1);
+    putAnsiText(A + 0x16, a.DestAdd.str(), 6, 0x20);
+    putAnsiText(A + 0x1D, a.SourceAdd.str(), 6, 0);
+    putAnsiText(A + 0x24, a.GateAdd.str(), 21, 0);
+    gMemImage.setByte(A + 0x39, ansiCode(a.GpsTable.view()[0]));
+    gMemImage.setByte(A + 0x3A, ansiCode(a.GpsIcon.view()[0]));
+    gMemImage.setByte(A + 0x3B, ToByte(a.AprsTxPower));
+    for (int k = 0; k < 8; ++k)
+        CommFields::PutWord(A + 0x3E + 2 * k, ModPubFun::GetNumFromIndex(a.DigiUpChan[k], 256));
+    CommFields::PutBcdId(A + 0x4E, a.DigiUpId);
+    gMemImage.setByte(A + 0x52, ToByte(a.DigiUpAttr));
+    for (int k = 0; k < 8; ++k)
+        gMemImage.setByte(A + 0x53 + k, ToByte(a.DigiAprsSlot[k]));
+    putAnsiText(A + 0x5B, a.ExtText.str(), 35, 0);
+    putAnsiText(A + 0x80, a.AprsTxText.str(), 61, 0);
+}
+
+void decodeSettings(OptionRec& o)
+{
+    const int64_t A = kOptionAddr;
+    visitOptionBytes(o, [A](int off, auto& v) { v = gMemImage.byte(A + off); });
+    gDtmf.DTMFSpeed = gMemImage.byte(A + 0x1A);
+    o.GpsUpDateId = getBcdIdOrZero(A + 0x28);
+    o.UserRecordUpDateId = getBcdIdOrZero(A + 0x7F);
+    o.UserRecordUpDateCH = getChannelWord(A + 0x86);
+    o.MsgUpDateId = getBcdIdOrZero(A + 0x8A);
+    o.MsgUpDateCH = getChannelWord(A + 0x90);
+    o.GpsUpDateChan = getChannelWord(A + 0x94);
+    o.BhtPinCode = getAnsiText(A + 0x9F, 6);
+    visitOptionBits(o, [A](int off, int k, uint8_t& v) { v = (gMemImage.byte(A + off) >> k) & 1; });
+}
+
+void decodeAlertTones()
+{
+    for (int tone = 0; tone < 3; ++tone) {
+        const int64_t run = kAlertToneAddr + 20 * tone;
+        for (int k = 0; k < 5; ++k) {
+            FreqTimeRec& s = gAlertTones[tone][k];
+            s.Freq = gMemImage.u16(run + 2 * k);
+            s.Time = gMemImage.u16(run + 10 + 2 * k) * 10;
+        }
+    }
+}
+
+// A one-character text field from its code; 0x00 and 0xFF leave the field empty (all NUL).
+template <std::size_t N>
+void getAnsiChar(FixedText<N>& field, int64_t addr)
+{
+    const QString t = getAnsiText(addr, 1);
+    if (t.isEmpty())
+        field.clear();
+    else
+        field = t;
+}
+
+void decodeAprs(AprsRec& a)
+{
+    const int64_t A = kAprsAddr;
+    a.AprsUpDate = gMemImage.byte(A + 0x00);
+    const std::optional<int32_t> freq = CommFields::GetBcd(A + 0x01);
+    a.AprsTxFreq = freq ? *freq / 100000.0 : 0.0;
+    visitAprsBytes(a, [A](int off, auto& v) { v = gMemImage.byte(A + off); });
+    a.AprsDcs = ModShowFreFun::GetIntFromBytes(gMemImage.byte(A + 0x08), gMemImage.byte(A + 0x09), 0);
+    a.FixPoinsion = gFeatureFlags[FeatureFlag::Gps] ? gMemImage.byte(A + 0x0D) : 1;
+    a.DestAdd = getAnsiText(A + 0x16, 6);
+    a.SourceAdd = getAnsiText(A + 0x1D, 6);
+    a.GateAdd = getAnsiText(A + 0x24, 21);
+    getAnsiChar(a.GpsTable, A + 0x39);
+    getAnsiChar(a.GpsIcon, A + 0x3A);
+    a.AprsTxPower = gMemImage.byte(A + 0x3B) & 3;
+    for (int k = 0; k < 8; ++k)
+        a.DigiUpChan[k] = static_cast<int16_t>(ModPubFun::GetIndexFromNum(gMemImage.u16(A + 0x3E + 2 * k), 255));
+    a.DigiUpId = gMemImage.byte(A + 0x4E) < 0x50 ? getBcdIdOrZero(A + 0x4E) : 1;
+    a.DigiUpAttr = gMemImage.byte(A + 0x52) & 3;
+    for (int k = 0; k < 8; ++k)
+        a.DigiAprsSlot[k] = gMemImage.byte(A + 0x53 + k) & 3;
+    a.ExtText = getAnsiText(A + 0x5B, 35);
+    a.AprsTxText = getAnsiText(A + 0x80, 61);
+}
+
+} // namespace
 
 void ModComm::SetCommDataByOption()
 {
+    const OptionRec option = gOption;
+    encodeSettings(option);
+    encodeTimeStamp();
+    encodeAlertTones();
+    CommFields::MarkIfKind(4, kOptionAddr, 256);
+    ModPassWord::SetCommDataByPassWord();
+    encodeAprs(gAprs);
+    CommFields::MarkIfKind(4, kAprsAddr, 256);
+    CommFields::MarkIfKind(4, kAprsAddr + 0x80, 64);
+    CommFields::MarkIfKind(4, kZoneBarsAddr, 512);
 }
 
 void ModComm::GetOptionFromCommData()
 {
+    decodeSettings(gOption);
+    decodeAlertTones();
+    gOption.ProgramPassWord = gRadioPassword;
+    decodeAprs(gAprs);
 }

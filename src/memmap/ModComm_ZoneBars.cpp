@@ -1,10 +1,56 @@
 // Codec of the zone bars: encoder and decoder entry points of encode-all and decode-all.
+#include "codeplug/Tables.h"
 #include "memmap/ModComm.h"
+#include "memmap/ModComm_Fields.h"
+#include "memmap/ModComm_Option.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+// The one-byte fields of a zone-bar entry with their offsets, for both directions.
+template <class Bar, class F>
+void visitZoneBarBytes(Bar& z, F&& f)
+{
+    f(0, z.Zone1);
+    f(1, z.Zone2);
+    f(2, z.Option1);
+    f(3, z.LatDegree);
+    f(4, z.LatMinute);
+    f(5, z.LatSide);
+    f(6, z.Option2);
+    f(7, z.LonDegree);
+    f(8, z.LonMinute);
+    f(9, z.LonSide);
+}
+
+} // namespace
 
 void ModComm::SetCommDataByZoneBars()
 {
+    for (std::size_t i = 0; i < gZoneBarsList.size(); ++i) {
+        const ZoneBarsRec& z = gZoneBarsList[i];
+        const int64_t K = kZoneBarsAddr + 32 * static_cast<int64_t>(i);
+        visitZoneBarBytes(z, [K](int off, const auto& v) { gMemImage.setByte(K + off, CommFields::ToByte(v)); });
+        if (z.Number < 0)
+            throw std::out_of_range("negative zone-bar number");
+        gMemImage.setU32(K + 12, static_cast<uint32_t>(z.Number));
+    }
+    // Every entry goes to the radio, whatever the factory selection says.
+    Mod_AutoTest::MarkWriteBlocks(kZoneBarsAddr, 32 * static_cast<int64_t>(gZoneBarsList.size()));
 }
 
 void ModComm::GetZoneBarsFromCommData()
 {
+    for (std::size_t i = 0; i < gZoneBarsList.size(); ++i) {
+        ZoneBarsRec& z = gZoneBarsList[i];
+        const int64_t K = kZoneBarsAddr + 32 * static_cast<int64_t>(i);
+        visitZoneBarBytes(z, [K](int off, auto& v) { v = gMemImage.byte(K + off); });
+        const uint32_t n = gMemImage.u32(K + 12);
+        // A number beyond the field ends the decoding quietly; later entries keep their values.
+        if (n > static_cast<uint32_t>(std::numeric_limits<int32_t>::max()))
+            return;
+        z.Number = static_cast<int32_t>(n);
+    }
 }
