@@ -81,9 +81,10 @@ void AddLogFrame(const uint8_t* bytes, int count, int direction)
 
 QString LogLine(int64_t i)
 {
-    if (i < 0 || i >= gLogCount)
+    const auto& v = lines();
+    if (i < 0 || i >= gLogCount || i >= static_cast<int64_t>(v.size()))
         return {};
-    return lines()[static_cast<size_t>(i)];
+    return v[static_cast<size_t>(i)];
 }
 
 } // namespace Mod_Log

@@ -52,6 +52,7 @@ FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent)
     ReShowComPortTimer = new QTimer(this);
     ReShowComPortTimer->setObjectName(QStringLiteral("ReShowComPortTimer"));
     ReShowComPortTimer->setInterval(3000);
+    ReShowComPortTimer->setTimerType(Qt::PreciseTimer);
     connect(ReShowComPortTimer, &QTimer::timeout, this, &FrmComSet::ReShowComPortTimer_Timer);
     ReShowComPortTimer->start();
 }

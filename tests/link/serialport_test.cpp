@@ -1,0 +1,382 @@
+// The serial-port layer on a pseudo-terminal (read timeouts, gathering, "CommHandle", opening
+// failures with the permission hint) and the frame-level checks of a session (checksums, block
+// replies, identify and information replies).
+#include "core/ModFunLang.h"
+#include "core/ModMain.h"
+#include "core/RunGlobals.h"
+#include "link/ModCommFun.h"
+#include "link/ModCommSpeed.h"
+#include "link/ModFun_Pro.h"
+#include "link/Mod_basComm.h"
+#include "memmap/ModComm.h"
+#include "platform/Ini.h"
+#include "platform/Paths.h"
+#include "platform/Prompt.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+QString T(long long id)
+{
+    return ModFunLang::GetLangText(id);
+}
+
+QString storedCommHandle()
+{
+    platform::ini::clearCache();
+    return platform::ini::read(platform::paths::userFile(platform::paths::UserFile::MySetup),
+                               QStringLiteral("language"), QStringLiteral("CommHandle"));
+}
+
+// A pseudo-terminal whose far side the test drives.
+struct Pty
+{
+    int master = -1;
+    QString path;
+    Pty()
+    {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master >= 0 && ::grantpt(master) == 0 && ::unlockpt(master) == 0)
+            path = QString::fromLocal8Bit(::ptsname(master));
+    }
+    ~Pty()
+    {
+        if (master >= 0)
+            ::close(master);
+    }
+    void send(const Bytes& b) const { ASSERT_EQ(::write(master, b.data(), b.size()), ssize_t(b.size())); }
+};
+
+class SerialPortTest : public ::testing::Test
+{
+protected:
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scoped{prompter};
+
+    void SetUp() override
+    {
+        ModFunLang::SetLanguage(1);
+        ResetRunGlobals();
+        gCommOpType = 0;
+    }
+    void TearDown() override
+    {
+        Mod_basComm::ClosePort();
+        Mod_basComm::SetOpenFault(nullptr);
+        gCommOpType = 0;
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto& s : prompter.shown)
+            out.append(s.text);
+        return out;
+    }
+    // Opens the pty's terminal side as the session's port.
+    int32_t openPort(const Pty& pty)
+    {
+        gCommHandle = Mod_basComm::OpenPort(pty.path);
+        EXPECT_NE(gCommHandle, 0);
+        EXPECT_TRUE(Mod_basComm::SetPortState(gCommHandle, 921600, 8, 0));
+        return gCommHandle;
+    }
+};
+
+TEST_F(SerialPortTest, SilentPeerTimesOutAfterTTimesNPlusT)
+{
+    Pty pty;
+    ASSERT_FALSE(pty.path.isEmpty());
+    const int32_t h = openPort(pty);
+    gCommReplyLen = 3;
+    ASSERT_TRUE(Mod_basComm::SetPortTimeouts(h, 1000, 300));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(Mod_basComm::ReadPort(h), 0);
+    EXPECT_GE(clock.elapsed(), 3900);
+    EXPECT_LE(clock.elapsed(), 4600);
+}
+
+TEST_F(SerialPortTest, ReplyInTwoPartsWithinTIsOneRead)
+{
+    Pty pty;
+    const int32_t h = openPort(pty);
+    gCommReplyLen = 24;
+    ASSERT_TRUE(Mod_basComm::SetPortTimeouts(h, 100, 300));
+    Bytes reply(24);
+    for (int i = 0; i < 24; ++i)
+        reply[i] = uint8_t(i + 1);
+    std::thread peer([&] {
+        pty.send(Bytes(reply.begin(), reply.begin() + 10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        pty.send(Bytes(reply.begin() + 10, reply.end()));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const int n = Mod_basComm::ReadPort(h);
+    peer.join();
+    ASSERT_EQ(n, 24);
+    EXPECT_EQ(Bytes(Mod_basComm::ReadBuffer(), Mod_basComm::ReadBuffer() + 24), reply);
+    EXPECT_LT(clock.elapsed(), 100 + 40); // returns once the reply is complete, no fixed wait
+}
+
+TEST_F(SerialPortTest, GapLongerThanTEndsTheReadWithWhatArrived)
+{
+    Pty pty;
+    const int32_t h = openPort(pty);
+    gCommReplyLen = 24;
+    ASSERT_TRUE(Mod_basComm::SetPortTimeouts(h, 100, 300));
+    pty.send(Bytes(10, 0x57));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(Mod_basComm::ReadPort(h), 10);
+    EXPECT_LT(clock.elapsed(), 400);
+}
+
+TEST_F(SerialPortTest, CommHandleIsStoredWhileOpenAndZeroAfterClosing)
+{
+    Pty pty;
+    gCommPortNo = pty.path;
+    gCommOpType = OpReadCodeplug;
+    ASSERT_TRUE(ModFun_Pro::OpenCommPort());
+    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_TRUE(gCommPortOpen);
+    EXPECT_EQ(gCommState, 0);
+    EXPECT_NE(gCommHandle, 0);
+    EXPECT_EQ(storedCommHandle(), QString::number(gCommHandle));
+    // A second open of the busy device is refused.
+    EXPECT_EQ(Mod_basComm::OpenPort(pty.path), 0);
+    Mod_basComm::ClosePort();
+    EXPECT_EQ(gCommHandle, 0);
+    EXPECT_FALSE(gCommPortOpen);
+    EXPECT_EQ(storedCommHandle(), QStringLiteral("0"));
+}
+
+TEST_F(SerialPortTest, NestedPumpReturnsAtOnce)
+{
+    Pty pty;
+    openPort(pty);
+    gCommPortOpen = false; // a loop runs already
+    gCommWaitReply = true;
+    gCommReplyLen = 3;
+    QElapsedTimer clock;
+    clock.start();
+    Mod_basComm::PumpComm();
+    EXPECT_LT(clock.elapsed(), 50);
+    EXPECT_TRUE(gCommWaitReply);
+    gCommWaitReply = false;
+}
+
+TEST_F(SerialPortTest, OperationOutsideOneToEightOpensNothingSilently)
+{
+    for (int op : {0, 9, -1}) {
+        gCommOpType = op;
+        EXPECT_FALSE(ModFun_Pro::OpenCommPort());
+    }
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(SerialPortTest, MissingPortShows2002AndStoresHandleZero)
+{
+    gCommPortNo = QStringLiteral("/nonexistent/ttyUSB9");
+    gCommOpType = OpReadCodeplug;
+    EXPECT_FALSE(ModFun_Pro::OpenCommPort());
+    EXPECT_EQ(texts(), QStringList{T(2002)});
+    EXPECT_EQ(storedCommHandle(), QStringLiteral("0"));
+}
+
+// The hint names the group that owns the device.
+QString groupOf(const QString& path)
+{
+    struct stat st;
+    if (::stat(path.toLocal8Bit().constData(), &st) != 0)
+        return {};
+    const group* g = ::getgrgid(st.st_gid);
+    return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid);
+}
+
+TEST_F(SerialPortTest, PermissionDeniedShows2002AndTheGroupHint)
+{
+    const QString path = QDir(platform::paths::userDir()).filePath(QStringLiteral("fake-ttyUSB0"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    if (::geteuid() == 0)
+        (void)::chown(path.toLocal8Bit().constData(), static_cast<uid_t>(-1), 20); // a dialout-like group
+    Mod_basComm::SetOpenFault([&](const QString& port) {
+        return port == path ? Mod_basComm::OpenError::Permission : Mod_basComm::OpenError::None;
+    });
+    gCommPortNo = path;
+    gCommOpType = OpWriteCodeplug;
+    EXPECT_FALSE(ModFun_Pro::OpenCommPort());
+    const QString group = groupOf(path);
+    ASSERT_FALSE(group.isEmpty());
+    EXPECT_EQ(texts(), (QStringList{T(2002), T(99190).arg(path, group)}));
+    EXPECT_TRUE(texts().value(1).contains(QLatin1Char('"') + group + QLatin1Char('"')));
+}
+
+TEST_F(SerialPortTest, UnreadableDeviceNodeGivesThePermissionHint)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root opens a mode-000 file";
+    const QString path = QDir(platform::paths::userDir()).filePath(QStringLiteral("mode000-tty"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_EQ(::chmod(path.toLocal8Bit().constData(), 0), 0);
+    gCommPortNo = path;
+    gCommOpType = OpReadCodeplug;
+    EXPECT_FALSE(ModFun_Pro::OpenCommPort());
+    EXPECT_EQ(texts(), (QStringList{T(2002), T(99190).arg(path, groupOf(path))}));
+}
+
+// ---- frames and reply checks ----
+
+Bytes blockReply(uint32_t addr, const Bytes& data)
+{
+    Bytes r = {0x57, uint8_t(addr >> 24), uint8_t(addr >> 16), uint8_t(addr >> 8), uint8_t(addr), 0x10};
+    r.insert(r.end(), data.begin(), data.end());
+    unsigned sum = 0;
+    for (int i = 1; i <= 21; ++i)
+        sum += r[i];
+    r.push_back(uint8_t(sum));
+    r.push_back(0x06);
+    return r;
+}
+
+TEST(SessionFrames, ChecksumsAndBlockReplies)
+{
+    const Bytes reply = blockReply(0x800000, Bytes(16, 0));
+    EXPECT_EQ(reply[22], 0x90);
+    EXPECT_EQ(ModFun_Pro::GetCheckSum(reply.data(), 24, 1, 0), 0x90);
+    EXPECT_TRUE(ModFun_Pro::VerifyCheckSum(reply.data(), 24, 1, 0, 0));
+
+    gCommBlockAddr = 0x800000;
+    EXPECT_TRUE(ModCommFun::CheckReadReply(reply.data(), 24));
+    Bytes bad = reply;
+    bad[22] ^= 1;
+    EXPECT_FALSE(ModCommFun::CheckReadReply(bad.data(), 24)) << "checksum";
+    bad = reply;
+    bad[23] = 0x15;
+    EXPECT_FALSE(ModCommFun::CheckReadReply(bad.data(), 24)) << "trailer";
+    bad = reply;
+    bad[5] = 0x0F;
+    EXPECT_FALSE(ModCommFun::CheckReadReply(bad.data(), 24)) << "length byte";
+    const Bytes other = blockReply(0x800010, Bytes(16, 0));
+    EXPECT_FALSE(ModCommFun::CheckReadReply(other.data(), 24)) << "address";
+    Bytes longer = reply;
+    longer.push_back(0);
+    EXPECT_FALSE(ModCommFun::CheckReadReply(longer.data(), 25));
+    EXPECT_FALSE(ModCommFun::CheckReadReply(reply.data(), 23));
+
+    // Saved into the image; an address outside it is dropped without harm.
+    Bytes data(16);
+    for (int i = 0; i < 16; ++i)
+        data[i] = uint8_t(0xA0 + i);
+    const Bytes r2 = blockReply(0x800000, data);
+    ModCommFun::SaveReadReply(r2.data(), 24);
+    Bytes back(16);
+    gMemImage.read(0x800000, back.data(), 16);
+    EXPECT_EQ(back, data);
+    const Bytes outside = blockReply(0xFFFFFFF0, data);
+    ModCommFun::SaveReadReply(outside.data(), 24);
+    gMemImage.fill(0x800000, 0, 16);
+
+    EXPECT_TRUE(ModCommFun::CheckProgramReply(Bytes{'Z', 'V', 0x06}.data(), 3));
+    EXPECT_FALSE(ModCommFun::CheckProgramReply(Bytes{'Z', 'X', 0x06}.data(), 3));
+    EXPECT_TRUE(ModFun_Pro::IsAckReply(Bytes{0x06}.data(), 1));
+    EXPECT_FALSE(ModFun_Pro::IsAckReply(Bytes{0x06, 0x06}.data(), 2));
+}
+
+Bytes identify(const Bytes& model7, uint8_t band, const Bytes& fw4, uint8_t ver)
+{
+    Bytes r = {0x49};
+    r.insert(r.end(), model7.begin(), model7.end());
+    r.push_back(band);
+    r.insert(r.end(), fw4.begin(), fw4.end());
+    r.push_back(0);
+    r.push_back(ver);
+    r.push_back(0x06);
+    return r;
+}
+
+TEST(SessionFrames, IdentifyReplyParsingTable)
+{
+    struct Case
+    {
+        Bytes model;
+        Bytes fw;
+        uint8_t ver;
+        const char* wantModel;
+        const char* wantFw;
+        const char* wantVer;
+    };
+    const Case cases[] = {
+        {{'M', 'R', '4', '7', 'K', 0, 0}, {'1', '0', '3', 0xFF}, 0x10, "MR47K", "1.03", "V100"},
+        {{0xFF, 'M', 'R', '4', '7', 'K', 0}, {'1', '0', '3', '4'}, 0x0A, "", "1.03", "VA0"},
+        {{'M', 'R', '4', '7', 'K', 'X', 'Y'}, {0xFF, 0xFF, 0xFF, 0xFF}, 0x00, "MR47KXY", ".", "V"},
+        {{'A', 0, 'B', 0, 0, 0, 0}, {0, '2', 0xFF, '5'}, 0xFF, "A", "2.5", "V"},
+    };
+    for (const Case& c : cases) {
+        const Bytes r = identify(c.model, 7, c.fw, c.ver);
+        ASSERT_EQ(r.size(), 16u);
+        ASSERT_TRUE(ModCommFun::CheckIdentifyReply(r.data(), 16));
+        EXPECT_EQ(gRadioModelCode, QString::fromLatin1(c.wantModel));
+        EXPECT_EQ(gRadioFwVer, QString::fromLatin1(c.wantFw));
+        EXPECT_EQ(gRadioVerCode, QString::fromLatin1(c.wantVer));
+        EXPECT_EQ(gRadioBandCode, 7);
+    }
+    Bytes r = identify({'M', 'R', '4', '7', 'K', 0, 0}, 0, {'1', '0', '3', 0xFF}, 0x10);
+    r[15] = 0x15;
+    EXPECT_FALSE(ModCommFun::CheckIdentifyReply(r.data(), 16));
+    r[15] = 0x06;
+    r[0] = 0x48;
+    EXPECT_FALSE(ModCommFun::CheckIdentifyReply(r.data(), 16));
+    r[0] = 0x49;
+    EXPECT_FALSE(ModCommFun::CheckIdentifyReply(r.data(), 15));
+}
+
+TEST(SessionFrames, EmptyModelCodeFailsTheIdentityCheckWith99107)
+{
+    ModFunLang::SetLanguage(1);
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    const Bytes r = identify({0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, 0, {'1', '0', '3', 0xFF}, 0x10);
+    ASSERT_TRUE(ModCommFun::CheckIdentifyReply(r.data(), 16));
+    gCommOpType = OpReadCodeplug;
+    EXPECT_FALSE(ModFun_Pro::CheckRadioModel());
+    gCommOpType = 0;
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text, T(99107));
+}
+
+TEST(SessionFrames, InformationReplies)
+{
+    Bytes r3 = {0x03, 'T', '4', '1', '0', 0xFF, 'X'};
+    r3.resize(17, 0);
+    r3.push_back(0x06);
+    ASSERT_TRUE(ModCommFun::CheckInfo3Reply(r3.data(), 18));
+    EXPECT_EQ(gRadioInfo3Text, QStringLiteral("T410"));
+    EXPECT_FALSE(ModCommFun::CheckInfo4Reply(r3.data(), 18)); // answers 0x03, not 0x04
+    r3[0] = 0x04;
+    for (int i = 1; i <= 16; ++i)
+        r3[i] = uint8_t('a' + i - 1);
+    ASSERT_TRUE(ModCommFun::CheckInfo4Reply(r3.data(), 18));
+    EXPECT_EQ(gRadioInfo4Text, QStringLiteral("abcdefghijklmnop"));
+    EXPECT_FALSE(ModCommFun::CheckInfo4Reply(r3.data(), 17));
+}
+
+} // namespace
