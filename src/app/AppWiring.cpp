@@ -1,8 +1,11 @@
 // Connects the folders' windows to start-up's slots. This object file belongs to the executable
 // itself, so its registrar always runs before main().
+#include "codeplug/ModInitData.h"
+#include "codeplug/Mod_Check_List.h"
 #include "core/StartupHooks.h"
 #include "core/ui/StartupDialogs.h"
 #include "mainwin/ui/frmMain.h"
+#include "memmap/ModComm.h"
 #include "platform/QtPrompter.h"
 
 
@@ -16,6 +19,9 @@ struct AppWiring
     {
         platform::setPrompter(&prompter);
         CoreUi::InstallStartupDialogs();
+        // The default codeplug at start-up and after a band change; the radio read's de-duplication.
+        ModInitData::InstallHooks();
+        gRemoveDuplicateMembersHook = [] { Mod_Check_List::RemoveDuplicateMembers(); };
         StartupHooks::hooks().showMainWindow = [] {
             auto* w = new frmMain;
             w->setAttribute(Qt::WA_DeleteOnClose);
