@@ -1,0 +1,123 @@
+// Times File Save and File Open of a full codeplug: all 256 channels and 10,000 contacts used,
+// every text at full length. Usage: codeplug-file-bench [GBK|English] [benchmark options]
+// Files go to a temporary folder; the open case opens a file written once before timing.
+#include "codeplug/ModInitData.h"
+#include "codeplug/ModPreFile.h"
+#include "codeplug/Tables.h"
+#include "core/ModMain.h"
+#include "core/ModModel.h"
+#include "core/ModTestData.h"
+#include "platform/Prompt.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+QString gDir;
+
+// Answers every message box at once, without a screen.
+class SilentPrompter : public platform::Prompter
+{
+public:
+    platform::Answer message(const QString&, const QString&, platform::Buttons b, platform::Icon) override
+    {
+        return platform::defaultAnswer(b);
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    int exec(QDialog&) override { return 0; }
+};
+
+void fillFullCodeplug()
+{
+    ModInitData::InitAllTables();
+    for (int i = 0; i < kChannelSlots; ++i) {
+        gChannelList[i] = gDefaultChannel;
+        gChannelList[i].ID = static_cast<int16_t>(i + 1);
+        gChannelList[i].Valid = 1;
+        gChannelList[i].Name = QStringLiteral("Channel %1 full").arg(i, 3, 10, QLatin1Char('0'));
+    }
+    for (int i = 0; i < kContactSlots; ++i) {
+        ContactRec& c = gContactList[i];
+        c.ID = i + 1;
+        c.Valid = 1;
+        c.Code = 1000000 + i;
+        c.Call_Type = 1;
+        c.Name = QStringLiteral("Contact %1 name").arg(i, 5, 10, QLatin1Char('0'));
+        c.City = QStringLiteral("City %1 place").arg(i, 5, 10, QLatin1Char('0'));
+        c.CallSign = QStringLiteral("CS%1").arg(i, 6, 10, QLatin1Char('0'));
+        c.Prov = QStringLiteral("Province %1 x").arg(i, 5, 10, QLatin1Char('0'));
+        c.Country = QStringLiteral("Country %1 yy").arg(i, 5, 10, QLatin1Char('0'));
+        c.Remarks = QStringLiteral("Remarks %1 zz").arg(i, 5, 10, QLatin1Char('0'));
+    }
+}
+
+void BM_Save(benchmark::State& state)
+{
+    const QString path = gDir + "/save.rdt";
+    for (auto _ : state) {
+        gChannelList[0].RX_Fre += 0.00005;  // every save has something to write
+        if (!ModPreFile::SaveCodeplugFile(path))
+            state.SkipWithError("save failed");
+    }
+}
+
+void BM_Open(benchmark::State& state)
+{
+    const QString path = gDir + "/open.rdt";
+    if (!ModPreFile::SaveCodeplugFile(path)) {
+        state.SkipWithError("could not write the file to open");
+        return;
+    }
+    for (auto _ : state)
+        if (!ModPreFile::OpenCodeplugFile(path))
+            state.SkipWithError("open failed");
+}
+
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QString tag = QStringLiteral("GBK");
+    if (argc > 1 && argv[1][0] != '-') {
+        tag = QString::fromLocal8Bit(argv[1]);
+        for (int i = 1; i < argc - 1; ++i)
+            argv[i] = argv[i + 1];
+        --argc;
+    }
+    if (tag != QLatin1String("GBK") && tag != QLatin1String("English")) {
+        std::cerr << "usage: codeplug-file-bench [GBK|English] [benchmark options]\n";
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    gDir = dir.path();
+    qputenv("T410_USER_DIR", (gDir + "/user").toUtf8());
+    SilentPrompter prompter;
+    platform::setPrompter(&prompter);
+    gSysLcidHex = QStringLiteral("804");
+    gOsMajor = 10;
+    gEditionText = tag == QLatin1String("English") ? QStringLiteral("Soft_English") : QStringLiteral("Soft_China");
+    gRadioModelCode = QStringLiteral("MR47K");
+    if (!ModModel::ApplyBandCode(0))
+        return 1;
+    fillFullCodeplug();
+    std::cout << "tag " << tag.toStdString() << '\n';
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    platform::setPrompter(nullptr);
+    return 0;
+}
