@@ -2,6 +2,7 @@
 
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
+#include "core/ModPubFun.h"
 #include "core/ModShowFreFun.h"
 #include "core/ui/ModPubFun_Captions.h"
 #include "core/ui/Module1.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 FrmPassWord::FrmPassWord(QWidget* parent) : QDialog(parent)
 {
@@ -23,6 +26,7 @@ FrmPassWord::FrmPassWord(QWidget* parent) : QDialog(parent)
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setEchoMode(QLineEdit::Password);
+    Text1->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // masked as "*"
     Text1->setGeometry(170, 18, 120, 24);
     CommandOK = new QPushButton(QStringLiteral("OK"), this);
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
@@ -45,6 +49,10 @@ void FrmPassWord::SetFormText()
     setWindowTitle(ModFunLang::GetLangText(3100));
     Label1->setText(ModFunLang::GetLangText(3101));
     Label1->adjustSize();
+    // A long translation moves the box (and widens the window) rather than cutting the label.
+    const int textX = std::max(170, 12 + Label1->width() + ModPubFun::TwipsToPixels(50));
+    Text1->move(textX, Text1->y());
+    setFixedSize(std::max(320, textX + Text1->width() + 20), height());
     Label1->move(Label1->x(), Text1->y() + (Text1->height() - Label1->height()) / 2);
     ModPubFun::SetLabelLeftOfText(Label1, Text1, 50);
     ModPubFun::SetOkCancelCaption(this);
