@@ -3,6 +3,7 @@
 #include "codeplug/ModInitData.h"
 #include "codeplug/Mod_Check_List.h"
 #include "core/StartupHooks.h"
+#include "core/ui/Frm_ShowProgress.h"
 #include "core/ui/StartupDialogs.h"
 #include "mainwin/ui/frmMain.h"
 #include "memmap/ModComm.h"
@@ -19,6 +20,7 @@ struct AppWiring
     {
         platform::setPrompter(&prompter);
         CoreUi::InstallStartupDialogs();
+        Frm_ShowProgress::Install(); // the local progress window of long codeplug operations
         // The default codeplug at start-up and after a band change; the radio read's de-duplication.
         ModInitData::InstallHooks();
         gRemoveDuplicateMembersHook = [] { Mod_Check_List::RemoveDuplicateMembers(); };

@@ -1,6 +1,11 @@
 #pragma once
-// The main window's rules that need no widgets: its caption and which menu entries it shows.
+// The main window's rules that need no widgets: caption, menu states at load, grid shapes and
+// set-up, the view-flags file, the closing question and the twips conversion.
+#include <QByteArray>
 #include <QString>
+#include <vector>
+
+class ListGridModel;
 
 namespace frmMain_Logic {
 
@@ -20,5 +25,37 @@ MenuVisibility CurrentMenuVisibility();
 
 // The load duties on the run flags: factory image mode off, write-all mode on, port closed.
 void ApplyLoadFlags();
+
+// Twips to device-independent pixels (15 twips a pixel), rounded.
+int TwipsToPx(double twips);
+// Pixels to twips.
+double PxToTwips(int px);
+
+// Shape of grid kind: row and column counts (title row, label and filler columns included) and
+// the widths in twips of columns 0 .. cols - 1 (the filler's entry is whatever the design gave).
+struct GridShape
+{
+    int rows = 2;
+    int cols = 2;
+    std::vector<int> widths;
+};
+// The shape of grid kind with the current feature flags.
+GridShape GridShapeOf(int kind);
+// Sets up one grid: shape, widths, titles and labels, every data cell empty.
+void InitGrid(ListGridModel& grid);
+// Applies the contact grid's optional-column rule again (after the feature flags changed).
+void ApplyContactColumnWidths(ListGridModel& grid);
+// Redraws every data row of one grid with one model reset.
+void RedrawGrid(ListGridModel& grid);
+
+// The view flags as Setting.ini's first 8 bytes replace the first 8 of old (the rest is kept).
+QByteArray ViewFlagsFileContent(const QByteArray& old);
+// Writes the view flags to Setting.ini atomically, keeping bytes beyond the first 8; failure is
+// silent (returns false).
+bool SaveViewFlags();
+
+// The closing question when the codeplug changed: false when the window must stay open (Cancel,
+// or Yes and the codeplug is still unsaved afterwards).
+bool QueryUnload();
 
 } // namespace frmMain_Logic

@@ -1,77 +1,116 @@
 #include "mainwin/ui/frmMain.h"
 
+#include "codeplug/FileCommands.h"
+#include "codeplug/Tables.h"
+#include "core/GridPosition.h"
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
+#include "core/RunGlobals.h"
 #include "core/StartupHooks.h"
 #include "core/ui/FrmLanguage.h"
+#include "core/ui/FrmModel.h"
 #include "core/ui/Frm_Annex.h"
 #include "core/ui/Frm_Extended.h"
 #include "core/ui/Frm_ToolMode.h"
 #include "core/ui/Module1.h"
+#include "mainwin/ListGridModel.h"
+#include "mainwin/Mod_Edit_Rows.h"
 #include "mainwin/frmMain_Logic.h"
 #include "platform/Prompt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
+#include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSessionManager>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+using frmMain_Logic::TwipsToPx;
+
+namespace {
+constexpr double kInitialSplitTwips = 2760;
+constexpr double kMinWidthTwips = 3000;
+} // namespace
+
+std::function<void(frmMain&)>& frmMain::treeBuilder()
+{
+    static std::function<void(frmMain&)> builder;
+    return builder;
+}
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     frmMain_Logic::ApplyLoadFlags();
 
-    // Captions are text IDs; the localiser replaces them and keeps the IDs for a language change.
-    QMenu* mnuFile = addMenu("mnuFile", "1000");
-    QAction* exitItem = addItem(mnuFile, "mnuFileExit", "1006");
-    connect(exitItem, &QAction::triggered, this, &QWidget::close);
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
 
-    QMenu* mnuEdit = addMenu("mnuEdit", "1010");
-    QAction* viewDtmf = addItem(mnuEdit, "MnuViewDTMF", "1023");
-    QAction* view2Tone = addItem(mnuEdit, "MnuView2Tone", "1024");
-    QAction* view5Tone = addItem(mnuEdit, "MnuView5Tone", "1025");
-    mnuEdit->menuAction()->setVisible(false);
+    tree_ = new QTreeWidget;
+    tree_->setObjectName(QStringLiteral("tvTreeView"));
+    tree_->setHeaderHidden(true);
+    stack_ = new QStackedWidget;
+    stack_->setObjectName(QStringLiteral("GridStack"));
+    buildGrids();
 
-    QMenu* mnuSet = addMenu("MnuSet", "1030");
-    QAction* setLanguage = addItem(mnuSet, "MnuSetLanguage", "1032");
-    connect(setLanguage, &QAction::triggered, this, &frmMain::MnuSetLanguage_Click);
-
-    QMenu* mnuTool = addMenu("MnuTool", "29000");
-    QAction* toolMode = addItem(mnuTool, "MnuToolMode", "29004");
-    QAction* toolExtended = addItem(mnuTool, "MnuToolExtended", "29005");
-    QAction* toolAnnex = addItem(mnuTool, "MnuToolAnnex", "29009");
-    connect(toolMode, &QAction::triggered, this, &frmMain::MnuToolMode_Click);
-    connect(toolExtended, &QAction::triggered, this, &frmMain::MnuToolExtended_Click);
-    connect(toolAnnex, &QAction::triggered, this, &frmMain::MnuToolAnnex_Click);
-
-    QMenu* mnuHelp = addMenu("MnuHelp", "1050");
-    QAction* autoTest = addItem(mnuHelp, "MnuHelpAutoTest", "1053");
-
-    const auto vis = frmMain_Logic::CurrentMenuVisibility();
-    autoTest->setVisible(vis.helpAutoTest);
-    toolMode->setVisible(vis.toolMode);
-    setLanguage->setVisible(vis.setLanguage);
-    view5Tone->setVisible(vis.view5Tone);
-    view2Tone->setVisible(vis.view2Tone);
-    viewDtmf->setVisible(vis.viewDtmf);
-
-    captionLabel_ = new QLabel(this);
-    captionLabel_->setObjectName(QStringLiteral("CaptionLabel"));
-    captionLabel_->setAlignment(Qt::AlignCenter);
-    setCentralWidget(captionLabel_);
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->setObjectName(QStringLiteral("imgSplitter"));
+    splitter_->addWidget(tree_);
+    splitter_->addWidget(stack_);
+    splitter_->setHandleWidth(TwipsToPx(150));
+    splitter_->setOpaqueResize(false); // a rubber band while dragging, as the grey bar did
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setCollapsible(0, false);
+    splitter_->setCollapsible(1, false);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this](int pos, int) { onSplitterMoved(pos); });
+    setCentralWidget(splitter_);
+    setMinimumWidth(TwipsToPx(kMinWidthTwips));
 
     Module1::SetFormLangText(this);
+    findChild<QAction*>(QStringLiteral("MnuViewToolBar"))->setChecked(true);
+    findChild<QAction*>(QStringLiteral("MnuViewStatusBar"))->setChecked(true);
+    gCommPortOpen = false;
+    restorePosition();
+    SizeControls(kInitialSplitTwips);
 
-    const QScreen* screen = QApplication::primaryScreen();
-    const QRect pos = ModMain::LoadWindowPosition(screen ? screen->availableSize() : QSize(1024, 768));
-    move(pos.topLeft());
-    resize(pos.size());
-
+    InitGrids();
     LoadShowTree();
     ShowListByData();
+    showGrid(gCurGrid);
+
+    // Every window that is shown joins the opening order (closed newest first at unload).
+    qApp->installEventFilter(this);
+#ifndef QT_NO_SESSIONMANAGER
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& m) {
+        if (m.allowsInteraction() && !frmMain_Logic::QueryUnload())
+            m.cancel();
+        m.release();
+    });
+#endif
+    QPointer<frmMain> self(this);
+    StartupHooks::hooks().recomputeGridColumnWidths = [self] {
+        if (self) {
+            frmMain_Logic::ApplyContactColumnWidths(*self->gridModel(ListKind::Contact));
+            self->applyWidths(ListKind::Contact);
+        }
+    };
     MainWindow::setService(this);
 }
 
@@ -81,41 +120,267 @@ frmMain::~frmMain()
         MainWindow::setService(nullptr);
 }
 
-QMenu* frmMain::addMenu(const char* name, const char* captionId)
+QMenu* frmMain::addMenu(QMenu* parent, const char* name, const char* captionId)
 {
-    QMenu* m = menuBar()->addMenu(QString::fromLatin1(captionId));
+    QMenu* m = parent ? new QMenu(QString::fromLatin1(captionId), this)
+                      : menuBar()->addMenu(QString::fromLatin1(captionId));
     m->setObjectName(QString::fromLatin1(name));
     m->menuAction()->setObjectName(QString::fromLatin1(name));
     return m;
 }
 
-QAction* frmMain::addItem(QMenu* menu, const char* name, const char* captionId)
+QAction* frmMain::addItem(QMenu* menu, const char* name, const char* captionId, const char* shortcut)
 {
     QAction* a = menu->addAction(QString::fromLatin1(captionId));
     a->setObjectName(QString::fromLatin1(name));
+    if (shortcut)
+        a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
     return a;
+}
+
+void frmMain::buildMenus()
+{
+    // Captions are text IDs of section OTHER; the localiser replaces them and keeps the IDs.
+    QMenu* file = addMenu(nullptr, "mnuFile", "1000");
+    QAction* fileNew = addItem(file, "mnuFileNew", "1001", "Ctrl+N");
+    QAction* fileOpen = addItem(file, "mnuFileOpen", "1002", "Ctrl+O");
+    QAction* fileSave = addItem(file, "mnuFileSave", "1003", "Ctrl+S");
+    QAction* fileSaveAs = addItem(file, "mnuFileSaveAs", "1004");
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
+    QAction* exitItem = addItem(file, "mnuFileExit", "1006");
+    connect(fileNew, &QAction::triggered, this, [] { FileCommands::FileNew(); });
+    connect(fileOpen, &QAction::triggered, this, [] { FileCommands::FileOpen(); });
+    connect(fileSave, &QAction::triggered, this, [] { FileCommands::FileSave(); });
+    connect(fileSaveAs, &QAction::triggered, this, [] { FileCommands::FileSaveAs(); });
+    connect(exitItem, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* model = addMenu(nullptr, "MnuModel", "1060");
+    connect(addItem(model, "MnuModelInfo", "1061"), &QAction::triggered, this, &frmMain::MnuModelInfo_Click);
+
+    QMenu* edit = addMenu(nullptr, "mnuEdit", "1010");
+    addItem(edit, "MnuViewSetMode", "1021");
+    QAction* viewDtmf = addItem(edit, "MnuViewDTMF", "1023");
+    QAction* view2Tone = addItem(edit, "MnuView2Tone", "1024");
+    QAction* view5Tone = addItem(edit, "MnuView5Tone", "1025");
+    addItem(edit, "MnuViewAlert", "2601")->setVisible(false);
+    addItem(edit, "MnuEMg", "1028");
+    edit->menuAction()->setVisible(false);
+
+    QMenu* set = addMenu(nullptr, "MnuSet", "1030");
+    addItem(set, "MnuSetCom", "1031");
+    QAction* setLanguage = addItem(set, "MnuSetLanguage", "1032");
+    addItem(set, "MnuSetInit", "1033");
+    connect(setLanguage, &QAction::triggered, this, &frmMain::MnuSetLanguage_Click);
+
+    QMenu* pro = addMenu(nullptr, "mnuPro", "1040");
+    addItem(pro, "mnuProRead", "1041");
+    addItem(pro, "MnuProWrite", "1042");
+
+    QMenu* tool = addMenu(nullptr, "MnuTool", "29000");
+    addItem(tool, "MnuToolRec", "29001");
+    addItem(tool, "MnuToolIn", "29002");
+    addItem(tool, "MnuToolOut", "29003");
+    QAction* toolMode = addItem(tool, "MnuToolMode", "29004");
+    QAction* toolExtended = addItem(tool, "MnuToolExtended", "29005");
+    addItem(tool, "MnuToolUpdate", "29006");
+    addItem(tool, "MnuToolBootImage", "29007")->setVisible(false);
+    addItem(tool, "MnuToolDefaultCH", "29008");
+    QAction* toolAnnex = addItem(tool, "MnuToolAnnex", "29009");
+    addItem(tool, "MnuToolExportApp", "29010");
+    connect(toolMode, &QAction::triggered, this, &frmMain::MnuToolMode_Click);
+    connect(toolExtended, &QAction::triggered, this, &frmMain::MnuToolExtended_Click);
+    connect(toolAnnex, &QAction::triggered, this, &frmMain::MnuToolAnnex_Click);
+
+    // Not in the menu bar: the grids' pop-up menu.
+    listEdit_ = addMenu(file, "MnuListEdit", "29400");
+    addItem(listEdit_, "MnuLECopy", "29401", "Ctrl+C");
+    addItem(listEdit_, "MnuLECut", "29402", "Ctrl+X");
+    addItem(listEdit_, "MnuLEPaste", "29403", "Ctrl+V");
+    addItem(listEdit_, "MnuLEDelete", "29404", "Del");
+
+    QMenu* view = addMenu(nullptr, "MnuView", "1020");
+    addItem(view, "MnuViewToolBar", "1026")->setCheckable(true);
+    addItem(view, "MnuViewStatusBar", "1027")->setCheckable(true);
+
+    QMenu* help = addMenu(nullptr, "MnuHelp", "1050");
+    addItem(help, "MnuHelpContent", "1051")->setVisible(false);
+    addItem(help, "MnuHelpAbout", "1052");
+    QAction* autoTest = addItem(help, "MnuHelpAutoTest", "1053");
+
+    const auto vis = frmMain_Logic::CurrentMenuVisibility();
+    autoTest->setVisible(vis.helpAutoTest);
+    toolMode->setVisible(vis.toolMode);
+    setLanguage->setVisible(vis.setLanguage);
+    view5Tone->setVisible(vis.view5Tone);
+    view2Tone->setVisible(vis.view2Tone);
+    viewDtmf->setVisible(vis.viewDtmf);
+}
+
+void frmMain::buildToolBar()
+{
+    toolBar_ = addToolBar(QStringLiteral("tbToolBar"));
+    toolBar_->setObjectName(QStringLiteral("tbToolBar"));
+    toolBar_->setMovable(false);
+    int separators = 0;
+    const auto sep = [&](bool visible) {
+        auto* a = new QAction(toolBar_);
+        a->setSeparator(true);
+        a->setObjectName(QStringLiteral("TSeparator%1").arg(++separators));
+        a->setVisible(visible);
+        toolBar_->addAction(a);
+        return a;
+    };
+    const auto button = [&](const char* key, const QString& tip, QStyle::StandardPixmap icon, bool visible) {
+        auto* a = new QAction(style()->standardIcon(icon), QString(), toolBar_);
+        a->setObjectName(QString::fromLatin1(key));
+        a->setToolTip(tip);
+        a->setVisible(visible);
+        toolBar_->addAction(a);
+        return a;
+    };
+    sep(true);
+    connect(button("TNewFile", "1001", QStyle::SP_FileIcon, true), &QAction::triggered, this,
+            [] { FileCommands::FileNew(); });
+    connect(button("TOpenFile", "1002", QStyle::SP_DialogOpenButton, true), &QAction::triggered, this,
+            [] { FileCommands::FileOpen(); });
+    connect(button("TSaveFile", "1003", QStyle::SP_DialogSaveButton, true), &QAction::triggered, this,
+            [] { FileCommands::FileSave(); });
+    sep(true);
+    button("TCommRead", "1041", QStyle::SP_ArrowDown, true);
+    button("TCommPort", QString(), QStyle::SP_DriveNetIcon, true);
+    button("TCommWrite", "1042", QStyle::SP_ArrowUp, true);
+    sep(true);
+    button("TAbout", "1052", QStyle::SP_MessageBoxInformation, true);
+    sep(false);
+    button("T_Up", QStringLiteral("Up"), QStyle::SP_TitleBarShadeButton, false);
+    button("T_Down", QStringLiteral("Down"), QStyle::SP_TitleBarUnshadeButton, false);
+}
+
+void frmMain::buildStatusBar()
+{
+    statusText_ = new QLabel(QStringLiteral("Status"));
+    statusText_->setObjectName(QStringLiteral("Status"));
+    statusDate_ = new QLabel;
+    statusDate_->setObjectName(QStringLiteral("StatusDate"));
+    statusTime_ = new QLabel;
+    statusTime_->setObjectName(QStringLiteral("StatusTime"));
+    statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+    statusBar()->addWidget(statusText_, 1);
+    statusBar()->addPermanentWidget(statusDate_);
+    statusBar()->addPermanentWidget(statusTime_);
+    refreshClock();
+    auto* clock = new QTimer(this);
+    clock->setObjectName(QStringLiteral("StatusClock"));
+    connect(clock, &QTimer::timeout, this, &frmMain::refreshClock);
+    clock->start(1000);
+}
+
+void frmMain::refreshClock()
+{
+    // The user's own date and time formats (the "." forced for numbers does not apply here).
+    const QLocale loc = QLocale::system();
+    statusDate_->setText(loc.toString(QDate::currentDate(), QLocale::ShortFormat));
+    statusTime_->setText(loc.toString(QTime::currentTime(), QLocale::ShortFormat));
+}
+
+void frmMain::buildGrids()
+{
+    for (int k = 0; k < 20; ++k) {
+        auto* model = new ListGridModel(k, this);
+        auto* view = new QTableView;
+        view->setObjectName(QStringLiteral("MSFlexGrid1_%1").arg(k));
+        view->setModel(model);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setSelectionMode(QAbstractItemView::SingleSelection);
+        view->setCornerButtonEnabled(false);
+        view->setWordWrap(false);
+        view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->horizontalHeader()->setStretchLastSection(true);
+        view->horizontalHeader()->setFixedHeight(TwipsToPx(500));
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+        view->verticalHeader()->setFixedWidth(TwipsToPx(800));
+        connect(model, &ListGridModel::widthsChanged, this, [this, k] { applyWidths(k); });
+        models_[static_cast<std::size_t>(k)] = model;
+        views_[static_cast<std::size_t>(k)] = view;
+        stack_->addWidget(view);
+    }
+}
+
+void frmMain::applyWidths(int k)
+{
+    ListGridModel* m = gridModel(k);
+    QTableView* v = grid(k);
+    v->verticalHeader()->setFixedWidth(TwipsToPx(m->columnWidth(0)));
+    // Data columns 1 .. cols - 2; the filler (last) stretches over the rest.
+    for (int c = 1; c < m->columnCount(); ++c) {
+        const int mc = ListGridModel::toModelColumn(c);
+        const int w = m->columnWidth(c);
+        const bool filler = c == m->columnCount() - 1;
+        v->setColumnHidden(mc, !filler && w == 0);
+        if (!filler && w > 0)
+            v->setColumnWidth(mc, TwipsToPx(w));
+    }
+}
+
+void frmMain::restorePosition()
+{
+    const QScreen* screen = QApplication::primaryScreen();
+    const QRect pos = ModMain::LoadWindowPosition(screen ? screen->size() : QSize(1024, 768));
+    // Stored and restored through the same geometry: the frame's position and the client size.
+    move(pos.topLeft());
+    resize(pos.size());
+}
+
+void frmMain::InitGrids()
+{
+    for (ListGridModel* m : models_)
+        frmMain_Logic::InitGrid(*m);
+    LoadShowList();
+}
+
+void frmMain::LoadShowList()
+{
+    // The grids have no in-cell editors: nothing to hide.
+}
+
+bool frmMain::GetShowPro_Main(int, int) const
+{
+    return false;
 }
 
 void frmMain::Form_ReLoad()
 {
     Module1::SetFormLangText(this);
+    const int visible = visibleGrid();
+    InitGrids();
     LoadShowTree();
     ShowListByData();
+    showGrid(visible);
 }
 
 void frmMain::LoadShowTree()
 {
     ++treeBuilds_;
+    if (treeBuilder())
+        treeBuilder()(*this);
 }
 
 void frmMain::ShowListByData()
 {
-    // The codeplug file name joins once codeplug files exist.
-    setCaption(frmMain_Logic::BuildCaption(gBandText, ModFunLang::GetLangText(2012), QString()));
+    setCaption(frmMain_Logic::BuildCaption(gBandText, ModFunLang::GetLangText(2012), gFileName));
+    GetShowPro_Main(-1, 10000);
+    for (ListGridModel* m : models_)
+        frmMain_Logic::RedrawGrid(*m);
 }
 
-void frmMain::ReShow_GridData(int)
+void frmMain::ReShow_GridData(int listKind)
 {
+    if (listKind < 0 || listKind >= 20)
+        return;
+    GetShowPro_Main(listKind, 10000);
+    frmMain_Logic::RedrawGrid(*gridModel(listKind));
 }
 
 QString frmMain::caption() const
@@ -126,49 +391,160 @@ QString frmMain::caption() const
 void frmMain::setCaption(const QString& text)
 {
     setWindowTitle(text);
-    captionLabel_->setText(text);
+}
+
+void frmMain::showGrid(int k)
+{
+    if (k >= 0 && k < 20)
+        stack_->setCurrentIndex(k);
+}
+
+int frmMain::visibleGrid() const
+{
+    return stack_->currentIndex();
+}
+
+void frmMain::SizeControls(double xTwips)
+{
+    const double widthTw = frmMain_Logic::PxToTwips(width());
+    if (xTwips < 30)
+        xTwips = 30;
+    if (xTwips > widthTw - 30)
+        xTwips = widthTw - 30;
+    const int px = std::max(1, TwipsToPx(xTwips));
+    clamping_ = true;
+    splitter_->setSizes({px, std::max(1, width() - px - splitter_->handleWidth())});
+    clamping_ = false;
+}
+
+double frmMain::splitPosition() const
+{
+    return frmMain_Logic::PxToTwips(splitter_->sizes().value(0));
+}
+
+void frmMain::onSplitterMoved(int pos)
+{
+    // A drag keeps the split between 30 twips and half the window width.
+    if (clamping_)
+        return;
+    const int lo = TwipsToPx(30);
+    const int hi = width() / 2;
+    const int clamped = std::clamp(pos, lo, std::max(lo, hi));
+    if (clamped != pos) {
+        clamping_ = true;
+        splitter_->setSizes({clamped, std::max(1, width() - clamped - splitter_->handleWidth())});
+        clamping_ = false;
+    }
+}
+
+void frmMain::Form_Activate()
+{
+    Mod_Edit::RebuildZoneNameList();
+}
+
+const QStringList& frmMain::ComboZone() const
+{
+    return Mod_Edit::ZoneNameList();
+}
+
+const QStringList& frmMain::ComboCTCSS() const
+{
+    return Mod_Edit::CtcssToneList();
+}
+
+int frmMain::runModal(QDialog& dlg)
+{
+    const int r = platform::prompt().exec(dlg);
+    Form_Activate(); // activation events alone are not reliable after a modal dialog
+    return r;
 }
 
 void frmMain::MnuSetLanguage_Click()
 {
     FrmLanguage dlg(this);
-    platform::prompt().exec(dlg);
+    runModal(dlg);
 }
 
 void frmMain::MnuToolExtended_Click()
 {
     Frm_Extended dlg(this);
-    platform::prompt().exec(dlg);
+    runModal(dlg);
     StartupHooks::hooks().recomputeGridColumnWidths();
 }
 
 void frmMain::MnuToolAnnex_Click()
 {
     Frm_Annex dlg(this);
-    platform::prompt().exec(dlg);
+    runModal(dlg);
 }
 
 void frmMain::MnuToolMode_Click()
 {
     Frm_ToolMode dlg(this);
-    platform::prompt().exec(dlg);
+    runModal(dlg);
+}
+
+void frmMain::MnuModelInfo_Click()
+{
+    FrmModel::ShowModal(this);
+    Form_Activate();
+}
+
+bool frmMain::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QMainWindow::event(e);
+}
+
+void frmMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    Form_Activate(); // offscreen platforms may never activate the window
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && w != this) {
+            bool known = false;
+            for (const auto& p : std::as_const(windowOrder_))
+                known = known || p == w;
+            if (!known)
+                windowOrder_.append(QPointer<QWidget>(w));
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void frmMain::closeOtherWindows()
 {
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        QWidget* w = *it;
+    for (auto it = windowOrder_.crbegin(); it != windowOrder_.crend(); ++it)
+        if (*it && (*it)->isVisible())
+            (*it)->close();
+    // Windows shown before this one registered: any order.
+    const QList<QWidget*> rest = QApplication::topLevelWidgets();
+    for (QWidget* w : rest)
         if (w != this && w->isVisible())
             w->close();
-    }
 }
 
 void frmMain::closeEvent(QCloseEvent* e)
 {
     if (!unloaded_) {
+        if (!frmMain_Logic::QueryUnload()) {
+            e->ignore();
+            return;
+        }
         unloaded_ = true;
-        ModMain::UnloadMainWindow([this] { closeOtherWindows(); }, QRect(pos(), size()), isMinimized());
+        qApp->removeEventFilter(this);
+        StartupHooks::hooks().closePort();
+        closeOtherWindows();
+        if (!isMinimized())
+            ModMain::StoreWindowPosition(QRect(frameGeometry().topLeft(), size()));
+        frmMain_Logic::SaveViewFlags(); // failure is silent
+        // The user's decimal separator was never changed: nothing to restore.
     }
     e->accept();
 }
