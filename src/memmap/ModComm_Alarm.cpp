@@ -1,10 +1,138 @@
 // Codec of the alarms: encoder and decoder entry points of encode-all and decode-all.
+// The four message texts and most contact fields stay in the codeplug only.
 #include "memmap/ModComm.h"
+
+#include "codeplug/Tables.h"
+#include "core/ModShowFreFun.h"
+#include "memmap/ModComm_Fields.h"
+
+#include <stdexcept>
+
+using namespace CommFields;
+
+namespace {
+
+constexpr int64_t kSettings = 0x24C1400; // 32 bytes
+constexpr int64_t kContact = 0x24C1440;  // 48 bytes
+constexpr int64_t kPatterns = 0x24C1D00; // 5 x 32 bytes
+constexpr int kFlag = 9;
+
+void putByte(int64_t addr, int64_t v)
+{
+    gMemImage.setByte(addr, ToByte(v));
+}
+
+// A 16-bit channel number low byte first; an erased word (0x8000 and above) reads as 0.
+int16_t channelWord(int64_t addr)
+{
+    return ModShowFreFun::GetIntFromBytes(gMemImage.byte(addr), gMemImage.byte(addr + 1), 0);
+}
+
+} // namespace
 
 void ModComm::SetCommDataByAlarm()
 {
+    const AlarmRec a = gAlarm;
+    const int64_t s = kSettings;
+    putByte(s + 0, a.AnaKind);
+    putByte(s + 1, a.ToneType);
+    putByte(s + 2, a.Tone_ID);
+    putByte(s + 3, a.Time);
+    putByte(s + 4, a.Tx_Time);
+    putByte(s + 5, a.Rx_Time);
+    PutWord(s + 6, a.AnaChan);
+    putByte(s + 8, a.Set1);
+    putByte(s + 9, a.Cycle);
+    putByte(s + 10, a.DigiKind);
+    putByte(s + 11, a.Digi_Time);
+    putByte(s + 12, a.Digi_Tx_Time);
+    putByte(s + 13, a.Digi_Rx_Time);
+    PutWord(s + 14, a.DigiChan);
+    putByte(s + 16, a.Digi_Set);
+    putByte(s + 17, a.Digi_Cycle);
+    putByte(s + 18, a.AloneTime);
+    putByte(s + 19, a.AloneProTime);
+    putByte(s + 20, a.AloneAck);
+    putByte(s + 21, a.DigiAlarmRevEn);
+    putByte(s + 23, a.ZdcMode);
+    PutWord(s + 24, a.ZdcIdA);
+    PutWord(s + 26, a.ZdcIdB);
+
+    const ContactRec& c = a.AlarmContact;
+    const int64_t k = kContact;
+    putByte(k + 0, c.Call_Type);
+    PutText(k + 1, ModShowFreFun::RTrimNul(c.Name), 18);
+    PutText(k + 19, ModShowFreFun::RTrimNul(c.City), 16);
+    if (c.Code < 0)
+        throw std::out_of_range("negative call ID");
+    // A call ID of more than eight digits sends its first eight.
+    PutBcdDigits(k + 35, QStringLiteral("%1").arg(c.Code, 8, 10, QChar(u'0')).left(8));
+    putByte(k + 39, c.Ring);
+
+    for (int i = 0; i < 5; ++i) {
+        const AlarmPatternRec& p = a.Patterns[i];
+        const int64_t b = kPatterns + 32 * i;
+        putByte(b + 0, p.Num);
+        putByte(b + 1, p.Space);
+        for (int j = 0; j < 14; ++j) {
+            putByte(b + 2 + j, p.Freq[j]);
+            putByte(b + 16 + j, p.Time[j]);
+        }
+    }
+
+    MarkIfKind(kFlag, kSettings, 32);
+    MarkIfKind(kFlag, kContact, 48);
+    MarkIfKind(kFlag, kPatterns, 160);
 }
 
 void ModComm::GetAlarmFromCommData()
 {
+    // Built from zero: the message texts and the other contact fields do not travel.
+    AlarmRec a{};
+    const auto byte = [](int64_t addr) { return static_cast<int16_t>(gMemImage.byte(addr)); };
+    const int64_t s = kSettings;
+    a.AnaKind = byte(s + 0);
+    a.ToneType = byte(s + 1);
+    a.Tone_ID = byte(s + 2);
+    a.Time = byte(s + 3);
+    a.Tx_Time = byte(s + 4);
+    a.Rx_Time = byte(s + 5);
+    a.AnaChan = channelWord(s + 6);
+    a.Set1 = byte(s + 8);
+    a.Cycle = byte(s + 9);
+    a.DigiKind = byte(s + 10);
+    a.Digi_Time = byte(s + 11);
+    a.Digi_Tx_Time = byte(s + 12);
+    a.Digi_Rx_Time = byte(s + 13);
+    a.DigiChan = channelWord(s + 14);
+    a.Digi_Set = byte(s + 16);
+    a.Digi_Cycle = byte(s + 17);
+    a.AloneTime = byte(s + 18);
+    a.AloneProTime = byte(s + 19);
+    a.AloneAck = byte(s + 20);
+    a.DigiAlarmRevEn = byte(s + 21);
+    a.ZdcMode = gMemImage.byte(s + 23);
+    a.ZdcIdA = gMemImage.u16(s + 24);
+    a.ZdcIdB = gMemImage.u16(s + 26);
+
+    ContactRec& c = a.AlarmContact;
+    const int64_t k = kContact;
+    c.Call_Type = byte(k + 0);
+    c.Name = GetText(k + 1, 18);
+    c.City = GetText(k + 19, 16);
+    // An erased radio holds 0xFF here: a call ID that is not decimal reads as 0.
+    c.Code = GetBcd(k + 35).value_or(0);
+    c.Ring = byte(k + 39);
+
+    for (int i = 0; i < 5; ++i) {
+        AlarmPatternRec& p = a.Patterns[i];
+        const int64_t b = kPatterns + 32 * i;
+        p.Num = byte(b + 0);
+        p.Space = byte(b + 1);
+        for (int j = 0; j < 14; ++j) {
+            p.Freq[j] = byte(b + 2 + j);
+            p.Time[j] = byte(b + 16 + j);
+        }
+    }
+    gAlarm = a;
 }

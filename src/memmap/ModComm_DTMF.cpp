@@ -1,10 +1,116 @@
 // Codec of the DTMF: encoder and decoder entry points of encode-all and decode-all.
+// DTMFSpeed travels with the optional settings, not here.
 #include "memmap/ModComm.h"
+
+#include "codeplug/Tables.h"
+#include "core/ModShowFreFun.h"
+#include "memmap/ModComm_Fields.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace CommFields;
+
+namespace {
+
+constexpr int64_t kSettings = 0x24C1080;   // 16 bytes, then the four further codes
+constexpr int64_t kExtraCodes = 0x24C1090; // 4 x 16 bytes
+constexpr int64_t kCodes = 0x2500500;      // 16 x 16 bytes
+constexpr int kFlag = 6;
+
+bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// Writes a code after checking that each of its digits is a hexadecimal digit.
+void putCode(int64_t addr, const DtmfCodeRec& code)
+{
+    const QString digits = ModShowFreFun::RTrimNul(code.Code);
+    const int n = std::min<int>(code.Length, static_cast<int>(digits.size()));
+    for (int i = 0; i < n && i < 16; ++i) {
+        const char16_t u = digits.at(i).unicode();
+        const bool hex = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
+        if (!hex)
+            throw std::invalid_argument("DTMF digit is not hexadecimal");
+    }
+    ModComm::SetCommDataByDigitCode(addr, code);
+}
+
+} // namespace
 
 void ModComm::SetCommDataByDTMF()
 {
+    DtmfRec d = gDtmf;
+    const int64_t s = kSettings;
+    if (!inRange(d.InterCode, 10, 15))
+        d.InterCode = 14;
+    gMemImage.setByte(s + 0, ToByte(d.InterCode));
+    gMemImage.setByte(s + 1, inRange(d.GroupCode, 10, 15) ? ToByte(d.GroupCode) : 255);
+    gMemImage.setByte(s + 2, d.UncodeAck > 2 ? 0 : ToByte(d.UncodeAck));
+    gMemImage.setByte(s + 3, ToByte(d.DTMF_TM));
+    gMemImage.setByte(s + 4, d.EncodeDelay > 250 ? 0 : ToByte(d.EncodeDelay));
+    gMemImage.setByte(s + 5, ToByte(d.DTMF_DECTM));
+    const QString id = ModShowFreFun::RTrimNul(d.DTMFID);
+    for (int i = 0; i < 3; ++i) {
+        uint8_t v = 0;
+        if (i < id.size()) {
+            const char16_t u = id.at(i).unicode();
+            if (u < u'0' || u > u'9')
+                throw std::invalid_argument("own ID digit is not decimal");
+            v = static_cast<uint8_t>(u - u'0');
+        }
+        gMemImage.setByte(s + 6 + i, v);
+    }
+    gMemImage.setByte(s + 9, ToByte(d.DTMF_Beep));
+    gMemImage.setByte(s + 10, ToByte(d.DTMF_ENDTM));
+    gMemImage.setByte(s + 11, ToByte(d.DTMF_LOCKOUTTM));
+    gMemImage.setByte(s + 12, ToByte(d.PTTID));
+    gMemImage.setByte(s + 13, ToByte(d.D_Code));
+
+    for (int i = 0; i < 4; ++i)
+        putCode(kExtraCodes + 16 * i, d.ExtraCodes[i]);
+    // Every list code goes out, an undefined one as 16 bytes of 0xFF.
+    for (int j = 0; j < 16; ++j)
+        putCode(kCodes + 16 * j, d.Codes[j]);
+
+    MarkIfKind(kFlag, kSettings, 80);
+    MarkIfKind(kFlag, kCodes, 256);
 }
 
 void ModComm::GetDTMFFromCommData()
 {
+    DtmfRec d = gDtmf;
+    const int64_t s = kSettings;
+    const auto byte = [](int64_t addr) -> int { return gMemImage.byte(addr); };
+    d.InterCode = static_cast<int16_t>(inRange(byte(s + 0), 10, 15) ? byte(s + 0) : 14);
+    d.GroupCode = static_cast<int16_t>(inRange(byte(s + 1), 10, 15) ? byte(s + 1) : 10);
+    // Out-of-range acknowledge and delay bytes are put right in the image as well.
+    if (byte(s + 2) > 2)
+        gMemImage.setByte(s + 2, 0);
+    d.UncodeAck = static_cast<int16_t>(byte(s + 2));
+    d.DTMF_TM = static_cast<int16_t>(byte(s + 3));
+    if (byte(s + 4) > 250)
+        gMemImage.setByte(s + 4, 0);
+    d.EncodeDelay = static_cast<int16_t>(byte(s + 4));
+    d.DTMF_DECTM = static_cast<int16_t>(byte(s + 5));
+    QString id;
+    for (int i = 0; i < 3; ++i) {
+        const int v = byte(s + 6 + i);
+        if (v > 9) {
+            id = QStringLiteral("000");
+            break;
+        }
+        id += QChar(u'0' + v);
+    }
+    d.DTMFID = id + QChar(u'\0');
+    d.DTMF_Beep = static_cast<int16_t>(byte(s + 9));
+    d.DTMF_ENDTM = static_cast<int16_t>(byte(s + 10));
+    d.DTMF_LOCKOUTTM = static_cast<int16_t>(byte(s + 11));
+    d.PTTID = static_cast<int16_t>(byte(s + 12));
+    d.D_Code = static_cast<int16_t>(byte(s + 13));
+
+    for (int i = 0; i < 4; ++i)
+        GetDigitCodeFromCommData(kExtraCodes + 16 * i, d.ExtraCodes[i]);
+    for (int j = 0; j < 16; ++j)
+        GetDigitCodeFromCommData(kCodes + 16 * j, d.Codes[j]);
+
+    gDtmf = d;
 }

@@ -1,10 +1,131 @@
 // Codec of the one-touch keys, quick calls and status messages: encoder and decoder entry points of encode-all and decode-all.
+// Only key entries 0..5 exist in the radio; the preset message texts are never sent.
 #include "memmap/ModComm.h"
+
+#include "codeplug/Tables.h"
+#include "core/ModPubFun_Convert.h"
+#include "core/ModShowFreFun.h"
+#include "memmap/ModComm_Fields.h"
+
+#include <stdexcept>
+
+using namespace CommFields;
+
+namespace {
+
+constexpr int64_t kArea = 0x25C0000;      // 0x620 bytes: quick calls, status texts, key entries
+constexpr int64_t kAreaSize = 0x620;
+constexpr int64_t kStatusTexts = 0x25C0100; // 32 bytes per status message
+constexpr int64_t kKeys = 0x25C0500;       // 48 bytes per key entry
+constexpr int64_t kStatusBitmap = 0x25C0B00; // 4 bytes
+constexpr int kQuickCalls = 4;
+constexpr int kStatusMsgs = 32;
+constexpr int kRadioKeys = 6;
+constexpr int kFlag = 15;
+constexpr int kCallKindPreset = 4;
+constexpr int kCallKindStatus = 6;
+
+// Last 0-based entry of the list a quick call of this kind names; -1 for an unknown kind.
+int lastEntryOfKind(int kind)
+{
+    switch (kind) {
+    case 1: return 15; // DTMF codes
+    case 2: return 23; // two-tone codes
+    case 3: return 99; // five-tone rows
+    case 4: return 99; // ZDC1200 rows
+    default: return -1;
+    }
+}
+
+// Whether key content id (1-based) names a message the radio can send with this call kind.
+bool contentExists(const OneTouchRec& o, int callKind, int id)
+{
+    if (callKind == kCallKindPreset)
+        return id >= 1 && id <= kSmsSlots && gSmsContentList[id - 1].Valid >= 1;
+    if (callKind == kCallKindStatus)
+        return id >= 1 && id <= kStatusMsgs && o.StatusMsgs[id - 1].Valid >= 1;
+    return false;
+}
+
+} // namespace
 
 void ModComm::SetCommDataByOneKey()
 {
+    OneTouchRec o = gOneTouch;
+
+    for (int i = 0; i < kQuickCalls; ++i) {
+        const QuickCallRec& q = o.QuickCalls[i];
+        gMemImage.setByte(kArea + 2 * i, ToByte(q.Kind));
+        gMemImage.setByte(kArea + 2 * i + 1, ModPubFun::GetByteFromIndex(q.Call_ID, 255));
+    }
+
+    for (int j = 0; j < kStatusMsgs; ++j) {
+        const StatusMsgRec& m = o.StatusMsgs[j];
+        const int64_t b = kStatusTexts + 32 * j;
+        // OR, not add: a restarted write encodes again into the same image.
+        SetBitmapBit(kStatusBitmap, j, m.Valid >= 1);
+        PutText(b, m.Valid >= 1 ? ModShowFreFun::RTrimNul(m.Content) : QString(), 31);
+        gMemImage.setByte(b + 31, 0);
+    }
+
+    for (int k = 0; k < kRadioKeys; ++k) {
+        OneKeyRec& e = o.OneKeys[k];
+        const int64_t b = kKeys + 48 * k;
+        gMemImage.setByte(b + 0, 0);
+        gMemImage.setByte(b + 1, ToByte(e.MenuType));
+        gMemImage.setByte(b + 2, ModPubFun::GetByteFromIndex(e.CallAttr, 255));
+        gMemImage.setByte(b + 3, ModPubFun::GetByteFromIndex(e.CallKind, 255));
+        if (!ModPubFun::SetCommDataByIndex(gMemImage.window(b + 4, 4), 0, e.CallList, kContactSlots))
+            throw std::out_of_range("key entry outside the memory image");
+        // A key may only name a message that exists; otherwise it goes out without content.
+        if (!(e.Content_ID >= 1 && contentExists(o, e.CallKind, e.Content_ID)))
+            e.Content_ID = 0;
+        gMemImage.setByte(b + 8, ModPubFun::GetByteFromIndex(e.Content_ID, 255));
+    }
+
+    MarkIfKind(kFlag, kArea, kAreaSize);
+    MarkIfKind(kFlag, kStatusBitmap, 4);
 }
 
 void ModComm::GetOneKeyFromCommData()
 {
+    OneTouchRec o = gOneTouch;
+
+    for (int i = 0; i < kQuickCalls; ++i) {
+        QuickCallRec& q = o.QuickCalls[i];
+        q.Kind = gMemImage.byte(kArea + 2 * i);
+        const int target = gMemImage.byte(kArea + 2 * i + 1);
+        q.Call_ID = static_cast<int16_t>(target <= lastEntryOfKind(q.Kind) ? target + 1 : 0);
+    }
+
+    for (int j = 0; j < kStatusMsgs; ++j) {
+        StatusMsgRec& m = o.StatusMsgs[j];
+        m.Valid = BitmapBit(kStatusBitmap, j) ? 1 : 0;
+        if (m.Valid == 1) {
+            const QString text = GetText(kStatusTexts + 32 * j, 32);
+            m.Content = text;
+            // A message without text is free.
+            if (ModShowFreFun::RTrimNul(text).isEmpty())
+                m.Valid = 0;
+        } else {
+            m.Content = QString();
+        }
+    }
+
+    for (int k = 0; k < kRadioKeys; ++k) {
+        OneKeyRec& e = o.OneKeys[k];
+        const int64_t b = kKeys + 48 * k;
+        e.Kind = 0;
+        e.MenuType = gMemImage.byte(b + 1);
+        e.CallAttr = static_cast<int16_t>(ModPubFun::GetIndexFromByte(gMemImage.byte(b + 2), 1));
+        e.CallKind = static_cast<int16_t>(ModPubFun::GetIndexFromByte(gMemImage.byte(b + 3), 8));
+        const int32_t target = (gMemImage.byte(b + 7) & 0x80) ? -1 : static_cast<int32_t>(gMemImage.u32(b + 4));
+        e.CallList = ModPubFun::GetIndexFromLong(target, kContactSlots - 1);
+        if (e.CallKind == kCallKindPreset)
+            e.Content_ID = static_cast<int16_t>(ModPubFun::GetIndexFromByte(gMemImage.byte(b + 8), kSmsSlots - 1));
+        else if (e.CallKind == kCallKindStatus)
+            e.Content_ID = static_cast<int16_t>(ModPubFun::GetIndexFromByte(gMemImage.byte(b + 8), kStatusMsgs - 1));
+    }
+
+    gOneTouch = o;
 }
