@@ -65,6 +65,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     tree_ = new QTreeWidget;
     tree_->setObjectName(QStringLiteral("tvTreeView"));
     tree_->setHeaderHidden(true);
+    tree_->setMinimumWidth(TwipsToPx(30)); // the split may go down to 30 twips
     stack_ = new QStackedWidget;
     stack_->setObjectName(QStringLiteral("GridStack"));
     buildGrids();

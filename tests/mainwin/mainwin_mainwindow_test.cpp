@@ -1,0 +1,233 @@
+// The real main window offscreen: menus and toolbar at load, caption, splitter and width limits,
+// the zone-name list after a modal dialog, closing with unsaved changes, Setting.ini at unload and
+// the time of a full redraw with 10,000 contacts.
+#include "codeplug/Tables.h"
+#include "core/GridPosition.h"
+#include "core/ModFunLang.h"
+#include "core/ModMain.h"
+#include "core/ModTestData.h"
+#include "core/RunGlobals.h"
+#include "core/StartupHooks.h"
+#include "mainwin/ListGridModel.h"
+#include "mainwin/frmMain_Logic.h"
+#include "mainwin/ui/frmMain.h"
+#include "platform/Files.h"
+#include "platform/Ini.h"
+#include "platform/Paths.h"
+#include "platform/Prompt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct IsolatedConfigHome
+{
+    QTemporaryDir dir;
+    IsolatedConfigHome() { setenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit().constData(), 1); }
+} gConfigHome;
+
+class MainWindowFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(user.isValid());
+        setenv("T410_USER_DIR", user.path().toLocal8Bit().constData(), 1);
+        platform::ini::clearCache();
+        StartupHooks::resetHooks();
+        ResetRunGlobals();
+        ResetCodeplugState();
+        Mod_Edit::ResetGridPosition();
+        gShow5ToneMenu = gShow2ToneMenu = gShowDTMFMenu = 1;
+        gViewSettingSpare = 1;
+        gBandText = QStringLiteral("UHF{400 - 480 MHz}");
+        gFileName = QStringLiteral("new.rdt");
+        ModFunLang::SetLanguage(1);
+    }
+    void TearDown() override { unsetenv("T410_USER_DIR"); }
+    static QAction* action(QWidget& w, const char* name) { return w.findChild<QAction*>(name); }
+    QString settingPath() const { return platform::paths::userFile(platform::paths::UserFile::Setting); }
+
+    QTemporaryDir user;
+};
+
+} // namespace
+
+TEST_F(MainWindowFrame, MenusToolbarAndCaptionAtLoad)
+{
+    gChinaEdition = false;
+    frmMain w;
+    EXPECT_FALSE(action(w, "mnuEdit")->isVisible());
+    EXPECT_FALSE(action(w, "MnuHelpContent")->isVisible());
+    EXPECT_FALSE(action(w, "MnuViewAlert")->isVisible());
+    EXPECT_FALSE(action(w, "MnuToolBootImage")->isVisible());
+    EXPECT_TRUE(action(w, "MnuViewToolBar")->isChecked());
+    EXPECT_TRUE(action(w, "MnuViewStatusBar")->isChecked());
+    EXPECT_EQ(action(w, "mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(action(w, "MnuLEDelete")->shortcut(), QKeySequence("Del"));
+    EXPECT_EQ(action(w, "mnuFile")->text(), "&File");
+    // The pop-up menu is not in the menu bar.
+    for (QAction* a : w.menuBar()->actions())
+        EXPECT_NE(a->objectName(), "MnuListEdit");
+
+    QStringList keys;
+    for (QAction* a : w.tbToolBar()->actions())
+        keys << (a->isSeparator() ? QStringLiteral("|") : a->objectName()) + (a->isVisible() ? "" : "-");
+    EXPECT_EQ(keys, QStringList({"|", "TNewFile", "TOpenFile", "TSaveFile", "|", "TCommRead", "TCommPort", "TCommWrite",
+                                 "|", "TAbout", "|-", "T_Up-", "T_Down-"}));
+    EXPECT_EQ(action(w, "TNewFile")->toolTip(), ModFunLang::GetLangText(1001));
+    EXPECT_EQ(action(w, "T_Up")->toolTip(), "Up");
+    EXPECT_EQ(action(w, "TCommPort")->toolTip(), "");
+
+    EXPECT_EQ(w.caption(), "T410:T410:UHF{400 - 480 MHz}][File:new.rdt]");
+    EXPECT_EQ(w.visibleGrid(), 0);
+    EXPECT_TRUE(w.ComboZone().isEmpty()) << "empty before the first activation";
+    EXPECT_EQ(w.ComboCTCSS().size(), 52);
+}
+
+TEST_F(MainWindowFrame, WidthLimitSplitterAndLanguageReload)
+{
+    frmMain w;
+    w.resize(800, 600);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.minimumWidth(), 200);
+    EXPECT_NEAR(w.splitPosition(), 2760, 15);
+    w.SizeControls(0);
+    EXPECT_NEAR(w.splitPosition(), 30, 15);
+    // A drag beyond half the window stops at half.
+    auto* split = w.findChild<QSplitter*>("imgSplitter");
+    split->setSizes({700, 90});
+    emit split->splitterMoved(700, 1);
+    EXPECT_LE(split->sizes().value(0), 400);
+
+    w.showGrid(5);
+    w.Form_ReLoad();
+    EXPECT_EQ(w.visibleGrid(), 5) << "a language change keeps the visible grid";
+    EXPECT_TRUE(w.grid(0)->isColumnHidden(ListGridModel::toModelColumn(8)));
+    w.close();
+}
+
+TEST_F(MainWindowFrame, ZoneListFollowsRenamesMadeInAModalDialog)
+{
+    frmMain w;
+    w.show();
+    platform::RecordingPrompter prompter;
+    prompter.onExec = [](QDialog&) {
+        gZoneList[2].ZoneName = QStringLiteral("Renamed");
+        return 1;
+    };
+    platform::ScopedPrompter scope(prompter);
+    w.MnuToolMode_Click();
+    ASSERT_EQ(w.ComboZone().size(), 256);
+    EXPECT_TRUE(w.ComboZone().at(2).startsWith("Renamed"));
+    EXPECT_EQ(w.ComboZone().at(255), "Off");
+    EXPECT_EQ(w.ComboZone().at(100), "");
+    w.close();
+}
+
+TEST_F(MainWindowFrame, ClosingAsksOnlyWhenChangedAndKeepsUnsavedEdits)
+{
+    struct Case
+    {
+        bool changed;
+        QList<platform::Answer> answers;
+        bool closes;
+        int questions;
+    };
+    const Case cases[] = {
+        {false, {}, true, 0},
+        {true, {platform::Answer::Cancel}, false, 1},
+        {true, {platform::Answer::Yes}, false, 1}, // the save dialog is cancelled: nothing saved
+        {true, {platform::Answer::No}, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.questions * 10 + int(c.closes));
+        ResetCodeplugState();
+        gRun.Untitled = -1;
+        gFileName = QStringLiteral("new.rdt");
+        if (c.changed)
+            gChannelList[0].Valid = 1;
+        platform::RecordingPrompter prompter;
+        prompter.answers = c.answers;
+        platform::ScopedPrompter scope(prompter);
+        frmMain w;
+        w.show();
+        EXPECT_EQ(w.close(), c.closes);
+        ASSERT_GE(prompter.shown.size(), c.questions);
+        if (c.questions) {
+            EXPECT_EQ(prompter.shown[0].text, ModFunLang::GetLangText(9001, "MSG"));
+            EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoCancel);
+        }
+        EXPECT_EQ(w.isVisible(), !c.closes);
+        if (!c.closes) {
+            prompter.answers = {platform::Answer::No};
+            EXPECT_TRUE(w.close());
+        }
+    }
+}
+
+TEST_F(MainWindowFrame, SettingIniKeepsTrailingBytesAndFailuresAreSilent)
+{
+    ASSERT_TRUE(platform::files::writeAtomic(settingPath(), QByteArray("\1\0\1\0\1\0\1\0\x55\x66", 10)));
+    gShow5ToneMenu = gShow2ToneMenu = gShowDTMFMenu = gViewSettingSpare = 0;
+    {
+        frmMain w;
+        EXPECT_FALSE(action(w, "MnuView5Tone")->isVisible());
+        w.show();
+        w.close();
+    }
+    EXPECT_EQ(*platform::files::readAll(settingPath()), QByteArray("\0\0\0\0\0\0\0\0\x55\x66", 10));
+
+    // A folder in the file's place: the write fails without a message and the unload goes on.
+    ASSERT_TRUE(QFile::remove(settingPath()));
+    ASSERT_TRUE(QDir().mkpath(settingPath()));
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scope(prompter);
+    frmMain w;
+    w.show();
+    EXPECT_TRUE(w.close());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_TRUE(QFileInfo(settingPath()).isDir());
+}
+
+TEST_F(MainWindowFrame, FullRedrawWithTenThousandContactsIsFast)
+{
+    for (int i = 0; i < kContactSlots; ++i) {
+        ContactRec& c = gContactList[static_cast<std::size_t>(i)];
+        c.Valid = 1;
+        c.Code = i + 1;
+        c.Name = QStringLiteral("Contact %1").arg(i + 1);
+        c.Call_Type = 1;
+    }
+    for (ChannelRec& ch : gChannelList) {
+        ch.Valid = 1;
+        ch.RX_Fre = 438.5;
+        ch.Name = QStringLiteral("Ch");
+    }
+    frmMain w;
+    w.show();
+    w.showGrid(5);
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    w.ShowListByData();
+    QApplication::processEvents();
+    const qint64 ms = t.elapsed();
+    EXPECT_LT(ms, 1000) << ms << " ms";
+    EXPECT_EQ(w.gridModel(5)->text(10000, 3), "Contact 10000");
+    w.close();
+}
