@@ -27,7 +27,8 @@ QString shortText(int64_t addr, int count)
     return ModShowFreFun::RTrimNul(s);
 }
 
-// Bytes up to the first 0x00 in the system code page, cleaned, followed by NUL.
+// Bytes up to the first 0x00 (without trailing 0xFF) in the system code page, cleaned, followed
+// by NUL.
 QString ansiText(int64_t addr, int count)
 {
     QByteArray bytes(count, '\0');
@@ -35,6 +36,9 @@ QString ansiText(int64_t addr, int count)
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
+    // Unwritten flash reads 0xFF: trailing 0xFF bytes are padding, not characters.
+    while (!bytes.isEmpty() && static_cast<uint8_t>(bytes.back()) == 0xFF)
+        bytes.chop(1);
     return ModShowFreFun::RTrimNul(ModShowFreFun::FromAnsiBytes(bytes)) + QChar(u'\0');
 }
 
