@@ -1,0 +1,47 @@
+// Builds the main window offscreen over a codeplug with 10,000 used contacts and all 256 channels
+// used, then prints the time of a full ShowListByData and of ReShow_GridData(5).
+#include "codeplug/Tables.h"
+#include "core/GridPosition.h"
+#include "mainwin/ui/frmMain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    ResetCodeplugState();
+    Mod_Edit::ResetGridPosition();
+    for (int i = 0; i < kContactSlots; ++i) {
+        ContactRec& c = gContactList[static_cast<std::size_t>(i)];
+        c.Valid = 1;
+        c.Code = i + 1;
+        c.Call_Type = 1;
+        c.Name = QStringLiteral("Contact %1").arg(i + 1);
+    }
+    for (ChannelRec& ch : gChannelList) {
+        ch.Valid = 1;
+        ch.RX_Fre = 438.5;
+        ch.Name = QStringLiteral("Channel");
+    }
+    frmMain w;
+    w.show();
+    w.showGrid(5);
+    QApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    w.ShowListByData();
+    QApplication::processEvents();
+    const qint64 full = t.elapsed();
+    t.restart();
+    w.ReShow_GridData(5);
+    QApplication::processEvents();
+    const qint64 contacts = t.elapsed();
+    std::printf("ShowListByData (all 20 grids): %lld ms\nReShow_GridData(5) (10,000 contacts): %lld ms\n",
+                static_cast<long long>(full), static_cast<long long>(contacts));
+    return 0;
+}
