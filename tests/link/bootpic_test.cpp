@@ -14,9 +14,16 @@
 #include "link/Mod_Pic_Comm.h"
 #include "link/Mod_basComm.h"
 #include "link/SessionUi.h"
+#include "link/ui/Frm_Pic.h"
 #include "memmap/ModComm.h"
 #include "platform/Prompt.h"
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -331,6 +338,186 @@ TEST_F(BootPicTransfer, ReadRefusedWhileASessionRunsAndCheckOnlyClaimsPictureRea
     reply[4] = 0x10; // the next block's address
     EXPECT_FALSE(Mod_Pic_Comm::CheckPicReadReply(reply.data(), 24));
     gCommOpType = OpNone;
+}
+
+// ---- the window ------------------------------------------------------------------------------
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(data);
+}
+
+QByteArray patternBytes(int n)
+{
+    QByteArray b(n, '\0');
+    for (int i = 0; i < n; ++i)
+        b[i] = char(i * 7 + i / 300);
+    return b;
+}
+
+class BootPicWindow : public ::testing::Test
+{
+protected:
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scoped{prompter};
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto& s : prompter.shown)
+            out.append(s.text);
+        return out;
+    }
+    void SetUp() override
+    {
+        ModFunLang::SetLanguage(1);
+        gCommOpType = 0;
+    }
+};
+
+TEST_F(BootPicWindow, BinFilesOpenAndSaveExactlyThePicture)
+{
+    Frm_Pic w;
+    const QByteArray exact = patternBytes(40960);
+    writeFile(path("exact.bin"), exact);
+    prompter.fileNames = {path("exact.bin"), path("copy.bin")};
+    w.Command_OpenBin_Click();
+    w.Command_SaveBin_Click();
+    EXPECT_EQ(fileBytes(path("copy.bin")), exact);
+    EXPECT_EQ(texts(), (QStringList{"Open Bin OK", "Save Bin OK"}));
+    EXPECT_TRUE(gPicLoaded);
+
+    // A longer file gives its first 40,960 bytes; saving over a longer file leaves exactly those.
+    const QByteArray longer = patternBytes(50000);
+    writeFile(path("long.bin"), longer.mid(3) + "abc");
+    writeFile(path("over.bin"), QByteArray(60000, 'x'));
+    prompter.shown.clear();
+    prompter.fileNames = {path("long.bin"), path("over.bin")};
+    w.Command_OpenBin_Click();
+    w.Command_SaveBin_Click();
+    EXPECT_EQ(fileBytes(path("over.bin")), (longer.mid(3) + "abc").left(40960));
+
+    // A short file: 99113, nothing changed, no success message.
+    writeFile(path("short.bin"), QByteArray(40959, '\x11'));
+    const auto before = gPicBin;
+    const QImage previewBefore = w.PreviewImage();
+    prompter.shown.clear();
+    prompter.fileNames = {path("short.bin")};
+    w.Command_OpenBin_Click();
+    EXPECT_EQ(texts(), QStringList{ModFunLang::GetLangText(99113)});
+    EXPECT_EQ(gPicBin, before);
+    EXPECT_EQ(w.PreviewImage(), previewBefore);
+
+    // A save that cannot be written: 99113 and no success message.
+    prompter.shown.clear();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.bin")); // a folder of that name cannot be replaced
+    prompter.fileNames = {path("taken.bin")};
+    w.Command_SaveBin_Click();
+    EXPECT_EQ(texts(), QStringList{ModFunLang::GetLangText(99113)});
+
+    // A cancelled dialog ends the command quietly.
+    prompter.shown.clear();
+    w.Command_OpenBin_Click();
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(BootPicWindow, OpenedPictureIsConvertedAndShownAgainOnReopening)
+{
+    QImage img(320, 256, QImage::Format_RGB32);
+    img.fill(QColor(255, 0, 0));
+    ASSERT_TRUE(img.save(path("red.bmp")));
+    QImage previewAfterOpen;
+    {
+        Frm_Pic w;
+        prompter.fileNames = {path("red.bmp")};
+        w.Command_OpenPic_Click();
+        EXPECT_EQ(texts(), QStringList{"Open Pictrue OK"});
+        EXPECT_EQ(gPicBin[0], 0xF8);
+        EXPECT_EQ(gPicBin[1], 0x00);
+        previewAfterOpen = w.PreviewImage();
+        EXPECT_EQ(previewAfterOpen.pixel(80, 60), qRgb(255, 0, 0)); // full depth, not RGB565
+    }
+    Frm_Pic again;
+    EXPECT_EQ(again.PreviewImage(), previewAfterOpen);
+
+    // Not a picture: nothing shown, nothing changed.
+    writeFile(path("junk.jpg"), "not a picture");
+    prompter.shown.clear();
+    prompter.fileNames = {path("junk.jpg")};
+    again.Command_OpenPic_Click();
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(gPicBin[0], 0xF8);
+}
+
+TEST_F(BootPicWindow, WriteWithoutAPictureOnlySaysSo)
+{
+    gPicLoaded = false;
+    Frm_Pic w;
+    w.Command_Write_Click();
+    EXPECT_EQ(texts(), QStringList{ModFunLang::GetLangText(30515)});
+    EXPECT_EQ(gCommOpType, 0);
+    EXPECT_FALSE(w.Timer_Comm->isActive());
+}
+
+TEST_F(BootPicTransfer, WindowReadsAndWritesThroughTheSimulatedRadio)
+{
+    Mod_Pic_Comm::SetPicWindow({}); // the window installs its own
+    QTemporaryDir dir;
+    const Bytes pic = pattern();
+    sim.writeMemory(0x42C0000, pic);
+    {
+        Frm_Pic w;
+        // Cancelled question: no session.
+        prompter.answers = {platform::Answer::Cancel};
+        w.Command_Read_Click();
+        EXPECT_EQ(gCommOpType, 0);
+        EXPECT_FALSE(w.Timer_Comm->isActive());
+
+        prompter.answers = {platform::Answer::Ok};
+        w.Command_Read_Click();
+        EXPECT_EQ(gCommOpType, OpReadBootPicture);
+        ASSERT_TRUE(w.Timer_Comm->isActive());
+        w.Timer_Comm_Timer(); // the transfer runs inside
+        EXPECT_EQ(gCommOpType, 0);
+        EXPECT_EQ(Bytes(gPicBin.begin(), gPicBin.end()), pic);
+        EXPECT_TRUE(w.ProgressBar1->isHidden());
+        EXPECT_EQ(w.ProgressBar1->value(), 100);
+        // The preview is drawn from the picture read.
+        const uint16_t v = uint16_t(pic[0] * 256 + pic[1]);
+        EXPECT_EQ(qBlue(w.PreviewImage().pixel(0, 0)), (v % 32) * 8);
+        EXPECT_EQ(qRed(w.PreviewImage().pixel(0, 0)), (v / 2048) * 8);
+    }
+    {
+        QImage img(200, 100, QImage::Format_RGB32);
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x)
+                img.setPixel(x, y, qRgb(x, y * 2, 255 - x));
+        const QString jpg = dir.filePath("pic.jpg");
+        ASSERT_TRUE(img.save(jpg, "JPG"));
+        const QString bin = dir.filePath("pic.bin");
+        Frm_Pic w;
+        prompter.fileNames = {jpg, bin};
+        w.Command_OpenPic_Click();
+        w.Command_SaveBin_Click();
+        prompter.answers = {platform::Answer::Ok};
+        w.Command_Write_Click();
+        ASSERT_TRUE(w.Timer_Comm->isActive());
+        w.Timer_Comm_Timer();
+        EXPECT_EQ(prompter.shown.back().text, ModFunLang::GetLangText(2005));
+        const QByteArray saved = fileBytes(bin);
+        ASSERT_EQ(saved.size(), 40960);
+        const Bytes radio = sim.readMemory(0x42C0000, 40960);
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(radio.data()), 40960), saved);
+    }
 }
 
 } // namespace
