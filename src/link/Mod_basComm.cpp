@@ -234,11 +234,13 @@ void PumpComm()
         return; // a loop runs already: the frame just sent is read there
     gCommPortOpen = false;
     while (gCommHandle != 0) {
-        QCoreApplication::processEvents();
-        if (gCommWaitReply)
-            ReceiveCommData();
-        else if (gCommHandle != 0)
-            QThread::msleep(1); // nothing in flight (playback between commands): do not spin
+        if (gCommWaitReply) {
+            ReceiveCommData(); // lets the window system process its events first
+        } else {
+            QCoreApplication::processEvents();
+            if (gCommHandle != 0 && !gCommWaitReply)
+                QThread::msleep(1); // nothing in flight (playback between commands): do not spin
+        }
     }
 }
 

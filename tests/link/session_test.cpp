@@ -524,7 +524,7 @@ TEST_F(SessionTest, ProgressWindowRunsAReadAndIgnoresTheUsersClose)
 {
     LinkUi::QtSessionUi qtUi;
     setSessionUi(&qtUi);
-    sim.setPacing(115200, 0); // slow enough to catch the window mid-way
+    sim.setPacing(460800, 0); // slow enough to catch the window mid-way
     prompter.onExec = [](QDialog& d) { return d.exec(); };
     const QString shot = QDir(qEnvironmentVariable("T410_USER_DIR")).filePath(QStringLiteral("progress-window.png"));
     QFile::remove(shot);
