@@ -16,11 +16,20 @@ void trace(const char* text)
         Mod_Log::AddLogText(QString::fromUtf8(text));
 }
 
+// The trace has no visible switch: T410_COMM_TRACE=1 in the environment turns it on for the run.
+void applyTraceSwitch()
+{
+    const QByteArray v = qgetenv("T410_COMM_TRACE");
+    if (!v.isEmpty() && v != "0")
+        gCommLogOn = 1;
+}
+
 // Sets the operation and opens its port; the operation goes back to none when the port fails.
 bool begin(int opType)
 {
     if (RadioSession::IsBusy())
         return false; // the running session is not touched
+    applyTraceSwitch();
     gCommOpType = opType;
     if (!ModFun_Pro::OpenCommPort()) {
         gCommOpType = OpNone;

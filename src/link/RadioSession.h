@@ -1,7 +1,7 @@
 #pragma once
 // Starting the radio sessions of the main window's commands (after their questions and checks):
 // codeplug read, codeplug write, embedded-information read. While a session runs no second one
-// starts.
+// starts. T410_COMM_TRACE=1 in the environment switches the traffic trace on for every session.
 namespace RadioSession {
 
 // True while a radio session runs (gCommOpType not 0).

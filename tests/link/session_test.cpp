@@ -563,3 +563,18 @@ TEST_F(SessionTest, ProgressWindowRunsAReadAndIgnoresTheUsersClose)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SessionTest, TraceSwitchFromTheEnvironment)
+{
+    qputenv("T410_COMM_TRACE", "1");
+    ASSERT_TRUE(RadioSession::ReadEmbeddedInfo());
+    qunsetenv("T410_COMM_TRACE");
+    EXPECT_EQ(gCommLogOn, 1);
+    EXPECT_TRUE(Mod_Log::LogLine(0).startsWith(QStringLiteral("打开串口:")));
+    EXPECT_GT(gLogCount, 20);
+    gCommLogOn = 0;
+}
+
+} // namespace
