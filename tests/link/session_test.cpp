@@ -114,8 +114,8 @@ protected:
         ModFunLang::SetLanguage(1);
         ResetRunGlobals();
         ResetCodeplugState();
+        ASSERT_TRUE(ModModel::ApplyBandCode(0)); // the defaults take their frequencies from the band
         ModInitData::InitAllTables();
-        ASSERT_TRUE(ModModel::ApplyBandCode(0));
         gRadioModelCode = QStringLiteral("MR47K");
         gFileName = QStringLiteral("mine.rdt");
         gUntitled = 0;
