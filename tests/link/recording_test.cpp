@@ -1,0 +1,570 @@
+// Recording list and data reads and playback on the radio: the frames and reply checks on their
+// own, and whole sessions against the simulated radio through the real serial-port code.
+#include "RadioSim.h"
+
+#include "codeplug/ModInitData.h"
+#include "codeplug/Tables.h"
+#include "core/ModFunLang.h"
+#include "core/ModMain.h"
+#include "core/RunGlobals.h"
+#include "link/LinkHooks.h"
+#include "link/ModCommFun.h"
+#include "link/ModFun_Pro.h"
+#include "link/Mod_Record.h"
+#include "link/Mod_Record_Play.h"
+#include "link/Mod_basComm.h"
+#include "link/SessionUi.h"
+#include "platform/Prompt.h"
+
+#include <gtest/gtest.h>
+
+using radiosim::Direction;
+using radiosim::FrameKind;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+QString T(long long id)
+{
+    return ModFunLang::GetLangText(id);
+}
+
+template <size_t N>
+Bytes bytesOf(const std::array<uint8_t, N>& a)
+{
+    return Bytes(a.begin(), a.end());
+}
+
+radiosim::Fault fault(const char* spec)
+{
+    radiosim::Fault f;
+    std::string err;
+    EXPECT_TRUE(radiosim::parseFault(spec, &f, &err)) << err;
+    return f;
+}
+
+// A 34-byte index reply with the fields in the radio's byte orders.
+Bytes indexReply(uint32_t no, uint32_t size, uint16_t year, int32_t callId)
+{
+    Bytes r(34, 0);
+    r[0] = 'V';
+    for (int i = 0; i < 4; ++i) {
+        r[1 + i] = uint8_t(no >> (8 * i));
+        r[9 + i] = uint8_t(size >> (8 * i));
+        r[25 + i] = uint8_t(uint32_t(callId) >> (24 - 8 * i));
+    }
+    r[13] = 30;
+    r[15] = uint8_t(year);
+    r[16] = uint8_t(year >> 8);
+    r[17] = 3, r[18] = 5, r[19] = 7, r[20] = 9, r[21] = 1, r[22] = 2;
+    r[23] = 0x02, r[24] = 0x01;
+    r[33] = 0x06;
+    return r;
+}
+
+Bytes dataReply(const Bytes& chunk16)
+{
+    Bytes r(28, 0);
+    r[0] = 'M';
+    std::copy(chunk16.begin(), chunk16.end(), r.begin() + 10);
+    unsigned s = 0;
+    for (int i = 1; i <= 25; ++i)
+        s += r[size_t(i)];
+    r[26] = uint8_t(s);
+    r[27] = 0x06;
+    return r;
+}
+
+Bytes pattern(int n)
+{
+    Bytes b(size_t(n), 0);
+    for (int i = 0; i < n; ++i)
+        b[size_t(i)] = uint8_t(i * 7 + 1);
+    return b;
+}
+
+void resetState()
+{
+    ModFunLang::SetLanguage(1);
+    ResetRunGlobals();
+    ResetCodeplugState();
+    ModInitData::InitAllTables();
+    LinkHooks::resetHooks();
+    InstallRecordingHooks();
+    gCommOpType = 0;
+    gCommState = 0;
+    gCommTxFrame = {};
+    gRecordComm.Selected = 0;
+    gRecordComm.Index = -1;
+    gRecordComm.Count = 0;
+    gRecordComm.Offset = -16;
+    gRecordComm.Length = 0;
+    gRecordView = {};
+    gRecordViewData = {};
+    Mod_Record_Play::ResetPlayState();
+    Mod_Record_Play::SetClock({});
+    Mod_Record_Play::SetPlayModeOverCallback({});
+    Mod_Record::SetListShownCallback({});
+    Mod_Record::SetRecordShownCallback({});
+}
+
+} // namespace
+
+// ---- Frames and reply checks ----
+
+TEST(recording, FramesAreExact)
+{
+    EXPECT_EQ(bytesOf(Mod_Record::CountFrame()), (Bytes{0x58, 0, 0, 0, 0, 0x06}));
+    EXPECT_EQ(bytesOf(Mod_Record::IndexFrame(0x01020304)), (Bytes{0x56, 1, 2, 3, 4, 0x06}));
+    EXPECT_EQ(bytesOf(Mod_Record::DataFrame(2, 0xF0)), (Bytes{0x4D, 0, 0, 0, 2, 0, 0, 0, 0xF0, 0x10}));
+    EXPECT_EQ(bytesOf(Mod_Record_Play::PlayFrame(5, 1)), (Bytes{0x5A, 0, 0, 0, 5, 1, 0x60, 0x06}));
+    EXPECT_EQ(bytesOf(Mod_Record_Play::PlayFrame(5, 0)), (Bytes{0x5A, 0, 0, 0, 5, 0, 0x5F, 0x06}));
+}
+
+TEST(recording, CountReplyIsSignedAndLimited)
+{
+    resetState();
+    gRecordComm.List[7].Valid = 1;
+    gRecordComm.List[7].Duration = 99;
+    gRecordComm.Data[7] = {1, QByteArray("abc")};
+    struct Case {
+        Bytes reply;
+        bool accepted;
+        int32_t count;
+    } cases[] = {
+        {{'X', 0, 0, 0, 3, 6}, true, 3},
+        {{'X', 0, 0, 0xC3, 0x50, 6}, true, 50000},
+        {{'X', 0xFF, 0xFF, 0xFF, 0xFF, 6}, true, -1},
+        {{'X', 0, 0, 0xC3, 0x51, 6}, false, -1},   // 50,001: refused, state unchanged
+        {{'X', 0, 0, 0, 3, 0x15}, false, -1},
+        {{'Y', 0, 0, 0, 3, 6}, false, -1},
+        {{'X', 0, 0, 0, 3}, false, -1},            // short
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.reply));
+        EXPECT_EQ(Mod_Record::CheckRecordCountReply(c.reply.data(), int(c.reply.size())), c.accepted);
+        EXPECT_EQ(gRecordComm.Count, c.count);
+        EXPECT_EQ(gRecordComm.Index, -1);
+    }
+    // Accepting frees every slot but keeps the other fields and the data bytes.
+    EXPECT_EQ(gRecordComm.List[7].Valid, 0);
+    EXPECT_EQ(gRecordComm.List[7].Duration, 99);
+    EXPECT_EQ(gRecordComm.Data[7].Loaded, 0);
+    EXPECT_EQ(gRecordComm.Data[7].Data, QByteArray("abc"));
+}
+
+TEST(recording, IndexReplyMixesByteOrders)
+{
+    resetState();
+    struct Case {
+        Bytes reply;
+        int32_t recordNo, dataSize, callId;
+        int16_t year;
+    } cases[] = {
+        {indexReply(12345, 256, 2024, 12345), 12345, 256, 12345, 2024},
+        {indexReply(0x80000001, 0x80000000, 2024, -1), 0, 0, -1, 2024},
+        {indexReply(7, 0x7FFFFFFF, 0x8001, 0), 7, 0x7FFFFFFF, 0, int16_t(0x8001)}, // low 16 bits kept
+    };
+    gRecordComm.Index = 4;
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Mod_Record::CheckRecordIndexReply(c.reply.data(), int(c.reply.size())));
+        const RecordingRec& r = gRecordComm.List[4];
+        EXPECT_EQ(r.Valid, 1);
+        EXPECT_EQ(r.RecordNo, c.recordNo);
+        EXPECT_EQ(r.DataSize, c.dataSize);
+        EXPECT_EQ(r.CallId, c.callId);
+        EXPECT_EQ(r.Year, c.year);
+        EXPECT_EQ(r.Duration, 30);
+        EXPECT_EQ((std::array<int, 6>{r.Month, r.Day, r.Hour, r.Minute, r.Direction, r.CallType}),
+                  (std::array<int, 6>{3, 5, 7, 9, 1, 2}));
+        EXPECT_EQ(r.Spare, 0x0102);
+    }
+    Bytes bad = indexReply(1, 1, 1, 1);
+    bad[33] = 0x15;
+    EXPECT_FALSE(Mod_Record::CheckRecordIndexReply(bad.data(), 34));
+    Bytes good = indexReply(1, 1, 1, 1);
+    gRecordComm.Index = -1; // no request in flight: nothing is stored out of range
+    EXPECT_FALSE(Mod_Record::CheckRecordIndexReply(good.data(), 34));
+    gRecordComm.Index = 50000;
+    EXPECT_FALSE(Mod_Record::CheckRecordIndexReply(good.data(), 34));
+}
+
+TEST(recording, DataReplyStoresOnlyBytesOfTheRecording)
+{
+    resetState();
+    gRecordComm.Selected = 3;
+    gRecordView.Valid = 1;
+    gRecordView.DataSize = 20;
+    ASSERT_TRUE(Mod_Record::InitRecordRead());
+    EXPECT_EQ(gRecordComm.Index, 2);
+    const Bytes data = pattern(32);
+    gRecordComm.Offset = 0;
+    Bytes r0 = dataReply(Bytes(data.begin(), data.begin() + 16));
+    ASSERT_TRUE(Mod_Record::CheckRecordDataReply(r0.data(), 28));
+    gRecordComm.Offset = 16;
+    Bytes r1 = dataReply(Bytes(data.begin() + 16, data.end()));
+    Bytes broken = r1;
+    broken[26] ^= 1;
+    EXPECT_FALSE(Mod_Record::CheckRecordDataReply(broken.data(), 28));
+    EXPECT_EQ(gRecordComm.Data[2].Data.mid(16), QByteArray(4, '\0')) << "a bad checksum stores nothing";
+    ASSERT_TRUE(Mod_Record::CheckRecordDataReply(r1.data(), 28));
+    EXPECT_EQ(gRecordComm.Data[2].Data, QByteArray(reinterpret_cast<const char*>(data.data()), 20));
+    Mod_Record::FinishRecordRead();
+    EXPECT_EQ(gRecordViewData.Loaded, 1);
+    EXPECT_EQ(gRecordViewData.Data.size(), 20);
+}
+
+TEST(recording, InitRecordReadRefusesWhatCannotBeRead)
+{
+    resetState();
+    struct Case {
+        int32_t selected;
+        int16_t valid;
+        int32_t size;
+        bool ok;
+    } cases[] = {
+        {1, 1, 16, true}, {1, 0, 16, false}, {1, 1, 0, false}, {1, 1, -5, false}, {0, 1, 16, false}, {50001, 1, 16, false},
+    };
+    for (const auto& c : cases) {
+        gRecordComm.Selected = c.selected;
+        gRecordView.Valid = c.valid;
+        gRecordView.DataSize = c.size;
+        EXPECT_EQ(Mod_Record::InitRecordRead(), c.ok) << c.selected << " " << c.valid << " " << c.size;
+    }
+}
+
+// ---- Sessions against the simulated radio ----
+
+namespace {
+
+// Records every message; a Retry question runs onRetry and is answered Retry once, then Cancel.
+class Prompter : public platform::RecordingPrompter
+{
+public:
+    std::function<void()> onRetry;
+    int retries = 0;
+    platform::Answer message(const QString& text, const QString& title, platform::Buttons buttons,
+                             platform::Icon icon) override
+    {
+        shown.append({text, title, buttons, icon});
+        if (buttons == platform::Buttons::RetryCancel) {
+            if (onRetry && retries++ == 0) {
+                onRetry();
+                return platform::Answer::Retry;
+            }
+            return platform::Answer::Cancel;
+        }
+        return platform::Answer::Ok;
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const auto& s : shown)
+            out.append(s.text);
+        return out;
+    }
+};
+
+class RecordingSession : public ::testing::Test
+{
+protected:
+    radiosim::Simulator sim;
+    Prompter prompter;
+    platform::ScopedPrompter scoped{prompter};
+    HeadlessSessionUi ui;
+
+    void SetUp() override
+    {
+        resetState();
+        Mod_basComm::SetTimeoutScale(0.3);
+        setSessionUi(&ui);
+        radiosim::SimRecordStore store;
+        radiosim::SimRecording a;
+        a.recordNo = 12345;
+        a.dataSize = 256;
+        a.duration = 30;
+        a.year = 2024, a.month = 3, a.day = 5, a.hour = 7, a.minute = 9;
+        a.callId = 12345;
+        a.data = pattern(256);
+        radiosim::SimRecording b = a;
+        b.recordNo = 2;
+        b.dataSize = 0x80000000u;
+        b.data.clear();
+        radiosim::SimRecording c = a;
+        c.recordNo = 3;
+        c.dataSize = 20;
+        c.data = pattern(20);
+        store.recordings = {a, b, c};
+        sim.setRecordings(store);
+        std::string err;
+        ASSERT_TRUE(sim.open(&err)) << err;
+        sim.start();
+        gCommPortNo = QString::fromStdString(sim.ttyPath());
+    }
+
+    void TearDown() override
+    {
+        sim.stop();
+        setSessionUi(nullptr);
+        Mod_basComm::SetTimeoutScale(1);
+        LinkHooks::resetHooks();
+        EXPECT_EQ(gCommOpType, 0);
+        EXPECT_EQ(gCommHandle, 0);
+    }
+
+    std::vector<Bytes> sentOf(FrameKind kind) const
+    {
+        std::vector<Bytes> out;
+        for (const auto& e : sim.frameLog())
+            if (e.dir == Direction::FromPc && e.kind == kind)
+                out.push_back(e.bytes);
+        return out;
+    }
+
+    bool readList()
+    {
+        gCommOpType = OpReadRecordList;
+        if (!ModFun_Pro::OpenCommPort())
+            return false;
+        ModCommFun::SendProgram();
+        return ModFun_Pro::LastSessionOk();
+    }
+
+    bool readData(int row)
+    {
+        gRecordComm.Selected = row;
+        gRecordView = gRecordList[size_t(row - 1)];
+        gRecordViewData = gRecordListData[size_t(row - 1)];
+        gCommOpType = OpReadRecording;
+        if (!ModFun_Pro::OpenCommPort())
+            return false;
+        if (!Mod_Record::InitRecordRead()) {
+            Mod_basComm::ClosePort();
+            gCommOpType = 0;
+            return false;
+        }
+        ModCommFun::SendProgram();
+        return ModFun_Pro::LastSessionOk();
+    }
+};
+
+std::vector<uint32_t> offsetsOf(const std::vector<Bytes>& frames)
+{
+    std::vector<uint32_t> out;
+    for (const auto& f : frames)
+        out.push_back((uint32_t(f[5]) << 24) | (uint32_t(f[6]) << 16) | (uint32_t(f[7]) << 8) | f[8]);
+    return out;
+}
+
+} // namespace
+
+TEST_F(RecordingSession, ListReadFillsThreeSlotsAndFreesTheRest)
+{
+    gRecordList[10].Valid = 1;
+    int shown = 0;
+    Mod_Record::SetListShownCallback([&] { ++shown; });
+    ASSERT_TRUE(readList());
+    EXPECT_EQ(sentOf(FrameKind::Count).size(), 1u);
+    EXPECT_EQ(sentOf(FrameKind::Index),
+              (std::vector<Bytes>{{0x56, 0, 0, 0, 0, 6}, {0x56, 0, 0, 0, 1, 6}, {0x56, 0, 0, 0, 2, 6}}));
+    EXPECT_EQ(sentOf(FrameKind::End).size(), 1u);
+    EXPECT_EQ((std::array<int, 4>{gRecordList[0].Valid, gRecordList[1].Valid, gRecordList[2].Valid, gRecordList[3].Valid}),
+              (std::array<int, 4>{1, 1, 1, 0}));
+    EXPECT_EQ(gRecordList[10].Valid, 0);
+    EXPECT_EQ(gRecordList[0].RecordNo, 12345);
+    EXPECT_EQ(gRecordList[0].CallId, 12345);
+    EXPECT_EQ(gRecordList[0].DataSize, 256);
+    EXPECT_EQ(gRecordList[1].DataSize, 0);
+    EXPECT_EQ(gRecordList[0].Year, 2024);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(prompter.texts().back(), T(2004));
+}
+
+TEST_F(RecordingSession, RefusedCountIsResentAndAFailedListKeepsThePreviousOne)
+{
+    radiosim::SimRecordStore store;
+    store.reportedCount = 50001;
+    sim.setRecordings(store);
+    gRecordList[4].Valid = 1;
+    gRecordList[4].RecordNo = 77;
+    EXPECT_FALSE(readList());
+    EXPECT_EQ(sentOf(FrameKind::Count).size(), 3u);
+    EXPECT_TRUE(sentOf(FrameKind::Index).empty());
+    EXPECT_EQ(gRecordList[4].Valid, 1);
+    EXPECT_EQ(gRecordList[4].RecordNo, 77);
+    EXPECT_TRUE(prompter.texts().contains(T(99017)));
+    EXPECT_EQ(prompter.texts().back(), T(2006));
+}
+
+TEST_F(RecordingSession, EmptyOrNegativeCountEndsAtOnce)
+{
+    for (int32_t n : {0, -3}) {
+        radiosim::SimRecordStore store;
+        store.reportedCount = n;
+        sim.setRecordings(store);
+        sim.clearLogs();
+        gRecordList[0].Valid = 1;
+        ASSERT_TRUE(readList()) << n;
+        EXPECT_TRUE(sentOf(FrameKind::Index).empty());
+        EXPECT_EQ(gRecordList[0].Valid, 0);
+    }
+}
+
+TEST_F(RecordingSession, DataReadFetchesSixteenChunksAndStoresThem)
+{
+    ASSERT_TRUE(readList());
+    sim.clearLogs();
+    int shown = 0;
+    Mod_Record::SetRecordShownCallback([&] { ++shown; });
+    ASSERT_TRUE(readData(1));
+    std::vector<uint32_t> want;
+    for (uint32_t o = 0; o < 256; o += 16)
+        want.push_back(o);
+    EXPECT_EQ(offsetsOf(sentOf(FrameKind::Data)), want);
+    const Bytes data = pattern(256);
+    EXPECT_EQ(gRecordViewData.Data, QByteArray(reinterpret_cast<const char*>(data.data()), 256));
+    EXPECT_EQ(gRecordViewData.Loaded, 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(gRecordListData[0].Loaded, 0) << "the list takes the data only through the view's OK";
+
+    // A 20-byte recording takes two requests.
+    sim.clearLogs();
+    ASSERT_TRUE(readData(3));
+    EXPECT_EQ(offsetsOf(sentOf(FrameKind::Data)), (std::vector<uint32_t>{0, 16}));
+    EXPECT_EQ(gRecordViewData.Data.size(), 20);
+}
+
+TEST_F(RecordingSession, UnreadableRecordingSendsNothing)
+{
+    ASSERT_TRUE(readList());
+    sim.clearLogs();
+    EXPECT_FALSE(readData(2)); // DataSize 0 (bit 31 set by the radio)
+    EXPECT_TRUE(sim.frameLog().empty());
+}
+
+TEST_F(RecordingSession, BadChecksumIsResentNotStored)
+{
+    ASSERT_TRUE(readList());
+    sim.clearLogs();
+    sim.addFault(fault("data@2:badsum"));
+    ASSERT_TRUE(readData(1));
+    EXPECT_EQ(offsetsOf(sentOf(FrameKind::Data)).size(), 17u);
+    EXPECT_EQ(offsetsOf(sentOf(FrameKind::Data))[2], 16u);
+    const Bytes data = pattern(256);
+    EXPECT_EQ(gRecordViewData.Data, QByteArray(reinterpret_cast<const char*>(data.data()), 256));
+}
+
+TEST_F(RecordingSession, RetryResumesWithTheFailedChunk)
+{
+    ASSERT_TRUE(readList());
+    sim.clearLogs();
+    sim.addFault(fault("data@3+:silent"));
+    prompter.onRetry = [&] { sim.clearFaults(); };
+    ASSERT_TRUE(readData(1));
+    EXPECT_TRUE(prompter.texts().contains(T(2003)));
+    std::vector<uint32_t> want = {0, 16, 32, 32, 32};
+    for (uint32_t o = 32; o < 256; o += 16)
+        want.push_back(o);
+    EXPECT_EQ(offsetsOf(sentOf(FrameKind::Data)), want);
+    EXPECT_EQ(sentOf(FrameKind::Program).size(), 2u);
+    const Bytes data = pattern(256);
+    EXPECT_EQ(gRecordViewData.Data, QByteArray(reinterpret_cast<const char*>(data.data()), 256));
+}
+
+TEST_F(RecordingSession, FailedDataReadLeavesTheViewData)
+{
+    ASSERT_TRUE(readList());
+    gRecordListData[0] = {0, QByteArray("old")};
+    sim.addFault(fault("data@2+:silent"));
+    EXPECT_FALSE(readData(1));
+    EXPECT_EQ(gRecordViewData.Data, QByteArray("old"));
+    EXPECT_EQ(prompter.texts().back(), T(2006));
+}
+
+// ---- Playback ----
+
+class PlaybackSession : public RecordingSession
+{
+protected:
+    QDateTime clock = QDateTime(QDate(2024, 3, 5), QTime(7, 9));
+    QList<bool> overs;
+
+    void SetUp() override
+    {
+        RecordingSession::SetUp();
+        Mod_Record_Play::SetClock([this] { return clock; });
+        Mod_Record_Play::SetPlayModeOverCallback([this](bool failed) { overs.append(failed); });
+        for (int i = 0; i < 10; ++i) {
+            gRecordList[size_t(i)].Valid = 1;
+            gRecordList[size_t(i)].Duration = 30;
+        }
+    }
+
+    // One playback step as the list window runs it: port, then the command.
+    void step(const std::function<void()>& send)
+    {
+        gCommOpType = OpPlayRecording;
+        ASSERT_TRUE(ModFun_Pro::OpenCommPort());
+        send();
+        EXPECT_EQ(gCommOpType, 0) << "back to 0 once the step's port is closed";
+        EXPECT_EQ(gCommHandle, 0);
+    }
+    std::vector<Bytes> plays() const
+    {
+        std::vector<Bytes> out;
+        for (const auto& p : sim.playLog())
+            out.push_back(p.frame);
+        return out;
+    }
+};
+
+TEST_F(PlaybackSession, EnterPlayStopThenPlayAndLeave)
+{
+    step(Mod_Record_Play::SendPlayMode);
+    EXPECT_TRUE(sim.playbackMode());
+    EXPECT_EQ(overs, QList<bool>{false});
+
+    step([] { Mod_Record_Play::PlayRecord(6); });
+    const Bytes play5 = {0x5A, 0, 0, 0, 5, 1, 0x60, 0x06};
+    EXPECT_EQ(plays(), std::vector<Bytes>{play5});
+    EXPECT_EQ(gPlayIndex, 5);
+    EXPECT_EQ(gPlayEnd, clock.addSecs(30));
+
+    // 10 s into a 30 s recording: stop it, then play the new one.
+    clock = clock.addSecs(10);
+    step([] { Mod_Record_Play::PlayRecord(2); });
+    const Bytes stop5 = {0x5A, 0, 0, 0, 5, 0, 0x5F, 0x06};
+    const Bytes play1 = {0x5A, 0, 0, 0, 1, 1, 0x5C, 0x06};
+    EXPECT_EQ(plays(), (std::vector<Bytes>{play5, stop5, play1}));
+    EXPECT_EQ(gPlayIndex, 1);
+
+    // Once it has ended, the play command alone.
+    clock = clock.addSecs(31);
+    step([] { Mod_Record_Play::PlayRecord(6); });
+    EXPECT_EQ(plays(), (std::vector<Bytes>{play5, stop5, play1, play5}));
+    for (const auto& p : sim.playLog())
+        EXPECT_TRUE(p.inPlayMode);
+
+    step(Mod_Record_Play::SendPlayEnd);
+    EXPECT_FALSE(sim.playbackMode());
+    EXPECT_EQ(overs, (QList<bool>{false, false}));
+    EXPECT_TRUE(sentOf(FrameKind::Program).empty()) << "playback sends no handshake";
+    EXPECT_TRUE(prompter.texts().isEmpty());
+}
+
+TEST_F(PlaybackSession, SilentRadioOnEnterFails)
+{
+    sim.addFault(fault("playmode:silent"));
+    step(Mod_Record_Play::SendPlayMode);
+    EXPECT_EQ(overs, QList<bool>{true});
+    EXPECT_EQ(sentOf(FrameKind::PlayMode).size(), 3u);
+    EXPECT_TRUE(prompter.texts().contains(T(99017)));
+}
+
+TEST_F(PlaybackSession, SilentRadioOnPlayKeepsTheMode)
+{
+    sim.addFault(fault("play:silent"));
+    step([] { Mod_Record_Play::PlayRecord(1); });
+    EXPECT_TRUE(overs.isEmpty());
+    EXPECT_TRUE(prompter.texts().contains(T(99017)));
+}
