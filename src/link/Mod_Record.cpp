@@ -1,10 +1,17 @@
 #include "link/Mod_Record.h"
 
+#include "codeplug/RecordIO.h"
+#include "core/ModFunLang.h"
+#include "core/ModShowFreFun.h"
+#include "core/Mod_Edit_Format.h"
 #include "link/LinkHooks.h"
 #include "link/ModCommFun.h"
 #include "link/ModFun_Pro.h"
 #include "link/Mod_Record_Play.h"
 #include "link/Mod_basComm.h"
+
+#include "platform/Files.h"
+#include "platform/Prompt.h"
 
 #include <new>
 
@@ -209,6 +216,56 @@ void FinishRecordRead()
     gRecordViewData.Loaded = d.Loaded;
     if (gRecordShown)
         gRecordShown();
+}
+
+QString GetRecordDateText(const RecordingRec& r)
+{
+    return Mod_Edit::GetDateTimeText(r.Year, r.Month, r.Day, r.Hour, r.Minute, 0);
+}
+
+QString GetRecordCellText(int32_t row, int column)
+{
+    if (row < 1 || row > kRecordingSlots)
+        return {};
+    const RecordingRec& r = gRecordList[size_t(row - 1)];
+    if (r.Valid < 1)
+        return {};
+    switch (column) {
+    case 1:
+        return QString::number(r.RecordNo);
+    case 2:
+        return QString::number(r.DataSize);
+    case 3:
+        return GetRecordDateText(r);
+    case 4:
+        return QString::number(r.Duration);
+    case 5:
+        return ModFunLang::GetLangText(11450 + r.Direction);
+    case 6:
+        return ModFunLang::GetLangText(91000 + gRecordListData[size_t(row - 1)].Loaded);
+    case 7:
+        return ModFunLang::GetLangText(11460 + r.CallType);
+    case 8:
+        return ModShowFreFun::GetLongText(r.CallId);
+    default:
+        return {};
+    }
+}
+
+QByteArray GetRecordFileBytes(const RecordingRec& rec, const RecordTextRec& data)
+{
+    QByteArray out = rec::toBytes(rec);
+    out += rec::toBytes(data);
+    return out;
+}
+
+bool SaveRecordFile(const QString& path)
+{
+    if (!platform::files::writeAtomic(path, GetRecordFileBytes(gRecordView, gRecordViewData))) {
+        platform::msgBox(ModFunLang::GetLangText(99113));
+        return false;
+    }
+    return true;
 }
 
 void SetListShownCallback(std::function<void()> cb)

@@ -5,6 +5,8 @@
 #include "codeplug/Records.h"
 #include "codeplug/Tables.h"
 
+#include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +56,17 @@ bool InitRecordRead();
 void FinishRecordList();
 // Hands the data read into gRecordViewData.
 void FinishRecordRead();
+
+// Date and time of a recording, seconds always "00".
+QString GetRecordDateText(const RecordingRec& r);
+// Text of list cell (row 1-based = slot + 1, column 1 to 8) of gRecordList; "" for a free slot,
+// a row outside the table or another column.
+QString GetRecordCellText(int32_t row, int column);
+// A recording file: the record (46 bytes), Loaded and the data block as held.
+QByteArray GetRecordFileBytes(const RecordingRec& rec, const RecordTextRec& data);
+// Replaces path with the recording file of gRecordView / gRecordViewData (atomically); on
+// failure shows 99113 and returns false, an existing file stays as it was.
+bool SaveRecordFile(const QString& path);
 
 // Windows that show the result of a finished session (set by the open window, empty otherwise).
 void SetListShownCallback(std::function<void()> cb);
