@@ -14,8 +14,18 @@
 #include "link/Mod_Record_Play.h"
 #include "link/Mod_basComm.h"
 #include "link/SessionUi.h"
+#include "link/ui/Frm_Opt_Record.h"
+#include "link/ui/Frm_X_Record.h"
 #include "platform/Prompt.h"
 
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using radiosim::Direction;
@@ -567,4 +577,161 @@ TEST_F(PlaybackSession, SilentRadioOnPlayKeepsTheMode)
     step([] { Mod_Record_Play::PlayRecord(1); });
     EXPECT_TRUE(overs.isEmpty());
     EXPECT_TRUE(prompter.texts().contains(T(99017)));
+}
+
+// ---- Windows ----
+
+TEST(recording, ListCellsAndRecordFile)
+{
+    resetState();
+    RecordingRec& r = gRecordList[4];
+    r.Valid = 1;
+    r.RecordNo = 12345;
+    r.DataSize = 100;
+    r.Duration = 30;
+    r.Year = 2024, r.Month = 3, r.Day = 5, r.Hour = 7, r.Minute = 9;
+    r.Direction = 1;
+    r.CallType = 2;
+    r.CallId = -1;
+    gRecordListData[4] = {1, QByteArray(100, 'x')};
+    const QString want[] = {"12345", "100", "2024-03-05 07:09:00", "30", T(11451), T(91001), T(11462), ""};
+    for (int c = 1; c <= 8; ++c)
+        EXPECT_EQ(Mod_Record::GetRecordCellText(5, c), want[c - 1]) << c;
+    EXPECT_EQ(Mod_Record::GetRecordCellText(4, 1), "") << "free slot";
+    EXPECT_EQ(Mod_Record::GetRecordCellText(0, 1), "");
+    EXPECT_EQ(Mod_Record::GetRecordCellText(50001, 1), "");
+
+    // The file: record, Loaded, then the data block (also when not loaded).
+    const QByteArray full = Mod_Record::GetRecordFileBytes(r, gRecordListData[4]);
+    ASSERT_EQ(full.size(), 158);
+    EXPECT_EQ(full.mid(46, 12), QByteArray("\x01\x00\x01\x00\x64\x00\x00\x00\x00\x00\x00\x00", 12));
+    EXPECT_EQ(full.mid(0, 4), QByteArray("\x05\x00\x00\x00", 4)); // ID = slot + 1
+    EXPECT_EQ(full.mid(18, 2), QByteArray("\xE8\x07", 2));
+    EXPECT_EQ(Mod_Record::GetRecordFileBytes(r, RecordTextRec{}).size(), 50);
+    EXPECT_EQ(Mod_Record::GetRecordFileBytes(r, RecordTextRec{0, QByteArray(3, 'y')}).size(), 61);
+
+    // Saving replaces a longer file; an unwritable path reports 99113.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rec.bin");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1000, 'z'));
+    }
+    gRecordView = r;
+    gRecordViewData = gRecordListData[4];
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    ASSERT_TRUE(Mod_Record::SaveRecordFile(path));
+    EXPECT_EQ(QFileInfo(path).size(), 158);
+    EXPECT_FALSE(Mod_Record::SaveRecordFile(path + "/under-a-file.bin"));
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text, T(99113));
+}
+
+TEST(recording, ListWindowShowsTwentyThousandRowsAndViewNeedsASelection)
+{
+    resetState();
+    for (int i = 0; i < 25000; ++i)
+        gRecordList[size_t(i)].Valid = 1;
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    Frm_Opt_Record w;
+    EXPECT_EQ(w.MSFlexGrid1->model()->rowCount(), 20000);
+    EXPECT_EQ(w.MSFlexGrid1->model()->columnCount(), 9);
+    EXPECT_EQ(w.CountUsedRows(), 20000);
+    EXPECT_FALSE(w.Command_PlayMode->isEnabled()) << "a list in memory does not enable playback";
+    EXPECT_EQ(w.MSFlexGrid1->model()->headerData(0, Qt::Horizontal).toString(), T(11401));
+    EXPECT_EQ(w.MSFlexGrid1->model()->headerData(19999, Qt::Vertical).toString(), "20000");
+    EXPECT_EQ(gPlayMode, -1);
+
+    for (int32_t sel : {0, -1, 50001}) {
+        gRecordComm.Selected = sel;
+        EXPECT_EQ(Frm_X_Record::ShowModal(), QDialog::Rejected);
+    }
+    EXPECT_TRUE(prompter.dialogsRun.isEmpty()) << "the view closes at once";
+}
+
+TEST_F(RecordingSession, WindowsReadListViewDataExportAndPlay)
+{
+    radiosim::SimRecordStore store;
+    radiosim::SimRecording a;
+    a.recordNo = 1;
+    a.dataSize = 100;
+    a.duration = 30;
+    a.year = 2024, a.month = 3, a.day = 5, a.hour = 7, a.minute = 9;
+    a.direction = 1;
+    a.data = pattern(100);
+    radiosim::SimRecording b = a;
+    b.recordNo = 2;
+    store.recordings = {a, b, a};
+    sim.setRecordings(store);
+
+    Frm_Opt_Record list;
+    list.CommandRead_Click();
+    EXPECT_EQ(list.PendingStep, "CommLink");
+    list.Timer_Comm_Timer();
+    EXPECT_EQ(list.CountUsedRows(), 3);
+    EXPECT_EQ(list.MSFlexGrid1->model()->index(2, 2).data().toString(), "2024-03-05 07:09:00");
+    EXPECT_TRUE(list.Command_PlayMode->isEnabled());
+
+    // The view: read the data, dump, export, OK.
+    gRecordComm.Selected = 1;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("rec.bin");
+    {
+        Frm_X_Record view;
+        ASSERT_TRUE(view.IsLoaded());
+        EXPECT_EQ(view.text(2), "2024-03-05 07:09:00");
+        EXPECT_EQ(view.Combo1[0]->currentText(), T(21451));
+        EXPECT_EQ(view.text(4), "");
+        view.Command3_Click();
+        const QStringList lines = view.text(4).split(QRegularExpression("[\r\n]+"), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 4);
+        for (const auto& l : lines)
+            EXPECT_EQ(l.size(), 32);
+        EXPECT_EQ(lines[0].left(4), "0108");
+        EXPECT_EQ(view.Combo1[1]->currentText(), T(91001));
+        prompter.fileNames = {path};
+        view.Command2_Click();
+        EXPECT_EQ(QFileInfo(path).size(), 158);
+        EXPECT_EQ(gRecordListData[0].Loaded, 0);
+        view.CommandOK_Click();
+    }
+    EXPECT_EQ(list.MSFlexGrid1->model()->index(0, 5).data().toString(), T(91001));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray file = f.readAll();
+    EXPECT_EQ(file.mid(46, 12), QByteArray("\x01\x00\x01\x00\x64\x00\x00\x00\x00\x00\x00\x00", 12));
+    EXPECT_EQ(file.mid(58), QByteArray(reinterpret_cast<const char*>(pattern(100).data()), 100));
+
+    // Clearing the record number and OK frees the row.
+    gRecordComm.Selected = 2;
+    {
+        Frm_X_Record view;
+        view.Text1[0]->clear();
+        view.CommandOK_Click();
+    }
+    EXPECT_EQ(gRecordList[1].Valid, 0);
+    EXPECT_EQ(list.MSFlexGrid1->model()->index(1, 0).data().toString(), "");
+
+    // Playback: enter, play row 3 (position 2), leave.
+    list.Command_PlayMode_Click();
+    EXPECT_FALSE(list.CommandRead->isEnabled());
+    list.Timer_Comm_Timer();
+    EXPECT_EQ(gPlayMode, 1);
+    EXPECT_EQ(list.Command_PlayMode->text(), T(30403));
+    list.MSFlexGrid1_DblClick(2); // freed row: nothing
+    EXPECT_TRUE(list.PendingStep != "Play_Record");
+    list.MSFlexGrid1_DblClick(3);
+    EXPECT_EQ(list.PendingStep, "Play_Record");
+    list.Timer_Comm_Timer();
+    ASSERT_EQ(sim.playLog().size(), 1u);
+    EXPECT_EQ(sim.playLog()[0].frame, (Bytes{0x5A, 0, 0, 0, 2, 1, 0x5D, 0x06}));
+    list.Command_PlayMode_Click();
+    list.Timer_Comm_Timer();
+    EXPECT_EQ(gPlayMode, -1);
+    EXPECT_EQ(list.Command_PlayMode->text(), T(30402));
+    EXPECT_TRUE(list.Command_PlayMode->isEnabled());
+    EXPECT_FALSE(list.CommandRead->isEnabled()) << "only a failed enter gives the read button back";
 }
