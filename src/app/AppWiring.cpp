@@ -2,9 +2,16 @@
 // itself, so its registrar always runs before main().
 #include "codeplug/ModInitData.h"
 #include "codeplug/Mod_Check_List.h"
+#include "app/AppWiring.h"
 #include "core/StartupHooks.h"
 #include "core/ui/Frm_ShowProgress.h"
 #include "core/ui/StartupDialogs.h"
+#include "link/RadioCommands.h"
+#include "link/ui/FrmEMG.h"
+#include "link/ui/FrmPassWord.h"
+#include "link/ui/Frm_Pic.h"
+#include "link/ui/Frm_TimeCheck.h"
+#include "link/ui/LinkUi.h"
 #include "mainwin/ui/frmMain.h"
 #include "memmap/ModComm.h"
 #include "platform/QtPrompter.h"
@@ -36,3 +43,12 @@ struct AppWiring
 AppWiring gWiring;
 
 } // namespace
+
+void InstallRadioLink()
+{
+    LinkUi::InstallLinkUi(); // session windows, port-list slots of start-up
+    FrmPassWord::Install();
+    FrmEMG::Install();
+    Frm_Pic::Install();
+    RadioCommands::timeCheckHook() = [] { Frm_TimeCheck::Ask(); };
+}

@@ -13,6 +13,9 @@
 #include "core/ui/Frm_Extended.h"
 #include "core/ui/Frm_ToolMode.h"
 #include "core/ui/Module1.h"
+#include "link/RadioCommands.h"
+#include "link/ui/Frm_Pic.h"
+#include "link/ui/LinkUi.h"
 #include "mainwin/ListGridModel.h"
 #include "mainwin/Mod_Edit_Rows.h"
 #include "mainwin/frmMain_Logic.h"
@@ -164,18 +167,18 @@ void frmMain::buildMenus()
     QAction* view2Tone = addItem(edit, "MnuView2Tone", "1024");
     QAction* view5Tone = addItem(edit, "MnuView5Tone", "1025");
     addItem(edit, "MnuViewAlert", "2601")->setVisible(false);
-    addItem(edit, "MnuEMg", "1028");
+    connect(addItem(edit, "MnuEMg", "1028"), &QAction::triggered, this, [] { RadioCommands::ReadEmbeddedInfo(); });
     edit->menuAction()->setVisible(false);
 
     QMenu* set = addMenu(nullptr, "MnuSet", "1030");
-    addItem(set, "MnuSetCom", "1031");
+    connect(addItem(set, "MnuSetCom", "1031"), &QAction::triggered, this, [] { LinkUi::ShowPortDialog(); });
     QAction* setLanguage = addItem(set, "MnuSetLanguage", "1032");
     addItem(set, "MnuSetInit", "1033");
     connect(setLanguage, &QAction::triggered, this, &frmMain::MnuSetLanguage_Click);
 
     QMenu* pro = addMenu(nullptr, "mnuPro", "1040");
-    addItem(pro, "mnuProRead", "1041");
-    addItem(pro, "MnuProWrite", "1042");
+    connect(addItem(pro, "mnuProRead", "1041"), &QAction::triggered, this, [] { RadioCommands::ReadCodeplug(); });
+    connect(addItem(pro, "MnuProWrite", "1042"), &QAction::triggered, this, [] { RadioCommands::WriteCodeplug(); });
 
     QMenu* tool = addMenu(nullptr, "MnuTool", "29000");
     addItem(tool, "MnuToolRec", "29001");
@@ -184,7 +187,9 @@ void frmMain::buildMenus()
     QAction* toolMode = addItem(tool, "MnuToolMode", "29004");
     QAction* toolExtended = addItem(tool, "MnuToolExtended", "29005");
     addItem(tool, "MnuToolUpdate", "29006");
-    addItem(tool, "MnuToolBootImage", "29007")->setVisible(false);
+    QAction* bootImage = addItem(tool, "MnuToolBootImage", "29007");
+    bootImage->setVisible(false);
+    connect(bootImage, &QAction::triggered, this, [] { Frm_Pic::ShowModal(); });
     addItem(tool, "MnuToolDefaultCH", "29008");
     QAction* toolAnnex = addItem(tool, "MnuToolAnnex", "29009");
     addItem(tool, "MnuToolExportApp", "29010");
@@ -247,9 +252,12 @@ void frmMain::buildToolBar()
     connect(button("TSaveFile", "1003", QStyle::SP_DialogSaveButton, true), &QAction::triggered, this,
             [] { FileCommands::FileSave(); });
     sep(true);
-    button("TCommRead", "1041", QStyle::SP_ArrowDown, true);
-    button("TCommPort", QString(), QStyle::SP_DriveNetIcon, true);
-    button("TCommWrite", "1042", QStyle::SP_ArrowUp, true);
+    connect(button("TCommRead", "1041", QStyle::SP_ArrowDown, true), &QAction::triggered, this,
+            [] { RadioCommands::ReadCodeplug(); });
+    connect(button("TCommPort", QString(), QStyle::SP_DriveNetIcon, true), &QAction::triggered, this,
+            [] { LinkUi::ShowPortDialog(); });
+    connect(button("TCommWrite", "1042", QStyle::SP_ArrowUp, true), &QAction::triggered, this,
+            [] { RadioCommands::WriteCodeplug(); });
     sep(true);
     button("TAbout", "1052", QStyle::SP_MessageBoxInformation, true);
     sep(false);
