@@ -1,0 +1,169 @@
+// codeplug-session: the program's file and radio commands without windows. Questions are answered
+// by a script (OK to confirmations, Cancel to Retry, No to the time stamp, --password to the
+// password question); every message is printed as "message: <text>". Exit 0 on success, 1 otherwise.
+#include "codeplug/ModInitData.h"
+#include "codeplug/ModPreFile.h"
+#include "codeplug/Mod_Check_List.h"
+#include "core/ModMain.h"
+#include "core/RunGlobals.h"
+#include "core/StartupHooks.h"
+#include "link/ModEMG.h"
+#include "link/ModFun_Pro.h"
+#include "link/ModPassWord.h"
+#include "link/ModSetComm2.h"
+#include "link/RadioCommands.h"
+#include "memmap/ModComm.h"
+#include "memmap/ModComm_Option.h"
+#include "platform/Numbers.h"
+#include "platform/Prompt.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// Prints every message and answers it as the script says.
+class ScriptPrompter : public platform::Prompter
+{
+public:
+    platform::Answer message(const QString& text, const QString&, platform::Buttons buttons, platform::Icon) override
+    {
+        QString line = text;
+        line.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        std::printf("message: %s\n", line.toUtf8().constData());
+        std::fflush(stdout);
+        using B = platform::Buttons;
+        using A = platform::Answer;
+        switch (buttons) {
+        case B::Ok:
+        case B::OkCancel: return A::Ok;
+        case B::YesNo: return A::Yes;
+        case B::YesNoCancel: return A::No; // the unsaved-changes question: nothing is saved
+        case B::RetryCancel: return A::Cancel;
+        case B::AbortRetryIgnore: return A::Abort;
+        }
+        return A::Cancel;
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    int exec(QDialog&) override { return 0; }
+};
+
+int usage()
+{
+    std::fprintf(stderr,
+                 "usage: codeplug-session new OUT.rdt\n"
+                 "       codeplug-session resave IN.rdt OUT.rdt\n"
+                 "       codeplug-session read --port PATH [--password PW] OUT.rdt\n"
+                 "       codeplug-session write --port PATH [--password PW] IN.rdt\n"
+                 "       codeplug-session info --port PATH [--password PW]\n");
+    return 1;
+}
+
+// The program folder (language files) is build/bin beside build/tools unless set from outside.
+void findProgramDir()
+{
+    if (!qEnvironmentVariableIsEmpty("T410_PROGRAM_DIR"))
+        return;
+    const QString bin = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")).absolutePath();
+    if (QFileInfo::exists(bin + QStringLiteral("/language")))
+        qputenv("T410_PROGRAM_DIR", QFile::encodeName(bin));
+}
+
+// The state of a fresh start, without the port settling, the first-run dialogs, the settings
+// written at start-up and the main window.
+void startUp(const std::optional<QString>& password)
+{
+    ModInitData::InstallHooks();
+    gRemoveDuplicateMembersHook = [] { Mod_Check_List::RemoveDuplicateMembers(); };
+    ModSetComm2::InstallLinkHooks();
+    ModPassWord::InstallPassWordHook();
+    ModPassWord::SetPassWordAsker([password] {
+        if (password)
+            gPassWordInput = *password; // OK with the given password; none given: Cancel
+    });
+    ModEMG::InstallEmbeddedInfoHooks();
+    ModEMG::SetEmgShower([] {
+        const auto show = [](const char* name, QString value) {
+            while (value.endsWith(QChar(0)))
+                value.chop(1);
+            std::printf("%s: %s\n", name, value.trimmed().toUtf8().constData());
+        };
+        show("radio type", gEmgInfo.RadioTypeStr);
+        show("area code", gEmgInfo.AreaCode);
+        show("serial number", gEmgInfo.SerialNum.str());
+        show("manufacture date", gEmgInfo.ManufactureDate.str());
+        show("maintain date", gEmgInfo.MaintainDate.str());
+        std::fflush(stdout);
+    });
+    RadioCommands::timeCheckHook() = [] { gTimeCheck = 0; }; // No to the time stamp
+
+    ModMain::LoadEditionAndFlags();
+    ModMain::LoadLocaleAndLanguage();
+    ModMain::LoadStartIdentity();
+    ModMain::LoadOsVersion();
+    ModMain::ReadMySetup();
+    ModMain::ClearStoredCommHandle();
+    ModMain::InitCodeplugState();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    platform::num::useCNumericLocale();
+    ScriptPrompter prompter;
+    platform::setPrompter(&prompter);
+
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return usage();
+    const QString command = args.takeFirst();
+    QString port;
+    std::optional<QString> password;
+    QStringList files;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--port") && i + 1 < args.size())
+            port = args[++i];
+        else if (args[i] == QLatin1String("--password") && i + 1 < args.size())
+            password = args[++i];
+        else if (args[i].startsWith(QLatin1String("--")))
+            return usage();
+        else
+            files << args[i];
+    }
+
+    const bool radio = command == QLatin1String("read") || command == QLatin1String("write")
+        || command == QLatin1String("info");
+    const int wantFiles = command == QLatin1String("resave") ? 2 : command == QLatin1String("info") ? 0 : 1;
+    if ((!radio && command != QLatin1String("new") && command != QLatin1String("resave"))
+        || files.size() != wantFiles || radio == port.isEmpty())
+        return usage();
+
+    findProgramDir();
+    startUp(password);
+    if (radio)
+        gCommPortNo = port;
+
+    bool ok = false;
+    if (command == QLatin1String("new")) {
+        ok = ModPreFile::SaveCodeplugFile(files[0]);
+    } else if (command == QLatin1String("resave")) {
+        ok = ModPreFile::OpenCodeplugFile(files[0]) && ModPreFile::SaveCodeplugFile(files[1]);
+    } else if (command == QLatin1String("read")) {
+        ok = RadioCommands::ReadCodeplug() && ModFun_Pro::LastSessionOk()
+            && ModPreFile::SaveCodeplugFile(files[0]);
+    } else if (command == QLatin1String("write")) {
+        ok = ModPreFile::OpenCodeplugFile(files[0]) && RadioCommands::WriteCodeplug()
+            && ModFun_Pro::LastSessionOk();
+    } else {
+        ok = RadioCommands::ReadEmbeddedInfo() && ModFun_Pro::LastSessionOk();
+    }
+    StartupHooks::hooks().closePort();
+    return ok ? 0 : 1;
+}
