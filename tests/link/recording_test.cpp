@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -674,6 +675,8 @@ TEST_F(RecordingSession, WindowsReadListViewDataExportAndPlay)
     EXPECT_EQ(list.CountUsedRows(), 3);
     EXPECT_EQ(list.MSFlexGrid1->model()->index(2, 2).data().toString(), "2024-03-05 07:09:00");
     EXPECT_TRUE(list.Command_PlayMode->isEnabled());
+    if (const QByteArray shot = qgetenv("RECORDING_SCREENSHOT"); !shot.isEmpty())
+        list.grab().save(QString::fromLocal8Bit(shot)); // a picture of the filled list, on request
 
     // The view: read the data, dump, export, OK.
     gRecordComm.Selected = 1;

@@ -72,10 +72,10 @@ private:
 Frm_Opt_Record::Frm_Opt_Record(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Frm_Opt_Record"));
-    resize(880, 520);
+    resize(1040, 520);
     MSFlexGrid1 = new QTableView(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setGeometry(10, 10, 860, 450);
+    MSFlexGrid1->setGeometry(10, 10, 1020, 450);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
