@@ -46,11 +46,11 @@ Bytes bytesOf(const std::array<uint8_t, N>& a)
     return Bytes(a.begin(), a.end());
 }
 
-radiosim::Fault fault(const char* spec)
+radiosim::Fault fault(const char* rule)
 {
     radiosim::Fault f;
     std::string err;
-    EXPECT_TRUE(radiosim::parseFault(spec, &f, &err)) << err;
+    EXPECT_TRUE(radiosim::parseFault(rule, &f, &err)) << err;
     return f;
 }
 
