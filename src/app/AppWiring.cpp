@@ -6,9 +6,11 @@
 #include "core/StartupHooks.h"
 #include "core/ui/Frm_ShowProgress.h"
 #include "core/ui/StartupDialogs.h"
+#include "link/Mod_Record.h"
 #include "link/RadioCommands.h"
 #include "link/ui/FrmEMG.h"
 #include "link/ui/FrmPassWord.h"
+#include "link/ui/Frm_AutoTest.h"
 #include "link/ui/Frm_Pic.h"
 #include "link/ui/Frm_TimeCheck.h"
 #include "link/ui/LinkUi.h"
@@ -50,5 +52,7 @@ void InstallRadioLink()
     FrmPassWord::Install();
     FrmEMG::Install();
     Frm_Pic::Install();
+    InstallRecordingHooks(); // recording list, data and playback replies
+    Frm_AutoTest::Install(); // factory test mode check and the production image's channel table
     RadioCommands::timeCheckHook() = [] { Frm_TimeCheck::Ask(); };
 }
