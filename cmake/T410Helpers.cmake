@@ -25,6 +25,9 @@ function(t410_copy_assets)
   if(EXISTS ${CMAKE_SOURCE_DIR}/assets/CountryData.ini)
     configure_file(${CMAKE_SOURCE_DIR}/assets/CountryData.ini ${T410_RUNTIME_DIR}/CountryData.ini COPYONLY)
   endif()
+  if(EXISTS ${CMAKE_SOURCE_DIR}/assets/Factory.ini)
+    configure_file(${CMAKE_SOURCE_DIR}/assets/Factory.ini ${T410_RUNTIME_DIR}/Factory.ini COPYONLY)
+  endif()
 endfunction()
 
 # t410_folder_library(<name> LIBS ... UI_LIBS ...): the folder's *.cpp become t410_<name> (logic,

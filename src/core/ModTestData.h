@@ -15,3 +15,14 @@ void LoadCountryData();
 QString FirstInputItem(const QString& text);
 
 } // namespace ModTestData
+
+namespace ModTestData {
+
+// Sets gTestMode: True when TestData.ini in the program folder holds the factory access code
+// (trailing blanks and anything after a NUL ignored); missing file False; unreadable unchanged.
+void CheckTestMode();
+// The expected access code: key AccessCode of section [Factory] in the program folder's Factory.ini
+// ("" when missing, which turns factory mode off).
+QString FactoryAccessCode();
+
+} // namespace ModTestData

@@ -14,6 +14,7 @@
 #include "core/ui/Frm_ToolMode.h"
 #include "core/ui/Module1.h"
 #include "link/RadioCommands.h"
+#include "link/ui/Frm_AutoTest.h"
 #include "link/ui/Frm_Pic.h"
 #include "link/ui/LinkUi.h"
 #include "mainwin/ListGridModel.h"
@@ -212,6 +213,7 @@ void frmMain::buildMenus()
     addItem(help, "MnuHelpContent", "1051")->setVisible(false);
     addItem(help, "MnuHelpAbout", "1052");
     QAction* autoTest = addItem(help, "MnuHelpAutoTest", "1053");
+    connect(autoTest, &QAction::triggered, this, [] { Frm_AutoTest::ShowModal(); });
 
     const auto vis = frmMain_Logic::CurrentMenuVisibility();
     autoTest->setVisible(vis.helpAutoTest);
