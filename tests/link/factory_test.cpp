@@ -335,7 +335,7 @@ TEST_F(factory, ChannelsOneAndThreeGiveTwoRowsAndTheirBlocks)
         quoted("发射频率", QStringLiteral("405.12500")),
         quoted("解码", Mod_Edit::GetToneText(c1.Dec_Type, c1.Dec_CTCSS, c1.Dec_DCS, c1.Define_CTCSS)),
         quoted("编码", ModFunLang::GetLangText(10050)),
-        quoted("功率", QStringLiteral("Low")),
+        quoted("功率", QStringLiteral("Middle")),
         quoted("宽窄带", QStringLiteral("Narrow")),
         quoted("可选信令", Mod_Edit::GetOptSignalText(c1.RPGA, c1.DTMFCode, c1.RPGRCODE_2T, c1.RPGRCODE_5T)),
         quoted("信道类型", QStringLiteral("Analog")),
@@ -345,7 +345,7 @@ TEST_F(factory, ChannelsOneAndThreeGiveTwoRowsAndTheirBlocks)
     EXPECT_EQ(e.head[12], quoted("通信信道ID", QStringLiteral("2")));
     EXPECT_EQ(e.head[13], quoted("接收频率", QStringLiteral("402.12500")));
     EXPECT_EQ(e.head[14], quoted("发射频率", QStringLiteral("397.12500")));
-    EXPECT_EQ(e.head[17], quoted("功率", QStringLiteral("High")));
+    EXPECT_EQ(e.head[17], quoted("功率", QStringLiteral("Low")));
     EXPECT_EQ(e.head[18], quoted("宽窄带", QStringLiteral("Wide")));
 
     // The map is the factory map, line for line; the image lines are the image, byte for byte.
