@@ -1,5 +1,6 @@
 // Row operations of the list grids: clipboards, paste gates and names, cut and delete with their
 // upkeep, the last group-call contact, and the kinds without a list.
+#include "RedrawLogFixture.h"
 #include "codeplug/Mod_Batch.h"
 #include "codeplug/Tables.h"
 #include "core/MainWindowService.h"
@@ -11,30 +12,15 @@
 
 namespace {
 
-class RedrawLog : public MainWindowService
-{
-public:
-    std::vector<int> grids;
-    void Form_ReLoad() override {}
-    void LoadShowTree() override {}
-    void ShowListByData() override {}
-    void ReShow_GridData(int listKind) override { grids.push_back(listKind); }
-    QString caption() const override { return {}; }
-    void setCaption(const QString&) override {}
-};
-
-class RowOps : public ::testing::Test
+class RowOps : public RedrawLogTest
 {
 protected:
-    RedrawLog log;
     void SetUp() override
     {
-        ResetCodeplugState();
-        MainWindow::setService(&log);
+        RedrawLogTest::SetUp();
         for (std::size_t i = 0; i < gChannelList.size(); ++i)
             gChannelList[i].ID = static_cast<int16_t>(i + 1);
     }
-    void TearDown() override { MainWindow::setService(nullptr); }
 
     static void UseChannel(int c, const QString& name)
     {

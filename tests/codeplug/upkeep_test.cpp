@@ -1,5 +1,6 @@
 // Cross-reference upkeep on a small codeplug: zone, scan-list, priority, radio-ID, contact,
 // group-list and signalling references after records stop or start being used.
+#include "RedrawLogFixture.h"
 #include "codeplug/Mod_Update.h"
 #include "codeplug/Tables.h"
 #include "core/MainWindowService.h"
@@ -10,30 +11,9 @@
 
 namespace {
 
-// Records which grids the upkeep asked the main window to redraw.
-class RedrawLog : public MainWindowService
-{
-public:
-    std::vector<int> grids;
-    void Form_ReLoad() override {}
-    void LoadShowTree() override {}
-    void ShowListByData() override {}
-    void ReShow_GridData(int listKind) override { grids.push_back(listKind); }
-    QString caption() const override { return {}; }
-    void setCaption(const QString&) override {}
-};
-
-class Upkeep : public ::testing::Test
+class Upkeep : public RedrawLogTest
 {
 protected:
-    RedrawLog log;
-    void SetUp() override
-    {
-        ResetCodeplugState();
-        MainWindow::setService(&log);
-    }
-    void TearDown() override { MainWindow::setService(nullptr); }
-
     static void UseChannels(std::initializer_list<int> idx, int16_t type = 0)
     {
         for (int c : idx) {
