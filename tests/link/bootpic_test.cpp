@@ -1,6 +1,7 @@
 // Boot picture: its byte layout, packing and expansion, the area-weighted resampling, and the
 // picture read and write sessions against the simulated radio through the real serial-port code.
 #include "RadioSim.h"
+#include "support/SimSessionFixture.h"
 
 #include "codeplug/ModInitData.h"
 #include "core/ModFunLang.h"
@@ -196,10 +197,7 @@ protected:
         gCommOpType = 0;
         gCommState = 0;
         setSessionUi(&ui);
-        std::string err;
-        ASSERT_TRUE(sim.open(&err)) << err;
-        sim.start();
-        gCommPortNo = QString::fromStdString(sim.ttyPath());
+        ASSERT_NO_FATAL_FAILURE(startSim(sim));
     }
     void TearDown() override
     {

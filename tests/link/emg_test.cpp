@@ -1,6 +1,7 @@
 // Embedded information: the block decoder, the customer code, the start-up defaults, the dialog's
 // captions and hidden controls, and the whole read from the simulated radio up to the dialog.
 #include "RadioSim.h"
+#include "support/SimSessionFixture.h"
 
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
@@ -204,10 +205,7 @@ TEST(embedded, ReadFromTheRadioShowsItsBlockInTheDialog)
     LinkHooks::resetHooks();
     FrmEMG::Install();
     setSessionUi(&ui);
-    std::string err;
-    ASSERT_TRUE(sim.open(&err)) << err;
-    sim.start();
-    gCommPortNo = QString::fromStdString(sim.ttyPath());
+    ASSERT_NO_FATAL_FAILURE(startSim(sim));
     radiosim::Identity id;
     id.model = "MR47K";
     id.band = 2;

@@ -1,6 +1,7 @@
 // Recording list and data reads and playback on the radio: the frames and reply checks on their
 // own, and whole sessions against the simulated radio through the real serial-port code.
 #include "RadioSim.h"
+#include "support/SimSessionFixture.h"
 
 #include "codeplug/ModInitData.h"
 #include "codeplug/Tables.h"
@@ -307,10 +308,7 @@ protected:
         c.data = pattern(20);
         store.recordings = {a, b, c};
         sim.setRecordings(store);
-        std::string err;
-        ASSERT_TRUE(sim.open(&err)) << err;
-        sim.start();
-        gCommPortNo = QString::fromStdString(sim.ttyPath());
+        ASSERT_NO_FATAL_FAILURE(startSim(sim));
     }
 
     void TearDown() override

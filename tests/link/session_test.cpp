@@ -2,6 +2,7 @@
 // serial-port code: read, write and embedded-information read, identity failures, resends and
 // give-up, the end of session, the trace of a session and the real progress window.
 #include "RadioSim.h"
+#include "support/SimSessionFixture.h"
 
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
@@ -126,10 +127,7 @@ protected:
         gCommOpType = 0;
         gCommState = 0;
         setSessionUi(&ui);
-        std::string err;
-        ASSERT_TRUE(sim.open(&err)) << err;
-        sim.start();
-        gCommPortNo = QString::fromStdString(sim.ttyPath());
+        ASSERT_NO_FATAL_FAILURE(startSim(sim));
     }
 
     void TearDown() override

@@ -1,24 +1,9 @@
 // The signalling codecs through a whole write and read against the simulated radio: the simulator
 // holds the codecs' bytes at their addresses, and the records read back differ from the written
 // ones only in the documented losses.
-#include "RadioSim.h"
+#include "support/SimSessionFixture.h"
 #include "../memmap/SigCodecDump.h"
-
-#include "codeplug/ModInitData.h"
-#include "codeplug/ModPreFile.h"
-#include "codeplug/Tables.h"
-#include "core/FeatureFlags.h"
-#include "core/ModFunLang.h"
-#include "core/ModMain.h"
-#include "core/ModModel.h"
-#include "core/RunGlobals.h"
-#include "link/LinkHooks.h"
-#include "link/ModCommFun.h"
-#include "link/Mod_basComm.h"
 #include "link/RadioSession.h"
-#include "link/SessionUi.h"
-#include "memmap/ModComm.h"
-#include "platform/Prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -27,61 +12,15 @@ namespace {
 // Only the signalling codecs run, so the comparison does not depend on the other kinds.
 void keepSignallingCodecsOnly()
 {
-    const QStringList kinds{QStringLiteral("5Tone"), QStringLiteral("2Tone"), QStringLiteral("DTMF"),
-                            QStringLiteral("MDC"), QStringLiteral("OneKey"), QStringLiteral("Alarm"),
-                            QStringLiteral("EncryptCode"), QStringLiteral("Roam")};
-    const auto ours = [&](const ModComm::CodecStep& s) {
-        for (const QString& k : kinds)
-            if (s.name == QStringLiteral("SetCommDataBy") + k || s.name == QStringLiteral("Get%1FromCommData").arg(k))
-                return true;
-        return false;
-    };
-    std::erase_if(ModComm::EncodeSteps(), [&](const ModComm::CodecStep& s) { return !ours(s); });
-    std::erase_if(ModComm::DecodeSteps(), [&](const ModComm::CodecStep& s) { return !ours(s); });
+    keepCodecsOnly({QStringLiteral("5Tone"), QStringLiteral("2Tone"), QStringLiteral("DTMF"),
+                    QStringLiteral("MDC"), QStringLiteral("OneKey"), QStringLiteral("Alarm"),
+                    QStringLiteral("EncryptCode"), QStringLiteral("Roam")});
 }
 
 using Bytes = std::vector<uint8_t>;
 
-class codec_sigsim : public ::testing::Test
+class codec_sigsim : public CodecSimFixture
 {
-protected:
-    radiosim::Simulator sim;
-    platform::RecordingPrompter prompter;
-    platform::ScopedPrompter scoped{prompter};
-    HeadlessSessionUi ui;
-
-    void SetUp() override
-    {
-        ModFunLang::SetLanguage(1);
-        ResetRunGlobals();
-        ResetCodeplugState();
-        gFeatureFlags.fill(0);
-        gSysLcidHex = QStringLiteral("804");
-        gOsMajor = 10;
-        ModInitData::InitAllTables();
-        ASSERT_TRUE(ModModel::ApplyBandCode(0));
-        gRadioModelCode = QStringLiteral("MR47K");
-        gFileName = QStringLiteral("mine.rdt");
-        gUntitled = 0;
-        ModPreFile::SaveTablesToImage();
-        LinkHooks::resetHooks();
-        ModComm::ResetCodecSteps();
-        gCommOpType = 0;
-        gCommState = 0;
-        setSessionUi(&ui);
-        std::string err;
-        ASSERT_TRUE(sim.open(&err)) << err;
-        sim.start();
-        gCommPortNo = QString::fromStdString(sim.ttyPath());
-    }
-
-    void TearDown() override
-    {
-        sim.stop();
-        ModComm::ResetCodecSteps();
-        setSessionUi(nullptr);
-        LinkHooks::resetHooks();
-    }
 };
 
 TEST_F(codec_sigsim, WriteThenReadGivesBackTheSignallingButTheDocumentedLosses)

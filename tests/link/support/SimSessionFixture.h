@@ -1,0 +1,85 @@
+// Shared set-up of the tests that run whole sessions against the simulated radio.
+#pragma once
+
+#include "RadioSim.h"
+
+#include "codeplug/ModInitData.h"
+#include "codeplug/ModPreFile.h"
+#include "codeplug/Tables.h"
+#include "core/FeatureFlags.h"
+#include "core/ModFunLang.h"
+#include "core/ModMain.h"
+#include "core/ModModel.h"
+#include "core/RunGlobals.h"
+#include "link/LinkHooks.h"
+#include "link/ModCommFun.h"
+#include "link/Mod_basComm.h"
+#include "link/SessionUi.h"
+#include "memmap/ModComm.h"
+#include "platform/Prompt.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+// Opens and starts the simulator and points the session's port at its pseudo-terminal.
+inline void startSim(radiosim::Simulator& sim)
+{
+    std::string err;
+    ASSERT_TRUE(sim.open(&err)) << err;
+    sim.start();
+    gCommPortNo = QString::fromStdString(sim.ttyPath());
+}
+
+// Leaves only the codecs of the named kinds in the codec steps, so a comparison does not depend on
+// the others.
+inline void keepCodecsOnly(const QStringList& kinds)
+{
+    const auto ours = [&](const ModComm::CodecStep& s) {
+        for (const QString& k : kinds)
+            if (s.name == QStringLiteral("SetCommDataBy") + k || s.name == QStringLiteral("Get%1FromCommData").arg(k))
+                return true;
+        return false;
+    };
+    std::erase_if(ModComm::EncodeSteps(), [&](const ModComm::CodecStep& s) { return !ours(s); });
+    std::erase_if(ModComm::DecodeSteps(), [&](const ModComm::CodecStep& s) { return !ours(s); });
+}
+
+// A saved default codeplug of an MR47K, all codecs in place and the simulator running.
+class CodecSimFixture : public ::testing::Test
+{
+protected:
+    radiosim::Simulator sim;
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scoped{prompter};
+    HeadlessSessionUi ui;
+
+    void SetUp() override
+    {
+        ModFunLang::SetLanguage(1);
+        ResetRunGlobals();
+        ResetCodeplugState();
+        gFeatureFlags.fill(0);
+        gSysLcidHex = QStringLiteral("804");
+        gOsMajor = 10;
+        ModInitData::InitAllTables();
+        ASSERT_TRUE(ModModel::ApplyBandCode(0));
+        gRadioModelCode = QStringLiteral("MR47K");
+        gFileName = QStringLiteral("mine.rdt");
+        gUntitled = 0;
+        ModPreFile::SaveTablesToImage();
+        LinkHooks::resetHooks();
+        ModComm::ResetCodecSteps();
+        gCommOpType = 0;
+        gCommState = 0;
+        setSessionUi(&ui);
+        ASSERT_NO_FATAL_FAILURE(startSim(sim));
+    }
+
+    void TearDown() override
+    {
+        sim.stop();
+        ModComm::ResetCodecSteps();
+        setSessionUi(nullptr);
+        LinkHooks::resetHooks();
+    }
+};
