@@ -1,5 +1,6 @@
 // Block schedule of a radio session: passes 3, 2, 1 for a read, a write and an embedded-information
 // read on a fixture image, and the progress count.
+#include "../memmap/CodecTestSupport.h"
 #include "codeplug/Tables.h"
 #include "core/RunGlobals.h"
 #include "link/ModCommSpeed.h"
@@ -58,12 +59,7 @@ protected:
     void TearDown() override { resetAll(); }
     static void resetAll()
     {
-        ResetRunGlobals();
-        ResetCodeplugState();
-        ModComm::ResetCodecSteps();
-        gMemImage.clear();
-        gBlockPassMap.clear();
-        gFactoryBlockMap.clear();
+        codectest::resetCodecState();
         gCommProgressHook = nullptr;
         gCommPass = 0;
         gCommBlockAddr = -16;

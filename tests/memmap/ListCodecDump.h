@@ -1,6 +1,7 @@
 #pragma once
 // Text dump and a sample codeplug of the tables the list codecs move (channels, radio IDs, zones,
 // contacts, scan lists, group lists, one-touch contact references), for round-trip tests.
+#include "CodecTestSupport.h"
 #include "codeplug/Tables.h"
 #include "core/ModShowFreFun.h"
 
@@ -9,7 +10,7 @@
 
 namespace listdump {
 
-inline QString clean(QStringView s) { return ModShowFreFun::RTrimNul(s); }
+using codectest::clean;
 
 // The tables of these kinds as text, one line per travelling field of each used record, so that a
 // difference names its record and field.
@@ -102,18 +103,7 @@ inline QStringList dumpLists()
     return out;
 }
 
-// Lines of a that b lacks ("- ") and lines of b that a lacks ("+ ").
-inline QStringList diffLines(const QStringList& a, const QStringList& b)
-{
-    QStringList d;
-    for (const QString& l : a)
-        if (!b.contains(l))
-            d << QStringLiteral("- ") + l;
-    for (const QString& l : b)
-        if (!a.contains(l))
-            d << QStringLiteral("+ ") + l;
-    return d;
-}
+using codectest::diffLines;
 
 // Record builders of the list-codec tests.
 inline ChannelRec& useChannel(int slot, double rx = 446.00625)

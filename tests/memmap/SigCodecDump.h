@@ -1,6 +1,7 @@
 #pragma once
 // A sample codeplug with the signalling pages filled, a text dump of the records the signalling
 // codecs move and their radio areas, for round-trip and restart tests.
+#include "CodecTestSupport.h"
 #include "codeplug/Tables.h"
 #include "core/ModShowFreFun.h"
 #include "memmap/ModComm.h"
@@ -14,7 +15,7 @@ namespace sigdump {
 
 using Bytes = std::vector<uint8_t>;
 
-inline QString clean(QStringView s) { return ModShowFreFun::RTrimNul(s); }
+using codectest::clean;
 
 // The eight kinds, as dumpKind and areasOf name them.
 inline const QStringList& kinds()
@@ -222,18 +223,7 @@ inline Bytes areaBytes(const QString& kind)
     return out;
 }
 
-// Lines of a that b lacks ("- ") and lines of b that a lacks ("+ ").
-inline QStringList diffLines(const QStringList& a, const QStringList& b)
-{
-    QStringList d;
-    for (const QString& l : a)
-        if (!b.contains(l))
-            d << QStringLiteral("- ") + l;
-    for (const QString& l : b)
-        if (!a.contains(l))
-            d << QStringLiteral("+ ") + l;
-    return d;
-}
+using codectest::diffLines;
 
 // The documented losses of a kind after a write and a read of buildSignalling's codeplug.
 inline QStringList expectedLosses(const QString& kind)

@@ -25,14 +25,11 @@ using listdump::useZone;
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes bytesAt(int64_t addr, int n)
-{
-    Bytes b(static_cast<size_t>(n));
-    gMemImage.read(addr, b.data(), n);
-    return b;
-}
+using codectest::Bytes;
+using codectest::bytesAt;
+using codectest::clean;
+using codectest::markedFactory;
+using codectest::markedPass;
 
 Bytes repeat(std::initializer_list<uint8_t> unit, int times)
 {
@@ -42,11 +39,6 @@ Bytes repeat(std::initializer_list<uint8_t> unit, int times)
     return b;
 }
 
-bool markedPass(int64_t addr) { return gBlockPassMap.at(addr / 16) == 1; }
-bool markedFactory(int64_t addr) { return gFactoryBlockMap.at(addr / 16) == 1; }
-
-QString clean(QStringView s) { return ModShowFreFun::RTrimNul(s); }
-
 // Runs encode-all with only the named encoders; returns the texts it showed.
 QStringList encodeOnly(std::initializer_list<const char*> names)
 {
@@ -54,14 +46,7 @@ QStringList encodeOnly(std::initializer_list<const char*> names)
     std::erase_if(steps, [&](const ModComm::CodecStep& s) {
         return std::none_of(names.begin(), names.end(), [&](const char* n) { return s.name == QLatin1String(n); });
     });
-    platform::RecordingPrompter rec;
-    platform::ScopedPrompter scope(rec);
-    ModComm::SetCommDataByAll();
-    ModComm::ResetCodecSteps();
-    QStringList shown;
-    for (const auto& m : rec.shown)
-        shown << m.text;
-    return shown;
+    return codectest::runEncodeAll();
 }
 
 void decodeLists()
@@ -81,12 +66,7 @@ protected:
     void TearDown() override { resetAll(); }
     static void resetAll()
     {
-        ResetRunGlobals();
-        ResetCodeplugState();
-        ModComm::ResetCodecSteps();
-        gMemImage.clear();
-        gBlockPassMap.clear();
-        gFactoryBlockMap.clear();
+        codectest::resetCodecState();
         gFactoryTestCount = 0;
         gEncodeOk = true;
         gAddChannelTestDataHook = nullptr;

@@ -1,4 +1,5 @@
 // Memory image, marking gate, contact compaction, digit codes and the encode/decode sequences.
+#include "CodecTestSupport.h"
 #include "codeplug/Mod_Check_List.h"
 #include "codeplug/Tables.h"
 #include "core/ModMain.h"
@@ -38,13 +39,8 @@ protected:
     void TearDown() override { resetAll(); }
     static void resetAll()
     {
-        ResetRunGlobals();
-        ResetCodeplugState();
-        ModComm::ResetCodecSteps();
+        codectest::resetCodecState();
         gRemoveDuplicateMembersHook = Mod_Check_List::RemoveDuplicateMembers;
-        gMemImage.clear();
-        gBlockPassMap.clear();
-        gFactoryBlockMap.clear();
         gFactoryTestCount = 0;
         gEncodeOk = true;
     }

@@ -1,5 +1,6 @@
 // Settings area with alert tones and time stamp, the password write-back, APRS, zone bars and
 // encryption keys on the memory image.
+#include "CodecTestSupport.h"
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
 #include "core/ModMain.h"
@@ -14,14 +15,8 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes bytesAt(int64_t addr, int n)
-{
-    Bytes b(static_cast<size_t>(n));
-    gMemImage.read(addr, b.data(), n);
-    return b;
-}
+using codectest::Bytes;
+using codectest::bytesAt;
 
 bool marked(const BlockMap& map, int64_t addr)
 {
@@ -63,13 +58,8 @@ protected:
     }
     static void resetAll()
     {
-        ResetRunGlobals();
-        ResetCodeplugState();
-        ModComm::ResetCodecSteps();
+        codectest::resetCodecState();
         ModPassWord::ResetPassWordState();
-        gMemImage.clear();
-        gBlockPassMap.clear();
-        gFactoryBlockMap.clear();
         gEncodeOk = true;
         gTimeCheck = 0;
         gFeatureFlags.fill(0);

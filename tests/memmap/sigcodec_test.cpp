@@ -21,14 +21,11 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes bytesAt(int64_t addr, int n)
-{
-    Bytes b(static_cast<size_t>(n));
-    gMemImage.read(addr, b.data(), n);
-    return b;
-}
+using codectest::Bytes;
+using codectest::bytesAt;
+using codectest::clean;
+using codectest::markedFactory;
+using codectest::markedPass;
 
 Bytes cat(std::initializer_list<Bytes> parts)
 {
@@ -38,24 +35,13 @@ Bytes cat(std::initializer_list<Bytes> parts)
     return out;
 }
 
-bool markedPass(int64_t addr) { return gBlockPassMap.at(addr / 16) == 1; }
-bool markedFactory(int64_t addr) { return gFactoryBlockMap.at(addr / 16) == 1; }
-
-QString clean(QStringView s) { return ModShowFreFun::RTrimNul(s); }
 
 // Runs encode-all with only the named encoder; returns the texts it showed.
 QStringList encodeOnly(const char* name)
 {
     auto& steps = ModComm::EncodeSteps();
     std::erase_if(steps, [&](const ModComm::CodecStep& s) { return s.name != QLatin1String(name); });
-    platform::RecordingPrompter rec;
-    platform::ScopedPrompter scope(rec);
-    ModComm::SetCommDataByAll();
-    ModComm::ResetCodecSteps();
-    QStringList shown;
-    for (const auto& m : rec.shown)
-        shown << m.text;
-    return shown;
+    return codectest::runEncodeAll();
 }
 
 // A failing encoder shows its fixed text once and clears gEncodeOk.
@@ -81,12 +67,7 @@ protected:
     }
     static void resetAll()
     {
-        ResetRunGlobals();
-        ResetCodeplugState();
-        ModComm::ResetCodecSteps();
-        gMemImage.clear();
-        gBlockPassMap.clear();
-        gFactoryBlockMap.clear();
+        codectest::resetCodecState();
         gFactoryTestCount = 0;
         gEncodeOk = true;
         gSysLcidHex = QStringLiteral("804");
