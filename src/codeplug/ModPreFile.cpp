@@ -91,12 +91,7 @@ bool isChineseLocale()
 // without building new strings.
 QStringView cleaned(QStringView t)
 {
-    qsizetype n = t.size();
-    while (n > 0 && t[n - 1] == u' ')
-        --n;
-    t = t.left(n);
-    const qsizetype nul = t.indexOf(QChar(u'\0'));
-    return nul < 0 ? t : t.left(nul);
+    return ModShowFreFun::RTrimNulView(t);
 }
 template <std::size_t N>
 bool sameCleaned(const FixedText<N>& a, const FixedText<N>& b)

@@ -16,12 +16,7 @@ namespace {
 // RTrimNul without a copy: the walks below compare thousands of stored names per call.
 QStringView cleanView(QStringView s)
 {
-    qsizetype end = s.size();
-    while (end > 0 && s[end - 1] == u' ')
-        --end;
-    s = s.left(end);
-    const qsizetype nul = s.indexOf(QChar(u'\0'));
-    return nul < 0 ? s : s.left(nul);
+    return ModShowFreFun::RTrimNulView(s);
 }
 
 template <std::size_t N>
@@ -50,6 +45,26 @@ int findByName(const Table& table, QStringView wanted, NameOf nameOf)
             return static_cast<int>(i);
     }
     return -1;
+}
+
+// Cleaned name of the used record of table at index; empty when the index is outside or unused.
+template <class Table, class NameOf>
+QString nameAt(const Table& table, int64_t index, NameOf nameOf)
+{
+    if (index < 0 || index >= static_cast<int64_t>(table.size()) || table[index].Valid <= 0)
+        return QString();
+    return cleanView(nameOf(table[index])).toString();
+}
+
+// Numbers (from 1) of the entries of list that used accepts.
+template <class List, class Used>
+QStringList usedNumbers(const List& list, Used used)
+{
+    QStringList out;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (used(list[i]))
+            out << QString::number(i + 1);
+    return out;
 }
 
 bool channelUsed(int index)
@@ -206,23 +221,17 @@ int32_t FindContactById(int32_t id)
 
 QString GetZoneName(int index)
 {
-    if (index < 0 || index >= kZoneSlots || gZoneList[index].Valid <= 0)
-        return QString();
-    return cleanView(gZoneList[index].ZoneName).toString();
+    return nameAt(gZoneList, index, [](const ZoneRec& r) -> auto& { return r.ZoneName; });
 }
 
 QString GetRadioIdName(int index)
 {
-    if (index < 0 || index >= kRadioIdSlots || gRadioIdList[index].Valid <= 0)
-        return QString();
-    return cleanView(gRadioIdList[index].Name).toString();
+    return nameAt(gRadioIdList, index, [](const RadioIdRec& r) -> auto& { return r.Name; });
 }
 
 QString GetScanListName(int index)
 {
-    if (index < 0 || index >= kScanListSlots || gScanListTable[index].Valid <= 0)
-        return QString();
-    return cleanView(gScanListTable[index].name).toString();
+    return nameAt(gScanListTable, index, [](const ScanListRec& r) -> auto& { return r.name; });
 }
 
 QString GetGroupListName(int number)
@@ -234,9 +243,7 @@ QString GetGroupListName(int number)
 
 QString GetContactName(int32_t index)
 {
-    if (index < 0 || index >= kContactSlots || gContactList[index].Valid <= 0)
-        return QString();
-    return cleanView(gContactList[index].Name).toString();
+    return nameAt(gContactList, index, [](const ContactRec& r) -> auto& { return r.Name; });
 }
 
 int32_t GetContactId(int32_t index)
@@ -519,38 +526,22 @@ void RoamMemberEntries(int count, std::span<const int16_t> members, std::vector<
 
 QStringList DtmfListTexts()
 {
-    QStringList out;
-    for (std::size_t i = 0; i < gDtmf.Codes.size(); ++i)
-        if (gDtmf.Codes[i].Length > 0)
-            out << QString::number(i + 1);
-    return out;
+    return usedNumbers(gDtmf.Codes, [](const auto& c) { return c.Length > 0; });
 }
 
 QStringList Tone2ListTexts()
 {
-    QStringList out;
-    for (std::size_t i = 0; i < gTone2.Codes.size(); ++i)
-        if (gTone2.Codes[i].Valid > 0)
-            out << QString::number(i + 1);
-    return out;
+    return usedNumbers(gTone2.Codes, [](const auto& c) { return c.Valid > 0; });
 }
 
 QStringList Tone5ListTexts()
 {
-    QStringList out;
-    for (std::size_t i = 0; i < gTone5.IdList.size(); ++i)
-        if (gTone5.IdList[i].Valid > 0)
-            out << QString::number(i + 1);
-    return out;
+    return usedNumbers(gTone5.IdList, [](const auto& c) { return c.Valid > 0; });
 }
 
 QStringList MdcListTexts()
 {
-    QStringList out;
-    for (std::size_t i = 0; i < gMdc.IdList.size(); ++i)
-        if (gMdc.IdList[i].Valid != 0)
-            out << QString::number(i + 1);
-    return out;
+    return usedNumbers(gMdc.IdList, [](const auto& c) { return c.Valid != 0; });
 }
 
 } // namespace Mod_Show_CBL

@@ -36,12 +36,19 @@ QString cutAtNul(QStringView text)
 
 } // namespace
 
-QString RTrimNul(QStringView text)
+QStringView RTrimNulView(QStringView text)
 {
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == u' ')
         --end;
-    return cutAtNul(text.left(end));
+    text = text.left(end);
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul < 0 ? text : text.left(nul);
+}
+
+QString RTrimNul(QStringView text)
+{
+    return RTrimNulView(text).toString();
 }
 
 QString TrimNul(QStringView text)

@@ -18,6 +18,8 @@ namespace ModShowFreFun {
 
 // Removes trailing blanks, then cuts before the first NUL (blanks in front of that NUL stay).
 QString RTrimNul(QStringView text);
+// RTrimNul without a copy: a view of text's cleaned part, for comparing many stored names.
+QStringView RTrimNulView(QStringView text);
 template <std::size_t N>
 QString RTrimNul(const FixedText<N>& text) { return RTrimNul(text.view()); }
 
