@@ -29,6 +29,24 @@ double middleOfSlot(int slot)
     return (gBandRxLow[slot] + gBandRxHigh[slot]) / 2;
 }
 
+// Numbers every record of table from 1 and marks it unused, then lets clear reset its other fields.
+template <class Table, class Clear>
+void numberUnused(Table& table, Clear clear)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        auto& r = table[i];
+        r.ID = static_cast<decltype(r.ID)>(i + 1);
+        r.Valid = 0;
+        clear(r, i);
+    }
+}
+
+template <class Table>
+void numberUnused(Table& table)
+{
+    numberUnused(table, [](auto&, std::size_t) {});
+}
+
 } // namespace
 
 void InitAllTables()
@@ -130,16 +148,13 @@ void InitTone5Data()
     }
     t.PttIdBegin.Valid = 0;
     t.PttIdEnd.Valid = 0;
-    for (std::size_t i = 0; i < t.IdList.size(); ++i) {
-        Tone5CodeRec& r = t.IdList[i];
-        r.ID = static_cast<int16_t>(i + 1);
-        r.Valid = 0;
+    numberUnused(t.IdList, [](Tone5CodeRec& r, std::size_t) {
         r.CodeType = 0;
         r.ToneSet = 0;
         r.ToneCount = 0;
         r.ToneLong = 70;
         r.Tones = QString();  // ToneShow keeps the row's display name
-    }
+    });
     t.UserToneSet = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
                      20000, 22000, 28000, 8100, 9700, 8850, 26000, 9300};
 }
@@ -183,14 +198,11 @@ void InitTone2Data()
     t.ResetTime = 0;
     t.Beep = 0;
     t.DecodeType = 0;
-    for (std::size_t i = 0; i < t.Codes.size(); ++i) {
-        Tone2CodeRec& c = t.Codes[i];
-        c.ID = static_cast<int16_t>(i + 1);
-        c.Valid = 0;
+    numberUnused(t.Codes, [](Tone2CodeRec& c, std::size_t) {
         c.FirstTone = 0;
         c.SecondTone = 0;
         c.ToneShow = QString();
-    }
+    });
     for (std::size_t i = 0; i < gTone2DecodeList.size(); ++i) {
         Tone2DecodeRec& c = gTone2DecodeList[i];
         c.ID = static_cast<int16_t>(i);
@@ -290,10 +302,7 @@ void InitRoamData()
     first.Slot = 0;
     first.WCName = QStringLiteral("Roam Channel 1");
 
-    for (std::size_t i = 0; i < gRoamZoneList.size(); ++i) {
-        gRoamZoneList[i].ID = static_cast<int16_t>(i + 1);
-        gRoamZoneList[i].Valid = 0;
-    }
+    numberUnused(gRoamZoneList);
     RoamZoneRec& zone = gRoamZoneList[0];
     zone.Valid = 1;
     zone.Name = QStringLiteral("Roam Zone 1");
@@ -378,43 +387,31 @@ void InitChannelData()
 
 void InitChannelTable()
 {
-    for (std::size_t i = 0; i < gChannelList.size(); ++i) {
-        ChannelRec& c = gChannelList[i];
-        c.ID = static_cast<int16_t>(i + 1);
-        c.Valid = 0;
+    numberUnused(gChannelList, [](ChannelRec& c, std::size_t) {
         c.Call_ID_Index = -1;
         c.GroupID_Index = -1;
-    }
+    });
 }
 
 void InitRadioIdTable()
 {
-    for (std::size_t i = 0; i < gRadioIdList.size(); ++i) {
-        gRadioIdList[i].ID = static_cast<int16_t>(i + 1);
-        gRadioIdList[i].Valid = 0;
-    }
+    numberUnused(gRadioIdList);
 }
 
 void InitZoneTable()
 {
-    for (std::size_t i = 0; i < gZoneList.size(); ++i) {
-        ZoneRec& z = gZoneList[i];
-        z.ID = static_cast<int16_t>(i + 1);
-        z.Valid = 0;
+    numberUnused(gZoneList, [](ZoneRec& z, std::size_t) {
         z.MemberSet.CH_Count = 0;
         z.MemberSet.Members.fill(-1);
         z.CurWorkCH = 0;
         z.CurWorkCH_Sub = 1;
         z.ZoneName = QString();
-    }
+    });
 }
 
 void InitScanListTable()
 {
-    for (std::size_t i = 0; i < gScanListTable.size(); ++i) {
-        ScanListRec& s = gScanListTable[i];
-        s.ID = static_cast<int16_t>(i + 1);
-        s.Valid = 0;
+    numberUnused(gScanListTable, [](ScanListRec& s, std::size_t) {
         s.MemberSet.cH_Count = 0;
         s.MemberSet.MemberChannels.fill(-1);
         s.name = QString();
@@ -427,27 +424,21 @@ void InitScanListTable()
         s.Settings.Scn_LookBackTimeB = 30;
         s.Settings.Scn_DropoutDelay = 31;
         s.Settings.Scn_DwellTime = 31;
-    }
+    });
 }
 
 void InitAddressBookTable()
 {
-    for (std::size_t i = 0; i < gAddressBookList.size(); ++i) {
-        AddressBookRec& a = gAddressBookList[i];
-        a.ID = static_cast<int16_t>(i + 1);
-        a.Valid = 0;
+    numberUnused(gAddressBookList, [](AddressBookRec& a, std::size_t) {
         a.CallID = emptyNul();
         a.Num = 0;
         a.CBName = emptyNul();
-    }
+    });
 }
 
 void InitContactTable()
 {
-    for (std::size_t i = 0; i < gContactList.size(); ++i) {
-        ContactRec& c = gContactList[i];
-        c.ID = static_cast<int32_t>(i + 1);
-        c.Valid = 0;
+    numberUnused(gContactList, [](ContactRec& c, std::size_t i) {
         c.Call_Type = 0;
         c.Name = emptyNul();
         c.City = emptyNul();
@@ -457,7 +448,7 @@ void InitContactTable()
         c.Prov = emptyNul();
         c.Country = emptyNul();
         c.Remarks = emptyNul();
-    }
+    });
     ContactRec& first = gContactList[0];
     first.Valid = 1;
     first.Call_Type = 1;
@@ -468,49 +459,34 @@ void InitContactTable()
 void InitCallLogTables()
 {
     for (CallLogTable* t : {&gCallLogListA, &gCallLogListB, &gCallLogList})
-        for (std::size_t i = 0; i < t->size(); ++i) {
-            (*t)[i].ID = static_cast<int16_t>(i + 1);
-            (*t)[i].Valid = 0;
-        }
+        numberUnused(*t);
 }
 
 void InitSmsTables()
 {
     for (SmsTable* t : {&gSmsList0, &gSmsList1, &gSmsList2, &gSmsContentList})
-        for (std::size_t i = 0; i < t->size(); ++i) {
-            (*t)[i].ID = static_cast<int16_t>(i + 1);
-            (*t)[i].Valid = 0;
-        }
+        numberUnused(*t);
     for (std::size_t i = 0; i < gSmsContentList.size(); ++i)
         gSmsContentList[i].NoteAdd = static_cast<int16_t>(i);
 }
 
 void InitRecordIndexTable()
 {
-    for (std::size_t i = 0; i < gRecordIndexList.size(); ++i) {
-        gRecordIndexList[i].ID = static_cast<int32_t>(i + 1);
-        gRecordIndexList[i].Valid = 0;
-    }
+    numberUnused(gRecordIndexList);
 }
 
 void InitRecordListTable()
 {
-    for (std::size_t i = 0; i < gRecordList.size(); ++i) {
-        gRecordList[i].ID = static_cast<int32_t>(i + 1);
-        gRecordList[i].Valid = 0;
-    }
+    numberUnused(gRecordList);
 }
 
 void InitGCallListTable()
 {
-    for (std::size_t i = 0; i < gGCallList.size(); ++i) {
-        GCallListRec& g = gGCallList[i];
-        g.ID = static_cast<int16_t>(i + 1);
-        g.Valid = 0;
+    numberUnused(gGCallList, [](GCallListRec& g, std::size_t) {
         g.G_Name = QString();
         g.G_Count = 0;
         g.Members.fill(-1);
-    }
+    });
 }
 
 void InitAutoRepOffsetTable()
