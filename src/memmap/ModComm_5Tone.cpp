@@ -27,21 +27,9 @@ constexpr int kCodeMaxTones = 40; // bytes 4..23, two tones each
 constexpr int kInfoMaxTones = 13; // bytes 3..15, one tone each
 constexpr int kOwnIdDigits = 5;
 
-int hexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
-
 int hexDigit(QChar c)
 {
-    const int v = hexValue(c);
+    const int v = HexValue(c);
     if (v < 0)
         throw std::invalid_argument("tone is not a hexadecimal digit");
     return v;

@@ -2,6 +2,7 @@
 #include "memmap/ModComm.h"
 
 #include "core/ModShowFreFun.h"
+#include "memmap/ModComm_Fields.h"
 
 #include <QChar>
 
@@ -10,14 +11,8 @@ namespace {
 // in a stored code cannot stop a write).
 uint8_t hexValue(QChar c)
 {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return static_cast<uint8_t>(u - u'0');
-    if (u >= u'A' && u <= u'F')
-        return static_cast<uint8_t>(u - u'A' + 10);
-    if (u >= u'a' && u <= u'f')
-        return static_cast<uint8_t>(u - u'a' + 10);
-    return 0;
+    const int v = CommFields::HexValue(c);
+    return v < 0 ? 0 : static_cast<uint8_t>(v);
 }
 
 } // namespace

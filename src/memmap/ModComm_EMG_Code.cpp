@@ -3,23 +3,11 @@
 #include "core/ModPubFun_Convert.h"
 #include "core/ModShowFreFun.h"
 #include "memmap/ModComm.h"
+#include "memmap/ModComm_Fields.h"
 #include "memmap/ModComm_Option.h"
 #include "platform/Prompt.h"
 
 namespace {
-
-// Value of one hexadecimal digit; -1 for any other character.
-int hexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
-}
 
 constexpr int kKeyBytes = 32;
 constexpr int kKeyMaxDigits = 2 * kKeyBytes;
@@ -30,12 +18,12 @@ void ModComm::SetCommDataByHexStr(int64_t addr, const QString& text)
 {
     const int pairs = std::min<int>(static_cast<int>(text.size() / 2), kKeyBytes);
     for (int p = 0; p < pairs; ++p) {
-        const int hi = hexValue(text.at(2 * p));
-        const int lo = hexValue(text.at(2 * p + 1));
+        const int hi = CommFields::HexValue(text.at(2 * p));
+        const int lo = CommFields::HexValue(text.at(2 * p + 1));
         gMemImage.setByte(addr + p, hi < 0 || lo < 0 ? 0 : static_cast<uint8_t>(hi * 16 + lo));
     }
     if (text.size() % 2 == 1 && pairs < kKeyBytes) {
-        const int last = hexValue(text.at(text.size() - 1));
+        const int last = CommFields::HexValue(text.at(text.size() - 1));
         gMemImage.setByte(addr + pairs, last < 0 ? 0 : static_cast<uint8_t>(last));
     }
 }

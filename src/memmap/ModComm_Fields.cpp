@@ -9,6 +9,18 @@
 
 namespace CommFields {
 
+int HexValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
+}
+
 uint8_t ToByte(int64_t v)
 {
     if (v < 0 || v > 255)

@@ -17,6 +17,9 @@ void PutWord(int64_t addr, int64_t v);
 // or more (a value the record's Integer field cannot hold).
 int16_t GetSignedWord(int64_t addr);
 
+// Value of one hexadecimal digit (either case); -1 for any other character.
+int HexValue(QChar c);
+
 // Packs eight decimal digits into out[0..3], two per byte, first pair first; throws
 // std::invalid_argument for anything but exactly eight decimal digits.
 void PackBcd(QStringView digits, uint8_t* out);
