@@ -18,6 +18,18 @@ QString fixedWidthDigits(int32_t value, int width, int base)
     return digits.right(width);
 }
 
+// text with every a written as toA and every b as toB.
+QString swapDtmfChars(QString text, QChar a, QChar toA, QChar b, QChar toB)
+{
+    for (QChar& c : text) {
+        if (c == a)
+            c = toA;
+        else if (c == b)
+            c = toB;
+    }
+    return text;
+}
+
 } // namespace
 
 namespace ModPubFun {
@@ -128,26 +140,12 @@ QString GetFileNameFromPath(const QString& path)
 
 QString GetDTMFShowText(const QString& text)
 {
-    QString out = text;
-    for (QChar& c : out) {
-        if (c == u'E')
-            c = u'*';
-        else if (c == u'F')
-            c = u'#';
-    }
-    return out;
+    return swapDtmfChars(text, u'E', u'*', u'F', u'#');
 }
 
 QString GetDTMFSaveText(const QString& text)
 {
-    QString out = text;
-    for (QChar& c : out) {
-        if (c == u'*')
-            c = u'E';
-        else if (c == u'#')
-            c = u'F';
-    }
-    return out;
+    return swapDtmfChars(text, u'*', u'E', u'#', u'F');
 }
 
 QString InsertRepeatTone(const QString& code)
