@@ -18,13 +18,7 @@ FrmLanguage::FrmLanguage(QWidget* parent) : QDialog(parent)
     Label1->setObjectName(QStringLiteral("Label1"));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    CommandOK = new QPushButton(QStringLiteral("OK"), this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCANCEL = new QPushButton(QStringLiteral("Cancel"), this);
-    CommandCANCEL->setObjectName(QStringLiteral("CommandCANCEL"));
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(CommandOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(CommandCANCEL, QDialogButtonBox::RejectRole);
+    auto* buttons = ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(Combo1);

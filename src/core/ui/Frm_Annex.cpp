@@ -22,13 +22,7 @@ Frm_Annex::Frm_Annex(QWidget* parent) : QDialog(parent)
         Check1[i]->setChecked(gFeatureFlags[i + FeatureFlag::Gps] != 0);
         layout->addWidget(Check1[i]);
     }
-    CommandOK = new QPushButton(QStringLiteral("OK"), this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCANCEL = new QPushButton(QStringLiteral("Cancel"), this);
-    CommandCANCEL->setObjectName(QStringLiteral("CommandCANCEL"));
-    auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(CommandOK, QDialogButtonBox::AcceptRole);
-    buttons->addButton(CommandCANCEL, QDialogButtonBox::RejectRole);
+    auto* buttons = ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL);
     layout->addWidget(buttons);
 
     setWindowTitle(ModFunLang::GetLangText(29310));

@@ -4,6 +4,8 @@
 #include "core/ModPubFun.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace ModPubFun {
@@ -24,6 +26,18 @@ void placeLeftOf(QWidget* lbl, const QWidget* field, double gapTwips)
 }
 
 } // namespace
+
+QDialogButtonBox* AddOkCancelButtons(QWidget* frm, QPushButton*& ok, QPushButton*& cancel)
+{
+    ok = new QPushButton(QStringLiteral("OK"), frm);
+    ok->setObjectName(QStringLiteral("CommandOK"));
+    cancel = new QPushButton(QStringLiteral("Cancel"), frm);
+    cancel->setObjectName(QStringLiteral("CommandCANCEL"));
+    auto* buttons = new QDialogButtonBox(frm);
+    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    return buttons;
+}
 
 void SetOkCancelCaption(QWidget* frm)
 {
