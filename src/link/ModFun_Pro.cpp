@@ -155,6 +155,18 @@ bool OpenCommPort()
     return ok;
 }
 
+bool ConfirmReadAndOpenPort(int opType)
+{
+    gCommOpType = opType;
+    if (platform::msgBox(ModFunLang::GetLangText(99105), {}, platform::Buttons::OkCancel, platform::Icon::Question)
+            != platform::Answer::Ok
+        || !OpenCommPort()) {
+        gCommOpType = OpNone;
+        return false;
+    }
+    return true;
+}
+
 void SendFrame(const uint8_t* frame, int size, int replyLen, bool isResend, bool longTimeout)
 {
     if (!isResend) {

@@ -8,6 +8,9 @@ namespace ModFun_Pro {
 // Opens and sets up gCommPortNo for the session in gCommOpType; false (no message) when the type
 // is not 1 to 8, false with message 2002 when the port cannot be opened or set up.
 bool OpenCommPort();
+// Sets gCommOpType to opType, asks the read confirmation 99105 and opens the port; on Cancel or a
+// failed open gCommOpType goes back to none and the result is false.
+bool ConfirmReadAndOpenPort(int opType);
 // Sends one frame and runs the receive loop; a new frame (not a resend) resets the retry count.
 void SendFrame(const uint8_t* frame, int size, int replyLen, bool isResend, bool longTimeout);
 // Sends gCommTxFrame again with one more retry counted.

@@ -200,15 +200,8 @@ void Frm_Opt_Record::CommandRead_Click()
 {
     if (gCommOpType != OpNone)
         return; // one session at a time
-    gCommOpType = OpReadRecordList;
-    if (platform::msgBox(lang(99105), {}, platform::Buttons::OkCancel, platform::Icon::Question) != platform::Answer::Ok) {
-        gCommOpType = OpNone;
+    if (!ModFun_Pro::ConfirmReadAndOpenPort(OpReadRecordList))
         return;
-    }
-    if (!ModFun_Pro::OpenCommPort()) {
-        gCommOpType = OpNone;
-        return;
-    }
     startStep(QStringLiteral("CommLink"));
 }
 

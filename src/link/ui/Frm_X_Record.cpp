@@ -189,15 +189,8 @@ void Frm_X_Record::Command3_Click()
 {
     if (gCommOpType != OpNone || !loaded_)
         return; // one session at a time
-    gCommOpType = OpReadRecording;
-    if (platform::msgBox(lang(99105), {}, platform::Buttons::OkCancel, platform::Icon::Question) != platform::Answer::Ok) {
-        gCommOpType = OpNone;
+    if (!ModFun_Pro::ConfirmReadAndOpenPort(OpReadRecording))
         return;
-    }
-    if (!ModFun_Pro::OpenCommPort()) {
-        gCommOpType = OpNone;
-        return;
-    }
     if (!Mod_Record::InitRecordRead()) {
         Mod_basComm::ClosePort();
         gCommOpType = OpNone;
