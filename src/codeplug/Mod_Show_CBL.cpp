@@ -25,15 +25,22 @@ QStringView cleanView(const FixedText<N>& t)
     return cleanView(t.view());
 }
 
+// True when no used record of table other than ownIndex is the same as wanted by same.
+template <class Table, class Same>
+bool noOtherSame(const Table& table, int32_t ownIndex, Same same)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (static_cast<int64_t>(i) != ownIndex && table[i].Valid > 0 && same(table[i]))
+            return false;
+    }
+    return true;
+}
+
 // True when the used records of table other than ownIndex all differ in name from wanted.
 template <class Table, class NameOf>
 bool nameFree(const Table& table, int32_t ownIndex, QStringView wanted, NameOf nameOf)
 {
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (static_cast<int64_t>(i) != ownIndex && table[i].Valid > 0 && cleanView(nameOf(table[i])) == wanted)
-            return false;
-    }
-    return true;
+    return noOtherSame(table, ownIndex, [&](const auto& r) { return cleanView(nameOf(r)) == wanted; });
 }
 
 // Index of the first used record of table with this name; -1 when none.
@@ -131,26 +138,14 @@ bool IsIdUnique(int32_t ownIndex, int kind, const QString& idText, int callType)
         return false;
     switch (kind) {
     case ListKind::RadioId:
-        for (int i = 0; i < kRadioIdSlots; ++i) {
-            const RadioIdRec& r = gRadioIdList[i];
-            if (i != ownIndex && r.Valid > 0 && r.Code == *value)
-                return false;
-        }
-        return true;
+        return noOtherSame(gRadioIdList, ownIndex, [&](const RadioIdRec& r) { return r.Code == *value; });
     case ListKind::AddressBook:
-        for (int i = 0; i < kAddressBookSlots; ++i) {
-            const AddressBookRec& r = gAddressBookList[i];
-            if (i != ownIndex && r.Valid > 0 && cleanView(r.CallID).left(std::max<int>(r.Num, 0)) == text)
-                return false;
-        }
-        return true;
+        return noOtherSame(gAddressBookList, ownIndex, [&](const AddressBookRec& r) {
+            return cleanView(r.CallID).left(std::max<int>(r.Num, 0)) == text;
+        });
     case ListKind::Contact:
-        for (int i = 0; i < kContactSlots; ++i) {
-            const ContactRec& r = gContactList[i];
-            if (i != ownIndex && r.Valid > 0 && r.Call_Type == callType && r.Code == *value)
-                return false;
-        }
-        return true;
+        return noOtherSame(gContactList, ownIndex,
+                           [&](const ContactRec& r) { return r.Call_Type == callType && r.Code == *value; });
     default:
         return true;
     }
