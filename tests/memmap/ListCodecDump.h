@@ -105,6 +105,21 @@ inline QStringList dumpLists()
 
 using codectest::diffLines;
 
+// The documented losses of a write and a read of buildCodeplug's codeplug, as diffLines gives them.
+inline QStringList expectedLosses()
+{
+    return {
+        QStringLiteral("- channel 21 Slot=3"),
+        QStringLiteral("- contact 1 Ring=2"),
+        QStringLiteral("- scan 0 Settings.Scn_PriorityCH1=300"),
+        QStringLiteral("- grouplist 7 G_Name=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"),
+        QStringLiteral("+ channel 21 Slot=1"),
+        QStringLiteral("+ contact 1 Ring=0"),
+        QStringLiteral("+ scan 0 Settings.Scn_PriorityCH1=0"),
+        QStringLiteral("+ grouplist 7 G_Name=ABCDEFGHIJKLMNOPQRST"),
+    };
+}
+
 // Record builders of the list-codec tests.
 inline ChannelRec& useChannel(int slot, double rx = 446.00625)
 {

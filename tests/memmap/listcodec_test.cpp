@@ -629,16 +629,7 @@ TEST_F(codec_contact, RoundTripOfAllListKindsLosesOnlyTheDocumentedFields)
     const QStringList after = dumpLists();
 
     const QStringList diff = diffLines(before, after);
-    const QStringList expected{
-        QStringLiteral("- channel 21 Slot=3"),
-        QStringLiteral("- contact 1 Ring=2"),
-        QStringLiteral("- scan 0 Settings.Scn_PriorityCH1=300"),
-        QStringLiteral("- grouplist 7 G_Name=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"),
-        QStringLiteral("+ channel 21 Slot=1"),
-        QStringLiteral("+ contact 1 Ring=0"),
-        QStringLiteral("+ scan 0 Settings.Scn_PriorityCH1=0"),
-        QStringLiteral("+ grouplist 7 G_Name=ABCDEFGHIJKLMNOPQRST"),
-    };
+    const QStringList expected = listdump::expectedLosses();
     EXPECT_EQ(diff, expected) << diff.join(u'\n').toStdString();
     EXPECT_EQ(before.size(), after.size());
 }
