@@ -1,6 +1,6 @@
 #include "mainwin/ui/frmMain.h"
 
-#include "codeplug/FileCommands.h"
+#include "codeplug/Mod_Channel.h"
 #include "codeplug/Tables.h"
 #include "core/GridPosition.h"
 #include "core/ModFunLang.h"
@@ -11,20 +11,28 @@
 #include "core/ui/FrmModel.h"
 #include "core/ui/Frm_Annex.h"
 #include "core/ui/Frm_Extended.h"
+#include "core/ui/Frm_Normal.h"
 #include "core/ui/Frm_ToolMode.h"
+#include "core/ui/frmAbout.h"
 #include "core/ui/Module1.h"
-#include "link/RadioCommands.h"
+#include "link/Mod_Record.h"
 #include "link/ui/Frm_AutoTest.h"
 #include "link/ui/Frm_Pic.h"
+#include "link/ui/Frm_X_Record.h"
 #include "link/ui/LinkUi.h"
 #include "mainwin/ListGridModel.h"
 #include "mainwin/Mod_Edit_Rows.h"
+#include "mainwin/commands/frmMain_Commands.h"
+#include "mainwin/frmMain_Launchers.h"
 #include "mainwin/frmMain_Logic.h"
+#include "mainwin/frmMain_Tree.h"
+#include "mainwin/ui/ListGridView.h"
 #include "platform/Prompt.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDate>
 #include <QDialog>
 #include <QHeaderView>
@@ -33,6 +41,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSessionManager>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -51,12 +60,6 @@ constexpr double kInitialSplitTwips = 2760;
 constexpr double kMinWidthTwips = 3000;
 } // namespace
 
-std::function<void(frmMain&)>& frmMain::treeBuilder()
-{
-    static std::function<void(frmMain&)> builder;
-    return builder;
-}
-
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -70,6 +73,14 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     tree_->setObjectName(QStringLiteral("tvTreeView"));
     tree_->setHeaderHidden(true);
     tree_->setMinimumWidth(TwipsToPx(30)); // the split may go down to 30 twips
+    // itemClicked fires on every click, also on the current item (its grid is redrawn again).
+    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+        try {
+            tvTreeView_NodeClick(item);
+        } catch (...) {
+            qWarning("tree command failed");
+        }
+    });
     stack_ = new QStackedWidget;
     stack_->setObjectName(QStringLiteral("GridStack"));
     buildGrids();
@@ -95,6 +106,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     restorePosition();
     SizeControls(kInitialSplitTwips);
 
+    installDefaultLaunchers();
     InitGrids();
     LoadShowTree();
     ShowListByData();
@@ -153,10 +165,10 @@ void frmMain::buildMenus()
     QAction* fileSaveAs = addItem(file, "mnuFileSaveAs", "1004");
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileBar1"));
     QAction* exitItem = addItem(file, "mnuFileExit", "1006");
-    connect(fileNew, &QAction::triggered, this, [] { FileCommands::FileNew(); });
-    connect(fileOpen, &QAction::triggered, this, [] { FileCommands::FileOpen(); });
-    connect(fileSave, &QAction::triggered, this, [] { FileCommands::FileSave(); });
-    connect(fileSaveAs, &QAction::triggered, this, [] { FileCommands::FileSaveAs(); });
+    connect(fileNew, &QAction::triggered, this, [] { frmMain_Commands::mnuFileNew_Click(); });
+    connect(fileOpen, &QAction::triggered, this, [] { frmMain_Commands::mnuFileOpen_Click(); });
+    connect(fileSave, &QAction::triggered, this, [] { frmMain_Commands::mnuFileSave_Click(); });
+    connect(fileSaveAs, &QAction::triggered, this, [] { frmMain_Commands::mnuFileSaveAs_Click(); });
     connect(exitItem, &QAction::triggered, this, &QWidget::close);
 
     QMenu* model = addMenu(nullptr, "MnuModel", "1060");
@@ -168,18 +180,19 @@ void frmMain::buildMenus()
     QAction* view2Tone = addItem(edit, "MnuView2Tone", "1024");
     QAction* view5Tone = addItem(edit, "MnuView5Tone", "1025");
     addItem(edit, "MnuViewAlert", "2601")->setVisible(false);
-    connect(addItem(edit, "MnuEMg", "1028"), &QAction::triggered, this, [] { RadioCommands::ReadEmbeddedInfo(); });
+    connect(addItem(edit, "MnuEMg", "1028"), &QAction::triggered, this, [] { frmMain_Commands::MnuEMg_Click(); });
     edit->menuAction()->setVisible(false);
 
     QMenu* set = addMenu(nullptr, "MnuSet", "1030");
-    connect(addItem(set, "MnuSetCom", "1031"), &QAction::triggered, this, [] { LinkUi::ShowPortDialog(); });
+    connect(addItem(set, "MnuSetCom", "1031"), &QAction::triggered, this, &frmMain::MnuSetCom_Click);
     QAction* setLanguage = addItem(set, "MnuSetLanguage", "1032");
     addItem(set, "MnuSetInit", "1033");
     connect(setLanguage, &QAction::triggered, this, &frmMain::MnuSetLanguage_Click);
 
     QMenu* pro = addMenu(nullptr, "mnuPro", "1040");
-    connect(addItem(pro, "mnuProRead", "1041"), &QAction::triggered, this, [] { RadioCommands::ReadCodeplug(); });
-    connect(addItem(pro, "MnuProWrite", "1042"), &QAction::triggered, this, [] { RadioCommands::WriteCodeplug(); });
+    connect(addItem(pro, "mnuProRead", "1041"), &QAction::triggered, this, [] { frmMain_Commands::mnuProRead_Click(); });
+    connect(addItem(pro, "MnuProWrite", "1042"), &QAction::triggered, this,
+            [] { frmMain_Commands::MnuProWrite_Click(); });
 
     QMenu* tool = addMenu(nullptr, "MnuTool", "29000");
     addItem(tool, "MnuToolRec", "29001");
@@ -200,10 +213,14 @@ void frmMain::buildMenus()
 
     // Not in the menu bar: the grids' pop-up menu.
     listEdit_ = addMenu(file, "MnuListEdit", "29400");
-    addItem(listEdit_, "MnuLECopy", "29401", "Ctrl+C");
-    addItem(listEdit_, "MnuLECut", "29402", "Ctrl+X");
-    addItem(listEdit_, "MnuLEPaste", "29403", "Ctrl+V");
-    addItem(listEdit_, "MnuLEDelete", "29404", "Del");
+    connect(addItem(listEdit_, "MnuLECopy", "29401", "Ctrl+C"), &QAction::triggered, this, &frmMain::MnuLECopy_Click);
+    connect(addItem(listEdit_, "MnuLECut", "29402", "Ctrl+X"), &QAction::triggered, this, &frmMain::MnuLECut_Click);
+    connect(addItem(listEdit_, "MnuLEPaste", "29403", "Ctrl+V"), &QAction::triggered, this, &frmMain::MnuLEPaste_Click);
+    connect(addItem(listEdit_, "MnuLEDelete", "29404", "Del"), &QAction::triggered, this,
+            &frmMain::MnuLEDelete_Click);
+    // The items only show their keys; the grids' key handler does the work.
+    for (QAction* a : listEdit_->actions())
+        a->setShortcutContext(Qt::WidgetShortcut);
 
     QMenu* view = addMenu(nullptr, "MnuView", "1020");
     addItem(view, "MnuViewToolBar", "1026")->setCheckable(true);
@@ -211,7 +228,7 @@ void frmMain::buildMenus()
 
     QMenu* help = addMenu(nullptr, "MnuHelp", "1050");
     addItem(help, "MnuHelpContent", "1051")->setVisible(false);
-    addItem(help, "MnuHelpAbout", "1052");
+    connect(addItem(help, "MnuHelpAbout", "1052"), &QAction::triggered, this, &frmMain::MnuHelpAbout_Click);
     QAction* autoTest = addItem(help, "MnuHelpAutoTest", "1053");
     connect(autoTest, &QAction::triggered, this, [] { Frm_AutoTest::ShowModal(); });
 
@@ -244,22 +261,18 @@ void frmMain::buildToolBar()
         a->setToolTip(tip);
         a->setVisible(visible);
         toolBar_->addAction(a);
+        const QString k = QString::fromLatin1(key);
+        connect(a, &QAction::triggered, this, [this, k] { tbToolBar_ButtonClick(k); });
         return a;
     };
     sep(true);
-    connect(button("TNewFile", "1001", QStyle::SP_FileIcon, true), &QAction::triggered, this,
-            [] { FileCommands::FileNew(); });
-    connect(button("TOpenFile", "1002", QStyle::SP_DialogOpenButton, true), &QAction::triggered, this,
-            [] { FileCommands::FileOpen(); });
-    connect(button("TSaveFile", "1003", QStyle::SP_DialogSaveButton, true), &QAction::triggered, this,
-            [] { FileCommands::FileSave(); });
+    button("TNewFile", "1001", QStyle::SP_FileIcon, true);
+    button("TOpenFile", "1002", QStyle::SP_DialogOpenButton, true);
+    button("TSaveFile", "1003", QStyle::SP_DialogSaveButton, true);
     sep(true);
-    connect(button("TCommRead", "1041", QStyle::SP_ArrowDown, true), &QAction::triggered, this,
-            [] { RadioCommands::ReadCodeplug(); });
-    connect(button("TCommPort", QString(), QStyle::SP_DriveNetIcon, true), &QAction::triggered, this,
-            [] { LinkUi::ShowPortDialog(); });
-    connect(button("TCommWrite", "1042", QStyle::SP_ArrowUp, true), &QAction::triggered, this,
-            [] { RadioCommands::WriteCodeplug(); });
+    button("TCommRead", "1041", QStyle::SP_ArrowDown, true);
+    button("TCommPort", QString(), QStyle::SP_DriveNetIcon, true);
+    button("TCommWrite", "1042", QStyle::SP_ArrowUp, true);
     sep(true);
     button("TAbout", "1052", QStyle::SP_MessageBoxInformation, true);
     sep(false);
@@ -298,7 +311,7 @@ void frmMain::buildGrids()
 {
     for (int k = 0; k < 20; ++k) {
         auto* model = new ListGridModel(k, this);
-        auto* view = new QTableView;
+        auto* view = new ListGridView;
         view->setObjectName(QStringLiteral("MSFlexGrid1_%1").arg(k));
         view->setModel(model);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -313,6 +326,27 @@ void frmMain::buildGrids()
         view->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
         view->verticalHeader()->setFixedWidth(TwipsToPx(800));
         connect(model, &ListGridModel::widthsChanged, this, [this, k] { applyWidths(k); });
+        // No exception may leave a slot: each handler swallows what a command throws.
+        const auto guarded = [](const auto& f) {
+            try {
+                f();
+            } catch (...) {
+                qWarning("grid command failed");
+            }
+        };
+        connect(view, &QAbstractItemView::doubleClicked, this,
+                [this, k, guarded](const QModelIndex&) { guarded([&] { MSFlexGrid1_DblClick(k); }); });
+        // The label column was part of the grid: a double-click there opens the row too.
+        connect(view->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this, k, view, guarded](int section) {
+            view->setRow(section + 1);
+            guarded([&] { MSFlexGrid1_DblClick(k); });
+        });
+        connect(view, &ListGridView::enterPressed, this, [this, k, guarded] { guarded([&] { MSFlexGrid1_DblClick(k); }); });
+        connect(view, &ListGridView::rowKey, this,
+                [this, k, guarded](frmMain_Rows::RowCommand cmd) { guarded([&] { RunRowCommand(k, cmd); }); });
+        connect(view, &ListGridView::rightClicked, this, [this, k, guarded](int row, QPoint pos) {
+            guarded([&] { MSFlexGrid1_MouseDown(k, row, pos); });
+        });
         models_[static_cast<std::size_t>(k)] = model;
         views_[static_cast<std::size_t>(k)] = view;
         stack_->addWidget(view);
@@ -374,8 +408,20 @@ void frmMain::Form_ReLoad()
 void frmMain::LoadShowTree()
 {
     ++treeBuilds_;
-    if (treeBuilder())
-        treeBuilder()(*this);
+    // The open and save dialogs take their filter (text 99116) from the language file each time.
+    tree_->clear();
+    QHash<QString, QTreeWidgetItem*> byKey;
+    const std::vector<frmMain_Tree::TreeNode> nodes = frmMain_Tree::BuildTree();
+    for (const frmMain_Tree::TreeNode& n : nodes) {
+        QTreeWidgetItem* parent = byKey.value(n.parent);
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
+        item->setText(0, n.text);
+        item->setData(0, Qt::UserRole, n.key);
+        byKey.insert(n.key, item);
+    }
+    // Expanded states once every child is in place (an item without children cannot expand).
+    for (const frmMain_Tree::TreeNode& n : nodes)
+        byKey.value(n.key)->setExpanded(n.expanded);
 }
 
 void frmMain::ShowListByData()
@@ -558,4 +604,222 @@ void frmMain::closeEvent(QCloseEvent* e)
         // The user's decimal separator was never changed: nothing to restore.
     }
     e->accept();
+}
+
+// ---- Codeplug tree and grid selection ----
+
+void frmMain::installDefaultLaunchers()
+{
+    // The windows that exist; the other settings dialogs and record editors register themselves.
+    // No window pointer is kept: the registry outlives this window.
+    const auto parent = [] { return dynamic_cast<QWidget*>(MainWindow::service()); };
+    frmMain_Launchers::setDefault(QStringLiteral("Frm_Normal"), [parent] { Frm_Normal::ShowModal(parent()); });
+    frmMain_Launchers::setDefault(QStringLiteral("Frm_X_Record"), [parent] { Frm_X_Record::ShowModal(parent()); });
+    frmMain_Launchers::setDefault(QStringLiteral("FrmComSet"), [] { LinkUi::ShowPortDialog(); });
+    frmMain_Launchers::setDefault(QStringLiteral("frmAbout"), [parent] { frmAbout::ShowModal(parent()); });
+}
+
+bool frmMain::ShowDialog(const QString& name)
+{
+    const bool ran = frmMain_Launchers::run(name);
+    if (ran)
+        Form_Activate();
+    return ran;
+}
+
+void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* node)
+{
+    if (!node)
+        return;
+    using frmMain_Tree::ClickKind;
+    const frmMain_Tree::ClickAction a = frmMain_Tree::ActionOf(node->data(0, Qt::UserRole).toString());
+    switch (a.kind) {
+    case ClickKind::SelectGrid:
+        SelectGrid(a.grid);
+        ReShow_GridData(a.grid);
+        break;
+    case ClickKind::EncryptKeyGrid:
+        SelectGrid(a.grid);
+        Mod_Channel::SetGridRowLabels(static_cast<int16_t>(a.grid), *gridModel(a.grid));
+        ReShow_GridData(a.grid);
+        break;
+    case ClickKind::Dialog:
+        ShowDialog(QString::fromLatin1(a.dialog));
+        break;
+    case ClickKind::EmbeddedInfoRead:
+        frmMain_Commands::MnuEMg_Click();
+        break;
+    case ClickKind::Nothing:
+        break;
+    }
+}
+
+void frmMain::SelectGrid(int g)
+{
+    if (g < 0 || g >= ListKind::Count)
+        return;
+    gCurGrid = static_cast<int16_t>(g);
+    showGrid(g);
+    const bool zones = g == ListKind::Zone;
+    for (const char* key : {"TSeparator4", "T_Up", "T_Down"})
+        if (QAction* a = toolBar_->findChild<QAction*>(QString::fromLatin1(key)))
+            a->setVisible(zones);
+    if (zones) {
+        ListGridView* v = grid(g);
+        if (v->Row() == 0)
+            v->setRow(1);
+        v->selectRow(v->Row() - 1); // from the current column to the last, on the current row
+        zoneVisibleRowCount_ = GetVisibleRowCount(g);
+    }
+}
+
+// ---- Grid interaction and row commands ----
+
+void frmMain::redrawRow(int kind, int row)
+{
+    Mod_Edit::ShowGridRowByData(static_cast<int16_t>(kind), row, *gridModel(kind));
+}
+
+void frmMain::MSFlexGrid1_DblClick(int index)
+{
+    if (index < 0 || index >= ListKind::Count)
+        return;
+    const int row = grid(index)->Row();
+    if (row < 1)
+        return;
+    gGridRow[static_cast<std::size_t>(index)] = static_cast<int16_t>(row);
+    if (index == ListKind::Recording)
+        gRecordComm.Selected = row; // the recording view works on the chosen row
+    const QString editor = frmMain_Launchers::EditorName(index);
+    if (!editor.isEmpty())
+        ShowDialog(editor);
+    redrawRow(index, gGridRow[static_cast<std::size_t>(index)]);
+}
+
+void frmMain::SetListEditMenu(int g, int row)
+{
+    const frmMain_Rows::ListEditMenuState s = frmMain_Rows::SetListEditMenu(g, row);
+    const QList<QAction*> items = listEdit_->actions();
+    items.at(0)->setEnabled(s.copy);
+    items.at(1)->setEnabled(s.cut);
+    items.at(2)->setEnabled(s.paste);
+    items.at(3)->setEnabled(s.del);
+}
+
+void frmMain::MSFlexGrid1_MouseDown(int index, int row, const QPoint& globalPos)
+{
+    if (row < 1)
+        return;
+    SetListEditMenu(index, row);
+    listEdit_->exec(globalPos);
+}
+
+void frmMain::RunRowCommand(int index, frmMain_Rows::RowCommand cmd)
+{
+    if (index < 0 || index >= ListKind::Count)
+        return;
+    const int row = grid(index)->Row();
+    if (row >= 1 && frmMain_Rows::RunRowCommand(index, row, cmd))
+        redrawRow(index, row);
+}
+
+void frmMain::MnuLECopy_Click()
+{
+    RunRowCommand(gCurGrid, frmMain_Rows::RowCommand::Copy);
+}
+
+void frmMain::MnuLECut_Click()
+{
+    RunRowCommand(gCurGrid, frmMain_Rows::RowCommand::Cut);
+}
+
+void frmMain::MnuLEPaste_Click()
+{
+    RunRowCommand(gCurGrid, frmMain_Rows::RowCommand::Paste);
+}
+
+void frmMain::MnuLEDelete_Click()
+{
+    RunRowCommand(gCurGrid, frmMain_Rows::RowCommand::Delete);
+}
+
+void frmMain::tbToolBar_ButtonClick(const QString& key)
+{
+    frmMain_Commands::ToolbarTargets t;
+    t.commPort = [this] { MnuSetCom_Click(); };
+    t.about = [this] { MnuHelpAbout_Click(); };
+    t.zoneUp = [this] { MoveZoneUp(); };
+    t.zoneDown = [this] { MoveZoneDown(); };
+    frmMain_Commands::tbToolBar_ButtonClick(key, t);
+}
+
+void frmMain::MnuSetCom_Click()
+{
+    ShowDialog(QStringLiteral("FrmComSet"));
+}
+
+void frmMain::MnuHelpAbout_Click()
+{
+    ShowDialog(QStringLiteral("frmAbout"));
+}
+
+void frmMain::MoveZoneUp()
+{
+    moveZone(-1);
+}
+
+void frmMain::MoveZoneDown()
+{
+    moveZone(+1);
+}
+
+void frmMain::moveZone(int dir)
+{
+    ListGridView* v = grid(ListKind::Zone);
+    const int r = v->Row();
+    const int rows = gridModel(ListKind::Zone)->rowCount();
+    const int target = frmMain_Rows::MoveZone(r, dir, rows);
+    if (target == 0)
+        return;
+    const int upper = std::min(r, target); // 1-based upper row of the pair
+    frmMain_Rows::SwapZones(static_cast<int16_t>(upper - 1), static_cast<int16_t>(upper));
+    redrawRow(ListKind::Zone, upper);
+    redrawRow(ListKind::Zone, upper + 1);
+    v->setRow(target);
+    v->selectRow(target - 1);
+    const int y = v->rowViewportPosition(target - 1);
+    if (y + v->rowHeight(target - 1) <= 0 || y >= v->viewport()->height()) // not shown at all
+        KeepZoneRowVisible();
+}
+
+void frmMain::KeepZoneRowVisible()
+{
+    ListGridView* v = grid(ListKind::Zone);
+    const int top = frmMain_Rows::KeepZoneTopRow(v->Row(), zoneVisibleRowCount_, gridModel(ListKind::Zone)->rowCount());
+    v->scrollTo(v->model()->index(top - 1, 0), QAbstractItemView::PositionAtTop);
+}
+
+int frmMain::zoneTopRow() const
+{
+    const QTableView* v = grid(ListKind::Zone);
+    return v->rowAt(0) + 1;
+}
+
+int frmMain::GetVisibleRowCount(int g) const
+{
+    const QTableView* v = grid(g);
+    const int rows = gridModel(g)->rowCount();
+    const int top = v->rowAt(0) + 1;
+    if (top < 1)
+        return 0;
+    // Rows only: a hidden first column must not make a row look unshown.
+    const int height = v->viewport()->height();
+    const auto fullyShown = [&](int row) {
+        const int y = v->rowViewportPosition(row - 1);
+        return y >= 0 && y + v->rowHeight(row - 1) <= height;
+    };
+    int r = top;
+    while (r <= rows - 1 && fullyShown(r))
+        ++r;
+    return r > rows - 1 ? 0 : r - top;
 }

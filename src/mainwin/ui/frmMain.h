@@ -2,6 +2,7 @@
 // The main window: menu bar, toolbar, codeplug tree, the twenty list grids and the status bar,
 // behind the service interface that the rest of the program calls.
 #include "core/MainWindowService.h"
+#include "mainwin/ui/ListGridView.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -17,6 +18,7 @@ class QStackedWidget;
 class QTableView;
 class QToolBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 class ListGridModel;
 
 class frmMain : public QMainWindow, public MainWindowService
@@ -53,7 +55,7 @@ public:
 
     // Grid k's model and view (k = ListKind 0..19).
     ListGridModel* gridModel(int k) const { return models_.at(static_cast<std::size_t>(k)); }
-    QTableView* grid(int k) const { return views_.at(static_cast<std::size_t>(k)); }
+    ListGridView* grid(int k) const { return views_.at(static_cast<std::size_t>(k)); }
     // Makes grid k the visible one (the tree's selection calls it).
     void showGrid(int k);
     // The visible grid's ListKind.
@@ -73,10 +75,48 @@ public:
     void MnuToolMode_Click();
     void MnuModelInfo_Click();
 
-    // Builder of the codeplug tree (assigned by the tree's module; empty until then).
-    static std::function<void(frmMain&)>& treeBuilder();
     // Times the tree was rebuilt.
     int treeBuilds() const { return treeBuilds_; }
+
+    // The tree's click: grid leaves select and redraw their grid, settings leaves open their
+    // dialog, leaf 28 reads the embedded information; the root and the groups do nothing.
+    void tvTreeView_NodeClick(QTreeWidgetItem* node);
+    // Makes grid the only visible grid and gCurGrid; the zone-order buttons show only for zones.
+    void SelectGrid(int grid);
+    // Runs the launcher of a named dialog, then the activation rebuild; false when none exists.
+    bool ShowDialog(const QString& name);
+
+    // Double-click / Enter on grid index: opens the list's editor on the current row, then
+    // redraws that row.
+    void MSFlexGrid1_DblClick(int index);
+    // Right button on data row of grid index: pop-up menu with its items enabled by the row.
+    void MSFlexGrid1_MouseDown(int index, int row, const QPoint& globalPos);
+    // Sets the pop-up items' enabled states for row of grid.
+    void SetListEditMenu(int grid, int row);
+    // Runs a row command on the current row of grid index and redraws the row as it needs.
+    void RunRowCommand(int index, frmMain_Rows::RowCommand cmd);
+    // The pop-up's items: on gCurGrid's current row.
+    void MnuLECopy_Click();
+    void MnuLECut_Click();
+    void MnuLEPaste_Click();
+    void MnuLEDelete_Click();
+
+    // Toolbar button by key.
+    void tbToolBar_ButtonClick(const QString& key);
+    // Port settings and About box (through their launchers).
+    void MnuSetCom_Click();
+    void MnuHelpAbout_Click();
+
+    // Zone order on the zone grid's current row.
+    void MoveZoneUp();
+    void MoveZoneDown();
+    // Scrolls the zone grid so that its current row shows, about in the middle.
+    void KeepZoneRowVisible();
+    // Rows of grid fully shown from its top row (0 when all down to the last are shown).
+    int GetVisibleRowCount(int grid) const;
+    // The zone grid's top data row (1-based) and the stored visible-row count.
+    int zoneTopRow() const;
+    int ZoneVisibleRowCount() const { return zoneVisibleRowCount_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -96,9 +136,12 @@ private:
     void closeOtherWindows();
     void onSplitterMoved(int pos);
     void refreshClock();
+    void installDefaultLaunchers();
+    void moveZone(int dir);
+    void redrawRow(int kind, int row);
 
     std::array<ListGridModel*, 20> models_{};
-    std::array<QTableView*, 20> views_{};
+    std::array<ListGridView*, 20> views_{};
     QStackedWidget* stack_ = nullptr;
     QSplitter* splitter_ = nullptr;
     QTreeWidget* tree_ = nullptr;
@@ -109,6 +152,7 @@ private:
     QLabel* statusTime_ = nullptr;
     QList<QPointer<QWidget>> windowOrder_; // top-level windows in the order they were first shown
     int treeBuilds_ = 0;
+    int zoneVisibleRowCount_ = 0;
     bool unloaded_ = false;
     bool clamping_ = false;
 };

@@ -1,0 +1,31 @@
+#pragma once
+// A list grid's view: read-only, answering the row keys (Ctrl+C/X/V, Delete, Enter) itself before
+// the table view's own handling (which would copy cell text to the system clipboard), and the
+// right button on a data row.
+#include "mainwin/frmMain_Rows.h"
+
+#include <QTableView>
+
+class ListGridView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit ListGridView(QWidget* parent = nullptr);
+
+    // The 1-based current row (0 when none).
+    int Row() const;
+    // Makes 1-based row current (its whole row selected), column col when >= 1.
+    void setRow(int row, int col = 0);
+
+signals:
+    // A row key: the command for the current row.
+    void rowKey(frmMain_Rows::RowCommand cmd);
+    // Enter on the current row.
+    void enterPressed();
+    // Right button on data row (1-based); the row is already current; globalPos of the mouse.
+    void rightClicked(int row, QPoint globalPos);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+};
