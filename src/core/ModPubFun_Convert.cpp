@@ -30,6 +30,25 @@ QString swapDtmfChars(QString text, QChar a, QChar toA, QChar b, QChar toB)
     return text;
 }
 
+// code with each tone equal to the one written before it replaced by the repeat tone "E", except
+// at the positions (from 1) that keep accepts, which are copied as they are.
+template <class Keep>
+QString markRepeats(const QString& code, Keep keep)
+{
+    if (code.isEmpty())
+        return QString();
+    QString out;
+    out.reserve(code.size());
+    out += code[0];
+    for (qsizetype i = 1; i < code.size(); ++i) {
+        if (!keep(i + 1) && code[i] == out.back())
+            out += u'E';
+        else
+            out += code[i];
+    }
+    return out;
+}
+
 } // namespace
 
 namespace ModPubFun {
@@ -150,40 +169,13 @@ QString GetDTMFSaveText(const QString& text)
 
 QString InsertRepeatTone(const QString& code)
 {
-    if (code.isEmpty())
-        return QString();
     const bool special = code.startsWith(QStringLiteral("E1"));
-    QString out;
-    out.reserve(code.size());
-    out += code[0];
-    for (qsizetype i = 1; i < code.size(); ++i) {  // i is position i + 1
-        if (special && i + 1 > 8)
-            out += code[i];
-        else if (code[i] == out.back())
-            out += u'E';
-        else
-            out += code[i];
-    }
-    return out;
+    return markRepeats(code, [special](qsizetype pos) { return special && pos > 8; });
 }
 
 QString InsertRepeatToneSelfID(const QString& code)
 {
-    if (code.isEmpty())
-        return QString();
-    QString out;
-    out.reserve(code.size());
-    out += code[0];
-    for (qsizetype i = 1; i < code.size(); ++i) {
-        const qsizetype pos = i + 1;
-        if (pos == 6 || pos == 7)
-            out += code[i];
-        else if (code[i] == out.back())
-            out += u'E';
-        else
-            out += code[i];
-    }
-    return out;
+    return markRepeats(code, [](qsizetype pos) { return pos == 6 || pos == 7; });
 }
 
 QString InsertRepeatToneByCode(const QString& code, const QString& selfID)
