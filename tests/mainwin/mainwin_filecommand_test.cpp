@@ -1,0 +1,169 @@
+// The File commands as the main window runs them: the exact questions, their order and what each
+// answer leads to.
+#include "../codeplug/CodeplugFileFixture.h"
+
+#include "codeplug/FileCommands.h"
+#include "core/ModFunLang.h"
+#include "mainwin/commands/frmMain_Commands.h"
+
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+QString T(int id)
+{
+    return ModFunLang::GetLangText(id);
+}
+
+// Records the preset name of every file dialog as well.
+class FilePrompter : public platform::RecordingPrompter
+{
+public:
+    QStringList presets; // "open:<dir>" / "save:<dir>"
+    QString openFileName(const QString& t, const QString& dir, const QString& filter) override
+    {
+        presets << "open:" + dir;
+        return RecordingPrompter::openFileName(t, dir, filter);
+    }
+    QString saveFileName(const QString& t, const QString& dir, const QString& filter) override
+    {
+        presets << "save:" + dir;
+        return RecordingPrompter::saveFileName(t, dir, filter);
+    }
+};
+
+class FileCommandTest : public CodeplugFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        CodeplugFileFixture::SetUp();
+        FileCommands::gSkipNewConfirm = 0;
+    }
+    void TearDown() override
+    {
+        FileCommands::gSkipNewConfirm = 0;
+        CodeplugFileFixture::TearDown();
+    }
+    void change() { gChannelList[0].RX_Fre = 433.5; }
+    QStringList shownTexts() const
+    {
+        QStringList out;
+        for (const auto& s : files.shown)
+            out << s.text;
+        return out;
+    }
+    FilePrompter files;
+    platform::ScopedPrompter scopedFiles{files};
+};
+
+} // namespace
+
+TEST_F(FileCommandTest, NewAsksOnlyWhatItMust)
+{
+    const QString q9001 = FileCommands::UnsavedQuestionText();
+    ASSERT_FALSE(q9001.isEmpty());
+    struct Case
+    {
+        const char* name;
+        bool changed;
+        bool skip;
+        QList<Answer> answers;
+        QStringList expected;
+        bool renewed;
+    };
+    const Case cases[] = {
+        {"unchanged", false, false, {Answer::Ok}, {T(99112)}, true},
+        {"unchanged, cancelled", false, false, {Answer::Cancel}, {T(99112)}, false},
+        {"changed, Cancel at 9001 still confirms", true, false, {Answer::Cancel, Answer::Ok}, {q9001, T(99112)}, true},
+        {"changed, No", true, false, {Answer::No, Answer::Ok}, {q9001, T(99112)}, true},
+        {"skip confirmation", true, true, {Answer::No}, {q9001}, true},
+        {"skip, unchanged", false, true, {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        ModInitData::InitAllTables();
+        ModPreFile::NewCodeplug();
+        if (c.changed)
+            change();
+        FileCommands::gSkipNewConfirm = c.skip ? 1 : 0;
+        files.shown.clear();
+        files.answers = c.answers;
+        frmMain_Commands::mnuFileNew_Click();
+        EXPECT_EQ(shownTexts(), c.expected) << c.name;
+        EXPECT_EQ(!ModPreFile::IsCodeplugChanged(), c.renewed || !c.changed) << c.name;
+        if (!c.expected.isEmpty() && c.expected.last() == T(99112)) {
+            EXPECT_EQ(files.shown.last().buttons, Buttons::OkCancel) << c.name;
+            EXPECT_EQ(files.shown.last().icon, Icon::Exclamation) << c.name;
+        }
+    }
+}
+
+TEST_F(FileCommandTest, OpenCancelShowsNoDialogAndYesStillOpensAfterACancelledSave)
+{
+    // Titled, so Yes asks the save confirmation, which is cancelled.
+    files.fileNames << path("a.rdt");
+    frmMain_Commands::mnuFileSaveAs_Click();
+    ASSERT_EQ(gFileName, path("a.rdt"));
+    change();
+
+    files.shown.clear();
+    files.presets.clear();
+    files.answers = {Answer::Cancel};
+    frmMain_Commands::mnuFileOpen_Click();
+    EXPECT_EQ(shownTexts(), QStringList{T(99115)});
+    EXPECT_EQ(files.shown[0].buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(files.shown[0].icon, Icon::Exclamation);
+    EXPECT_TRUE(files.presets.isEmpty());
+
+    files.shown.clear();
+    files.answers = {Answer::Yes, Answer::Cancel};
+    frmMain_Commands::mnuFileOpen_Click(); // the dialog is cancelled (no name scripted)
+    EXPECT_EQ(shownTexts(), QStringList({T(99115), "\"a.rdt\"" + T(99114)}));
+    EXPECT_EQ(files.presets, QStringList{"open:"}) << "Open presets no name";
+    EXPECT_EQ(gFileName, path("a.rdt"));
+    EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
+}
+
+TEST_F(FileCommandTest, SaveOfUntitledIsSaveAsPresetWithNewRdt)
+{
+    ASSERT_EQ(gFileName, "new.rdt");
+    frmMain_Commands::mnuFileSave_Click(); // cancelled dialog
+    EXPECT_TRUE(files.shown.isEmpty());
+    EXPECT_EQ(files.presets, QStringList{"save:new.rdt"});
+    EXPECT_EQ(gFileName, "new.rdt");
+    EXPECT_EQ(gUntitled, -1);
+}
+
+TEST_F(FileCommandTest, SaveOfTitledAsksWithTheFileNameOnly)
+{
+    files.fileNames << path("name.rdt");
+    frmMain_Commands::mnuFileSaveAs_Click();
+    EXPECT_TRUE(files.shown.isEmpty() || files.shown.last().text != "\"name.rdt\"" + T(99114))
+        << "Save As asks no confirmation of its own";
+    change();
+    files.shown.clear();
+    files.answers = {Answer::Ok};
+    frmMain_Commands::mnuFileSave_Click();
+    ASSERT_GE(files.shown.size(), 1);
+    EXPECT_EQ(files.shown[0].text, "\"name.rdt\"" + T(99114)) << "a \"/\" path shows its file name only";
+    EXPECT_EQ(files.shown[0].buttons, Buttons::OkCancel);
+    EXPECT_EQ(files.shown[0].icon, Icon::Question);
+    EXPECT_FALSE(ModPreFile::IsCodeplugChanged());
+}
+
+TEST_F(FileCommandTest, SaveAsThenOpenLoadsTheFile)
+{
+    files.fileNames << path("x.rdt");
+    frmMain_Commands::mnuFileSaveAs_Click();
+    ASSERT_TRUE(QFileInfo::exists(path("x.rdt")));
+    ModPreFile::NewCodeplug();
+    files.shown.clear();
+    files.fileNames << path("x.rdt");
+    frmMain_Commands::mnuFileOpen_Click();
+    EXPECT_TRUE(shownTexts().contains("Load File OK"));
+    EXPECT_EQ(gFileName, path("x.rdt"));
+    EXPECT_EQ(gUntitled, 0);
+    EXPECT_TRUE(window.title.contains(path("x.rdt")) || window.title.contains("x.rdt"));
+}
