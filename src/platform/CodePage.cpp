@@ -1,6 +1,7 @@
 #include "platform/CodePage.h"
 
 #include <QHash>
+#include <QSet>
 #include <QtGlobal>
 #include <cerrno>
 #include <iconv.h>
@@ -31,7 +32,21 @@ QByteArray iconvName(int codePage)
 // Conversion descriptors, opened once per code page and direction. The program converts from
 // one thread; the mutex only keeps a stray second thread from sharing a descriptor mid-call.
 std::mutex gMutex;
-QHash<int, iconv_t> gEncoders, gDecoders;
+
+// Closed at exit so that leak checkers see a clean run.
+struct DescriptorTable : QHash<int, iconv_t>
+{
+    ~DescriptorTable()
+    {
+        QSet<iconv_t> open;
+        for (iconv_t cd : std::as_const(*this))
+            if (cd != iconv_t(-1))
+                open.insert(cd); // a fallback may stand under several code pages
+        for (iconv_t cd : open)
+            iconv_close(cd);
+    }
+};
+DescriptorTable gEncoders, gDecoders;
 
 iconv_t descriptor(int codePage, bool encode)
 {
