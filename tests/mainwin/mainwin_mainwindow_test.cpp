@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QSplitter>
@@ -118,6 +120,28 @@ TEST_F(MainWindowFrame, WidthLimitSplitterAndLanguageReload)
     w.Form_ReLoad();
     EXPECT_EQ(w.visibleGrid(), 5) << "a language change keeps the visible grid";
     EXPECT_TRUE(w.grid(0)->isColumnHidden(ListGridModel::toModelColumn(8)));
+    w.close();
+}
+
+TEST_F(MainWindowFrame, CornerCellShowsTheLabelColumnTitle)
+{
+    frmMain w;
+    w.resize(800, 600);
+    w.show();
+    QApplication::processEvents();
+    for (const auto& [grid, id] : {std::pair{0, 10000}, std::pair{5, 10500}, std::pair{17, 10500}}) {
+        const auto* corner = w.grid(grid)->findChild<QLabel*>("CornerTitle");
+        ASSERT_NE(corner, nullptr);
+        EXPECT_EQ(corner->text(), ModFunLang::GetLangText(id)) << grid;
+    }
+    ASSERT_FALSE(ModFunLang::GetLangText(10000).isEmpty());
+    const auto* corner = w.grid(0)->findChild<QLabel*>("CornerTitle");
+    EXPECT_TRUE(corner->isVisible());
+    EXPECT_EQ(corner->width(), w.grid(0)->verticalHeader()->width());
+    // A language change rewrites the titles: the corner follows.
+    ModFunLang::SetLanguage(0);
+    w.Form_ReLoad();
+    EXPECT_EQ(corner->text(), ModFunLang::GetLangText(10000));
     w.close();
 }
 

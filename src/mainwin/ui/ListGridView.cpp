@@ -1,9 +1,47 @@
 #include "mainwin/ui/ListGridView.h"
 
+#include "mainwin/ListGridModel.h"
+
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 
-ListGridView::ListGridView(QWidget* parent) : QTableView(parent) {}
+ListGridView::ListGridView(QWidget* parent) : QTableView(parent)
+{
+    // The label column was part of the grid, so its title sat in the corner cell; Qt's corner
+    // button shows no text, so a label lies over it.
+    corner_ = new QLabel(this);
+    corner_->setObjectName(QStringLiteral("CornerTitle"));
+    corner_->setAlignment(Qt::AlignCenter);
+    corner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ListGridView::setModel(QAbstractItemModel* model)
+{
+    QTableView::setModel(model);
+    if (model) {
+        connect(model, &QAbstractItemModel::modelReset, this, &ListGridView::refreshCorner);
+        connect(model, &QAbstractItemModel::headerDataChanged, this, &ListGridView::refreshCorner);
+    }
+    refreshCorner();
+}
+
+void ListGridView::refreshCorner()
+{
+    const auto* m = qobject_cast<const ListGridModel*>(model());
+    corner_->setText(m ? m->text(0, 0) : QString());
+}
+
+void ListGridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    const int f = frameWidth();
+    corner_->setGeometry(f, f, verticalHeader()->isVisible() ? verticalHeader()->width() : 0,
+                         horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0);
+    refreshCorner();
+    corner_->raise();
+}
 
 int ListGridView::Row() const
 {

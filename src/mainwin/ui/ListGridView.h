@@ -6,6 +6,8 @@
 
 #include <QTableView>
 
+class QLabel;
+
 class ListGridView : public QTableView
 {
     Q_OBJECT
@@ -16,6 +18,8 @@ public:
     int Row() const;
     // Makes 1-based row current (its whole row selected), column col when >= 1.
     void setRow(int row, int col = 0);
+    // Attaches the model; the corner above the row labels shows its column-0 title.
+    void setModel(QAbstractItemModel* model) override;
 
 signals:
     // A row key: the command for the current row.
@@ -28,4 +32,9 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void updateGeometries() override;
+
+private:
+    void refreshCorner();
+    QLabel* corner_ = nullptr;
 };
