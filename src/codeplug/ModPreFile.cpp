@@ -273,7 +273,7 @@ bool IsGbkRefusedOnThisSystem()
     return !isChineseLocale() && gOsMajor < 6;
 }
 
-QByteArray BuildFileImage(const CodeplugData& d, const QString& tag, RecordCounts& counts)
+std::optional<QByteArray> BuildFileImage(const CodeplugData& d, const QString& tag, RecordCounts& counts)
 {
     counts = Mod_File_Optimization::CountUsed(d);
     rec::RecordWriter w;
@@ -289,7 +289,8 @@ QByteArray BuildFileImage(const CodeplugData& d, const QString& tag, RecordCount
     writeUsed(w, d.ScanListTable);
     writeUsed(w, d.AddressBookList);
 
-    cc::PackContacts(d.ContactList, cc::PackingForTag(tag));
+    if (!cc::PackContacts(d.ContactList, cc::PackingForTag(tag)))
+        return std::nullopt;
     w.raw().i32(cc::gContactStreamLen);
     w.raw().bytes(reinterpret_cast<const char*>(cc::gContactStream.data()), cc::gContactStreamLen);
 
@@ -333,10 +334,12 @@ bool SaveCodeplugFile(const QString& path)
     RecordCounts counts{};
     ProgressScope progress;
     declareSteps(Mod_File_Optimization::CountUsed(gCodeplug.work), 30601, progress);
-    const QByteArray image = BuildFileImage(gCodeplug.work, gLanguageTag, counts);
+    const std::optional<QByteArray> image = BuildFileImage(gCodeplug.work, gLanguageTag, counts);
+    if (!image)
+        return false;  // contacts that do not fit: their message is shown, the old file stays
     QString why;
     const FileWriter& writer = fileWriter();
-    const bool written = writer ? writer(path, image, &why) : platform::files::writeAtomic(path, image, &why);
+    const bool written = writer ? writer(path, *image, &why) : platform::files::writeAtomic(path, *image, &why);
     Mod_Progress::CloseStepProgress();
     progress.shown = false;
     if (!written) {

@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace ModPreFile {
 
@@ -42,13 +43,15 @@ QString LanguageTagForEdition(const QString& editionText);
 bool IsGbkRefusedOnThisSystem();
 
 // The complete file image of data (counts filled in, contacts packed by the tag). One progress
-// unit per record of the variable blocks and per packed contact.
-QByteArray BuildFileImage(const CodeplugData& data, const QString& tag,
+// unit per record of the variable blocks and per packed contact. Nothing when the contacts do not
+// pack ("SetContacts_Compression_Error" shown once): such a file would lose contacts.
+std::optional<QByteArray> BuildFileImage(const CodeplugData& data, const QString& tag,
                           Mod_File_Optimization::RecordCounts& counts);
 
 // File Save to path: identity stamp, language refusal, atomic write; on success the twins take
 // the tables, gFileName := path, the caption shows it, gUntitled False, "Save File OK". On
-// failure shows its message and returns false with nothing else changed.
+// failure (refusal, contacts that do not fit the stream, write error) shows its one message and
+// returns false with nothing written and nothing else changed.
 bool SaveCodeplugFile(const QString& path);
 // File Save to gFileName.
 bool SaveCodeplugFile();

@@ -85,19 +85,25 @@ bool SetContacts_Compression(int32_t& pos, const ContactRec& contact, Packing pa
     return true;
 }
 
-void PackContacts(const ContactTable& contacts, Packing packing)
+bool PackContacts(const ContactTable& contacts, Packing packing)
 {
     gContactStream.resize(kStreamSize);
     int32_t pos = 0;
     for (const ContactRec& c : contacts) {
         if (c.Valid <= 0)
             continue;
-        if (!SetContacts_Compression(pos, c, packing, gContactStream))
+        if (!SetContacts_Compression(pos, c, packing, gContactStream)) {
+            // Once is enough: a full stream would otherwise report every later contact too.
             platform::msgBox(QStringLiteral("SetContacts_Compression_Error"));
+            gContactStream[pos] = 0;
+            gContactStreamLen = pos + 1;
+            return false;
+        }
         Mod_Progress::StepUnit();
     }
     gContactStream[pos] = 0;  // the extra last byte carries nothing
     gContactStreamLen = pos + 1;
+    return true;
 }
 
 bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::vector<uint8_t>& s)

@@ -306,6 +306,41 @@ TEST_F(CodeplugFile, LanguageRefusalOnSaveWritesNothing)
     EXPECT_TRUE(SaveCodeplugFile(path("no.rdt")));
 }
 
+TEST_F(CodeplugFile, ContactsThatDoNotFitFailTheSaveAndKeepTheEarlierFile)
+{
+    ASSERT_TRUE(SaveCodeplugFile(path("full.rdt")));
+    const QByteArray earlier = readFile(path("full.rdt"));
+    // Full-length Chinese texts: 186 bytes per contact under GBK, so 10,000 overflow the stream.
+    for (int i = 0; i < kContactSlots; ++i) {
+        ContactRec& c = gContactList[i];
+        c.ID = i + 1;
+        c.Valid = 1;
+        c.Code = i + 1;
+        c.Name = QString(16, QChar(0x4E2D));
+        c.City = QString(15, QChar(0x4E2D));
+        c.CallSign = QString(8, QChar(0x4E2D));
+        c.Prov = QString(16, QChar(0x4E2D));
+        c.Country = QString(16, QChar(0x4E2D));
+        c.Remarks = QString(16, QChar(0x4E2D));
+    }
+    const int16_t untitled = gUntitled;
+    prompter.shown.clear();
+    EXPECT_FALSE(SaveCodeplugFile(path("full.rdt")));
+    EXPECT_EQ(messages(), QStringList{"SetContacts_Compression_Error"});
+    EXPECT_EQ(readFile(path("full.rdt")), earlier);
+    EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
+    EXPECT_EQ(gUntitled, untitled);
+
+    EXPECT_FALSE(SaveCodeplugFile(path("other.rdt")));
+    EXPECT_FALSE(QFileInfo::exists(path("other.rdt")));
+    // The 7-bit packing of an English file holds them all.
+    gEditionText = "Soft_English";
+    prompter.shown.clear();
+    EXPECT_TRUE(SaveCodeplugFile(path("full.rdt")));
+    EXPECT_EQ(messages(), QStringList{"Save File OK"});
+    EXPECT_FALSE(ModPreFile::IsCodeplugChanged());
+}
+
 TEST_F(CodeplugFile, CheckFileModel)
 {
     EXPECT_EQ(ModPreFile::CheckFileModel("MR47K   ", "V110"), 0);

@@ -113,7 +113,7 @@ TEST(ContactStream, TenThousandFullContactsFit)
     auto table = std::make_unique<ContactTable>();
     for (int i = 0; i < kContactSlots; ++i)
         (*table)[i] = fullContact(i + 1, QChar('a' + i % 26));
-    PackContacts(*table, Packing::SevenBit);
+    EXPECT_TRUE(PackContacts(*table, Packing::SevenBit));
     EXPECT_TRUE(prompter.shown.isEmpty());
     EXPECT_EQ(gContactStreamLen, 88 * kContactSlots + 1);
 
@@ -124,19 +124,36 @@ TEST(ContactStream, TenThousandFullContactsFit)
     EXPECT_EQ((*back)[9999].ID, 10000);
 }
 
-TEST(ContactStream, GbkOverflowReportsEachContactAndKeepsEarlierOnes)
+TEST(ContactStream, GbkOverflowReportsOnceAndFails)
 {
     platform::RecordingPrompter prompter;
     platform::ScopedPrompter scoped(prompter);
     auto table = std::make_unique<ContactTable>();
     for (int i = 0; i < kContactSlots; ++i)
         (*table)[i] = fullContact(i + 1, QChar(0x4E2D));  // 2 bytes each in GBK: 186-byte contacts
-    PackContacts(*table, Packing::Gbk);
-    const int fitted = (kStreamSize - 1) / 186;
-    EXPECT_EQ(prompter.shown.size(), kContactSlots - fitted);
-    EXPECT_EQ(prompter.shown.value(0).text, "SetContacts_Compression_Error");
-    EXPECT_EQ(gContactStreamLen, fitted * 186 + 1);
+    EXPECT_FALSE(PackContacts(*table, Packing::Gbk));
+    // One message, not one per contact left out: the caller must not write such a stream.
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text, "SetContacts_Compression_Error");
 
+    // A contact whose byte 5 would exceed 255 fails the same way, even in an empty stream.
+    prompter.shown.clear();
+    auto bad = std::make_unique<ContactTable>();
+    (*bad)[0] = contact(1, 1, "A");
+    (*bad)[1] = contact(2, 2, "B");
+    (*bad)[1].Ring = 4;
+    (*bad)[2] = contact(3, 3, "C");
+    EXPECT_FALSE(PackContacts(*bad, Packing::SevenBit));
+    EXPECT_EQ(prompter.shown.size(), 1);
+
+    // Exactly as many as fit still pack, and the last of them comes back whole.
+    const int fitted = (kStreamSize - 1) / 186;
+    for (int i = fitted; i < kContactSlots; ++i)
+        (*table)[i].Valid = 0;
+    prompter.shown.clear();
+    EXPECT_TRUE(PackContacts(*table, Packing::Gbk));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(gContactStreamLen, fitted * 186 + 1);
     auto back = std::make_unique<ContactTable>();
     EXPECT_EQ(UnpackContacts(fitted, *back, Packing::Gbk, gContactStream, gContactStreamLen), UnpackResult::Ok);
     EXPECT_EQ((*back)[fitted - 1].Name.str(), QString(16, QChar(0x4E2D)));

@@ -1,6 +1,8 @@
 // Times File Save and File Open of a full codeplug: all 256 channels and 10,000 contacts used,
 // every text at full length. Usage: codeplug-file-bench [GBK|English] [benchmark options]
 // Files go to a temporary folder; the open case opens a file written once before timing.
+// Under GBK full-length contacts do not fit the contact stream: BM_SaveOverflow times that refused
+// save (one message, nothing written), and BM_Save and BM_Open leave the remarks empty so it fits.
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
 #include "codeplug/Tables.h"
@@ -10,6 +12,7 @@
 #include "platform/Prompt.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstring>
@@ -18,6 +21,8 @@
 namespace {
 
 QString gDir;
+bool gGbk = true;
+int gMessages = 0;
 
 // Answers every message box at once, without a screen.
 class SilentPrompter : public platform::Prompter
@@ -25,6 +30,7 @@ class SilentPrompter : public platform::Prompter
 public:
     platform::Answer message(const QString&, const QString&, platform::Buttons b, platform::Icon) override
     {
+        ++gMessages;
         return platform::defaultAnswer(b);
     }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
@@ -32,7 +38,8 @@ public:
     int exec(QDialog&) override { return 0; }
 };
 
-void fillFullCodeplug()
+// fits: leave the remarks empty, so that the contacts fit the stream also under GBK.
+void fillFullCodeplug(bool fits)
 {
     ModInitData::InitAllTables();
     for (int i = 0; i < kChannelSlots; ++i) {
@@ -52,12 +59,13 @@ void fillFullCodeplug()
         c.CallSign = QStringLiteral("CS%1").arg(i, 6, 10, QLatin1Char('0'));
         c.Prov = QStringLiteral("Province %1 x").arg(i, 5, 10, QLatin1Char('0'));
         c.Country = QStringLiteral("Country %1 yy").arg(i, 5, 10, QLatin1Char('0'));
-        c.Remarks = QStringLiteral("Remarks %1 zz").arg(i, 5, 10, QLatin1Char('0'));
+        c.Remarks = fits && gGbk ? QString() : QStringLiteral("Remarks %1 zz").arg(i, 5, 10, QLatin1Char('0'));
     }
 }
 
 void BM_Save(benchmark::State& state)
 {
+    fillFullCodeplug(true);
     const QString path = gDir + "/save.rdt";
     for (auto _ : state) {
         gChannelList[0].RX_Fre += 0.00005;  // every save has something to write
@@ -66,8 +74,21 @@ void BM_Save(benchmark::State& state)
     }
 }
 
+// The save refused because the contacts overflow the stream: one message, no file.
+void BM_SaveOverflow(benchmark::State& state)
+{
+    fillFullCodeplug(false);
+    const QString path = gDir + "/overflow.rdt";
+    for (auto _ : state) {
+        gMessages = 0;
+        if (ModPreFile::SaveCodeplugFile(path) || gMessages != 1 || QFile::exists(path))
+            state.SkipWithError("the overflowing save was not refused with one message");
+    }
+}
+
 void BM_Open(benchmark::State& state)
 {
+    fillFullCodeplug(true);
     const QString path = gDir + "/open.rdt";
     if (!ModPreFile::SaveCodeplugFile(path)) {
         state.SkipWithError("could not write the file to open");
@@ -78,8 +99,6 @@ void BM_Open(benchmark::State& state)
             state.SkipWithError("open failed");
 }
 
-BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -110,8 +129,12 @@ int main(int argc, char** argv)
     gRadioModelCode = QStringLiteral("MR47K");
     if (!ModModel::ApplyBandCode(0))
         return 1;
-    fillFullCodeplug();
+    gGbk = tag == QLatin1String("GBK");
     std::cout << "tag " << tag.toStdString() << '\n';
+    benchmark::RegisterBenchmark("BM_Save", BM_Save)->Unit(benchmark::kMillisecond);
+    if (gGbk)
+        benchmark::RegisterBenchmark("BM_SaveOverflow", BM_SaveOverflow)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Open", BM_Open)->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
