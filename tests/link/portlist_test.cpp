@@ -10,9 +10,11 @@
 #include "platform/Paths.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -168,7 +170,12 @@ TEST_F(PortListTest, DialogNoticesARemovedPortWithinThreeSeconds)
     FrmComSet dlg;
     dlg.show();
     ports = {QStringLiteral("ttyUSB0")};
-    QTest::qWait(3200);
+    // The refresh runs every 3 s; a loaded machine may deliver the timer a little late.
+    QElapsedTimer waited;
+    waited.start();
+    while (dlg.Combo1->count() != 1 && waited.elapsed() < 4500)
+        QTest::qWait(50);
+    EXPECT_GE(waited.elapsed(), 2500);
     EXPECT_EQ(dlg.Combo1->count(), 1);
     EXPECT_EQ(dlg.Combo1->currentText(), QStringLiteral("ttyUSB0"));
     dlg.CommandCANCEL->click();

@@ -1,5 +1,6 @@
 // Test entry: a QApplication exists for every test, with no display needed.
 #include <QApplication>
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -17,7 +18,21 @@ int main(int argc, char** argv)
     if (!std::getenv("T410_USER_DIR")) {
         std::string exe = argv[0];
         exe = exe.substr(exe.find_last_of('/') + 1);
-        setenv("T410_USER_DIR", (std::string(T410_TEST_USER_ROOT) + "/" + exe).c_str(), 1);
+        std::string dir = std::string(T410_TEST_USER_ROOT) + "/" + exe;
+        // CTest runs the tests of one program in parallel, one filter each: give each its own
+        // folder so that their settings files never meet.
+        const std::string filterFlag = "--gtest_filter=";
+        for (int i = 1; i < argc; ++i) {
+            std::string arg = argv[i];
+            if (arg.rfind(filterFlag, 0) == 0) {
+                std::string name = arg.substr(filterFlag.size());
+                for (char& c : name)
+                    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-')
+                        c = '_';
+                dir += "/" + name;
+            }
+        }
+        setenv("T410_USER_DIR", dir.c_str(), 1);
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
