@@ -1,5 +1,6 @@
 // Connects the folders' windows to start-up's slots. This object file belongs to the executable
 // itself, so its registrar always runs before main().
+#include "appdb/ui/frm_dataExport.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/Mod_Check_List.h"
 #include "app/AppWiring.h"
@@ -30,6 +31,7 @@ struct AppWiring
         platform::setPrompter(&prompter);
         CoreUi::InstallStartupDialogs();
         Frm_ShowProgress::Install(); // the local progress window of long codeplug operations
+        frm_dataExport::Install();   // Tools: the companion-app database export
         // The default codeplug at start-up and after a band change; the radio read's de-duplication.
         ModInitData::InstallHooks();
         gRemoveDuplicateMembersHook = [] { Mod_Check_List::RemoveDuplicateMembers(); };

@@ -1,6 +1,7 @@
 // codeplug-session: the program's file and radio commands without windows. Questions are answered
 // by a script (OK to confirmations, Cancel to Retry, No to the time stamp, --password to the
 // password question); every message is printed as "message: <text>". Exit 0 on success, 1 otherwise.
+#include "appdb/frm_dataExport_Logic.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
 #include "codeplug/Mod_Check_List.h"
@@ -60,7 +61,8 @@ int usage()
                  "       codeplug-session resave IN.rdt OUT.rdt\n"
                  "       codeplug-session read --port PATH [--password PW] OUT.rdt\n"
                  "       codeplug-session write --port PATH [--password PW] IN.rdt\n"
-                 "       codeplug-session info --port PATH [--password PW]\n");
+                 "       codeplug-session info --port PATH [--password PW]\n"
+                 "       codeplug-session export-db IN.rdt OUT.db3\n");
     return 1;
 }
 
@@ -140,8 +142,9 @@ int main(int argc, char** argv)
 
     const bool radio = command == QLatin1String("read") || command == QLatin1String("write")
         || command == QLatin1String("info");
-    const int wantFiles = command == QLatin1String("resave") ? 2 : command == QLatin1String("info") ? 0 : 1;
-    if ((!radio && command != QLatin1String("new") && command != QLatin1String("resave"))
+    const bool twoFiles = command == QLatin1String("resave") || command == QLatin1String("export-db");
+    const int wantFiles = twoFiles ? 2 : command == QLatin1String("info") ? 0 : 1;
+    if ((!radio && command != QLatin1String("new") && !twoFiles)
         || files.size() != wantFiles || radio == port.isEmpty())
         return usage();
 
@@ -155,6 +158,8 @@ int main(int argc, char** argv)
         ok = ModPreFile::SaveCodeplugFile(files[0]);
     } else if (command == QLatin1String("resave")) {
         ok = ModPreFile::OpenCodeplugFile(files[0]) && ModPreFile::SaveCodeplugFile(files[1]);
+    } else if (command == QLatin1String("export-db")) {
+        ok = ModPreFile::OpenCodeplugFile(files[0]) && frm_dataExport_Logic::ExportToFile(files[1]);
     } else if (command == QLatin1String("read")) {
         ok = RadioCommands::ReadCodeplug() && ModFun_Pro::LastSessionOk()
             && ModPreFile::SaveCodeplugFile(files[0]);
