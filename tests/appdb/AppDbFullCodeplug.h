@@ -11,6 +11,8 @@ namespace appdbtest {
 
 inline const QString kQuoteName = QStringLiteral("A\"B");
 inline const QString kInjectionName = QStringLiteral("x');DROP TABLE GCall;--");
+// The same trick within a 16-character name.
+inline const QString kShortInjection = QStringLiteral("a');DROP TABLE--");
 
 inline void FillFullCodeplug()
 {
@@ -26,7 +28,7 @@ inline void FillFullCodeplug()
             c.ScanListIds[k] = static_cast<uint8_t>(k < 2 ? (i + k) % kScanListSlots : 255);
     }
     gChannelList[0].Name = kQuoteName;
-    gChannelList[1].Name = kInjectionName;
+    gChannelList[1].Name = kShortInjection;
     for (int i = 0; i < kContactSlots; ++i) {
         ContactRec& c = gContactList[i];
         c.ID = i + 1;
@@ -41,7 +43,7 @@ inline void FillFullCodeplug()
         c.Remarks = QStringLiteral("Remarks %1 xyz").arg(i, 5, 10, QLatin1Char('0'));
     }
     gContactList[0].Name = kQuoteName;
-    gContactList[1].Name = kInjectionName;
+    gContactList[1].Name = kShortInjection;
     for (int g = 0; g < kGCallListSlots; ++g) {
         GCallListRec& l = gGCallList[g];
         l.ID = static_cast<int16_t>(g + 1);
@@ -52,6 +54,7 @@ inline void FillFullCodeplug()
             l.Members[m] = (g * 64 + m) % kContactSlots;
     }
     gGCallList[0].G_Name = kInjectionName;
+    gAlarm.SMS_Str = kQuoteName + kInjectionName;
     for (int z = 0; z < kZoneSlots; ++z) {
         ZoneRec& zone = gZoneList[z];
         zone.ID = static_cast<int16_t>(z + 1);
@@ -99,6 +102,7 @@ inline void FillFullCodeplug()
         gSmsContentList[i].Valid = 1;
         gSmsContentList[i].Context = QStringLiteral("Preset message %1, with a comma").arg(i + 1);
     }
+    gSmsContentList[0].Context = kInjectionName;
 }
 
 } // namespace appdbtest

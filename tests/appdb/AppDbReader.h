@@ -3,7 +3,14 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sqlite3.h>
+
+// Readable failure output for the texts read back.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 class AppDbReader
 {

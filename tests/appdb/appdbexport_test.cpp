@@ -99,6 +99,30 @@ TEST_F(AppDbExport, ReplacesAnEarlierFileWhole)
     EXPECT_EQ(filesInDir(), QStringList{"app.db3"});
 }
 
+TEST_F(AppDbExport, FailedStepNamesItselfAndKeepsTheEarlierFile)
+{
+    writeEarlierDatabase();
+    const QByteArray before = readFile(target());
+    ASSERT_FALSE(before.isEmpty());
+    // Step 10's first roaming-zone row is refused by the database.
+    frm_dataExport_Logic::SetAfterSchemaHook([](DbConnection& db) {
+        ASSERT_TRUE(db.Execute("create trigger fault before insert on RomaZone begin "
+                               "select raise(abort, 'injected fault'); end"));
+    });
+    prompter.fileNames = {target()};
+    QList<int> progress;
+    EXPECT_FALSE(cmdCommand1_Click([&](int v) { progress << v; }));
+
+    ASSERT_EQ(prompter.shown.size(), 1);
+    const QString text = prompter.shown[0].text;
+    EXPECT_TRUE(text.startsWith(ModFunLang::GetLangText(3203).arg(10).arg("RomaZone, RomaZone_RomaCH_Index")))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\ninjected fault")) << text.toStdString();
+    EXPECT_EQ(progress.value(progress.size() - 1), 62); // nothing after step 10 ran
+    EXPECT_EQ(readFile(target()), before);
+    EXPECT_EQ(filesInDir(), QStringList{"app.db3"});
+}
+
 TEST_F(AppDbExport, CancelledChoiceWritesNothing)
 {
     prompter.fileNames.clear(); // the save dialog is cancelled
