@@ -40,6 +40,12 @@ void ReShow_GridData(int listKind)
         gService->ReShow_GridData(listKind);
 }
 
+void ShowGridRowByData(int listKind, int row)
+{
+    if (gService)
+        gService->ShowGridRowByData(listKind, row);
+}
+
 QString caption()
 {
     return gService ? gService->caption() : QString();

@@ -15,6 +15,9 @@ public:
     virtual void ShowListByData() = 0;
     // Redraws every data row of one grid.
     virtual void ReShow_GridData(int listKind) = 0;
+    // Redraws one data row of one grid from its record (the editors' Prev and Next); a window
+    // that cannot redraw single rows redraws the grid.
+    virtual void ShowGridRowByData(int listKind, int row) { ReShow_GridData(listKind); }
     // The window's title text.
     virtual QString caption() const = 0;
     virtual void setCaption(const QString& text) = 0;
@@ -32,6 +35,7 @@ void Form_ReLoad();
 void LoadShowTree();
 void ShowListByData();
 void ReShow_GridData(int listKind);
+void ShowGridRowByData(int listKind, int row);
 QString caption();
 void setCaption(const QString& text);
 

@@ -3,6 +3,7 @@
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
+#include "platform/Locale.h"
 #include "platform/Numbers.h"
 #include "platform/Prompt.h"
 
@@ -75,29 +76,39 @@ QString GetCheckedFreqText(const QString& text, double previous, int warn)
 
 bool IsNameTooLong(const QString& text, int maxBytes)
 {
-    if (text.isEmpty())
-        return false;
-    return AnsiByteLength(text) > maxBytes;
+    return IsTextTooLong(text, maxBytes, platform::locale::ansiCodePage());
 }
 
 QString CutNameToBytes(const QString& text, int maxBytes)
 {
+    return CutTextToBytes(text, maxBytes, platform::locale::ansiCodePage());
+}
+
+bool IsTextTooLong(const QString& text, int maxBytes, int codePage)
+{
+    if (text.isEmpty())
+        return false;
+    return ToCodePageBytes(text, codePage).size() > maxBytes;
+}
+
+QString CutTextToBytes(const QString& text, int maxBytes, int codePage)
+{
     if (text.isEmpty())
         return text;
-    if (AnsiByteLength(text) <= maxBytes)
-        return FromAnsiBytes(ToAnsiBytes(text));
+    if (ToCodePageBytes(text, codePage).size() <= maxBytes)
+        return FromCodePageBytes(ToCodePageBytes(text, codePage), codePage);
     // Whole characters while they fit: a double-byte character split at the limit is dropped.
-    int used = 0;
+    qsizetype used = 0;
     qsizetype end = 0;
     while (end < text.size()) {
         const qsizetype len = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
-        const int bytes = AnsiByteLength(text.mid(end, len));
+        const qsizetype bytes = ToCodePageBytes(text.mid(end, len), codePage).size();
         if (used + bytes > maxBytes)
             break;
         used += bytes;
         end += len;
     }
-    return FromAnsiBytes(ToAnsiBytes(text.left(end)));
+    return FromCodePageBytes(ToCodePageBytes(text.left(end), codePage), codePage);
 }
 
 } // namespace ModShowFreFun

@@ -37,4 +37,9 @@ bool IsNameTooLong(const QString& text, int maxBytes);
 // at the limit is dropped.
 QString CutNameToBytes(const QString& text, int maxBytes);
 
+// The same two in a given code page (the name boxes pass TextCodePage(), the code page the
+// codeplug's texts are stored in).
+bool IsTextTooLong(const QString& text, int maxBytes, int codePage);
+QString CutTextToBytes(const QString& text, int maxBytes, int codePage);
+
 } // namespace ModShowFreFun

@@ -1,6 +1,7 @@
 #include "codeplug/ui/Mod_Show_CBL_Ui.h"
 
 #include "codeplug/Mod_Show_CBL.h"
+#include "codeplug/Mod_Show_CBL_Lists.h"
 #include "core/ui/ListView.h"
 #include "core/ui/ModPubFun_Controls.h"
 
@@ -28,21 +29,6 @@ void append(QComboBox& combo, const QStringList& texts)
     combo.setCurrentIndex(current);  // adding to an empty box must not choose its first entry
 }
 
-void addEntry(ListView& lv, const PickerEntry& e)
-{
-    const int n = lv.add(e.key(), e.text());
-    lv.setSubItem(n, 1, e.nameKey(), e.name);
-    lv.setSubItem(n, 2, e.orderKey(), e.orderText());
-}
-
-void fillList(ListView& lv, const std::vector<PickerEntry>& entries)
-{
-    const QSignalBlocker block(lv);
-    lv.clear();
-    for (const PickerEntry& e : entries)
-        addEntry(lv, e);
-}
-
 } // namespace
 
 void FillZoneCombo(QComboBox& combo) { refill(combo, ZoneComboTexts()); }
@@ -62,59 +48,37 @@ void FillChannelComboByMode(QComboBox& combo, int mode, const QString& firstText
 
 void FillZoneChannelList(ListView& lv)
 {
-    fillList(lv, ZoneChannelEntries());
+    FillZoneChannelList(lv.model());
 }
 
 void FillZoneMemberLists(ListView& available, ListView& selected, const ZoneMembersRec& members)
 {
-    std::vector<PickerEntry> a, s;
-    ZoneMemberEntries(members, a, s);
-    fillList(selected, s);
-    fillList(available, a);
+    FillZoneMemberLists(available.model(), selected.model(), members);
 }
 
 void FillScanChannelList(ListView& available, ListView& selected)
 {
-    const QSignalBlocker block(available);
-    available.clear();
-    for (const PickerEntry& e : ScanOfferEntries()) {
-        const QString number = e.text();
-        if (ListViewLacksItem(available, e.name, number) && ListViewLacksItem(selected, e.name, number))
-            addEntry(available, e);
-    }
+    FillScanChannelList(available.model(), selected.model());
 }
 
 void FillScanMemberLists(ListView& available, ListView& selected, const ScanMembersRec& members)
 {
-    {
-        const QSignalBlocker block(selected);
-        selected.clear();
-        for (const PickerEntry& e : ScanMemberEntries(members))
-            if (ListViewLacksItem(selected, e.name, e.text()))
-                addEntry(selected, e);
-    }
-    FillScanChannelList(available, selected);
+    FillScanMemberLists(available.model(), selected.model(), members);
 }
 
 void FillRoamZoneMemberLists(ListView& lv)
 {
-    fillList(lv, RoamChannelEntries());
+    FillRoamZoneMemberLists(lv.model());
 }
 
 void FillRoamChannelList(ListView& available, ListView& selected, int count, std::span<const int16_t> members)
 {
-    std::vector<PickerEntry> a, s;
-    RoamMemberEntries(count, members, a, s);
-    fillList(selected, s);
-    fillList(available, a);
+    FillRoamChannelList(available.model(), selected.model(), count, members);
 }
 
 bool ListViewLacksItem(const ListView& lv, const QString& name, const QString& numberText)
 {
-    for (int n = 1; n <= lv.count(); ++n)
-        if (lv.text(n) == numberText && lv.subText(n, 1) == name)
-            return false;
-    return true;
+    return ListLacksItem(lv.model(), name, numberText);
 }
 
 void FillDtmfListCombo(QComboBox& combo) { refill(combo, DtmfListTexts()); }

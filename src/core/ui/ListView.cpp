@@ -1,12 +1,7 @@
 #include "core/ui/ListView.h"
 
-#include <QHeaderView>
 #include <QItemSelectionModel>
-
-namespace {
-constexpr int KeyRole = Qt::UserRole;
-constexpr int TagRole = Qt::UserRole + 1;
-} // namespace
+#include <QSignalBlocker>
 
 ListView::ListView(QWidget* parent)
     : QTreeWidget(parent)
@@ -19,22 +14,46 @@ ListView::ListView(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    own_.setObserver(this);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &ListView::takeSelection);
+    connect(this, &QTreeWidget::currentItemChanged, this, &ListView::takeSelection);
+}
+
+ListView::~ListView()
+{
+    if (list_ && list_->observer() == this)
+        list_->setObserver(nullptr);
+    own_.setObserver(nullptr);
+}
+
+void ListView::bind(MemberList& list)
+{
+    if (list_ == &list)
+        return;
+    if (list_->observer() == this)
+        list_->setObserver(nullptr);
+    list_ = &list;
+    list_->setObserver(this);
+    setSelectionMode(list_->multiSelect() ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    memberListReset();
 }
 
 void ListView::setColumns(const QStringList& headers)
 {
     setColumnCount(static_cast<int>(headers.size()));
     setHeaderLabels(headers);
+    memberListReset(); // new columns show the sub-items they have
 }
 
 void ListView::setMultiSelect(bool on)
 {
+    list_->setMultiSelect(on);
     setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }
 
 QTreeWidgetItem* ListView::item(int n) const
 {
-    return n >= 1 && n <= count() ? topLevelItem(n - 1) : nullptr;
+    return n >= 1 && n <= topLevelItemCount() ? topLevelItem(n - 1) : nullptr;
 }
 
 int ListView::numberOf(const QTreeWidgetItem* it) const
@@ -42,121 +61,119 @@ int ListView::numberOf(const QTreeWidgetItem* it) const
     return it ? indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(it)) + 1 : 0;
 }
 
-int ListView::add(const QString& key, const QString& text)
+void ListView::fillItem(QTreeWidgetItem* it, int n) const
+{
+    it->setText(0, list_->text(n));
+    const MemberList::Item* m = list_->item(n);
+    const int columns = columnCount();
+    for (int c = 1; c < columns; ++c) {
+        const bool has = m && c <= static_cast<int>(m->sub.size());
+        it->setText(c, has ? m->sub[static_cast<std::size_t>(c - 1)].text : QString());
+    }
+}
+
+QTreeWidgetItem* ListView::makeItem(int n) const
 {
     auto* it = new QTreeWidgetItem;
-    it->setText(0, text);
-    it->setData(0, KeyRole, key);
-    addTopLevelItem(it);
-    return count();
+    fillItem(it, n);
+    return it;
 }
 
-void ListView::remove(int n)
+void ListView::memberListReset()
 {
-    if (item(n))
-        delete takeTopLevelItem(n - 1);
-}
-
-int ListView::findKey(const QString& key) const
-{
-    for (int i = 0, c = count(); i < c; ++i)
-        if (topLevelItem(i)->data(0, KeyRole).toString() == key)
-            return i + 1;
-    return 0;
-}
-
-QString ListView::key(int n) const
-{
-    const auto* it = item(n);
-    return it ? it->data(0, KeyRole).toString() : QString();
-}
-
-QString ListView::text(int n) const
-{
-    const auto* it = item(n);
-    return it ? it->text(0) : QString();
-}
-
-void ListView::setText(int n, const QString& text)
-{
-    if (auto* it = item(n))
-        it->setText(0, text);
-}
-
-QString ListView::subKey(int n, int sub) const
-{
-    const auto* it = item(n);
-    return it && sub >= 1 ? it->data(sub, KeyRole).toString() : QString();
-}
-
-QString ListView::subText(int n, int sub) const
-{
-    const auto* it = item(n);
-    return it && sub >= 1 ? it->text(sub) : QString();
-}
-
-void ListView::setSubItem(int n, int sub, const QString& key, const QString& text)
-{
-    auto* it = item(n);
-    if (!it || sub < 1)
-        return;
-    it->setText(sub, text);
-    it->setData(sub, KeyRole, key);
-}
-
-void ListView::setSubText(int n, int sub, const QString& text)
-{
-    if (auto* it = item(n); it && sub >= 1)
-        it->setText(sub, text);
-}
-
-QString ListView::tag(int n) const
-{
-    const auto* it = item(n);
-    return it ? it->data(0, TagRole).toString() : QString();
-}
-
-void ListView::setTag(int n, const QString& tag)
-{
-    if (auto* it = item(n))
-        it->setData(0, TagRole, tag);
-}
-
-int ListView::current() const
-{
-    return numberOf(currentItem());
-}
-
-void ListView::setCurrent(int n)
-{
-    auto* it = item(n);
-    if (!it) {
-        selectionModel()->clear();
-        return;
+    syncing_ = true;
+    {
+        const QSignalBlocker block(this);
+        QTreeWidget::clear();
+        QList<QTreeWidgetItem*> items;
+        items.reserve(list_->count());
+        for (int n = 1; n <= list_->count(); ++n)
+            items.append(makeItem(n));
+        addTopLevelItems(items);
     }
-    selectionModel()->setCurrentIndex(indexFromItem(it), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    syncing_ = false;
+    showSelection();
 }
 
-void ListView::setCurrentKeepSelection(int n)
+void ListView::memberListInserted(int n)
 {
-    if (auto* it = item(n))
-        selectionModel()->setCurrentIndex(indexFromItem(it), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    syncing_ = true;
+    {
+        const QSignalBlocker block(this);
+        insertTopLevelItem(n - 1, makeItem(n));
+    }
+    syncing_ = false;
 }
 
-bool ListView::isSelected(int n) const
+void ListView::memberListRemoved(int n)
 {
-    const auto* it = item(n);
-    return it && it->isSelected();
+    syncing_ = true;
+    {
+        const QSignalBlocker block(this);
+        delete takeTopLevelItem(n - 1);
+    }
+    syncing_ = false;
+    showSelection();
 }
 
-void ListView::setSelected(int n, bool on)
+void ListView::memberListChanged(int n)
 {
-    if (auto* it = item(n))
-        it->setSelected(on);
+    if (QTreeWidgetItem* it = item(n)) {
+        const QSignalBlocker block(this);
+        fillItem(it, n);
+    }
 }
 
-void ListView::sortOnce(int column)
+void ListView::memberListSelectionChanged()
 {
-    if (column >= 0)
-        sortItems(column, Qt::AscendingOrder);
+    showSelection();
+}
+
+void ListView::memberListDestroyed()
+{
+    if (list_ == &own_)
+        return;
+    list_ = &own_;
+    own_.setObserver(this);
+    memberListReset();
+}
+
+void ListView::showSelection()
+{
+    if (syncing_)
+        return;
+    syncing_ = true;
+    {
+        const QSignalBlocker block(this);
+        QItemSelectionModel* sm = selectionModel();
+        sm->clear();
+        for (int n = 1; n <= list_->count(); ++n)
+            if (list_->isSelected(n))
+                if (QTreeWidgetItem* it = item(n))
+                    it->setSelected(true);
+        if (QTreeWidgetItem* cur = item(list_->current())) {
+            sm->setCurrentIndex(indexFromItem(cur), QItemSelectionModel::NoUpdate);
+            scrollToItem(cur);
+        }
+    }
+    syncing_ = false;
+    viewport()->update();
+}
+
+void ListView::takeSelection()
+{
+    if (syncing_)
+        return;
+    syncing_ = true;
+    std::vector<int> selected;
+    const QList<QTreeWidgetItem*> items = selectedItems();
+    selected.reserve(static_cast<std::size_t>(items.size()));
+    for (const QTreeWidgetItem* it : items)
+        selected.push_back(numberOf(it));
+    // The item the pickers act on is the current one, and only while it is selected.
+    int cur = numberOf(currentItem());
+    if (cur != 0 && !list_->multiSelect() && !(currentItem()->isSelected()))
+        cur = 0;
+    list_->setSelection(cur, selected);
+    syncing_ = false;
 }

@@ -1,5 +1,6 @@
 #include "core/ui/ModPubFun_Controls.h"
 
+#include "core/MemberList.h"
 #include "core/ui/ListView.h"
 #include "platform/Numbers.h"
 
@@ -11,8 +12,6 @@
 namespace ModPubFun {
 
 namespace {
-
-const QString kMark = QStringLiteral("In");
 
 std::vector<ComboItemRec> entriesOf(const QComboBox& combo)
 {
@@ -32,13 +31,6 @@ void selectByText(QComboBox& combo, const QString& text)
         combo.setEditText(text);
 }
 
-void copyItem(const ListView& source, int n, ListView& target, int subItemCount)
-{
-    const int added = target.add(source.key(n), source.text(n));
-    for (int s = 1; s <= subItemCount; ++s)
-        target.setSubItem(added, s, source.subKey(n, s), source.subText(n, s));
-}
-
 } // namespace
 
 void AddComboItem(QComboBox& combo, const QString& text, int32_t itemData)
@@ -53,67 +45,17 @@ int32_t ComboItemData(const QComboBox& combo, int index)
 
 void MoveSelectedListItem(ListView& source, ListView& target, int subItemCount)
 {
-    const int n = source.current();
-    if (n == 0)
-        return;
-    copyItem(source, n, target, subItemCount);
-    if (n < source.count())
-        source.setCurrent(n + 1);
-    else if (source.count() >= 2)
-        source.setCurrent(1);
-    source.remove(n);
+    MoveSelectedListItem(source.model(), target.model(), subItemCount);
 }
 
 int MarkSelectedItems(ListView& lv, int targetCount, int capacity)
 {
-    const int room = capacity - targetCount;
-    if (room < 1)
-        return 0;
-    int tagged = 0;
-    int last = 0;
-    for (int i = 1, n = lv.count(); i <= n && tagged < room; ++i) {
-        if (lv.isSelected(i)) {
-            lv.setTag(i, kMark);
-            ++tagged;
-            last = i;
-        }
-    }
-    return last;
+    return MarkSelectedItems(lv.model(), targetCount, capacity);
 }
 
 void MoveMarkedListItems(ListView& source, ListView& target, int multi, int capacity)
 {
-    if (multi == 0) {
-        MoveSelectedListItem(source, target, 2);
-        return;
-    }
-    if (MarkSelectedItems(source, target.count(), capacity) == 0)
-        return;
-
-    // Move the current item off a leaving one, first forward, then from the top.
-    const int sel = source.current();
-    if (sel != 0 && source.tag(sel) == kMark) {
-        int stay = 0;
-        for (int i = sel; i <= source.count() && stay == 0; ++i)
-            if (source.tag(i) != kMark)
-                stay = i;
-        for (int i = 1; i < sel && stay == 0; ++i)
-            if (source.tag(i) != kMark)
-                stay = i;
-        if (stay != 0)
-            source.setCurrentKeepSelection(stay);
-    }
-
-    int i = 1;
-    while (i <= source.count()) {
-        if (source.tag(i) == kMark) {
-            source.setTag(i, QString());
-            copyItem(source, i, target, 2);
-            source.remove(i);
-        } else {
-            ++i;
-        }
-    }
+    MoveMarkedListItems(source.model(), target.model(), multi, capacity);
 }
 
 void FillComboFromListView(const ListView& lv, QComboBox& combo, const ComboItemRec& wanted, const ComboItemRec& other)
@@ -122,12 +64,8 @@ void FillComboFromListView(const ListView& lv, QComboBox& combo, const ComboItem
         // Filling is not a choice: the dialog hears only the final selection.
         const QSignalBlocker block(combo);
         combo.clear();
-        for (int i = 1, n = lv.count(); i <= n; ++i) {
-            // Item texts are record numbers; anything else counts as 0 rather than failing.
-            const auto num = platform::num::toDouble(lv.text(i));
-            const auto data = num ? platform::num::toInt32(*num) : std::nullopt;
-            AddComboItem(combo, lv.subText(i, 1), data.value_or(0));
-        }
+        for (const ComboItemRec& e : ComboEntriesFromList(lv.model()))
+            AddComboItem(combo, e.Text, e.ItemData);
         combo.setCurrentIndex(-1);
     }
     if (combo.count() > 0)

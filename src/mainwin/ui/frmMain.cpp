@@ -440,6 +440,12 @@ void frmMain::ReShow_GridData(int listKind)
     frmMain_Logic::RedrawGrid(*gridModel(listKind));
 }
 
+void frmMain::ShowGridRowByData(int listKind, int row)
+{
+    if (listKind >= 0 && listKind < ListKind::Count)
+        redrawRow(listKind, row);
+}
+
 QString frmMain::caption() const
 {
     return windowTitle();

@@ -33,6 +33,7 @@ public:
     void LoadShowTree() override;
     void ShowListByData() override;
     void ReShow_GridData(int listKind) override;
+    void ShowGridRowByData(int listKind, int row) override;
     QString caption() const override;
     void setCaption(const QString& text) override;
 

@@ -1,0 +1,61 @@
+#include "core/TextBoxRules.h"
+
+#include "core/ModShowFreFun.h"
+#include "core/ModShowFreFun_Check.h"
+
+namespace TextBoxRules {
+
+namespace {
+
+bool isDigit(int c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool printableAllowed(Keys keys, int c)
+{
+    switch (keys) {
+    case Keys::Any: return true;
+    case Keys::Number: return isDigit(c);
+    case Keys::Decimal: return isDigit(c) || c == '.';
+    case Keys::Hex: return isDigit(c) || (c >= 'A' && c <= 'F');
+    }
+    return false;
+}
+
+} // namespace
+
+int FilterKey(Keys keys, int keyAscii, const KeyHook& hook)
+{
+    if (keys != Keys::Any) {
+        if (keyAscii < 0 || keyAscii > 127)
+            return 0;
+        if (keyAscii >= 32 && keyAscii <= 126 && !printableAllowed(keys, keyAscii))
+            return 0;
+    }
+    return hook ? hook(keyAscii) : keyAscii;
+}
+
+QString TrimBlanks(const QString& text)
+{
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && text.at(b) == u' ')
+        ++b;
+    while (e > b && text.at(e - 1) == u' ')
+        --e;
+    return text.mid(b, e - b);
+}
+
+std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes)
+{
+    if (maxBytes <= 0)
+        return std::nullopt;
+    const QString trimmed = TrimBlanks(text);
+    const int cp = ModShowFreFun::TextCodePage();
+    if (!ModShowFreFun::IsTextTooLong(trimmed, maxBytes, cp))
+        return std::nullopt;
+    return ModShowFreFun::CutTextToBytes(trimmed, maxBytes, cp);
+}
+
+} // namespace TextBoxRules

@@ -1,0 +1,38 @@
+#pragma once
+// The rules every text box of the editors shares, without widgets: which typed characters a box
+// takes and the byte limit of its text. The event filter
+// of core/ui/TextBoxFilter.h applies them to a QLineEdit; logic classes and tests call them
+// directly.
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace TextBoxRules {
+
+// Which printable characters (codes 32 to 126) a box takes. Every policy but Any also drops codes
+// outside 0 to 127 (double-byte characters among them); control codes always pass.
+enum class Keys {
+    Any,      // no key filter (name boxes)
+    Number,   // digits
+    Decimal,  // digits and "."
+    Hex,      // digits and "A" to "F"
+};
+
+// Turns one typed character code into the code the box takes: the code itself, another code (a
+// box may change what is typed), or 0 when it is dropped. Run after the policy, only for codes
+// the policy let through.
+using KeyHook = std::function<int(int keyAscii)>;
+
+// The code a box with this policy (and optional hook) takes for a typed code; 0 drops it.
+int FilterKey(Keys keys, int keyAscii, const KeyHook& hook = {});
+
+// Blanks (spaces only) removed at both ends.
+QString TrimBlanks(const QString& text);
+
+// The change rule of a box with a byte limit: the text trimmed of blanks and measured in bytes of
+// the codeplug's text code page (ModShowFreFun::TextCodePage()); when it takes more than maxBytes,
+// the first maxBytes bytes of the trimmed text (a double-byte character split by the cut is
+// lost). nullopt when the text is within the limit (it stays as typed, untrimmed) or maxBytes <= 0.
+std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes);
+
+} // namespace TextBoxRules

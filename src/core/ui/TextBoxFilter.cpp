@@ -1,0 +1,199 @@
+#include "core/ui/TextBoxFilter.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+constexpr char kSkipProperty[] = "t410SkipLosingFocusRules";
+
+bool isClipboardKey(QKeyEvent* e)
+{
+    if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::Cut))
+        return true;
+    // The control codes themselves (Ctrl+X, Ctrl+V, Ctrl+C), whatever the key bindings say.
+    const QString t = e->text();
+    return t.size() == 1 && (t.at(0).unicode() == 24 || t.at(0).unicode() == 22 || t.at(0).unicode() == 3);
+}
+
+bool isMouseEvent(QEvent::Type t)
+{
+    return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseButtonDblClick;
+}
+
+bool isDropEvent(QEvent::Type t)
+{
+    return t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop;
+}
+
+} // namespace
+
+TextBoxFilter::TextBoxFilter(QLineEdit* box, Options options)
+    : QObject(box), box_(box), options_(std::move(options))
+{
+    setObjectName(QStringLiteral("TextBoxFilter"));
+}
+
+TextBoxFilter* TextBoxFilter::Install(QLineEdit* box, Options options)
+{
+    if (!box)
+        return nullptr;
+    if (TextBoxFilter* old = Of(box)) {
+        box->removeEventFilter(old);
+        delete old;
+    }
+    auto* f = new TextBoxFilter(box, std::move(options));
+    box->installEventFilter(f);
+    connect(box, &QLineEdit::textChanged, f, &TextBoxFilter::onTextChanged);
+    f->applyOptions();
+    return f;
+}
+
+TextBoxFilter* TextBoxFilter::Of(const QLineEdit* box)
+{
+    return box ? box->findChild<TextBoxFilter*>(QStringLiteral("TextBoxFilter"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void TextBoxFilter::SkipLosingFocusRules(QWidget* w)
+{
+    if (w)
+        w->setProperty(kSkipProperty, true);
+}
+
+void TextBoxFilter::NoDefaultButtons(QWidget* dialog)
+{
+    if (!dialog)
+        return;
+    const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+    for (QPushButton* b : buttons) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+void TextBoxFilter::applyOptions()
+{
+    if (options_.blockClipboard) {
+        box_->setAcceptDrops(false);
+        box_->setContextMenuPolicy(Qt::NoContextMenu);
+    }
+}
+
+void TextBoxFilter::onTextChanged()
+{
+    if (inChange_)
+        return;
+    const std::optional<QString> cut = TextBoxRules::ApplyByteLimit(box_->text(), options_.maxBytes);
+    if (!cut)
+        return;
+    inChange_ = true;
+    box_->setText(*cut);
+    box_->setCursorPosition(static_cast<int>(cut->size()));
+    inChange_ = false;
+}
+
+bool TextBoxFilter::acceptsText(const QString& text) const
+{
+    for (QChar c : text)
+        if (TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook) != c.unicode())
+            return false;
+    return true;
+}
+
+bool TextBoxFilter::keyPress(QKeyEvent* e)
+{
+    if (options_.blockClipboard && isClipboardKey(e))
+        return true;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (options_.enterToTab) {
+            // The simulated Tab keystroke: the widget's own Tab handling follows the tab order.
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+            QCoreApplication::sendEvent(box_, &tab);
+        }
+        return true;
+    }
+    const QString text = e->text();
+    if (text.isEmpty() || (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook))
+        return false;
+    QString taken;
+    for (QChar c : text)
+        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook); k != 0)
+            taken.append(QChar(static_cast<char16_t>(k)));
+    if (taken == text)
+        return false;
+    if (!taken.isEmpty())
+        box_->insert(taken);
+    return true;
+}
+
+bool TextBoxFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != box_)
+        return false;
+    const QEvent::Type type = event->type();
+    switch (type) {
+    case QEvent::ShortcutOverride: {
+        auto* e = static_cast<QKeyEvent*>(event);
+        if (options_.blockClipboard && isClipboardKey(e)) {
+            e->accept(); // the key press comes here (and is dropped), not to a shortcut
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress:
+        return keyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod: {
+        if (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook)
+            return false;
+        const auto* e = static_cast<QInputMethodEvent*>(event);
+        return !acceptsText(e->commitString());
+    }
+    case QEvent::ContextMenu:
+        return options_.blockClipboard;
+    case QEvent::FocusIn: {
+        const auto* e = static_cast<QFocusEvent*>(event);
+        if (e->reason() == Qt::PopupFocusReason || !rulesEnabled_)
+            return false;
+        if (options_.onFocusIn)
+            options_.onFocusIn();
+        if (options_.selectAllOnFocus) {
+            // A mouse click places the cursor after the focus arrives: select once it is done.
+            QPointer<QLineEdit> box = box_;
+            QTimer::singleShot(0, box_, [box] {
+                if (box && box->hasFocus())
+                    box->selectAll();
+            });
+        }
+        return false;
+    }
+    case QEvent::FocusOut: {
+        const auto* e = static_cast<QFocusEvent*>(event);
+        if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason || !rulesEnabled_)
+            return false;
+        const QWidget* next = QApplication::focusWidget();
+        if (next && next->property(kSkipProperty).toBool())
+            return false;
+        if (options_.onFocusOut)
+            options_.onFocusOut();
+        return false;
+    }
+    default:
+        break;
+    }
+    if (options_.blockClipboard) {
+        if (isMouseEvent(type) && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+            return true; // the X11 primary-selection paste
+        if (isDropEvent(type)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return false;
+}

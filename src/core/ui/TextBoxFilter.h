@@ -1,0 +1,75 @@
+#pragma once
+// The one event filter behind every text box of the editors and settings dialogs: key policy
+// (core/TextBoxRules.h), blocked clipboard and paste paths, Enter as Tab, the byte-limit change
+// rule, select-all on focus, and the getting- and losing-focus rules of the dialog.
+//
+//   auto* f = TextBoxFilter::Install(box, {.keys = TextBoxRules::Keys::Number,
+//                                          .blockClipboard = true, .enterToTab = true,
+//                                          .maxBytes = 8});
+//   f->options().onFocusOut = [this] { ... };
+//
+// Enter never reaches the dialog (so it never presses OK): it moves the focus on (enterToTab,
+// following the tab order of setTabOrder) or is dropped. Losing focus because another window came
+// up (a message box of the rule itself) or a pop-up opened does not count, nor does a move to a
+// widget marked with SkipLosingFocusRules (the Cancel buttons).
+#include "core/TextBoxRules.h"
+
+#include <QObject>
+#include <functional>
+
+class QLineEdit;
+class QWidget;
+
+class TextBoxFilter : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        TextBoxRules::Keys keys = TextBoxRules::Keys::Any;
+        // Runs after the policy on every typed character it let through (changes or drops it).
+        TextBoxRules::KeyHook keyHook;
+        // Ctrl+X, Ctrl+V, Ctrl+C (and every other cut, copy and paste key), middle-click paste,
+        // drops, input-method text the policy refuses, and the context menu are all blocked.
+        bool blockClipboard = false;
+        // Enter moves the focus to the next control; otherwise Enter is dropped.
+        bool enterToTab = false;
+        // Byte limit of the change rule (TextBoxRules::ApplyByteLimit); 0 = none.
+        int maxBytes = 0;
+        bool selectAllOnFocus = true;
+        // Getting focus: runs before the text is selected (a default name may be put in).
+        std::function<void()> onFocusIn;
+        // Losing focus (see above for the moves that do not count).
+        std::function<void()> onFocusOut;
+    };
+
+    // Installs a filter with these options on box (the filter is the box's child).
+    static TextBoxFilter* Install(QLineEdit* box, Options options);
+    // The filter installed on box, or nullptr.
+    static TextBoxFilter* Of(const QLineEdit* box);
+
+    // Moving the focus to w does not run losing-focus rules (Cancel: nothing is stored anyway).
+    static void SkipLosingFocusRules(QWidget* w);
+    // Every push button of dialog stops being a default button, so Enter presses none of them.
+    static void NoDefaultButtons(QWidget* dialog);
+
+    Options& options() { return options_; }
+    QLineEdit* box() const { return box_; }
+    // Suspends the focus rules (a dialog that is closing, or reloading its controls).
+    void setRulesEnabled(bool on) { rulesEnabled_ = on; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TextBoxFilter(QLineEdit* box, Options options);
+    void applyOptions();
+    void onTextChanged();
+    bool keyPress(class QKeyEvent* e);
+    bool acceptsText(const QString& text) const;
+
+    QLineEdit* box_;
+    Options options_;
+    bool rulesEnabled_ = true;
+    bool inChange_ = false;
+};
