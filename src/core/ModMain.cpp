@@ -348,29 +348,35 @@ void WriteSameName(int16_t value)
     writeSetup(QStringLiteral("SameName"), QString::number(value));
 }
 
-QRect LoadWindowPosition(const QSize& screenSize)
+WindowFit::Stored LoadStoredWindowPosition()
 {
-    auto twips = [](const QString& key, double def) {
+    auto px = [](const QString& key) -> std::optional<double> {
         const QVariant v = platform::usersettings::value(QStringLiteral("Settings"), key);
-        const auto d = v.isValid() ? platform::num::toDouble(v.toString()) : std::nullopt;
-        return static_cast<int>(std::lround((d ? *d : def) / kTwipsPerPixel));
+        if (!v.isValid())
+            return std::nullopt;
+        const auto twips = platform::num::toDouble(v.toString().trimmed());
+        if (!twips || !std::isfinite(*twips))
+            return std::nullopt;
+        return *twips / kTwipsPerPixel;
     };
-    const int left = twips(QStringLiteral("MainLeft"), 0);
-    const int top = twips(QStringLiteral("MainTop"), 0);
-    const int width = twips(QStringLiteral("MainWidth"), double(screenSize.width()) * kTwipsPerPixel);
-    const int height = twips(QStringLiteral("MainHeight"), double(screenSize.height()) * kTwipsPerPixel);
-    return QRect(left, top, width, height);
+    return {px(QStringLiteral("MainLeft")), px(QStringLiteral("MainTop")), px(QStringLiteral("MainWidth")),
+            px(QStringLiteral("MainHeight"))};
 }
 
-void StoreWindowPosition(const QRect& geometry)
+QRect LoadWindowPosition(const QRect& available, const QSize& minimum)
+{
+    return WindowFit::Fit(LoadStoredWindowPosition(), available, minimum);
+}
+
+void StoreWindowPosition(const QRect& frame)
 {
     auto store = [](const QString& key, int pixels) {
         platform::usersettings::setValue(QStringLiteral("Settings"), key, QString::number(pixels * kTwipsPerPixel));
     };
-    store(QStringLiteral("MainLeft"), geometry.x());
-    store(QStringLiteral("MainTop"), geometry.y());
-    store(QStringLiteral("MainWidth"), geometry.width());
-    store(QStringLiteral("MainHeight"), geometry.height());
+    store(QStringLiteral("MainLeft"), frame.x());
+    store(QStringLiteral("MainTop"), frame.y());
+    store(QStringLiteral("MainWidth"), frame.width());
+    store(QStringLiteral("MainHeight"), frame.height());
 }
 
 bool SaveViewFlags()

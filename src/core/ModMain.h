@@ -36,6 +36,8 @@ extern int16_t gShow2ToneMenu;
 extern int16_t gShowDTMFMenu;
 extern int16_t gViewSettingSpare;
 
+#include "core/WindowFit.h"
+
 #include <QRect>
 #include <QSize>
 #include <functional>
@@ -85,10 +87,14 @@ bool SetBandLimit(const QString& text, int slot);
 // Writes "SameName" to mysetup.ini.
 void WriteSameName(int16_t value);
 
-// Window position in twips in the per-user settings store (15 twips per pixel); defaults 0, 0 and
-// the screen size when absent.
-QRect LoadWindowPosition(const QSize& screenSize);
-void StoreWindowPosition(const QRect& geometry);
+// The main window's frame position as stored in twips in the per-user settings store, in pixels
+// (15 twips each); a value that is absent or not a number is missing.
+WindowFit::Stored LoadStoredWindowPosition();
+// The frame rectangle to open the main window with: the stored position fitted into the available
+// area and raised to minimum (WindowFit::Fit); without a stored position the whole area.
+QRect LoadWindowPosition(const QRect& available, const QSize& minimum);
+// Stores the frame rectangle in twips.
+void StoreWindowPosition(const QRect& frame);
 // Writes the view flags to Setting.ini; failure is silent.
 bool SaveViewFlags();
 

@@ -4,11 +4,11 @@
 #include "core/ModTestData.h"
 #include "core/RunGlobals.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/Ini.h"
 #include "platform/Locale.h"
 #include "platform/Paths.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace ModTestData {
@@ -28,12 +28,10 @@ void CheckTestMode()
     }
     // The marker is one short record: a small bound keeps a stray large file from being loaded.
     constexpr qint64 kRecordBytes = 4096;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto read = platform::files::readAll(path, kRecordBytes);
+    if (!read)
         return; // unreadable: the mode stays as it was, and nothing is shown
-    const QByteArray bytes = file.read(kRecordBytes);
-    if (file.error() != QFileDevice::NoError)
-        return;
+    const QByteArray& bytes = *read;
     const QString text = ModShowFreFun::RTrimNul(platform::cp::toUnicode(bytes, platform::locale::ansiCodePage()));
     const QString expected = FactoryAccessCode();
     // No configured code means no factory mode (an empty marker must not match an empty setting).

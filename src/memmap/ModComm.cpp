@@ -3,6 +3,7 @@
 #include "codeplug/Mod_Check_List.h"
 #include "core/RunGlobals.h"
 #include "memmap/CodeplugSnapshot.h"
+#include "memmap/ModComm_Fields.h"
 #include "platform/Prompt.h"
 
 
@@ -122,6 +123,10 @@ void ModComm::SetCommDataByAll()
         try {
             if (s.run)
                 s.run();
+        } catch (const CommFields::RefError& e) {
+            // A reference the radio cannot hold: the message names the record.
+            gEncodeOk = false;
+            platform::msgBox(s.errorText + u'\n' + e.detail, QString(), platform::Buttons::Ok);
         } catch (...) {
             // The encoder stops where it is; what it wrote stays in the image but is never sent.
             gEncodeOk = false;

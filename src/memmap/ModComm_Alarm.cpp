@@ -16,6 +16,8 @@ constexpr int64_t kSettings = 0x24C1400; // 32 bytes
 constexpr int64_t kContact = 0x24C1440;  // 48 bytes
 constexpr int64_t kPatterns = 0x24C1D00; // 5 x 32 bytes
 constexpr int kFlag = 9;
+constexpr int kToneTypeDtmf = 1;  // Tone_ID names a DTMF code
+constexpr int kToneType5Tone = 2; // Tone_ID names a five-tone row
 
 void putByte(int64_t addr, int64_t v)
 {
@@ -33,6 +35,13 @@ int16_t channelWord(int64_t addr)
 void ModComm::SetCommDataByAlarm()
 {
     const AlarmRec a = gAlarm;
+    const RecordRef rec{12025, 0};
+    CheckRef(a.AnaChan, 0, kChannelSlots - 1, rec, "AnaChan");
+    CheckRef(a.DigiChan, 0, kChannelSlots - 1, rec, "DigiChan");
+    if (a.ToneType == kToneTypeDtmf)
+        CheckRef(a.Tone_ID, 0, static_cast<int>(gDtmf.Codes.size()) - 1, rec, "Tone_ID");
+    else if (a.ToneType == kToneType5Tone)
+        CheckRef(a.Tone_ID, 0, static_cast<int>(gTone5.IdList.size()) - 1, rec, "Tone_ID");
     const int64_t s = kSettings;
     putByte(s + 0, a.AnaKind);
     putByte(s + 1, a.ToneType);

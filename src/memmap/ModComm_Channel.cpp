@@ -22,6 +22,22 @@ constexpr int64_t kBitmap = 0x24C1500;
 constexpr int64_t kSecondHalf = 0x2000;
 constexpr int kFlag = 0; // gFactoryKindSel element of the channels
 
+// The channel's references to other tables: outside them the radio could not follow the channel.
+void checkChannelRefs(const ChannelRec& c)
+{
+    const RecordRef rec{12000, c.ID};
+    CheckRef(c.Call_ID, 0, kContactSlots - 1, rec, "Call_ID");
+    CheckRef(c.Own_ID, 0, kRadioIdSlots - 1, rec, "Own_ID");
+    CheckRef(c.GroupID, 0, kGCallListSlots, rec, "GroupID");                  // number, 0 none
+    CheckRef(c.R2ToneDecGroup, 0, kTone2DecodeSlots, rec, "R2ToneDecGroup"); // number, 0 none
+    CheckRef(c.RPGRCODE_2T, 0, static_cast<int>(gTone2.Codes.size()) - 1, rec, "RPGRCODE_2T");
+    CheckRef(c.RPGRCODE_5T, 0, static_cast<int>(gTone5.IdList.size()) - 1, rec, "RPGRCODE_5T");
+    CheckRef(c.DTMFCode, 0, static_cast<int>(gDtmf.Codes.size()) - 1, rec, "DTMFCode");
+    for (int k = 0; k < 8; ++k)
+        if (c.ScanListIds[k] != 255)
+            CheckRef(c.ScanListIds[k], 0, kScanListSlots - 1, rec, "ScanListIds", k);
+}
+
 } // namespace
 
 int64_t ModComm::ChannelAddr(int n)
@@ -33,6 +49,7 @@ void ModComm::SetCommDataByOneChannel(const ChannelRec& c, int64_t addr)
 {
     if (!MemImage::contains(addr, 64) || !MemImage::contains(addr + kSecondHalf, 8))
         throw std::out_of_range("channel outside the memory image");
+    checkChannelRefs(c);
     // Built whole first, so a value that does not fit leaves the image as it was.
     std::array<uint8_t, 61> b{};
     PackBcdFreq(c.RX_Fre, b.data());
@@ -51,8 +68,6 @@ void ModComm::SetCommDataByOneChannel(const ChannelRec& c, int64_t addr)
     word(14, c.Dec_DCS);
     word(16, c.Define_CTCSS);
     b[18] = ModPubFun::GetByteFromIndex(c.R2ToneDecGroup, 255);
-    if (c.Call_ID < 0)
-        throw std::out_of_range("contact reference below 0");
     const uint32_t callId = static_cast<uint32_t>(c.Call_ID);
     for (int k = 0; k < 4; ++k)
         b[20 + k] = static_cast<uint8_t>(callId >> (8 * k));

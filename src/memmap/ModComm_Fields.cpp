@@ -1,5 +1,6 @@
 #include "memmap/ModComm_Fields.h"
 
+#include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
 #include "core/RunGlobals.h"
@@ -8,6 +9,26 @@
 #include <stdexcept>
 
 namespace CommFields {
+
+RefError::RefError(const QString& d) : std::out_of_range("reference outside its table"), detail(d) {}
+
+void CheckRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element)
+{
+    if (value >= lo && value <= hi)
+        return;
+    // The texts are built only for the message, never on the way through thousands of records.
+    // Without the language texts the message still names record and field.
+    const auto text = [](long long id, const char* fallback) {
+        const QString t = ModFunLang::GetLangText(id);
+        return t.isEmpty() ? QString::fromLatin1(fallback) : t;
+    };
+    const QString list = text(record.listTextId, "");
+    const QString where = record.number > 0 ? text(99401, "%1 %2").arg(list).arg(record.number) : list;
+    QString name = QString::fromLatin1(field);
+    if (element >= 0)
+        name += QStringLiteral("[%1]").arg(element);
+    throw RefError(text(99400, "%1: %2 = %3 (%4..%5)").arg(where, name).arg(value).arg(lo).arg(hi));
+}
 
 int HexValue(QChar c)
 {

@@ -6,8 +6,30 @@
 #include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 
 namespace CommFields {
+
+// A reference or member that names no entry of its table: the radio could not use it. Encode-all
+// shows the encoder's text followed by detail, which names the record and the field.
+class RefError : public std::out_of_range
+{
+public:
+    explicit RefError(const QString& detail);
+    QString detail;
+};
+
+// Where a reference lies: the list's text ID (section OTHER) and the record number (slot + 1), or
+// 0 for a settings record that has no number.
+struct RecordRef
+{
+    int listTextId;
+    int number;
+};
+
+// Throws RefError unless lo <= value <= hi; field is the record field as named in the codeplug,
+// element its array element (-1 for none).
+void CheckRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element = -1);
 
 // v as one byte; throws std::out_of_range unless 0 <= v <= 255.
 uint8_t ToByte(int64_t v);

@@ -22,6 +22,7 @@ constexpr int kQuickCalls = 4;
 constexpr int kStatusMsgs = 32;
 constexpr int kRadioKeys = 6;
 constexpr int kFlag = 15;
+constexpr int kCallAttrContact = 2; // a key's CallList names a contact (number, 0 none)
 constexpr int kCallKindPreset = 4;
 constexpr int kCallKindStatus = 6;
 
@@ -52,6 +53,18 @@ bool contentExists(const OneTouchRec& o, int callKind, int id)
 void ModComm::SetCommDataByOneKey()
 {
     OneTouchRec o = gOneTouch;
+
+    // Every reference first, so that a bad one writes nothing.
+    for (int i = 0; i < kQuickCalls; ++i) {
+        const QuickCallRec& q = o.QuickCalls[i];
+        if (lastEntryOfKind(q.Kind) >= 0) // entry number, 0 none
+            CheckRef(q.Call_ID, 0, lastEntryOfKind(q.Kind) + 1, {12026, 0}, "QuickCalls.Call_ID", i);
+    }
+    for (int k = 0; k < kRadioKeys; ++k) {
+        const OneKeyRec& e = o.OneKeys[k];
+        if (e.CallAttr == kCallAttrContact)
+            CheckRef(e.CallList, 0, kContactSlots, {12026, 0}, "OneKeys.CallList", k);
+    }
 
     for (int i = 0; i < kQuickCalls; ++i) {
         const QuickCallRec& q = o.QuickCalls[i];

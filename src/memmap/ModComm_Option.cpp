@@ -204,6 +204,12 @@ int32_t getBcdIdOrZero(int64_t addr)
 
 void encodeSettings(const OptionRec& o)
 {
+    const CommFields::RecordRef rec{12020, 0};
+    CommFields::CheckRef(o.Work_Zone1, 0, kZoneSlots - 1, rec, "Work_Zone1");
+    // Channel numbers, 0 none.
+    CommFields::CheckRef(o.UserRecordUpDateCH, 0, kChannelSlots, rec, "UserRecordUpDateCH");
+    CommFields::CheckRef(o.MsgUpDateCH, 0, kChannelSlots, rec, "MsgUpDateCH");
+    CommFields::CheckRef(o.GpsUpDateChan, 0, kChannelSlots, rec, "GpsUpDateChan");
     const int64_t A = kOptionAddr;
     visitOptionBytes(o, [A](int off, const auto& v) { gMemImage.setByte(A + off, ToByte(v)); });
     gMemImage.setByte(A + 0x1A, ToByte(gDtmf.DTMFSpeed));
@@ -258,6 +264,8 @@ void encodeAlertTones()
 
 void encodeAprs(const AprsRec& a)
 {
+    for (int k = 0; k < 8; ++k) // channel numbers, 0 none
+        CommFields::CheckRef(a.DigiUpChan[k], 0, kChannelSlots, {12029, 0}, "DigiUpChan", k);
     const int64_t A = kAprsAddr;
     gMemImage.setByte(A + 0x00, 0);
     uint8_t freq[4];

@@ -48,6 +48,8 @@ void ModComm::SetCommDataByRoam()
         const int64_t b = kZones + 128 * z;
         SetBitmapBit(kZoneBitmap, z, true);
         const int count = std::clamp<int>(zone.RomaCH_Count, 0, kMembers);
+        for (int j = 0; j < count; ++j)
+            CheckRef(zone.Members[j], 0, kRoamChannelSlots - 1, {12006, z + 1}, "Members", j);
         for (int j = 0; j < kMembers; ++j)
             gMemImage.setByte(b + j, j < count ? ToByte(zone.Members[j]) : 255);
         PutText(b + 64, ModShowFreFun::RTrimNul(zone.Name), 16);

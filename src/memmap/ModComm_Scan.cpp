@@ -48,7 +48,11 @@ void ModComm::SetCommDataByScan()
             continue;
         const ScanSettingRec set = list.Settings;
         const int64_t b = scanBase(s);
-        // Checked before anything is written.
+        // Checked before anything is written. A priority code goes out as code - 1, which must
+        // still be a channel index.
+        const RecordRef rec{12003, s + 1};
+        CheckRef(set.Scn_PriorityCH1, 0, kChannelSlots, rec, "Scn_PriorityCH1");
+        CheckRef(set.Scn_PriorityCH2, 0, kChannelSlots, rec, "Scn_PriorityCH2");
         const uint16_t p1 = priorityWord(set.Scn_PriorityCH1);
         const uint16_t p2 = priorityWord(set.Scn_PriorityCH2);
         const int count = std::clamp<int>(list.MemberSet.cH_Count, 0, 32);
@@ -56,8 +60,7 @@ void ModComm::SetCommDataByScan()
         members.fill(0xFFFF);
         for (int i = 0; i < count; ++i) {
             const int16_t m = list.MemberSet.MemberChannels[i];
-            if (m < 0)
-                throw std::out_of_range("scan-list member below 0");
+            CheckRef(m, 0, kChannelSlots - 1, rec, "MemberChannels", i);
             members[i] = static_cast<uint16_t>(m);
         }
         if (set.ExtraSetting < 0)

@@ -31,6 +31,8 @@ void ModComm::SetCommDataByZone()
         // A count beyond the member array (damaged file) is cut to it.
         const int count = std::clamp<int>(zone.MemberSet.CH_Count, 0, 16);
         for (int j = 0; j < count; ++j)
+            CheckRef(zone.MemberSet.Members[j], 0, kChannelSlots - 1, {12002, z + 1}, "Members", j);
+        for (int j = 0; j < count; ++j)
             PutWord(members + 2 * j, zone.MemberSet.Members[j]);
         for (int j = count; j < 16; ++j)
             gMemImage.setU16(members + 2 * j, 0xFFFF);

@@ -1,21 +1,134 @@
 #include "platform/Files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::files {
 
-std::optional<QByteArray> readAll(const QString& path)
+namespace {
+
+constexpr char kTempMarker[] = ".T410~";
+constexpr int kRandomPart = 6;           // mkstemp's XXXXXX
+constexpr qint64 kStaleAfterSeconds = 60; // a write in progress is never that old
+
+QString systemError(int err)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+// The temporary's name prefix in file-system bytes, cut so that prefix, "." and the random part
+// still fit a file name.
+QByteArray prefixBytes(const QString& fileName)
+{
+    QByteArray p = QByteArray(kTempMarker) + QFile::encodeName(fileName);
+    const int room = NAME_MAX - 1 - kRandomPart;
+    if (p.size() > room)
+        p.truncate(room);
+    return p + '.';
+}
+
+// Removes temporaries of fileName in dir that a killed write left: the program's prefix, a random
+// part of mkstemp's length, a regular file, not changed for a minute.
+void removeStaleTemporaries(const QString& dir, const QString& fileName)
+{
+    const QByteArray prefix = prefixBytes(fileName);
+    const QDateTime limit = QDateTime::currentDateTimeUtc().addSecs(-kStaleAfterSeconds);
+    const QStringList names = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        const QByteArray bytes = QFile::encodeName(name);
+        if (!bytes.startsWith(prefix) || bytes.size() != prefix.size() + kRandomPart)
+            continue;
+        const QString full = dir + u'/' + name;
+        struct stat st;
+        if (::lstat(QFile::encodeName(full).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec, Qt::UTC) < limit)
+            QFile::remove(full);
+    }
+}
+
+// The file a write to path replaces: links followed, so that a link keeps pointing at the data.
+QString finalTarget(const QString& path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.absoluteFilePath();
+}
+
+bool writeAllBytes(int fd, const QByteArray& data)
+{
+    const char* p = data.constData();
+    qint64 left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(qMin<qint64>(left, 1 << 30)));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+bool isRegularFile(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes)
+{
+    // Opened without blocking (a FIFO would wait for a writer), then checked on the open file
+    // itself, so nothing swapped in between is read either.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray data;
+    const qint64 want = maxBytes >= 0 ? qMin<qint64>(maxBytes, st.st_size) : st.st_size;
+    data.reserve(want);
+    char buf[65536];
+    bool ok = true;
+    while (maxBytes < 0 || data.size() < maxBytes) {
+        const qint64 chunk = maxBytes < 0 ? qint64(sizeof buf) : qMin<qint64>(sizeof buf, maxBytes - data.size());
+        const ssize_t n = ::read(fd, buf, static_cast<size_t>(chunk));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        if (n == 0)
+            break;
+        data.append(buf, n);
+    }
+    ::close(fd);
+    if (!ok)
         return std::nullopt;
     return data;
+}
+
+QString temporaryPrefix(const QString& fileName)
+{
+    return QFile::decodeName(prefixBytes(fileName));
 }
 
 bool writeAtomic(const QString& path, const QByteArray& data, QString* error)
@@ -25,22 +138,48 @@ bool writeAtomic(const QString& path, const QByteArray& data, QString* error)
             *error = why;
         return false;
     };
-    const QString dir = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(dir))
-        return fail(QStringLiteral("Cannot create folder %1").arg(dir));
+    const QString target = finalTarget(path);
+    const QFileInfo info(target);
+    const QString dir = info.absolutePath();
+    if (!QFileInfo(dir).isDir())
+        return fail(QStringLiteral("The folder %1 does not exist").arg(dir));
+    struct stat old;
+    const bool exists = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        return fail(QStringLiteral("%1 is not a regular file").arg(target));
 
-    // QSaveFile writes a temporary file beside the target and renames it only after every byte
-    // is on disk; on any error the target keeps its old contents.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return fail(f.errorString());
-    if (f.write(data) != data.size()) {
-        const QString why = f.errorString();
-        f.cancelWriting();
-        return fail(why);
+    removeStaleTemporaries(dir, info.fileName());
+
+    QByteArray tmpl = QFile::encodeName(dir) + '/' + prefixBytes(info.fileName()) + QByteArray(kRandomPart, 'X');
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0)
+        return fail(systemError(errno));
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    // The new file gets the old one's permissions, or those of any new file.
+    mode_t mode;
+    if (exists) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
     }
-    if (!f.commit())
-        return fail(f.errorString());
+    ::fchmod(fd, mode);
+
+    const bool written = writeAllBytes(fd, data);
+    const int writeErr = errno;
+    const bool synced = written && ::fsync(fd) == 0;
+    const int syncErr = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !synced || !closed) {
+        ::unlink(tmpl.constData());
+        return fail(systemError(!written ? writeErr : !synced ? syncErr : errno));
+    }
+    if (::rename(tmpl.constData(), QFile::encodeName(target).constData()) != 0) {
+        const int err = errno;
+        ::unlink(tmpl.constData());
+        return fail(systemError(err));
+    }
     return true;
 }
 

@@ -1,14 +1,28 @@
 #pragma once
 // Whole-file reading and atomic writing: a failed write leaves the earlier file intact.
+// Every file the program reads goes through readAll, which takes regular files only: a FIFO or a
+// device (also behind a link) would block or never end.
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
 namespace platform::files {
 
-// Contents of the file; nullopt when it cannot be read.
-std::optional<QByteArray> readAll(const QString& path);
-// Writes through a temporary file and a rename. On failure error (when given) says why.
+// True when path is a regular file after following links.
+bool isRegularFile(const QString& path);
+
+// Contents of the file, at most maxBytes of it when maxBytes >= 0; nullopt when it cannot be read
+// or is not a regular file (after following links). Nothing is read from anything else.
+std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes = -1);
+
+// Writes through a temporary file beside the target and a rename. Never creates folders: a
+// missing folder fails. A target that exists but is not a regular file fails too. Temporaries
+// carry a fixed prefix and the target's name; those a killed write left behind (older than a
+// minute) are removed before the next write of the same target. On failure error (when given)
+// says why.
 bool writeAtomic(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+// Name prefix of the temporaries of target fileName (the random part follows).
+QString temporaryPrefix(const QString& fileName);
 
 } // namespace platform::files

@@ -2,7 +2,9 @@
 
 #include "platform/Files.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
 #include <memory>
@@ -226,6 +228,8 @@ bool write(const QString& path, const QString& section, const QString& key, cons
         || sec.contains(u']') || hasLineBreak(sec) || hasLineBreak(value))
         return false;
 
+    // A missing folder is created, as for a missing file.
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QByteArray data;
     if (QFile::exists(path)) {
         const auto existing = files::readAll(path);

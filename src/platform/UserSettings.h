@@ -9,5 +9,7 @@ namespace platform::usersettings {
 QVariant value(const QString& group, const QString& key, const QVariant& def = {});
 // Stores value under group/key.
 void setValue(const QString& group, const QString& key, const QVariant& value);
+// Removes group/key.
+void remove(const QString& group, const QString& key);
 
 } // namespace platform::usersettings

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -90,7 +91,11 @@ protected:
     QString path(const QString& name) const { return tmp.path() + "/" + name; }
 
     static QByteArray readFile(const QString& p) { return platform::files::readAll(p).value_or(QByteArray()); }
-    static void writeFile(const QString& p, const QByteArray& b) { ASSERT_TRUE(platform::files::writeAtomic(p, b)); }
+    static void writeFile(const QString& p, const QByteArray& b)
+    {
+        QDir().mkpath(QFileInfo(p).absolutePath());
+        ASSERT_TRUE(platform::files::writeAtomic(p, b));
+    }
 
     // Texts of the messages shown since the last clear.
     QStringList messages() const

@@ -8,7 +8,10 @@
 #include "core/ModShowFreFun.h"
 #include "platform/BinaryIO.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -228,6 +231,60 @@ TEST_F(CodeplugFile, RefusedOpensChangeNothing)
         expectUnchanged(before);
         EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
     }
+}
+
+// A FIFO or a device chosen as a codeplug file is refused before anything is read from it: no
+// hang, no endless read, and nothing changes.
+TEST_F(CodeplugFile, SpecialFilesAreRefusedAtOnce)
+{
+    fillSample();
+    gFileName = path("current.rdt");
+    gUntitled = 0;
+    const QString fifo = path("pipe.rdt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", path("zero.rdt")));
+    QElapsedTimer t;
+    t.start();
+    for (const QString& p : {fifo, QString("/dev/zero"), path("zero.rdt")}) {
+        SCOPED_TRACE(p.toStdString());
+        const State before;
+        prompter.shown.clear();
+        EXPECT_FALSE(OpenCodeplugFile(p));
+        EXPECT_EQ(messages(), QStringList{ModFunLang::GetLangText(99113)});
+        expectUnchanged(before);
+    }
+    EXPECT_LT(t.elapsed(), 2000);
+}
+
+// Save into a folder that does not exist fails with the write-error text and creates nothing.
+TEST_F(CodeplugFile, SaveIntoAMissingFolderFailsAndCreatesNothing)
+{
+    gChannelList[0].RX_Fre = 401.0;
+    prompter.shown.clear();
+    EXPECT_FALSE(SaveCodeplugFile(path("a/b/c/x.rdt")));
+    EXPECT_EQ(messages(), QStringList{ModFunLang::GetLangText(99113)});
+    EXPECT_FALSE(QFileInfo::exists(path("a")));
+    EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
+    EXPECT_EQ(gUntitled, -1);
+}
+
+// A save killed half way left its full-size temporary beside the target: the next save there
+// removes it.
+TEST_F(CodeplugFile, StaleTemporaryOfAKilledSaveIsGoneAfterTheNextSave)
+{
+    ASSERT_TRUE(SaveCodeplugFile(path("k.rdt")));
+    const QByteArray image = readFile(path("k.rdt"));
+    const QString stale = path(platform::files::temporaryPrefix("k.rdt") + "q1W2e3");
+    writeFile(stale, image);
+    {
+        QFile f(stale);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-300), QFileDevice::FileModificationTime));
+    }
+    gChannelList[0].RX_Fre = 401.0;
+    ASSERT_TRUE(SaveCodeplugFile(path("k.rdt")));
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"k.rdt"});
 }
 
 TEST_F(CodeplugFile, TrailingBytesAreIgnored)

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -91,7 +92,11 @@ protected:
     QString mySetup() const { return userPath("mysetup.ini"); }
     QString setupValue(const char* key) const { return platform::ini::read(mySetup(), "language", key, "<none>"); }
 
-    void writeFile(const QString& path, const QByteArray& data) { ASSERT_TRUE(platform::files::writeAtomic(path, data)); }
+    void writeFile(const QString& path, const QByteArray& data)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(platform::files::writeAtomic(path, data));
+    }
     void writeProgramFile(const char* name, const QByteArray& data) { writeFile(programDir() + "/" + name, data); }
     void removeTemplate() { QFile::remove(programDir() + "/language/mysetup.ini"); }
 

@@ -8,8 +8,11 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPushButton>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -132,6 +135,31 @@ TEST_F(StartupTest, FirstRunDialogsPerEditionAndNoneOnTheSecondStart)
         }
         EXPECT_TRUE(second.dialogsRun.isEmpty());
         EXPECT_EQ(gSameName, 1) << "the stored setting holds on later starts";
+    }
+}
+
+// A mysetup.ini that is a FIFO or a link to a device is neither read nor written (the settings are
+// then not stored, as in a read-only folder): start-up goes on at once with the defaults.
+TEST_F(StartupTest, SpecialMySetupFileDoesNotHangTheStart)
+{
+    recordHooks();
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scope(prompter);
+    CoreUi::InstallStartupDialogs();
+    for (const char* kind : {"fifo", "device link"}) {
+        SCOPED_TRACE(kind);
+        QFile::remove(mySetup());
+        if (QByteArray(kind) == "fifo")
+            ASSERT_EQ(::mkfifo(QFile::encodeName(mySetup()).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link("/dev/zero", mySetup()));
+        QElapsedTimer t;
+        t.start();
+        ASSERT_TRUE(Startup());
+        EXPECT_LT(t.elapsed(), 3000);
+        EXPECT_TRUE(gIsFirstRun) << "defaults of a missing file";
+        EXPECT_FALSE(QFileInfo(mySetup()).isFile()) << "nothing was written over it";
+        EXPECT_FALSE(platform::ini::write(mySetup(), "language", "SameName", "1"));
     }
 }
 
@@ -389,11 +417,11 @@ TEST_F(StartupTest, UnloadClosesThePortStoresPositionAndWritesViewFlags)
     EXPECT_EQ(*platform::files::readAll(userPath("Setting.ini")), QByteArray("\1\0\0\0\1\0\x34\x12", 8));
     EXPECT_EQ(platform::usersettings::value("Settings", "MainLeft").toString(), "150");
     EXPECT_EQ(platform::usersettings::value("Settings", "MainHeight").toString(), "9000");
-    EXPECT_EQ(ModMain::LoadWindowPosition(QSize(1, 1)), QRect(10, 20, 800, 600));
+    EXPECT_EQ(ModMain::LoadWindowPosition(QRect(0, 0, 4000, 3000), QSize(1, 1)), QRect(10, 20, 800, 600));
 
     // Minimised: the position stays as it was.
     ModMain::UnloadMainWindow({}, QRect(0, 0, 5, 5), true);
-    EXPECT_EQ(ModMain::LoadWindowPosition(QSize(1, 1)), QRect(10, 20, 800, 600));
+    EXPECT_EQ(ModMain::LoadWindowPosition(QRect(0, 0, 4000, 3000), QSize(1, 1)), QRect(10, 20, 800, 600));
 }
 
 TEST_F(StartupTest, UnwritableSettingFileIsSilentAndTheRestRuns)
@@ -405,5 +433,5 @@ TEST_F(StartupTest, UnwritableSettingFileIsSilentAndTheRestRuns)
     ModMain::UnloadMainWindow({}, QRect(1, 2, 300, 200), false);
     EXPECT_TRUE(prompter.shown.isEmpty());
     EXPECT_TRUE(calls.contains("closePort"));
-    EXPECT_EQ(ModMain::LoadWindowPosition(QSize(1, 1)), QRect(1, 2, 300, 200));
+    EXPECT_EQ(ModMain::LoadWindowPosition(QRect(0, 0, 4000, 3000), QSize(1, 1)), QRect(1, 2, 300, 200));
 }

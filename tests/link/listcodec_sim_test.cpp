@@ -5,6 +5,7 @@
 #include "link/RadioSession.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -51,6 +52,39 @@ TEST_F(codec_sim, WriteThenReadGivesBackTheListsButTheDocumentedLosses)
     std::cout << "Differing lines:\n" << diff.join(u'\n').toStdString() << std::endl;
     const QStringList expected = listdump::expectedLosses();
     EXPECT_EQ(diff, expected);
+}
+
+// A reference the radio could not follow fails the encoding: the write is refused with the
+// encoder's text naming the record, and no write frame reaches the radio.
+TEST_F(codec_sim, ReferenceOutsideItsTableRefusesTheWholeWrite)
+{
+    struct Case
+    {
+        const char* name;
+        void (*spoil)();
+        const char* text;
+    };
+    const Case cases[] = {
+        {"zone member 300", [] { gZoneList[5].MemberSet.Members[2] = 300; }, "SetCommDataByZoneError"},
+        {"channel group list 999", [] { gChannelList[21].GroupID = 999; }, "SetCommDataByChannelError"},
+        {"channel scan-list slot 200", [] { gChannelList[42].ScanListIds[1] = 200; }, "SetCommDataByChannelError"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetCodeplugState();
+        ModInitData::InitAllTables();
+        listdump::buildCodeplug();
+        c.spoil();
+        prompter.shown.clear();
+        RadioSession::WriteCodeplug(); // the session runs and ends before its write pass
+        QStringList shown;
+        for (const auto& m : prompter.shown)
+            shown << m.text;
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const QString& t) { return t.startsWith(c.text); }))
+            << shown.join(u'|').toStdString();
+        EXPECT_FALSE(gEncodeOk);
+        EXPECT_TRUE(sim.writtenBlocks().empty());
+    }
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 // that must give the same file back.
 #include "RadioSim.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,7 +18,7 @@ struct CliRun
     QString out;
 };
 
-CliRun runCli(const QTemporaryDir& dir, const QStringList& args)
+CliRun runCli(const QTemporaryDir& dir, const QStringList& args, int timeoutMs = 60000)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -24,7 +27,11 @@ CliRun runCli(const QTemporaryDir& dir, const QStringList& args)
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dir.path());
     p.start(QStringLiteral(CODEPLUG_SESSION_BIN), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_TRUE(p.waitForFinished(timeoutMs));
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished();
+    }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
 }
 
@@ -62,6 +69,27 @@ TEST(SessionCli, NewWriteReadResaveAgainstSimulatedRadio)
     EXPECT_EQ(runCli(dir, {"read", b}).exitCode, 1);
     EXPECT_EQ(runCli(dir, {"write", "--port", dir.filePath("none"), a}).exitCode, 1);
     sim.stop();
+}
+
+// A mysetup.ini that is a FIFO or a link to a device does not hold up the driver's start.
+TEST(SessionCli, SpecialMySetupFileDoesNotHangNew)
+{
+    for (const char* kind : {"fifo", "device link"}) {
+        SCOPED_TRACE(kind);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir().mkpath(dir.filePath("user")));
+        const QString setup = dir.filePath("user/mysetup.ini");
+        if (QByteArray(kind) == "fifo")
+            ASSERT_EQ(::mkfifo(QFile::encodeName(setup).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link("/dev/zero", setup));
+        QElapsedTimer t;
+        t.start();
+        const CliRun r = runCli(dir, {"new", dir.filePath("n.rdt")}, 15000);
+        EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+        EXPECT_LT(t.elapsed(), 15000);
+        EXPECT_TRUE(QFile::exists(dir.filePath("n.rdt")));
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/ModTestData.h"
 #include "core/RunGlobals.h"
 #include "core/StartupHooks.h"
+#include "core/ui/WindowPlacement.h"
 #include "mainwin/ListGridModel.h"
 #include "mainwin/frmMain_Logic.h"
 #include "mainwin/ui/frmMain.h"
@@ -15,6 +16,7 @@
 #include "platform/Ini.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "platform/UserSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <cstdlib>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -121,6 +124,66 @@ TEST_F(MainWindowFrame, WidthLimitSplitterAndLanguageReload)
     EXPECT_EQ(w.visibleGrid(), 5) << "a language change keeps the visible grid";
     EXPECT_TRUE(w.grid(0)->isColumnHidden(ListGridModel::toModelColumn(8)));
     w.close();
+}
+
+// Stored positions, whatever they hold, open a window inside the available area (the screen
+// without its panels); without one the window fills that area. A damaged size must never reach
+// the paint (a huge one used to ask for a backing store of many gigabytes).
+TEST_F(MainWindowFrame, StoredGeometryFitsTheAvailableArea)
+{
+    const QRect area(30, 40, 1000, 700); // smaller than the offscreen screen
+    WindowPlacement::SetFakeAvailableArea(area);
+    struct Case
+    {
+        const char* name;
+        QStringList stored; // MainLeft, MainTop, MainWidth, MainHeight in twips; "" = not a number
+        std::optional<QRect> expect;
+    };
+    const QList<Case> cases = {
+        {"first start", {}, area},
+        {"fits", {"1500", "1500", "9000", "6000"}, QRect(100, 100, 600, 400)},
+        {"huge", {"0", "0", "3000000", "3000000"}, area},
+        {"huge beyond int", {"1e300", "-1e300", "1e300", "1e300"}, area},
+        {"negative", {"-90000", "-30000", "9000", "6000"}, QRect(30, 40, 600, 400)},
+        {"negative size", {"1500", "1500", "-9000", "-6000"}, std::nullopt},
+        {"zero", {"0", "0", "0", "0"}, std::nullopt},
+        {"not a number", {"abc", "", "12x", "nan"}, area},
+        {"infinite", {"inf", "inf", "1e999", "-inf"}, area},
+        {"off a smaller screen", {"300000", "300000", "9000", "6000"}, QRect(430, 340, 600, 400)},
+        {"partly off", {"12000", "9000", "9000", "6000"}, QRect(430, 340, 600, 400)},
+    };
+    const QStringList keys = {"MainLeft", "MainTop", "MainWidth", "MainHeight"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 4; ++i) {
+            if (c.stored.isEmpty())
+                platform::usersettings::remove("Settings", keys[i]);
+            else
+                platform::usersettings::setValue("Settings", keys[i], c.stored[i]);
+        }
+        frmMain w;
+        w.show();
+        QApplication::processEvents();
+        const QRect frame = w.frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_GE(w.width(), w.minimumWidth());
+        if (c.expect)
+            EXPECT_EQ(frame, *c.expect);
+        w.grab(); // paints the whole window
+        w.close();
+    }
+    // What closing stored comes back the same.
+    platform::usersettings::setValue("Settings", "MainLeft", "1500");
+    platform::usersettings::setValue("Settings", "MainTop", "1500");
+    platform::usersettings::setValue("Settings", "MainWidth", "9000");
+    platform::usersettings::setValue("Settings", "MainHeight", "6000");
+    {
+        frmMain w;
+        w.show();
+        w.close();
+    }
+    EXPECT_EQ(ModMain::LoadWindowPosition(area, QSize(1, 1)), QRect(100, 100, 600, 400));
+    WindowPlacement::SetFakeAvailableArea(std::nullopt);
 }
 
 TEST_F(MainWindowFrame, CornerCellShowsTheLabelColumnTitle)

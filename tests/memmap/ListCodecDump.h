@@ -111,11 +111,9 @@ inline QStringList expectedLosses()
     return {
         QStringLiteral("- channel 21 Slot=3"),
         QStringLiteral("- contact 1 Ring=2"),
-        QStringLiteral("- scan 0 Settings.Scn_PriorityCH1=300"),
         QStringLiteral("- grouplist 7 G_Name=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"),
         QStringLiteral("+ channel 21 Slot=1"),
         QStringLiteral("+ contact 1 Ring=0"),
-        QStringLiteral("+ scan 0 Settings.Scn_PriorityCH1=0"),
         QStringLiteral("+ grouplist 7 G_Name=ABCDEFGHIJKLMNOPQRST"),
     };
 }
@@ -227,7 +225,7 @@ inline void buildCodeplug()
     gContactList[3].Ring = 2; // loss: no vibration
 
     ScanListRec& s = useScan(0, {0, 21, 42});
-    s.Settings = ScanSettingRec{1, 2, 300, 3, 4, 20, 30, 31, 25, 7}; // loss: priority 300
+    s.Settings = ScanSettingRec{1, 2, 256, 3, 4, 20, 30, 31, 25, 7}; // the highest priority channel
     useScan(15, {231}).Settings = ScanSettingRec{0, 0, 0, 12, 0, 1, 2, 3, 4, 0};
 
     GCallListRec& g = gGCallList[7];

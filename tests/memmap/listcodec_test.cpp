@@ -129,7 +129,6 @@ TEST_F(codec_channel, IndexFieldsAndContactReferenceEdgeCases)
         {0, 0, 0xFF, 0xFF, 0, 0},
         {1, 1, 0x00, 0x00, 1, 1},
         {250, 16, 249, 15, 250, 16},
-        {251, 17, 250, 16, 0, 0}, // beyond what the decoder accepts
     };
     for (const Case& t : cases) {
         gMemImage.clear();
@@ -145,6 +144,13 @@ TEST_F(codec_channel, IndexFieldsAndContactReferenceEdgeCases)
         ASSERT_TRUE(ModComm::GetOneChannelFromCommData(back, a));
         EXPECT_EQ(back.GroupID, t.groupBack) << t.groupId;
         EXPECT_EQ(back.R2ToneDecGroup, t.r2Back) << t.r2Tone;
+    }
+    // Beyond the group lists and the decode entries: no list the radio could follow.
+    for (auto spoil : {+[](ChannelRec& c) { c.GroupID = 251; }, +[](ChannelRec& c) { c.R2ToneDecGroup = 17; }}) {
+        ChannelRec c;
+        c.RX_Fre = 146.52;
+        spoil(c);
+        EXPECT_THROW(ModComm::SetCommDataByOneChannel(c, ModComm::ChannelAddr(5)), std::out_of_range);
     }
 
     struct Ref
@@ -244,7 +250,9 @@ TEST_F(codec_channel, ValueThatDoesNotFitFailsWithItsText)
         for (int i = 0; i < kChannelSlots; ++i)
             gChannelList[i].ID = static_cast<int16_t>(i + 1);
         t.spoil(useChannel(3));
-        EXPECT_EQ(encodeOnly({"SetCommDataByChannel"}), QStringList{QStringLiteral("SetCommDataByChannelError")});
+        const QStringList shown = encodeOnly({"SetCommDataByChannel"});
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0].section(u'\n', 0, 0), QStringLiteral("SetCommDataByChannelError"));
         EXPECT_FALSE(gEncodeOk);
         EXPECT_EQ(bytesAt(ModComm::ChannelAddr(3), 64), Bytes(64, 0)); // nothing of it written
     }
@@ -341,7 +349,9 @@ TEST_F(codec_zone, MembersNameBitmapAndMarks)
 
     // A member that is no channel number fails the zone encoder with its own text.
     useZone(3, {-1}, QStringLiteral("Bad"));
-    EXPECT_EQ(encodeOnly({"SetCommDataByZone"}), QStringList{QStringLiteral("SetCommDataByZoneError")});
+    const QStringList shown = encodeOnly({"SetCommDataByZone"});
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0].section(u'\n', 0, 0), QStringLiteral("SetCommDataByZoneError"));
 }
 
 TEST_F(codec_zone, DecodeDropsEmptyZonesNamesNamelessOnesAndKeepsLaterSlots)
@@ -532,7 +542,7 @@ TEST_F(codec_scan, LayoutPrioritiesMembersAndMarks)
     EXPECT_FALSE(markedPass(b + 176));
 
     gScanListTable[1].MemberSet.MemberChannels[0] = -1;
-    EXPECT_EQ(encodeOnly({"SetCommDataByScan"}), QStringList{QStringLiteral("SetCommDataByScanError")});
+    EXPECT_EQ(encodeOnly({"SetCommDataByScan"}).value(0).section(u'\n', 0, 0), QStringLiteral("SetCommDataByScanError"));
     EXPECT_FALSE(gEncodeOk);
 }
 
@@ -542,8 +552,8 @@ TEST_F(codec_scan, DecodePrioritiesMembersAndDefaultName)
     {
         int16_t code, back;
     };
-    // Code 258 would be word 257, which the decoder no longer takes for a channel.
-    const Prio prios[] = {{0, 0}, {1, 1}, {2, 2}, {256, 256}, {257, 0}, {258, 0}};
+    // Codes above 256 name no channel: the encoder refuses them (see the reference checks).
+    const Prio prios[] = {{0, 0}, {1, 1}, {2, 2}, {256, 256}};
     for (const Prio& p : prios) {
         ScanListRec& l = useScan(0, {5, 6, 7});
         l.Settings.Scn_PriorityCH1 = p.code;
@@ -601,7 +611,7 @@ TEST_F(codec_grouplist, MembersNameAndMarks)
 
     g.G_Count = 1;
     g.Members[0] = -1;
-    EXPECT_EQ(encodeOnly({"SetCommDataByGCall"}), QStringList{QStringLiteral("SetCommDataByGCallError")});
+    EXPECT_EQ(encodeOnly({"SetCommDataByGCall"}).value(0).section(u'\n', 0, 0), QStringLiteral("SetCommDataByGCallError"));
 }
 
 // ---- Round trip of all six kinds -----------------------------------------------------------------

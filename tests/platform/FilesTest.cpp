@@ -4,24 +4,33 @@
 #include "platform/Paths.h"
 #include "platform/UserSettings.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace platform;
 
 namespace {
 
-TEST(Files, WriteAtomicReplacesAndCreatesFolders)
+TEST(Files, WriteAtomicReplacesAndNeverCreatesFolders)
 {
     QTemporaryDir dir;
     const QString p = dir.filePath("a/b/c.bin");
     QString err;
+    // A missing folder fails and nothing is created.
+    EXPECT_FALSE(files::writeAtomic(p, QByteArray("one"), &err));
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("a")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("a/b")));
     ASSERT_TRUE(files::writeAtomic(p, QByteArray("one"), &err)) << err.toStdString();
     ASSERT_TRUE(files::writeAtomic(p, QByteArray("\0two", 4)));
     EXPECT_EQ(files::readAll(p), QByteArray("\0two", 4));
@@ -68,6 +77,79 @@ TEST(Files, FailedWriteLeavesOldFileByteIdentical)
     }
 }
 
+// FIFOs and devices would block or never end: refused at once, also behind a link, and nothing
+// is written over them.
+TEST(Files, SpecialFilesAreRefusedWithoutReading)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zeroLink = dir.filePath("zero.rdt");
+    ASSERT_TRUE(QFile::link("/dev/zero", zeroLink));
+    QElapsedTimer t;
+    t.start();
+    for (const QString& p : {fifo, QString("/dev/zero"), QString("/dev/urandom"), zeroLink, dir.path()}) {
+        EXPECT_FALSE(files::isRegularFile(p)) << p.toStdString();
+        EXPECT_EQ(files::readAll(p), std::nullopt) << p.toStdString();
+        EXPECT_EQ(files::readAll(p, 16), std::nullopt) << p.toStdString();
+    }
+    QString err;
+    EXPECT_FALSE(files::writeAtomic(fifo, "x", &err));
+    EXPECT_FALSE(err.isEmpty());
+    EXPECT_FALSE(files::writeAtomic(zeroLink, "x"));
+    EXPECT_LT(t.elapsed(), 2000);
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"pipe", "zero.rdt"}));
+
+    // A link to a regular file is read and written through.
+    const QString real = dir.filePath("real.bin");
+    ASSERT_TRUE(files::writeAtomic(real, "abcdef"));
+    ASSERT_TRUE(QFile::link(real, dir.filePath("link.bin")));
+    EXPECT_EQ(files::readAll(dir.filePath("link.bin")), QByteArray("abcdef"));
+    EXPECT_EQ(files::readAll(dir.filePath("link.bin"), 3), QByteArray("abc"));
+    ASSERT_TRUE(files::writeAtomic(dir.filePath("link.bin"), "new"));
+    EXPECT_TRUE(QFileInfo(dir.filePath("link.bin")).isSymLink());
+    EXPECT_EQ(files::readAll(real), QByteArray("new"));
+}
+
+// A write killed half way leaves its temporary: recognised by its name and removed before the next
+// write of the same target once it is a minute old; younger ones and other targets' stay.
+TEST(Files, StaleTemporariesOfTheTargetAreRemoved)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("x.rdt");
+    const QString prefix = files::temporaryPrefix("x.rdt");
+    EXPECT_TRUE(prefix.contains("x.rdt"));
+    const auto make = [&](const QString& name, int ageSeconds) {
+        const QString p = dir.filePath(name);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(68440, 'k'));
+        f.close();
+        const QDateTime when = QDateTime::currentDateTime().addSecs(-ageSeconds);
+        EXPECT_TRUE(f.open(QIODevice::ReadWrite));
+        EXPECT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+        return p;
+    };
+    const QString stale = make(prefix + "Ab12Cd", 120);
+    const QString fresh = make(prefix + "Zz99yy", 5);
+    const QString other = make(files::temporaryPrefix("y.rdt") + "Ab12Cd", 120);
+    const QString notOurs = make("x.rdt.Ab12Cd", 120); // another program's naming
+    ASSERT_TRUE(files::writeAtomic(target, "data"));
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(QFile::exists(fresh));
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_TRUE(QFile::exists(notOurs));
+    EXPECT_EQ(files::readAll(target), QByteArray("data"));
+
+    // A very long target name still gives a valid temporary name.
+    const QString longName = QString(250, 'n') + ".rdt";
+    ASSERT_TRUE(files::writeAtomic(dir.filePath(longName), "long"));
+    EXPECT_EQ(files::readAll(dir.filePath(longName)), QByteArray("long"));
+}
+
 TEST(BinaryIO, RoundTripAndReadPastEnd)
 {
     LeWriter w;
@@ -110,6 +192,7 @@ TEST(Paths, UserFilesAreSeededFromProgramFolderOnly)
     EnvGuard env;
     env.set("T410_PROGRAM_DIR", prog.path().toUtf8().constData());
     env.set("T410_USER_DIR", (user.path() + "/cfg").toUtf8().constData());
+    ASSERT_TRUE(QDir().mkpath(prog.filePath("language")));
     ASSERT_TRUE(files::writeAtomic(prog.filePath("language/mysetup.ini"), "[language]\r\nSkin=1\r\n"));
     ASSERT_TRUE(files::writeAtomic(prog.filePath("Init.EXT"), QByteArray(100, '\1')));
     QFile::setPermissions(prog.filePath("Init.EXT"), QFileDevice::ReadOwner);

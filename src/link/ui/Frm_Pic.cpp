@@ -9,7 +9,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QProgressBar>
@@ -125,8 +125,8 @@ void Frm_Pic::ReShowBin_Pic()
 
 bool Frm_Pic::OpenPicture(const QString& path)
 {
-    QImageReader reader(path);
-    QImage source = reader.read();
+    const auto bytes = platform::files::readAll(path);
+    QImage source = bytes ? QImage::fromData(*bytes) : QImage();
     if (source.isNull())
         return false;
     source = source.convertToFormat(QImage::Format_RGB32); // blue, green, red, unused per pixel
@@ -141,12 +141,7 @@ bool Frm_Pic::OpenPicture(const QString& path)
 
 bool Frm_Pic::OpenBinFile(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        platform::msgBox(lang(99113));
-        return false;
-    }
-    const QByteArray data = f.read(Mod_Pic::PicBytes);
+    const QByteArray data = platform::files::readAll(path, Mod_Pic::PicBytes).value_or(QByteArray());
     if (data.size() < Mod_Pic::PicBytes) {
         platform::msgBox(lang(99113));
         return false;

@@ -15,6 +15,7 @@
 #include "core/ui/Frm_ToolMode.h"
 #include "core/ui/frmAbout.h"
 #include "core/ui/Module1.h"
+#include "core/ui/WindowPlacement.h"
 #include "link/Mod_Record.h"
 #include "link/ui/Frm_AutoTest.h"
 #include "link/ui/Frm_Pic.h"
@@ -40,7 +41,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSessionManager>
 #include <QSplitter>
@@ -371,11 +371,11 @@ void frmMain::applyWidths(int k)
 
 void frmMain::restorePosition()
 {
-    const QScreen* screen = QApplication::primaryScreen();
-    const QRect pos = ModMain::LoadWindowPosition(screen ? screen->size() : QSize(1024, 768));
-    // Stored and restored through the same geometry: the frame's position and the client size.
-    move(pos.topLeft());
-    resize(pos.size());
+    // The stored frame, or the whole available area at the first start, kept on the screen.
+    const WindowFit::Stored stored = ModMain::LoadStoredWindowPosition();
+    const QPoint at(qRound(qBound(-1e6, stored.left.value_or(0), 1e6)), qRound(qBound(-1e6, stored.top.value_or(0), 1e6)));
+    const QRect area = WindowPlacement::AvailableArea(at);
+    WindowPlacement::ApplyFrameWhenFramed(this, WindowFit::Fit(stored, area, WindowPlacement::MinimumFrameSize(this)));
 }
 
 void frmMain::InitGrids()
@@ -605,7 +605,7 @@ void frmMain::closeEvent(QCloseEvent* e)
         StartupHooks::hooks().closePort();
         closeOtherWindows();
         if (!isMinimized())
-            ModMain::StoreWindowPosition(QRect(frameGeometry().topLeft(), size()));
+            ModMain::StoreWindowPosition(frameGeometry());
         frmMain_Logic::SaveViewFlags(); // failure is silent
         // The user's decimal separator was never changed: nothing to restore.
     }

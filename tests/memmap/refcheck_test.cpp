@@ -1,0 +1,204 @@
+// References and members the encoders write, checked against their tables: one outside fails its
+// encoder with the encoder's text and a line naming the record and the field; nothing of that
+// record is written and the write is refused (gEncodeOk False). The last value inside passes.
+#include "CodecTestSupport.h"
+#include "ListCodecDump.h"
+
+#include "core/ModFunLang.h"
+
+#include <gtest/gtest.h>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+class refcheck : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        codectest::resetCodecState();
+        ModFunLang::SetLanguage(1);
+        gEncodeOk = true;
+        gSysLcidHex = QStringLiteral("804");
+        gOsMajor = 10;
+        for (int i = 0; i < kChannelSlots; ++i)
+            gChannelList[i].ID = static_cast<int16_t>(i + 1);
+        for (int i = 0; i < kContactSlots; ++i)
+            gContactList[i].ID = i + 1;
+    }
+    void TearDown() override { codectest::resetCodecState(); }
+
+    // Runs only the named encoder; the texts it showed.
+    static QStringList encode(const QString& name)
+    {
+        std::erase_if(ModComm::EncodeSteps(), [&](const ModComm::CodecStep& s) { return s.name != name; });
+        return codectest::runEncodeAll();
+    }
+};
+
+struct Case
+{
+    const char* name;
+    const char* encoder;                // SetCommDataBy<encoder>
+    std::function<void(int64_t)> spoil; // puts the value in place
+    int64_t bad, good;                  // the first value outside, the last inside
+    const char* where;                  // what the message names: record and field
+};
+
+ChannelRec& channel3() { return listdump::useChannel(2); }
+
+const QList<Case>& cases()
+{
+    static const QList<Case> c = {
+        {"zone member 256", "Zone", [](int64_t v) { listdump::useZone(1, {0, int16_t(v)}, "Z"); }, 256, 255,
+         "Zone List, record 2: Members[1]"},
+        {"zone member 300", "Zone", [](int64_t v) { listdump::useZone(1, {int16_t(v)}, "Z"); }, 300, 0,
+         "Zone List, record 2: Members[0]"},
+        {"zone member 32767", "Zone", [](int64_t v) { listdump::useZone(15, {int16_t(v)}, "Z"); }, 32767, 1,
+         "Zone List, record 16: Members[0]"},
+        {"zone member -1", "Zone", [](int64_t v) { listdump::useZone(0, {int16_t(v)}, "Z"); }, -1, 0,
+         "Zone List, record 1: Members[0]"},
+        {"channel group list", "Channel", [](int64_t v) { channel3().GroupID = int16_t(v); }, 251, 250,
+         "Channels, record 3: GroupID"},
+        {"channel group list 999", "Channel", [](int64_t v) { channel3().GroupID = int16_t(v); }, 999, 0,
+         "Channels, record 3: GroupID"},
+        {"channel scan-list slot 200", "Channel", [](int64_t v) { channel3().ScanListIds[4] = uint8_t(v); }, 200, 15,
+         "Channels, record 3: ScanListIds[4]"},
+        {"channel scan-list slot 16", "Channel", [](int64_t v) { channel3().ScanListIds[0] = uint8_t(v); }, 16, 255,
+         "Channels, record 3: ScanListIds[0]"},
+        {"channel contact", "Channel", [](int64_t v) { channel3().Call_ID = int32_t(v); }, 10000, 9999,
+         "Channels, record 3: Call_ID"},
+        {"channel contact below", "Channel", [](int64_t v) { channel3().Call_ID = int32_t(v); }, -1, 0,
+         "Channels, record 3: Call_ID"},
+        {"channel radio ID", "Channel", [](int64_t v) { channel3().Own_ID = int16_t(v); }, 250, 249,
+         "Channels, record 3: Own_ID"},
+        {"channel two-tone decode", "Channel", [](int64_t v) { channel3().R2ToneDecGroup = int16_t(v); }, 17, 16,
+         "Channels, record 3: R2ToneDecGroup"},
+        {"channel two-tone code", "Channel", [](int64_t v) { channel3().RPGRCODE_2T = int16_t(v); }, 24, 23,
+         "Channels, record 3: RPGRCODE_2T"},
+        {"channel five-tone row", "Channel", [](int64_t v) { channel3().RPGRCODE_5T = int16_t(v); }, 100, 99,
+         "Channels, record 3: RPGRCODE_5T"},
+        {"channel DTMF code", "Channel", [](int64_t v) { channel3().DTMFCode = int16_t(v); }, 16, 15,
+         "Channels, record 3: DTMFCode"},
+        {"scan member", "Scan", [](int64_t v) { listdump::useScan(4, {1, int16_t(v)}); }, 256, 255,
+         "Scan Lists, record 5: MemberChannels[1]"},
+        {"scan priority 1", "Scan",
+         [](int64_t v) { listdump::useScan(4, {1}).Settings.Scn_PriorityCH1 = int16_t(v); }, 257, 256,
+         "Scan Lists, record 5: Scn_PriorityCH1"},
+        {"scan priority 2", "Scan",
+         [](int64_t v) { listdump::useScan(0, {1}).Settings.Scn_PriorityCH2 = int16_t(v); }, -1, 0,
+         "Scan Lists, record 1: Scn_PriorityCH2"},
+        {"group-list member", "GCall",
+         [](int64_t v) {
+             GCallListRec& g = gGCallList[9];
+             g.Valid = 1;
+             g.G_Count = 2;
+             g.Members[0] = 0;
+             g.Members[1] = int32_t(v);
+         },
+         10000, 9999, "Receive Group Lists, record 10: Members[1]"},
+        {"roaming-zone member", "Roam",
+         [](int64_t v) {
+             RoamZoneRec& z = gRoamZoneList[63];
+             z.Valid = 1;
+             z.RomaCH_Count = 1;
+             z.Members[0] = int16_t(v);
+         },
+         250, 249, "Roaming Zones, record 64: Members[0]"},
+        {"work zone", "Option", [](int64_t v) { gOption.Work_Zone1 = int16_t(v); }, 16, 15,
+         "Optional Settings: Work_Zone1"},
+        {"record upload channel", "Option", [](int64_t v) { gOption.UserRecordUpDateCH = int16_t(v); }, 257, 256,
+         "Optional Settings: UserRecordUpDateCH"},
+        {"message upload channel", "Option", [](int64_t v) { gOption.MsgUpDateCH = int16_t(v); }, -1, 0,
+         "Optional Settings: MsgUpDateCH"},
+        {"GPS upload channel", "Option", [](int64_t v) { gOption.GpsUpDateChan = int16_t(v); }, 257, 256,
+         "Optional Settings: GpsUpDateChan"},
+        {"APRS channel", "Option", [](int64_t v) { gAprs.DigiUpChan[7] = int16_t(v); }, 257, 256,
+         "APRS: DigiUpChan[7]"},
+        {"alarm analog channel", "Alarm", [](int64_t v) { gAlarm.AnaChan = int16_t(v); }, 256, 255,
+         "Alarm: AnaChan"},
+        {"alarm digital channel", "Alarm", [](int64_t v) { gAlarm.DigiChan = int16_t(v); }, 300, 0,
+         "Alarm: DigiChan"},
+        {"alarm DTMF code", "Alarm",
+         [](int64_t v) {
+             gAlarm.ToneType = 1;
+             gAlarm.Tone_ID = int16_t(v);
+         },
+         16, 15, "Alarm: Tone_ID"},
+        {"alarm five-tone row", "Alarm",
+         [](int64_t v) {
+             gAlarm.ToneType = 2;
+             gAlarm.Tone_ID = int16_t(v);
+         },
+         100, 99, "Alarm: Tone_ID"},
+        {"quick call DTMF", "OneKey",
+         [](int64_t v) {
+             gOneTouch.QuickCalls[1].Kind = 1;
+             gOneTouch.QuickCalls[1].Call_ID = int16_t(v);
+         },
+         17, 16, "One Touch: QuickCalls.Call_ID[1]"},
+        {"quick call two-tone", "OneKey",
+         [](int64_t v) {
+             gOneTouch.QuickCalls[0].Kind = 2;
+             gOneTouch.QuickCalls[0].Call_ID = int16_t(v);
+         },
+         25, 24, "One Touch: QuickCalls.Call_ID[0]"},
+        {"quick call five-tone", "OneKey",
+         [](int64_t v) {
+             gOneTouch.QuickCalls[3].Kind = 3;
+             gOneTouch.QuickCalls[3].Call_ID = int16_t(v);
+         },
+         101, 100, "One Touch: QuickCalls.Call_ID[3]"},
+        {"key contact", "OneKey",
+         [](int64_t v) {
+             gOneTouch.OneKeys[5].CallAttr = 2;
+             gOneTouch.OneKeys[5].CallList = int32_t(v);
+         },
+         10001, 10000, "One Touch: OneKeys.CallList[5]"},
+    };
+    return c;
+}
+
+TEST_F(refcheck, ReferencesOutsideTheirTablesFailTheEncoderNamingTheRecord)
+{
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.name);
+        const QString step = QStringLiteral("SetCommDataBy") + QLatin1String(c.encoder);
+
+        SetUp();
+        c.spoil(c.good);
+        EXPECT_TRUE(encode(step).isEmpty());
+        EXPECT_TRUE(gEncodeOk);
+
+        SetUp();
+        gBlockPassMap.clear();
+        c.spoil(c.bad);
+        const QStringList shown = encode(step);
+        ASSERT_EQ(shown.size(), 1);
+        const QStringList lines = shown[0].split(u'\n');
+        EXPECT_EQ(lines.value(0), step + QStringLiteral("Error"));
+        EXPECT_TRUE(lines.value(1).startsWith(QLatin1String(c.where))) << lines.value(1).toStdString();
+        EXPECT_TRUE(lines.value(1).contains(QString::number(c.bad))) << lines.value(1).toStdString();
+        EXPECT_FALSE(gEncodeOk);
+    }
+}
+
+// The record with the bad reference leaves no byte and no mark behind.
+TEST_F(refcheck, NothingOfTheFailingRecordIsWritten)
+{
+    listdump::useZone(2, {0, 300}, "Z");
+    encode("SetCommDataByZone");
+    EXPECT_EQ(codectest::bytesAt(0x1000000 + 2 * 512, 32), codectest::Bytes(32, 0));
+    EXPECT_EQ(codectest::bytesAt(0x2540040, 16), codectest::Bytes(16, 0));
+
+    SetUp();
+    gBlockPassMap.clear();
+    listdump::useChannel(7).GroupID = 999;
+    encode("SetCommDataByChannel");
+    EXPECT_EQ(codectest::bytesAt(ModComm::ChannelAddr(7), 64), codectest::Bytes(64, 0));
+    EXPECT_FALSE(codectest::markedPass(ModComm::ChannelAddr(7)));
+}
+
+} // namespace
