@@ -23,7 +23,7 @@ std::optional<QRect>& fakeArea()
 class FrameWatcher : public QObject
 {
 public:
-    FrameWatcher(QWidget* w, const QRect& frame) : QObject(w), window_(w), frame_(frame)
+    FrameWatcher(QWidget* w, const QRect& frame) : QObject(w), window_(w), frame_(frame), applied_(w->size())
     {
         w->installEventFilter(this);
         timer_.setInterval(50);
@@ -52,13 +52,15 @@ private:
         if (FrameExtra(window_).isNull())
             return;
         timer_.stop();
-        if (!window_->isMaximized() && !window_->isFullScreen())
+        // A window sized anew meanwhile (by the program or the user) is left as it is.
+        if (window_->size() == applied_ && !window_->isMaximized() && !window_->isFullScreen())
             ApplyFrame(window_, WindowFit::Fit(frame_, AvailableArea(frame_.center()), MinimumFrameSize(window_)));
         deleteLater();
     }
 
     QPointer<QWidget> window_;
     QRect frame_;
+    QSize applied_; // the size ApplyFrame gave the window
     QTimer timer_;
     int ticks_ = 0;
 };
