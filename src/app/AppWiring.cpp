@@ -7,6 +7,9 @@
 #include "core/StartupHooks.h"
 #include "core/ui/Frm_ShowProgress.h"
 #include "core/ui/StartupDialogs.h"
+#include "editors/lists/ui/Frm_X_Contact.h"
+#include "editors/lists/ui/Frm_X_Person.h"
+#include "editors/lists/ui/Frm_X_Zone.h"
 #include "link/Mod_Record.h"
 #include "link/RadioCommands.h"
 #include "link/ui/FrmEMG.h"
@@ -32,6 +35,10 @@ struct AppWiring
         CoreUi::InstallStartupDialogs();
         Frm_ShowProgress::Install(); // the local progress window of long codeplug operations
         frm_dataExport::Install();   // Tools: the companion-app database export
+        // Record editors of the list grids, opened by a double-click or Enter on a row.
+        Frm_X_Person::Install();
+        Frm_X_Zone::Install();
+        Frm_X_Contact::Install();
         // The default codeplug at start-up and after a band change; the radio read's de-duplication.
         ModInitData::InstallHooks();
         gRemoveDuplicateMembersHook = [] { Mod_Check_List::RemoveDuplicateMembers(); };

@@ -1,0 +1,25 @@
+#pragma once
+// Text helpers the list editors share: the number box's losing-focus normalisation with a clamp,
+// and names stored into fixed-length fields.
+#include "core/FixedText.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace EditorText {
+
+// The number-box rule: "" when the text is not a decimal number, else its value in plain decimal;
+// a value outside low..high is replaced by the nearer limit.
+QString NormalizeClamped(const QString& text, int32_t low, int32_t high);
+
+// A box's text as the number it holds (0 when it holds none; callers normalise first).
+int32_t NumberOf(const QString& text);
+
+// Stores text & Chr(0) left-justified into a fixed field: a text that fills the field keeps no NUL.
+template <std::size_t N>
+void StoreName(FixedText<N>& field, const QString& text)
+{
+    field = text + QChar(u'\0');
+}
+
+} // namespace EditorText

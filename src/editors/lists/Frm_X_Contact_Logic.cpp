@@ -1,0 +1,162 @@
+#include "editors/lists/Frm_X_Contact_Logic.h"
+
+#include "codeplug/Mod_Batch.h"
+#include "codeplug/Mod_Batch_Names.h"
+#include "codeplug/Mod_Show_CBL.h"
+#include "codeplug/Mod_Update.h"
+#include "codeplug/Tables.h"
+#include "core/FeatureFlags.h"
+#include "core/ModFunLang.h"
+#include "core/ModMain.h"
+#include "core/ModShowFreFun.h"
+#include "editors/lists/EditorText.h"
+
+namespace {
+
+const QString kAllCallText = QStringLiteral("16777215");
+
+} // namespace
+
+Frm_X_Contact_Logic::Frm_X_Contact_Logic()
+    : RecordEditor(ListKind::Contact, kContactSlots, 20500)
+{
+}
+
+void Frm_X_Contact_Logic::SetCaptions()
+{
+    rowVisible = {true, true, false, false, false, false, false};
+    const int flags[5] = {FeatureFlag::ContactCity, FeatureFlag::ContactCallsign, FeatureFlag::ContactState,
+                          FeatureFlag::ContactCountry, FeatureFlag::ContactRemarks};
+    for (int k = 0; k < 5; ++k)
+        rowVisible[static_cast<std::size_t>(k + 2)] = gFeatureFlags[static_cast<std::size_t>(flags[k])] != 0;
+}
+
+void Frm_X_Contact_Logic::FillChoiceLists()
+{
+    SetCaptions();
+    ringItems.clear();
+    const int rings = gFeatureFlags[FeatureFlag::Vibration] != 0 ? 4 : 2;
+    for (int k = 0; k < rings; ++k)
+        ringItems << ModFunLang::GetLangText(20553 + k);
+    ringIndex = 0;
+    callTypeItems.clear();
+    for (int t = 0; t <= 2; ++t)
+        callTypeItems << ModFunLang::GetLangText(20550 + t);
+    callTypeIndex = 0;
+}
+
+void Frm_X_Contact_Logic::LoadRecord()
+{
+    work = gContactList[static_cast<std::size_t>(index())];
+    if (work.Valid < 1) {
+        text[0].clear();
+        text[1] = Mod_Batch::GetDefaultContactName(index());
+        for (std::size_t i = 2; i < text.size(); ++i)
+            text[i].clear();
+        Combo1_Click_CallType(ContactCallType::Group);
+    } else {
+        text[0] = Mod_Show_CBL::FormatLong(work.Code);
+        text[1] = ModShowFreFun::RTrimNul(work.Name);
+        text[2] = ModShowFreFun::RTrimNul(work.City);
+        text[3] = ModShowFreFun::RTrimNul(work.CallSign);
+        text[4] = ModShowFreFun::RTrimNul(work.Prov);
+        text[5] = ModShowFreFun::RTrimNul(work.Country);
+        text[6] = ModShowFreFun::RTrimNul(work.Remarks);
+        // A value the list cannot show selects its first entry.
+        ringIndex = work.Ring >= 0 && work.Ring < ringItems.size() ? work.Ring : 0;
+        Combo1_Click_CallType(work.Call_Type >= 0 && work.Call_Type < callTypeItems.size() ? work.Call_Type : 0);
+    }
+    if (text[0] == kAllCallText)
+        idEnabled = false;
+}
+
+bool Frm_X_Contact_Logic::IsAllCallIdFree() const
+{
+    for (int i = 0; i < kContactSlots; ++i) {
+        const ContactRec& c = gContactList[static_cast<std::size_t>(i)];
+        if (i != index() && c.Valid > 0 && c.Code == AllCallId)
+            return false;
+    }
+    return true;
+}
+
+void Frm_X_Contact_Logic::Combo1_Click_CallType(int type)
+{
+    callTypeIndex = type;
+    if (type == ContactCallType::Private) {
+        ringEnabled = true;
+    } else {
+        ringIndex = 0;
+        ringEnabled = false;
+    }
+    if (type == ContactCallType::All) {
+        if (IsAllCallIdFree()) {
+            text[0] = kAllCallText;
+            idEnabled = false;
+        } else {
+            Combo1_Click_CallType(ContactCallType::Group);
+        }
+        return;
+    }
+    if (text[0] == kAllCallText)
+        text[0].clear();
+    idEnabled = true;
+}
+
+void Frm_X_Contact_Logic::Text1_LostFocus_Id()
+{
+    text[0] = Mod_Show_CBL::NormalizeNumberText(text[0], 0);
+    if (text[0].isEmpty())
+        return;
+    const int32_t v = EditorText::NumberOf(text[0]);
+    if (v == AllCallId) {
+        if (IsAllCallIdFree()) {
+            Combo1_Click_CallType(ContactCallType::All);
+        } else {
+            Combo1_Click_CallType(ContactCallType::Group);
+            text[0].clear();
+        }
+    } else if (v > kMaxId) {
+        text[0] = Mod_Show_CBL::FormatLong(kMaxId);
+    }
+}
+
+bool Frm_X_Contact_Logic::SaveRecord()
+{
+    Text1_LostFocus_Id();
+    const QString idText = text[0];
+    const QString name = ModShowFreFun::RTrimNul(text[1]);
+    const int16_t oldValid = work.Valid;
+    const int16_t oldCallType = work.Call_Type;
+    if (Mod_Batch::IsOnlyCallType1Contact(index())
+        && (idText.isEmpty() || name.isEmpty() || callTypeIndex != ContactCallType::Group)) {
+        ShowMessage(99006);
+        return false;
+    }
+    if (name.isEmpty() || idText.isEmpty()) {
+        work.Valid = 0;
+    } else {
+        if (!Mod_Show_CBL::IsIdUnique(index(), kind(), idText, callTypeIndex)) {
+            ShowMessage(99001);
+            return false;
+        }
+        if (gSameName <= 0 && !Mod_Show_CBL::IsNameUnique(index(), kind(), name)) {
+            ShowMessage(99000);
+            return false;
+        }
+        work.Code = EditorText::NumberOf(idText);
+        EditorText::StoreName(work.Name, name);
+        // Hidden rows hold the loaded values, so they are stored as they were.
+        EditorText::StoreName(work.City, ModShowFreFun::RTrimNul(text[2]));
+        EditorText::StoreName(work.CallSign, ModShowFreFun::RTrimNul(text[3]));
+        EditorText::StoreName(work.Prov, ModShowFreFun::RTrimNul(text[4]));
+        EditorText::StoreName(work.Country, ModShowFreFun::RTrimNul(text[5]));
+        EditorText::StoreName(work.Remarks, ModShowFreFun::RTrimNul(text[6]));
+        work.Ring = static_cast<int16_t>(ringIndex);
+        work.Call_Type = static_cast<int16_t>(callTypeIndex);
+        work.Valid = 1;
+    }
+    gContactList[static_cast<std::size_t>(index())] = work;
+    Mod_Update::UpdateContactRefs(index() + 1, oldValid, oldCallType);
+    return true;
+}

@@ -1,0 +1,144 @@
+#include "editors/lists/Frm_X_Zone_Logic.h"
+
+#include "codeplug/Mod_Batch_Names.h"
+#include "codeplug/Mod_Check_List.h"
+#include "codeplug/Mod_Show_CBL.h"
+#include "codeplug/Mod_Show_CBL_Lists.h"
+#include "codeplug/Mod_Update.h"
+#include "codeplug/Tables.h"
+#include "core/ModShowFreFun.h"
+#include "editors/lists/EditorText.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kNumberColumn = 2; // zero-padded number: number order
+constexpr int kNameColumn = 1;
+
+// A zone read from a file may hold a count beyond its slots or slots beyond the channels; such
+// slots count as empty, so that nothing reads outside the tables.
+void mendMembers(ZoneMembersRec& m)
+{
+    m.CH_Count = static_cast<int16_t>(std::clamp<int>(m.CH_Count, 0, static_cast<int>(m.Members.size())));
+    for (int i = 0; i < m.CH_Count; ++i)
+        if (m.Members[static_cast<std::size_t>(i)] >= kChannelSlots)
+            m.Members[static_cast<std::size_t>(i)] = -1;
+}
+
+} // namespace
+
+ComboItemRec Frm_X_Zone_Logic::ComboState::selected() const
+{
+    return index >= 0 && index < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(index)] : ComboItemRec{};
+}
+
+Frm_X_Zone_Logic::Frm_X_Zone_Logic()
+    : RecordEditor(ListKind::Zone, kZoneSlots, 20200)
+{
+}
+
+void Frm_X_Zone_Logic::LoadRecord()
+{
+    ZoneRec& z = gZoneList[static_cast<std::size_t>(index())];
+    if (z.Valid < 1) {
+        nameText = Mod_Batch::GetDefaultZoneName(index());
+        members.clear();
+        combo1 = {};
+        combo2 = {};
+        Mod_Show_CBL::FillZoneChannelList(available);
+        return;
+    }
+    // Tidied in the table itself, whatever the user does next (Cancel included).
+    mendMembers(z.MemberSet);
+    Mod_Check_List::CompactZoneMembers(z.MemberSet.CH_Count, z.MemberSet.Members);
+    nameText = ModShowFreFun::RTrimNul(z.ZoneName);
+    Mod_Show_CBL::FillZoneMemberLists(available, members, z.MemberSet);
+    // Combo1(1) and Combo1(2) keep what the previous zone left in them.
+}
+
+void Frm_X_Zone_Logic::Text1_GotFocus_Name()
+{
+    if (ModShowFreFun::RTrimNul(nameText).isEmpty())
+        nameText = Mod_Batch::GetDefaultZoneName(index());
+}
+
+void Frm_X_Zone_Logic::RefillMemberCombos()
+{
+    const ComboItemRec old1 = combo1.selected();
+    const ComboItemRec old2 = combo2.selected();
+    const std::vector<ComboItemRec> entries = ModPubFun::ComboEntriesFromList(members);
+    combo2.entries = entries;
+    combo2.index = entries.empty() ? -1 : ModPubFun::ChooseComboItemRec(entries, -1, old2, old1);
+    combo1.entries = entries;
+    combo1.index = entries.empty() ? -1 : ModPubFun::ChooseComboItemRec(entries, -1, old1, combo2.selected());
+}
+
+void Frm_X_Zone_Logic::CommandIn_Click()
+{
+    if (available.current() == 0) {
+        ShowMessage(99002);
+        return;
+    }
+    if (members.count() < kCapacity)
+        ModPubFun::MoveSelectedListItem(available, members, 2);
+    RefillMemberCombos();
+}
+
+void Frm_X_Zone_Logic::CommandOut_Click()
+{
+    if (members.current() == 0) {
+        ShowMessage(99003);
+        return;
+    }
+    ModPubFun::MoveSelectedListItem(members, available, 2);
+    RefillMemberCombos();
+}
+
+void Frm_X_Zone_Logic::Command_Order_Click(int i)
+{
+    switch (i) {
+    case 0: ModShowFreFun::SortListView(members, kNumberColumn); break;
+    case 1: ModShowFreFun::SortListView(members, kNameColumn); break;
+    case 2:
+    case 3: {
+        const int n = members.current();
+        if (n == 0) {
+            ShowMessage(99002);
+            break;
+        }
+        if (i == 2 && n > 1)
+            ModShowFreFun::MoveListItemUp(members, kUpDownColumn, n);
+        else if (i == 3 && n < members.count())
+            ModShowFreFun::MoveListItemDown(members, kUpDownColumn, n);
+        break;
+    }
+    case 4: ModShowFreFun::SortListView(available, kNumberColumn); break;
+    case 5: ModShowFreFun::SortListView(available, kNameColumn); break;
+    default: break;
+    }
+}
+
+bool Frm_X_Zone_Logic::SaveRecord()
+{
+    ZoneRec& z = gZoneList[static_cast<std::size_t>(index())];
+    // The emptiness test reads the box untrimmed: a name of blanks only is kept (stored empty).
+    if (nameText.isEmpty() || members.count() == 0) {
+        z.Valid = 0;
+    } else {
+        const QString name = ModShowFreFun::RTrimNul(nameText);
+        if (!Mod_Show_CBL::IsNameUnique(index(), kind(), name)) {
+            ShowMessage(99000);
+            return false;
+        }
+        EditorText::StoreName(z.ZoneName, name);
+        const int count = std::min(members.count(), static_cast<int>(z.MemberSet.Members.size()));
+        z.MemberSet.CH_Count = static_cast<int16_t>(count);
+        for (int i = 0; i < static_cast<int>(z.MemberSet.Members.size()); ++i)
+            z.MemberSet.Members[static_cast<std::size_t>(i)] =
+                i < count ? static_cast<int16_t>(EditorText::NumberOf(members.text(i + 1)) - 1) : int16_t(-1);
+        z.Valid = 1;
+    }
+    Mod_Update::UpdateZoneRefs();
+    return true;
+}

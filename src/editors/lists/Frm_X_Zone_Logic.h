@@ -1,0 +1,57 @@
+#pragma once
+// The zone editor (Frm_X_Zone) without widgets: one zone of gZoneList edited in place by the
+// record editor pattern, with its member channels chosen in the two-list member picker (available
+// channels, zone members; In, Out, the order buttons). Key field: the name; a zone without name or
+// members is emptied.
+#include "core/MemberList.h"
+#include "core/ModPubFun.h"
+#include "editors/lists/RecordEditor.h"
+
+#include <vector>
+
+class Frm_X_Zone_Logic : public RecordEditor
+{
+public:
+    static constexpr int kNameMaxBytes = 16;
+    static constexpr int kCapacity = 16; // members of a zone
+
+    // The member list's sub-item that Up and Down number (the hidden "ChannelUpDown" column).
+    static constexpr int kUpDownColumn = 3;
+
+    // A drop-down list as plain state: entries and the selected position (-1 none).
+    struct ComboState
+    {
+        std::vector<ComboItemRec> entries;
+        int index = -1;
+        ComboItemRec selected() const;
+    };
+
+    Frm_X_Zone_Logic();
+
+    // Text1(1), the name box.
+    QString nameText;
+    // ListView1(0) (available channels) and ListView1(1) (zone members).
+    MemberList available;
+    MemberList members;
+    // Combo1(1) and Combo1(2): the member channels, refilled after every In and Out.
+    ComboState combo1;
+    ComboState combo2;
+
+    // ">>": the selected available channel to the end of the members (99002 when none is
+    // selected; nothing at 16 members).
+    void CommandIn_Click();
+    // "<<": the selected member back to the available channels (99003 when none is selected).
+    void CommandOut_Click();
+    // The six order buttons: 0 members by number, 1 members by name, 2 selected member up,
+    // 3 down (99002 when none is selected), 4 available by number, 5 available by name.
+    void Command_Order_Click(int i);
+    // Getting focus of the name box: an empty name gets the default name.
+    void Text1_GotFocus_Name();
+
+protected:
+    void LoadRecord() override;
+    bool SaveRecord() override;
+
+private:
+    void RefillMemberCombos();
+};

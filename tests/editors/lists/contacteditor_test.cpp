@@ -1,0 +1,245 @@
+// The contact editor: call-type rules and the all-call ID, call-ID normalisation, the save order
+// (last group-call guard, emptying, per-type ID uniqueness, names by gSameName), ring list, hidden
+// optional rows, and the dialog's rows and all-call box.
+#include "editors/lists/Frm_X_Contact_Logic.h"
+#include "editors/lists/ui/Frm_X_Contact.h"
+#include "support/EditorFixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class ContactEditor : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        gCurGrid = ListKind::Contact;
+    }
+    void open(int row)
+    {
+        gGridRow[ListKind::Contact] = static_cast<int16_t>(row);
+        e.Form_Load();
+    }
+    Frm_X_Contact_Logic e;
+};
+
+} // namespace
+
+TEST_F(ContactEditor, CallTypeRulesAndTheAllCallId)
+{
+    struct Case {
+        bool otherAllCall; int type; const char* idBefore;
+        int typeAfter; const char* idAfter; bool idEnabled; bool ringEnabled;
+    };
+    const Case cases[] = {
+        {false, 2, "55", 2, "16777215", false, false},
+        {true, 2, "55", 1, "55", true, false},             // taken: silently back to group call
+        {false, 0, "16777215", 0, "", true, true},
+        {false, 1, "16777215", 1, "", true, false},
+        {false, 0, "42", 0, "42", true, true},
+    };
+    for (const Case& c : cases) {
+        ResetCodeplugState();
+        if (c.otherAllCall)
+            addContact(9, 2, 16777215, "All");
+        open(1);
+        e.text[0] = c.idBefore;
+        e.ringIndex = 1;
+        e.Combo1_Click_CallType(c.type);
+        EXPECT_EQ(e.callTypeIndex, c.typeAfter) << c.type << c.idBefore;
+        EXPECT_EQ(e.text[0], c.idAfter) << c.type << c.idBefore;
+        EXPECT_EQ(e.idEnabled, c.idEnabled) << c.type << c.idBefore;
+        EXPECT_EQ(e.ringEnabled, c.ringEnabled) << c.type;
+        EXPECT_EQ(e.ringIndex, c.ringEnabled ? 1 : 0) << c.type;
+    }
+}
+
+TEST_F(ContactEditor, CallIdOnLeavingTheBox)
+{
+    open(1);
+    struct Case { const char* typed; const char* shown; int type; };
+    const Case cases[] = {{"99999999", "16776415", 1}, {"00042", "42", 1}, {"0", "0", 1},
+                          {"x1", "", 1}, {"16777215", "16777215", 2}};
+    for (const Case& c : cases) {
+        e.Combo1_Click_CallType(1);
+        e.text[0] = c.typed;
+        e.Text1_LostFocus_Id();
+        EXPECT_EQ(e.text[0], c.shown) << c.typed;
+        EXPECT_EQ(e.callTypeIndex, c.type) << c.typed;
+    }
+    EXPECT_FALSE(e.idEnabled);
+    // With another all-call contact: group call and an empty box.
+    addContact(5, 2, 16777215, "All");
+    e.Combo1_Click_CallType(0);
+    e.text[0] = "16777215";
+    e.Text1_LostFocus_Id();
+    EXPECT_EQ(e.callTypeIndex, 1);
+    EXPECT_EQ(e.text[0], "");
+}
+
+TEST_F(ContactEditor, LastGroupCallGuard)
+{
+    addContact(0, 1, 100, "Group");
+    open(1);
+    const auto attempt = [&](const char* id, const char* name, int type) {
+        open(1);
+        e.text[0] = id;
+        e.text[1] = name;
+        e.Combo1_Click_CallType(type);
+        return e.Press(RecordEditor::ModeOk);
+    };
+    EXPECT_EQ(attempt("", "Group", 1), RecordEditor::Outcome::Refused);
+    EXPECT_EQ(attempt("100", "", 1), RecordEditor::Outcome::Refused);
+    EXPECT_EQ(attempt("100", "Group", 0), RecordEditor::Outcome::Refused);
+    EXPECT_EQ(messages(), (QStringList{text(99006), text(99006), text(99006)}));
+    EXPECT_EQ(gContactList[0].Valid, 1);
+    EXPECT_EQ(gContactList[0].Call_Type, 1);
+    // With a second group call the first may change.
+    addContact(1, 1, 200, "Group 2");
+    EXPECT_EQ(attempt("100", "Group", 0), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gContactList[0].Call_Type, 0);
+}
+
+TEST_F(ContactEditor, IdsAreUniquePerCallTypeAndNamesByTheSetting)
+{
+    addContact(0, 1, 1234, "Base");
+    addContact(1, 1, 999, "Other group");
+    open(3);
+    e.text[0] = "1234";
+    e.text[1] = "Private";
+    e.Combo1_Click_CallType(0);
+    EXPECT_EQ(e.Press(RecordEditor::ModeNext), RecordEditor::Outcome::Reloaded);
+    EXPECT_EQ(gContactList[2].Code, 1234);
+    // Row 4: a second group call with 1234.
+    e.text[0] = "1234";
+    e.text[1] = "Second";
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Refused);
+    EXPECT_EQ(messages(), QStringList{text(99001)});
+
+    // Names: refused with gSameName 0 ("base" is another name), allowed with 1.
+    e.text[0] = "5";
+    e.text[1] = "Base";
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Refused);
+    EXPECT_EQ(messages().last(), text(99000));
+    e.text[1] = "base";
+    EXPECT_EQ(e.Press(RecordEditor::ModePrev), RecordEditor::Outcome::Reloaded);
+    gSameName = 1;
+    open(5);
+    e.text[0] = "6";
+    e.text[1] = "Base";
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(clean(gContactList[4].Name.view()), "Base");
+    EXPECT_EQ(prompter.shown.size(), 2);
+}
+
+TEST_F(ContactEditor, UnusedRecordOpensAsGroupCallAndStaysUnusedWhenEmpty)
+{
+    addContact(0, 1, 1, "Contact 1");
+    open(2);
+    EXPECT_EQ(e.text[1], "Contact 2");
+    EXPECT_EQ(e.text[0], "");
+    EXPECT_EQ(e.callTypeIndex, 1);
+    EXPECT_FALSE(e.ringEnabled);
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gContactList[1].Valid, 0);
+    EXPECT_EQ(gContactList[1].Name, ContactRec{}.Name); // an emptied record writes no field
+    // Row 1 has Prev disabled, row 10000 Next.
+    open(1);
+    EXPECT_FALSE(e.prevEnabled());
+    open(10000);
+    EXPECT_FALSE(e.nextEnabled());
+    EXPECT_TRUE(e.prevEnabled());
+}
+
+TEST_F(ContactEditor, RingListFollowsTheVibrationFlag)
+{
+    ContactRec& c = gContactList[0];
+    addContact(0, 0, 77, "Ringer");
+    c.Ring = 3;
+    open(1);
+    ASSERT_EQ(e.ringItems.size(), 2);
+    EXPECT_EQ(e.ringIndex, 0);
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(c.Ring, 0);
+    gFeatureFlags[FeatureFlag::Vibration] = 1;
+    c.Ring = 3;
+    open(1);
+    ASSERT_EQ(e.ringItems.size(), 4);
+    EXPECT_EQ(e.ringItems[3], text(20556));
+    EXPECT_EQ(e.ringIndex, 3);
+    EXPECT_TRUE(e.ringEnabled);
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(c.Ring, 3);
+    // Group calls store ring 0.
+    open(1);
+    e.Combo1_Click_CallType(1);
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(c.Ring, 0);
+}
+
+TEST_F(ContactEditor, HiddenOptionalFieldsSurviveASave)
+{
+    addContact(0, 0, 10, "Far");
+    ContactRec& c = gContactList[0];
+    c.City = QStringLiteral("Paris") + QChar(0);
+    c.CallSign = QStringLiteral("F1ABC") + QChar(0);
+    c.Remarks = QStringLiteral("Note") + QChar(0);
+    c.Reserved_City = QStringLiteral("x");
+    gFeatureFlags[FeatureFlag::ContactCallsign] = 1;
+    open(1);
+    EXPECT_EQ(e.rowVisible, (std::array<bool, 7>{true, true, false, true, false, false, false}));
+    e.text[3] = "K2XYZ";
+    e.text[1] = "Near";
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(clean(c.City.view()), "Paris");
+    EXPECT_EQ(clean(c.Remarks.view()), "Note");
+    EXPECT_EQ(clean(c.CallSign.view()), "K2XYZ");
+    EXPECT_EQ(c.Reserved_City.str(), "x");
+    EXPECT_EQ(clean(c.Name.view()), "Near");
+}
+
+TEST_F(ContactEditor, GroupListUpkeepOnRetype)
+{
+    addContact(0, 1, 100, "G1");
+    addContact(1, 1, 200, "G2");
+    GCallListRec& g = gGCallList[0];
+    g.Valid = 1;
+    g.G_Count = 2;
+    g.Members.fill(-1);
+    g.Members[0] = 0;
+    g.Members[1] = 1;
+    open(2);
+    e.Combo1_Click_CallType(0);
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(g.G_Count, 1);
+}
+
+TEST_F(ContactEditor, DialogRowsAndAllCallBox)
+{
+    gFeatureFlags[FeatureFlag::ContactCity] = 1;
+    gFeatureFlags[FeatureFlag::ContactRemarks] = 1;
+    gGridRow[ListKind::Contact] = 1;
+    Frm_X_Contact dlg;
+    dlg.Form_Load();
+    const bool shown[7] = {true, true, true, false, false, false, true};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(!dlg.Text1[size_t(i)]->isHidden(), shown[i]) << i;
+        EXPECT_EQ(!dlg.Label1[size_t(i)]->isHidden(), shown[i]) << i;
+    }
+    EXPECT_EQ(dlg.Combo1[1]->currentIndex(), 1);
+    EXPECT_FALSE(dlg.Combo1[0]->isEnabled());
+    // Picking the all-call type disables the ID box and shows 16777215.
+    dlg.Combo1[1]->setCurrentIndex(2);
+    EXPECT_FALSE(dlg.Text1[0]->isEnabled());
+    EXPECT_EQ(dlg.Text1[0]->text(), "16777215");
+    dlg.Combo1[1]->setCurrentIndex(0);
+    EXPECT_TRUE(dlg.Text1[0]->isEnabled());
+    EXPECT_EQ(dlg.Text1[0]->text(), "");
+    EXPECT_TRUE(dlg.Combo1[0]->isEnabled());
+    EXPECT_EQ(dlg.windowTitle(), text(20500) + "---1");
+}
