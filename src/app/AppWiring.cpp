@@ -7,6 +7,8 @@
 #include "core/StartupHooks.h"
 #include "core/ui/Frm_ShowProgress.h"
 #include "core/ui/StartupDialogs.h"
+#include "editors/channel/ui/Frm_Contact_Sel.h"
+#include "editors/channel/ui/Frm_X_CH.h"
 #include "editors/lists/ui/Frm_X_Contact.h"
 #include "editors/lists/ui/Frm_X_Person.h"
 #include "editors/lists/ui/Frm_X_Zone.h"
@@ -18,6 +20,7 @@
 #include "link/ui/Frm_Pic.h"
 #include "link/ui/Frm_TimeCheck.h"
 #include "link/ui/LinkUi.h"
+#include "mainwin/frmMain_Launchers.h"
 #include "mainwin/ui/frmMain.h"
 #include "memmap/ModComm.h"
 #include "platform/QtPrompter.h"
@@ -42,6 +45,10 @@ struct AppWiring
         // The default codeplug at start-up and after a band change; the radio read's de-duplication.
         ModInitData::InstallHooks();
         gRemoveDuplicateMembersHook = [] { Mod_Check_List::RemoveDuplicateMembers(); };
+        // The channel editor on a grid row, and on the default channel template (Tools menu).
+        frmMain_Launchers::set(QStringLiteral("Frm_X_CH"), [] { Frm_X_CH::ShowRow(); });
+        frmMain_Launchers::set(QStringLiteral("Frm_X_CH_Default"), [] { Frm_X_CH::ShowDefaultChannel(); });
+        Frm_Contact_Sel::Install(); // the contact picker of the channel editor and the one-touch dialog
         StartupHooks::hooks().showMainWindow = [] {
             auto* w = new frmMain;
             w->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,10 +1,14 @@
 #pragma once
 // Display formatters of frequencies, dates and byte dumps that every subsystem uses; no widgets.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <span>
 
 namespace Mod_Edit {
+
+// The 51 standard CTCSS tones in index order, then "Define" (index 51, the custom tone).
+const QStringList& CtcssToneList();
 
 // MHz as "#0.00000" (438.5 gives "438.50000").
 QString GetFreqText(double value);

@@ -1,6 +1,8 @@
 #pragma once
 // Grid row rendering and the display formatters it shares with the look-ups, views and list files.
 // No widgets: a grid is anything that can take cell texts (GridCells).
+#include "core/Mod_Edit_Format.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -20,9 +22,6 @@ public:
     // Text of data cell (row >= 1, column >= 1); text is cut at its first NUL by the grid.
     virtual void setCell(int row, int column, const QString& text) = 0;
 };
-
-// The 51 standard CTCSS tones in index order, then "Define" (index 51, the custom tone).
-const QStringList& CtcssToneList();
 
 // The zone-name look-up list the main window rebuilds on activation (empty before the first).
 const QStringList& ZoneNameList();

@@ -1,0 +1,626 @@
+#include "editors/channel/Frm_X_CH_Logic.h"
+
+#include "codeplug/Mod_Batch_Names.h"
+#include "codeplug/Mod_Channel.h"
+#include "codeplug/Mod_Default.h"
+#include "codeplug/Mod_Show_CBL.h"
+#include "codeplug/Tables.h"
+#include "core/FeatureFlags.h"
+#include "core/GridPosition.h"
+#include "core/ModFunLang.h"
+#include "core/ModShowFreFun.h"
+#include "core/ModShowFreFun_Check.h"
+#include "core/Mod_Edit_Format.h"
+#include "core/Mod_Show_Item.h"
+#include "editors/channel/ChannelEditFields.h"
+#include "editors/channel/Mod_Edit_ScanList.h"
+#include "platform/Numbers.h"
+
+ChannelRec gChannelEdit;
+int16_t gDefaultChannelMode = 0;
+
+using namespace ChannelEditFields;
+
+namespace {
+
+QString T(long long id)
+{
+    return ModFunLang::GetLangText(id);
+}
+
+QStringList Texts(std::initializer_list<long long> ids)
+{
+    QStringList out;
+    for (long long id : ids)
+        out << T(id);
+    return out;
+}
+
+QStringList Numbers(int first, int last)
+{
+    QStringList out;
+    for (int n = first; n <= last; ++n)
+        out << QString::number(n);
+    return out;
+}
+
+} // namespace
+
+// ---- ChoiceList ----
+
+QString ChoiceList::text() const
+{
+    return index >= 0 && index < count() ? items.at(index) : QString();
+}
+
+int32_t ChoiceList::itemData(int32_t def) const
+{
+    return index >= 0 && index < data.size() ? data.at(index) : def;
+}
+
+void ChoiceList::setItems(const QStringList& texts, const QList<int32_t>& itemData)
+{
+    items = texts;
+    data = itemData;
+    index = -1;
+    ++rev;
+}
+
+// ---- Frm_X_CH_Logic ----
+
+Frm_X_CH_Logic::Frm_X_CH_Logic()
+{
+    // Hidden in the design: the repeater mode box, a reserved box and two reserved lists, and
+    // the scan-list frame.
+    for (int k : {4, 5, 9})
+        Check1[static_cast<std::size_t>(k)].visible = false;
+    for (int i : {5, 16})
+        Combo1[static_cast<std::size_t>(i)].visible = false;
+    Combo4.visible = false;
+    Combo2.visible = false;
+}
+
+int Frm_X_CH_Logic::row() const
+{
+    return gCurGrid >= 0 && gCurGrid < static_cast<int>(gGridRow.size()) ? gGridRow[static_cast<std::size_t>(gCurGrid)]
+                                                                          : 0;
+}
+
+void Frm_X_CH_Logic::Form_Load()
+{
+    IsLoading = -1;
+    // APRS rows, before the captions.
+    const bool ana = gFeatureFlags[FeatureFlag::AnaAprs] != 0;
+    const bool digi = gFeatureFlags[FeatureFlag::DigiAnaAprs] != 0;
+    Combo1[21].visible = ana || digi;
+    Combo1[22].visible = ana;
+    Combo1[23].visible = digi;
+    Combo1[24].visible = digi;
+    SetCaptions();
+    InitChoiceLists();
+    LoadChannel();
+    if (gDefaultChannelMode) {
+        PrevVisible = false;
+        NextVisible = false;
+    }
+    PrevEnabled = true;
+    NextEnabled = true;
+    const int r = row();
+    if (r <= 1)
+        PrevEnabled = false;
+    else if (r >= kChannelRows)
+        NextEnabled = false;
+    Combo1[30].enabled = Combo1[29].index == kCustomScramblePos;
+    IsLoading = 0;
+}
+
+void Frm_X_CH_Logic::SetCaptions()
+{
+    if (gDefaultChannelMode)
+        Caption = T(29008).remove(QLatin1Char('&'));
+    else
+        Caption = T(20000) + QStringLiteral("---") + Mod_Channel::GetRowLabel(gCurGrid, row(), 0);
+    Label4 = T(20001);
+    Label3 = T(20002);
+    Frame2[0] = T(20004);
+    Frame2[1] = T(20005);
+    Frame3 = T(20036);
+    Label1[0] = T(20010);
+    Label1[1] = T(20011);
+    for (int i = 0; i < kLabel2Count; ++i) {
+        long long id = i <= 19 ? 20020 + i : 20130 + i;
+        if (i == 31)
+            id = 20165;
+        else if (i == 32)
+            id = 20112;
+        Label2[static_cast<std::size_t>(i)] = T(id);
+    }
+    for (int k = 0; k < kCheck1Count; ++k) {
+        static constexpr long long kLater[] = {20090, 20091, 20092, 20093, 20164};
+        Check1[static_cast<std::size_t>(k)].caption = T(k <= 9 ? 20040 + k : kLater[k - 10]);
+    }
+    OkCaption = T(90000);
+    CancelCaption = T(90001);
+}
+
+void Frm_X_CH_Logic::InitChoiceLists()
+{
+    auto set = [this](int i, const QStringList& items, const QList<int32_t>& data = {}) {
+        Combo1[static_cast<std::size_t>(i)].setItems(items, data);
+    };
+    // General settings.
+    set(0, Texts({20053, 20054, 20055, 20056}));
+    set(1, Texts({20057, 20058, 20059, 20060}));
+    set(2, Texts({10067, 10068, 20094}));
+    set(7, Texts({20050, 20066, 20067}));
+    set(21, Texts({20050, 20053, 20054}));
+    set(22, Texts({20050, 20073, 20074}));
+    set(23, Texts({20050, 20085}));
+    set(24, Numbers(1, 8));
+    set(26, Texts({20050, 20085}));
+    set(32, Mod_Show_CBL::ScanListComboTexts());
+    // Analog settings.
+    set(3, Texts({20050, 20079, 20080}));
+    set(4, Texts({20050, 20079, 20080}));
+    Combo3[0].setItems(Mod_Edit::CtcssToneList());
+    Combo3[1].setItems(Mod_Edit::CtcssToneList());
+    QStringList dcs;
+    dcs.reserve(1024);
+    for (const char* polarity : {"N", "I"})
+        for (int n = 0; n < 512; ++n)
+            dcs << QStringLiteral("D") + Mod_Show_Item::GetOctText(n, 3) + QLatin1String(polarity);
+    Combo3[2].setItems(dcs);
+    Combo3[3].setItems(dcs);
+    Combo4.setItems(Texts({20068, 20069, 20070, 20071, 20072}));
+    set(8, QStringList());
+    set(9, Texts({20050, 20063, 20064, 20065}) << QStringLiteral("ZDC1200"));
+    for (int i : {10, 33, 34})
+        set(i, Mod_Show_CBL::DtmfListTexts());
+    for (int i : {11, 35, 36})
+        set(i, Mod_Show_CBL::Tone2ListTexts());
+    for (int i : {12, 37, 38})
+        set(i, Mod_Show_CBL::Tone5ListTexts());
+    for (int i : {31, 39, 40})
+        set(i, Mod_Show_CBL::MdcListTexts());
+    set(13, Texts({20050, 20073, 20074, 20075}));
+    QStringList decode{T(20050)};
+    for (std::size_t s = 0; s < gTone2DecodeList.size(); ++s)
+        if (gTone2DecodeList[s].Valid > 0)
+            decode << QString::number(s + 1);
+    set(20, decode);
+    set(29, QStringList{T(39006)} << Numbers(1, 11) << T(39083));
+    QStringList scramble;
+    for (int tenths = 13; tenths <= 41; ++tenths) // shortest decimal text: 2k, not 2.0k
+        scramble << (tenths % 10 == 0 ? QString::number(tenths / 10)
+                                      : QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10)) +
+                        QLatin1Char('k');
+    set(30, scramble);
+    // Digital settings.
+    set(6, Mod_Show_CBL::RadioIdComboTexts());
+    set(14, Numbers(0, 15));
+    set(15, Texts({20077, 20078}));
+    set(17, Mod_Show_CBL::GroupListComboTexts());
+    set(18, QStringList{T(20050)} << Numbers(1, 32));
+    set(19, Texts({20161, 20162, 20163}));
+    QStringList slotTexts{T(20050)};
+    QStringList keys{T(20050)};
+    QList<int32_t> keySlots{0};
+    for (std::size_t s = 0; s < gEncryptKeyList.size(); ++s) {
+        const uint8_t id = gEncryptKeyList[s].key_id;
+        slotTexts << QString::number(id);
+        if (id != 0) {
+            keys << QString::number(id);
+            keySlots << static_cast<int32_t>(s + 1);
+        }
+    }
+    Combo2.setItems(slotTexts);
+    set(25, keys, keySlots);
+    set(27, Texts({39006, 39007}));
+    set(28, Texts({39006, 39007}));
+}
+
+void Frm_X_CH_Logic::ShowToneCombos()
+{
+    for (ChoiceList& c : Combo3)
+        c.visible = false;
+    const int rx = Combo1[3].index;
+    const int tx = Combo1[4].index;
+    if (rx == 1)
+        Combo3[0].visible = true;
+    else if (rx == 2)
+        Combo3[2].visible = true;
+    if (tx == 1)
+        Combo3[1].visible = true;
+    else if (tx == 2)
+        Combo3[3].visible = true;
+}
+
+void Frm_X_CH_Logic::InitBusyLockList(int type)
+{
+    ChoiceList& c = Combo1[7];
+    const int remembered = c.index;
+    const bool odd = type % 2 != 0;
+    Label2[7] = T(odd ? 20081 : 20027);
+    c.setItems(odd ? Texts({20082, 20083, 20084, 20088}) : Texts({20050, 20066, 20067}));
+    if (remembered != -1)
+        showCombo1ByPos(7, remembered);
+}
+
+void Frm_X_CH_Logic::EnableSignallingCodes(int signalling)
+{
+    for (int i : ChannelCodeLists::kCombo)
+        Combo1[static_cast<std::size_t>(i)].enabled = false;
+    switch (signalling) {
+    case 1: setCombo1Enabled({10, 33, 34}, true); break;
+    case 2: setCombo1Enabled({11, 35, 36}, true); break;
+    case 3: setCombo1Enabled({12, 37, 38}, true); break;
+    case 4: setCombo1Enabled({31, 39, 40}, true); break;
+    default: break;
+    }
+}
+
+void Frm_X_CH_Logic::setCombo1Enabled(std::initializer_list<int> indexes, bool on)
+{
+    for (int i : indexes)
+        Combo1[static_cast<std::size_t>(i)].enabled = on;
+}
+
+void Frm_X_CH_Logic::setCheck1Enabled(std::initializer_list<int> indexes, bool on)
+{
+    for (int k : indexes)
+        Check1[static_cast<std::size_t>(k)].enabled = on;
+}
+
+void Frm_X_CH_Logic::setToneControlsEnabled(bool on)
+{
+    setCombo1Enabled({3, 4, 8}, on);
+    for (ChoiceList& c : Combo3)
+        c.enabled = on;
+    Text2.enabled = on;
+}
+
+void Frm_X_CH_Logic::EnableByChannelType(int type)
+{
+    setCheck1Enabled({10, 11, 13, 14}, true);
+    setToneControlsEnabled(true);
+    ContactEnabled = true;
+    setCombo1Enabled({6, 8, 9}, true);
+    EnableSignallingCodes(Combo1[9].index);
+    setCombo1Enabled({13, 14, 15, 17, 18, 19, 20}, true);
+    // The encryption scheme follows the committed option settings (a radio read refreshes them,
+    // not the optional-settings dialog's working copy).
+    const int kind = gOption.DigiEmgKind;
+    if (kind == 0) {
+        setCombo1Enabled({18, 19}, true);
+        setCombo1Enabled({25, 27, 28}, false);
+    } else {
+        setCombo1Enabled({18, 19}, false);
+        Combo1[25].enabled = true;
+        setCombo1Enabled({27, 28}, type >= 1 && kind == 1 && Combo1[25].index >= 1);
+    }
+    setCheck1Enabled({1, 2, 3, 4, 5, 6, 7}, true);
+
+    if (type >= 0 && type <= 3) {
+        const bool analog = type == 0;
+        const bool digital = type == 1;
+        const bool mixed = type >= 2;
+        if (analog) {
+            setCheck1Enabled({10, 13, 14, 2, 3, 6}, false);
+            ContactEnabled = false;
+            setCombo1Enabled({6, 14, 15, 17, 18, 19, 25}, false);
+        }
+        if (type == 0 || type == 2)
+            Check1[4].enabled = false;
+        if (digital)
+            setToneControlsEnabled(false);
+        if (digital || mixed)
+            Combo1[9].enabled = false;
+        if (mixed)
+            showCombo1ByPos(9, 0);
+        if (!analog) {
+            for (int i : ChannelCodeLists::kCombo)
+                Combo1[static_cast<std::size_t>(i)].enabled = false;
+            setCombo1Enabled({13, 20}, false);
+        }
+        const bool odd = type % 2 != 0;
+        Check1[12].enabled = !odd;
+        if (odd)
+            Check1[1].enabled = false;
+        Combo1[29].enabled = !odd;
+        Combo1[30].enabled = !odd && Combo1[29].index == kCustomScramblePos;
+    }
+    InitBusyLockList(type);
+}
+
+void Frm_X_CH_Logic::InitSquelchModeList(const ChoiceList& allModes, ChoiceList& target, int scrambler, int rxKind,
+                                         int txKind, int signalling)
+{
+    const bool tone = (scrambler > 0 ? txKind : rxKind) > 0;
+    const bool sig = signalling > 0;
+    QList<int> modes{0};
+    if (tone && sig)
+        modes << 1 << 2 << 3 << 4;
+    else if (tone)
+        modes << 1;
+    else if (sig)
+        modes << 2;
+    QStringList items;
+    for (int m : modes)
+        if (m < allModes.count())
+            items << allModes.items.at(m);
+    target.setItems(items);
+    const int at = static_cast<int>(items.indexOf(allModes.text()));
+    if (&target == &Combo1[8]) {
+        showCombo1ByPos(8, at >= 0 ? at : 0);
+    } else if (target.count() > 0) {
+        target.index = at >= 0 ? at : 0;
+    }
+}
+
+void Frm_X_CH_Logic::rebuildSquelchModes()
+{
+    InitSquelchModeList(Combo4, Combo1[8], Check1[1].value, Combo1[3].index, Combo1[4].index, Combo1[9].index);
+}
+
+void Frm_X_CH_Logic::EnableAprsReportCombos()
+{
+    const int method = Combo1[21].index;
+    Combo1[22].enabled = method == 1;
+    Combo1[23].enabled = method == 2;
+    Combo1[24].enabled = method == 2;
+}
+
+void Frm_X_CH_Logic::showCombo1ByPos(int i, int value)
+{
+    const ChoiceList& c = Combo1[static_cast<std::size_t>(i)];
+    if (c.count() == 0)
+        return;
+    SelectCombo1(i, value >= 0 && value < c.count() ? value : 0);
+}
+
+void Frm_X_CH_Logic::showCombo1ByText(int i, const QString& text)
+{
+    const ChoiceList& c = Combo1[static_cast<std::size_t>(i)];
+    if (c.count() == 0)
+        return;
+    const int at = static_cast<int>(c.items.indexOf(text));
+    SelectCombo1(i, at >= 0 ? at : 0);
+}
+
+void Frm_X_CH_Logic::showCombo3ByPos(int i, int value)
+{
+    const ChoiceList& c = Combo3[static_cast<std::size_t>(i)];
+    if (c.count() == 0)
+        return;
+    SelectCombo3(i, value >= 0 && value < c.count() ? value : 0);
+}
+
+void Frm_X_CH_Logic::LoadChannel()
+{
+    const int r = row();
+    // 1-2. The working copy; an unused row starts from the template.
+    if (gDefaultChannelMode)
+        gChannelEdit = gDefaultChannel;
+    else if (r >= 1 && r <= kChannelRows)
+        gChannelEdit = gChannelList[static_cast<std::size_t>(r - 1)];
+    if (gChannelEdit.Valid > 0) {
+        Frame1Enabled = true;
+    } else {
+        gChannelEdit = Mod_Default::NewChannelFromTemplate(r);
+        Frame1Enabled = false;
+    }
+    ChannelRec& ch = gChannelEdit;
+
+    // 3. The name; an unnamed channel shows its default name, the record keeps its own.
+    QString name = ModShowFreFun::RTrimNul(ch.Name);
+    if (!gDefaultChannelMode) {
+        Text3.enabled = true;
+        if (name.isEmpty())
+            name = Mod_Batch::GetDefaultChannelName(static_cast<int16_t>(r - 1));
+    }
+    SetText3(name);
+
+    // 4. Frequencies.
+    Text1[0].text = Mod_Edit::GetFreqText(ch.RX_Fre);
+    Text1[1].text = Mod_Edit::GetTxFreqText(ch.RX_Fre, ch.Dup, ch.Offset_Fre);
+
+    // 5-7. Type and its enabling, the general lists and the tones.
+    showCombo1ByPos(0, ch.Type);
+    EnableByChannelType(Combo1[0].index);
+    showCombo1ByPos(7, ch.RepLock);
+    showCombo1ByPos(1, ch.Power);
+    showCombo1ByPos(2, ch.WN);
+    showCombo1ByPos(3, ch.Dec_Type);
+    showCombo3ByPos(0, ch.Dec_CTCSS);
+    showCombo3ByPos(2, ch.Dec_DCS);
+    showCombo1ByPos(4, ch.Enc_Type);
+    showCombo3ByPos(1, ch.Enc_CTCSS);
+    showCombo3ByPos(3, ch.Enc_DCS);
+    ShowToneCombos();
+
+    // 8-9. Contact and radio ID.
+    ContactCaption = Mod_Show_CBL::GetContactName(ch.Call_ID);
+    ContactToolTip = QString::number(Mod_Show_CBL::GetContactId(ch.Call_ID));
+    showCombo1ByText(6, Mod_Show_CBL::GetRadioIdName(ch.Own_ID));
+
+    // 10-14. Squelch mode table, signalling type and codes, scan list.
+    if (Combo4.count() > 0)
+        Combo4.index = ch.SQLCON >= 0 && ch.SQLCON < Combo4.count() ? ch.SQLCON : 0;
+    showCombo1ByPos(9, ch.RPGA);
+    for (int i : ChannelCodeLists::kCombo)
+        showCombo1ByText(i, QString::number(*CodeField(ch, i) + 1));
+    showCombo1ByText(32, Mod_Show_CBL::GetScanListName(ch.ScanListIds[0]));
+    if (Combo1[9].enabled)
+        EnableSignallingCodes(Combo1[9].index);
+
+    // 15-16.
+    showCombo1ByPos(13, ch.Ptt_ID);
+    showCombo1ByPos(14, ch.CC);
+    showCombo1ByPos(15, ch.Slot);
+    showCombo1ByText(17, Mod_Show_CBL::GetGroupListName(ch.GroupID));
+    showCombo1ByPos(18, ch.NormalEmgCode);
+    showCombo1ByPos(19, EncryptType(ch));
+    showCombo1ByText(20, QString::number(ch.R2ToneDecGroup));
+    Text2.text = platform::num::format(ch.Define_CTCSS / 10.0, QStringLiteral("#0.0"));
+
+    // 17. Check boxes, in this order; each reads its field when its turn comes, as the scrambler
+    // and talk-around clear each other on the way.
+    auto tick = [this](int k, int v) { SetCheck1(k, v != 0 ? 1 : 0); };
+    tick(0, ch.OVIE);
+    tick(1, ch.Invert);
+    tick(2, ch.TDMA);
+    tick(3, ch.TRUNK);
+    tick(4, ch.BS_Mode);
+    tick(12, Compander(ch));
+    tick(6, ch.OacsuSet);
+    tick(7, ch.TalkAround);
+    tick(8, ch.Alone);
+    tick(9, ch.GPS_Report);
+    tick(10, ch.emgonoff);
+    tick(11, ch.auto_scan);
+    tick(13, AprsRx(ch));
+    tick(14, DigiDuplex(ch));
+
+    // 18. APRS.
+    showCombo1ByPos(21, ch.AprsUpDateKind);
+    showCombo1ByPos(22, ch.AnaAprsUpDate);
+    showCombo1ByPos(23, ch.DigiAprsUpDate);
+    showCombo1ByPos(24, ch.DigiAprsUpNum);
+
+    // 19. The key: by the slot each item carries, so a key whose slot number is not below the
+    // count of keys still shows.
+    if (Combo2.count() > 0)
+        Combo2.index = ch.EMG_Key >= 0 && ch.EMG_Key < Combo2.count() ? ch.EMG_Key : 0;
+    {
+        const ChoiceList& keys = Combo1[25];
+        const int at = ch.EMG_Key >= 1 ? static_cast<int>(keys.data.indexOf(ch.EMG_Key)) : -1;
+        showCombo1ByPos(25, at >= 0 ? at : 0);
+    }
+    // 20-21.
+    setCombo1Enabled({27, 28}, Combo1[0].index > 0 && Combo1[25].index > 0);
+    showCombo1ByPos(26, ch.roam_forbid);
+    showCombo1ByPos(27, ch.mul_emg);
+    showCombo1ByPos(28, ch.random_emg);
+
+    // 22-23.
+    rebuildSquelchModes();
+    showCombo1ByPos(29, Scramble(ch));
+    showCombo1ByPos(30, ScrambleFreq(ch) - 13);
+
+    // 24. The channel's scan lists, tidied in the working copy at once.
+    Mod_Edit_ScanList::LoadChScanList(ch.ScanListIds);
+    List1 = Mod_Edit_ScanList::ShowChScanList();
+
+    // The APRS lists and the settings frame follow this channel, not the previous one.
+    EnableAprsReportCombos();
+    Text3_Change();
+}
+
+// ---- The user's changes ----
+
+void Frm_X_CH_Logic::SelectCombo1(int i, int pos)
+{
+    ChoiceList& c = Combo1[static_cast<std::size_t>(i)];
+    if (pos == c.index)
+        return;
+    c.index = pos;
+    Combo1_Click(i);
+}
+
+void Frm_X_CH_Logic::SelectCombo3(int i, int pos)
+{
+    ChoiceList& c = Combo3[static_cast<std::size_t>(i)];
+    if (pos == c.index)
+        return;
+    c.index = pos;
+    Combo3_Click(i);
+}
+
+void Frm_X_CH_Logic::SetCheck1(int k, int value)
+{
+    CheckBoxState& c = Check1[static_cast<std::size_t>(k)];
+    if (value == c.value)
+        return;
+    c.value = value;
+    Check1_Click(k);
+}
+
+void Frm_X_CH_Logic::SetText3(const QString& text)
+{
+    if (text == Text3.text)
+        return;
+    Text3.text = text;
+    Text3_Change();
+}
+
+// ---- Reactions ----
+
+void Frm_X_CH_Logic::Check1_Click(int k)
+{
+    ChannelRec& ch = gChannelEdit;
+    const int v = Check1[static_cast<std::size_t>(k)].value;
+    const auto b = static_cast<uint8_t>(v);
+    switch (k) {
+    case 0: ch.OVIE = static_cast<int16_t>(v); break;
+    case 1:
+        ch.Invert = static_cast<int16_t>(v);
+        if (v == 1) {
+            ch.TalkAround = 0;
+            SetCheck1(7, 0);
+        }
+        rebuildSquelchModes();
+        break;
+    case 2:
+        // A radio's TDMA of 2 or 3 shows ticked; only the user's own toggle rewrites it.
+        if (!IsLoading)
+            ch.TDMA = static_cast<int16_t>(v);
+        break;
+    case 3: ch.TRUNK = static_cast<int16_t>(v); break;
+    case 4: ch.BS_Mode = static_cast<int16_t>(v); break;
+    case 6: ch.OacsuSet = static_cast<int16_t>(v); break;
+    case 7:
+        ch.TalkAround = static_cast<int16_t>(v);
+        if (v == 1) {
+            ch.Invert = 0;
+            SetCheck1(1, 0);
+        }
+        break;
+    case 8: ch.Alone = static_cast<int16_t>(v); break;
+    case 9: ch.GPS_Report = b; break;
+    case 10: ch.emgonoff = b; break;
+    case 11: ch.auto_scan = b; break;
+    case 12: Compander(ch) = b; break;
+    case 13: AprsRx(ch) = b; break;
+    case 14: DigiDuplex(ch) = static_cast<int16_t>(v); break;
+    default: break; // 5: hidden, no field
+    }
+}
+
+void Frm_X_CH_Logic::Combo3_Click(int i)
+{
+    ChannelRec& ch = gChannelEdit;
+    const auto pos = static_cast<int16_t>(Combo3[static_cast<std::size_t>(i)].index);
+    switch (i) {
+    case 0: ch.Dec_CTCSS = pos; break;
+    case 1: ch.Enc_CTCSS = pos; break;
+    case 2: ch.Dec_DCS = pos; break;
+    case 3: ch.Enc_DCS = pos; break;
+    default: break;
+    }
+}
+
+void Frm_X_CH_Logic::Combo1_Click(int i)
+{
+    if (IsLoading)
+        return;
+    // The write-back of the lists comes with the editor's choices.
+    (void)i;
+}
+
+void Frm_X_CH_Logic::Text3_Change()
+{
+    const QString trimmed = Text3.text.trimmed();
+    if (ModShowFreFun::IsNameTooLong(trimmed, kNameBytes))
+        Text3.text = ModShowFreFun::CutNameToBytes(trimmed, kNameBytes);
+    Frame1Enabled = !ModShowFreFun::RTrimNul(Text3.text).isEmpty();
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The channel editor without its window. It holds the working copy gChannelEdit and the state of
+// every control (list items and positions, ticks, box texts, enabled and visible flags, captions);
+// the dialog mirrors that state and forwards the user's changes.
+//
+// The original controls react to the program's own changes as to the user's: here a control set
+// by the logic runs its reaction explicitly, and only when its value really changes. While the
+// dialog loads (IsLoading), the Combo1 reactions do nothing; the tone lists, the check boxes and
+// the name box react as always.
+#include "codeplug/Records.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+extern ChannelRec gChannelEdit;       // the channel being edited
+extern int16_t gDefaultChannelMode;   // True while the editor edits the default channel template
+
+// One choice list: its items (with item data where the list keeps some), the selected position
+// (-1 none), and whether it is enabled and shown. rev changes whenever the items change.
+struct ChoiceList
+{
+    QStringList items;
+    QList<int32_t> data;
+    int index = -1;
+    bool enabled = true;
+    bool visible = true;
+    int rev = 0;
+
+    int count() const { return static_cast<int>(items.size()); }
+    // The selected item's text; "" when nothing is selected.
+    QString text() const;
+    // The selected item's data; def when nothing is selected or the list keeps none.
+    int32_t itemData(int32_t def) const;
+    // New items, nothing selected.
+    void setItems(const QStringList& texts, const QList<int32_t>& itemData = {});
+};
+
+struct CheckBoxState
+{
+    QString caption;
+    int value = 0;  // 0 clear, 1 ticked
+    bool enabled = true;
+    bool visible = true;
+};
+
+struct TextBoxState
+{
+    QString text;
+    bool enabled = true;
+};
+
+class Frm_X_CH_Logic
+{
+public:
+    static constexpr int kCombo1Count = 41;
+    static constexpr int kLabel2Count = 33;
+    static constexpr int kCheck1Count = 15;
+    static constexpr int kChannelRows = 256;
+    static constexpr int kNameBytes = 8;            // Text3 MaxLength
+    static constexpr int kCustomScramblePos = 12;   // Combo1(29): the custom frequency
+
+    Frm_X_CH_Logic();
+
+    // ---- Controls ----
+    QString Caption;
+    std::array<ChoiceList, kCombo1Count> Combo1;
+    std::array<QString, kLabel2Count> Label2;  // shown with Combo1(i)
+    std::array<ChoiceList, 4> Combo3;          // 0/2 receive CTCSS/DCS, 1/3 transmit
+    ChoiceList Combo4;                         // hidden: all five squelch modes
+    ChoiceList Combo2;                         // hidden: 20050, then the key_id of every key slot
+    std::array<CheckBoxState, kCheck1Count> Check1;
+    std::array<TextBoxState, 2> Text1;         // receive, transmit frequency
+    TextBoxState Text2;                        // custom CTCSS
+    TextBoxState Text3;                        // name
+    std::array<QString, 2> Label1;
+    QString Label3, Label4;
+    std::array<QString, 2> Frame2;             // digital, analog frame captions
+    QString Frame3;
+    bool Frame1Enabled = true;
+    QString ContactCaption;                    // Command_Contact: the contact's name
+    QString ContactToolTip;                    // its call ID, "-1" for none
+    bool ContactEnabled = true;
+    QStringList List1;                         // the channel's scan lists (hidden)
+    bool PrevVisible = true, NextVisible = true;
+    bool PrevEnabled = true, NextEnabled = true;
+    QString OkCaption, CancelCaption;
+
+    int16_t IsLoading = 0;
+    int16_t EditorMode = 0;  // 0 OK, 1 previous, 2 next
+
+    // ---- Load ----
+    // The whole load: APRS rows, captions, lists, the channel, Prev/Next.
+    void Form_Load();
+    void SetCaptions();
+    void InitChoiceLists();
+    void LoadChannel();
+    // Shows the tone list of each direction's tone kind (at most one of each pair).
+    void ShowToneCombos();
+    // Rebuilds the busy-lock list for a channel type, keeping the position where it fits.
+    void InitBusyLockList(int type);
+    void EnableByChannelType(int type);
+    void EnableSignallingCodes(int signalling);
+    // Fills target with the modes of allModes that the tone and signalling choices allow and
+    // selects the one allModes shows (else the first).
+    void InitSquelchModeList(const ChoiceList& allModes, ChoiceList& target, int scrambler, int rxKind, int txKind,
+                             int signalling);
+    // The three APRS report lists that belong to the chosen report method.
+    void EnableAprsReportCombos();
+
+    // ---- The user's changes (the dialog forwards them) ----
+    // Each sets the control and runs its reaction when the value changed.
+    void SelectCombo1(int i, int pos);
+    void SelectCombo3(int i, int pos);
+    void SetCheck1(int k, int value);
+    // The name box's text changed: a name over 8 bytes is cut, Frame1 follows the name.
+    void SetText3(const QString& text);
+
+    // ---- Reactions ----
+    void Check1_Click(int k);
+    void Combo1_Click(int i);
+    void Combo3_Click(int i);
+    void Text3_Change();
+
+private:
+    void rebuildSquelchModes();
+    // Sets a list by position (first item for a position outside it) or by text (first item when
+    // no item has it), running the reaction on a change.
+    void showCombo1ByPos(int i, int value);
+    void showCombo1ByText(int i, const QString& text);
+    void showCombo3ByPos(int i, int value);
+    void setCombo1Enabled(std::initializer_list<int> indexes, bool on);
+    void setCheck1Enabled(std::initializer_list<int> indexes, bool on);
+    void setToneControlsEnabled(bool on);
+    int row() const;
+};
+
+// The twelve signalling code lists in load order, with the fields they show.
+namespace ChannelCodeLists {
+constexpr std::array<int, 12> kCombo = {10, 33, 34, 11, 35, 36, 12, 37, 38, 31, 39, 40};
+}
