@@ -1,12 +1,17 @@
 #include "editors/channel/Frm_X_CH_Logic.h"
 
+#include "codeplug/ContactPicker.h"
 #include "codeplug/Mod_Batch_Names.h"
 #include "codeplug/Mod_Channel.h"
+#include "codeplug/Mod_Data_Version.h"
 #include "codeplug/Mod_Default.h"
 #include "codeplug/Mod_Show_CBL.h"
+#include "codeplug/Mod_Update.h"
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
 #include "core/GridPosition.h"
+#include "core/MainWindowService.h"
+#include "core/ModMain.h"
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
@@ -15,6 +20,10 @@
 #include "editors/channel/ChannelEditFields.h"
 #include "editors/channel/Mod_Edit_ScanList.h"
 #include "platform/Numbers.h"
+#include "platform/Prompt.h"
+
+#include <algorithm>
+#include <optional>
 
 ChannelRec gChannelEdit;
 int16_t gDefaultChannelMode = 0;
@@ -613,8 +622,86 @@ void Frm_X_CH_Logic::Combo1_Click(int i)
 {
     if (IsLoading)
         return;
-    // The write-back of the lists comes with the editor's choices.
-    (void)i;
+    const ChoiceList& c = Combo1[static_cast<std::size_t>(i)];
+    const int pos = c.index;
+    if (pos < 0)
+        return;
+    ChannelRec& ch = gChannelEdit;
+    const auto pos16 = static_cast<int16_t>(pos);
+    const auto posByte = static_cast<uint8_t>(pos);
+    // The entry number an item shows ("1", "2" ...); none for an item that is no number.
+    const auto entryNumber = [&c]() -> std::optional<int16_t> {
+        const std::optional<double> v = platform::num::toDouble(c.text());
+        return v ? platform::num::toInt16(*v) : std::nullopt;
+    };
+    if (int16_t* code = CodeField(ch, i)) {
+        const std::optional<int16_t> n = entryNumber();
+        *code = n ? static_cast<int16_t>(*n - 1) : int16_t{0};
+        return;
+    }
+    switch (i) {
+    case 0:
+        ch.Type = pos16;
+        EnableByChannelType(ch.Type);
+        break;
+    case 1: ch.Power = pos16; break;
+    case 2: ch.WN = pos16; break;
+    case 3:
+        ch.Dec_Type = pos16;
+        ShowToneCombos();
+        rebuildSquelchModes();
+        break;
+    case 4:
+        ch.Enc_Type = pos16;
+        ShowToneCombos();
+        rebuildSquelchModes();
+        break;
+    case 6: ch.Own_ID = static_cast<int16_t>(Mod_Show_CBL::FindRadioIdByName(c.text(), 0)); break;
+    case 7: ch.RepLock = pos16; break;
+    case 8:
+        // The mode's place among all five, whatever subset the list shows.
+        Combo4.index = static_cast<int>(Combo4.items.indexOf(c.text()));
+        ch.SQLCON = static_cast<int16_t>(std::max(Combo4.index, 0));
+        break;
+    case 9:
+        ch.RPGA = pos16;
+        if (Combo1[9].enabled)
+            EnableSignallingCodes(pos);
+        rebuildSquelchModes();
+        break;
+    case 13: ch.Ptt_ID = pos16; break;
+    case 14: ch.CC = pos16; break;
+    case 15: ch.Slot = pos16; break;
+    case 17: ch.GroupID = static_cast<int16_t>(Mod_Show_CBL::FindGroupListByName(c.text(), 0)); break;
+    case 18: ch.NormalEmgCode = posByte; break;
+    case 19: EncryptType(ch) = pos16; break;
+    case 20: ch.R2ToneDecGroup = entryNumber().value_or(0); break;
+    case 21:
+        ch.AprsUpDateKind = posByte;
+        EnableAprsReportCombos();
+        break;
+    case 22: ch.AnaAprsUpDate = posByte; break;
+    case 23: ch.DigiAprsUpDate = posByte; break;
+    case 24: ch.DigiAprsUpNum = posByte; break;
+    case 25: {
+        // The slot the item stands for: a key number held by two slots still stores the right one.
+        const int32_t slot = c.itemData(0);
+        Combo2.index = slot >= 0 && slot < Combo2.count() ? static_cast<int>(slot) : 0;
+        ch.EMG_Key = static_cast<int16_t>(slot);
+        setCombo1Enabled({27, 28}, Combo1[0].index > 0 && pos > 0);
+        break;
+    }
+    case 26: ch.roam_forbid = posByte; break;
+    case 27: ch.mul_emg = posByte; break;
+    case 28: ch.random_emg = posByte; break;
+    case 29:
+        Scramble(ch) = posByte;
+        Combo1[30].enabled = Scramble(ch) == kCustomScramblePos;
+        break;
+    case 30: ScrambleFreq(ch) = static_cast<uint8_t>(pos + 13); break;
+    case 32: ch.ScanListIds[0] = static_cast<uint8_t>(Mod_Show_CBL::FindScanListByName(c.text(), 255)); break;
+    default: break; // 5, 16: hidden, no field
+    }
 }
 
 void Frm_X_CH_Logic::Text3_Change()
@@ -623,4 +710,120 @@ void Frm_X_CH_Logic::Text3_Change()
     if (ModShowFreFun::IsNameTooLong(trimmed, kNameBytes))
         Text3.text = ModShowFreFun::CutNameToBytes(trimmed, kNameBytes);
     Frame1Enabled = !ModShowFreFun::RTrimNul(Text3.text).isEmpty();
+}
+
+// ---- Text boxes ----
+
+void Frm_X_CH_Logic::ApplyFrequencies()
+{
+    ChannelRec& ch = gChannelEdit;
+    Text1[0].text = ModShowFreFun::GetCheckedFreqText(Text1[0].text, ch.RX_Fre, 1);
+    ch.RX_Fre = platform::num::toDouble(Text1[0].text).value_or(ch.RX_Fre);
+    // An empty, wrong or out-of-band transmit frequency becomes the receive frequency.
+    Text1[1].text = ModShowFreFun::GetCheckedFreqText(Text1[1].text, ch.RX_Fre, 1);
+    const double tx = platform::num::toDouble(Text1[1].text).value_or(ch.RX_Fre);
+    if (tx > ch.RX_Fre) {
+        ch.Offset_Fre = tx - ch.RX_Fre;
+        ch.Dup = 1;
+    } else if (tx == ch.RX_Fre) {
+        ch.Offset_Fre = 0;
+        ch.Dup = 0;
+    } else {
+        ch.Offset_Fre = ch.RX_Fre - tx;
+        ch.Dup = 2;
+    }
+    ClearTalkAroundOnOffset();
+}
+
+void Frm_X_CH_Logic::ClearTalkAroundOnOffset()
+{
+    if (gChannelEdit.Dup > 0) {
+        SetCheck1(7, 0);
+        gChannelEdit.TalkAround = 0;
+    }
+}
+
+QString Frm_X_CH_Logic::Check_DefindCTCSS(const QString& text)
+{
+    const std::optional<double> v = platform::num::toDouble(text);
+    const double value = v ? std::clamp(*v, 50.0, 260.0) : 251.1;
+    return platform::num::format(value, QStringLiteral("#0.0"));
+}
+
+void Frm_X_CH_Logic::Text2_LostFocus()
+{
+    Text2.text = Check_DefindCTCSS(Text2.text);
+    const double v = platform::num::toDouble(Text2.text).value_or(251.1);
+    gChannelEdit.Define_CTCSS = static_cast<int16_t>(platform::num::roundHalfEven(v * 10));
+}
+
+void Frm_X_CH_Logic::Text3_GotFocus()
+{
+    // In template mode the row may be 0: slot -1 then skips no channel in the uniqueness test.
+    if (ModShowFreFun::RTrimNul(Text3.text).isEmpty())
+        SetText3(Mod_Batch::GetDefaultChannelName(static_cast<int16_t>(row() - 1)));
+}
+
+// ---- Buttons and commit ----
+
+int32_t Frm_X_CH_Logic::contactCallId() const
+{
+    const std::optional<double> v = platform::num::toDouble(ContactToolTip);
+    const std::optional<int32_t> n = v ? platform::num::toInt32(*v) : std::nullopt;
+    return n.value_or(0);
+}
+
+void Frm_X_CH_Logic::Command_Contact_Click()
+{
+    const ContactPicker::Result r = ContactPicker::Pick(false, ContactCaption, contactCallId());
+    if (!r.done)
+        return;
+    ContactCaption = r.name;
+    ContactToolTip = QString::number(r.callId);
+}
+
+void Frm_X_CH_Logic::ScanListDialogDone()
+{
+    Mod_Edit_ScanList::SaveChScanList(gChannelEdit.ScanListIds);
+    List1 = Mod_Edit_ScanList::ShowChScanList();
+}
+
+Frm_X_CH_Logic::CommitResult Frm_X_CH_Logic::Timer_OK_Timer()
+{
+    const QString name = ModShowFreFun::RTrimNul(Text3.text);
+    const auto contact = [this] { return Mod_Show_CBL::FindContactByName(ContactCaption, 0, 1, contactCallId()); };
+    if (gDefaultChannelMode) {
+        gChannelEdit.Name = name + QChar(u'\0');
+        gChannelEdit.Call_ID = contact();
+        gDefaultChannel = gChannelEdit;
+        Mod_Data_Version::SaveDefaultChannel();
+        return CommitResult::Close;
+    }
+    const int r = row();
+    if (r < 1 || r > kChannelRows)
+        return CommitResult::Close;
+    ChannelRec& stored = gChannelList[static_cast<std::size_t>(r - 1)];
+    const int16_t oldValid = stored.Valid;
+    if (name.isEmpty()) {
+        stored.Valid = 0;  // the rest of the record stays as it was
+    } else {
+        if (gSameName > 0 && !Mod_Show_CBL::FindDuplicateChannel(r - 1, name, gChannelEdit)) {
+            platform::msgBox(ModFunLang::GetLangText(99013));
+            return CommitResult::Refused;
+        }
+        gChannelEdit.Call_ID = contact();
+        gChannelEdit.Name = name + QChar(u'\0');
+        gChannelEdit.Valid = 1;
+        stored = gChannelEdit;
+    }
+    Mod_Update::UpdateChannelRefs(r, oldValid);
+    if (EditorMode != 1 && EditorMode != 2)
+        return CommitResult::Close;
+    MainWindow::ShowGridRowByData(gCurGrid, r);
+    const int next = EditorMode == 1 ? r - 1 : r + 1;
+    if (next < 1 || next > kChannelRows)
+        return CommitResult::Close;
+    gGridRow[static_cast<std::size_t>(gCurGrid)] = static_cast<int16_t>(next);
+    Form_Load();
+    return CommitResult::Moved;
 }

@@ -124,6 +124,36 @@ public:
     void Combo3_Click(int i);
     void Text3_Change();
 
+    // ---- Text boxes ----
+    // Either frequency box lost the focus: both boxes are checked against the band (warning
+    // 2001), then the offset direction and size follow, and an offset clears talk-around.
+    void ApplyFrequencies();
+    void ClearTalkAroundOnOffset();
+    // The custom CTCSS text: "251.1" when not numeric, else limited to 50..260, as "#0.0".
+    static QString Check_DefindCTCSS(const QString& text);
+    // The custom CTCSS box lost the focus: its text checked, Define_CTCSS in tenths of a hertz.
+    void Text2_LostFocus();
+    // The name box got the focus: an empty box gets the row's default name.
+    void Text3_GotFocus();
+
+    // ---- Buttons ----
+    // The contact picker over the button's contact; the button takes a pick, the working copy
+    // only at the commit.
+    void Command_Contact_Click();
+    // The channel's scan-list dialog ended with OK: the working list goes into the bytes.
+    void ScanListDialogDone();
+    // Prev (1), Next (2) or OK (0) pressed; the commit follows on the timer.
+    void PressButton(int16_t mode) { EditorMode = mode; }
+
+    enum class CommitResult {
+        Refused,  // a duplicate channel: nothing stored, the dialog stays on the channel
+        Close,    // OK (or template mode): the dialog closes
+        Moved,    // Prev or Next: the neighbour is loaded
+    };
+    // The commit: the working copy into the template or the table, the upkeep, then OK closes
+    // and Prev/Next redraw the row left and load the neighbour.
+    CommitResult Timer_OK_Timer();
+
 private:
     void rebuildSquelchModes();
     // Sets a list by position (first item for a position outside it) or by text (first item when
@@ -135,6 +165,8 @@ private:
     void setCheck1Enabled(std::initializer_list<int> indexes, bool on);
     void setToneControlsEnabled(bool on);
     int row() const;
+    // The call ID on the contact button, read as a whole number (0 when it is none).
+    int32_t contactCallId() const;
 };
 
 // The twelve signalling code lists in load order, with the fields they show.

@@ -1,0 +1,207 @@
+// The channel editor's commit: template mode and Default.ini, the empty name, the duplicate test,
+// the contact found for the button, and Prev/Next walking through the table.
+#include "ChannelEditorFixture.h"
+
+#include "codeplug/Mod_Default.h"
+#include "core/ModShowFreFun.h"
+#include "platform/Paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Records the rows the editor asks the main window to redraw.
+class RowLog : public MainWindowService
+{
+public:
+    QList<std::pair<int, int>> rows;
+    QList<int> grids;
+    void Form_ReLoad() override {}
+    void LoadShowTree() override {}
+    void ShowListByData() override {}
+    void ReShow_GridData(int listKind) override { grids << listKind; }
+    void ShowGridRowByData(int listKind, int row) override { rows << std::pair{listKind, row}; }
+    QString caption() const override { return {}; }
+    void setCaption(const QString&) override {}
+};
+
+class ChannelCommitTest : public ChannelLogicFixture
+{
+protected:
+    void SetUp() override
+    {
+        ChannelLogicFixture::SetUp();
+        MainWindow::setService(&main);
+    }
+    void TearDown() override
+    {
+        MainWindow::setService(nullptr);
+        ChannelLogicFixture::TearDown();
+    }
+    Frm_X_CH_Logic::CommitResult press(int16_t mode)
+    {
+        logic.PressButton(mode);
+        return logic.Timer_OK_Timer();
+    }
+    static QString defaultIni() { return platform::paths::userFile(platform::paths::UserFile::DefaultChannel); }
+
+    RowLog main;
+};
+
+using Result = Frm_X_CH_Logic::CommitResult;
+
+} // namespace
+
+TEST_F(ChannelCommitTest, TemplateModeWritesDefaultIniEvenWithAnEmptyName)
+{
+    QFile::remove(defaultIni());
+    gDefaultChannelMode = -1;
+    gGridRow[ListKind::Channel] = 0;
+    logic.Form_Load();
+    logic.SelectCombo1(1, 0);
+    logic.SetText3(QString());
+    EXPECT_EQ(press(2), Result::Close) << "template mode closes whatever the button";
+    EXPECT_EQ(gDefaultChannel.Power, 0);
+    EXPECT_TRUE(ModShowFreFun::RTrimNul(gDefaultChannel.Name).isEmpty());
+    EXPECT_EQ(QFileInfo(defaultIni()).size(), Mod_Default::kDefaultChannelBytes);
+    EXPECT_TRUE(main.rows.isEmpty());
+
+    // A channel made afterwards on an unused row carries the template's values.
+    gDefaultChannelMode = 0;
+    Mod_Default::LoadDefaultChannel();
+    Frm_X_CH_Logic fresh;
+    gGridRow[ListKind::Channel] = 40;
+    fresh.Form_Load();
+    EXPECT_EQ(gChannelEdit.Power, 0);
+    EXPECT_EQ(gChannelEdit.Valid, 0);
+}
+
+TEST_F(ChannelCommitTest, EmptyNameTakesAUsedChannelOutOfUse)
+{
+    ChannelRec& c = useChannel(3, QStringLiteral("Gone"));
+    c.RX_Fre = 433.0;
+    gZoneList[0].Valid = 1;
+    gZoneList[0].ZoneName = QStringLiteral("Z");
+    gZoneList[0].MemberSet.CH_Count = 2;
+    gZoneList[0].MemberSet.Members[0] = 0;
+    gZoneList[0].MemberSet.Members[1] = 2;
+    open(3);
+    logic.SelectCombo1(1, 0);
+    logic.SetText3(QStringLiteral("  "));
+    EXPECT_EQ(press(0), Result::Close);
+    EXPECT_EQ(channel(3).Valid, 0);
+    EXPECT_EQ(channel(3).RX_Fre, 433.0);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(channel(3).Name), "Gone");
+    EXPECT_NE(channel(3).Power, 0) << "nothing else of the working copy is stored";
+    EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 1);
+    EXPECT_EQ(gZoneList[0].MemberSet.Members[0], 0);
+}
+
+TEST_F(ChannelCommitTest, DuplicateTestOnlyWithSameNameSet)
+{
+    ChannelRec& base = useChannel(3, QStringLiteral("Base"));
+    base.RX_Fre = 438.5;
+    base.Dup = 0;
+    base.Offset_Fre = 0;
+    ChannelRec& other = useChannel(4, QStringLiteral("Other"));
+    other.RX_Fre = 438.5;
+    other.Dup = 0;
+    other.Offset_Fre = 0;
+    const ChannelRec before = other;
+
+    gSameName = 1;
+    open(4);
+    logic.SetText3(QStringLiteral("Base"));
+    EXPECT_EQ(press(2), Result::Refused);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).text, text(99013));
+    EXPECT_EQ(channel(4), before);
+    EXPECT_EQ(gGridRow[ListKind::Channel], 4) << "a refused Next stays on the channel";
+    EXPECT_EQ(logic.Text3.text, "Base");
+    EXPECT_TRUE(main.rows.isEmpty());
+    // Cancel now: the dialog drops the working copy, the channel is as before.
+    EXPECT_EQ(channel(4), before);
+
+    logic.Text1[1].text = QStringLiteral("431.5");
+    logic.ApplyFrequencies();
+    EXPECT_EQ(press(0), Result::Close) << "other transmit frequency: no duplicate";
+    EXPECT_EQ(ModShowFreFun::RTrimNul(channel(4).Name), "Base");
+
+    gSameName = 0;
+    ChannelRec& third = useChannel(5, QStringLiteral("Third"));
+    third.RX_Fre = 438.5;
+    third.Dup = 0;
+    open(5);
+    logic.SetText3(QStringLiteral("Base"));
+    EXPECT_EQ(press(0), Result::Close) << "no test at all";
+    EXPECT_EQ(ModShowFreFun::RTrimNul(channel(5).Name), "Base");
+}
+
+TEST_F(ChannelCommitTest, CancelAfterTwoNextPresses)
+{
+    const ChannelRec third = channel(3);
+    open(1);
+    logic.SelectCombo1(1, 0);
+    EXPECT_EQ(press(2), Result::Moved);
+    EXPECT_EQ(gGridRow[ListKind::Channel], 2);
+    logic.SelectCombo1(1, 1);
+    EXPECT_EQ(press(2), Result::Moved);
+    EXPECT_EQ(gGridRow[ListKind::Channel], 3);
+    logic.SelectCombo1(1, 3);
+    logic.SetText3(QStringLiteral("New"));
+    // Cancel: the third row's working copy is dropped.
+    EXPECT_EQ(channel(1).Power, 0);
+    EXPECT_EQ(channel(2).Power, 1);
+    EXPECT_EQ(channel(3), third);
+    EXPECT_EQ(main.rows, (QList<std::pair<int, int>>{{0, 1}, {0, 2}}));
+
+    EXPECT_EQ(press(1), Result::Moved);
+    EXPECT_EQ(gGridRow[ListKind::Channel], 2);
+    EXPECT_EQ(channel(3).Valid, 1) << "Prev commits the row it leaves";
+    EXPECT_EQ(ModShowFreFun::RTrimNul(channel(3).Name), "New");
+    EXPECT_EQ(main.rows.last(), (std::pair<int, int>{0, 3}));
+}
+
+TEST_F(ChannelCommitTest, ContactOfTheButtonAtTheCommit)
+{
+    for (ContactRec& c : gContactList)
+        c.Valid = 0;
+    addContact(2, QStringLiteral("A"), 11);
+    addContact(5, QStringLiteral("B"), 22);
+    addContact(7, QStringLiteral("B"), 33);
+    struct ContactCase
+    {
+        QString caption, tip;
+        int32_t expected;
+    };
+    const ContactCase cases[] = {
+        {"B", "33", 7},
+        {"B", "22", 5},
+        {"B", "-1", 5},  // no call ID: the name alone
+        {"B", "99", 2},  // no match: the first used contact
+        {"", "-1", 2},
+    };
+    for (const ContactCase& t : cases) {
+        open(1);
+        logic.ContactCaption = t.caption;
+        logic.ContactToolTip = t.tip;
+        ASSERT_EQ(press(0), Result::Close);
+        EXPECT_EQ(channel(1).Call_ID, t.expected) << t.caption.toStdString() << " " << t.tip.toStdString();
+    }
+    for (ContactRec& c : gContactList)
+        c.Valid = 0;
+    open(1);
+    ASSERT_EQ(press(0), Result::Close);
+    EXPECT_EQ(channel(1).Call_ID, 0);
+}
+
+TEST_F(ChannelCommitTest, UnusedRowBecomesUsedWithItsName)
+{
+    open(20);
+    ASSERT_EQ(gChannelEdit.Valid, 0);
+    EXPECT_EQ(press(0), Result::Close);
+    EXPECT_EQ(channel(20).Valid, 1);
+    EXPECT_EQ(channel(20).ID, 20);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(channel(20).Name), ModShowFreFun::RTrimNul(gDefaultChannel.Name));
+}
