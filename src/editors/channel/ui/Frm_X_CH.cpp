@@ -2,6 +2,8 @@
 
 #include "core/GridPosition.h"
 #include "core/ModPubFun.h"
+#include "core/ui/TextBoxFilter.h"
+#include "editors/channel/ui/Frm_CH_ScanList.h"
 #include "platform/Prompt.h"
 
 #include <QApplication>
@@ -44,6 +46,7 @@ Frm_X_CH::Frm_X_CH(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Frm_X_CH"));
     buildControls();
+    installBoxRules();
     connectControls();
 }
 
@@ -230,9 +233,6 @@ void Frm_X_CH::buildControls()
     buttons->addWidget(CommandOK);
     buttons->addWidget(CommandCANCEL);
     top->addLayout(buttons);
-    for (QPushButton* b : findChildren<QPushButton*>())
-        b->setAutoDefault(false);
-
     Timer_OK = new QTimer(this);
     Timer_OK->setObjectName(QStringLiteral("Timer_OK"));
     Timer_OK->setSingleShot(true);
@@ -260,7 +260,92 @@ void Frm_X_CH::connectControls()
         logic_.SetText3(text);
         applyState();
     });
+    for (std::size_t k = 0; k < Text1.size(); ++k)
+        connect(Text1[k], &QLineEdit::textChanged, this, [this, k](const QString& text) { logic_.Text1[k].text = text; });
+    connect(Text2, &QLineEdit::textChanged, this, [this](const QString& text) { logic_.Text2.text = text; });
+    connect(Command_Contact, &QPushButton::clicked, this, [this] {
+        logic_.Command_Contact_Click();
+        applyState();
+    });
+    connect(Command_ScanEdit, &QPushButton::clicked, this, [this] {
+        if (Frm_CH_ScanList::ShowModal(this)) {
+            logic_.ScanListDialogDone();
+            applyState();
+        }
+    });
+    connect(Command_Prev, &QPushButton::clicked, this, [this] { pressButton(1); });
+    connect(Command_Next, &QPushButton::clicked, this, [this] { pressButton(2); });
+    connect(CommandOK, &QPushButton::clicked, this, [this] { pressButton(0); });
     connect(CommandCANCEL, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Timer_OK, &QTimer::timeout, this, &Frm_X_CH::Timer_OK_Timer);
+}
+
+void Frm_X_CH::installBoxRules()
+{
+    using TextBoxRules::Keys;
+    for (std::size_t k = 0; k < Text1.size(); ++k) {
+        Text1[k]->setMaxLength(9);
+        TextBoxFilter::Install(Text1[k], {.keys = Keys::Decimal,
+                                          .blockClipboard = true,
+                                          .enterToTab = true,
+                                          .onFocusOut = [this] {
+                                              logic_.ApplyFrequencies();
+                                              applyState();
+                                          }});
+    }
+    Text2->setMaxLength(5);
+    TextBoxFilter::Install(Text2, {.keys = Keys::Decimal,
+                                   .blockClipboard = true,
+                                   .enterToTab = true,
+                                   .onFocusOut = [this] {
+                                       logic_.Text2_LostFocus();
+                                       applyState();
+                                   }});
+    TextBoxFilter::Install(Text3, {.keyHook = [](int key) { return key == '|' ? 0 : key; },
+                                   .maxBytes = Frm_X_CH_Logic::kNameBytes,
+                                   .onFocusIn = [this] {
+                                       logic_.Text3_GotFocus();
+                                       applyState();
+                                   }});
+    TextBoxFilter::SkipLosingFocusRules(CommandCANCEL);
+    TextBoxFilter::NoDefaultButtons(this);
+}
+
+void Frm_X_CH::pressButton(int16_t mode)
+{
+    logic_.PressButton(mode);
+    Timer_OK->start();
+}
+
+void Frm_X_CH::Timer_OK_Timer()
+{
+    Timer_OK->stop();
+    // A button reached without a focus change (a mnemonic, a click in code) left the box's rule
+    // unrun: it runs now, before the working copy is read.
+    const QWidget* focused = focusWidget();
+    if (focused == Text1[0] || focused == Text1[1])
+        logic_.ApplyFrequencies();
+    else if (focused == Text2)
+        logic_.Text2_LostFocus();
+    switch (logic_.Timer_OK_Timer()) {
+    case Frm_X_CH_Logic::CommitResult::Close:
+        applyState();
+        accept();
+        break;
+    case Frm_X_CH_Logic::CommitResult::Moved:
+    case Frm_X_CH_Logic::CommitResult::Refused:
+        applyState();
+        break;
+    }
+}
+
+void Frm_X_CH::reject()
+{
+    Timer_OK->stop();
+    for (QLineEdit* box : {Text1[0], Text1[1], Text2, Text3})
+        if (TextBoxFilter* f = TextBoxFilter::Of(box))
+            f->setRulesEnabled(false);
+    QDialog::reject();
 }
 
 void Frm_X_CH::Form_Load()

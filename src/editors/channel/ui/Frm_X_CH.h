@@ -54,8 +54,16 @@ public:
     QPushButton* CommandCANCEL;
     QTimer* Timer_OK;
 
+protected:
+    // Cancel, Escape and the close box: no box rule runs on the way out, nothing is stored.
+    void reject() override;
+
 private:
     void buildControls();
+    void installBoxRules();
+    // Prev, Next or OK: the commit follows on Timer_OK (one commit for presses within 200 ms).
+    void pressButton(int16_t mode);
+    void Timer_OK_Timer();
     void connectControls();
     // Puts the logic's control state on screen; the widgets' signals are blocked meanwhile.
     void applyState();
