@@ -17,6 +17,7 @@
 #include "core/ModShowFreFun_Check.h"
 #include "core/Mod_Edit_Format.h"
 #include "core/Mod_Show_Item.h"
+#include "core/TextBoxRules.h"
 #include "editors/channel/ChannelEditFields.h"
 #include "editors/channel/Mod_Edit_ScanList.h"
 #include "platform/Numbers.h"
@@ -706,9 +707,8 @@ void Frm_X_CH_Logic::Combo1_Click(int i)
 
 void Frm_X_CH_Logic::Text3_Change()
 {
-    const QString trimmed = Text3.text.trimmed();
-    if (ModShowFreFun::IsNameTooLong(trimmed, kNameBytes))
-        Text3.text = ModShowFreFun::CutNameToBytes(trimmed, kNameBytes);
+    if (const std::optional<QString> cut = TextBoxRules::ApplyByteLimit(Text3.text, kNameBytes))
+        Text3.text = *cut;
     Frame1Enabled = !ModShowFreFun::RTrimNul(Text3.text).isEmpty();
 }
 

@@ -94,6 +94,8 @@ TEST_F(FreqBoxTest, TypedFrequencyIsCheckedWhenTheBoxIsLeft)
 
 TEST_F(FreqBoxTest, OnlyDigitsAndPointCanBeTyped)
 {
+    channel(1).Type = 0;  // analog: the custom CTCSS box is enabled
+    dlg->Form_Load();
     type(dlg->Text1[1], QStringLiteral("4a3-1,.5x"));
     EXPECT_EQ(dlg->Text1[1]->text(), "431.5");
     type(dlg->Text2, QStringLiteral("1b2-3,.4"));
