@@ -20,7 +20,6 @@
 #include "link/ui/Frm_Pic.h"
 #include "link/ui/Frm_TimeCheck.h"
 #include "link/ui/LinkUi.h"
-#include "mainwin/frmMain_Launchers.h"
 #include "mainwin/ui/frmMain.h"
 #include "memmap/ModComm.h"
 #include "platform/QtPrompter.h"
@@ -45,10 +44,8 @@ struct AppWiring
         // The default codeplug at start-up and after a band change; the radio read's de-duplication.
         ModInitData::InstallHooks();
         gRemoveDuplicateMembersHook = [] { Mod_Check_List::RemoveDuplicateMembers(); };
-        // The channel editor on a grid row, and on the default channel template (Tools menu).
-        frmMain_Launchers::set(QStringLiteral("Frm_X_CH"), [] { Frm_X_CH::ShowRow(); });
-        frmMain_Launchers::set(QStringLiteral("Frm_X_CH_Default"), [] { Frm_X_CH::ShowDefaultChannel(); });
-        Frm_Contact_Sel::Install(); // the contact picker of the channel editor and the one-touch dialog
+        Frm_X_CH::Install();         // the channel editor on a grid row and on the default channel
+        Frm_Contact_Sel::Install();  // the contact picker of the channel editor and the one-touch dialog
         StartupHooks::hooks().showMainWindow = [] {
             auto* w = new frmMain;
             w->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,7 +2,6 @@
 
 #include "codeplug/ContactPicker.h"
 #include "codeplug/Mod_Batch_Names.h"
-#include "codeplug/Mod_Channel.h"
 #include "codeplug/Mod_Data_Version.h"
 #include "codeplug/Mod_Default.h"
 #include "codeplug/Mod_Show_CBL.h"
@@ -20,6 +19,7 @@
 #include "core/TextBoxRules.h"
 #include "editors/channel/ChannelEditFields.h"
 #include "editors/channel/Mod_Edit_ScanList.h"
+#include "editors/lists/EditorText.h"
 #include "platform/Numbers.h"
 #include "platform/Prompt.h"
 
@@ -78,7 +78,7 @@ void ChoiceList::setItems(const QStringList& texts, const QList<int32_t>& itemDa
 
 // ---- Frm_X_CH_Logic ----
 
-Frm_X_CH_Logic::Frm_X_CH_Logic()
+Frm_X_CH_Logic::Frm_X_CH_Logic() : RecordEditor(ListKind::Channel, kChannelRows, 20000)
 {
     // Hidden in the design: the repeater mode box, a reserved box and two reserved lists, and
     // the scan-list frame.
@@ -90,13 +90,25 @@ Frm_X_CH_Logic::Frm_X_CH_Logic()
     Combo2.visible = false;
 }
 
-int Frm_X_CH_Logic::row() const
+int Frm_X_CH_Logic::editedRow() const
 {
+    if (!gDefaultChannelMode)
+        return row();
     return gCurGrid >= 0 && gCurGrid < static_cast<int>(gGridRow.size()) ? gGridRow[static_cast<std::size_t>(gCurGrid)]
                                                                           : 0;
 }
 
 void Frm_X_CH_Logic::Form_Load()
+{
+    if (gDefaultChannelMode) {
+        FillChoiceLists();
+        LoadRecord();
+    } else {
+        RecordEditor::Form_Load();
+    }
+}
+
+void Frm_X_CH_Logic::FillChoiceLists()
 {
     IsLoading = -1;
     // APRS rows, before the captions.
@@ -108,18 +120,15 @@ void Frm_X_CH_Logic::Form_Load()
     Combo1[24].visible = digi;
     SetCaptions();
     InitChoiceLists();
+}
+
+void Frm_X_CH_Logic::LoadRecord()
+{
     LoadChannel();
     if (gDefaultChannelMode) {
         PrevVisible = false;
         NextVisible = false;
     }
-    PrevEnabled = true;
-    NextEnabled = true;
-    const int r = row();
-    if (r <= 1)
-        PrevEnabled = false;
-    else if (r >= kChannelRows)
-        NextEnabled = false;
     Combo1[30].enabled = Combo1[29].index == kCustomScramblePos;
     IsLoading = 0;
 }
@@ -129,7 +138,7 @@ void Frm_X_CH_Logic::SetCaptions()
     if (gDefaultChannelMode)
         Caption = T(29008).remove(QLatin1Char('&'));
     else
-        Caption = T(20000) + QStringLiteral("---") + Mod_Channel::GetRowLabel(gCurGrid, row(), 0);
+        Caption = caption();
     Label4 = T(20001);
     Label3 = T(20002);
     Frame2[0] = T(20004);
@@ -149,8 +158,6 @@ void Frm_X_CH_Logic::SetCaptions()
         static constexpr long long kLater[] = {20090, 20091, 20092, 20093, 20164};
         Check1[static_cast<std::size_t>(k)].caption = T(k <= 9 ? 20040 + k : kLater[k - 10]);
     }
-    OkCaption = T(90000);
-    CancelCaption = T(90001);
 }
 
 void Frm_X_CH_Logic::InitChoiceLists()
@@ -407,7 +414,7 @@ void Frm_X_CH_Logic::showCombo3ByPos(int i, int value)
 
 void Frm_X_CH_Logic::LoadChannel()
 {
-    const int r = row();
+    const int r = editedRow();
     // 1-2. The working copy; an unused row starts from the template.
     if (gDefaultChannelMode)
         gChannelEdit = gDefaultChannel;
@@ -761,7 +768,7 @@ void Frm_X_CH_Logic::Text3_GotFocus()
 {
     // In template mode the row may be 0: slot -1 then skips no channel in the uniqueness test.
     if (ModShowFreFun::RTrimNul(Text3.text).isEmpty())
-        SetText3(Mod_Batch::GetDefaultChannelName(static_cast<int16_t>(row() - 1)));
+        SetText3(Mod_Batch::GetDefaultChannelName(static_cast<int16_t>(editedRow() - 1)));
 }
 
 // ---- Buttons and commit ----
@@ -788,42 +795,42 @@ void Frm_X_CH_Logic::ScanListDialogDone()
     List1 = Mod_Edit_ScanList::ShowChScanList();
 }
 
-Frm_X_CH_Logic::CommitResult Frm_X_CH_Logic::Timer_OK_Timer()
+RecordEditor::Outcome Frm_X_CH_Logic::Timer_OK_Timer()
+{
+    if (gDefaultChannelMode) {
+        SaveRecord();
+        return Outcome::Closed;
+    }
+    return Press(static_cast<Mode>(EditorMode));
+}
+
+bool Frm_X_CH_Logic::SaveRecord()
 {
     const QString name = ModShowFreFun::RTrimNul(Text3.text);
     const auto contact = [this] { return Mod_Show_CBL::FindContactByName(ContactCaption, 0, 1, contactCallId()); };
     if (gDefaultChannelMode) {
-        gChannelEdit.Name = name + QChar(u'\0');
+        // No duplicate test, no used mark, no upkeep; an empty name is stored too.
+        EditorText::StoreName(gChannelEdit.Name, name);
         gChannelEdit.Call_ID = contact();
         gDefaultChannel = gChannelEdit;
         Mod_Data_Version::SaveDefaultChannel();
-        return CommitResult::Close;
+        return true;
     }
-    const int r = row();
-    if (r < 1 || r > kChannelRows)
-        return CommitResult::Close;
-    ChannelRec& stored = gChannelList[static_cast<std::size_t>(r - 1)];
+    ChannelRec& stored = gChannelList[static_cast<std::size_t>(index())];
     const int16_t oldValid = stored.Valid;
     if (name.isEmpty()) {
         stored.Valid = 0;  // the rest of the record stays as it was
     } else {
-        if (gSameName > 0 && !Mod_Show_CBL::FindDuplicateChannel(r - 1, name, gChannelEdit)) {
-            platform::msgBox(ModFunLang::GetLangText(99013));
-            return CommitResult::Refused;
+        // Names may repeat only when the setting allows it, and then not with the same frequencies.
+        if (gSameName > 0 && !Mod_Show_CBL::FindDuplicateChannel(index(), name, gChannelEdit)) {
+            ShowMessage(99013);
+            return false;
         }
         gChannelEdit.Call_ID = contact();
-        gChannelEdit.Name = name + QChar(u'\0');
+        EditorText::StoreName(gChannelEdit.Name, name);
         gChannelEdit.Valid = 1;
         stored = gChannelEdit;
     }
-    Mod_Update::UpdateChannelRefs(r, oldValid);
-    if (EditorMode != 1 && EditorMode != 2)
-        return CommitResult::Close;
-    MainWindow::ShowGridRowByData(gCurGrid, r);
-    const int next = EditorMode == 1 ? r - 1 : r + 1;
-    if (next < 1 || next > kChannelRows)
-        return CommitResult::Close;
-    gGridRow[static_cast<std::size_t>(gCurGrid)] = static_cast<int16_t>(next);
-    Form_Load();
-    return CommitResult::Moved;
+    Mod_Update::UpdateChannelRefs(row(), oldValid);
+    return true;
 }

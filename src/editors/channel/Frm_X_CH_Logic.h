@@ -8,6 +8,7 @@
 // dialog loads (IsLoading), the Combo1 reactions do nothing; the tone lists, the check boxes and
 // the name box react as always.
 #include "codeplug/Records.h"
+#include "editors/lists/RecordEditor.h"
 
 #include <QList>
 #include <QString>
@@ -52,7 +53,9 @@ struct TextBoxState
     bool enabled = true;
 };
 
-class Frm_X_CH_Logic
+// The record editor pattern on the channel grid (kind 0, 256 records, caption text 20000); in
+// template mode the template is edited instead, with no row and no navigation.
+class Frm_X_CH_Logic : public RecordEditor
 {
 public:
     static constexpr int kCombo1Count = 41;
@@ -85,14 +88,12 @@ public:
     bool ContactEnabled = true;
     QStringList List1;                         // the channel's scan lists (hidden)
     bool PrevVisible = true, NextVisible = true;
-    bool PrevEnabled = true, NextEnabled = true;
-    QString OkCaption, CancelCaption;
 
     int16_t IsLoading = 0;
-    int16_t EditorMode = 0;  // 0 OK, 1 previous, 2 next
 
     // ---- Load ----
-    // The whole load: APRS rows, captions, lists, the channel, Prev/Next.
+    // The whole load: APRS rows, captions, lists, the channel, Prev/Next. Row mode goes through
+    // the record editor pattern; the template has no row (gGridRow is left as it is).
     void Form_Load();
     void SetCaptions();
     void InitChoiceLists();
@@ -142,17 +143,21 @@ public:
     void Command_Contact_Click();
     // The channel's scan-list dialog ended with OK: the working list goes into the bytes.
     void ScanListDialogDone();
-    // Prev (1), Next (2) or OK (0) pressed; the commit follows on the timer.
+    // Prev (1), Next (2) or OK (0) pressed; the commit follows on the timer, so a second press
+    // before it only changes the mode.
     void PressButton(int16_t mode) { EditorMode = mode; }
+    // The commit at the timer's tick: in template mode the template is stored and the dialog
+    // closes whatever the mode; in row mode the pattern's save, then OK closes and Prev/Next
+    // redraw the row left and load the neighbour. Refused: a duplicate channel (text 99013).
+    Outcome Timer_OK_Timer();
 
-    enum class CommitResult {
-        Refused,  // a duplicate channel: nothing stored, the dialog stays on the channel
-        Close,    // OK (or template mode): the dialog closes
-        Moved,    // Prev or Next: the neighbour is loaded
-    };
-    // The commit: the working copy into the template or the table, the upkeep, then OK closes
-    // and Prev/Next redraw the row left and load the neighbour.
-    CommitResult Timer_OK_Timer();
+protected:
+    // Load steps before the record: IsLoading, APRS rows, captions, choice lists.
+    void FillChoiceLists() override;
+    // The channel, Prev/Next visibility, the custom scrambling frequency; IsLoading ends.
+    void LoadRecord() override;
+    // The commit's store: the template (and Default.ini), or the table row with its upkeep.
+    bool SaveRecord() override;
 
 private:
     void rebuildSquelchModes();
@@ -164,7 +169,8 @@ private:
     void setCombo1Enabled(std::initializer_list<int> indexes, bool on);
     void setCheck1Enabled(std::initializer_list<int> indexes, bool on);
     void setToneControlsEnabled(bool on);
-    int row() const;
+    // The row being edited: the pattern's in row mode, gGridRow(gCurGrid) as it is in template mode.
+    int editedRow() const;
     // The call ID on the contact button, read as a whole number (0 when it is none).
     int32_t contactCallId() const;
 };

@@ -39,7 +39,7 @@ protected:
         MainWindow::setService(nullptr);
         ChannelLogicFixture::TearDown();
     }
-    Frm_X_CH_Logic::CommitResult press(int16_t mode)
+    RecordEditor::Outcome press(int16_t mode)
     {
         logic.PressButton(mode);
         return logic.Timer_OK_Timer();
@@ -49,7 +49,7 @@ protected:
     RowLog main;
 };
 
-using Result = Frm_X_CH_Logic::CommitResult;
+using Result = RecordEditor::Outcome;
 
 } // namespace
 
@@ -61,7 +61,7 @@ TEST_F(ChannelCommitTest, TemplateModeWritesDefaultIniEvenWithAnEmptyName)
     logic.Form_Load();
     logic.SelectCombo1(1, 0);
     logic.SetText3(QString());
-    EXPECT_EQ(press(2), Result::Close) << "template mode closes whatever the button";
+    EXPECT_EQ(press(2), Result::Closed) << "template mode closes whatever the button";
     EXPECT_EQ(gDefaultChannel.Power, 0);
     EXPECT_TRUE(ModShowFreFun::RTrimNul(gDefaultChannel.Name).isEmpty());
     EXPECT_EQ(QFileInfo(defaultIni()).size(), Mod_Default::kDefaultChannelBytes);
@@ -89,7 +89,7 @@ TEST_F(ChannelCommitTest, EmptyNameTakesAUsedChannelOutOfUse)
     open(3);
     logic.SelectCombo1(1, 0);
     logic.SetText3(QStringLiteral("  "));
-    EXPECT_EQ(press(0), Result::Close);
+    EXPECT_EQ(press(0), Result::Closed);
     EXPECT_EQ(channel(3).Valid, 0);
     EXPECT_EQ(channel(3).RX_Fre, 433.0);
     EXPECT_EQ(ModShowFreFun::RTrimNul(channel(3).Name), "Gone");
@@ -125,7 +125,7 @@ TEST_F(ChannelCommitTest, DuplicateTestOnlyWithSameNameSet)
 
     logic.Text1[1].text = QStringLiteral("431.5");
     logic.ApplyFrequencies();
-    EXPECT_EQ(press(0), Result::Close) << "other transmit frequency: no duplicate";
+    EXPECT_EQ(press(0), Result::Closed) << "other transmit frequency: no duplicate";
     EXPECT_EQ(ModShowFreFun::RTrimNul(channel(4).Name), "Base");
 
     gSameName = 0;
@@ -134,7 +134,7 @@ TEST_F(ChannelCommitTest, DuplicateTestOnlyWithSameNameSet)
     third.Dup = 0;
     open(5);
     logic.SetText3(QStringLiteral("Base"));
-    EXPECT_EQ(press(0), Result::Close) << "no test at all";
+    EXPECT_EQ(press(0), Result::Closed) << "no test at all";
     EXPECT_EQ(ModShowFreFun::RTrimNul(channel(5).Name), "Base");
 }
 
@@ -143,10 +143,10 @@ TEST_F(ChannelCommitTest, CancelAfterTwoNextPresses)
     const ChannelRec third = channel(3);
     open(1);
     logic.SelectCombo1(1, 0);
-    EXPECT_EQ(press(2), Result::Moved);
+    EXPECT_EQ(press(2), Result::Reloaded);
     EXPECT_EQ(gGridRow[ListKind::Channel], 2);
     logic.SelectCombo1(1, 1);
-    EXPECT_EQ(press(2), Result::Moved);
+    EXPECT_EQ(press(2), Result::Reloaded);
     EXPECT_EQ(gGridRow[ListKind::Channel], 3);
     logic.SelectCombo1(1, 3);
     logic.SetText3(QStringLiteral("New"));
@@ -156,7 +156,7 @@ TEST_F(ChannelCommitTest, CancelAfterTwoNextPresses)
     EXPECT_EQ(channel(3), third);
     EXPECT_EQ(main.rows, (QList<std::pair<int, int>>{{0, 1}, {0, 2}}));
 
-    EXPECT_EQ(press(1), Result::Moved);
+    EXPECT_EQ(press(1), Result::Reloaded);
     EXPECT_EQ(gGridRow[ListKind::Channel], 2);
     EXPECT_EQ(channel(3).Valid, 1) << "Prev commits the row it leaves";
     EXPECT_EQ(ModShowFreFun::RTrimNul(channel(3).Name), "New");
@@ -186,13 +186,13 @@ TEST_F(ChannelCommitTest, ContactOfTheButtonAtTheCommit)
         open(1);
         logic.ContactCaption = t.caption;
         logic.ContactToolTip = t.tip;
-        ASSERT_EQ(press(0), Result::Close);
+        ASSERT_EQ(press(0), Result::Closed);
         EXPECT_EQ(channel(1).Call_ID, t.expected) << t.caption.toStdString() << " " << t.tip.toStdString();
     }
     for (ContactRec& c : gContactList)
         c.Valid = 0;
     open(1);
-    ASSERT_EQ(press(0), Result::Close);
+    ASSERT_EQ(press(0), Result::Closed);
     EXPECT_EQ(channel(1).Call_ID, 0);
 }
 
@@ -200,7 +200,7 @@ TEST_F(ChannelCommitTest, UnusedRowBecomesUsedWithItsName)
 {
     open(20);
     ASSERT_EQ(gChannelEdit.Valid, 0);
-    EXPECT_EQ(press(0), Result::Close);
+    EXPECT_EQ(press(0), Result::Closed);
     EXPECT_EQ(channel(20).Valid, 1);
     EXPECT_EQ(channel(20).ID, 20);
     EXPECT_EQ(ModShowFreFun::RTrimNul(channel(20).Name), ModShowFreFun::RTrimNul(gDefaultChannel.Name));

@@ -180,7 +180,7 @@ TEST_F(ChannelDialogTest, NameBoxOpensAndClosesTheSettingsFrame)
 TEST_F(ChannelDialogTest, GridDoubleClickOpensTheChannelAndCancelChangesNothing)
 {
     frmMain_Launchers::clear();
-    frmMain_Launchers::set(QStringLiteral("Frm_X_CH"), [] { Frm_X_CH::ShowRow(); });
+    Frm_X_CH::Install();
     const QString before = user.filePath("before.rdt");
     const QString after = user.filePath("after.rdt");
     ASSERT_TRUE(ModPreFile::SaveCodeplugFile(before));

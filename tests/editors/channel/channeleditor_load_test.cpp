@@ -248,14 +248,14 @@ TEST_F(ChannelLogicFixture, NameBoxDecidesTheSettingsFrameAtEveryLoad)
 TEST_F(ChannelLogicFixture, PrevAndNextByRowAndTemplate)
 {
     open(1);
-    EXPECT_FALSE(logic.PrevEnabled);
-    EXPECT_TRUE(logic.NextEnabled);
+    EXPECT_FALSE(logic.prevEnabled());
+    EXPECT_TRUE(logic.nextEnabled());
     open(128);
-    EXPECT_TRUE(logic.PrevEnabled && logic.NextEnabled);
+    EXPECT_TRUE(logic.prevEnabled() && logic.nextEnabled());
     EXPECT_EQ(logic.Caption, text(20000) + "---128");
     open(256);
-    EXPECT_TRUE(logic.PrevEnabled);
-    EXPECT_FALSE(logic.NextEnabled);
+    EXPECT_TRUE(logic.prevEnabled());
+    EXPECT_FALSE(logic.nextEnabled());
     EXPECT_TRUE(logic.PrevVisible && logic.NextVisible);
 
     Frm_X_CH_Logic tpl;

@@ -2,6 +2,8 @@
 
 #include "core/GridPosition.h"
 #include "core/ModPubFun.h"
+#include "core/ui/ModPubFun_Captions.h"
+#include "mainwin/frmMain_Launchers.h"
 #include "core/ui/TextBoxFilter.h"
 #include "editors/channel/ui/Frm_CH_ScanList.h"
 #include "platform/Prompt.h"
@@ -42,32 +44,28 @@ QGridLayout* newGrid(QWidget* parent)
 
 } // namespace
 
-Frm_X_CH::Frm_X_CH(QWidget* parent) : QDialog(parent)
+Frm_X_CH::Frm_X_CH(QWidget* parent) : RecordEditorDialog(logic_, QStringLiteral("Frm_X_CH"), parent)
 {
-    setObjectName(QStringLiteral("Frm_X_CH"));
     buildControls();
     installBoxRules();
     connectControls();
 }
 
+void Frm_X_CH::Install()
+{
+    frmMain_Launchers::set(QStringLiteral("Frm_X_CH"), [] { ShowRow(); });
+    frmMain_Launchers::set(QStringLiteral("Frm_X_CH_Default"), [] { ShowDefaultChannel(); });
+}
+
 void Frm_X_CH::ShowRow()
 {
-    const int row = gCurGrid >= 0 && gCurGrid < 20 ? gGridRow[static_cast<std::size_t>(gCurGrid)] : 0;
-    if (row < 1 || row > Frm_X_CH_Logic::kChannelRows)
-        return;
-    Frm_X_CH dlg(QApplication::activeWindow());
-    dlg.Form_Load();
-    platform::prompt().exec(dlg);
+    ShowModal<Frm_X_CH>(QApplication::activeWindow());
 }
 
 void Frm_X_CH::ShowDefaultChannel()
 {
     gDefaultChannelMode = -1;
-    {
-        Frm_X_CH dlg(QApplication::activeWindow());
-        dlg.Form_Load();
-        platform::prompt().exec(dlg);
-    }
+    ShowModal<Frm_X_CH>(QApplication::activeWindow());
     gDefaultChannelMode = 0;
 }
 
@@ -219,14 +217,6 @@ void Frm_X_CH::buildControls()
     below->addWidget(newCheck(this, 5));
     top->addLayout(below);
     auto* buttons = new QHBoxLayout;
-    Command_Prev = new QPushButton(QStringLiteral("&Previous"), this);
-    Command_Prev->setObjectName(QStringLiteral("Command_Prev"));
-    Command_Next = new QPushButton(QStringLiteral("&Next"), this);
-    Command_Next->setObjectName(QStringLiteral("Command_Next"));
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCANCEL = new QPushButton(this);
-    CommandCANCEL->setObjectName(QStringLiteral("CommandCANCEL"));
     buttons->addWidget(Command_Prev);
     buttons->addWidget(Command_Next);
     buttons->addStretch();
@@ -244,39 +234,41 @@ void Frm_X_CH::connectControls()
     for (int i = 0; i < Frm_X_CH_Logic::kCombo1Count; ++i)
         connect(Combo1[static_cast<std::size_t>(i)], &QComboBox::currentIndexChanged, this, [this, i](int pos) {
             logic_.SelectCombo1(i, pos);
-            applyState();
+            ShowState();
         });
     for (int i = 0; i < 4; ++i)
         connect(Combo3[static_cast<std::size_t>(i)], &QComboBox::currentIndexChanged, this, [this, i](int pos) {
             logic_.SelectCombo3(i, pos);
-            applyState();
+            ShowState();
         });
     for (int k = 0; k < Frm_X_CH_Logic::kCheck1Count; ++k)
         connect(Check1[static_cast<std::size_t>(k)], &QCheckBox::toggled, this, [this, k](bool on) {
             logic_.SetCheck1(k, on ? 1 : 0);
-            applyState();
+            ShowState();
         });
     connect(Text3, &QLineEdit::textChanged, this, [this](const QString& text) {
         logic_.SetText3(text);
-        applyState();
+        ShowState();
     });
     for (std::size_t k = 0; k < Text1.size(); ++k)
         connect(Text1[k], &QLineEdit::textChanged, this, [this, k](const QString& text) { logic_.Text1[k].text = text; });
     connect(Text2, &QLineEdit::textChanged, this, [this](const QString& text) { logic_.Text2.text = text; });
     connect(Command_Contact, &QPushButton::clicked, this, [this] {
         logic_.Command_Contact_Click();
-        applyState();
+        ShowState();
     });
     connect(Command_ScanEdit, &QPushButton::clicked, this, [this] {
         if (Frm_CH_ScanList::ShowModal(this)) {
             logic_.ScanListDialogDone();
-            applyState();
+            ShowState();
         }
     });
-    connect(Command_Prev, &QPushButton::clicked, this, [this] { pressButton(1); });
-    connect(Command_Next, &QPushButton::clicked, this, [this] { pressButton(2); });
-    connect(CommandOK, &QPushButton::clicked, this, [this] { pressButton(0); });
-    connect(CommandCANCEL, &QPushButton::clicked, this, &QDialog::reject);
+    // The pattern's buttons save at once; here the commit waits for Timer_OK.
+    for (QPushButton* b : {Command_Prev, Command_Next, CommandOK})
+        disconnect(b, &QPushButton::clicked, this, nullptr);
+    connect(Command_Prev, &QPushButton::clicked, this, [this] { pressButton(RecordEditor::ModePrev); });
+    connect(Command_Next, &QPushButton::clicked, this, [this] { pressButton(RecordEditor::ModeNext); });
+    connect(CommandOK, &QPushButton::clicked, this, [this] { pressButton(RecordEditor::ModeOk); });
     connect(Timer_OK, &QTimer::timeout, this, &Frm_X_CH::Timer_OK_Timer);
 }
 
@@ -285,29 +277,28 @@ void Frm_X_CH::installBoxRules()
     using TextBoxRules::Keys;
     for (std::size_t k = 0; k < Text1.size(); ++k) {
         Text1[k]->setMaxLength(9);
-        TextBoxFilter::Install(Text1[k], {.keys = Keys::Decimal,
+        AddTextBox(Text1[k], {.keys = Keys::Decimal,
                                           .blockClipboard = true,
                                           .enterToTab = true,
                                           .onFocusOut = [this] {
                                               logic_.ApplyFrequencies();
-                                              applyState();
+                                              ShowState();
                                           }});
     }
     Text2->setMaxLength(5);
-    TextBoxFilter::Install(Text2, {.keys = Keys::Decimal,
+    AddTextBox(Text2, {.keys = Keys::Decimal,
                                    .blockClipboard = true,
                                    .enterToTab = true,
                                    .onFocusOut = [this] {
                                        logic_.Text2_LostFocus();
-                                       applyState();
+                                       ShowState();
                                    }});
-    TextBoxFilter::Install(Text3, {.keyHook = [](int key) { return key == '|' ? 0 : key; },
+    AddTextBox(Text3, {.keyHook = [](int key) { return key == '|' ? 0 : key; },
                                    .maxBytes = Frm_X_CH_Logic::kNameBytes,
                                    .onFocusIn = [this] {
                                        logic_.Text3_GotFocus();
-                                       applyState();
+                                       ShowState();
                                    }});
-    TextBoxFilter::SkipLosingFocusRules(CommandCANCEL);
     TextBoxFilter::NoDefaultButtons(this);
 }
 
@@ -327,34 +318,29 @@ void Frm_X_CH::Timer_OK_Timer()
         logic_.ApplyFrequencies();
     else if (focused == Text2)
         logic_.Text2_LostFocus();
-    switch (logic_.Timer_OK_Timer()) {
-    case Frm_X_CH_Logic::CommitResult::Close:
-        applyState();
-        accept();
-        break;
-    case Frm_X_CH_Logic::CommitResult::Moved:
-    case Frm_X_CH_Logic::CommitResult::Refused:
-        applyState();
-        break;
-    }
+    // The template is stored and the dialog closes whatever button was pressed.
+    if (gDefaultChannelMode || logic_.EditorMode == RecordEditor::ModeOk)
+        CommandOK_Click();
+    else if (logic_.EditorMode == RecordEditor::ModePrev)
+        Command_Prev_Click();
+    else
+        Command_Next_Click();
 }
 
 void Frm_X_CH::reject()
 {
     Timer_OK->stop();
-    for (QLineEdit* box : {Text1[0], Text1[1], Text2, Text3})
-        if (TextBoxFilter* f = TextBoxFilter::Of(box))
-            f->setRulesEnabled(false);
-    QDialog::reject();
+    RecordEditorDialog::reject();
 }
 
 void Frm_X_CH::Form_Load()
 {
     logic_.Form_Load();
-    applyState();
+    ModPubFun::SetOkCancelCaption(this);
+    ShowState();
 }
 
-void Frm_X_CH::applyState()
+void Frm_X_CH::ShowState()
 {
     const Frm_X_CH_Logic& s = logic_;
     setWindowTitle(s.Caption);
@@ -417,8 +403,6 @@ void Frm_X_CH::applyState()
     Command_Contact->setEnabled(s.ContactEnabled);
     Command_Prev->setVisible(s.PrevVisible);
     Command_Next->setVisible(s.NextVisible);
-    Command_Prev->setEnabled(s.PrevEnabled);
-    Command_Next->setEnabled(s.NextEnabled);
-    CommandOK->setText(s.OkCaption);
-    CommandCANCEL->setText(s.CancelCaption);
+    Command_Prev->setEnabled(s.prevEnabled());
+    Command_Next->setEnabled(s.nextEnabled());
 }

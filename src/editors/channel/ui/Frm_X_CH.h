@@ -3,8 +3,8 @@
 // (template mode) in a working copy. The window mirrors the state of Frm_X_CH_Logic and forwards
 // the user's changes to it.
 #include "editors/channel/Frm_X_CH_Logic.h"
+#include "editors/lists/ui/RecordEditorDialog.h"
 
-#include <QDialog>
 #include <array>
 
 class QCheckBox;
@@ -16,12 +16,15 @@ class QListWidget;
 class QPushButton;
 class QTimer;
 
-class Frm_X_CH : public QDialog
+class Frm_X_CH : public RecordEditorDialog
 {
     Q_OBJECT
 public:
     explicit Frm_X_CH(QWidget* parent = nullptr);
 
+    // Registers the launchers "Frm_X_CH" (row mode, the channel grid's editor) and
+    // "Frm_X_CH_Default" (template mode, the Tools menu's default channel).
+    static void Install();
     // Row mode: the channel of the channel grid's current row (gGridRow(gCurGrid)), shown modally.
     static void ShowRow();
     // Template mode: the default channel template, shown modally with gDefaultChannelMode set.
@@ -48,13 +51,11 @@ public:
     QListWidget* List1;
     QPushButton* Command_ScanEdit;
     QPushButton* Command_Contact;
-    QPushButton* Command_Prev;
-    QPushButton* Command_Next;
-    QPushButton* CommandOK;
-    QPushButton* CommandCANCEL;
     QTimer* Timer_OK;
 
 protected:
+    // Puts the logic's control state on screen; the widgets' signals are blocked meanwhile.
+    void ShowState() override;
     // Cancel, Escape and the close box: no box rule runs on the way out, nothing is stored.
     void reject() override;
 
@@ -65,8 +66,6 @@ private:
     void pressButton(int16_t mode);
     void Timer_OK_Timer();
     void connectControls();
-    // Puts the logic's control state on screen; the widgets' signals are blocked meanwhile.
-    void applyState();
 
     Frm_X_CH_Logic logic_;
     std::array<int, Frm_X_CH_Logic::kCombo1Count> combo1Rev_{};
