@@ -7,6 +7,7 @@
 #include "core/ModTestData.h"
 #include "core/RunGlobals.h"
 #include "core/StartupHooks.h"
+#include "mainwin/frmMain_Launchers.h"
 #include "mainwin/frmMain_Logic.h"
 #include "mainwin/ui/frmMain.h"
 #include "platform/Files.h"
@@ -145,6 +146,18 @@ TEST_F(MainWindowTest, ExtendedDialogThenColumnHook)
     EXPECT_EQ(prompter.dialogsRun, QStringList({"Frm_Extended", "Frm_Annex", "Frm_ToolMode"}));
     EXPECT_EQ(recomputed, 1);
     EXPECT_EQ(platform::files::readAll(user.path() + "/Init.EXT")->size(), kFeatureFlagCount);
+}
+
+TEST_F(MainWindowTest, ToolsExportForAppOpensTheExportDialog)
+{
+    int runs = 0;
+    frmMain_Launchers::set("frm_dataExport", [&] { ++runs; });
+    {
+        frmMain w;
+        action(w, "MnuToolExportApp")->trigger();
+    }
+    frmMain_Launchers::set("frm_dataExport", {});
+    EXPECT_EQ(runs, 1);
 }
 
 TEST_F(MainWindowTest, CloseRunsTheUnloadDuties)

@@ -1,21 +1,40 @@
 // appdb-bench: times the companion-app database export of a full codeplug (every channel used,
 // 10,000 contacts with full-length texts, 250 full group lists, full zones and scan lists, every
 // signalling table): the whole export into a temporary folder (schema, the 21 row steps, commit,
-// file write and rename) and the row steps alone.
+// file write and rename) and the row steps alone. With --rdt PATH it also saves that codeplug as
+// a codeplug file, for exporting it from the program by hand (without the contact remarks, which
+// would overflow the file's contact stream).
 #include "AppDbFullCodeplug.h"
 
 #include "appdb/dbHelp.h"
 #include "appdb/frm_dataExport_Logic.h"
+#include "codeplug/ModPreFile.h"
 #include "core/ModMain.h"
+#include "platform/Prompt.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
+
+// Prints every message instead of showing it.
+class PrintingPrompter : public platform::Prompter
+{
+public:
+    platform::Answer message(const QString& text, const QString&, platform::Buttons b, platform::Icon) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return platform::defaultAnswer(b);
+    }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    int exec(QDialog&) override { return 0; }
+};
 
 double median(std::vector<double> v)
 {
@@ -28,13 +47,43 @@ double median(std::vector<double> v)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    PrintingPrompter prompter;
+    platform::setPrompter(&prompter);
+    int runs = 9;
+    QString rdt;
+    const QStringList args = app.arguments().mid(1);
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--rdt") && i + 1 < args.size())
+            rdt = args[++i];
+        else
+            runs = std::max(1, args[i].toInt());
+    }
     QTemporaryDir dir;
     if (!dir.isValid()) {
         std::fprintf(stderr, "no temporary folder\n");
         return 1;
     }
+    // Edition, locale, model and band as the program starts with them, so that the program
+    // opens the saved codeplug file (the language files sit in build/bin beside build/tools).
+    if (qEnvironmentVariableIsEmpty("T410_PROGRAM_DIR"))
+        qputenv("T410_PROGRAM_DIR", QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")));
+    if (qEnvironmentVariableIsEmpty("T410_USER_DIR"))
+        qputenv("T410_USER_DIR", QFile::encodeName(dir.filePath(QStringLiteral("user"))));
+    ModMain::LoadEditionAndFlags();
+    ModMain::LoadLocaleAndLanguage();
+    ModMain::LoadStartIdentity();
+    ModMain::LoadOsVersion();
     appdbtest::FillFullCodeplug();
+    if (!rdt.isEmpty()) {
+        const ContactTable contacts = gContactList;
+        for (ContactRec& c : gContactList)
+            c.Remarks = QString();
+        if (!ModPreFile::SaveCodeplugFile(rdt)) {
+            std::fprintf(stderr, "could not save %s\n", qPrintable(rdt));
+            return 1;
+        }
+        gContactList = contacts;
+    }
 
     std::vector<double> whole, rows;
     for (int i = 0; i < runs; ++i) {

@@ -206,7 +206,9 @@ void frmMain::buildMenus()
     connect(bootImage, &QAction::triggered, this, [] { Frm_Pic::ShowModal(); });
     addItem(tool, "MnuToolDefaultCH", "29008");
     QAction* toolAnnex = addItem(tool, "MnuToolAnnex", "29009");
-    addItem(tool, "MnuToolExportApp", "29010");
+    // Loads the companion-app export dialog on first use and shows it modally; nothing else.
+    connect(addItem(tool, "MnuToolExportApp", "29010"), &QAction::triggered, this,
+            [] { frmMain_Launchers::run(QStringLiteral("frm_dataExport")); });
     connect(toolMode, &QAction::triggered, this, &frmMain::MnuToolMode_Click);
     connect(toolExtended, &QAction::triggered, this, &frmMain::MnuToolExtended_Click);
     connect(toolAnnex, &QAction::triggered, this, &frmMain::MnuToolAnnex_Click);
