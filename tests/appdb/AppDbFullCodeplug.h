@@ -2,6 +2,7 @@
 // A full codeplug for the app database: every channel used, 10,000 contacts with full-length
 // texts, 250 full group lists, 16 full zones and scan lists, and texts that would break a
 // statement built by pasting values into SQL.
+#include "FullCodeplug.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/Tables.h"
 
@@ -17,31 +18,16 @@ inline const QString kShortInjection = QStringLiteral("a');DROP TABLE--");
 inline void FillFullCodeplug()
 {
     ModInitData::InitAllTables();
+    fullcodeplug::FillChannels();
     for (int i = 0; i < kChannelSlots; ++i) {
         ChannelRec& c = gChannelList[i];
-        c = gDefaultChannel;
-        c.ID = static_cast<int16_t>(i + 1);
-        c.Valid = 1;
         c.RX_Fre = 400.0 + i * 0.0125;
-        c.Name = QStringLiteral("Channel %1 full").arg(i, 3, 10, QLatin1Char('0'));
         for (int k = 0; k < 8; ++k)
             c.ScanListIds[k] = static_cast<uint8_t>(k < 2 ? (i + k) % kScanListSlots : 255);
     }
     gChannelList[0].Name = kQuoteName;
     gChannelList[1].Name = kShortInjection;
-    for (int i = 0; i < kContactSlots; ++i) {
-        ContactRec& c = gContactList[i];
-        c.ID = i + 1;
-        c.Valid = 1;
-        c.Code = 1000000 + i;
-        c.Call_Type = 1;
-        c.Name = QStringLiteral("Contact %1 named").arg(i, 5, 10, QLatin1Char('0'));
-        c.City = QStringLiteral("City %1 place").arg(i, 5, 10, QLatin1Char('0'));
-        c.CallSign = QStringLiteral("CS%1").arg(i, 6, 10, QLatin1Char('0'));
-        c.Prov = QStringLiteral("Province %1 xy").arg(i, 5, 10, QLatin1Char('0'));
-        c.Country = QStringLiteral("Country %1 xyz").arg(i, 5, 10, QLatin1Char('0'));
-        c.Remarks = QStringLiteral("Remarks %1 xyz").arg(i, 5, 10, QLatin1Char('0'));
-    }
+    fullcodeplug::FillContacts(true);
     gContactList[0].Name = kQuoteName;
     gContactList[1].Name = kShortInjection;
     for (int g = 0; g < kGCallListSlots; ++g) {

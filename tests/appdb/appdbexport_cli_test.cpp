@@ -1,30 +1,16 @@
 // The headless driver's export-db: a codeplug file in, the app database out.
 #include "AppDbReader.h"
+#include "CodeplugSessionCli.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-};
-
 CliRun runCli(const QTemporaryDir& dir, const QStringList& args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("T410_USER_DIR"), dir.filePath(QStringLiteral("user")));
-    env.insert(QStringLiteral("T410_ANSI_CP"), QStringLiteral("936"));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir.path());
-    p.start(QStringLiteral(CODEPLUG_SESSION_BIN), args);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
+    return runCodeplugSession(QStringLiteral(CODEPLUG_SESSION_BIN), dir, args);
 }
 
 TEST(AppDbExportCli, ExportsACodeplugFile)

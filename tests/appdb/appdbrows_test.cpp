@@ -89,7 +89,7 @@ TEST_F(AppDbRows, FullCodeplugCountsAndHostileNamesStoredExactly)
     EXPECT_EQ(r.scalar("select SMS_Str from Alert_Information"), appdbtest::kQuoteName + appdbtest::kInjectionName);
     // Full-length texts stay whole.
     EXPECT_EQ(r.scalar("select G_Name from GCall where ID = 2"), "Receive group list 001 with a long");
-    EXPECT_EQ(r.scalar("select Remarks from DigiContactData where fid = 10000"), "Remarks 09999 xy");
+    EXPECT_EQ(r.scalar("select Remarks from DigiContactData where fid = 10000"), "Remarks 09999 zz");
 }
 
 TEST_F(AppDbRows, EveryValueHasItsColumnsType)

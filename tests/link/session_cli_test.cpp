@@ -1,38 +1,20 @@
 // The headless driver against the simulated radio: a new codeplug, a write, a read and a resave
 // that must give the same file back.
+#include "CodeplugSessionCli.h"
 #include "RadioSim.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-};
-
 CliRun runCli(const QTemporaryDir& dir, const QStringList& args, int timeoutMs = 60000)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("T410_USER_DIR"), dir.filePath(QStringLiteral("user")));
-    env.insert(QStringLiteral("T410_ANSI_CP"), QStringLiteral("936"));
-    p.setProcessEnvironment(env);
-    p.setWorkingDirectory(dir.path());
-    p.start(QStringLiteral(CODEPLUG_SESSION_BIN), args);
-    EXPECT_TRUE(p.waitForFinished(timeoutMs));
-    if (p.state() != QProcess::NotRunning) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
+    return runCodeplugSession(QStringLiteral(CODEPLUG_SESSION_BIN), dir, args, timeoutMs);
 }
 
 TEST(SessionCli, NewWriteReadResaveAgainstSimulatedRadio)

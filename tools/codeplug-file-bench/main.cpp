@@ -3,6 +3,7 @@
 // Files go to a temporary folder; the open case opens a file written once before timing.
 // Under GBK full-length contacts do not fit the contact stream: BM_SaveOverflow times that refused
 // save (one message, nothing written), and BM_Save and BM_Open leave the remarks empty so it fits.
+#include "FullCodeplug.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
 #include "codeplug/Tables.h"
@@ -42,25 +43,8 @@ public:
 void fillFullCodeplug(bool fits)
 {
     ModInitData::InitAllTables();
-    for (int i = 0; i < kChannelSlots; ++i) {
-        gChannelList[i] = gDefaultChannel;
-        gChannelList[i].ID = static_cast<int16_t>(i + 1);
-        gChannelList[i].Valid = 1;
-        gChannelList[i].Name = QStringLiteral("Channel %1 full").arg(i, 3, 10, QLatin1Char('0'));
-    }
-    for (int i = 0; i < kContactSlots; ++i) {
-        ContactRec& c = gContactList[i];
-        c.ID = i + 1;
-        c.Valid = 1;
-        c.Code = 1000000 + i;
-        c.Call_Type = 1;
-        c.Name = QStringLiteral("Contact %1 name").arg(i, 5, 10, QLatin1Char('0'));
-        c.City = QStringLiteral("City %1 place").arg(i, 5, 10, QLatin1Char('0'));
-        c.CallSign = QStringLiteral("CS%1").arg(i, 6, 10, QLatin1Char('0'));
-        c.Prov = QStringLiteral("Province %1 x").arg(i, 5, 10, QLatin1Char('0'));
-        c.Country = QStringLiteral("Country %1 yy").arg(i, 5, 10, QLatin1Char('0'));
-        c.Remarks = fits && gGbk ? QString() : QStringLiteral("Remarks %1 zz").arg(i, 5, 10, QLatin1Char('0'));
-    }
+    fullcodeplug::FillChannels();
+    fullcodeplug::FillContacts(!(fits && gGbk));
 }
 
 void BM_Save(benchmark::State& state)

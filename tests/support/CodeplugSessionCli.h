@@ -1,0 +1,31 @@
+#pragma once
+// Runs the built codeplug-session program in a temporary folder of its own (per-user files
+// inside it, the GBK code page) and collects its exit code and printed output.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+struct CliRun
+{
+    int exitCode = -1;  // -1 when it crashed or did not end
+    QString out;
+};
+
+// A run that has not ended after timeoutMs is killed (and counts as failed).
+inline CliRun runCodeplugSession(const QString& program, const QTemporaryDir& dir, const QStringList& args,
+                                 int timeoutMs = 60000)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("T410_USER_DIR"), dir.filePath(QStringLiteral("user")));
+    env.insert(QStringLiteral("T410_ANSI_CP"), QStringLiteral("936"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir.path());
+    p.start(program, args);
+    EXPECT_TRUE(p.waitForFinished(timeoutMs));
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished();
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
+}
