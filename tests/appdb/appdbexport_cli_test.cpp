@@ -8,11 +8,6 @@
 
 namespace {
 
-CliRun runCli(const QTemporaryDir& dir, const QStringList& args)
-{
-    return runCodeplugSession(QStringLiteral(CODEPLUG_SESSION_BIN), dir, args);
-}
-
 TEST(AppDbExportCli, ExportsACodeplugFile)
 {
     QTemporaryDir dir;

@@ -12,11 +12,6 @@
 
 namespace {
 
-CliRun runCli(const QTemporaryDir& dir, const QStringList& args, int timeoutMs = 60000)
-{
-    return runCodeplugSession(QStringLiteral(CODEPLUG_SESSION_BIN), dir, args, timeoutMs);
-}
-
 TEST(SessionCli, NewWriteReadResaveAgainstSimulatedRadio)
 {
     QTemporaryDir dir;

@@ -29,3 +29,11 @@ inline CliRun runCodeplugSession(const QString& program, const QTemporaryDir& di
     }
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
 }
+
+#ifdef CODEPLUG_SESSION_BIN
+// The program this test was built with.
+inline CliRun runCli(const QTemporaryDir& dir, const QStringList& args, int timeoutMs = 60000)
+{
+    return runCodeplugSession(QStringLiteral(CODEPLUG_SESSION_BIN), dir, args, timeoutMs);
+}
+#endif
