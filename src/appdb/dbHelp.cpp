@@ -1,13 +1,8 @@
 #include "appdb/dbHelp.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include "platform/Files.h"
+
 #include <charconv>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <sqlite3.h>
 #include <utility>
 
@@ -159,47 +154,18 @@ bool DbConnection::SaveToFile(const QString& path)
 {
     if (!db_)
         return fail(QStringLiteral("no database"));
-    const QFileInfo target(path);
-    if (target.isDir())
-        return fail(QStringLiteral("%1 is a folder").arg(QDir::toNativeSeparators(path)));
-
-    // The new file is built beside the target, so the final rename stays on one file system.
-    QTemporaryFile tmp(target.absolutePath() + QLatin1Char('/') + target.fileName() + QStringLiteral(".XXXXXX"));
-    if (!tmp.open())
-        return fail(tmp.errorString());
-    const QString tmpPath = tmp.fileName();
-    tmp.close();
+    // The whole database as the bytes of its file, then one atomic write: a temporary beside the
+    // target, renamed over it once every byte is on disk.
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(db_, "main", &size, 0);
+    if (!bytes)
+        return failSqlite("serialize");
+    const QByteArray image(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    sqlite3_free(bytes);
     // The file carries the programming password, the Bluetooth PIN and the keys: owner only.
-    if (!QFile::setPermissions(tmpPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return fail(QStringLiteral("cannot set the permissions of %1").arg(QDir::toNativeSeparators(tmpPath)));
-
-    const QByteArray native = QFile::encodeName(tmpPath);
-    sqlite3* dest = nullptr;
-    int rc = sqlite3_open_v2(native.constData(), &dest, SQLITE_OPEN_READWRITE, nullptr);
     QString why;
-    if (rc == SQLITE_OK) {
-        sqlite3_backup* backup = sqlite3_backup_init(dest, "main", db_, "main");
-        if (backup) {
-            rc = sqlite3_backup_step(backup, -1);
-            sqlite3_backup_finish(backup);
-            if (rc != SQLITE_DONE)
-                why = QString::fromUtf8(sqlite3_errstr(rc));
-        } else {
-            why = QString::fromUtf8(sqlite3_errmsg(dest));
-        }
-    } else {
-        why = dest ? QString::fromUtf8(sqlite3_errmsg(dest)) : QString::fromUtf8(sqlite3_errstr(rc));
-    }
-    if (dest && sqlite3_close(dest) != SQLITE_OK && why.isEmpty())
-        why = QString::fromUtf8(sqlite3_errmsg(dest));
-    QFile::remove(tmpPath + QStringLiteral("-journal"));
-    if (!why.isEmpty())
-        return fail(why); // tmp removes its file
-
-    // rename() replaces the target in one step; QFile::rename would refuse an existing file.
-    if (std::rename(native.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    tmp.setAutoRemove(false);
+    if (!platform::files::writeAtomic(path, image, &why, 0600))
+        return fail(why);
     return true;
 }
 

@@ -91,9 +91,8 @@ public:
     bool CommitTrans();
     // Rolls back an open transaction; nothing happens when none is open.
     void RollbackTrans();
-    // Writes the whole database to path: copied into a new owner-only temporary file in the same
-    // folder, which then replaces path in one rename. On failure path is untouched and no
-    // temporary file is left.
+    // Writes the whole database to path as an owner-only file that replaces path in one rename
+    // (a folder is never created). On failure path is untouched and no temporary file is left.
     bool SaveToFile(const QString& path);
 
     QString lastError() const { return error_; }

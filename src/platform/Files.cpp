@@ -131,7 +131,7 @@ QString temporaryPrefix(const QString& fileName)
     return QFile::decodeName(prefixBytes(fileName));
 }
 
-bool writeAtomic(const QString& path, const QByteArray& data, QString* error)
+bool writeAtomic(const QString& path, const QByteArray& data, QString* error, int mode)
 {
     auto fail = [&](const QString& why) {
         if (error)
@@ -155,16 +155,18 @@ bool writeAtomic(const QString& path, const QByteArray& data, QString* error)
     if (fd < 0)
         return fail(systemError(errno));
     ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    // The new file gets the old one's permissions, or those of any new file.
-    mode_t mode;
-    if (exists) {
-        mode = old.st_mode & 07777;
+    // The new file gets the mode asked for, else the old one's permissions or those of any new file.
+    mode_t newMode;
+    if (mode >= 0) {
+        newMode = static_cast<mode_t>(mode) & 07777;
+    } else if (exists) {
+        newMode = old.st_mode & 07777;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        mode = 0666 & ~mask;
+        newMode = 0666 & ~mask;
     }
-    ::fchmod(fd, mode);
+    ::fchmod(fd, newMode);
 
     const bool written = writeAllBytes(fd, data);
     const int writeErr = errno;

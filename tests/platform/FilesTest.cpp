@@ -38,6 +38,23 @@ TEST(Files, WriteAtomicReplacesAndNeverCreatesFolders)
     EXPECT_EQ(files::readAll(dir.filePath("missing")), std::nullopt);
 }
 
+TEST(Files, WriteAtomicKeepsTheOldModeUnlessOneIsGiven)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath("m.bin");
+    const auto mode = [&] {
+        struct stat st{};
+        return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    ASSERT_TRUE(files::writeAtomic(p, "a", nullptr, 0640));
+    EXPECT_EQ(mode(), 0640);
+    ASSERT_TRUE(files::writeAtomic(p, "b"));
+    EXPECT_EQ(mode(), 0640);
+    ASSERT_TRUE(files::writeAtomic(p, "c", nullptr, 0600));
+    EXPECT_EQ(mode(), 0600);
+    EXPECT_EQ(files::readAll(p), QByteArray("c"));
+}
+
 TEST(Files, FailedWriteLeavesOldFileByteIdentical)
 {
     QTemporaryDir dir;
