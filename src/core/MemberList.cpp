@@ -377,4 +377,27 @@ void MoveListItemDown(MemberList& list, int column, int row)
     swapWith(list, column, row, row + 1);
 }
 
+bool OrderMembers(MemberList& available, MemberList& members, int button, const OrderColumns& columns)
+{
+    switch (button) {
+    case 0: SortListView(members, columns.number); break;
+    case 1: SortListView(members, columns.name); break;
+    case 2:
+    case 3: {
+        const int n = members.current();
+        if (n == 0)
+            return false;
+        if (button == 2)
+            MoveListItemUp(members, columns.order, n);
+        else
+            MoveListItemDown(members, columns.order, n);
+        break;
+    }
+    case 4: SortListView(available, columns.number); break;
+    case 5: SortListView(available, columns.name); break;
+    default: break;
+    }
+    return true;
+}
+
 } // namespace ModShowFreFun

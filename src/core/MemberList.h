@@ -148,4 +148,17 @@ void MoveListItemUp(MemberList& list, int column, int row);
 // The same one place down; nothing for the last item or one not present.
 void MoveListItemDown(MemberList& list, int column, int row);
 
+// The columns a member picker's order buttons use: the number and name to sort by, and the
+// members' order key of Up and Down.
+struct OrderColumns
+{
+    int number;
+    int name;
+    int order;
+};
+// The six order buttons of a member picker: 0 and 1 sort the members by number and by name, 2 and
+// 3 move the current member one place up and down, 4 and 5 sort the available items. False for Up
+// or Down with no current member (the caller shows its message).
+bool OrderMembers(MemberList& available, MemberList& members, int button, const OrderColumns& columns);
+
 } // namespace ModShowFreFun

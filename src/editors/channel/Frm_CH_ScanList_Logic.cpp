@@ -64,26 +64,9 @@ void Frm_CH_ScanList_Logic::CommandOut_Click()
 
 void Frm_CH_ScanList_Logic::Command_Order_Click(int index)
 {
-    switch (index) {
-    case 0: ModShowFreFun::SortListView(members, 0); break;
-    case 1: ModShowFreFun::SortListView(members, 1); break;
-    case 2:
-    case 3: {
-        const int n = members.current();
-        if (n == 0) {
-            platform::msgBox(ModFunLang::GetLangText(99131));
-            return;
-        }
-        if (index == 2 && n > 1)
-            ModShowFreFun::MoveListItemUp(members, OrderColumn, n);
-        else if (index == 3 && n < members.count())
-            ModShowFreFun::MoveListItemDown(members, OrderColumn, n);
-        break;
-    }
-    case 4: ModShowFreFun::SortListView(available, 0); break;
-    case 5: ModShowFreFun::SortListView(available, 1); break;
-    default: break;
-    }
+    // The members sort by their three-digit number (the item text), which is also number order.
+    if (!ModShowFreFun::OrderMembers(available, members, index, {0, 1, OrderColumn}))
+        platform::msgBox(ModFunLang::GetLangText(99131));
 }
 
 void Frm_CH_ScanList_Logic::CommandOK_Click()

@@ -97,26 +97,8 @@ void Frm_X_Zone_Logic::CommandOut_Click()
 
 void Frm_X_Zone_Logic::Command_Order_Click(int i)
 {
-    switch (i) {
-    case 0: ModShowFreFun::SortListView(members, kNumberColumn); break;
-    case 1: ModShowFreFun::SortListView(members, kNameColumn); break;
-    case 2:
-    case 3: {
-        const int n = members.current();
-        if (n == 0) {
-            ShowMessage(99002);
-            break;
-        }
-        if (i == 2 && n > 1)
-            ModShowFreFun::MoveListItemUp(members, kUpDownColumn, n);
-        else if (i == 3 && n < members.count())
-            ModShowFreFun::MoveListItemDown(members, kUpDownColumn, n);
-        break;
-    }
-    case 4: ModShowFreFun::SortListView(available, kNumberColumn); break;
-    case 5: ModShowFreFun::SortListView(available, kNameColumn); break;
-    default: break;
-    }
+    if (!ModShowFreFun::OrderMembers(available, members, i, {kNumberColumn, kNameColumn, kUpDownColumn}))
+        ShowMessage(99002);
 }
 
 bool Frm_X_Zone_Logic::SaveRecord()

@@ -13,10 +13,52 @@
 #include "editors/channel/Frm_X_CH_Logic.h"
 #include "platform/Ini.h"
 #include "platform/Prompt.h"
+#include "platform/QtPrompter.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
+
+// Real dialogs, message boxes answered at once with their first button and recorded.
+class QuietPrompter : public platform::QtPrompter
+{
+public:
+    QStringList messages;
+    platform::Answer message(const QString& text, const QString&, platform::Buttons buttons, platform::Icon) override
+    {
+        messages << text;
+        return platform::defaultAnswer(buttons);
+    }
+};
+
+// Records the grid rows and grids the editor asks the main window to redraw.
+class RowLog : public MainWindowService
+{
+public:
+    QList<std::pair<int, int>> rows;
+    QList<int> grids;
+    void Form_ReLoad() override {}
+    void LoadShowTree() override {}
+    void ShowListByData() override {}
+    void ReShow_GridData(int listKind) override { grids << listKind; }
+    void ShowGridRowByData(int listKind, int row) override { rows << std::pair{listKind, row}; }
+    QString caption() const override { return {}; }
+    void setCaption(const QString&) override {}
+};
+
+// Runs action on the modal dialog once one is up (from a timer, while its exec runs).
+inline void onModal(std::function<void(QWidget*)> action)
+{
+    QTimer::singleShot(0, [action] {
+        if (QWidget* w = QApplication::activeModalWidget())
+            action(w);
+        else
+            onModal(action);
+    });
+}
 
 class ChannelEditorFixture : public ::testing::Test
 {

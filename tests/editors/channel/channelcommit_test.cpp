@@ -11,21 +11,6 @@
 
 namespace {
 
-// Records the rows the editor asks the main window to redraw.
-class RowLog : public MainWindowService
-{
-public:
-    QList<std::pair<int, int>> rows;
-    QList<int> grids;
-    void Form_ReLoad() override {}
-    void LoadShowTree() override {}
-    void ShowListByData() override {}
-    void ReShow_GridData(int listKind) override { grids << listKind; }
-    void ShowGridRowByData(int listKind, int row) override { rows << std::pair{listKind, row}; }
-    QString caption() const override { return {}; }
-    void setCaption(const QString&) override {}
-};
-
 class ChannelCommitTest : public ChannelLogicFixture
 {
 protected:

@@ -3,7 +3,10 @@
 #include "ChannelEditorFixture.h"
 
 #include "codeplug/ModPreFile.h"
+#include "editors/channel/ui/Frm_Contact_Sel.h"
 #include "editors/channel/ui/Frm_X_CH.h"
+#include "codeplug/ContactPicker.h"
+#include "mainwin/ListGridModel.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "mainwin/ui/frmMain.h"
 #include "platform/QtPrompter.h"
@@ -16,22 +19,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
 namespace {
-
-// Message boxes are answered OK at once; dialogs run for real.
-class QuietPrompter : public platform::QtPrompter
-{
-public:
-    QStringList messages;
-    platform::Answer message(const QString& text, const QString&, platform::Buttons buttons, platform::Icon) override
-    {
-        messages << text;
-        return platform::defaultAnswer(buttons);
-    }
-};
 
 class ChannelDialogTest : public ChannelEditorFixture
 {
@@ -56,17 +48,6 @@ protected:
     QuietPrompter real;
     platform::ScopedPrompter useReal{real};
 };
-
-// Runs action on the modal dialog once it is up.
-void onModal(std::function<void(QWidget*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        if (QWidget* w = QApplication::activeModalWidget())
-            action(w);
-        else
-            onModal(action);
-    });
-}
 
 } // namespace
 
@@ -207,4 +188,71 @@ TEST_F(ChannelDialogTest, GridDoubleClickOpensTheChannelAndCancelChangesNothing)
     QFile a(before), b(after);
     ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     EXPECT_EQ(a.readAll(), b.readAll());
+}
+
+TEST_F(ChannelDialogTest, EditedChannelShowsInItsGridRowAndSurvivesSaveAndOpen)
+{
+    gRadioIdList[0].Valid = 1;
+    gRadioIdList[0].Name = QStringLiteral("Main");
+    gRadioIdList[3].Valid = 1;
+    gRadioIdList[3].Name = QStringLiteral("Radio A");
+    gRadioIdList[3].Code = 1234;
+    for (ContactRec& c : gContactList)
+        c.Valid = 0;
+    addContact(4, QStringLiteral("Base"), 1001);
+    addContact(8, QStringLiteral("Car"), 2002);
+    channel(1).Type = 0;
+    channel(1).Call_ID = 4;
+    frmMain_Launchers::clear();
+    Frm_X_CH::Install();
+    Frm_Contact_Sel::Install();
+    {
+        frmMain w;
+        w.show();
+        w.grid(ListKind::Channel)->setRow(1);
+        onModal([&](QWidget* m) {
+            auto* dlg = qobject_cast<Frm_X_CH*>(m);
+            ASSERT_NE(dlg, nullptr);
+            QApplication::setActiveWindow(dlg);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
+            dlg->Text1[0]->setFocus(Qt::TabFocusReason);
+            dlg->Text1[0]->selectAll();
+            QTest::keyClicks(dlg->Text1[0], QStringLiteral("438.5"));
+            QTest::keyClick(dlg->Text1[0], Qt::Key_Tab);
+            dlg->Text1[1]->setFocus(Qt::TabFocusReason);
+            dlg->Text1[1]->selectAll();
+            QTest::keyClicks(dlg->Text1[1], QStringLiteral("431.5"));
+            QTest::keyClick(dlg->Text1[1], Qt::Key_Tab);
+            dlg->Combo1[0]->setCurrentIndex(1);  // digital
+            dlg->Combo1[6]->setCurrentIndex(dlg->Combo1[6]->findText(QStringLiteral("Radio A")));
+            QTimer::singleShot(0, [] {
+                QWidget* picker = QApplication::activeModalWidget();
+                auto* grid = picker ? picker->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1")) : nullptr;
+                ASSERT_NE(grid, nullptr);
+                grid->setCurrentCell(0, 1);  // Base, Car
+                QTest::keyClick(grid, Qt::Key_Return);
+            });
+            QTest::mouseClick(dlg->Command_Contact, Qt::LeftButton);
+            EXPECT_EQ(dlg->Command_Contact->text(), "Car");
+            QTest::mouseClick(dlg->CommandOK, Qt::LeftButton);
+        });
+        w.MSFlexGrid1_DblClick(ListKind::Channel);
+        const ListGridModel* g = w.gridModel(ListKind::Channel);
+        EXPECT_EQ(g->text(1, 1), "438.50000");
+        EXPECT_EQ(g->text(1, 2), "431.50000");
+        EXPECT_EQ(g->text(1, 3), text(10054));
+        EXPECT_EQ(g->text(1, 9), "Car");
+        EXPECT_EQ(g->text(1, 10), "Radio A");
+    }
+    ContactPicker::function() = nullptr;
+    frmMain_Launchers::clear();
+    const ChannelRec edited = channel(1);
+    EXPECT_EQ(edited.Dup, 2);
+    EXPECT_EQ(edited.Call_ID, 8);
+    EXPECT_EQ(edited.Own_ID, 3);
+    const QString path = user.filePath("edited.rdt");
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path));
+    channel(1) = ChannelRec{};
+    ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path));
+    EXPECT_EQ(channel(1), edited);
 }

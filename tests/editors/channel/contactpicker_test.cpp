@@ -144,23 +144,6 @@ TEST_F(ContactPickerTest, PickFunctionKeepsTheInputsWithoutAPick)
     EXPECT_FALSE(ContactPicker::Pick(false, QStringLiteral("Mine"), 12).done);
 }
 
-namespace {
-
-// Runs action on the modal dialog the picker shows, once it is up.
-void onModal(std::function<void(QWidget*)> action)
-{
-    QTimer::singleShot(0, [action] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w) {
-            onModal(action);
-            return;
-        }
-        action(w);
-    });
-}
-
-} // namespace
-
 TEST_F(ContactPickerTest, DialogOverTenThousandContactsPicksTheMarkedOneOnEnter)
 {
     platform::QtPrompter real;

@@ -21,30 +21,6 @@
 
 namespace {
 
-class QuietPrompter : public platform::QtPrompter
-{
-public:
-    QStringList messages;
-    platform::Answer message(const QString& text, const QString&, platform::Buttons buttons, platform::Icon) override
-    {
-        messages << text;
-        return platform::defaultAnswer(buttons);
-    }
-};
-
-class RowCounter : public MainWindowService
-{
-public:
-    QList<int> rows;
-    void Form_ReLoad() override {}
-    void LoadShowTree() override {}
-    void ShowListByData() override {}
-    void ReShow_GridData(int) override {}
-    void ShowGridRowByData(int, int row) override { rows << row; }
-    QString caption() const override { return {}; }
-    void setCaption(const QString&) override {}
-};
-
 class FreqBoxTest : public ChannelEditorFixture
 {
 protected:
@@ -75,7 +51,7 @@ protected:
 
     QuietPrompter real;
     platform::ScopedPrompter useReal{real};
-    RowCounter main;
+    RowLog main;
     std::unique_ptr<Frm_X_CH> dlg;
 };
 
@@ -129,7 +105,7 @@ TEST_F(FreqBoxTest, DoubleClickOnNextCommitsOnceAfter200ms)
     QTRY_COMPARE(main.rows.size(), 1);
     EXPECT_GE(clock.elapsed(), 200);
     QTest::qWait(300);
-    EXPECT_EQ(main.rows, QList<int>({1}));
+    EXPECT_EQ(main.rows, (QList<std::pair<int, int>>{{0, 1}}));
     EXPECT_EQ(gGridRow[ListKind::Channel], 2);
     EXPECT_EQ(dlg->windowTitle(), text(20000) + "---002");
 }
