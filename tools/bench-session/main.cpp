@@ -1,6 +1,9 @@
 // session-bench: a full codeplug write and then a full codeplug read against the simulated radio
-// paced at 921,600 baud, headless through the real serial-port code. Prints, per session, the
-// session time, the bytes on the wire, the wire time and the ratio of the two.
+// paced at 921,600 baud, headless through the real serial-port code; after each, the same frames
+// through the floor client on the same pseudo-terminal. Prints, per session, the application's
+// time, the floor's time, the wire time and their ratios, and the CPU time per exchange (which a
+// busy machine disturbs less than the wall-clock figures).
+#include "FloorClient.h"
 #include "RadioSim.h"
 
 #include "codeplug/ModInitData.h"
@@ -18,10 +21,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -120,20 +127,61 @@ public:
     }
 };
 
-bool runSession(const char* name, radiosim::Simulator& sim, bool (*start)())
+// The frames the PC sent in the simulator's log, each with the reply it got.
+std::vector<floorclient::Exchange> exchangesOf(const std::vector<radiosim::LogEntry>& log)
 {
+    std::vector<floorclient::Exchange> out;
+    for (const auto& e : log) {
+        if (e.dir == radiosim::Direction::FromPc) {
+            if (e.kind == radiosim::FrameKind::Unknown)
+                continue;
+            out.push_back({e.bytes, {}, e.kind == radiosim::FrameKind::End});
+        } else if (!out.empty()) {
+            out.back().reply.insert(out.back().reply.end(), e.bytes.begin(), e.bytes.end());
+        }
+    }
+    return out;
+}
+
+double threadCpuSeconds()
+{
+    timespec ts {};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+}
+
+// Runs a session through the application, then the same frames through the floor client.
+bool runSession(const char* name, radiosim::Simulator& sim, bool (*start)(), unsigned turnaroundUs)
+{
+    sim.clearLogs();
     const uint64_t rx0 = sim.bytesReceived(), tx0 = sim.bytesSent();
+    const double cpu0 = threadCpuSeconds();
     QElapsedTimer clock;
     clock.start();
     const bool started = start();
     const double secs = clock.nsecsElapsed() / 1e9;
+    const double cpu = threadCpuSeconds() - cpu0;
     const bool ok = started && ModFun_Pro::LastSessionOk();
     const uint64_t bytes = (sim.bytesReceived() - rx0) + (sim.bytesSent() - tx0);
     const double wire = double(bytes) * 10 / 921600; // always the real line's wire time
-    std::printf("%-6s %s  session %.2f s  wire bytes %llu  wire time %.2f s  ratio %.3f\n", name,
-                ok ? "ok    " : "FAILED", secs, static_cast<unsigned long long>(bytes), wire,
-                wire > 0 ? secs / wire : 0.0);
-    return ok;
+    const auto exchanges = exchangesOf(sim.frameLog());
+    sim.clearLogs();
+    const floorclient::Result fl = floorclient::run(sim.ttyPath(), exchanges);
+    const size_t n = std::max<size_t>(exchanges.size(), 1);
+    std::printf("%-6s %s  exchanges %zu  wire bytes %llu\n", name, ok ? "ok" : "FAILED", exchanges.size(),
+                static_cast<unsigned long long>(bytes));
+    if (!fl.ok || fl.mismatches > 0)
+        std::printf("%-6s floor FAILED: %s (%zu replies differ)\n", name, fl.error.c_str(), fl.mismatches);
+    std::printf("%-6s program %.2f s  floor %.2f s  wire %.2f s  program/floor %.3f  floor/wire %.3f\n", name, secs,
+                fl.seconds, wire, fl.seconds > 0 ? secs / fl.seconds : 0.0, wire > 0 ? fl.seconds / wire : 0.0);
+    if (turnaroundUs > 0) {
+        const double wt = wire + double(exchanges.size()) * turnaroundUs / 1e6;
+        std::printf("%-6s wire+turnaround %.2f s  program/(wire+turnaround) %.3f  floor/(wire+turnaround) %.3f\n",
+                    name, wt, secs / wt, fl.seconds / wt);
+    }
+    std::printf("%-6s CPU per exchange: program %.1f us  floor %.1f us\n", name, cpu * 1e6 / double(n),
+                fl.cpuSeconds * 1e6 / double(n));
+    return ok && fl.ok && fl.mismatches == 0;
 }
 
 } // namespace
@@ -183,8 +231,8 @@ int main(int argc, char** argv)
         ModComm::SetCommDataByAll();
         std::printf("encode-all alone: %.2f s\n", clock.nsecsElapsed() / 1e9);
     }
-    const bool w = runSession("write", sim, &RadioSession::WriteCodeplug);
-    const bool r = runSession("read", sim, &RadioSession::ReadCodeplug);
+    const bool w = runSession("write", sim, &RadioSession::WriteCodeplug, turnaroundUs);
+    const bool r = runSession("read", sim, &RadioSession::ReadCodeplug, turnaroundUs);
     sim.stop();
     return w && r ? 0 : 1;
 }

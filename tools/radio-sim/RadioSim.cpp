@@ -7,8 +7,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace radiosim {
@@ -56,6 +58,9 @@ Bytes indexReply(const SimRecording& r)
     b[33] = 0x06;
     return b;
 }
+
+// Replies due within this time are slept for rather than polled for.
+constexpr auto kSleepHorizon = std::chrono::milliseconds(20);
 
 bool faultMatches(const Fault& f, uint32_t index)
 {
@@ -325,10 +330,12 @@ void Simulator::run()
     if (master_ < 0)
         return;
     const auto gap = std::chrono::milliseconds(opt_.frameGapMs);
+    // The kernel may otherwise wake a sleeper up to 50 us late, which would show as line time.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     uint8_t buf[4096];
     while (!stopRequested_) {
         auto now = Clock::now();
-        bool haveWake = false, wantOut = false;
+        bool haveWake = false, wantOut = false, partialFrame = false;
         Clock::time_point wakeAt {};
         {
             std::lock_guard lock(mu_);
@@ -343,10 +350,20 @@ void Simulator::run()
                 wakeAt = out_.front().due;
                 wantOut = wakeAt <= now; // the master could not take it all
             }
-            if (!rx_.empty()) {
+            partialFrame = !rx_.empty();
+            if (partialFrame) {
                 wakeAt = haveWake ? std::min(wakeAt, lastRx_ + gap) : lastRx_ + gap;
                 haveWake = true;
             }
+        }
+        if (haveWake && !wantOut && !partialFrame && wakeAt - now <= kSleepHorizon) {
+            // A reply due shortly: sleep to its absolute deadline, so pacing does not drift by the
+            // time spent here. A PC waiting for that reply sends nothing meanwhile.
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wakeAt.time_since_epoch()).count();
+            const timespec at {time_t(ns / 1000000000), long(ns % 1000000000)};
+            while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+            }
+            continue;
         }
         timespec ts {};
         if (haveWake) {
