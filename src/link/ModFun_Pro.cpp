@@ -14,6 +14,7 @@
 #include "link/SessionUi.h"
 #include "memmap/ModComm.h"
 #include "platform/Prompt.h"
+#include "platform/SerialPort.h"
 
 #include <exception>
 
@@ -63,12 +64,6 @@ void trace(const char* text)
         Mod_Log::AddLogText(QString::fromUtf8(text));
 }
 
-// Device path of a port name ("ttyUSB0" lives in /dev).
-QString devicePath(const QString& port)
-{
-    return port.startsWith(QLatin1Char('/')) ? port : QStringLiteral("/dev/") + port;
-}
-
 // The group that owns the device, "" when unknown.
 QString owningGroup(const QString& path)
 {
@@ -83,7 +78,7 @@ QString owningGroup(const QString& path)
 // Users outside the device's group cannot open it; say how to fix it.
 void showPermissionHint(const QString& port)
 {
-    const QString path = devicePath(port);
+    const QString path = platform::serial::devicePath(port);
     QString group = owningGroup(path);
     if (group.isEmpty())
         group = QStringLiteral("dialout");

@@ -8,17 +8,18 @@
 #include "link/Mod_Log.h"
 #include "platform/Ini.h"
 #include "platform/Paths.h"
+#include "platform/SerialPort.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QSerialPort>
 #include <QThread>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
-#include <memory>
 
-#include <linux/serial.h>
-#include <sys/ioctl.h>
+#include <poll.h>
+#include <unistd.h>
 
 bool gCommWaitReply = false;
 CommFrame gCommTxFrame;
@@ -30,48 +31,76 @@ int gCommRetryCount = 0;
 
 namespace {
 
-std::unique_ptr<QSerialPort> gPort;
+using Clock = std::chrono::steady_clock;
+
+// The window system gets a pass at most this often during a session: often enough that the
+// progress window repaints and timers fire, rare enough to cost next to nothing per frame.
+constexpr auto kWindowPassEvery = std::chrono::milliseconds(5);
+
+int gFd = -1; // the session's port, -1 when closed
 Mod_basComm::OpenError gLastOpenError = Mod_basComm::OpenError::None;
 std::function<Mod_basComm::OpenError(const QString&)> gOpenFault;
 int gWriteTimeout = 300;
 double gTimeoutScale = 1.0;
 std::array<uint8_t, 128> gReadBuf{};
+Clock::time_point gLastWindowPass;
 
-QSerialPort* portFor(int32_t handle)
+int fdFor(int32_t handle)
 {
-    if (handle == 0 || !gPort || !gPort->isOpen())
-        return nullptr;
-    return gPort.get();
+    return handle != 0 && handle == gFd ? gFd : -1;
 }
 
-Mod_basComm::OpenError mapError(QSerialPort::SerialPortError e)
+Mod_basComm::OpenError toOpenError(platform::serial::OpenError e)
 {
     switch (e) {
-    case QSerialPort::NoError:
+    case platform::serial::OpenError::None:
         return Mod_basComm::OpenError::None;
-    case QSerialPort::DeviceNotFoundError:
+    case platform::serial::OpenError::NotFound:
         return Mod_basComm::OpenError::NotFound;
-    case QSerialPort::PermissionError:
+    case platform::serial::OpenError::Permission:
         return Mod_basComm::OpenError::Permission;
-    case QSerialPort::OpenError:
+    case platform::serial::OpenError::Busy:
         return Mod_basComm::OpenError::Busy;
-    default:
-        return Mod_basComm::OpenError::Other;
+    case platform::serial::OpenError::Other:
+        break;
+    }
+    return Mod_basComm::OpenError::Other;
+}
+
+Clock::duration msToDuration(double ms)
+{
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms));
+}
+
+// Waits until fd is readable (or writable) or until the deadline; true when it is.
+bool waitFor(int fd, short events, Clock::time_point deadline)
+{
+    for (;;) {
+        const auto left = deadline - Clock::now();
+        if (left <= Clock::duration::zero())
+            return false;
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+        const timespec ts {time_t(ns / 1000000000), long(ns % 1000000000)};
+        pollfd p {fd, events, 0};
+        const int r = ::ppoll(&p, 1, &ts, nullptr);
+        if (r > 0)
+            return true;
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return false;
     }
 }
 
-// USB-serial adapters hold each reply for their latency timer unless asked not to; drivers and
-// pseudo-terminals without the setting are left as they are.
-void requestLowLatency(int fd)
+bool windowPassDue(Clock::time_point now)
 {
-    serial_struct ss;
-    std::memset(&ss, 0, sizeof ss);
-    if (::ioctl(fd, TIOCGSERIAL, &ss) != 0)
-        return;
-    if (ss.flags & ASYNC_LOW_LATENCY)
-        return;
-    ss.flags |= ASYNC_LOW_LATENCY;
-    (void)::ioctl(fd, TIOCSSERIAL, &ss);
+    return now - gLastWindowPass >= kWindowPassEvery;
+}
+
+void windowPass(QEventLoop::ProcessEventsFlags flags)
+{
+    QCoreApplication::processEvents(flags);
+    gLastWindowPass = Clock::now();
 }
 
 } // namespace
@@ -98,22 +127,15 @@ int32_t OpenPort(const QString& port)
             return 0;
         }
     }
-    auto p = std::make_unique<QSerialPort>();
-    p->setPortName(port);
-    if (!p->open(QIODevice::ReadWrite)) {
-        gLastOpenError = mapError(p->error());
-        if (gLastOpenError == OpenError::None)
-            gLastOpenError = OpenError::Other;
+    platform::serial::OpenError e = platform::serial::OpenError::None;
+    const int fd = platform::serial::open(port, &e);
+    if (fd < 0) {
+        gLastOpenError = toOpenError(e);
         return 0;
     }
-    const int fd = static_cast<int>(p->handle());
-    if (fd <= 0) {
-        p->close();
-        gLastOpenError = OpenError::Other;
-        return 0;
-    }
-    requestLowLatency(fd);
-    gPort = std::move(p);
+    if (gFd >= 0)
+        platform::serial::close(gFd); // one session port at a time
+    gFd = fd;
     return fd;
 }
 
@@ -124,17 +146,16 @@ OpenError LastOpenError()
 
 bool SetPortState(int32_t handle, int32_t baudRate, int byteSize, int parity)
 {
-    QSerialPort* p = portFor(handle);
-    if (!p || byteSize != 8 || parity != 0)
+    const int fd = fdFor(handle);
+    if (fd < 0 || byteSize != 8 || parity != 0)
         return false;
     // One stop bit: the radio's line needs no more, and 1.5 is not valid with 8 data bits.
-    return p->setBaudRate(baudRate) && p->setDataBits(QSerialPort::Data8) && p->setParity(QSerialPort::NoParity)
-        && p->setStopBits(QSerialPort::OneStop) && p->setFlowControl(QSerialPort::NoFlowControl);
+    return platform::serial::setLine(fd, baudRate);
 }
 
 bool SetPortTimeouts(int32_t handle, double t, int w)
 {
-    if (!portFor(handle))
+    if (fdFor(handle) < 0)
         return false;
     gCommReadTimeout = t;
     gWriteTimeout = w;
@@ -143,47 +164,48 @@ bool SetPortTimeouts(int32_t handle, double t, int w)
 
 void PurgePort(int32_t handle, bool rx, bool tx)
 {
-    QSerialPort* p = portFor(handle);
-    if (!p || (!rx && !tx))
-        return;
-    if (rx && p->bytesAvailable() > 0)
-        p->skip(p->bytesAvailable());
-    p->clear(rx && tx ? QSerialPort::AllDirections : rx ? QSerialPort::Input : QSerialPort::Output);
+    platform::serial::purge(fdFor(handle), rx, tx);
 }
 
 int ReadPort(int32_t handle)
 {
-    QSerialPort* p = portFor(handle);
+    const int fd = fdFor(handle);
     const int want = std::clamp(gCommReplyLen, 0, static_cast<int>(gReadBuf.size()));
-    if (!p || want == 0)
+    if (fd < 0 || want == 0)
         return 0;
-    const qint64 t = std::max<qint64>(1, static_cast<qint64>(gCommReadTimeout * gTimeoutScale));
-    const qint64 total = t * want + t; // overall deadline of the read
-    QElapsedTimer clock;
-    clock.start();
-    qint64 lastByteAt = 0;
+    const double tMs = std::max(1.0, gCommReadTimeout * gTimeoutScale);
+    const auto t = msToDuration(tMs);
+    const auto start = Clock::now();
+    const auto total = start + msToDuration(tMs * want + tMs); // overall deadline of the read
+    auto lastByteAt = start;
     int got = 0;
-    char* out = reinterpret_cast<char*>(gReadBuf.data());
+    // The reply cannot be there yet when the frame has just gone out: wait first, then read.
     while (got < want) {
-        if (p->bytesAvailable() > 0) {
-            const qint64 n = p->read(out + got, want - got);
-            if (n < 0)
+        const auto deadline = got > 0 ? std::min(total, lastByteAt + t) : total; // gap after the last byte
+        auto now = Clock::now();
+        if (now >= deadline)
+            break;
+        // A long wait (a silent radio) lets the windows repaint and timers fire, but takes no user
+        // input, so nothing can start another session step meanwhile.
+        const auto passAt = gLastWindowPass + kWindowPassEvery;
+        if (!waitFor(fd, POLLIN, std::min(deadline, std::max(passAt, now)))) {
+            now = Clock::now();
+            if (now >= deadline)
                 break;
-            if (n > 0) {
-                got += static_cast<int>(n);
-                lastByteAt = clock.elapsed();
-                continue;
+            if (windowPassDue(now)) {
+                windowPass(QEventLoop::ExcludeUserInputEvents);
+                if (fdFor(handle) < 0)
+                    break; // closed meanwhile
             }
+            continue;
         }
-        const qint64 now = clock.elapsed();
-        qint64 wait = total - now;
-        if (got > 0)
-            wait = std::min(wait, lastByteAt + t - now); // the gap after the last byte
-        if (wait <= 0)
-            break;
-        if (!p->waitForReadyRead(static_cast<int>(wait)) && p->error() != QSerialPort::NoError
-            && p->error() != QSerialPort::TimeoutError)
-            break;
+        const ssize_t n = ::read(fd, gReadBuf.data() + got, static_cast<size_t>(want - got));
+        if (n > 0) {
+            got += static_cast<int>(n);
+            lastByteAt = Clock::now();
+        } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+            break; // the device went away
+        }
     }
     return got;
 }
@@ -195,28 +217,32 @@ const uint8_t* ReadBuffer()
 
 int WritePort(int32_t handle, const uint8_t* frame, int size)
 {
-    QSerialPort* p = portFor(handle);
-    if (!p || size <= 0)
+    const int fd = fdFor(handle);
+    if (fd < 0 || size <= 0)
         return 0;
-    const qint64 n = p->write(reinterpret_cast<const char*>(frame), size);
-    if (n != size)
-        return n > 0 ? static_cast<int>(n) : 0;
-    QElapsedTimer clock;
-    clock.start();
-    while (p->bytesToWrite() > 0) {
-        const qint64 left = gWriteTimeout - clock.elapsed();
-        if (left <= 0 || !p->waitForBytesWritten(static_cast<int>(left)))
+    const auto deadline = Clock::now() + std::chrono::milliseconds(gWriteTimeout);
+    int done = 0;
+    while (done < size) {
+        const ssize_t n = ::write(fd, frame + done, static_cast<size_t>(size - done));
+        if (n > 0) {
+            done += static_cast<int>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            if (!waitFor(fd, POLLOUT, deadline))
+                break;
+        } else {
             break;
+        }
     }
-    return size - static_cast<int>(p->bytesToWrite());
+    return done;
 }
 
 void ClosePort()
 {
-    if (gPort) {
-        if (gPort->isOpen())
-            gPort->close();
-        gPort.reset();
+    if (gFd >= 0) {
+        platform::serial::close(gFd);
+        gFd = -1;
     }
     gCommHandle = 0;
     gCommPortOpen = false;
@@ -225,7 +251,7 @@ void ClosePort()
 
 bool IsPortOpen()
 {
-    return gCommHandle != 0 && gPort && gPort->isOpen();
+    return gCommHandle != 0 && gFd >= 0;
 }
 
 void PumpComm()
@@ -233,11 +259,12 @@ void PumpComm()
     if (!gCommPortOpen)
         return; // a loop runs already: the frame just sent is read there
     gCommPortOpen = false;
+    windowPass(QEventLoop::AllEvents);
     while (gCommHandle != 0) {
         if (gCommWaitReply) {
-            ReceiveCommData(); // lets the window system process its events first
+            ReceiveCommData(); // gives the window system its pass first
         } else {
-            QCoreApplication::processEvents();
+            windowPass(QEventLoop::AllEvents);
             if (gCommHandle != 0 && !gCommWaitReply)
                 QThread::msleep(1); // nothing in flight (playback between commands): do not spin
         }
@@ -247,7 +274,8 @@ void PumpComm()
 void ReceiveCommData()
 {
     gCommWaitReply = false;
-    QCoreApplication::processEvents();
+    if (windowPassDue(Clock::now()))
+        windowPass(QEventLoop::AllEvents);
     const int n = ReadPort(gCommHandle);
     if (n <= 0) {
         ModCommFun::HandleNoReply();

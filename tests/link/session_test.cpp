@@ -27,11 +27,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <stdexcept>
 
@@ -558,6 +561,103 @@ TEST_F(SessionTest, ProgressWindowRunsAReadAndIgnoresTheUsersClose)
     ASSERT_FALSE(frames.empty());
     EXPECT_EQ(frames.back(), ascii("END"));
     EXPECT_EQ(countSent(ascii("END")), 1);
+}
+
+// Counts the paint events of one widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(o, e);
+    }
+};
+
+// A repeating 10 ms timer that counts how many of its periods it fired on.
+struct TenMsTicker
+{
+    QTimer timer;
+    QElapsedTimer clock;
+    int fired = 0;
+    std::function<void()> onTick;
+    TenMsTicker()
+    {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            ++fired;
+            if (onTick)
+                onTick();
+        });
+        clock.start();
+        timer.start();
+    }
+    int periods() const { return static_cast<int>(clock.elapsed() / 10); }
+};
+
+// The session leaves the window system its passes: over a paced session of more than two seconds
+// the progress window repaints and a 10 ms timer fires on most of its periods, while Cancel
+// (Escape) and a close request mid-session are ignored as before.
+TEST_F(SessionTest, ProgressWindowRepaintsAndTimersFireThroughoutAPacedSession)
+{
+    LinkUi::QtSessionUi qtUi;
+    setSessionUi(&qtUi);
+    sim.setPacing(921600, 400);
+    prompter.onExec = [](QDialog& d) { return d.exec(); };
+    PaintCounter percentText; // the bar itself repaints only when it grows by a pixel
+    FrmProgress* watched = nullptr;
+    bool cancelIgnored = false, closeIgnored = false;
+    TenMsTicker ticker;
+    ticker.onTick = [&] {
+        FrmProgress* w = qtUi.progressWindow();
+        if (!w || watched)
+            return;
+        watched = w;
+        w->Label2->installEventFilter(&percentText);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w, &esc);
+        cancelIgnored = w->isVisible();
+        QCloseEvent e;
+        QApplication::sendEvent(w, &e);
+        closeIgnored = !e.isAccepted() && w->isVisible();
+    };
+    ASSERT_TRUE(RadioSession::WriteCodeplug());
+    const int periods = ticker.periods();
+    ticker.timer.stop();
+    EXPECT_GE(ticker.clock.elapsed(), 2000) << "the session is meant to run for two seconds at least";
+    EXPECT_GE(ticker.fired * 2, periods) << ticker.fired << " of " << periods << " periods";
+    ASSERT_NE(watched, nullptr);
+    EXPECT_GE(percentText.paints, 50); // of about a hundred percent changes
+    EXPECT_TRUE(cancelIgnored);
+    EXPECT_TRUE(closeIgnored);
+    EXPECT_EQ(prompter.texts(), QStringList{T(2005)});
+    EXPECT_EQ(countSent(ascii("END")), 1);
+}
+
+// A radio that does not answer: while each read waits, the windows repaint and timers fire; the
+// tries, the Retry question and the messages are as before.
+TEST_F(SessionTest, SilentRadioLeavesTheWindowsRepaintingWhileEachReadWaits)
+{
+    Mod_basComm::SetTimeoutScale(0.1); // "PROGRAM" waits 400 ms per try instead of four seconds
+    sim.addFault(fault("program:silent"));
+    prompter.answers = {platform::Answer::Cancel};
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    PaintCounter painted;
+    window.installEventFilter(&painted);
+    TenMsTicker ticker;
+    ticker.onTick = [&] { window.update(); };
+    ASSERT_TRUE(RadioSession::ReadEmbeddedInfo());
+    const int periods = ticker.periods();
+    ticker.timer.stop();
+    EXPECT_GE(ticker.clock.elapsed(), 1100);
+    EXPECT_GE(ticker.fired * 2, periods) << ticker.fired << " of " << periods << " periods";
+    EXPECT_GE(painted.paints, 20);
+    EXPECT_EQ(prompter.texts(), (QStringList{T(2003), T(2008)}));
+    EXPECT_EQ(countSent(kProgram), 3);
 }
 
 } // namespace
