@@ -604,7 +604,10 @@ void Simulator::flushDue(Clock::time_point now)
 {
     while (!out_.empty() && out_.front().due <= now) {
         Pending& p = out_.front();
+        // Counted before the write: the PC may look at the count as soon as it has the bytes.
+        txBytes_ += uint64_t(p.bytes.size());
         const ssize_t n = ::write(master_, p.bytes.data(), p.bytes.size());
+        txBytes_ -= uint64_t(p.bytes.size() - size_t(std::max<ssize_t>(n, 0)));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -613,7 +616,6 @@ void Simulator::flushDue(Clock::time_point now)
             out_.pop_front(); // nobody to talk to; drop it
             continue;
         }
-        txBytes_ += uint64_t(n);
         addLog({sinceStartUs(Clock::now()), Direction::ToPc, p.kind, true, Bytes(p.bytes.begin(), p.bytes.begin() + n)});
         if (size_t(n) < p.bytes.size()) {
             p.bytes.erase(p.bytes.begin(), p.bytes.begin() + n);
