@@ -52,6 +52,7 @@ void numberUnused(Table& table)
 void InitAllTables()
 {
     gClipboardFlags.fill(0);
+    ModPreFile::TakeEditionLanguageTag();
     gUntitled = -1;
     gFileName = QStringLiteral("new.rdt");
     SetFileHeadModel();

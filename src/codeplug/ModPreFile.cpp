@@ -195,7 +195,8 @@ ReadResult readWholeFile(const QByteArray& bytes, CodeplugData& data, Mode mode,
         return res;
     }
 
-    rec::RecordReader r(bytes, kSettingsOffset);
+    // Every text of the file is read in the code page of its own tag.
+    rec::RecordReader r(bytes, kSettingsOffset, ModShowFreFun::TextCodePageForTag(res.tag));
     if (!r.read(data.GeneralSettings))
         return res;
     const GeneralSettingsRec& gs = data.GeneralSettings;
@@ -268,6 +269,11 @@ QString LanguageTagForEdition(const QString& editionText)
     return editionText == QLatin1String("Soft_English") ? QStringLiteral("English") : QStringLiteral("GBK    ");
 }
 
+void TakeEditionLanguageTag()
+{
+    ModShowFreFun::SetCodeplugLanguageTag(LanguageTagForEdition(gEditionText));
+}
+
 bool IsGbkRefusedOnThisSystem()
 {
     return !isChineseLocale() && gOsMajor < 6;
@@ -276,7 +282,7 @@ bool IsGbkRefusedOnThisSystem()
 std::optional<QByteArray> BuildFileImage(const CodeplugData& d, const QString& tag, RecordCounts& counts)
 {
     counts = Mod_File_Optimization::CountUsed(d);
-    rec::RecordWriter w;
+    rec::RecordWriter w(ModShowFreFun::TextCodePageForTag(tag));
     w.raw().data().reserve(kBlocksOffset + 70000 + counts[0] * 246 + counts[5] * 100);
     w.raw().bytes(kFileMagic, 5);
     w.raw().bytes(tag.leftJustified(7, u' ', true).toLatin1());
@@ -348,6 +354,7 @@ bool SaveCodeplugFile(const QString& path)
     }
 
     SaveTablesToImage();
+    ModShowFreFun::SetCodeplugLanguageTag(gLanguageTag);
     gRecordCounts = counts;
     gFileName = path;
     MainWindow::setCaption(QStringLiteral("T410[") + ModModel::GetModelName(gRadioModelCode, gBandCode)
@@ -387,6 +394,7 @@ bool OpenCodeplugFile(const QString& path)
 
     gFileMagic = res.magic;
     gFileLanguageTag = res.tag;
+    ModShowFreFun::SetCodeplugLanguageTag(res.tag);
     gRecordCounts = res.counts;
     gCodeplug.file = std::move(*fresh);
     fresh.reset();
@@ -440,7 +448,7 @@ bool ReadFileHeader(const QString& path)
             gFileMagic = magic;
             gFileLanguageTag = ModShowFreFun::RTrimNul(QString::fromLatin1(bytes->mid(5, 7)));
             auto settings = std::make_unique<GeneralSettingsRec>();
-            rec::RecordReader r(*bytes, kSettingsOffset);
+            rec::RecordReader r(*bytes, kSettingsOffset, ModShowFreFun::TextCodePageForTag(gFileLanguageTag));
             if (r.read(*settings)) {
                 gGeneralSettingsFile = *settings;
                 gGeneralSettings = *settings;

@@ -39,32 +39,39 @@ void SetFileWriter(FileWriter writer);
 
 // The tag an edition writes: "English" for "Soft_English", else "GBK" padded to 7.
 QString LanguageTagForEdition(const QString& editionText);
+// The codeplug's texts follow the tag the edition writes (File New, a radio read, the default
+// codeplug; ModShowFreFun::SetCodeplugLanguageTag).
+void TakeEditionLanguageTag();
 // True when this system may not write or open a "GBK" file (not a Chinese locale, Windows < 6).
 bool IsGbkRefusedOnThisSystem();
 
-// The complete file image of data (counts filled in, contacts packed by the tag). One progress
-// unit per record of the variable blocks and per packed contact. Nothing when the contacts do not
-// pack ("SetContacts_Compression_Error" shown once): such a file would lose contacts.
+// The complete file image of data (counts filled in, texts in the code page of the tag, contacts
+// packed by the tag). One progress unit per record of the variable blocks and per packed contact.
+// Nothing when the contacts do not pack ("SetContacts_Compression_Error" shown once): such a file
+// would lose contacts.
 std::optional<QByteArray> BuildFileImage(const CodeplugData& data, const QString& tag,
                           Mod_File_Optimization::RecordCounts& counts);
 
-// File Save to path: identity stamp, language refusal, atomic write; on success the twins take
-// the tables, gFileName := path, the caption shows it, gUntitled False, "Save File OK". On
+// File Save to path: identity stamp, language refusal, atomic write (texts in the code page of
+// the tag written); on success the twins take the tables, the codeplug takes the tag written,
+// gFileName := path, the caption shows it, gUntitled False, "Save File OK". On
 // failure (refusal, contacts that do not fit the stream, write error) shows its one message and
 // returns false with nothing written and nothing else changed.
 bool SaveCodeplugFile(const QString& path);
 // File Save to gFileName.
 bool SaveCodeplugFile();
 
-// File Open of path with every check and message; on success gFileName := path, gUntitled False,
-// the window redrawn, "Load File OK". False, with nothing changed, when refused or unreadable.
+// File Open of path with every check and message, texts read in the code page of the file's tag;
+// on success the codeplug takes that tag, gFileName := path, gUntitled False, the window redrawn,
+// "Load File OK". False, with nothing changed, when refused or unreadable.
 bool OpenCodeplugFile(const QString& path);
 // File Open of gFileName.
 bool OpenCodeplugFile();
 
-// Loads a whole default codeplug file: no model check, progress window, de-duplication, redraw
-// or success message; gUntitled untouched. On failure (silent but for the magic and language
-// messages) the tables stay and the twins take them.
+// Loads a whole default codeplug file (texts in the code page of its tag; the codeplug keeps the
+// edition's): no model check, progress window, de-duplication, redraw or success message;
+// gUntitled untouched. On failure (silent but for the magic and language messages) the tables
+// stay and the twins take them.
 bool LoadCodeplugFileByPath(const QString& path);
 
 // Takes only the general settings record of a file, then stamps the program's identity and

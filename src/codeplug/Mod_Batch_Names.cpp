@@ -64,7 +64,7 @@ QString MakeUniqueName(int listCode, int32_t slotIndex, const QString& seed, int
             name += filler;
         if (!platform::num::isNumeric(name.right(digits)))
             name += filler;
-        if (ModShowFreFun::AnsiByteLength(name) > width)
+        if (ModShowFreFun::TextByteLength(name) > width)
             name.remove(0, 1);
         ++counter;
         const QString number = QString::number(counter);

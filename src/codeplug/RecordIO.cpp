@@ -8,7 +8,7 @@ namespace rec {
 
 QByteArray encodeFixedText(const char16_t* ch, std::size_t n, int codePage)
 {
-    // Plain ASCII (NULs and blanks included) is the same in every ANSI code page; most names
+    // Plain ASCII (NULs and blanks included) is the same in every code page the program uses; most names
     // are, so skip the converter for them.
     bool ascii = true;
     for (std::size_t i = 0; i < n && ascii; ++i)

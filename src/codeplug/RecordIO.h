@@ -1,9 +1,10 @@
 #pragma once
 // The on-disk form of records, shared by the codeplug file, Default.ini and the recording file:
 // fields in declared order with no gaps, little-endian; Byte 1, Integer 2, Long 4, Double 8
-// bytes; a fixed text of N characters as exactly N bytes of the ANSI code page (the N
-// characters converted, cut to N bytes, a double-byte character may be split; zero bytes fill
-// up should the conversion come out shorter); nested records and arrays in place.
+// bytes; a fixed text of N characters as exactly N bytes of a code page, by default the
+// codeplug's text code page (ModShowFreFun::TextCodePage(); the N characters converted, cut to N
+// bytes, a double-byte character may be split; zero bytes fill up should the conversion come out
+// shorter); nested records and arrays in place.
 // The one variable field, RecordTextRec::Data, is a data block: dimension count (Integer, 0 for
 // no data, else 1), then element count and lower bound (Long each, lower bound 0) and the bytes.
 //
@@ -12,6 +13,7 @@
 //   rec::RecordReader r(bytes);  if (!r.read(channel)) { ... r.error() ... }
 //   rec::toBytes(record), rec::fromBytes(bytes, record), rec::diskSize<ChannelRec>()
 #include "codeplug/RecordFields.h"
+#include "core/ModShowFreFun.h"
 #include "platform/BinaryIO.h"
 #include "platform/Locale.h"
 
@@ -47,8 +49,8 @@ void decodeFixedText(const QByteArray& bytes, FixedText<N>& t, int codePage)
 class RecordWriter
 {
 public:
-    // The code page of fixed texts defaults to the system's ANSI code page.
-    explicit RecordWriter(int codePage = platform::locale::ansiCodePage()) : cp_(codePage) {}
+    // The code page of fixed texts defaults to the codeplug's.
+    explicit RecordWriter(int codePage = ModShowFreFun::TextCodePage()) : cp_(codePage) {}
 
     // Appends a record, a field, an array of them or an alert-tone block.
     template <class T>
@@ -74,7 +76,7 @@ class RecordReader
 {
 public:
     explicit RecordReader(const QByteArray& data, qsizetype pos = 0,
-                          int codePage = platform::locale::ansiCodePage())
+                          int codePage = ModShowFreFun::TextCodePage())
         : in_(data, pos), cp_(codePage)
     {
     }
@@ -232,7 +234,7 @@ qsizetype diskSize()
 
 // The value in its on-disk form.
 template <class T>
-QByteArray toBytes(const T& v, int codePage = platform::locale::ansiCodePage())
+QByteArray toBytes(const T& v, int codePage = ModShowFreFun::TextCodePage())
 {
     RecordWriter w(codePage);
     w.write(v);
@@ -242,7 +244,7 @@ QByteArray toBytes(const T& v, int codePage = platform::locale::ansiCodePage())
 // Reads the value from the start of bytes; false when they are too short or malformed.
 // Bytes beyond the value are ignored.
 template <class T>
-bool fromBytes(const QByteArray& bytes, T& v, int codePage = platform::locale::ansiCodePage())
+bool fromBytes(const QByteArray& bytes, T& v, int codePage = ModShowFreFun::TextCodePage())
 {
     RecordReader r(bytes, 0, codePage);
     return r.read(v);

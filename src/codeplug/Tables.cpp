@@ -1,5 +1,7 @@
 #include "codeplug/Tables.h"
 
+#include "core/ModShowFreFun.h"
+
 #include <memory>
 
 namespace {
@@ -17,6 +19,7 @@ void ResetCodeplugState()
     // Built on the heap: the objects are far too large for the stack.
     gCodeplug = *std::make_unique<Codeplug>();
     gRun = *std::make_unique<CodeplugRunState>();
+    ModShowFreFun::SetCodeplugLanguageTag({});
 }
 
 #define T410_WORK(type, name, member) type& name = codeplugStorage.work.member;

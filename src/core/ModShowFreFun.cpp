@@ -71,14 +71,65 @@ int TextCodePageFor(QStringView sysLcidHex, int osMajor, int ansiCodePage)
     return platform::cp::Gbk;
 }
 
+namespace {
+// The cleaned tag of the codeplug in memory, and whether it is "GBK".
+QString gCodeplugTag;
+bool gCodeplugGbk = false;
+
+bool isGbkTag(QStringView tag)
+{
+    return RTrimNulView(tag) == u"GBK";
+}
+} // namespace
+
+void SetCodeplugLanguageTag(QStringView tag)
+{
+    gCodeplugTag = RTrimNul(tag);
+    gCodeplugGbk = isGbkTag(tag);
+}
+
+QString CodeplugLanguageTag()
+{
+    return gCodeplugTag;
+}
+
+int TextCodePageForTag(QStringView tag)
+{
+    return isGbkTag(tag) ? platform::cp::Gbk : platform::locale::ansiCodePage();
+}
+
 int TextCodePage()
 {
+    return gCodeplugGbk ? platform::cp::Gbk : platform::locale::ansiCodePage();
+}
+
+int RadioTextCodePage()
+{
+    if (gCodeplugGbk)
+        return platform::cp::Gbk;
     // The ANSI code page is looked up only when the rule can choose it.
     const bool chinese = gSysLcidHex == u"404" || gSysLcidHex == u"804";
     const bool ansiLocale = gSysLcidHex == u"407" || gSysLcidHex == u"419";
     if ((!chinese && gOsMajor < 6) || ansiLocale)
         return platform::locale::ansiCodePage();
     return platform::cp::Gbk;
+}
+
+QByteArray ToTextBytes(const QString& text)
+{
+    return isSevenBit(text) ? text.toLatin1() : platform::cp::fromUnicode(text, TextCodePage());
+}
+
+QString FromTextBytes(const QByteArray& bytes)
+{
+    return isSevenBit(bytes) ? QString::fromLatin1(bytes) : platform::cp::toUnicode(bytes, TextCodePage());
+}
+
+int TextByteLength(const QString& text)
+{
+    if (isSevenBit(text))
+        return static_cast<int>(text.size());
+    return platform::cp::byteLength(text, TextCodePage());
 }
 
 QByteArray ToCodePageBytes(const QString& text, int codePage)
@@ -101,7 +152,7 @@ bool SetCommDataByStr(std::span<uint8_t> image, int64_t addr, const QString& tex
         return count == 0;
     if (!inside(image.size(), addr, count))
         return false;
-    const QByteArray bytes = ToCodePageBytes(text, TextCodePage());
+    const QByteArray bytes = ToCodePageBytes(text, RadioTextCodePage());
     const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), static_cast<std::size_t>(bytes.size()));
     uint8_t* dst = image.data() + addr;
     std::memcpy(dst, bytes.constData(), n);
@@ -120,7 +171,7 @@ QString GetStrFromCommData(std::span<const uint8_t> image, int64_t addr, int32_t
             ++n;
         if (n > 0) {
             const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(src), static_cast<qsizetype>(n));
-            out = RTrimNul(FromCodePageBytes(bytes, TextCodePage()));
+            out = RTrimNul(FromCodePageBytes(bytes, RadioTextCodePage()));
         }
     }
     out.append(QChar(u'\0'));

@@ -32,16 +32,37 @@ QString TrimNul(const FixedText<N>& text) { return TrimNul(text.view()); }
 // and the system ANSI code page: the ANSI one for "407", "419", and for non-Chinese locales before
 // version 6; GBK (936) otherwise.
 int TextCodePageFor(QStringView sysLcidHex, int osMajor, int ansiCodePage);
-// The same for this run (gSysLcidHex, gOsMajor and the system ANSI code page).
-int TextCodePage();
 
-// Writes exactly count bytes at addr: text in the radio-text code page, cut after count bytes (a
+// ---- The codeplug's text code page ----
+// The language tag of the codeplug in memory decides the code page of its texts: a "GBK" codeplug
+// keeps them in GBK (936) on every system; any other tag ("English", or none before the first
+// codeplug) keeps the system's own code pages. File Open takes the file's tag, a successful Save
+// the tag it wrote; File New, a radio read and the default-file load take the edition's.
+void SetCodeplugLanguageTag(QStringView tag);
+// The tag the codeplug's texts follow, cleaned ("GBK", "English"; "" before any codeplug).
+QString CodeplugLanguageTag();
+// Code page of the texts of a codeplug tagged so: 936 for "GBK" (cleaned), else the system ANSI
+// code page.
+int TextCodePageForTag(QStringView tag);
+// Code page of the codeplug's texts outside the radio: the fixed texts of the codeplug file, the
+// byte limits and cuts of names, list files and the database.
+int TextCodePage();
+// Code page of the codeplug's texts in the radio memory image: 936 for a "GBK" codeplug, else
+// TextCodePageFor this system (gSysLcidHex, gOsMajor, the system ANSI code page).
+int RadioTextCodePage();
+// Text to bytes, bytes to text and the byte count in TextCodePage() (unmappable characters
+// become "?", one byte each).
+QByteArray ToTextBytes(const QString& text);
+QString FromTextBytes(const QByteArray& bytes);
+int TextByteLength(const QString& text);
+
+// Writes exactly count bytes at addr: text in RadioTextCodePage(), cut after count bytes (a
 // double-byte character may be split), then zeros. False, and nothing written, when the range
 // lies outside the image.
 bool SetCommDataByStr(std::span<uint8_t> image, int64_t addr, const QString& text, int32_t count);
 
-// Reads up to count bytes at addr, stopping before the first 0x00 or 0xFF, converts them with the
-// radio-text code page, cleans with RTrimNul and appends one NUL.
+// Reads up to count bytes at addr, stopping before the first 0x00 or 0xFF, converts them with
+// RadioTextCodePage(), cleans with RTrimNul and appends one NUL.
 QString GetStrFromCommData(std::span<const uint8_t> image, int64_t addr, int32_t count);
 
 // Writes count bytes at addr: the system ANSI code of each character, then zeros. A character that
@@ -57,7 +78,8 @@ QString GetLongText(int32_t value);
 // Text to bytes and back in GBK (code page 936); unmappable characters become "?".
 QByteArray ToGbkBytes(const QString& text);
 QString FromGbkBytes(const QByteArray& bytes);
-// Text to bytes and back in the system ANSI code page.
+// Text to bytes and back in the system ANSI code page (for texts outside the codeplug; codeplug
+// texts use ToTextBytes / FromTextBytes / TextByteLength).
 QByteArray ToAnsiBytes(const QString& text);
 QString FromAnsiBytes(const QByteArray& bytes);
 // Number of bytes the text takes in the system ANSI code page (a double-byte character counts 2).

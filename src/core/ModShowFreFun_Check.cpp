@@ -3,7 +3,6 @@
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
-#include "platform/Locale.h"
 #include "platform/Numbers.h"
 #include "platform/Prompt.h"
 
@@ -76,12 +75,12 @@ QString GetCheckedFreqText(const QString& text, double previous, int warn)
 
 bool IsNameTooLong(const QString& text, int maxBytes)
 {
-    return IsTextTooLong(text, maxBytes, platform::locale::ansiCodePage());
+    return IsTextTooLong(text, maxBytes, TextCodePage());
 }
 
 QString CutNameToBytes(const QString& text, int maxBytes)
 {
-    return CutTextToBytes(text, maxBytes, platform::locale::ansiCodePage());
+    return CutTextToBytes(text, maxBytes, TextCodePage());
 }
 
 bool IsTextTooLong(const QString& text, int maxBytes, int codePage)

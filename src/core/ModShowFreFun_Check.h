@@ -29,12 +29,12 @@ double CheckFreqInBand(double mhz, double previous, int warn);
 // previous formatted so, without a warning.
 QString GetCheckedFreqText(const QString& text, double previous, int warn);
 
-// True when the text takes more than maxBytes bytes in the system ANSI code page (a character the
-// code page lacks counts one byte, as its "?" does).
+// True when the text takes more than maxBytes bytes in the codeplug's text code page
+// (TextCodePage(); a character the code page lacks counts one byte, as its "?" does).
 bool IsNameTooLong(const QString& text, int maxBytes);
 
-// The text of the first maxBytes bytes of its system-code-page form; a double-byte character cut
-// at the limit is dropped.
+// The text of the first maxBytes bytes of its form in the codeplug's text code page; a
+// double-byte character cut at the limit is dropped.
 QString CutNameToBytes(const QString& text, int maxBytes);
 
 // The same two in a given code page (the name boxes pass TextCodePage(), the code page the

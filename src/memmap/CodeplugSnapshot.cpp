@@ -1,12 +1,15 @@
 #include "memmap/CodeplugSnapshot.h"
 
 #include "codeplug/Tables.h"
+#include "core/ModShowFreFun.h"
 
-// Decoders write only the working tables and records, all of which sit in gCodeplug.work.
+// Decoders write only the working tables and records, all of which sit in gCodeplug.work, and a
+// read gives the codeplug the edition's language tag.
 struct CodeplugSnapshot::Data
 {
-    explicit Data(const CodeplugData& w) : work(w) {}
+    explicit Data(const CodeplugData& w) : work(w), tag(ModShowFreFun::CodeplugLanguageTag()) {}
     CodeplugData work;
+    QString tag;
 };
 
 CodeplugSnapshot::CodeplugSnapshot() = default;
@@ -19,6 +22,8 @@ void CodeplugSnapshot::save()
 
 void CodeplugSnapshot::restore() const
 {
-    if (d_)
+    if (d_) {
         gCodeplug.work = d_->work;
+        ModShowFreFun::SetCodeplugLanguageTag(d_->tag);
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A copy of every codeplug table and record that decode-all may change, so a failed radio read
-// can put the codeplug back exactly as it was.
+// A copy of every codeplug table and record that decode-all may change, and of the codeplug's
+// language tag, so a failed radio read can put the codeplug back exactly as it was.
 #include <memory>
 
 class CodeplugSnapshot

@@ -1,5 +1,6 @@
 #include "memmap/ModComm.h"
 
+#include "codeplug/ModPreFile.h"
 #include "codeplug/Mod_Check_List.h"
 #include "core/RunGlobals.h"
 #include "memmap/CodeplugSnapshot.h"
@@ -142,6 +143,8 @@ bool ModComm::GetAllFromCommData()
     // A read must never leave a half-decoded codeplug behind.
     CodeplugSnapshot before;
     before.save();
+    // The codeplug read becomes a new one of this edition: its texts are decoded as such.
+    ModPreFile::TakeEditionLanguageTag();
     try {
         for (const CodecStep& s : DecodeSteps())
             if (s.run)

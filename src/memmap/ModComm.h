@@ -29,8 +29,9 @@ bool IsKindToMark(int flag);
 // Encode-all before a radio write: compacts the contacts, then runs every encoder in the fixed
 // order. A failing encoder shows its fixed text and clears gEncodeOk; the others still run.
 void SetCommDataByAll();
-// Decode-all after a radio read. Returns false when a decoder failed; the codeplug is then
-// exactly as it was before the call.
+// Decode-all after a radio read; the codeplug takes the edition's language tag first, so its texts
+// are decoded in that tag's code page. Returns false when a decoder failed; the codeplug (tag
+// included) is then exactly as it was before the call.
 bool GetAllFromCommData();
 // Takes the band the radio reported (its band text and code) into the codeplug and re-derives
 // the band limits. Returns false, with band, code and limits unchanged, when the text is unusable.

@@ -95,11 +95,11 @@ TEST(TextFieldCodePage, RuleByLocaleAndWindowsVersion)
     // The run's rule reads the globals and the system code page.
     {
         const SystemAs sys(QStringLiteral("419"), 10, "1251");
-        EXPECT_EQ(TextCodePage(), 1251);
+        EXPECT_EQ(RadioTextCodePage(), 1251);
     }
     {
         const SystemAs sys(QStringLiteral("409"), 10, "1252");
-        EXPECT_EQ(TextCodePage(), 936);
+        EXPECT_EQ(RadioTextCodePage(), 936);
     }
 }
 
