@@ -1,6 +1,6 @@
 // The text-box rules and their event filter: key policies, the byte-limit change rule, blocked
 // clipboard paths, Enter as Tab, select-all on focus and the focus rules.
-#include "core/ModMain.h"
+#include "core/ModShowFreFun.h"
 #include "core/TextBoxRules.h"
 #include "core/ui/TextBoxFilter.h"
 
@@ -17,12 +17,15 @@ using TextBoxRules::Keys;
 
 namespace {
 
-// The codeplug text code page follows the system locale; 804 makes it GBK.
-class Locale
+// The codeplug text code page follows the codeplug's language tag; "GBK" makes it GBK.
+class CodeplugTag
 {
 public:
-    explicit Locale(const char* lcid) : old_(gSysLcidHex) { gSysLcidHex = QString::fromLatin1(lcid); }
-    ~Locale() { gSysLcidHex = old_; }
+    explicit CodeplugTag(const char* tag) : old_(ModShowFreFun::CodeplugLanguageTag())
+    {
+        ModShowFreFun::SetCodeplugLanguageTag(QString::fromLatin1(tag));
+    }
+    ~CodeplugTag() { ModShowFreFun::SetCodeplugLanguageTag(old_); }
 
 private:
     QString old_;
@@ -96,7 +99,7 @@ TEST(textfilter_Rules, KeyPolicies)
 
 TEST(textfilter_Rules, ByteLimitCutsInTheCodeplugCodePage)
 {
-    Locale gbk("804");
+    CodeplugTag gbk("GBK");
     // Five double-byte characters are 10 bytes: cut to four at 8.
     EXPECT_EQ(TextBoxRules::ApplyByteLimit(han("中文字符串"), 8), han("中文字符"));
     // Four double-byte characters and a letter are 9 bytes: the letter goes.
@@ -142,7 +145,7 @@ TEST(textfilter_Box, NumberBoxTakesDigitsOnlyAndNoPaste)
 
 TEST(textfilter_Box, NameBoxTakesAnyTextAndIsCut)
 {
-    Locale gbk("804");
+    CodeplugTag gbk("GBK");
     Form f;
     TextBoxFilter::Options o;
     o.maxBytes = 4;
