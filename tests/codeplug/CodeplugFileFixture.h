@@ -86,6 +86,14 @@ protected:
         qputenv(name, value);
     }
 
+    // Acts as a Windows 10 system with this locale (hex, "409") and ANSI code page ("1252").
+    void systemAs(const char* lcidHex, const char* ansiCp)
+    {
+        gSysLcidHex = QString::fromLatin1(lcidHex);
+        gOsMajor = 10;
+        setEnv("T410_ANSI_CP", ansiCp);
+    }
+
     QString prog() const { return tmp.path() + "/prog"; }
     QString user() const { return tmp.path() + "/user"; }
     QString path(const QString& name) const { return tmp.path() + "/" + name; }

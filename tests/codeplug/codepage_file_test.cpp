@@ -19,14 +19,6 @@ QByteArray gbk(const QString& text)
 
 class CodePageFile : public CodeplugFileFixture
 {
-protected:
-    // The system locale and its ANSI code page (Windows 10).
-    void systemAs(const char* lcidHex, const char* ansiCp)
-    {
-        gSysLcidHex = QString::fromLatin1(lcidHex);
-        gOsMajor = 10;
-        setEnv("T410_ANSI_CP", ansiCp);
-    }
 };
 
 TEST_F(CodePageFile, ChineseNamesOfAGbkCodeplugUnderAWesternSystem)

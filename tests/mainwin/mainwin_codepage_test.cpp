@@ -11,14 +11,6 @@ namespace {
 class CodePageGrids : public CodeplugFileFixture
 {
 protected:
-    // The system locale and its ANSI code page (Windows 10).
-    void systemAs(const char* lcidHex, const char* ansiCp)
-    {
-        gSysLcidHex = QString::fromLatin1(lcidHex);
-        gOsMajor = 10;
-        setEnv("T410_ANSI_CP", ansiCp);
-    }
-
     // The data cells of row 1 of grid kind, drawn from the tables.
     static QStringList firstRow(int kind)
     {
