@@ -7,6 +7,7 @@
 #include "core/StartupHooks.h"
 #include "core/ui/Frm_ShowProgress.h"
 #include "core/ui/StartupDialogs.h"
+#include "core/ui/WindowRules.h"
 #include "editors/channel/ui/Frm_Contact_Sel.h"
 #include "editors/channel/ui/Frm_X_CH.h"
 #include "editors/lists/ui/Frm_X_Contact.h"
@@ -68,4 +69,9 @@ void InstallRadioLink()
     InstallRecordingHooks(); // recording list, data and playback replies
     Frm_AutoTest::Install(); // factory test mode check and the production image's channel table
     RadioCommands::timeCheckHook() = [] { Frm_TimeCheck::Ask(); };
+}
+
+void InstallWindowRules()
+{
+    WindowRules::Install();
 }

@@ -6,3 +6,5 @@
 // Installs the session windows, port-list slots, password dialog, embedded information and boot
 // picture transfers; main() calls it once before start-up.
 void InstallRadioLink();
+// The rules every window follows (titles, tooltips, dialog widths); needs the application object.
+void InstallWindowRules();

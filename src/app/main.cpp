@@ -10,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Qt sets LC_NUMERIC from the environment; the program's conversions use "." everywhere.
     platform::num::useCNumericLocale();
+    InstallWindowRules();
     InstallRadioLink();
     return ModMain::Main();
 }

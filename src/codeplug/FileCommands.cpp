@@ -3,8 +3,10 @@
 #include "codeplug/ModPreFile.h"
 #include "codeplug/Tables.h"
 #include "core/ModFunLang.h"
+#include "platform/Paths.h"
 #include "platform/Prompt.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace FileCommands {
@@ -34,6 +36,16 @@ QString FileFilter()
     return lang(99116) + QStringLiteral(" (*.rdt)");
 }
 
+QString StartFolder()
+{
+    if (!gUntitled) {
+        const QFileInfo current(gFileName);
+        if (current.isAbsolute() && current.dir().exists())
+            return current.absolutePath();
+    }
+    return platform::paths::fileDialogFolder();
+}
+
 void FileNew()
 {
     if (ModPreFile::IsCodeplugChanged()
@@ -54,9 +66,10 @@ void FileOpen()
         if (a == Answer::Yes)
             FileSave();
     }
-    const QString path = platform::prompt().openFileName(lang(1002), QString(), FileFilter());
+    const QString path = platform::prompt().openFileName(platform::PlainCaption(lang(1002)), StartFolder(), FileFilter());
     if (path.isEmpty())
         return;
+    platform::paths::rememberFileFolder(path);
     ModPreFile::OpenCodeplugFile(path);
 }
 
@@ -72,9 +85,11 @@ SaveOutcome FileSave()
 
 SaveOutcome FileSaveAs()
 {
-    const QString path = platform::prompt().saveFileName(lang(1004), gFileName, FileFilter());
+    const QString preset = StartFolder() + u'/' + QFileInfo(gFileName).fileName();
+    const QString path = platform::prompt().saveFileName(platform::PlainCaption(lang(1004)), preset, FileFilter());
     if (path.isEmpty())
         return SaveOutcome::Cancelled;
+    platform::paths::rememberFileFolder(path);
     return ModPreFile::SaveCodeplugFile(path) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 

@@ -16,6 +16,9 @@ enum class SaveOutcome { Saved, Cancelled, Failed };
 QString UnsavedQuestionText();
 // Filter of the codeplug file dialogs: text 99116 and "(*.rdt)".
 QString FileFilter();
+// Folder the Open and Save As dialogs start in: the current codeplug file's, else the folder last
+// used, the documents folder or home (platform::paths::fileDialogFolder).
+QString StartFolder();
 
 // File New: the unsaved-changes question when changed (Yes saves first; No and Cancel go on),
 // the confirmation 99112 unless gSkipNewConfirm, then the default codeplug.
@@ -24,7 +27,8 @@ void FileNew();
 void FileOpen();
 // File Save: Save As when untitled; else the confirmation with the file's name, then the save.
 SaveOutcome FileSave();
-// File Save As: the save dialog preset with gFileName, then the save under the chosen name.
+// File Save As: the save dialog preset with gFileName's name in StartFolder(), then the save under
+// the chosen name.
 SaveOutcome FileSaveAs();
 // Asked before the main window closes: false when the close must not happen (Cancel at the
 // question, or the save chosen with Yes failed, so the edits are not lost).

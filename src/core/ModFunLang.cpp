@@ -2,6 +2,7 @@
 
 #include "core/ModMain.h"
 #include "platform/Ini.h"
+#include "platform/Locale.h"
 #include "platform/Paths.h"
 
 namespace ModFunLang {
@@ -43,6 +44,10 @@ void SetLanguage(int langIndex)
 {
     gLangIndex = static_cast<int16_t>(langIndex);
     gLangFilePath = LangFilePath(langIndex);
+    // Qt's standard buttons speak the same language as the program's texts.
+    platform::locale::useQtTranslations(langIndex == 2 ? QStringLiteral("zh_CN")
+                                        : langIndex == 3 ? QStringLiteral("zh_TW")
+                                                         : QString());
 }
 
 } // namespace ModFunLang

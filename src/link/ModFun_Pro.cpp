@@ -75,15 +75,33 @@ QString owningGroup(const QString& path)
     return QString::number(st.st_gid);
 }
 
-// Users outside the device's group cannot open it; say how to fix it.
-void showPermissionHint(const QString& port)
+// What keeps the port from opening, in the user's words, with its device path; settingsRefused
+// when the device opened but refused the line settings.
+QString openFailureReason(const QString& port, bool settingsRefused)
 {
+    if (port.trimmed().isEmpty())
+        return ModFunLang::GetLangText(99407);
     const QString path = platform::serial::devicePath(port);
-    QString group = owningGroup(path);
-    if (group.isEmpty())
-        group = QStringLiteral("dialout");
-    platform::msgBox(ModFunLang::GetLangText(99190).arg(path, group), {}, platform::Buttons::Ok,
-                     platform::Icon::Exclamation);
+    if (settingsRefused)
+        return ModFunLang::GetLangText(99406).arg(path);
+    using Mod_basComm::OpenError;
+    switch (Mod_basComm::LastOpenError()) {
+    case OpenError::NotFound:
+        return ModFunLang::GetLangText(99402).arg(path);
+    case OpenError::Busy:
+        return ModFunLang::GetLangText(99403).arg(path);
+    case OpenError::NotSerial:
+        return ModFunLang::GetLangText(99404).arg(path);
+    case OpenError::Permission: {
+        // Users outside the device's group cannot open it; say how to fix it.
+        QString group = owningGroup(path);
+        if (group.isEmpty())
+            group = QStringLiteral("dialout");
+        return ModFunLang::GetLangText(99190).arg(path, group);
+    }
+    default:
+        return ModFunLang::GetLangText(99405).arg(path);
+    }
 }
 
 // A successful codeplug read: the codeplug takes the radio's band and contents.
@@ -131,6 +149,7 @@ bool OpenCommPort()
     Mod_basComm::WriteCommHandle(gCommHandle);
     trace("打开串口完毕");
     bool ok = false;
+    bool settingsRefused = false;
     if (gCommHandle != 0) {
         trace("设置串口");
         if (Mod_basComm::SetPortState(gCommHandle, 921600, 8, 0)) {
@@ -139,12 +158,16 @@ bool OpenCommPort()
         } else {
             trace("关闭串口");
             Mod_basComm::ClosePort();
+            settingsRefused = true;
         }
     }
     if (!ok) {
-        message(2002);
-        if (Mod_basComm::LastOpenError() == Mod_basComm::OpenError::Permission)
-            showPermissionHint(gCommPortNo);
+        // The fixed text, then the device and what is wrong with it.
+        const QString reason = openFailureReason(gCommPortNo, settingsRefused);
+        QString text = ModFunLang::GetLangText(2002);
+        if (!reason.isEmpty())
+            text += QStringLiteral("\n\n") + reason;
+        platform::msgBox(text);
     }
     gCommPortOpen = true;
     return ok;

@@ -61,6 +61,8 @@ Mod_basComm::OpenError toOpenError(platform::serial::OpenError e)
         return Mod_basComm::OpenError::Permission;
     case platform::serial::OpenError::Busy:
         return Mod_basComm::OpenError::Busy;
+    case platform::serial::OpenError::NotSerial:
+        return Mod_basComm::OpenError::NotSerial;
     case platform::serial::OpenError::Other:
         break;
     }

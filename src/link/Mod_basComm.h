@@ -24,8 +24,9 @@ extern int gCommRetryCount;                 // resends of the frame in flight
 
 namespace Mod_basComm {
 
-// Why the last OpenPort failed.
-enum class OpenError { None, NotFound, Permission, Busy, Other };
+// Why the last OpenPort failed: no such device, no permission, held by another program, not a
+// serial device, anything else.
+enum class OpenError { None, NotFound, Permission, Busy, NotSerial, Other };
 
 // Opens the named port (device name such as "ttyUSB0" or a path) for exclusive reading and
 // writing; returns its descriptor, 0 on failure (see LastOpenError).

@@ -1,5 +1,10 @@
 #include "platform/Locale.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+
 #include <cstdlib>
 #include <optional>
 #include <cstring>
@@ -189,6 +194,27 @@ int osMajor()
 bool isVista()
 {
     return env("T410_IS_VISTA") == QLatin1String("1");
+}
+
+bool useQtTranslations(const QString& qtLocale)
+{
+    // One translator for the run, replaced on every language change.
+    static QTranslator* current = nullptr;
+    if (!QCoreApplication::instance())
+        return false;
+    if (current) {
+        QCoreApplication::removeTranslator(current);
+        delete current;
+        current = nullptr;
+    }
+    if (qtLocale.isEmpty())
+        return true;
+    auto tr = std::make_unique<QTranslator>();
+    if (!tr->load(QStringLiteral("qtbase_") + qtLocale, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    current = tr.release();
+    QCoreApplication::installTranslator(current);
+    return true;
 }
 
 } // namespace platform::locale

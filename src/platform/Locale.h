@@ -30,4 +30,10 @@ int osMajor();
 // Whether the system is NT 6.0: false unless T410_IS_VISTA is "1".
 bool isVista();
 
+// Makes Qt's own texts (the standard buttons of message boxes and file dialogs) follow the
+// program's language: qtLocale "zh_CN" or "zh_TW" loads Qt's translations of that language, an
+// empty one leaves Qt's English. Returns false when the translations asked for are not installed
+// (Qt's texts then stay English).
+bool useQtTranslations(const QString& qtLocale);
+
 } // namespace platform::locale

@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include "platform/Files.h"
+#include "platform/UserSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,6 +72,36 @@ QString userFile(UserFile file)
 QString asset(const QString& relativePath)
 {
     return programDir() + u'/' + relativePath;
+}
+
+QString fileDialogFolder()
+{
+    const QString last = usersettings::value(QStringLiteral("Settings"), QStringLiteral("LastFolder")).toString();
+    if (!last.isEmpty() && QFileInfo(last).isAbsolute() && QFileInfo(last).isDir())
+        return QDir::cleanPath(last);
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!docs.isEmpty() && QFileInfo(docs).isDir())
+        return docs;
+    return QDir::homePath();
+}
+
+QString fileDialogStart(const QString& dirOrName)
+{
+    if (dirOrName.isEmpty())
+        return fileDialogFolder();
+    const QFileInfo info(dirOrName);
+    if (info.isAbsolute())
+        return info.isDir() || info.dir().exists() ? dirOrName : fileDialogFolder() + u'/' + info.fileName();
+    return fileDialogFolder() + u'/' + dirOrName;
+}
+
+void rememberFileFolder(const QString& chosenPath)
+{
+    if (chosenPath.isEmpty())
+        return;
+    const QFileInfo info(chosenPath);
+    const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    usersettings::setValue(QStringLiteral("Settings"), QStringLiteral("LastFolder"), folder);
 }
 
 } // namespace platform::paths

@@ -21,4 +21,14 @@ QString userFile(UserFile file);
 // Path of a read-only asset below the program folder, e.g. "language/english.ini", "CountryData.ini".
 QString asset(const QString& relativePath);
 
+// Folder a file dialog opens in when nothing better is known: the folder last used (kept in the
+// per-user settings) while it exists, else the user's documents folder, else home; never the
+// working directory.
+QString fileDialogFolder();
+// Where a file dialog starts for dirOrName: an absolute path whose folder exists stays as it is;
+// an empty one gives fileDialogFolder(), a bare or relative file name is placed in it.
+QString fileDialogStart(const QString& dirOrName);
+// Remembers the folder of a chosen file as the last used one.
+void rememberFileFolder(const QString& chosenPath);
+
 } // namespace platform::paths

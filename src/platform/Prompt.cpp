@@ -1,6 +1,7 @@
 #include "platform/Prompt.h"
 
 #include <QDialog>
+#include <QRegularExpression>
 
 namespace platform {
 
@@ -51,6 +52,36 @@ Prompter* setPrompter(Prompter* p)
     return prev;
 }
 
+QString ProgramTitle()
+{
+    return QStringLiteral("T410");
+}
+
+QString PlainCaption(const QString& caption)
+{
+    QString t = caption.trimmed();
+    if (t.endsWith(QLatin1String("...")))
+        t.chop(3);
+    else if (t.endsWith(QChar(0x2026)))
+        t.chop(1);
+    // The Chinese form names its key in brackets at the end: "打开(&O)" gives "打开".
+    static const QRegularExpression keyInBrackets(QStringLiteral("\\s*[(\\x{FF08}]&[^&][)\\x{FF09}]$"));
+    t.remove(keyInBrackets);
+    QString out;
+    out.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == u'&') {
+            if (i + 1 < t.size() && t[i + 1] == u'&') {
+                out += u'&';
+                ++i;
+            }
+            continue; // a lone marker
+        }
+        out += t[i];
+    }
+    return out.trimmed();
+}
+
 Answer msgBox(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
     return prompt().message(text, title, buttons, icon);
@@ -62,13 +93,15 @@ Answer RecordingPrompter::message(const QString& text, const QString& title, But
     return answers.isEmpty() ? firstButton(buttons) : answers.takeFirst();
 }
 
-QString RecordingPrompter::openFileName(const QString&, const QString&, const QString&)
+QString RecordingPrompter::openFileName(const QString& title, const QString& dir, const QString& filter)
 {
+    fileChoices.append({title, dir, filter, false});
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 
-QString RecordingPrompter::saveFileName(const QString&, const QString&, const QString&)
+QString RecordingPrompter::saveFileName(const QString& title, const QString& dir, const QString& filter)
 {
+    fileChoices.append({title, dir, filter, true});
     return fileNames.isEmpty() ? QString() : fileNames.takeFirst();
 }
 

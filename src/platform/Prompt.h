@@ -33,6 +33,12 @@ Prompter& prompt();
 // Installs p (not owned); nullptr returns to the headless default. Returns the previous one.
 Prompter* setPrompter(Prompter* p);
 
+// The program's title, carried by every message box ("T410").
+QString ProgramTitle();
+// A menu caption as a title or tooltip shows it: the "&" mnemonic markers removed ("&&" keeps one
+// "&") and a trailing "..." or "…" dropped: "&Open..." gives "Open".
+QString PlainCaption(const QString& caption);
+
 // The first button of a set (Ok, Yes, Retry or Abort): what the headless default answers.
 Answer defaultAnswer(Buttons buttons);
 
@@ -51,7 +57,13 @@ public:
         Buttons buttons;
         Icon icon;
     };
+    struct FileChoice
+    {
+        QString title, dir, filter;
+        bool save;
+    };
     QList<Shown> shown;
+    QList<FileChoice> fileChoices; // every open and save choice asked for
     QList<Answer> answers;       // consumed front to back
     QStringList fileNames;       // consumed front to back by open/save
     QList<int> dialogResults;    // consumed front to back by exec; 0 when empty

@@ -1,5 +1,7 @@
 #include "platform/QtPrompter.h"
 
+#include "platform/Paths.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
@@ -60,7 +62,9 @@ Answer fromQt(QMessageBox::StandardButton b, Buttons set)
 
 Answer QtPrompter::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
-    QMessageBox box(toQt(icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    // A box without a title of its own carries the program's, never the executable's name.
+    const QString caption = title.isEmpty() ? ProgramTitle() : PlainCaption(title);
+    QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
     const auto list = toQt(buttons);
     for (auto b : list)
         box.addButton(b);
@@ -74,12 +78,18 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
 
 QString QtPrompter::openFileName(const QString& title, const QString& dir, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, dir, filter);
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), PlainCaption(title),
+                                                      paths::fileDialogStart(dir), filter);
+    paths::rememberFileFolder(path);
+    return path;
 }
 
 QString QtPrompter::saveFileName(const QString& title, const QString& dir, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, dir, filter);
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), PlainCaption(title),
+                                                      paths::fileDialogStart(dir), filter);
+    paths::rememberFileFolder(path);
+    return path;
 }
 
 int QtPrompter::exec(QDialog& dialog)

@@ -99,7 +99,7 @@ int open(const QString& port, OpenError* error)
         return fail(fd, errno == EWOULDBLOCK ? OpenError::Busy : OpenError::Other, error);
     termios saved {};
     if (::tcgetattr(fd, &saved) != 0)
-        return fail(fd, OpenError::Other, error); // not a serial device
+        return fail(fd, errno == ENOTTY || errno == EINVAL ? OpenError::NotSerial : OpenError::Other, error);
     (void)::ioctl(fd, TIOCEXCL);
     termios t = saved;
     ::cfmakeraw(&t);

@@ -5,8 +5,9 @@
 
 namespace platform::serial {
 
-// Why an open failed.
-enum class OpenError { None, NotFound, Permission, Busy, Other };
+// Why an open failed: no such device, no permission, held by another program, not a serial
+// device (a file, /dev/null ...), anything else.
+enum class OpenError { None, NotFound, Permission, Busy, NotSerial, Other };
 
 // Device path of a port name: "ttyUSB0" lives in /dev, a path stays as it is.
 QString devicePath(const QString& port);

@@ -8,19 +8,24 @@
 #include "core/ui/ModRidTextMenu.h"
 #include "core/ui/Module1.h"
 #include "platform/Prompt.h"
+#include "platform/QtPrompter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 using ModFunLang::GetLangText;
@@ -247,6 +252,31 @@ TEST_F(LanguageTest, LanguageChooserSwitchesForTheRunOnly)
     }
     EXPECT_EQ(gLangIndex, 3);
     EXPECT_EQ(win.reloads, 1);
+}
+
+// Qt's own standard buttons speak the program's language, at start and after a switch.
+TEST_F(LanguageTest, StandardButtonsFollowTheLanguage)
+{
+    const QString qtTexts = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(qtTexts + "/qtbase_zh_CN.qm") || !QFile::exists(qtTexts + "/qtbase_zh_TW.qm"))
+        GTEST_SKIP() << "Qt's translations are not installed (package qt6-translations-l10n)";
+    const auto okText = [] {
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = box->button(QMessageBox::Ok)->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        platform::QtPrompter().message("x", {}, platform::Buttons::Ok, platform::Icon::None);
+        return seen;
+    };
+    ModFunLang::SetLanguage(2);
+    EXPECT_EQ(okText(), "确定");
+    ModFunLang::SetLanguage(3);
+    EXPECT_EQ(okText(), "確定");
+    ModFunLang::SetLanguage(1);
+    EXPECT_EQ(okText(), "OK");
 }
 
 TEST_F(LanguageTest, CloseAndHelpButtonCaptions)

@@ -12,6 +12,7 @@
 #include "platform/Ini.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "platform/SerialPort.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -194,8 +195,44 @@ TEST_F(SerialPortTest, MissingPortShows2002AndStoresHandleZero)
     gCommPortNo = QStringLiteral("/nonexistent/ttyUSB9");
     gCommOpType = OpReadCodeplug;
     EXPECT_FALSE(ModFun_Pro::OpenCommPort());
-    EXPECT_EQ(texts(), QStringList{T(2002)});
+    EXPECT_EQ(texts(), QStringList{T(2002) + "\n\n" + T(99402).arg("/nonexistent/ttyUSB9")});
     EXPECT_EQ(storedCommHandle(), QStringLiteral("0"));
+}
+
+// The message keeps the fixed text and adds the device and what is wrong with it.
+TEST_F(SerialPortTest, OpeningFailuresNameTheDeviceAndTheReason)
+{
+    QFile regular(QDir(platform::paths::userDir()).filePath(QStringLiteral("not-a-tty")));
+    ASSERT_TRUE(regular.open(QIODevice::WriteOnly));
+    regular.close();
+    Pty held;
+    ASSERT_FALSE(held.path.isEmpty());
+    platform::serial::OpenError heldError;
+    const int holder = platform::serial::open(held.path, &heldError); // another program has the port
+    ASSERT_GT(holder, 0);
+    struct Case
+    {
+        QString port;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"/nonexistent/ttyUSB9", T(99402).arg("/nonexistent/ttyUSB9")},
+        {"ttyT410none", T(99402).arg("/dev/ttyT410none")}, // a bare name lives in /dev
+        {regular.fileName(), T(99404).arg(regular.fileName())},
+        {"/dev/null", T(99404).arg("/dev/null")},
+        {held.path, T(99403).arg(held.path)},
+        {"", T(99407)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port.toStdString());
+        prompter.shown.clear();
+        gCommPortNo = c.port;
+        gCommOpType = OpReadCodeplug;
+        EXPECT_FALSE(ModFun_Pro::OpenCommPort());
+        EXPECT_EQ(texts(), QStringList{T(2002) + "\n\n" + c.reason});
+        EXPECT_FALSE(c.reason.isEmpty());
+    }
+    platform::serial::close(holder);
 }
 
 // The hint names the group that owns the device.
@@ -224,8 +261,8 @@ TEST_F(SerialPortTest, PermissionDeniedShows2002AndTheGroupHint)
     EXPECT_FALSE(ModFun_Pro::OpenCommPort());
     const QString group = groupOf(path);
     ASSERT_FALSE(group.isEmpty());
-    EXPECT_EQ(texts(), (QStringList{T(2002), T(99190).arg(path, group)}));
-    EXPECT_TRUE(texts().value(1).contains(QLatin1Char('"') + group + QLatin1Char('"')));
+    EXPECT_EQ(texts(), (QStringList{T(2002) + "\n\n" + T(99190).arg(path, group)}));
+    EXPECT_TRUE(texts().value(0).contains(QLatin1Char('"') + group + QLatin1Char('"')));
 }
 
 TEST_F(SerialPortTest, UnreadableDeviceNodeGivesThePermissionHint)
@@ -240,7 +277,7 @@ TEST_F(SerialPortTest, UnreadableDeviceNodeGivesThePermissionHint)
     gCommPortNo = path;
     gCommOpType = OpReadCodeplug;
     EXPECT_FALSE(ModFun_Pro::OpenCommPort());
-    EXPECT_EQ(texts(), (QStringList{T(2002), T(99190).arg(path, groupOf(path))}));
+    EXPECT_EQ(texts(), (QStringList{T(2002) + "\n\n" + T(99190).arg(path, groupOf(path))}));
 }
 
 // ---- frames and reply checks ----

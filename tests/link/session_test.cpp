@@ -49,6 +49,12 @@ QString T(long long id)
     return ModFunLang::GetLangText(id);
 }
 
+// The message of the missing port the tests use: the fixed text, the device and the reason.
+QString portFailed()
+{
+    return T(2002) + "\n\n" + T(99402).arg("/nonexistent/tty");
+}
+
 // Records every message; answers from the script, then with the first button, except that an
 // unscripted Retry question is cancelled (so a failing test cannot retry for ever).
 class ScriptedPrompter : public platform::RecordingPrompter
@@ -483,7 +489,7 @@ TEST_F(SessionTest, PortThatDoesNotExistShows2002AndStartsNothing)
 {
     gCommPortNo = QStringLiteral("/nonexistent/tty");
     EXPECT_FALSE(RadioSession::ReadCodeplug());
-    EXPECT_EQ(prompter.texts(), QStringList{T(2002)});
+    EXPECT_EQ(prompter.texts(), QStringList{portFailed()});
     EXPECT_EQ(gCommOpType, 0);
     EXPECT_TRUE(sent().empty());
 }

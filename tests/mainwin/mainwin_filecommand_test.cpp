@@ -5,6 +5,7 @@
 #include "codeplug/FileCommands.h"
 #include "core/ModFunLang.h"
 #include "mainwin/commands/frmMain_Commands.h"
+#include "platform/UserSettings.h"
 
 namespace {
 
@@ -16,6 +17,13 @@ QString T(int id)
 {
     return ModFunLang::GetLangText(id);
 }
+
+// The per-user settings (last used folder) stay below the test's own folder.
+struct IsolatedConfigHome
+{
+    QTemporaryDir dir;
+    IsolatedConfigHome() { setenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit().constData(), 1); }
+} gConfigHome;
 
 // Records the preset name of every file dialog as well.
 class FilePrompter : public platform::RecordingPrompter
@@ -121,7 +129,8 @@ TEST_F(FileCommandTest, OpenCancelShowsNoDialogAndYesStillOpensAfterACancelledSa
     files.answers = {Answer::Yes, Answer::Cancel};
     frmMain_Commands::mnuFileOpen_Click(); // the dialog is cancelled (no name scripted)
     EXPECT_EQ(shownTexts(), QStringList({T(99115), "\"a.rdt\"" + T(99114)}));
-    EXPECT_EQ(files.presets, QStringList{"open:"}) << "Open presets no name";
+    ASSERT_EQ(files.presets.size(), 1);
+    EXPECT_TRUE(QFileInfo(files.presets[0].mid(5)).isDir()) << "Open presets a folder, no name";
     EXPECT_EQ(gFileName, path("a.rdt"));
     EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
 }
@@ -131,7 +140,8 @@ TEST_F(FileCommandTest, SaveOfUntitledIsSaveAsPresetWithNewRdt)
     ASSERT_EQ(gFileName, "new.rdt");
     frmMain_Commands::mnuFileSave_Click(); // cancelled dialog
     EXPECT_TRUE(files.shown.isEmpty());
-    EXPECT_EQ(files.presets, QStringList{"save:new.rdt"});
+    ASSERT_EQ(files.presets.size(), 1);
+    EXPECT_TRUE(files.presets[0].startsWith("save:/") && files.presets[0].endsWith("/new.rdt")) << files.presets[0].toStdString();
     EXPECT_EQ(gFileName, "new.rdt");
     EXPECT_EQ(gUntitled, -1);
 }
@@ -166,4 +176,46 @@ TEST_F(FileCommandTest, SaveAsThenOpenLoadsTheFile)
     EXPECT_EQ(gFileName, path("x.rdt"));
     EXPECT_EQ(gUntitled, 0);
     EXPECT_TRUE(window.title.contains(path("x.rdt")) || window.title.contains("x.rdt"));
+}
+
+// Open and Save As start in the current file's folder; without one in the folder last used, then
+// in the documents folder or home; never in the working directory.
+TEST_F(FileCommandTest, FileDialogsStartWhereTheUsersFilesAre)
+{
+    QTemporaryDir home;
+    setEnv("HOME", home.path().toUtf8());
+    platform::usersettings::remove("Settings", "LastFolder");
+    ASSERT_EQ(gUntitled, -1);
+    const auto openDir = [&] {
+        files.fileChoices.clear();
+        frmMain_Commands::mnuFileOpen_Click();
+        return files.fileChoices.value(0).dir;
+    };
+    EXPECT_EQ(openDir(), home.path()) << "nothing used yet, no documents folder: home";
+    ASSERT_TRUE(QDir().mkpath(home.path() + "/Documents"));
+    EXPECT_EQ(openDir(), home.path() + "/Documents");
+
+    // A file opened from a folder makes it the last used one; a new codeplug starts there.
+    QDir().mkpath(path("work"));
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("work/w.rdt")));
+    ModPreFile::NewCodeplug();
+    files.fileNames << path("work/w.rdt");
+    frmMain_Commands::mnuFileOpen_Click();
+    ASSERT_EQ(gFileName, path("work/w.rdt"));
+    ModPreFile::NewCodeplug();
+    EXPECT_EQ(openDir(), path("work"));
+    files.fileChoices.clear();
+    frmMain_Commands::mnuFileSaveAs_Click();
+    EXPECT_EQ(files.fileChoices.value(0).dir, path("work/new.rdt"));
+
+    // With a file of its own the current folder wins.
+    QDir().mkpath(path("other"));
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("other/o.rdt")));
+    EXPECT_EQ(openDir(), path("other"));
+
+    // A last used folder that is gone is skipped.
+    ModPreFile::NewCodeplug();
+    ASSERT_TRUE(QDir(path("work")).removeRecursively());
+    EXPECT_EQ(openDir(), home.path() + "/Documents");
+    platform::usersettings::remove("Settings", "LastFolder");
 }

@@ -9,6 +9,7 @@
 #include "core/RunGlobals.h"
 #include "core/StartupHooks.h"
 #include "core/ui/WindowPlacement.h"
+#include "core/ui/WindowRules.h"
 #include "mainwin/ListGridModel.h"
 #include "mainwin/frmMain_Logic.h"
 #include "mainwin/ui/frmMain.h"
@@ -27,6 +28,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QTableView>
@@ -93,7 +95,7 @@ TEST_F(MainWindowFrame, MenusToolbarAndCaptionAtLoad)
         keys << (a->isSeparator() ? QStringLiteral("|") : a->objectName()) + (a->isVisible() ? "" : "-");
     EXPECT_EQ(keys, QStringList({"|", "TNewFile", "TOpenFile", "TSaveFile", "|", "TCommRead", "TCommPort", "TCommWrite",
                                  "|", "TAbout", "|-", "T_Up-", "T_Down-"}));
-    EXPECT_EQ(action(w, "TNewFile")->toolTip(), ModFunLang::GetLangText(1001));
+    EXPECT_EQ(action(w, "TNewFile")->toolTip(), platform::PlainCaption(ModFunLang::GetLangText(1001))); // "New"
     EXPECT_EQ(action(w, "T_Up")->toolTip(), "Up");
     EXPECT_EQ(action(w, "TCommPort")->toolTip(), "");
 
@@ -184,6 +186,88 @@ TEST_F(MainWindowFrame, StoredGeometryFitsTheAvailableArea)
     }
     EXPECT_EQ(ModMain::LoadWindowPosition(area, QSize(1, 1)), QRect(100, 100, 600, 400));
     WindowPlacement::SetFakeAvailableArea(std::nullopt);
+}
+
+// What the user reads: no tooltip, window title or file-dialog title with an "&" marker or a
+// trailing "...", and every dialog the main window opens as wide as its title needs.
+TEST_F(MainWindowFrame, TitlesAndTooltipsShowPlainCaptions)
+{
+    WindowRules::Install();
+    const auto plain = [](const QString& s) {
+        return !s.contains(u'&') && !s.endsWith(QLatin1String("...")) && !s.endsWith(QChar(0x2026));
+    };
+    for (int lang : {1, 2, 3}) {
+        SCOPED_TRACE(lang);
+        ModFunLang::SetLanguage(lang);
+        gChinaEdition = lang != 1; // both language and tool-mode menus get opened
+        platform::RecordingPrompter prompter;
+        QStringList titles;
+        prompter.onExec = [&](QDialog& d) {
+            d.show();
+            QApplication::processEvents();
+            titles << d.windowTitle();
+            EXPECT_TRUE(plain(d.windowTitle()) && !d.windowTitle().isEmpty()) << d.objectName().toStdString();
+            for (const QWidget* c : d.findChildren<QWidget*>())
+                EXPECT_TRUE(plain(c->toolTip())) << c->objectName().toStdString() << ": " << c->toolTip().toStdString();
+            const int room = WindowPlacement::AvailableArea().width();
+            EXPECT_GE(d.frameGeometry().width(), std::min(WindowRules::TitleBarWidth(&d, d.windowTitle()), room))
+                << d.windowTitle().toStdString();
+            d.hide();
+            return int(QDialog::Rejected);
+        };
+        platform::ScopedPrompter scope(prompter);
+        frmMain w;
+        w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(plain(w.windowTitle()));
+        for (QAction* a : w.findChildren<QAction*>())
+            EXPECT_TRUE(plain(a->toolTip())) << a->objectName().toStdString() << ": " << a->toolTip().toStdString();
+        for (const char* name : {"MnuSetCom", "MnuSetLanguage", "MnuToolExtended", "MnuToolAnnex", "MnuToolMode",
+                                 "MnuModelInfo", "MnuHelpAbout"})
+            action(w, name)->trigger();
+        w.ShowDialog(QStringLiteral("Frm_Normal"));
+        EXPECT_GE(titles.size(), 7);
+        // The file dialogs' titles.
+        action(w, "mnuFileOpen")->trigger();
+        action(w, "mnuFileSaveAs")->trigger();
+        ASSERT_EQ(prompter.fileChoices.size(), 2);
+        for (const auto& f : prompter.fileChoices)
+            EXPECT_TRUE(plain(f.title) && !f.title.isEmpty()) << f.title.toStdString();
+        w.close();
+    }
+    ModFunLang::SetLanguage(1);
+}
+
+// Every grid's column titles show whole, in every language, also when the header shows the
+// section in bold; the widths given are only the least.
+TEST_F(MainWindowFrame, ColumnsAreAtLeastAsWideAsTheirTitles)
+{
+    frmMain w;
+    w.show();
+    for (int lang : {1, 2, 3}) {
+        SCOPED_TRACE(lang);
+        ModFunLang::SetLanguage(lang);
+        w.Form_ReLoad();
+        for (int k = 0; k < 20; ++k) {
+            const ListGridModel* m = w.gridModel(k);
+            const ListGridView* v = w.grid(k);
+            QFont bold = v->horizontalHeader()->font();
+            bold.setBold(true);
+            const QFontMetrics fm(v->horizontalHeader()->font()), fmb(bold);
+            const auto need = [&](const QString& t) { return std::max(fm.horizontalAdvance(t), fmb.horizontalAdvance(t)); };
+            EXPECT_GE(v->verticalHeader()->width(), need(m->text(0, 0))) << "grid " << k << " label column";
+            for (int c = 1; c < m->columnCount() - 1; ++c) {
+                const int mc = ListGridModel::toModelColumn(c);
+                if (v->isColumnHidden(mc))
+                    continue;
+                const QString title = m->text(0, c);
+                EXPECT_GE(v->columnWidth(mc), need(title)) << "grid " << k << " column " << c << " " << title.toStdString();
+                EXPECT_GE(v->columnWidth(mc), frmMain_Logic::TwipsToPx(m->columnWidth(c))) << "grid " << k << " column " << c;
+            }
+        }
+    }
+    ModFunLang::SetLanguage(1);
+    w.close();
 }
 
 TEST_F(MainWindowFrame, CornerCellShowsTheLabelColumnTitle)

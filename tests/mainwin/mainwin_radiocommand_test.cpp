@@ -28,6 +28,12 @@ QString T(int id)
     return ModFunLang::GetLangText(id);
 }
 
+// The message of the missing port the tests use: the fixed text, the device and the reason.
+QString portFailed()
+{
+    return T(2002) + "\n\n" + T(99402).arg("/nonexistent/tty");
+}
+
 // A progress "window" that records the trace as it stood when the transfer would start, then ends
 // the session at once.
 class StopAtProgress : public SessionUi
@@ -110,7 +116,7 @@ TEST_F(RadioCommandTest, ReadCancelAndPortFailureLeaveNoOperation)
 
     prompter.shown.clear();
     frmMain_Commands::mnuProRead_Click();
-    EXPECT_EQ(texts(), QStringList({T(99105), T(2002)}));
+    EXPECT_EQ(texts(), QStringList({T(99105), portFailed()}));
     EXPECT_EQ(gCommOpType, 0);
     EXPECT_EQ(ui.runs, 0);
 }
@@ -170,7 +176,7 @@ TEST_F(RadioCommandTest, WriteAsksTheTimeCheckBeforeThePortAndTracesNothing)
         prompter.shown.append({QStringLiteral("time check"), {}, platform::Buttons::Ok, platform::Icon::None});
     };
     frmMain_Commands::MnuProWrite_Click(); // the port fails
-    EXPECT_EQ(texts(), QStringList({T(99106), QStringLiteral("time check"), T(2002)}));
+    EXPECT_EQ(texts(), QStringList({T(99106), QStringLiteral("time check"), portFailed()}));
     EXPECT_EQ(atTimeCheck, QStringList{T(99106)});
     EXPECT_EQ(gCommOpType, 0);
 
@@ -186,7 +192,7 @@ TEST_F(RadioCommandTest, EmbeddedInformationReadAsksNothingAndKeepsTheImage)
 {
     gMemImage.setByte(0x1000, 0x5A);
     frmMain_Commands::MnuEMg_Click();
-    EXPECT_EQ(texts(), QStringList{T(2002)}) << "no question before the port";
+    EXPECT_EQ(texts(), QStringList{portFailed()}) << "no question before the port";
     EXPECT_EQ(gMemImage.byte(0x1000), 0x5A);
     EXPECT_EQ(gCommOpType, 0);
 }

@@ -1,11 +1,18 @@
+#include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/QtPrompter.h"
 #include "platform/System.h"
+#include "platform/UserSettings.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -78,6 +85,83 @@ TEST(QtPrompter, ShowsRealMessageBoxWithButtonsAndIcon)
     QDialog d;
     QTimer::singleShot(0, &d, [&] { d.done(5); });
     EXPECT_EQ(qt.exec(d), 5);
+}
+
+TEST(Prompt, PlainCaptionDropsMarkersAndEllipsis)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"&Open...", "Open"},          {"Save &As...", "Save As"},   {"E&xit", "Exit"},
+        {"Fish && Chips", "Fish & Chips"}, {"Accessory Functions", "Accessory Functions"},
+        {"打开(&O)...", "打开"},        {"語言(&L)...", "語言"},       {"通讯端口（&C）…", "通讯端口"},
+        {"Wait…", "Wait"},             {"", ""},                     {"&", ""},
+    };
+    for (auto [in, out] : cases)
+        EXPECT_EQ(PlainCaption(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+    EXPECT_EQ(ProgramTitle(), "T410");
+}
+
+// A box without a title of its own carries the program's title, never the executable's name; a
+// title given keeps its words without markers.
+TEST(QtPrompter, MessageBoxesCarryTheProgramTitle)
+{
+    QtPrompter qt;
+    for (auto [given, shown] : {std::pair{"", "T410"}, std::pair{"&Warning...", "Warning"}}) {
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            seen = box->windowTitle();
+            box->button(QMessageBox::Ok)->click();
+        });
+        qt.message("Text", given, Buttons::Ok, Icon::None);
+        EXPECT_EQ(seen, shown);
+    }
+}
+
+// File dialogs show plain titles and start in a real folder: the one asked for, else the one
+// last used (remembered from the choice), documents or home; never the working directory.
+TEST(QtPrompter, FileDialogsShowPlainTitlesAndStartInAFolder)
+{
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    usersettings::remove("Settings", "LastFolder");
+    QtPrompter qt;
+    QString title, folder, selected;
+    const auto capture = [&](const QString& pick) {
+        QTimer::singleShot(0, [&, pick] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            title = d->windowTitle();
+            folder = d->directory().absolutePath();
+            selected = d->selectedFiles().value(0);
+            if (pick.isEmpty()) {
+                d->reject();
+            } else {
+                d->selectFile(pick);
+                QMetaObject::invokeMethod(d, "accept");
+            }
+        });
+    };
+    capture({});
+    EXPECT_TRUE(qt.openFileName("&Open...", dir.path(), "*.rdt").isEmpty());
+    EXPECT_EQ(title, "Open");
+    EXPECT_EQ(folder, dir.path());
+
+    capture({});
+    qt.saveFileName("Save &As...", "new.rdt", "*.rdt");
+    EXPECT_EQ(title, "Save As");
+    EXPECT_EQ(QFileInfo(selected).fileName(), "new.rdt");
+    EXPECT_EQ(QFileInfo(selected).absolutePath(), paths::fileDialogFolder());
+    EXPECT_NE(QFileInfo(selected).absolutePath(), QDir::currentPath());
+
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("codeplugs")));
+    capture(dir.filePath("codeplugs/x.rdt"));
+    EXPECT_EQ(qt.saveFileName("Save As", dir.filePath("codeplugs/x.rdt"), "*.rdt"), dir.filePath("codeplugs/x.rdt"));
+    EXPECT_EQ(paths::fileDialogFolder(), dir.filePath("codeplugs")) << "the folder last used";
+    capture({});
+    qt.openFileName("Open", {}, "*.rdt");
+    EXPECT_EQ(folder, dir.filePath("codeplugs"));
+    usersettings::remove("Settings", "LastFolder");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/ModFunLang.h"
 #include "platform/Numbers.h"
+#include "platform/Prompt.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -82,7 +83,7 @@ void translateMenuAction(QAction* a)
 void translateToolTip(QAction* a)
 {
     if (const auto id = wholeNumber(a->toolTip()); id && *id > 0)
-        a->setToolTip(text(*id));
+        a->setToolTip(platform::PlainCaption(text(*id)));
 }
 
 void translateTabs(QTabBar* bar)
@@ -91,7 +92,7 @@ void translateTabs(QTabBar* bar)
         if (const auto id = wholeNumber(bar->tabData(i)))
             bar->setTabText(i, text(*id));
         if (const auto tip = wholeNumber(bar->tabToolTip(i)))
-            bar->setTabToolTip(i, text(*tip));
+            bar->setTabToolTip(i, platform::PlainCaption(text(*tip)));
     }
 }
 
@@ -102,7 +103,7 @@ void setCaption(QWidget* w, const QString& s)
     else if (auto* g = qobject_cast<QGroupBox*>(w))
         g->setTitle(s);
     else if (w->isWindow())
-        w->setWindowTitle(s);
+        w->setWindowTitle(platform::PlainCaption(s));
     // Controls without a caption (text boxes, lists) keep what they have.
 }
 
@@ -113,7 +114,7 @@ void translateOther(QWidget* w)
         setCaption(w, text(id));
     const QString tip = w->toolTip();
     if (const long long t = leadingValue(tip); t > 0)
-        w->setToolTip(text(t));
+        w->setToolTip(platform::PlainCaption(text(t)));
 }
 
 } // namespace
@@ -123,7 +124,7 @@ void SetFormLangText(QWidget* frm)
     if (!frm)
         return;
     if (const auto id = wholeNumber(frm->property(kTagProperty)))
-        frm->setWindowTitle(text(*id));
+        frm->setWindowTitle(platform::PlainCaption(text(*id)));
 
     // Every window of the program shares the font of the language file; a missing or unusable
     // font name or size leaves the design font.

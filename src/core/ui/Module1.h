@@ -14,7 +14,8 @@ namespace Module1 {
 inline constexpr char kTagProperty[] = "tag";
 
 // Translates frm: caption, font (texts 20 and 21), labels, menus, tabs, toolbars and other
-// controls. Whatever cannot be translated keeps its design text.
+// controls. Whatever cannot be translated keeps its design text. Window titles and tooltips show
+// the texts without "&" markers and a trailing "..." (platform::PlainCaption); menus keep both.
 void SetFormLangText(QWidget* frm);
 
 } // namespace Module1

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyleOptionHeader>
+#include <algorithm>
 
 ListGridView::ListGridView(QWidget* parent) : QTableView(parent)
 {
@@ -41,6 +43,25 @@ void ListGridView::updateGeometries()
                          horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0);
     refreshCorner();
     corner_->raise();
+}
+
+int ListGridView::TitleWidth(const QString& title) const
+{
+    if (title.isEmpty())
+        return 0;
+    const QHeaderView* h = horizontalHeader();
+    QStyleOptionHeader opt;
+    opt.initFrom(h);
+    opt.orientation = Qt::Horizontal;
+    opt.text = title;
+    opt.textAlignment = h->defaultAlignment();
+    QFont bold = h->font();
+    bold.setBold(true);
+    opt.fontMetrics = QFontMetrics(bold);
+    const int styled = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
+    const int plain = opt.fontMetrics.horizontalAdvance(title)
+                      + 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, &opt, h);
+    return std::max(styled, plain) + 2; // the grid lines
 }
 
 int ListGridView::Row() const

@@ -20,6 +20,9 @@ public:
     void setRow(int row, int col = 0);
     // Attaches the model; the corner above the row labels shows its column-0 title.
     void setModel(QAbstractItemModel* model) override;
+    // Width a column needs to show title whole in the header: its text in the header's font made
+    // bold (as a highlighted section shows it) plus the header's margins.
+    int TitleWidth(const QString& title) const;
 
 signals:
     // A row key: the command for the current row.

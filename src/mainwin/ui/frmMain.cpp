@@ -358,8 +358,10 @@ void frmMain::buildGrids()
 void frmMain::applyWidths(int k)
 {
     ListGridModel* m = gridModel(k);
-    QTableView* v = grid(k);
-    v->verticalHeader()->setFixedWidth(TwipsToPx(m->columnWidth(0)));
+    ListGridView* v = grid(k);
+    // The widths given are the least: a title wider than its column widens it, so that every
+    // title shows whole in every language (row data may still be cut).
+    v->verticalHeader()->setFixedWidth(std::max(TwipsToPx(m->columnWidth(0)), v->TitleWidth(m->text(0, 0))));
     // Data columns 1 .. cols - 2; the filler (last) stretches over the rest.
     for (int c = 1; c < m->columnCount(); ++c) {
         const int mc = ListGridModel::toModelColumn(c);
@@ -367,7 +369,7 @@ void frmMain::applyWidths(int k)
         const bool filler = c == m->columnCount() - 1;
         v->setColumnHidden(mc, !filler && w == 0);
         if (!filler && w > 0)
-            v->setColumnWidth(mc, TwipsToPx(w));
+            v->setColumnWidth(mc, std::max(TwipsToPx(w), v->TitleWidth(m->text(0, c))));
     }
 }
 

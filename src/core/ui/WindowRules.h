@@ -1,0 +1,22 @@
+#pragma once
+// Rules every window of the program follows, kept by one filter on the application object, so
+// that each dialog gets them without code of its own:
+//  - window titles and tooltips show captions without the "&" marker and a trailing "..."
+//    ("&Open..." shows "Open"; menu items keep both);
+//  - a dialog or message box without a title carries the program's title;
+//  - a dialog is at least as wide as its title needs in the title bar, and lies on the screen
+//    when it is shown.
+class QString;
+class QWidget;
+
+namespace WindowRules {
+
+// Installs the filter on the application object (once; later calls do nothing).
+void Install();
+// Width a window needs to show title whole in its title bar: the title in the window's font made
+// bold, the window manager's buttons and icon, and some margin (an estimate; title bars differ).
+int TitleBarWidth(const QWidget* window, const QString& title);
+// Applies the rules to w now (its title, its tooltips, its children's, a dialog's width).
+void Apply(QWidget* w);
+
+} // namespace WindowRules
