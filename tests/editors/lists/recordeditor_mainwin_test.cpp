@@ -136,7 +136,7 @@ TEST_F(EditorsFromMainWindow, AddRadioIdContactAndZoneThenWriteAndSave)
     frmMain_Commands::MnuProWrite_Click();
     for (const auto& s : prompter.shown)
         EXPECT_FALSE(s.text.startsWith(T(99125))) << s.text.toStdString();
-    EXPECT_EQ(prompter.shown.last().text, T(2002));
+    EXPECT_TRUE(prompter.shown.last().text.startsWith(T(2002))) << "the port message, then its reason";
 
     // Save As, a new codeplug, then Open: the three records come back unchanged.
     prompter.fileNames << path("edited.rdt");
