@@ -302,7 +302,9 @@ TEST_F(BootPicTransfer, ReplyForAnotherAddressIsRefusedAndTheSameBlockAskedAgain
 
 TEST_F(BootPicTransfer, RetryAfterSilenceResumesWithTheFailedBlock)
 {
-    Mod_basComm::SetTimeoutScale(0.05);
+    // The real waits: shorter ones made a loaded machine's late acknowledgement look like
+    // silence and cost an extra resend; the three silent frames still cost well under a second.
+    Mod_basComm::SetTimeoutScale(1);
     const Bytes pic = pattern();
     std::copy(pic.begin(), pic.end(), gPicBin.begin());
     for (const char* f : {"write@100:silent", "write@101:silent", "write@102:silent"})

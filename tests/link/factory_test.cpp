@@ -30,6 +30,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
@@ -468,6 +469,14 @@ TEST_F(factory, FailedWriteKeepsTheEarlierFileAndClosesWithTheMessage)
     EXPECT_EQ(prompter.shown[0].text, QString::fromUtf8("错误！文件无法操作！"));
 }
 
+// Processor time of this process (every thread, user and system) in ms.
+double processCpuMs()
+{
+    timespec ts {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
+}
+
 TEST_F(factory, FullSizeExportOfTheDefaultCodeplug)
 {
     int used = 0;
@@ -478,9 +487,13 @@ TEST_F(factory, FullSizeExportOfTheDefaultCodeplug)
     Frm_AutoTest dlg;
     dlg.show();
     prompter.fileNames << file;
+    // The bound is on the processor time the export spends, not the wall time: on a loaded
+    // machine the wall time grows with the other jobs, the work itself does not.
     QElapsedTimer t;
     t.start();
+    const double cpuStart = processCpuMs();
     dlg.Command1->click();
+    const double cpuMs = processCpuMs() - cpuStart;
     const qint64 writeMs = t.elapsed();
     EXPECT_TRUE(prompter.shown.isEmpty());
     EXPECT_FALSE(dlg.isVisible());
@@ -495,8 +508,8 @@ TEST_F(factory, FullSizeExportOfTheDefaultCodeplug)
     EXPECT_EQ(e.imageLines, MemImage::Size);
     EXPECT_EQ(e.mapOnes, factoryMapOnes());
     EXPECT_EQ(e.imageBytes, imageBytes(MemImage::Size));
-    EXPECT_LT(writeMs, 15000) << "export took " << writeMs << " ms";
-    std::printf("full export: %lld ms\n", static_cast<long long>(writeMs));
+    EXPECT_LT(cpuMs, 15000) << "export took " << cpuMs << " ms of processor time";
+    std::printf("full export: %lld ms (%.0f ms processor time)\n", static_cast<long long>(writeMs), cpuMs);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QSerialPort>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace radiosim;
@@ -228,9 +230,28 @@ TEST(radiosim, BlankRadioHoldsFFOnlyInContactAreas)
     EXPECT_EQ(r.sim->readMemory(0x2640010, 2), (Bytes{0x00, 0xFF}));
 }
 
+// Waits up to five seconds for the simulator to reach a state; on a loaded machine its thread may
+// not run for a while, and a test that sends on meanwhile would merge frames the PC kept apart.
+template <class Pred>
+bool eventually(Pred pred)
+{
+    const auto end = SteadyClock::now() + Ms(5000);
+    while (!pred()) {
+        if (SteadyClock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(Ms(2));
+    }
+    return true;
+}
+
+bool logged(const Simulator& sim, FrameKind kind, const Bytes& bytes)
+{
+    const auto log = sim.frameLog();
+    return std::any_of(log.begin(), log.end(), [&](const LogEntry& e) { return e.kind == kind && e.bytes == bytes; });
+}
+
 TEST(radiosim, FramesFailingTheirChecksGetNoReply)
 {
-    Rig r = startRig();
     Bytes bad = writeFrame(0x800000, Bytes(16, 0x11));
     bad[22] ^= 1;
     Bytes noTail = writeFrame(0x800000, Bytes(16, 0x11));
@@ -247,27 +268,35 @@ TEST(radiosim, FramesFailingTheirChecksGetNoReply)
         {"data length byte", {'M', 0, 0, 0, 0, 0, 0, 0, 0, 0x08}},
         {"play checksum", {0x5A, 0, 0, 0, 5, 1, 0x61, 0x06}},
     };
-    for (const auto& [what, frame] : refused)
-        EXPECT_TRUE(r.pc->exchange(frame, 1, 150).empty()) << what;
-    EXPECT_EQ(r.sim->readMemory(0x800000, 16), Bytes(16, 0)) << "a refused write stores nothing";
-    EXPECT_TRUE(r.sim->writtenBlocks().empty());
+    // One radio per frame, so a slow simulator thread cannot read two of them as one.
+    for (const auto& [what, frame] : refused) {
+        Rig r = startRig();
+        r.pc->send(frame);
+        EXPECT_TRUE(eventually([&] { return r.sim->bytesReceived() == frame.size(); })) << what;
+        EXPECT_TRUE(r.pc->receive(1, 150).empty()) << what;
+        EXPECT_EQ(r.sim->readMemory(0x800000, 16), Bytes(16, 0)) << what << ": a refused write stores nothing";
+        EXPECT_TRUE(r.sim->writtenBlocks().empty()) << what;
+        if (frame == wrongLen) {
+            const auto log = r.sim->frameLog();
+            EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const LogEntry& e) {
+                return e.kind == FrameKind::Read && !e.accepted && e.bytes[5] == 0x20;
+            }));
+        }
+    }
 
+    Rig r = startRig();
     // Unknown first bytes are skipped; the frame behind them is answered.
-    EXPECT_EQ(r.pc->exchange(concat({{0x55, 0xAA, 0x00}, text("PROGRAM")}), 3), kZvAck);
+    EXPECT_EQ(r.pc->exchange(concat({{0x55, 0xAA, 0x00}, text("PROGRAM")}), 3, 5000), kZvAck);
+    EXPECT_TRUE(logged(*r.sim, FrameKind::Unknown, {0x55, 0xAA, 0x00}));
     EXPECT_EQ(r.pc->exchange(text("PROGRAX"), 3, 150), Bytes{}) << "a broken text is no frame";
 
     // A frame cut short is dropped after the gap, so the resend is served whole.
-    r.pc->send({'R', 0x00, 0x80});
-    EXPECT_TRUE(r.pc->receive(1, 120).empty());
-    EXPECT_EQ(r.pc->exchange(readFrame(0x800000), 24).size(), 24u);
-
-    const auto log = r.sim->frameLog();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const LogEntry& e) {
-        return e.kind == FrameKind::Unknown && e.bytes == Bytes{0x55, 0xAA, 0x00};
-    }));
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const LogEntry& e) {
-        return e.kind == FrameKind::Read && !e.accepted && e.bytes[5] == 0x20;
-    }));
+    Rig cut = startRig();
+    const Bytes part{'R', 0x00, 0x80};
+    cut.pc->send(part);
+    EXPECT_TRUE(cut.pc->receive(1, 120).empty());
+    EXPECT_TRUE(eventually([&] { return logged(*cut.sim, FrameKind::Unknown, part); })) << "the part is dropped";
+    EXPECT_EQ(cut.pc->exchange(readFrame(0x800000), 24, 5000).size(), 24u);
 }
 
 TEST(radiosim, RecordingListDataAndPlayback)
@@ -465,36 +494,43 @@ TEST(radiosim, SplitAndDelayedRepliesKeepTheirBytes)
 
 TEST(radiosim, PacingWaitsForTheWireTime)
 {
-    auto timedRead = [](unsigned turnaroundUs) {
+    // Every read takes at least the wire time; the fastest of up to twenty (stopping at the first
+    // one close to it) keeps a loaded machine's scheduling delays out of the upper bound.
+    auto timedRead = [](unsigned turnaroundUs, double floorMs, double slackMs) {
         Options opt;
         opt.baud = 9600;
         opt.turnaroundUs = turnaroundUs;
         Rig r = startRig(opt);
         double best = 1e9;
-        for (int i = 0; i < 3; ++i) { // the best of three keeps scheduler noise out
+        int reads = 0;
+        while (reads < 20 && best > floorMs + slackMs) {
             const auto t = SteadyClock::now();
             r.pc->send(readFrame(0x800000));
-            EXPECT_EQ(r.pc->receive(24, 1000).size(), 24u);
-            best = std::min(best, std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count());
+            EXPECT_EQ(r.pc->receive(24, 5000).size(), 24u);
+            const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count();
+            EXPECT_GE(ms, floorMs) << "read " << reads;
+            best = std::min(best, ms);
+            ++reads;
         }
-        EXPECT_EQ(r.sim->bytesReceived(), 18u);
-        EXPECT_EQ(r.sim->bytesSent(), 72u);
+        EXPECT_EQ(r.sim->bytesReceived(), 6u * unsigned(reads));
+        EXPECT_EQ(r.sim->bytesSent(), 24u * unsigned(reads));
         return best;
     };
-    const double plain = timedRead(0);
-    EXPECT_GE(plain, 31.25);
-    EXPECT_LE(plain, 31.25 + 8);
-    const double turned = timedRead(2000);
-    EXPECT_GE(turned, 33.25);
-    EXPECT_LE(turned, 33.25 + 8);
+    EXPECT_LE(timedRead(0, 31.25, 8), 31.25 + 8);
+    EXPECT_LE(timedRead(2000, 33.25, 8), 33.25 + 8);
 
     Rig fast = startRig();
-    const auto t = SteadyClock::now();
-    fast.pc->send(readFrame(0x800000));
-    EXPECT_EQ(fast.pc->receive(24, 1000).size(), 24u);
-    EXPECT_LT(SteadyClock::now() - t, Ms(20)) << "no pacing by default";
-    EXPECT_EQ(fast.sim->bytesReceived(), 6u);
-    EXPECT_EQ(fast.sim->bytesSent(), 24u);
+    double best = 1e9;
+    unsigned reads = 0;
+    for (; reads < 20 && best >= 20; ++reads) {
+        const auto t = SteadyClock::now();
+        fast.pc->send(readFrame(0x800000));
+        EXPECT_EQ(fast.pc->receive(24, 5000).size(), 24u);
+        best = std::min(best, std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count());
+    }
+    EXPECT_LT(best, 20) << "no pacing by default";
+    EXPECT_EQ(fast.sim->bytesReceived(), 6u * reads);
+    EXPECT_EQ(fast.sim->bytesSent(), 24u * reads);
 }
 
 TEST(radiosim, PreloadsAndDumps)
