@@ -1,5 +1,6 @@
 #include "core/Mod_Edit_Format.h"
 
+#include "core/ModShowFreFun.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -57,6 +58,13 @@ QString GetHexDumpText(std::span<const uint8_t> data, double lines)
             out += QStringLiteral("\r\n");
     }
     return out;
+}
+
+QString GetOneLineText(QStringView text)
+{
+    QString t = ModShowFreFun::RTrimNul(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("|"));
+    return t;
 }
 
 } // namespace Mod_Edit

@@ -23,4 +23,7 @@ QString GetDateTimeText(int16_t year, int16_t month, int16_t day, int16_t hour, 
 // 16th byte; "" when lines is 0 or less.
 QString GetHexDumpText(std::span<const uint8_t> data, double lines);
 
+// Cleaned text with every CR LF pair replaced by "|".
+QString GetOneLineText(QStringView text);
+
 } // namespace Mod_Edit

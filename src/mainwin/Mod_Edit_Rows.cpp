@@ -212,13 +212,6 @@ QString GetDurationText(int32_t seconds)
     return two(s / 3600) + u':' + two((s / 60) % 60) + u':' + two(s % 60);
 }
 
-QString GetOneLineText(QStringView text)
-{
-    QString t = ModShowFreFun::RTrimNul(text);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("|"));
-    return t;
-}
-
 QString GetColorCodeText(uint8_t value)
 {
     return value <= 15 ? dec(value) : lang(11912);

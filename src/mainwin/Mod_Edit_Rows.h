@@ -39,8 +39,6 @@ QString GetToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t c
 QString GetOptSignalText(int16_t type, int16_t dtmfCode, int16_t twoToneCode, int16_t fiveToneCode);
 // "hh:mm:ss", hours unbounded; a negative duration gives 00:00:00.
 QString GetDurationText(int32_t seconds);
-// Cleaned text with every CR LF pair replaced by "|".
-QString GetOneLineText(QStringView text);
 // 0..15 as decimal, 16 and up text 11912.
 QString GetColorCodeText(uint8_t value);
 // Text 11910 + min(value, 2).
