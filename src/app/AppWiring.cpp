@@ -24,6 +24,7 @@
 #include "mainwin/ui/frmMain.h"
 #include "memmap/ModComm.h"
 #include "platform/QtPrompter.h"
+#include "settings/ui/Frm_OneKey.h"
 
 
 namespace {
@@ -47,6 +48,7 @@ struct AppWiring
         gRemoveDuplicateMembersHook = [] { Mod_Check_List::RemoveDuplicateMembers(); };
         Frm_X_CH::Install();         // the channel editor on a grid row and on the default channel
         Frm_Contact_Sel::Install();  // the contact picker of the channel editor and the one-touch dialog
+        Frm_OneKey::Install();       // the one-touch dialog: quick calls, status messages, key assignments
         StartupHooks::hooks().showMainWindow = [] {
             auto* w = new frmMain;
             w->setAttribute(Qt::WA_DeleteOnClose);

@@ -11,18 +11,9 @@
 
 #include <gtest/gtest.h>
 
-class OneTouchTest : public ::testing::Test
+// Builders of one-touch fixtures, for any test class.
+struct OneTouchData
 {
-protected:
-    void SetUp() override
-    {
-        savedPicker = ContactPicker::function();
-        ResetCodeplugState();
-        ModFunLang::SetLanguage(1);
-        numberStatusMessages();
-    }
-    void TearDown() override { ContactPicker::function() = savedPicker; }
-
     static QString text(int id) { return ModFunLang::GetLangText(id); }
     // As a new codeplug numbers them: 1..32 by position.
     static void numberStatusMessages()
@@ -63,6 +54,19 @@ protected:
         k.CallList = callList;
         k.CallKind = callKind;
     }
+};
+
+class OneTouchTest : public ::testing::Test, public OneTouchData
+{
+protected:
+    void SetUp() override
+    {
+        savedPicker = ContactPicker::function();
+        ResetCodeplugState();
+        ModFunLang::SetLanguage(1);
+        numberStatusMessages();
+    }
+    void TearDown() override { ContactPicker::function() = savedPicker; }
 
     ContactPicker::Function savedPicker;
 };

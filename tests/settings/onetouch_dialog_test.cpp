@@ -1,0 +1,249 @@
+// The real one-touch dialog, offscreen: which double-clicks open an editor, when a pending edit is
+// stored (another cell, another tab, OK by mouse or by its key), Cancel, the contact button, the
+// launcher, and PNG grabs of the three tabs.
+#include "support/OneTouchFixture.h"
+
+#include "core/ModMain.h"
+#include "mainwin/frmMain_Launchers.h"
+#include "platform/Paths.h"
+#include "platform/Prompt.h"
+#include "settings/ui/Frm_OneKey.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+using Logic = Frm_OneKey_Logic;
+
+class OneTouchDialog : public OneTouchTest
+{
+protected:
+    void SetUp() override
+    {
+        OneTouchTest::SetUp();
+        defineDtmf(1);
+        defineDtmf(4);
+        gOneTouch.QuickCalls[0] = {1, 4};
+        gOneTouch.QuickCalls[1] = {0, 0};
+        setStatus(0, "Ready");
+        addContact(0, 1, 100, "Base");
+        addContact(4, 0, 500, "Twin A");
+        addContact(5, 0, 500, "Twin B");
+        gOneTouch.OneKeys[0].CallAttr = 0;  // key 1: nothing to edit but the attribute
+        gOneTouch.OneKeys[1].CallAttr = 1;
+        gOneTouch.OneKeys[1].CallList = 1;
+        setContactKey(2, 1, 1);
+        dlg = std::make_unique<Frm_OneKey>();
+        dlg->show();
+        QApplication::setActiveWindow(dlg.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        OneTouchTest::TearDown();
+    }
+
+    QTableWidget* grid(int g) const { return dlg->MSFlexGrid1[static_cast<std::size_t>(g)]; }
+    QPoint cellCentre(int g, int row, int col) const
+    {
+        return grid(g)->visualRect(grid(g)->model()->index(row - 1, col - 1)).center();
+    }
+    // A user's double-click on a data cell (the grid takes the focus with the first click).
+    void dblClick(int g, int row, int col)
+    {
+        dlg->SSTab1->setCurrentIndex(g);
+        QTest::mouseClick(grid(g)->viewport(), Qt::LeftButton, {}, cellCentre(g, row, col));
+        QTest::mouseDClick(grid(g)->viewport(), Qt::LeftButton, {}, cellCentre(g, row, col));
+    }
+    void click(int g, int row, int col)
+    {
+        QTest::mouseClick(grid(g)->viewport(), Qt::LeftButton, {}, cellCentre(g, row, col));
+    }
+    QString shown(int g, int row, int col) const { return grid(g)->item(row - 1, col - 1)->text(); }
+    // Opens the kind editor of quick call 1 and chooses two-tone there.
+    void chooseTwoTone()
+    {
+        dblClick(0, 1, 1);
+        ASSERT_EQ(dlg->editorWidget(), dlg->ComboKind);
+        ASSERT_TRUE(dlg->ComboKind->hasFocus());
+        dlg->ComboKind->setCurrentIndex(2);
+    }
+
+    std::unique_ptr<Frm_OneKey> dlg;
+};
+
+TEST_F(OneTouchDialog, HeadersLabelsDisabledCellsAndOffTargetsOpenNothing)
+{
+    EXPECT_EQ(dlg->windowTitle(), text(30300));
+    EXPECT_EQ(dlg->SSTab1->tabText(2), text(30303));
+    EXPECT_EQ(dlg->CommandOK->text(), text(90000));
+    EXPECT_EQ(grid(2)->verticalHeaderItem(0)->text(), text(30064));
+    EXPECT_TRUE(grid(2)->isColumnHidden(0));
+    EXPECT_TRUE(grid(2)->isColumnHidden(1));
+    EXPECT_EQ(grid(2)->horizontalHeaderItem(2)->text(), text(30333));
+
+    QHeaderView* top = grid(0)->horizontalHeader();
+    QTest::mouseDClick(top->viewport(), Qt::LeftButton, {}, QPoint(top->sectionPosition(0) + 5, 5));
+    QHeaderView* left = grid(0)->verticalHeader();
+    QTest::mouseDClick(left->viewport(), Qt::LeftButton, {}, QPoint(5, left->sectionPosition(0) + 5));
+    EXPECT_EQ(dlg->editorWidget(), nullptr) << "header row and label column";
+    dblClick(0, 2, 2);
+    EXPECT_EQ(dlg->editorWidget(), nullptr) << "the target of a quick call that is off";
+    for (int c = 4; c <= 6; ++c) {
+        dblClick(2, 1, c);
+        EXPECT_EQ(dlg->editorWidget(), nullptr) << "disabled column " << c;
+        EXPECT_EQ(grid(2)->item(0, c - 1)->background().color(), dlg->palette().color(QPalette::Button));
+    }
+    EXPECT_EQ(grid(2)->item(0, 2)->background().style(), Qt::NoBrush) << "the attribute stays editable";
+    dblClick(2, 1, 3);
+    EXPECT_EQ(dlg->editorWidget(), dlg->ComboAttr);
+    EXPECT_TRUE(dlg->ComboAttr->isVisible());
+}
+
+TEST_F(OneTouchDialog, PendingEditIsStoredByAnotherCellAnotherTabAndOk)
+{
+    // Another cell of the grid.
+    chooseTwoTone();
+    click(0, 2, 1);
+    EXPECT_FALSE(dlg->ComboKind->isVisible());
+    EXPECT_EQ(dlg->logic().edit().QuickCalls[0].Kind, 2);
+    EXPECT_EQ(dlg->logic().edit().QuickCalls[0].Call_ID, 0) << "two-tone entry 4 is not defined";
+    EXPECT_EQ(shown(0, 1, 1), text(30352));
+
+    // Another tab.
+    dblClick(1, 2, 1);
+    ASSERT_EQ(dlg->editorWidget(), dlg->Text1);
+    dlg->Text1->setText(QStringLiteral("Busy"));
+    dlg->SSTab1->setCurrentIndex(2);
+    EXPECT_EQ(dlg->logic().edit().StatusMsgs[1].Valid, 1);
+    EXPECT_EQ(shown(1, 2, 1), QStringLiteral("Busy"));
+
+    // OK by the mouse.
+    const OneTouchRec before = gOneTouch;
+    dblClick(2, 3, 5);
+    ASSERT_EQ(dlg->editorWidget(), dlg->Combo2);
+    dlg->Combo2->setCurrentIndex(dlg->Combo2->findData(6));
+    QTest::mouseClick(dlg->CommandOK, Qt::LeftButton);
+    EXPECT_EQ(gOneTouch.OneKeys[2].CallKind, 6);
+    EXPECT_EQ(gOneTouch.QuickCalls[0].Kind, 2);
+    EXPECT_EQ(gOneTouch.StatusMsgs[1].Valid, 1);
+    EXPECT_NE(gOneTouch, before);
+}
+
+TEST_F(OneTouchDialog, OkByItsKeyStoresTheOpenEditor)
+{
+    chooseTwoTone();
+    dlg->CommandOK->click();  // what the button's key does: no focus change
+    EXPECT_EQ(gOneTouch.QuickCalls[0].Kind, 2);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+}
+
+TEST_F(OneTouchDialog, CancelAndEscapeLeaveTheRecordByteIdentical)
+{
+    OneTouchRec before;
+    std::memcpy(&before, &gOneTouch, sizeof before);
+    chooseTwoTone();
+    QTest::mouseClick(dlg->CommandCANCEL, Qt::LeftButton);
+    EXPECT_EQ(std::memcmp(&before, &gOneTouch, sizeof before), 0);
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+
+    Frm_OneKey again;
+    again.show();
+    QApplication::setActiveWindow(&again);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
+    QTest::keyClick(&again, Qt::Key_Escape);
+    EXPECT_EQ(std::memcmp(&before, &gOneTouch, sizeof before), 0);
+}
+
+TEST_F(OneTouchDialog, ContactButtonPicksThroughThePicker)
+{
+    QList<std::tuple<bool, QString, int32_t>> calls;
+    ContactPicker::Result answer{true, QStringLiteral("Twin B"), 500};
+    ContactPicker::function() = [&](bool allowNone, const QString& name, int32_t callId) {
+        calls.append({allowNone, name, callId});
+        return answer;
+    };
+    dblClick(2, 3, 4);
+    ASSERT_EQ(dlg->editorWidget(), dlg->Command_Contact);
+    EXPECT_EQ(dlg->Command_Contact->text(), QStringLiteral("Base"));
+    EXPECT_EQ(dlg->Command_Contact->toolTip(), QStringLiteral("100"));
+    QTest::mouseClick(dlg->Command_Contact, Qt::LeftButton);
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0], std::make_tuple(true, QStringLiteral("Base"), int32_t(100)));
+    EXPECT_EQ(dlg->logic().edit().OneKeys[2].CallList, 5) << "the first contact with call ID 500";
+    EXPECT_EQ(shown(2, 3, 4), QStringLiteral("Twin A"));
+    EXPECT_FALSE(dlg->Command_Contact->isVisible());
+
+    answer = {true, text(30350), -1};
+    dblClick(2, 3, 4);
+    QTest::mouseClick(dlg->Command_Contact, Qt::LeftButton);
+    EXPECT_EQ(dlg->logic().edit().OneKeys[2].CallList, 0);
+    EXPECT_EQ(shown(2, 3, 4), text(30350));
+
+    // Quick call -> contact: the quick-call number is not taken for a contact position.
+    dblClick(2, 2, 3);
+    dlg->ComboAttr->setCurrentIndex(dlg->ComboAttr->findData(2));
+    dlg->CommandOK->click();
+    EXPECT_EQ(gOneTouch.OneKeys[1].CallAttr, 2);
+    EXPECT_EQ(gOneTouch.OneKeys[1].CallList, 0);
+}
+
+TEST_F(OneTouchDialog, LauncherOpensTheDialogModally)
+{
+    frmMain_Launchers::clear();
+    Frm_OneKey::Install();
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scope(prompter);
+    prompter.dialogResults = {QDialog::Rejected};
+    EXPECT_TRUE(frmMain_Launchers::run(QStringLiteral("Frm_OneKey")));
+    EXPECT_EQ(prompter.dialogsRun, QStringList{QStringLiteral("Frm_OneKey")});
+    frmMain_Launchers::clear();
+}
+
+// PNGs of the three tabs with every text shown as its ID ("T30064"...), written when
+// T410_ONETOUCH_PNG_DIR names a folder.
+TEST_F(OneTouchDialog, GrabsOfTheThreeTabs)
+{
+    const QByteArray out = qgetenv("T410_ONETOUCH_PNG_DIR");
+    if (out.isEmpty())
+        GTEST_SKIP() << "set T410_ONETOUCH_PNG_DIR to write the PNGs";
+    const QString saved = gLangFilePath;
+    const QString tn = QStringLiteral("language/onetouch_tn.ini");
+    {
+        QFile f(QDir(platform::paths::programDir()).filePath(tn));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray ini = "[OTHER]\n";
+        for (int id : {30064, 30065, 30066, 30067, 30068, 30069, 30300, 30301, 30302, 30303, 30304, 30310, 30311,
+                       30312, 30320, 30321, 30330, 30333, 30334, 30335, 30336, 30350, 30351, 30352, 30353, 30356,
+                       30357, 30358, 30359, 30360, 30361, 30362, 30383, 30384, 30385, 30386, 90000, 90001})
+            ini += QByteArray::number(id) + "=T" + QByteArray::number(id) + "\n";
+        f.write(ini);
+    }
+    gLangFilePath = tn;
+    Frm_OneKey tnDlg;
+    tnDlg.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tnDlg));
+    for (int t = 0; t < 3; ++t) {
+        tnDlg.SSTab1->setCurrentIndex(t);
+        QApplication::processEvents();
+        EXPECT_TRUE(tnDlg.grab().save(QString::fromLocal8Bit(out) + QStringLiteral("/onetouch-tab%1.png").arg(t)));
+    }
+    EXPECT_EQ(tnDlg.MSFlexGrid1[2]->verticalHeaderItem(0)->text(), QStringLiteral("T30064"));
+    gLangFilePath = saved;
+    QFile::remove(QDir(platform::paths::programDir()).filePath(tn));
+}
+
+} // namespace
