@@ -161,8 +161,10 @@ void Frm_OneKey::InitGrids()
         grid->setCornerButtonEnabled(false);
         grid->horizontalHeader()->setSectionsClickable(false);
         grid->verticalHeader()->setSectionsClickable(false);
-        const int labelWidth = std::max(ModPubFun::TwipsToPixels(Logic::ColumnTwips(g, 0)),
-                                        grid->fontMetrics().horizontalAdvance(Logic::HeaderText(g, 0)) + 12);
+        // At least the prescribed width, and as wide as the longest label or the column's title.
+        int labelWidth = ModPubFun::TwipsToPixels(Logic::ColumnTwips(g, 0));
+        for (const QString& t : labels + QStringList{Logic::HeaderText(g, 0)})
+            labelWidth = std::max(labelWidth, grid->verticalHeader()->fontMetrics().horizontalAdvance(t) + 16);
         grid->verticalHeader()->setFixedWidth(labelWidth);
         // The corner cell carries the label column's title (both headers have fixed sizes).
         auto* corner = grid->findChild<QLabel*>(QStringLiteral("CornerTitle"));
