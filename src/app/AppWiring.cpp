@@ -25,6 +25,9 @@
 #include "memmap/ModComm.h"
 #include "platform/QtPrompter.h"
 #include "settings/ui/Frm_OneKey.h"
+#include "signalling/ui/Frm2Tone.h"
+#include "signalling/ui/FrmDTMF.h"
+#include "signalling/ui/Frm_MDC.h"
 
 
 namespace {
@@ -49,6 +52,10 @@ struct AppWiring
         Frm_X_CH::Install();         // the channel editor on a grid row and on the default channel
         Frm_Contact_Sel::Install();  // the contact picker of the channel editor and the one-touch dialog
         Frm_OneKey::Install();       // the one-touch dialog: quick calls, status messages, key assignments
+        // Signalling settings, opened from the tree (and the View menu's hidden commands).
+        FrmDTMF::Install();
+        Frm2Tone::Install();
+        Frm_MDC::Install();
         StartupHooks::hooks().showMainWindow = [] {
             auto* w = new frmMain;
             w->setAttribute(Qt::WA_DeleteOnClose);

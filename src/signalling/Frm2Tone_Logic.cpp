@@ -1,0 +1,296 @@
+#include "signalling/Frm2Tone_Logic.h"
+
+#include "codeplug/Mod_Update.h"
+#include "core/ModShowFreFun.h"
+#include "signalling/SignalTexts.h"
+
+#include <algorithm>
+
+namespace {
+
+int InList(int index, const QStringList& list, int fallback)
+{
+    return index >= 0 && index < list.size() ? index : fallback;
+}
+
+} // namespace
+
+bool Frm2Tone_Logic::IsNumber(const QString& text, double* value)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (ok && value)
+        *value = v;
+    return ok;
+}
+
+QString Frm2Tone_Logic::ToneText(double hz)
+{
+    return QString::number(hz, 'f', 1);
+}
+
+double Frm2Tone_Logic::ClampTone(double hz)
+{
+    return std::clamp(hz, kToneMin, kToneMax);
+}
+
+void Frm2Tone_Logic::Form_Load()
+{
+    Loaded = false;
+    CurEncodeRow = CurEncodeCol = 0;
+    CurDecodeRow = CurDecodeCol = 0;
+    text1Visible = text3Visible = false;
+    decVisible = 0;
+    toneItems.clear();
+    for (int i = 0; i < 96; ++i)
+        toneItems << QString::number((i + 5) / 10.0, 'f', 1);
+    intervalItems.clear();
+    for (int i = 0; i <= 20; ++i)
+        intervalItems << QString::number(i * 100);
+    resetItems.clear();
+    for (int i = 0; i <= 250; ++i)
+        resetItems << QString::number(i / 10.0, 'f', 1);
+    ackItems = QStringList{SignalTexts::Option(60057), SignalTexts::Option(60058), SignalTexts::Option(60059)};
+
+    Tone2Edit = gTone2;
+    Tone2DecodeEdit = gTone2DecodeList;
+    ShowRecord();
+    Loaded = true;
+}
+
+void Frm2Tone_Logic::ShowRecord()
+{
+    for (int r = 1; r <= kEncodeRows; ++r) {
+        const Tone2CodeRec& e = Tone2Edit.Codes[static_cast<std::size_t>(r - 1)];
+        auto& cells = enc[static_cast<std::size_t>(r)];
+        if (e.Valid <= 0) {
+            cells[1].clear();
+            cells[2].clear();
+            cells[3].clear();
+            continue;
+        }
+        cells[1] = ToneText(e.FirstTone);
+        cells[2] = e.SecondTone >= 1 ? ToneText(e.SecondTone) : QString();
+        cells[3] = ModShowFreFun::RTrimNul(e.ToneShow);
+    }
+    tone1 = InList(Tone2Edit.Tone1 - 5, toneItems, 0);
+    tone2 = InList(Tone2Edit.Tone2 - 5, toneItems, 0);
+    longTone = InList(Tone2Edit.LongTone - 5, toneItems, 5);
+    interval = InList(Tone2Edit.Interval, intervalItems, 10);
+    reset = InList(Tone2Edit.ResetTime, resetItems, 0);
+    ack = InList(Tone2Edit.Decode_ACK, ackItems, 0);
+    if (Tone2Edit.Beep > 1)
+        Tone2Edit.Beep = 0;
+    beep = Tone2Edit.Beep == 1;
+    decodeFirstText = ToneText(Tone2Edit.Decode_FirstTone);
+    decodeSecondText = ToneText(Tone2Edit.Decode_SecondTone);
+
+    for (int r = 1; r <= kDecodeRows; ++r) {
+        const Tone2DecodeRec& e = Tone2DecodeEdit[static_cast<std::size_t>(r - 1)];
+        auto& cells = dec[static_cast<std::size_t>(r)];
+        if (e.Valid <= 0) {
+            for (int c = 1; c <= kDecodeCols; ++c)
+                cells[static_cast<std::size_t>(c)].clear();
+            continue;
+        }
+        cells[1] = ToneText(e.FirstTone);
+        cells[2] = e.SecondTone >= 1 ? ToneText(e.SecondTone) : QString();
+        cells[3] = ackItems.value(InList(e.Decode_ACK, ackItems, 0));
+        cells[4] = ModShowFreFun::RTrimNul(e.ToneShow);
+    }
+}
+
+Frm2Tone_Logic::Cell Frm2Tone_Logic::EnterEncodeCell(int row, int col)
+{
+    if (!Loaded || row < 1 || row > kEncodeRows || col < 1 || col > kEncodeCols)
+        return {};
+    const auto& cells = enc[static_cast<std::size_t>(row)];
+    if ((col == 2 || col == 3) && cells[1].isEmpty()) {
+        const bool firstJustTyped = CurEncodeRow == row && CurEncodeCol == 1 && IsNumber(encText1);
+        if (!firstJustTyped)
+            return {row, 1};
+    }
+    CommitEncodeCell(CurEncodeRow, CurEncodeCol);
+    CurEncodeRow = row;
+    CurEncodeCol = col;
+    text1Visible = text3Visible = false;
+    if (col == 3) {
+        encText3 = cells[3];
+        text3Visible = true;
+    } else {
+        encText1 = cells[static_cast<std::size_t>(col)];
+        text1Visible = true;
+    }
+    return {};
+}
+
+void Frm2Tone_Logic::CommitEncodeCell(int row, int col)
+{
+    if (row < 1 || row > kEncodeRows || col < 1 || col > kEncodeCols)
+        return;
+    Tone2CodeRec& e = Tone2Edit.Codes[static_cast<std::size_t>(row - 1)];
+    auto& cells = enc[static_cast<std::size_t>(row)];
+    if (col == 3) {
+        const QString name = ModShowFreFun::RTrimNul(encText3);
+        cells[3] = name;
+        e.ToneShow = name;
+        return;
+    }
+    double v = 0;
+    if (IsNumber(encText1, &v)) {
+        v = ClampTone(v);
+        cells[static_cast<std::size_t>(col)] = ToneText(v);
+    } else {
+        v = 0;
+        cells[static_cast<std::size_t>(col)].clear();
+        if (col == 1) {
+            cells[2].clear();
+            cells[3].clear();
+        }
+    }
+    if (col == 1) {
+        if (v != 0) {
+            e.Valid = 1;
+            e.FirstTone = v;
+        } else {
+            e.Valid = 0;
+            e.ToneShow = QString();
+        }
+    } else {
+        e.SecondTone = v;
+    }
+}
+
+Frm2Tone_Logic::Cell Frm2Tone_Logic::EncodeEnter()
+{
+    const int row = CurEncodeRow;
+    const int col = CurEncodeCol;
+    if (row < 1 || col < 1)
+        return {};
+    const int next = row % kEncodeRows + 1;
+    if (col == 3)
+        return {next, 1};
+    if (col == 1 && encText1.isEmpty())
+        return {next, 1};
+    if (col == 1)
+        CommitEncodeCell(row, col);
+    return {row, col + 1};
+}
+
+void Frm2Tone_Logic::EncodeScrolled(int row, int col)
+{
+    CommitEncodeCell(row, col);
+    text1Visible = text3Visible = false;
+}
+
+Frm2Tone_Logic::Cell Frm2Tone_Logic::OpenDecodeEditor(int row, int col)
+{
+    if (!Loaded || row < 1 || row > kDecodeRows || col < 1 || col > kDecodeCols)
+        return {};
+    Cell moved;
+    const auto& cells = dec[static_cast<std::size_t>(row)];
+    if (col >= 2 && cells[1].isEmpty()) {
+        col = 1;
+        moved = {row, 1};
+    }
+    CurDecodeRow = row;
+    CurDecodeCol = col;
+    switch (col) {
+    case 1: decFirstText = cells[1]; break;
+    case 2: decSecondText = cells[2]; break;
+    case 3: decAck = std::max(0, static_cast<int>(ackItems.indexOf(cells[3]))); break;
+    default: decNameText = cells[4]; break;
+    }
+    decVisible = col;
+    return moved;
+}
+
+void Frm2Tone_Logic::CommitDecodeCell()
+{
+    const int row = CurDecodeRow;
+    const int col = CurDecodeCol;
+    if (row < 1 || row > kDecodeRows || col < 1 || col > kDecodeCols || decVisible != col)
+        return;
+    decVisible = 0;
+    Tone2DecodeRec& e = Tone2DecodeEdit[static_cast<std::size_t>(row - 1)];
+    auto& cells = dec[static_cast<std::size_t>(row)];
+    double v = 0;
+    switch (col) {
+    case 1:
+        if (IsNumber(decFirstText, &v)) {
+            v = ClampTone(v);
+            e.Valid = 1;
+            e.FirstTone = v;
+            cells[1] = ToneText(v);
+            cells[3] = ackItems.value(InList(e.Decode_ACK, ackItems, 0));
+        } else {
+            for (int c = 1; c <= kDecodeCols; ++c)
+                cells[static_cast<std::size_t>(c)].clear();
+            e.Valid = 0;
+        }
+        break;
+    case 2:
+        if (!IsNumber(decSecondText, &v))
+            v = 0;
+        // Below 1 Hz there is no second tone: store 0, as the empty cell shows.
+        v = v >= 1 ? ClampTone(v) : 0;
+        e.SecondTone = v;
+        cells[2] = v >= 1 ? ToneText(v) : QString();
+        break;
+    case 3:
+        cells[3] = ModShowFreFun::RTrimNul(ackItems.value(decAck));
+        e.Decode_ACK = static_cast<uint8_t>(std::max(0, decAck));
+        break;
+    default: {
+        const QString name = ModShowFreFun::RTrimNul(decNameText);
+        cells[4] = name;
+        e.ToneShow = name;
+        break;
+    }
+    }
+}
+
+QString Frm2Tone_Logic::DecodeToneBoxLeft(const QString& text)
+{
+    double v = 0;
+    if (!text.isEmpty() && !IsNumber(text, &v))
+        return text;
+    return QString::number(ClampTone(v));
+}
+
+QString Frm2Tone_Logic::ClampDecodeToneBox(const QString& text)
+{
+    double v = 0;
+    if (!IsNumber(text, &v))
+        return QStringLiteral("2000");
+    if (v > kToneMax)
+        return QString::number(kToneMax);
+    if (v < 280)
+        return QStringLiteral("280");
+    return text;
+}
+
+void Frm2Tone_Logic::SaveSettings()
+{
+    Tone2Edit.Interval = static_cast<uint8_t>(interval);
+    Tone2Edit.LongTone = static_cast<uint8_t>(longTone + 5);
+    Tone2Edit.Tone1 = static_cast<uint8_t>(tone1 + 5);
+    Tone2Edit.Tone2 = static_cast<uint8_t>(tone2 + 5);
+    Tone2Edit.ResetTime = static_cast<uint8_t>(reset);
+    Tone2Edit.Beep = beep ? 1 : 0;
+    Tone2Edit.Decode_ACK = static_cast<uint8_t>(ack);
+    decodeFirstText = ClampDecodeToneBox(decodeFirstText);
+    decodeSecondText = ClampDecodeToneBox(decodeSecondText);
+    IsNumber(decodeFirstText, &Tone2Edit.Decode_FirstTone);
+    IsNumber(decodeSecondText, &Tone2Edit.Decode_SecondTone);
+}
+
+void Frm2Tone_Logic::Ok()
+{
+    SaveSettings();
+    CommitEncodeCell(CurEncodeRow, CurEncodeCol);
+    CommitDecodeCell();
+    gTone2 = Tone2Edit;
+    gTone2DecodeList = Tone2DecodeEdit;
+    Mod_Update::RevalidateSignalRefs();
+}

@@ -1,0 +1,277 @@
+#include "signalling/Frm_MDC_Logic.h"
+
+#include "codeplug/Tables.h"
+#include "core/ModFunLang.h"
+#include "core/ModShowFreFun.h"
+#include "signalling/SignalTexts.h"
+
+namespace {
+
+int InList(int index, const QStringList& list)
+{
+    return index >= 0 && index < list.size() ? index : 0;
+}
+
+bool UsesAck(const MdcIdRec& e)
+{
+    return e.Option2 == 0 && (e.Option1 == 2 || e.Option1 == 6);
+}
+
+} // namespace
+
+bool Frm_MDC_Logic::IsHex(const QString& text, uint32_t* value)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f')))
+            return false;
+    bool ok = false;
+    const uint32_t v = text.toUInt(&ok, 16);
+    if (ok && value)
+        *value = v;
+    return ok;
+}
+
+QString Frm_MDC_Logic::Hex(int32_t value, int digits)
+{
+    return QString::number(static_cast<uint32_t>(value), 16).toUpper().rightJustified(digits, u'0');
+}
+
+QString Frm_MDC_Logic::HexLeaveRule(const QString& text, int digits)
+{
+    if (text.isEmpty() || text.size() > digits)
+        return text;
+    if (digits == 4 && text.size() == 4) {
+        uint32_t v = 0;
+        return IsHex(text, &v) && v > kIndividualMax ? QStringLiteral("DEEE") : text;
+    }
+    return text.rightJustified(digits, u'0');
+}
+
+void Frm_MDC_Logic::Form_Load()
+{
+    Loaded = false;
+    editRow = editCol = editorCol = 0;
+    opItems.clear();
+    for (int id = 23070; id <= 23076; ++id)
+        opItems << ModFunLang::GetLangText(id);
+    editOpItems = opItems;
+    preSendItems.clear();
+    resetItems.clear();
+    for (int i = 1; i <= 250; ++i) {
+        preSendItems << QString::number(10 * i);
+        resetItems << QString::number(i / 10.0, 'f', 1);
+    }
+    ackWaitItems.clear();
+    for (int i = 1; i <= 120; ++i)
+        ackWaitItems << QString::number(i * 0.5, 'f', 1);
+    retryItems = QStringList{"1", "2", "3"};
+    extraItems.clear();
+    for (int i = 5; i <= 240; ++i)
+        extraItems << QString::number(i);
+    callTypeItems.clear();
+    for (int k : {23050, 23051, 23052})
+        callTypeItems << ModShowFreFun::RTrimNul(SignalTexts::Other(k));
+    ackItems.clear();
+    for (int k : {23060, 23061})
+        ackItems << ModShowFreFun::RTrimNul(SignalTexts::Other(k));
+
+    work = gMdc;
+    ShowSettings();
+    Loaded = true;
+}
+
+void Frm_MDC_Logic::ShowSettings()
+{
+    if (work.Option1 == 255)
+        work.Option1 = 0;
+    switch1 = work.Option1 != 0;
+    for (int r = 1; r <= kRows; ++r) {
+        auto& c = cells[static_cast<std::size_t>(r)];
+        for (QString& s : c)
+            s.clear();
+        const MdcIdRec& e = entry(r);
+        if (e.Valid == 0)
+            continue;
+        c[1] = callTypeItems.value(InList(e.Option2, callTypeItems));
+        c[2] = e.Option2 == 0 ? Hex(e.Id2, 4) : QString();
+        c[3] = e.Option2 == 1 ? Hex(e.Id, 3) : QString();
+        c[4] = opItems.value(InList(e.Option1, opItems));
+        c[5] = UsesAck(e) ? ackItems.value(InList(e.Option3, ackItems)) : QString();
+        c[6] = ModShowFreFun::RTrimNul(e.Name);
+    }
+    preSend = InList(work.Option2, preSendItems);
+    reset = InList(work.Option3, resetItems);
+    ackWait = InList(work.Option4, ackWaitItems);
+    retry = InList(work.Option5, retryItems);
+    extra = InList(work.Option6, extraItems);
+    switch2 = work.Flag1 != 0;
+    switch3 = work.Flag2 != 0;
+    box[0] = shownOwnInd_ = Hex(work.IdA, 4);
+    box[1] = shownOwnGrp_ = Hex(work.IdB, 3);
+}
+
+bool Frm_MDC_Logic::CanOpen(int row, int col) const
+{
+    if (row < 1 || row > kRows || col < 1 || col > kCols)
+        return false;
+    const MdcIdRec& e = entry(row);
+    const auto& c = cells[static_cast<std::size_t>(row)];
+    switch (col) {
+    case 1: return true;
+    case 2: return !c[1].isEmpty() && e.Option2 == 0;
+    case 3: return e.Option2 == 1;
+    case 4:
+    case 6: return !c[1].isEmpty() || !c[2].isEmpty();
+    default: return UsesAck(e);
+    }
+}
+
+void Frm_MDC_Logic::EnterCell(int row, int col)
+{
+    if (!Loaded)
+        return;
+    CommitCell(editRow, editCol);
+    editRow = row;
+    editCol = col;
+    editorCol = 0;
+    if (!CanOpen(row, col))
+        return;
+    const MdcIdRec& e = entry(row);
+    switch (col) {
+    case 1: callTypeIdx = InList(e.Option2, callTypeItems); break;
+    case 2: box[2] = e.Id2 == 0 ? QString() : Hex(e.Id2, 4); break;
+    case 3: box[3] = e.Id == 0 ? QString() : Hex(e.Id, 3); break;
+    case 4: {
+        editOpItems = e.Option2 == 0 ? opItems : QStringList{opItems.value(0), opItems.value(2), opItems.value(5)};
+        const int i = static_cast<int>(editOpItems.indexOf(opItems.value(e.Option1)));
+        opIdx = e.Option1 < opItems.size() && i >= 0 ? i : 0;
+        break;
+    }
+    case 5: ackIdx = InList(e.Option3, ackItems); break;
+    default: box[4] = ModShowFreFun::RTrimNul(e.Name); break;
+    }
+    editorCol = col;
+}
+
+void Frm_MDC_Logic::DeleteRow(int row)
+{
+    MdcIdRec& e = entry(row);
+    for (int c = 1; c <= kCols; ++c)
+        cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(c)].clear();
+    e.Valid = 0;
+    e.Id2 = 0;
+    e.Id = 0;
+    e.Name = QString();
+}
+
+void Frm_MDC_Logic::CommitCell(int row, int col)
+{
+    if (row < 1 || row > kRows || col < 1 || col > kCols)
+        return;
+    MdcIdRec& e = entry(row);
+    auto& c = cells[static_cast<std::size_t>(row)];
+    const bool open = editorCol == col;
+    switch (col) {
+    case 1:
+        if (open) {
+            e.Option2 = static_cast<uint8_t>(callTypeIdx);
+            c[1] = callTypeItems.value(callTypeIdx);
+            editorCol = 0;
+        }
+        if (e.Option2 == 0) {
+            c[3].clear();
+        } else if (e.Option2 == 1) {
+            c[2].clear();
+            c[5].clear();
+        } else {
+            c[2].clear();
+            c[3].clear();
+            c[5].clear();
+        }
+        break;
+    case 2:
+    case 3: {
+        if (!open)
+            break;
+        editorCol = 0;
+        const int digits = col == 2 ? 4 : 3;
+        QString& text = box[static_cast<std::size_t>(col)];
+        uint32_t v = 0;
+        if (!IsHex(text, &v)) {
+            DeleteRow(row);
+            break;
+        }
+        if (col == 2 && v > kIndividualMax) {
+            text = QStringLiteral("DEEE");
+            v = kIndividualMax;
+        }
+        (col == 2 ? e.Id2 : e.Id) = static_cast<int32_t>(v);
+        if (v != 0)
+            c[static_cast<std::size_t>(col)] = text.rightJustified(digits, u'0');
+        if ((e.Option2 == col - 2 && v > 0) || e.Option2 == 2)
+            e.Valid = 1;
+        break;
+    }
+    case 4:
+        if (open) {
+            const QString text = editOpItems.value(opIdx);
+            const int op = static_cast<int>(opItems.indexOf(text));
+            e.Option1 = static_cast<uint8_t>(op < 0 ? 0 : op);
+            if (!UsesAck(e))
+                e.Option3 = 0;
+            c[4] = text;
+            editorCol = 0;
+        }
+        if (!UsesAck(e))
+            c[5].clear();
+        break;
+    case 5:
+        if (open) {
+            e.Option3 = static_cast<uint8_t>(ackIdx);
+            c[5] = ackItems.value(ackIdx);
+            editorCol = 0;
+        }
+        break;
+    default:
+        if (open) {
+            const QString name = ModShowFreFun::RTrimNul(box[4]);
+            e.Name = name.left(8);
+            c[6] = name;
+            editorCol = 0;
+        }
+        break;
+    }
+}
+
+void Frm_MDC_Logic::HexBoxLeft(int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    box[static_cast<std::size_t>(index)] =
+        HexLeaveRule(box[static_cast<std::size_t>(index)], index == 0 || index == 2 ? 4 : 3);
+}
+
+void Frm_MDC_Logic::Ok()
+{
+    for (int i = 0; i < 4; ++i)
+        HexBoxLeft(i);
+    CommitCell(editRow, editCol);
+    work.Option2 = static_cast<uint8_t>(preSend);
+    work.Option3 = static_cast<uint8_t>(reset);
+    work.Option4 = static_cast<uint8_t>(ackWait);
+    work.Option5 = static_cast<uint8_t>(retry);
+    work.Option6 = static_cast<uint8_t>(extra);
+    // An own ID box left as shown keeps the stored value (one wider than its digits included);
+    // an emptied box stores 0.
+    uint32_t v = 0;
+    if (box[0] != shownOwnInd_)
+        work.IdA = IsHex(box[0], &v) ? static_cast<int32_t>(v) : 0;
+    if (box[1] != shownOwnGrp_)
+        work.IdB = IsHex(box[1], &v) ? static_cast<int32_t>(v) : 0;
+    work.Flag1 = switch2 ? 1 : 0;
+    work.Flag2 = switch3 ? 1 : 0;
+    work.Option1 = switch1 ? 1 : 0;
+    gMdc = work;
+}

@@ -1,0 +1,216 @@
+// The real DTMF dialog and its special-call picker, offscreen: key filters, the kill/stun refusal,
+// the picker's target box, the own-ID upkeep, Cancel leaving the codeplug as it was (also in the
+// file) and the texts read from section OPTION.
+#include "signalling/ui/FrmDTMF.h"
+#include "signalling/ui/FrmDTMFSpecial.h"
+
+#include "codeplug/ModPreFile.h"
+#include "platform/Files.h"
+#include "support/SignalFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class DtmfDialog : public SignalTest
+{
+protected:
+    void SetUp() override
+    {
+        SignalTest::SetUp();
+        gDtmf.DTMFID = QStringLiteral("456");
+        gDtmf.InterCode = 14;  // "*"
+    }
+    static void Show(FrmDTMF& dlg)
+    {
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    }
+    static void Focus(QWidget* w)
+    {
+        w->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    // Runs the picker that Special opens: types number (when given) and presses its OK.
+    void PickWith(const QString& number)
+    {
+        prompter.onExec = [number](QDialog& d) {
+            auto& p = dynamic_cast<FrmDTMFSpecial&>(d);
+            if (!number.isNull()) {
+                p.Text1->clear();
+                QTest::keyClicks(p.Text1, number);
+            }
+            p.CommandOK_Click();
+            return 1;
+        };
+    }
+};
+
+TEST_F(DtmfDialog, CodeBoxesTakeDtmfKeysRaisedAndKeepTheirLimits)
+{
+    FrmDTMF dlg;
+    Show(dlg);
+    QLineEdit* m1 = dlg.Text2[0];
+    Focus(m1);
+    QTest::keyClicks(m1, QStringLiteral("1a*#eE bD"));
+    EXPECT_EQ(m1->text(), QStringLiteral("1A*#BD"));
+    QLineEdit* kill = dlg.Text2[FrmDTMF_Logic::kKill];
+    Focus(kill);
+    QTest::keyClicks(kill, QStringLiteral("1234567890123456"));
+    EXPECT_EQ(kill->text(), QStringLiteral("12345678901234"));
+    Focus(dlg.Text2[5]);
+    QTest::keyClicks(dlg.Text2[5], QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(dlg.Text2[5]->text().size(), 16);
+    Focus(dlg.Text3);
+    dlg.Text3->selectAll();
+    QTest::keyClicks(dlg.Text3, QStringLiteral("7x*89"));
+    EXPECT_EQ(dlg.Text3->text(), QStringLiteral("789"));
+    // Enter moves on and never closes the dialog.
+    QTest::keyClick(dlg.Text3, Qt::Key_Return);
+    EXPECT_EQ(dlg.focusWidget(), dlg.Group);
+    QTest::keyClick(dlg.Group, Qt::Key_Return);
+    EXPECT_EQ(dlg.focusWidget(), dlg.Ack);
+    EXPECT_TRUE(dlg.isVisible());
+}
+
+TEST_F(DtmfDialog, EqualKillAndStunAreRefusedWithOneMessageAndTheFocusInKill)
+{
+    FrmDTMF dlg;
+    Show(dlg);
+    const DtmfRec before = gDtmf;
+    dlg.Text2[FrmDTMF_Logic::kKill]->setText(QStringLiteral("123"));
+    dlg.Text2[FrmDTMF_Logic::kStun]->setText(QStringLiteral("123"));
+    dlg.Text2[0]->setText(QStringLiteral("999"));
+    Focus(dlg.Text2[0]);
+    QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+    EXPECT_EQ(messages(), QStringList{text(3001)});
+    EXPECT_EQ(prompter.shown.value(0).icon, platform::Icon::None);
+    EXPECT_EQ(dlg.focusWidget(), dlg.Text2[FrmDTMF_Logic::kKill]);
+    EXPECT_EQ(gDtmf, before);
+    EXPECT_TRUE(dlg.isVisible());
+
+    dlg.Text2[FrmDTMF_Logic::kKill]->clear();
+    QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+    EXPECT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(FrmDTMF_Logic::ShowCode(gDtmf.ExtraCodes[3]), QStringLiteral("123"));
+    EXPECT_EQ(FrmDTMF_Logic::ShowCode(gDtmf.Codes[0]), QStringLiteral("999"));
+}
+
+TEST_F(DtmfDialog, SpecialWritesIntoTheBoxThatLastHadTheFocus)
+{
+    FrmDTMF dlg;
+    Show(dlg);
+    PickWith(QString());  // untouched number box
+    QTest::mouseClick(dlg.CommandSpecial, Qt::LeftButton);
+    EXPECT_EQ(dlg.Text2[0]->text(), QStringLiteral("000*456"));
+
+    Focus(dlg.Text2[FrmDTMF_Logic::kPttIdEnd]);
+    PickWith(QStringLiteral("7"));
+    QTest::mouseClick(dlg.CommandSpecial, Qt::LeftButton);
+    EXPECT_EQ(dlg.Text2[FrmDTMF_Logic::kPttIdEnd]->text(), QStringLiteral("700*456"));
+
+    Focus(dlg.Text2[FrmDTMF_Logic::kStun]);
+    prompter.dialogsRun.clear();
+    QTest::mouseClick(dlg.CommandSpecial, Qt::LeftButton);
+    EXPECT_TRUE(prompter.dialogsRun.isEmpty());
+    EXPECT_EQ(dlg.Text2[FrmDTMF_Logic::kStun]->text(), QString());
+
+    // A new own ID rewrites the special calls when the box is left.
+    Focus(dlg.Text3);
+    dlg.Text3->selectAll();
+    QTest::keyClicks(dlg.Text3, QStringLiteral("789"));
+    Focus(dlg.Text2[3]);
+    EXPECT_EQ(dlg.Text2[0]->text(), QStringLiteral("000*789"));
+    EXPECT_EQ(dlg.Text2[FrmDTMF_Logic::kPttIdEnd]->text(), QStringLiteral("700*789"));
+    EXPECT_EQ(gDtmf.Codes[0].Length, 0);  // nothing reaches the codeplug before OK
+}
+
+TEST_F(DtmfDialog, CancelAfterOpeningLeavesTheFileByteIdenticalAndOkStoresTheCorrectedOwnId)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    NewFileCodeplug();
+    gDtmf.DTMFID = QStringLiteral("12");
+    gDtmf.GroupCode = 255;
+    const QString a = dir.filePath(QStringLiteral("a.rdt"));
+    const QString b = dir.filePath(QStringLiteral("b.rdt"));
+    const QString c = dir.filePath(QStringLiteral("c.rdt"));
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(a)) << messages().join(u'|').toStdString();
+    ASSERT_TRUE(ModPreFile::OpenCodeplugFile(a));
+    {
+        FrmDTMF dlg;
+        Show(dlg);
+        EXPECT_EQ(dlg.Text3->text(), QStringLiteral("120"));
+        QTest::mouseClick(dlg.CommandCANCEL, Qt::LeftButton);
+    }
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(b));
+    EXPECT_EQ(platform::files::readAll(a), platform::files::readAll(b));
+    {
+        FrmDTMF dlg;
+        Show(dlg);
+        QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+    }
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(c));
+    gDtmf = DtmfRec{};
+    ASSERT_TRUE(ModPreFile::OpenCodeplugFile(c));
+    EXPECT_EQ(gDtmf.DTMFID.str(), QStringLiteral("120"));
+    EXPECT_EQ(gDtmf.GroupCode, 255);
+}
+
+TEST_F(DtmfDialog, OkRepairsReferencesAndRedrawsTheChannelGrid)
+{
+    gDtmf.Codes[2] = FrmDTMF_Logic::SaveCode(QStringLiteral("33"));
+    gDtmf.Codes[6] = FrmDTMF_Logic::SaveCode(QStringLiteral("77"));
+    gChannelList[3].Valid = 1;
+    gChannelList[3].DTMFCode = 6;
+    gOneTouch.QuickCalls[2].Kind = 1;
+    gOneTouch.QuickCalls[2].Call_ID = 7;
+    FrmDTMF dlg;
+    Show(dlg);
+    dlg.Text2[6]->clear();
+    QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+    EXPECT_EQ(gChannelList[3].DTMFCode, 2);
+    EXPECT_EQ(gOneTouch.QuickCalls[2].Call_ID, 0);
+    EXPECT_EQ(redraw.grids, std::vector<int>{ListKind::Channel});
+}
+
+TEST_F(DtmfDialog, TextsComeFromTheLanguageFileWithTheOptionKeysReadDirectly)
+{
+    UseTnLanguage({{"OTHER", {1600, 1800}}, {"OTHER", {3000, 3003}}, {"OTHER", {90000, 90001}},
+                   {"OPTION", {60060, 60100}}, {"OPTION", {60300, 60305}}});
+    FrmDTMF dlg;
+    Show(dlg);
+    EXPECT_EQ(dlg.CodeLabels[16]->text(), QStringLiteral("T60302"));
+    EXPECT_EQ(dlg.CodeLabels[17]->text(), QStringLiteral("T60303"));
+    EXPECT_EQ(dlg.CodeLabels[18]->text(), QStringLiteral("T60069"));
+    EXPECT_EQ(dlg.CodeLabels[19]->text(), QStringLiteral("T60093"));
+    EXPECT_EQ(dlg.CodeLabels[0]->text(), QStringLiteral("M1"));
+    EXPECT_EQ(dlg.Frame1->title(), QStringLiteral("T1602"));
+    EXPECT_EQ(dlg.Speed->itemText(0), QStringLiteral("50T1780"));
+    EXPECT_EQ(dlg.DCode->itemText(16), QStringLiteral("16T1781"));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("DTMF"));
+    const QString shots = platform::paths::asset(QStringLiteral("screens"));
+    QDir().mkpath(shots);
+    dlg.grab().save(shots + QStringLiteral("/FrmDTMF.png"));
+
+    FrmDTMFSpecial picker(QStringLiteral("*"), QStringLiteral("456"), {}, &dlg);
+    picker.show();
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("DTMF Special Call"));
+    EXPECT_EQ(picker.Label1->text(), QStringLiteral("T60064"));
+    EXPECT_EQ(picker.Label2->text(), QStringLiteral("T60076"));
+    EXPECT_EQ(picker.Combo1->currentText(), QStringLiteral("ANI"));
+    EXPECT_EQ(picker.Text1->text(), QStringLiteral("000"));
+    picker.grab().save(shots + QStringLiteral("/FrmDTMFSpecial.png"));
+}
+
+} // namespace
