@@ -29,12 +29,6 @@ protected:
         gDtmf.DTMFID = QStringLiteral("456");
         gDtmf.InterCode = 14;  // "*"
     }
-    static void Show(FrmDTMF& dlg)
-    {
-        dlg.show();
-        QApplication::setActiveWindow(&dlg);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    }
     static void Focus(QWidget* w)
     {
         w->setFocus(Qt::TabFocusReason);

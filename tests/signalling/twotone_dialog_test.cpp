@@ -23,12 +23,6 @@ namespace {
 class TwoToneDialog : public SignalTest
 {
 protected:
-    static void Show(QDialog& dlg)
-    {
-        dlg.show();
-        QApplication::setActiveWindow(&dlg);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    }
     static void Click(QTableWidget* g, int row, int col)
     {
         const QRect r = g->visualRect(g->model()->index(row - 1, col));
@@ -72,11 +66,15 @@ TEST_F(TwoToneDialog, EncodeEditorsFollowTheGuardAndEnterChainsAcrossTheLastRow)
     EXPECT_EQ(dlg.logic.CurEncodeRow, 3);
     EXPECT_EQ(dlg.logic.CurEncodeCol, 1);
     EXPECT_EQ(Cell(dlg.MSHFlexGrid1, 2, 3), QStringLiteral("NameLon"));
+    dlg.MSHFlexGrid1->scrollToBottom();  // a scroll by the user commits and hides the editor
+    EXPECT_FALSE(dlg.Text1->isVisible());
     dlg.MSHFlexGrid1->setCurrentCell(23, 1);
     EXPECT_EQ(dlg.logic.CurEncodeRow, 24);
     QTest::keyClick(dlg.Text1, Qt::Key_Return);
     EXPECT_EQ(dlg.logic.CurEncodeRow, 1);
     EXPECT_EQ(dlg.logic.CurEncodeCol, 1);
+    EXPECT_TRUE(dlg.Text1->isVisible());  // brought into view, still open
+    EXPECT_EQ(dlg.Text1->geometry(), dlg.MSHFlexGrid1->visualRect(dlg.MSHFlexGrid1->model()->index(0, 1)));
     // Neither Enter nor Esc closes the dialog.
     QTest::keyClick(dlg.Combo1[0], Qt::Key_Return);
     QTest::keyClick(&dlg, Qt::Key_Escape);

@@ -24,12 +24,6 @@ namespace {
 class Zdc1200Dialog : public SignalTest
 {
 protected:
-    static void Show(QDialog& dlg)
-    {
-        dlg.show();
-        QApplication::setActiveWindow(&dlg);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
-    }
     static void Go(Frm_MDC& dlg, int row, int col) { dlg.MSHFlexGrid1->setCurrentCell(row - 1, col); }
     static QString Cell(Frm_MDC& dlg, int row, int col) { return dlg.MSHFlexGrid1->item(row - 1, col)->text(); }
     // Defines row as call type `type` with the ID text typed into its ID column.

@@ -40,57 +40,11 @@ int NameKey(int keyAscii)
     return keyAscii;
 }
 
-QTableWidget* MakeGrid(QWidget* parent, int rows, const QStringList& headers)
-{
-    auto* g = new QTableWidget(rows, static_cast<int>(headers.size()), parent);
-    g->verticalHeader()->hide();
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setSelectionBehavior(QAbstractItemView::SelectItems);
-    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    g->horizontalHeader()->setFixedHeight(TwipsToPixels(500));
-    g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    for (int c = 0; c < headers.size(); ++c) {
-        auto* h = new QTableWidgetItem(headers.at(c));
-        h->setForeground(QColor(0, 0, 155));
-        g->setHorizontalHeaderItem(c, h);
-    }
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < headers.size(); ++c) {
-            auto* item = new QTableWidgetItem(c == 0 ? QString::number(r + 1) : QString());
-            item->setTextAlignment(Qt::AlignCenter);
-            if (c == 0) {
-                item->setForeground(QColor(0, 0, 255));
-                item->setFlags(Qt::ItemIsEnabled);
-            } else {
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            }
-            g->setItem(r, c, item);
-        }
-    return g;
-}
-
 void SetCell(QTableWidget* g, int row, int col, const QString& text)
 {
     QTableWidgetItem* item = g->item(row - 1, col);
     if (item && item->text() != text)
         item->setText(text);
-}
-
-void Fill(QComboBox* c, const QStringList& items, int index)
-{
-    const QSignalBlocker block(c);
-    if (c->count() != items.size()) {
-        c->clear();
-        c->addItems(items);
-    }
-    c->setCurrentIndex(index);
-}
-
-void SetBox(QLineEdit* box, const QString& text)
-{
-    if (box->text() != text)
-        box->setText(text);
 }
 
 } // namespace
@@ -128,8 +82,10 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent)
     Check1->setObjectName(QStringLiteral("Check1"));
     timings->addWidget(Check1, 5, 1);
     timings->setRowStretch(6, 1);
-    MSHFlexGrid1 = MakeGrid(page0, Frm2Tone_Logic::kEncodeRows, {Option(60053), Option(60054), Option(60055), Option(60304)});
+    MSHFlexGrid1 = SignalUi::MakeGrid(page0, Frm2Tone_Logic::kEncodeRows, {Option(60053), Option(60054), Option(60055), Option(60304)});
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
+    // Only the user scrolls this list (a scroll commits and hides the editors).
+    MSHFlexGrid1->setAutoScroll(false);
     MSHFlexGrid1->setMinimumSize(TwipsToPixels(5200), TwipsToPixels(4800));
     auto* p0 = new QHBoxLayout(page0);
     p0->addLayout(timings);
@@ -161,7 +117,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent)
     pair->setRowStretch(3, 1);
 
     // Page 2: the decode list.
-    MSHFlexGrid2 = MakeGrid(page2, Frm2Tone_Logic::kDecodeRows,
+    MSHFlexGrid2 = SignalUi::MakeGrid(page2, Frm2Tone_Logic::kDecodeRows,
                             {Option(60053), Option(60054), Option(60055), Option(60050), Option(60304)});
     MSHFlexGrid2->setObjectName(QStringLiteral("MSHFlexGrid2"));
     MSHFlexGrid2->setMinimumWidth(TwipsToPixels(5550 + 2000));
@@ -275,7 +231,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent)
     });
     for (QScrollBar* bar : {MSHFlexGrid1->verticalScrollBar(), MSHFlexGrid1->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] {
-            if (showing_)
+            if (showing_ || moving_)
                 return;
             logic.EncodeScrolled(MSHFlexGrid1->currentRow() + 1, MSHFlexGrid1->currentColumn());
             ShowState();
@@ -330,6 +286,10 @@ void Frm2Tone::EncodeEnterKey()
     ShowState();
     if (next.row <= 0)
         return;
+    // Bringing the next cell into view is part of the move, not a scroll by the user.
+    moving_ = true;
+    MSHFlexGrid1->scrollToItem(MSHFlexGrid1->item(next.row - 1, next.col));
+    moving_ = false;
     if (MSHFlexGrid1->currentRow() == next.row - 1 && MSHFlexGrid1->currentColumn() == next.col)
         EnterEncode(next.row, next.col);
     else
@@ -357,27 +317,21 @@ void Frm2Tone::CommitDecode()
     ShowState();
 }
 
-void Frm2Tone::PlaceEditor(QWidget* editor, QTableWidget* grid, int row, int col, bool fullHeight)
-{
-    const QRect cell = grid->visualRect(grid->model()->index(row - 1, col));
-    editor->setGeometry(cell.x(), cell.y(), cell.width(), fullHeight ? cell.height() : editor->sizeHint().height());
-}
-
 void Frm2Tone::ShowState()
 {
     showing_ = true;
     for (int i = 0; i < 3; ++i)
-        Fill(Combo1[size_t(i)], logic.toneItems, i == 0 ? logic.tone1 : i == 1 ? logic.tone2 : logic.longTone);
-    Fill(Combo1[3], logic.intervalItems, logic.interval);
-    Fill(Combo1[4], logic.resetItems, logic.reset);
-    Fill(Combo2[0], logic.ackItems, logic.ack);
-    Fill(Combo2[1], logic.ackItems, logic.decAck);
+        SignalUi::FillList(Combo1[size_t(i)], logic.toneItems, i == 0 ? logic.tone1 : i == 1 ? logic.tone2 : logic.longTone);
+    SignalUi::FillList(Combo1[3], logic.intervalItems, logic.interval);
+    SignalUi::FillList(Combo1[4], logic.resetItems, logic.reset);
+    SignalUi::FillList(Combo2[0], logic.ackItems, logic.ack);
+    SignalUi::FillList(Combo2[1], logic.ackItems, logic.decAck);
     {
         const QSignalBlocker block(Check1);
         Check1->setChecked(logic.beep);
     }
-    SetBox(Text2[0], logic.decodeFirstText);
-    SetBox(Text2[1], logic.decodeSecondText);
+    SignalUi::SetBoxText(Text2[0], logic.decodeFirstText);
+    SignalUi::SetBoxText(Text2[1], logic.decodeSecondText);
     for (int r = 1; r <= Frm2Tone_Logic::kEncodeRows; ++r)
         for (int c = 1; c <= Frm2Tone_Logic::kEncodeCols; ++c)
             SetCell(MSHFlexGrid1, r, c, logic.enc[size_t(r)][size_t(c)]);
@@ -385,23 +339,23 @@ void Frm2Tone::ShowState()
         for (int c = 1; c <= Frm2Tone_Logic::kDecodeCols; ++c)
             SetCell(MSHFlexGrid2, r, c, logic.dec[size_t(r)][size_t(c)]);
 
-    SetBox(Text1, logic.encText1);
-    SetBox(Text3, logic.encText3);
+    SignalUi::SetBoxText(Text1, logic.encText1);
+    SignalUi::SetBoxText(Text3, logic.encText3);
     if (logic.text1Visible)
-        PlaceEditor(Text1, MSHFlexGrid1, logic.CurEncodeRow, logic.CurEncodeCol, true);
+        SignalUi::PlaceOverCell(Text1, MSHFlexGrid1, logic.CurEncodeRow, logic.CurEncodeCol, true);
     if (logic.text3Visible)
-        PlaceEditor(Text3, MSHFlexGrid1, logic.CurEncodeRow, logic.CurEncodeCol, true);
+        SignalUi::PlaceOverCell(Text3, MSHFlexGrid1, logic.CurEncodeRow, logic.CurEncodeCol, true);
     Text1->setVisible(logic.text1Visible);
     Text3->setVisible(logic.text3Visible);
 
-    SetBox(Text2[2], logic.decFirstText);
-    SetBox(Text2[3], logic.decSecondText);
-    SetBox(Text4, logic.decNameText);
+    SignalUi::SetBoxText(Text2[2], logic.decFirstText);
+    SignalUi::SetBoxText(Text2[3], logic.decSecondText);
+    SignalUi::SetBoxText(Text4, logic.decNameText);
     QWidget* decEditors[5] = {nullptr, Text2[2], Text2[3], Combo2[1], Text4};
     for (int c = 1; c <= 4; ++c) {
         const bool on = logic.decVisible == c;
         if (on)
-            PlaceEditor(decEditors[c], MSHFlexGrid2, logic.CurDecodeRow, c, c != 3);
+            SignalUi::PlaceOverCell(decEditors[c], MSHFlexGrid2, logic.CurDecodeRow, c, c != 3);
         decEditors[c]->setVisible(on);
     }
     showing_ = false;
@@ -462,8 +416,5 @@ void Frm2Tone::CommandOK_Click()
 
 void Frm2Tone::Install()
 {
-    frmMain_Launchers::set(QStringLiteral("Frm2Tone"), [] {
-        Frm2Tone dlg(dynamic_cast<QWidget*>(MainWindow::service()));
-        platform::prompt().exec(dlg);
-    });
+    frmMain_Launchers::set(QStringLiteral("Frm2Tone"), &SignalUi::RunModal<Frm2Tone>);
 }

@@ -54,7 +54,7 @@ private:
     void OpenDecode(int row, int col);
     void CommitDecode();
     void ShowState();
-    void PlaceEditor(QWidget* editor, QTableWidget* grid, int row, int col, bool fullHeight);
     void LayoutGrids();
     bool showing_ = false;
+    bool moving_ = false;  // the program itself scrolls the encode list to a cell
 };

@@ -33,21 +33,6 @@ QLabel* RowLabel(QWidget* parent, const QString& text)
     return l;
 }
 
-void Fill(QComboBox* c, const QStringList& items, int index)
-{
-    const QSignalBlocker block(c);
-    if (c->count() != items.size() || [&] {
-            for (int i = 0; i < items.size(); ++i)
-                if (c->itemText(i) != items.at(i))
-                    return true;
-            return false;
-        }()) {
-        c->clear();
-        c->addItems(items);
-    }
-    c->setCurrentIndex(index);
-}
-
 } // namespace
 
 FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent)
@@ -237,33 +222,27 @@ QComboBox* FrmDTMF::AddList(const QString& name)
     return c;
 }
 
-void FrmDTMF::SetBox(QLineEdit* box, const QString& text)
-{
-    if (box->text() != text)
-        box->setText(text);
-}
-
 void FrmDTMF::ShowState()
 {
     showing_ = true;
-    Fill(Speed, logic.speedItems, logic.speed);
-    Fill(Group, logic.groupItems, logic.group);
-    Fill(Ack, logic.ackItems, logic.ack);
-    Fill(FirstDelay, logic.firstDelayItems, logic.firstDelay);
-    Fill(PreSend, logic.preSendItems, logic.preSend);
-    Fill(Reset, logic.resetItems, logic.reset);
-    Fill(PostSend, logic.postSendItems, logic.postSend);
-    Fill(Pause, logic.pauseItems, logic.pause);
-    Fill(DCode, logic.dCodeItems, logic.dCode);
-    Fill(Separator, logic.sepItems, logic.sep);
+    SignalUi::FillList(Speed, logic.speedItems, logic.speed);
+    SignalUi::FillList(Group, logic.groupItems, logic.group);
+    SignalUi::FillList(Ack, logic.ackItems, logic.ack);
+    SignalUi::FillList(FirstDelay, logic.firstDelayItems, logic.firstDelay);
+    SignalUi::FillList(PreSend, logic.preSendItems, logic.preSend);
+    SignalUi::FillList(Reset, logic.resetItems, logic.reset);
+    SignalUi::FillList(PostSend, logic.postSendItems, logic.postSend);
+    SignalUi::FillList(Pause, logic.pauseItems, logic.pause);
+    SignalUi::FillList(DCode, logic.dCodeItems, logic.dCode);
+    SignalUi::FillList(Separator, logic.sepItems, logic.sep);
     {
         const QSignalBlocker a(SideTone), b(PttId);
         SideTone->setChecked(logic.sideTone);
         PttId->setChecked(logic.pttId);
     }
-    SetBox(Text3, logic.ownId);
+    SignalUi::SetBoxText(Text3, logic.ownId);
     for (int i = 0; i < FrmDTMF_Logic::kBoxCount; ++i)
-        SetBox(Text2[size_t(i)], logic.codes[size_t(i)]);
+        SignalUi::SetBoxText(Text2[size_t(i)], logic.codes[size_t(i)]);
     showing_ = false;
 }
 
@@ -288,8 +267,5 @@ void FrmDTMF::CommandOK_Click()
 
 void FrmDTMF::Install()
 {
-    frmMain_Launchers::set(QStringLiteral("FrmDTMF"), [] {
-        FrmDTMF dlg(dynamic_cast<QWidget*>(MainWindow::service()));
-        platform::prompt().exec(dlg);
-    });
+    frmMain_Launchers::set(QStringLiteral("FrmDTMF"), &SignalUi::RunModal<FrmDTMF>);
 }

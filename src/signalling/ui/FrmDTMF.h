@@ -40,7 +40,6 @@ public:
 
 private:
     void ShowState();
-    void SetBox(QLineEdit* box, const QString& text);
     QComboBox* AddList(const QString& name);
     bool showing_ = false;
 };

@@ -28,19 +28,6 @@ using ModPubFun::TwipsToPixels;
 
 QString T(int id) { return ModFunLang::GetLangText(id); }
 
-void Fill(QComboBox* c, const QStringList& items, int index)
-{
-    const QSignalBlocker block(c);
-    bool same = c->count() == items.size();
-    for (int i = 0; same && i < items.size(); ++i)
-        same = c->itemText(i) == items.at(i);
-    if (!same) {
-        c->clear();
-        c->addItems(items);
-    }
-    c->setCurrentIndex(index);
-}
-
 // Typed characters stop at max characters; a longer text the program shows stays whole.
 TextBoxRules::KeyHook LengthLimited(QLineEdit* box, int max, TextBoxRules::KeyHook inner)
 {
@@ -94,29 +81,11 @@ Frm_MDC::Frm_MDC(QWidget* parent) : QDialog(parent)
     top->addWidget(Combo1[2], 1, 1);
     top->addWidget(label(5, 23009, tab1), 1, 2);
     top->addWidget(Combo1[3], 1, 3);
-    MSHFlexGrid1 = new QTableWidget(Frm_MDC_Logic::kRows, Frm_MDC_Logic::kCols + 1, tab1);
+    MSHFlexGrid1 = SignalUi::MakeGrid(tab1, Frm_MDC_Logic::kRows,
+                                      {QStringLiteral("ID"), T(23010), T(23013), T(23014), T(23011), T(23012), T(23015)});
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
-    MSHFlexGrid1->verticalHeader()->hide();
-    MSHFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSHFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSHFlexGrid1->horizontalHeader()->setFixedHeight(TwipsToPixels(500));
-    MSHFlexGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    const QString headers[7] = {QStringLiteral("ID"), T(23010), T(23013), T(23014), T(23011), T(23012), T(23015)};
-    for (int c = 0; c <= Frm_MDC_Logic::kCols; ++c) {
-        auto* h = new QTableWidgetItem(headers[c]);
-        h->setForeground(QColor(0, 0, 155));
-        MSHFlexGrid1->setHorizontalHeaderItem(c, h);
+    for (int c = 0; c <= Frm_MDC_Logic::kCols; ++c)
         MSHFlexGrid1->setColumnWidth(c, TwipsToPixels(c == 0 ? 500 : c == 6 ? 2000 : 1250));
-    }
-    for (int r = 0; r < Frm_MDC_Logic::kRows; ++r)
-        for (int c = 0; c <= Frm_MDC_Logic::kCols; ++c) {
-            auto* item = new QTableWidgetItem(c == 0 ? QString::number(r + 1) : QString());
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setFlags(c == 0 ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (c == 0)
-                item->setForeground(QColor(0, 0, 255));
-            MSHFlexGrid1->setItem(r, c, item);
-        }
     int gridWidth = 0;
     for (int c = 0; c <= Frm_MDC_Logic::kCols; ++c)
         gridWidth += MSHFlexGrid1->columnWidth(c);
@@ -227,14 +196,14 @@ Frm_MDC::Frm_MDC(QWidget* parent) : QDialog(parent)
 void Frm_MDC::ShowState()
 {
     showing_ = true;
-    Fill(Combo1[0], logic.preSendItems, logic.preSend);
-    Fill(Combo1[1], logic.resetItems, logic.reset);
-    Fill(Combo1[2], logic.ackWaitItems, logic.ackWait);
-    Fill(Combo1[3], logic.retryItems, logic.retry);
-    Fill(Combo1[4], logic.callTypeItems, logic.callTypeIdx);
-    Fill(Combo1[5], logic.ackItems, logic.ackIdx);
-    Fill(Combo1[6], logic.extraItems, logic.extra);
-    Fill(Combo1[7], logic.editOpItems, logic.opIdx);
+    SignalUi::FillList(Combo1[0], logic.preSendItems, logic.preSend);
+    SignalUi::FillList(Combo1[1], logic.resetItems, logic.reset);
+    SignalUi::FillList(Combo1[2], logic.ackWaitItems, logic.ackWait);
+    SignalUi::FillList(Combo1[3], logic.retryItems, logic.retry);
+    SignalUi::FillList(Combo1[4], logic.callTypeItems, logic.callTypeIdx);
+    SignalUi::FillList(Combo1[5], logic.ackItems, logic.ackIdx);
+    SignalUi::FillList(Combo1[6], logic.extraItems, logic.extra);
+    SignalUi::FillList(Combo1[7], logic.editOpItems, logic.opIdx);
     QCheckBox* checks[3] = {Check1, Check2, Check3};
     const bool on[3] = {logic.switch1, logic.switch2, logic.switch3};
     for (int i = 0; i < 3; ++i) {
@@ -242,8 +211,7 @@ void Frm_MDC::ShowState()
         checks[i]->setChecked(on[i]);
     }
     for (int i = 0; i < 5; ++i)
-        if (txtText1[size_t(i)]->text() != logic.box[size_t(i)])
-            txtText1[size_t(i)]->setText(logic.box[size_t(i)]);
+        SignalUi::SetBoxText(txtText1[size_t(i)], logic.box[size_t(i)]);
     for (int r = 1; r <= Frm_MDC_Logic::kRows; ++r)
         for (int c = 1; c <= Frm_MDC_Logic::kCols; ++c) {
             QTableWidgetItem* item = MSHFlexGrid1->item(r - 1, c);
@@ -253,12 +221,8 @@ void Frm_MDC::ShowState()
     QWidget* editors[7] = {nullptr, Combo1[4], txtText1[2], txtText1[3], Combo1[7], Combo1[5], txtText1[4]};
     for (int c = 1; c <= Frm_MDC_Logic::kCols; ++c) {
         const bool open = logic.editorCol == c;
-        if (open) {
-            const QRect cell = MSHFlexGrid1->visualRect(MSHFlexGrid1->model()->index(logic.editRow - 1, c));
-            const bool box = c == 2 || c == 3 || c == 6;
-            editors[c]->setGeometry(cell.x(), cell.y(), cell.width(),
-                                    box ? cell.height() : editors[c]->sizeHint().height());
-        }
+        if (open)
+            SignalUi::PlaceOverCell(editors[c], MSHFlexGrid1, logic.editRow, c, c == 2 || c == 3 || c == 6);
         editors[c]->setVisible(open);
     }
     showing_ = false;
@@ -272,8 +236,5 @@ void Frm_MDC::CommandOK_Click()
 
 void Frm_MDC::Install()
 {
-    frmMain_Launchers::set(QStringLiteral("Frm_MDC"), [] {
-        Frm_MDC dlg(dynamic_cast<QWidget*>(MainWindow::service()));
-        platform::prompt().exec(dlg);
-    });
+    frmMain_Launchers::set(QStringLiteral("Frm_MDC"), &SignalUi::RunModal<Frm_MDC>);
 }

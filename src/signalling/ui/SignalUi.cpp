@@ -1,16 +1,22 @@
 #include "signalling/ui/SignalUi.h"
 
+#include "core/ModPubFun.h"
+
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
-#include <QWidget>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
 
 namespace {
 
-class KeyFilter : public QObject
+class EnterFilter : public QObject
 {
 public:
-    KeyFilter(QObject* parent, bool moveOn, bool esc) : QObject(parent), moveOn_(moveOn), esc_(esc) {}
+    explicit EnterFilter(QObject* parent) : QObject(parent) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -18,23 +24,16 @@ protected:
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-        if (!enter && !(esc_ && key == Qt::Key_Escape))
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
         if (event->type() == QEvent::ShortcutOverride) {
             event->accept();
             return true;
         }
-        if (enter && moveOn_) {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-            QCoreApplication::sendEvent(watched, &tab);
-        }
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        QCoreApplication::sendEvent(watched, &tab);
         return true;
     }
-
-private:
-    bool moveOn_;
-    bool esc_;
 };
 
 } // namespace
@@ -43,12 +42,63 @@ namespace SignalUi {
 
 void EnterMovesFocus(QWidget* w)
 {
-    w->installEventFilter(new KeyFilter(w, true, false));
+    w->installEventFilter(new EnterFilter(w));
 }
 
-void SwallowEnterAndEsc(QWidget* w)
+void FillList(QComboBox* c, const QStringList& items, int index)
 {
-    w->installEventFilter(new KeyFilter(w, false, true));
+    const QSignalBlocker block(c);
+    bool same = c->count() == items.size();
+    for (int i = 0; same && i < items.size(); ++i)
+        same = c->itemText(i) == items.at(i);
+    if (!same) {
+        c->clear();
+        c->addItems(items);
+    }
+    c->setCurrentIndex(index);
+}
+
+void SetBoxText(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
+QTableWidget* MakeGrid(QWidget* parent, int rows, const QStringList& headers)
+{
+    const int cols = static_cast<int>(headers.size());
+    auto* g = new QTableWidget(rows, cols, parent);
+    g->verticalHeader()->hide();
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setSelectionBehavior(QAbstractItemView::SelectItems);
+    g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    g->horizontalHeader()->setFixedHeight(ModPubFun::TwipsToPixels(500));
+    g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    for (int c = 0; c < cols; ++c) {
+        auto* h = new QTableWidgetItem(headers.at(c));
+        h->setForeground(QColor(0, 0, 155));
+        g->setHorizontalHeaderItem(c, h);
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            auto* item = new QTableWidgetItem(c == 0 ? QString::number(r + 1) : QString());
+            item->setTextAlignment(Qt::AlignCenter);
+            if (c == 0) {
+                item->setForeground(QColor(0, 0, 255));
+                item->setFlags(Qt::ItemIsEnabled);
+            } else {
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            }
+            g->setItem(r, c, item);
+        }
+    return g;
+}
+
+void PlaceOverCell(QWidget* editor, const QTableWidget* grid, int row, int col, bool cellHeight)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, col));
+    editor->setGeometry(cell.x(), cell.y(), cell.width(), cellHeight ? cell.height() : editor->sizeHint().height());
 }
 
 } // namespace SignalUi

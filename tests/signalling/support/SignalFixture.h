@@ -14,9 +14,12 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
@@ -57,6 +60,14 @@ protected:
         gRadioModelCode = QStringLiteral("MR47K");
         ASSERT_TRUE(ModModel::ApplyBandCode(0));
         ModInitData::InitAllTables();
+    }
+
+    // Shows dlg as the active window, as a user meets it.
+    static void Show(QDialog& dlg)
+    {
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     }
 
     QStringList messages() const
