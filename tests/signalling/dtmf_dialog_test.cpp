@@ -53,6 +53,7 @@ TEST_F(DtmfDialog, CodeBoxesTakeDtmfKeysRaisedAndKeepTheirLimits)
 {
     FrmDTMF dlg;
     Show(dlg);
+    Grab(dlg, QStringLiteral("FrmDTMF_english"));
     QLineEdit* m1 = dlg.Text2[0];
     Focus(m1);
     QTest::keyClicks(m1, QStringLiteral("1a*#eE bD"));
@@ -193,9 +194,7 @@ TEST_F(DtmfDialog, TextsComeFromTheLanguageFileWithTheOptionKeysReadDirectly)
     EXPECT_EQ(dlg.Speed->itemText(0), QStringLiteral("50T1780"));
     EXPECT_EQ(dlg.DCode->itemText(16), QStringLiteral("16T1781"));
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("DTMF"));
-    const QString shots = platform::paths::asset(QStringLiteral("screens"));
-    QDir().mkpath(shots);
-    dlg.grab().save(shots + QStringLiteral("/FrmDTMF.png"));
+    Grab(dlg, QStringLiteral("FrmDTMF"));
 
     FrmDTMFSpecial picker(QStringLiteral("*"), QStringLiteral("456"), {}, &dlg);
     picker.show();
@@ -204,7 +203,7 @@ TEST_F(DtmfDialog, TextsComeFromTheLanguageFileWithTheOptionKeysReadDirectly)
     EXPECT_EQ(picker.Label2->text(), QStringLiteral("T60076"));
     EXPECT_EQ(picker.Combo1->currentText(), QStringLiteral("ANI"));
     EXPECT_EQ(picker.Text1->text(), QStringLiteral("000"));
-    picker.grab().save(shots + QStringLiteral("/FrmDTMFSpecial.png"));
+    Grab(picker, QStringLiteral("FrmDTMFSpecial"));
 }
 
 } // namespace

@@ -41,6 +41,7 @@ TEST_F(TwoToneDialog, EncodeEditorsFollowTheGuardAndEnterChainsAcrossTheLastRow)
 {
     Frm2Tone dlg;
     Show(dlg);
+    Grab(dlg, QStringLiteral("Frm2Tone_english"));
     EXPECT_FALSE(dlg.Text1->isVisible());
     Click(dlg.MSHFlexGrid1, 2, 2);  // empty row: the first-tone editor opens instead
     EXPECT_TRUE(dlg.Text1->isVisible());
@@ -162,11 +163,9 @@ TEST_F(TwoToneDialog, TextsComeFromSectionOption)
     EXPECT_EQ(dlg.MSHFlexGrid1->horizontalHeaderItem(3)->text(), QStringLiteral("T60304"));
     EXPECT_EQ(dlg.MSHFlexGrid2->horizontalHeaderItem(3)->text(), QStringLiteral("T60050"));
     EXPECT_EQ(dlg.Combo2[1]->itemText(2), QStringLiteral("T60059"));
-    const QString shots = platform::paths::asset(QStringLiteral("screens"));
-    QDir().mkpath(shots);
-    dlg.grab().save(shots + QStringLiteral("/Frm2Tone_page0.png"));
+    Grab(dlg, QStringLiteral("Frm2Tone_page0"));
     dlg.SSTab1->setCurrentIndex(2);
-    dlg.grab().save(shots + QStringLiteral("/Frm2Tone_page2.png"));
+    Grab(dlg, QStringLiteral("Frm2Tone_page2"));
 }
 
 } // namespace

@@ -44,6 +44,7 @@ TEST_F(Zdc1200Dialog, ZeroRecordOpensOnTheIdListWithFirstEntriesAndStoresZeros)
     gMdc.Option2 = 250;
     Frm_MDC dlg;
     Show(dlg);
+    Grab(dlg, QStringLiteral("Frm_MDC_english"));
     EXPECT_EQ(dlg.SSTTab0->currentIndex(), 1);
     EXPECT_EQ(dlg.txtText1[0]->text(), QStringLiteral("0000"));
     EXPECT_EQ(dlg.txtText1[1]->text(), QStringLiteral("000"));
@@ -143,11 +144,9 @@ TEST_F(Zdc1200Dialog, CaptionsComeFromSectionOther)
         EXPECT_EQ(dlg.MSHFlexGrid1->horizontalHeaderItem(c)->text(), QString::fromLatin1(headers[c]));
     EXPECT_EQ(dlg.Combo1[4]->itemText(2), QStringLiteral("T23052"));
     EXPECT_EQ(dlg.CommandOK->text(), QStringLiteral("O K"));
-    const QString shots = platform::paths::asset(QStringLiteral("screens"));
-    QDir().mkpath(shots);
-    dlg.grab().save(shots + QStringLiteral("/Frm_MDC_tab1.png"));
+    Grab(dlg, QStringLiteral("Frm_MDC_tab1"));
     dlg.SSTTab0->setCurrentIndex(0);
-    dlg.grab().save(shots + QStringLiteral("/Frm_MDC_tab0.png"));
+    Grab(dlg, QStringLiteral("Frm_MDC_tab0"));
 }
 
 } // namespace

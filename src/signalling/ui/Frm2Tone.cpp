@@ -86,7 +86,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent)
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     // Only the user scrolls this list (a scroll commits and hides the editors).
     MSHFlexGrid1->setAutoScroll(false);
-    MSHFlexGrid1->setMinimumSize(TwipsToPixels(5200), TwipsToPixels(4800));
+    MSHFlexGrid1->setMinimumSize(TwipsToPixels(6300), TwipsToPixels(4800));
     auto* p0 = new QHBoxLayout(page0);
     p0->addLayout(timings);
     p0->addWidget(MSHFlexGrid1, 1);

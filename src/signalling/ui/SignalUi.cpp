@@ -74,7 +74,8 @@ QTableWidget* MakeGrid(QWidget* parent, int rows, const QStringList& headers)
     g->setSelectionBehavior(QAbstractItemView::SelectItems);
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     g->horizontalHeader()->setFixedHeight(ModPubFun::TwipsToPixels(500));
-    g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // Long titles wrap onto the second line of the header row.
+    g->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(Qt::TextWordWrap));
     for (int c = 0; c < cols; ++c) {
         auto* h = new QTableWidgetItem(headers.at(c));
         h->setForeground(QColor(0, 0, 155));

@@ -70,6 +70,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     }
 
+    // Saves a picture of w as screens/<name>.png in the program folder (for looking at the windows).
+    static void Grab(QWidget& w, const QString& name)
+    {
+        const QString shots = platform::paths::asset(QStringLiteral("screens"));
+        QDir().mkpath(shots);
+        w.grab().save(shots + u'/' + name + QStringLiteral(".png"));
+    }
+
     QStringList messages() const
     {
         QStringList out;
