@@ -11,6 +11,8 @@
 #include "editors/channel/ui/Frm_Contact_Sel.h"
 #include "editors/channel/ui/Frm_X_CH.h"
 #include "editors/lists/ui/Frm_X_Contact.h"
+#include "editors/lists/ui/Frm_X_GCall.h"
+#include "editors/lists/ui/Frm_X_Scan.h"
 #include "editors/lists/ui/Frm_X_Person.h"
 #include "editors/lists/ui/Frm_X_Zone.h"
 #include "link/Mod_Record.h"
@@ -46,6 +48,8 @@ struct AppWiring
         Frm_X_Person::Install();
         Frm_X_Zone::Install();
         Frm_X_Contact::Install();
+        Frm_X_GCall::Install();
+        Frm_X_Scan::Install();
         // The default codeplug at start-up and after a band change; the radio read's de-duplication.
         ModInitData::InstallHooks();
         gRemoveDuplicateMembersHook = [] { Mod_Check_List::RemoveDuplicateMembers(); };

@@ -28,11 +28,6 @@ void mendMembers(ZoneMembersRec& m)
 
 } // namespace
 
-ComboItemRec Frm_X_Zone_Logic::ComboState::selected() const
-{
-    return index >= 0 && index < static_cast<int>(entries.size()) ? entries[static_cast<std::size_t>(index)] : ComboItemRec{};
-}
-
 Frm_X_Zone_Logic::Frm_X_Zone_Logic()
     : RecordEditor(ListKind::Zone, kZoneSlots, 20200)
 {

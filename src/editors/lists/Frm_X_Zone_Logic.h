@@ -4,6 +4,7 @@
 // channels, zone members; In, Out, the order buttons). Key field: the name; a zone without name or
 // members is emptied.
 #include "core/MemberList.h"
+#include "editors/lists/ComboState.h"
 #include "core/ModPubFun.h"
 #include "editors/lists/RecordEditor.h"
 
@@ -18,13 +19,7 @@ public:
     // The member list's sub-item that Up and Down number (the hidden "ChannelUpDown" column).
     static constexpr int kUpDownColumn = 3;
 
-    // A drop-down list as plain state: entries and the selected position (-1 none).
-    struct ComboState
-    {
-        std::vector<ComboItemRec> entries;
-        int index = -1;
-        ComboItemRec selected() const;
-    };
+    using ComboState = ::ComboState;
 
     Frm_X_Zone_Logic();
 

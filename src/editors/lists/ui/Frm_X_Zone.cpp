@@ -120,16 +120,6 @@ Frm_X_Zone::Frm_X_Zone(QWidget* parent)
         setTabOrder(order[i - 1], order[i]);
 }
 
-void Frm_X_Zone::showCombo(int j, const Frm_X_Zone_Logic::ComboState& s)
-{
-    QComboBox* c = Combo1[size_t(j)];
-    const QSignalBlocker block(c);
-    c->clear();
-    for (const ComboItemRec& e : s.entries)
-        ModPubFun::AddComboItem(*c, e.Text, e.ItemData);
-    c->setCurrentIndex(s.index);
-}
-
 void Frm_X_Zone::ShowState()
 {
     ShowPatternState();
@@ -138,7 +128,7 @@ void Frm_X_Zone::ShowState()
     Label3[1]->setText(ModFunLang::GetLangText(20202));
     for (int j = 1; j <= 2; ++j) {
         PlaceLabel(Label2[size_t(j)], ModFunLang::GetLangText(20220 + j), Combo1[size_t(j)]);
-        showCombo(j, j == 1 ? logic.combo1 : logic.combo2);
+        ShowCombo(Combo1[size_t(j)], j == 1 ? logic.combo1 : logic.combo2);
     }
     SetBoxText(Text1_1, logic.nameText);
 }

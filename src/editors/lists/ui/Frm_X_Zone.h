@@ -35,7 +35,4 @@ public:
 
 protected:
     void ShowState() override;
-
-private:
-    void showCombo(int j, const Frm_X_Zone_Logic::ComboState& s);
 };

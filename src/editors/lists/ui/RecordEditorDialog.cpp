@@ -1,11 +1,14 @@
 #include "editors/lists/ui/RecordEditorDialog.h"
 
 #include "core/ui/ModPubFun_Captions.h"
+#include "core/ui/ModPubFun_Controls.h"
 #include "platform/Prompt.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -101,6 +104,22 @@ void RecordEditorDialog::SetBoxText(QLineEdit* box, const QString& text)
 {
     if (box->text() != text)
         box->setText(text);
+}
+
+void RecordEditorDialog::ShowCombo(QComboBox* combo, const ComboState& state)
+{
+    const QSignalBlocker block(combo);
+    bool same = combo->count() == state.count();
+    for (int i = 0; same && i < state.count(); ++i) {
+        const ComboItemRec& e = state.entries[static_cast<std::size_t>(i)];
+        same = combo->itemText(i) == e.Text && combo->itemData(i).toInt() == e.ItemData;
+    }
+    if (!same) {
+        combo->clear();
+        for (const ComboItemRec& e : state.entries)
+            ModPubFun::AddComboItem(*combo, e.Text, e.ItemData);
+    }
+    combo->setCurrentIndex(state.index);
 }
 
 void RecordEditorDialog::PlaceLabel(QLabel* label, const QString& text, const QWidget* control)

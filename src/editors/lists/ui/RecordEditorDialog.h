@@ -6,11 +6,13 @@
 // Cancel, Escape and the close box close at once: no losing-focus rule runs on the way out and
 // nothing of the record on screen is stored. Enter never presses a button (every box eats it).
 #include "core/ui/TextBoxFilter.h"
+#include "editors/lists/ComboState.h"
 #include "editors/lists/RecordEditor.h"
 
 #include <QDialog>
 #include <QList>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,6 +56,9 @@ protected:
     TextBoxFilter* AddTextBox(QLineEdit* box, TextBoxFilter::Options options);
     // Sets a box's text when it differs (the cursor and selection stay otherwise).
     static void SetBoxText(QLineEdit* box, const QString& text);
+    // Shows a drop-down list's state: its entries (refilled only when they differ) and the
+    // selected position, without raising its change signals.
+    static void ShowCombo(QComboBox* combo, const ComboState& state);
     // A label with the text of a language id, right-aligned, 100 twips left of its control.
     static void PlaceLabel(QLabel* label, const QString& text, const QWidget* control);
     // Puts the four buttons in a row at y: Prev, Next on the left, OK, Cancel on the right.

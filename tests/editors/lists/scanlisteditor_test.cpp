@@ -1,0 +1,358 @@
+// The scan list editor: members found through the used zones, the priority mode and revert lists,
+// the priority channel lists after In and Out, the designated member following the member order,
+// times, the frame following the name, saving and the channel upkeep.
+#include "editors/lists/Frm_X_Scan_Logic.h"
+#include "editors/lists/ui/Frm_X_Scan.h"
+#include "support/EditorFixture.h"
+
+#include "core/ui/ListView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using L = Frm_X_Scan_Logic;
+
+class ScanListEditor : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        gCurGrid = ListKind::ScanList;
+        for (int i = 0; i < 40; ++i)
+            addChannel(i, QStringLiteral("CH%1").arg(i + 1));
+        // Zone 0: channels 1..16, zone 2: channels 17..32.
+        setZone(0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+        setZone(2, {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31});
+    }
+    static void setZone(int index, std::initializer_list<int16_t> channels)
+    {
+        ZoneRec& z = gZoneList[static_cast<std::size_t>(index)];
+        z.Valid = 1;
+        z.ZoneName = QStringLiteral("Z%1").arg(index) + QChar(u'\0');
+        z.MemberSet.Members.fill(-1);
+        int i = 0;
+        for (int16_t c : channels)
+            z.MemberSet.Members[static_cast<std::size_t>(i++)] = c;
+        z.MemberSet.CH_Count = static_cast<int16_t>(channels.size());
+    }
+    static ScanListRec& setList(int index, const QString& name, std::initializer_list<int16_t> channels)
+    {
+        ScanListRec& s = gScanListTable[static_cast<std::size_t>(index)];
+        s.Valid = 1;
+        s.name = name + QChar(u'\0');
+        s.MemberSet.MemberChannels.fill(-1);
+        s.MemberSet.MemberAux.fill(-1);
+        int i = 0;
+        for (int16_t c : channels)
+            s.MemberSet.MemberChannels[static_cast<std::size_t>(i++)] = c;
+        s.MemberSet.cH_Count = static_cast<int16_t>(channels.size());
+        s.Settings.Scn_LookBackTimeA = 5;
+        s.Settings.Scn_LookBackTimeB = 5;
+        s.Settings.Scn_DropoutDelay = 1;
+        s.Settings.Scn_DwellTime = 1;
+        return s;
+    }
+    void open(int row)
+    {
+        gGridRow[ListKind::ScanList] = static_cast<int16_t>(row);
+        e.Form_Load();
+    }
+    QStringList texts(int c) const
+    {
+        QStringList out;
+        for (const ComboItemRec& r : e.combo[static_cast<std::size_t>(c)].entries)
+            out << r.Text;
+        return out;
+    }
+    QStringList memberNumbers() const
+    {
+        QStringList out;
+        for (int i = 1; i <= e.members.count(); ++i)
+            out << e.members.text(i);
+        return out;
+    }
+    Frm_X_Scan_Logic e;
+};
+
+} // namespace
+
+TEST_F(ScanListEditor, UnusedListOpensWithDefaultNameAndOffers)
+{
+    setList(0, "Scan List 1", {0});
+    addChannel(35, "Loner"); // in no zone: never offered
+    open(2);
+    EXPECT_EQ(e.nameText, "Scan List 2");
+    EXPECT_EQ(e.members.count(), 0);
+    EXPECT_EQ(e.available.count(), 32);
+    EXPECT_EQ(e.available.text(17), "17");
+    EXPECT_EQ(e.available.subKey(17, 1), "C2");
+    EXPECT_EQ(e.available.subKey(17, 2), "S2");
+    EXPECT_EQ(texts(L::Priority1), (QStringList{text(2430), text(10320)}));
+    EXPECT_EQ(texts(L::Priority2), (QStringList{text(2430), text(10320)}));
+    EXPECT_EQ(e.combo[L::LookBackA].count(), 46);
+    EXPECT_EQ(e.combo[L::LookBackA].entries.front().Text, "0.5");
+    EXPECT_EQ(e.combo[L::Dwell].count(), 50);
+    EXPECT_EQ(e.combo[L::Dwell].entries.front().Text, "0.1");
+    EXPECT_EQ(e.combo[L::Dwell].entries.back().Text, "5.0");
+    EXPECT_EQ(e.fullRevert.count(), 9);
+    EXPECT_TRUE(e.frameEnabled);
+}
+
+TEST_F(ScanListEditor, PriorityModesOfferTheirRevertChoices)
+{
+    setList(0, "S", {0});
+    open(1);
+    const std::vector<int> offered[4] = {{0, 1, 4, 5, 8}, {0, 1, 2, 4, 5, 6, 8}, {0, 1, 3, 4, 5, 7, 8},
+                                         {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+    const bool enabled[4][2] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (int m = 0; m < 4; ++m) {
+        e.Combo1_Click(L::PriorityMode, m);
+        QStringList want;
+        for (int p : offered[m])
+            want << e.fullRevert.entries[static_cast<std::size_t>(p)].Text;
+        EXPECT_EQ(texts(L::Revert), want) << m;
+        EXPECT_EQ(e.priority1Enabled, enabled[m][0]) << m;
+        EXPECT_EQ(e.priority2Enabled, enabled[m][1]) << m;
+    }
+    // Revert 6 is lost by mode 0 and kept by mode 3.
+    e.Combo1_Click(L::Revert, e.combo[L::Revert].indexOfText(e.fullRevert.entries[6].Text));
+    EXPECT_EQ(e.settings.Scn_RevertCh, 6);
+    e.Combo1_Click(L::PriorityMode, 1);
+    EXPECT_EQ(e.settings.Scn_RevertCh, 6);
+    e.Combo1_Click(L::PriorityMode, 0);
+    EXPECT_EQ(e.settings.Scn_RevertCh, 0);
+    EXPECT_EQ(e.combo[L::Revert].index, 0);
+    gScanListTable[0].Settings.Scn_PriorityCh = 1;
+    gScanListTable[0].Settings.Scn_RevertCh = 6;
+    open(1);
+    e.Combo1_Click(L::PriorityMode, 3);
+    EXPECT_EQ(e.settings.Scn_RevertCh, 6);
+    EXPECT_EQ(e.combo[L::Revert].text(), e.fullRevert.entries[6].Text);
+    // The designated member list is enabled only with the revert choice at position 8.
+    EXPECT_FALSE(e.revertMemberEnabled);
+    e.Combo1_Click(L::Revert, e.combo[L::Revert].count() - 1);
+    EXPECT_EQ(e.settings.Scn_RevertCh, 8);
+    EXPECT_TRUE(e.revertMemberEnabled);
+    e.Combo1_Click(L::Revert, 0);
+    EXPECT_FALSE(e.revertMemberEnabled);
+}
+
+TEST_F(ScanListEditor, StoredRevertNotOfferedShowsFirstAndSavesZero)
+{
+    ScanListRec& s = setList(0, "S", {0});
+    s.Settings.Scn_PriorityCh = 0;
+    s.Settings.Scn_RevertCh = 7;
+    open(1);
+    EXPECT_EQ(e.combo[L::Revert].index, 0);
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_RevertCh, 0);
+}
+
+TEST_F(ScanListEditor, MemberZoneIsTheFirstUsedZoneHoldingTheChannel)
+{
+    setZone(0, {0});
+    setZone(2, {1});
+    setZone(3, {7, 2});
+    setZone(1, {7});
+    open(1);
+    // Offers in zone order, a channel once under its first zone.
+    EXPECT_EQ(memberNumbers(), QStringList{});
+    ASSERT_EQ(e.available.count(), 4);
+    EXPECT_EQ(e.available.text(2), "8");
+    EXPECT_EQ(e.available.subKey(2, 1), "C1");
+    e.available.setCurrent(2);
+    e.CommandIn_Click();
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    const ScanMembersRec& m = gScanListTable[0].MemberSet;
+    EXPECT_EQ(m.cH_Count, 1);
+    EXPECT_EQ(m.MemberAux[0], 1);
+    EXPECT_EQ(m.MemberChannels[0], 7);
+    EXPECT_EQ(m.MemberAux[1], -1);
+    EXPECT_EQ(m.MemberChannels[31], -1);
+    // The stored zone array is not read; a member that left every zone, an unused one, a repeat
+    // and a damaged slot are dropped.
+    ScanListRec& s = setList(1, "T", {2, 5, 2, 300, 7});
+    s.MemberSet.MemberAux.fill(9);
+    gChannelList[5].Valid = 0;
+    setZone(3, {2});
+    open(2);
+    EXPECT_EQ(memberNumbers(), (QStringList{"3", "8"}));
+    EXPECT_EQ(e.members.subKey(1, 1), "C3");
+    EXPECT_EQ(e.members.subKey(2, 1), "C1");
+}
+
+TEST_F(ScanListEditor, InThirtyThreeTimesGivesThirtyTwo)
+{
+    setZone(4, {32, 33, 34});
+    open(1);
+    e.available.setCurrent(1);
+    for (int i = 0; i < 33; ++i)
+        e.CommandIn_Click();
+    EXPECT_EQ(e.members.count(), 32);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(e.combo[L::Priority1].count(), 34);
+    EXPECT_EQ(e.combo[L::RevertMember].count(), 32);
+    e.available.setCurrent(0);
+    e.members.setCurrent(0);
+    e.CommandIn_Click();
+    e.CommandOut_Click();
+    e.Command_Order_Click(2);
+    EXPECT_EQ(messages(), (QStringList{text(99002), text(99003), text(99002)}));
+}
+
+TEST_F(ScanListEditor, PriorityChannelCodeAndItsLossOnOut)
+{
+    setList(0, "S", {2, 4, 6});
+    gScanListTable[0].Settings.Scn_PriorityCh = 3;
+    open(1);
+    ASSERT_EQ(e.combo[L::Priority1].count(), 5);
+    EXPECT_EQ(e.combo[L::Priority1].entries[3], (ComboItemRec{"CH5", 6}));
+    e.Combo1_Click(L::Priority1, 3);
+    e.Combo1_Click(L::Priority2, 1);
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH1, 6);
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH2, 1);
+    // Reopened: shown by text and code; Out of that member shows "none", saved as 0.
+    open(1);
+    EXPECT_EQ(e.combo[L::Priority1].index, 3);
+    EXPECT_EQ(e.combo[L::Priority2].index, 1);
+    e.members.setCurrent(2);
+    e.CommandOut_Click();
+    EXPECT_EQ(e.combo[L::Priority1].text(), text(2430));
+    EXPECT_EQ(e.combo[L::Priority2].text(), text(10320));
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH1, 0);
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH2, 1);
+}
+
+TEST_F(ScanListEditor, TimesShowAndSaveByPosition)
+{
+    ScanListRec& s = setList(0, "S", {0});
+    s.Settings.Scn_LookBackTimeA = 20;
+    s.Settings.Scn_DropoutDelay = 31;
+    s.Settings.Scn_LookBackTimeB = 0;
+    s.Settings.Scn_DwellTime = 0;
+    s.Settings.Scn_Mode = 7;
+    open(1);
+    EXPECT_EQ(e.combo[L::LookBackA].text(), "2.0");
+    EXPECT_EQ(e.combo[L::Dropout].text(), "3.1");
+    EXPECT_EQ(e.combo[L::LookBackB].text(), "0.5");
+    EXPECT_EQ(e.combo[L::Dwell].text(), "0.1");
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    const ScanSettingRec& t = gScanListTable[0].Settings;
+    EXPECT_EQ(t.Scn_LookBackTimeA, 20);
+    EXPECT_EQ(t.Scn_DropoutDelay, 31);
+    EXPECT_EQ(t.Scn_LookBackTimeB, 5);
+    EXPECT_EQ(t.Scn_DwellTime, 1);
+    EXPECT_EQ(t.Scn_Mode, 7); // passes through
+}
+
+TEST_F(ScanListEditor, FrameFollowsTheNameAndReshowsLoadedSettings)
+{
+    ScanListRec& s = setList(0, "S", {0});
+    s.Settings.Scn_LookBackTimeA = 20;
+    open(1);
+    e.Combo1_Click(L::LookBackA, 0);
+    e.Text1_Change("  ");
+    EXPECT_FALSE(e.frameEnabled);
+    e.Text1_Change("N");
+    EXPECT_TRUE(e.frameEnabled);
+    EXPECT_EQ(e.combo[L::LookBackA].text(), "2.0");
+    // Focus on an empty box brings the default name back.
+    e.Text1_Change("");
+    e.Text1_GotFocus();
+    EXPECT_EQ(e.nameText, "Scan List 1");
+    EXPECT_TRUE(e.frameEnabled);
+}
+
+TEST_F(ScanListEditor, NoMembersEmptiesWithoutMessageAndChannelsLoseTheList)
+{
+    setList(0, "Taken", {0});
+    setList(1, "Mine", {1, 2});
+    ChannelRec& ch = gChannelList[1];
+    ch.ScanListIds = {1, 0, 255, 255, 255, 255, 255, 255};
+    open(2);
+    e.members.setCurrent(1);
+    e.CommandOut_Click();
+    e.CommandOut_Click();
+    e.nameText = "Taken";
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(gScanListTable[1].Valid, 0);
+    EXPECT_EQ(clean(gScanListTable[1].name.view()), "Mine");
+    EXPECT_EQ(ch.ScanListIds[0], 0);
+    EXPECT_EQ(ch.ScanListIds[1], 255);
+    // A taken name with members is refused.
+    open(2);
+    e.available.setCurrent(1);
+    e.CommandIn_Click();
+    e.nameText = "Taken";
+    EXPECT_EQ(e.Press(RecordEditor::ModeNext), RecordEditor::Outcome::Refused);
+    EXPECT_EQ(messages(), QStringList{text(99000)});
+}
+
+TEST_F(ScanListEditor, DesignatedMemberFollowsReordering)
+{
+    ScanListRec& s = setList(0, "S", {0, 1, 2});
+    s.Settings.Scn_PriorityCh = 0;
+    s.Settings.Scn_RevertCh = 8;
+    s.Settings.ExtraSetting = 2; // CH3
+    open(1);
+    EXPECT_TRUE(e.revertMemberEnabled);
+    EXPECT_EQ(e.combo[L::RevertMember].text(), "CH3");
+    e.members.setCurrent(3);
+    e.Command_Order_Click(2); // CH3 up
+    EXPECT_EQ(memberNumbers(), (QStringList{"1", "3", "2"}));
+    EXPECT_EQ(e.combo[L::RevertMember].text(), "CH3");
+    e.members.setCurrent(1);
+    e.CommandOut_Click(); // an earlier member leaves
+    EXPECT_EQ(e.combo[L::RevertMember].text(), "CH3");
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gScanListTable[0].Settings.ExtraSetting, 0);
+    EXPECT_EQ(gScanListTable[0].MemberSet.MemberChannels[0], 2);
+    // The designated member leaves: nothing selected, stored 0.
+    open(1);
+    e.members.setCurrent(1);
+    e.CommandOut_Click();
+    EXPECT_EQ(e.combo[L::RevertMember].index, -1);
+}
+
+TEST_F(ScanListEditor, DialogFrameFollowsTyping)
+{
+    setList(0, "S", {0});
+    gGridRow[ListKind::ScanList] = 1;
+    Frm_X_Scan dlg;
+    dlg.Form_Load();
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    EXPECT_TRUE(dlg.Frame1->isEnabled());
+    EXPECT_EQ(dlg.Label1[9]->text(), QStringLiteral("返回信道"));
+    EXPECT_EQ(dlg.Label1[1]->text(), text(2403));
+    EXPECT_EQ(dlg.Combo1[L::LookBackA]->count(), 46);
+    dlg.Text1->setFocus();
+    dlg.Text1->selectAll();
+    QTest::keyClick(dlg.Text1, Qt::Key_Delete);
+    EXPECT_FALSE(dlg.Frame1->isEnabled());
+    QTest::keyClicks(dlg.Text1, "Z");
+    EXPECT_TRUE(dlg.Frame1->isEnabled());
+    // A user choice of the mode refills the revert list and enables the priority lists.
+    dlg.Combo1[L::PriorityMode]->setCurrentIndex(3);
+    EXPECT_EQ(dlg.Combo1[L::Revert]->count(), 9);
+    EXPECT_TRUE(dlg.Combo1[L::Priority2]->isEnabled());
+    dlg.logic.available.setCurrent(1);
+    dlg.CommandIn->click();
+    EXPECT_EQ(dlg.Combo1[L::Priority1]->count(), 4);
+    dlg.CommandOK->click();
+    EXPECT_EQ(clean(gScanListTable[0].name.view()), "Z");
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCh, 3);
+    EXPECT_EQ(gScanListTable[0].MemberSet.cH_Count, 2);
+}
