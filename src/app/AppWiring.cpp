@@ -11,9 +11,14 @@
 #include "editors/channel/ui/Frm_Contact_Sel.h"
 #include "editors/channel/ui/Frm_X_CH.h"
 #include "editors/lists/ui/Frm_X_Contact.h"
+#include "editors/lists/ui/Frm_X_EMG_Code.h"
+#include "editors/lists/ui/Frm_X_EMG_Code1.h"
 #include "editors/lists/ui/Frm_X_GCall.h"
 #include "editors/lists/ui/Frm_X_Scan.h"
+#include "editors/lists/ui/Frm_X_WanderCH.h"
+#include "editors/lists/ui/Frm_X_ZONE_BARS.h"
 #include "editors/lists/ui/Frm_X_Person.h"
+#include "editors/lists/ui/Frm_X_RomaZone.h"
 #include "editors/lists/ui/Frm_X_Zone.h"
 #include "link/Mod_Record.h"
 #include "link/RadioCommands.h"
@@ -50,6 +55,11 @@ struct AppWiring
         Frm_X_Contact::Install();
         Frm_X_GCall::Install();
         Frm_X_Scan::Install();
+        Frm_X_RomaZone::Install();
+        Frm_X_WanderCH::Install();
+        Frm_X_EMG_Code::Install();
+        Frm_X_EMG_Code1::Install();
+        Frm_X_ZONE_BARS::Install();
         // The default codeplug at start-up and after a band change; the radio read's de-duplication.
         ModInitData::InstallHooks();
         gRemoveDuplicateMembersHook = [] { Mod_Check_List::RemoveDuplicateMembers(); };

@@ -20,4 +20,21 @@ int32_t NumberOf(const QString& text)
     return ModPubFun::GetLongFromDecimalText(text).value_or(0);
 }
 
+int HexKey(int keyAscii)
+{
+    if (keyAscii < 0 || keyAscii > 127)
+        return 0;
+    if (keyAscii < 32 || keyAscii == 127)
+        return keyAscii;
+    if (keyAscii >= 'a' && keyAscii <= 'f')
+        return keyAscii - 'a' + 'A';
+    const bool hex = (keyAscii >= '0' && keyAscii <= '9') || (keyAscii >= 'A' && keyAscii <= 'F');
+    return hex ? keyAscii : 0;
+}
+
+int AsciiKey(int keyAscii)
+{
+    return keyAscii < 0 || keyAscii > 127 ? 0 : keyAscii;
+}
+
 } // namespace EditorText

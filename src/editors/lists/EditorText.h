@@ -15,6 +15,13 @@ QString NormalizeClamped(const QString& text, int32_t low, int32_t high);
 // A box's text as the number it holds (0 when it holds none; callers normalise first).
 int32_t NumberOf(const QString& text);
 
+// The key rule of the hexadecimal boxes: digits and "A" to "F" pass, "a" to "f" are raised,
+// control codes pass, every other code (non-ASCII ones included) is dropped (0).
+int HexKey(int keyAscii);
+
+// Drops codes outside 0 to 127 and lets every other code pass.
+int AsciiKey(int keyAscii);
+
 // Stores text & Chr(0) left-justified into a fixed field: a text that fills the field keeps no NUL.
 template <std::size_t N>
 void StoreName(FixedText<N>& field, const QString& text)

@@ -1,0 +1,88 @@
+#include "editors/lists/Frm_X_WanderCH_Logic.h"
+
+#include "codeplug/Mod_Batch_Names.h"
+#include "codeplug/Mod_Show_CBL.h"
+#include "codeplug/Tables.h"
+#include "core/ModFunLang.h"
+#include "core/ModShowFreFun.h"
+#include "core/ModShowFreFun_Check.h"
+#include "core/Mod_Edit_Format.h"
+#include "platform/Numbers.h"
+
+Frm_X_WanderCH_Logic::Frm_X_WanderCH_Logic()
+    : RecordEditor(ListKind::RoamChannel, kRoamChannelSlots, 21900)
+{
+}
+
+void Frm_X_WanderCH_Logic::FillChoiceLists()
+{
+    ccItems.clear();
+    for (int n = 0; n <= 15; ++n)
+        ccItems << QString::number(n);
+    ccItems << ModFunLang::GetLangText(11912);
+    slotItems = {ModFunLang::GetLangText(11910), ModFunLang::GetLangText(11911), ModFunLang::GetLangText(11912)};
+}
+
+void Frm_X_WanderCH_Logic::LoadRecord()
+{
+    focusBox = -1;
+    work = gRoamChannelList[static_cast<std::size_t>(index())];
+    if (work.Valid > 0) {
+        text[RxBox] = Mod_Edit::GetFreqText(work.RX_Freq);
+        text[TxBox] = Mod_Edit::GetFreqText(work.TX_Freq);
+        text[NameBox] = ModShowFreFun::RTrimNul(work.WCName);
+        // A value the list cannot show selects its first entry.
+        ccIndex = work.CC < ccItems.size() ? work.CC : 0;
+        slotIndex = work.Slot < slotItems.size() ? work.Slot : 0;
+    } else {
+        text[RxBox].clear();
+        text[TxBox].clear();
+        text[NameBox] = Mod_Batch::GetDefaultRoamChannelName(index());
+        ccIndex = kNoColourCode;
+        slotIndex = 2;
+    }
+}
+
+bool Frm_X_WanderCH_Logic::refuse(Box box, int message)
+{
+    focusBox = box;
+    ShowMessage(message);
+    return false;
+}
+
+bool Frm_X_WanderCH_Logic::SaveRecord()
+{
+    focusBox = -1;
+    const QString rx = ModShowFreFun::RTrimNul(text[RxBox]);
+    const QString tx = ModShowFreFun::RTrimNul(text[TxBox]);
+    const QString name = ModShowFreFun::RTrimNul(text[NameBox]);
+    if (rx.isEmpty() && tx.isEmpty() && name.isEmpty()) {
+        work.Valid = 0;
+    } else {
+        if (!platform::num::isNumeric(rx))
+            return refuse(RxBox, 99122);
+        if (!platform::num::isNumeric(tx))
+            return refuse(TxBox, 99123);
+        if (!Mod_Show_CBL::IsNameUnique(index(), kind(), name)) {
+            ShowMessage(99000);
+            return false;
+        }
+        // The one record name stored without a NUL.
+        work.WCName = name;
+        text[RxBox] = ModShowFreFun::GetCheckedFreqText(rx, work.RX_Freq, 1);
+        text[TxBox] = ModShowFreFun::GetCheckedFreqText(tx, work.TX_Freq, 1);
+        const double rxMhz = platform::num::toDouble(text[RxBox]).value_or(0.0);
+        const double txMhz = platform::num::toDouble(text[TxBox]).value_or(0.0);
+        if (rxMhz == txMhz) {
+            ShowMessage(99124);
+            return false;
+        }
+        work.Valid = 1;
+        work.RX_Freq = rxMhz;
+        work.TX_Freq = txMhz;
+        work.CC = static_cast<uint8_t>(std::max(0, ccIndex));
+        work.Slot = static_cast<uint8_t>(std::max(0, slotIndex));
+    }
+    gRoamChannelList[static_cast<std::size_t>(index())] = work;
+    return true;
+}
