@@ -4,6 +4,9 @@
 #include "editors/lists/ui/Frm_X_ZONE_BARS.h"
 #include "support/EditorFixture.h"
 
+#include "memmap/ModComm.h"
+#include "memmap/ModComm_Option.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -176,4 +179,33 @@ TEST_F(ZoneBarEditor, DialogTabsConvertByKeyboardAndMouse)
     EXPECT_EQ(dlg.SSTab1->currentIndex(), 1);
     EXPECT_EQ(gZoneBarsList[0].Option2, 120);
     EXPECT_EQ(gZoneBarsList[0].LonDegree, 15);
+}
+
+TEST_F(ZoneBarEditor, NegativeMinutesTypedGoToTheRadioAsZero)
+{
+    gGridRow[ListKind::ZoneBars] = 3;
+    Frm_X_ZONE_BARS dlg;
+    dlg.Form_Load();
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    dlg.ComboDegree[Z::Lat]->setCurrentIndex(33);
+    for (QLineEdit* box : dlg.TextMinutes) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "-5.25");
+    }
+    dlg.CommandOK->click();
+    const ZoneBarsRec& r = gZoneBarsList[2];
+    EXPECT_EQ(r.Option1, 33);
+    EXPECT_EQ(r.LatDegree, 0);
+    EXPECT_EQ(r.LatMinute, 0);
+    EXPECT_EQ(r.LonDegree, 0);
+    EXPECT_EQ(r.LonMinute, 0);
+    gMemImage.clear();
+    ASSERT_NO_THROW(ModComm::SetCommDataByZoneBars());
+    const int64_t at = ModComm::kZoneBarsAddr + 32 * 2;
+    EXPECT_EQ(gMemImage.byte(at + 2), 33);
+    for (int off : {3, 4, 7, 8})
+        EXPECT_EQ(gMemImage.byte(at + off), 0) << off;
 }
