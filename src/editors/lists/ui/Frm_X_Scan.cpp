@@ -96,10 +96,10 @@ Frm_X_Scan::Frm_X_Scan(QWidget* parent)
     Label4->setGeometry(listX[0], orderY, 60, 26);
     Label5 = new QLabel(QStringLiteral("Order By"), Frame1);
     Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setGeometry(listX[1] - 40, orderY, 60, 26);
+    Label5->setGeometry(listX[1] - 52, orderY, 62, 26);
     const char* captions[6] = {"&ID", "&Name", "&Up", "&Down", "&ID", "&Name"};
     for (int i = 0; i < 6; ++i) {
-        const int x = i < 4 ? listX[1] + 20 + 52 * i - 40 : listX[0] + 62 + 60 * (i - 4);
+        const int x = i < 4 ? listX[1] + 16 + 52 * i : listX[0] + 62 + 60 * (i - 4);
         const int w = i < 4 ? 50 : 58;
         Command_Order[size_t(i)] = makeButton(Frame1, QStringLiteral("Command_Order_%1").arg(i),
                                               QString::fromLatin1(captions[i]), {x, orderY, w, 26});
