@@ -9,7 +9,9 @@
 #include "core/ui/StartupDialogs.h"
 #include "core/ui/WindowRules.h"
 #include "editors/channel/ui/Frm_Contact_Sel.h"
+#include "editors/channel/ui/Frm_X_AutoRepFreq.h"
 #include "editors/channel/ui/Frm_X_CH.h"
+#include "editors/lists/ui/Frm_X_CB.h"
 #include "editors/lists/ui/Frm_X_Contact.h"
 #include "editors/lists/ui/Frm_X_EMG_Code.h"
 #include "editors/lists/ui/Frm_X_EMG_Code1.h"
@@ -19,6 +21,7 @@
 #include "editors/lists/ui/Frm_X_ZONE_BARS.h"
 #include "editors/lists/ui/Frm_X_Person.h"
 #include "editors/lists/ui/Frm_X_RomaZone.h"
+#include "editors/lists/ui/Frm_X_SMS.h"
 #include "editors/lists/ui/Frm_X_Zone.h"
 #include "link/Mod_Record.h"
 #include "link/RadioCommands.h"
@@ -60,6 +63,10 @@ struct AppWiring
         Frm_X_EMG_Code::Install();
         Frm_X_EMG_Code1::Install();
         Frm_X_ZONE_BARS::Install();
+        // Record dialogs that no command opens (auto-repeater offsets, messages, address book).
+        Frm_X_AutoRepFreq::Install();
+        Frm_X_SMS::Install();
+        Frm_X_CB::Install();
         // The default codeplug at start-up and after a band change; the radio read's de-duplication.
         ModInitData::InstallHooks();
         gRemoveDuplicateMembersHook = [] { Mod_Check_List::RemoveDuplicateMembers(); };

@@ -9,6 +9,7 @@ bool gFactoryImageMode = false;
 bool gWriteAllMode = true;
 bool gCommPortOpen = false;
 bool gTestMode = false;
+int16_t gImportDone = 0;
 
 void ResetRunGlobals()
 {
@@ -21,4 +22,5 @@ void ResetRunGlobals()
     gWriteAllMode = true;
     gCommPortOpen = false;
     gTestMode = false;
+    gImportDone = 0;
 }

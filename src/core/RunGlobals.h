@@ -14,6 +14,7 @@ extern bool gFactoryImageMode;                    // encoders mark the factory m
 extern bool gWriteAllMode;                        // encoders mark blocks for a radio write
 extern bool gCommPortOpen;
 extern bool gTestMode;                            // factory test mode
+extern int16_t gImportDone;                       // the list import window imported since it was loaded
 
 // Puts every flag above back to its start-up value.
 void ResetRunGlobals();

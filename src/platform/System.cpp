@@ -1,18 +1,20 @@
 #include "platform/System.h"
 
 #include <QDesktopServices>
-#include <QProcess>
 #include <QUrl>
 
 namespace platform::sys {
 
-bool startDetached(const QString& program, const QStringList& args)
+Opener& opener()
 {
-    return QProcess::startDetached(program, args);
+    static Opener o;
+    return o;
 }
 
 bool openDocument(const QString& path)
 {
+    if (const Opener& o = opener())
+        return o(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

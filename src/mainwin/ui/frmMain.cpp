@@ -17,6 +17,7 @@
 #include "core/ui/Module1.h"
 #include "core/ui/WindowPlacement.h"
 #include "link/Mod_Record.h"
+#include "link/RadioSession.h"
 #include "link/ui/Frm_AutoTest.h"
 #include "link/ui/Frm_Pic.h"
 #include "link/ui/Frm_X_Record.h"
@@ -24,11 +25,14 @@
 #include "mainwin/ListGridModel.h"
 #include "mainwin/Mod_Edit_Rows.h"
 #include "mainwin/commands/frmMain_Commands.h"
+#include "mainwin/commands/frmMain_ToolCommands.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "mainwin/frmMain_Logic.h"
 #include "mainwin/frmMain_Tree.h"
 #include "mainwin/ui/ListGridView.h"
+#include "mainwin/ui/StubDialog.h"
 #include "platform/Prompt.h"
+#include "platform/System.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +42,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +57,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <memory>
 
 using frmMain_Logic::TwipsToPx;
 
@@ -172,8 +178,9 @@ void frmMain::buildMenus()
     connect(exitItem, &QAction::triggered, this, &QWidget::close);
 
     QMenu* model = addMenu(nullptr, "MnuModel", "1060");
-    connect(addItem(model, "MnuModelInfo", "1061"), &QAction::triggered, this, &frmMain::MnuModelInfo_Click);
+    addItem(model, "MnuModelInfo", "1061");
 
+    // Hidden for the whole run: its dialogs are reached through the tree.
     QMenu* edit = addMenu(nullptr, "mnuEdit", "1010");
     addItem(edit, "MnuViewSetMode", "1021");
     QAction* viewDtmf = addItem(edit, "MnuViewDTMF", "1023");
@@ -184,10 +191,9 @@ void frmMain::buildMenus()
     edit->menuAction()->setVisible(false);
 
     QMenu* set = addMenu(nullptr, "MnuSet", "1030");
-    connect(addItem(set, "MnuSetCom", "1031"), &QAction::triggered, this, &frmMain::MnuSetCom_Click);
+    addItem(set, "MnuSetCom", "1031");
     QAction* setLanguage = addItem(set, "MnuSetLanguage", "1032");
-    addItem(set, "MnuSetInit", "1033");
-    connect(setLanguage, &QAction::triggered, this, &frmMain::MnuSetLanguage_Click);
+    connect(addItem(set, "MnuSetInit", "1033"), &QAction::triggered, this, &frmMain::MnuSetInit_Click);
 
     QMenu* pro = addMenu(nullptr, "mnuPro", "1040");
     connect(addItem(pro, "mnuProRead", "1041"), &QAction::triggered, this, [] { frmMain_Commands::mnuProRead_Click(); });
@@ -195,23 +201,16 @@ void frmMain::buildMenus()
             [] { frmMain_Commands::MnuProWrite_Click(); });
 
     QMenu* tool = addMenu(nullptr, "MnuTool", "29000");
-    addItem(tool, "MnuToolRec", "29001");
-    addItem(tool, "MnuToolIn", "29002");
+    connect(addItem(tool, "MnuToolRec", "29001"), &QAction::triggered, this, &frmMain::MnuToolRec_Click);
+    connect(addItem(tool, "MnuToolIn", "29002"), &QAction::triggered, this, &frmMain::MnuToolIn_Click);
     addItem(tool, "MnuToolOut", "29003");
     QAction* toolMode = addItem(tool, "MnuToolMode", "29004");
-    QAction* toolExtended = addItem(tool, "MnuToolExtended", "29005");
-    addItem(tool, "MnuToolUpdate", "29006");
-    QAction* bootImage = addItem(tool, "MnuToolBootImage", "29007");
-    bootImage->setVisible(false);
-    connect(bootImage, &QAction::triggered, this, [] { Frm_Pic::ShowModal(); });
-    addItem(tool, "MnuToolDefaultCH", "29008");
-    QAction* toolAnnex = addItem(tool, "MnuToolAnnex", "29009");
-    // Loads the companion-app export dialog on first use and shows it modally; nothing else.
-    connect(addItem(tool, "MnuToolExportApp", "29010"), &QAction::triggered, this,
-            [] { frmMain_Launchers::run(QStringLiteral("frm_dataExport")); });
-    connect(toolMode, &QAction::triggered, this, &frmMain::MnuToolMode_Click);
-    connect(toolExtended, &QAction::triggered, this, &frmMain::MnuToolExtended_Click);
-    connect(toolAnnex, &QAction::triggered, this, &frmMain::MnuToolAnnex_Click);
+    addItem(tool, "MnuToolExtended", "29005");
+    connect(addItem(tool, "MnuToolUpdate", "29006"), &QAction::triggered, this, &frmMain::MnuToolUpdate_Click);
+    addItem(tool, "MnuToolBootImage", "29007")->setVisible(false);
+    connect(addItem(tool, "MnuToolDefaultCH", "29008"), &QAction::triggered, this, &frmMain::MnuToolDefaultCH_Click);
+    addItem(tool, "MnuToolAnnex", "29009");
+    addItem(tool, "MnuToolExportApp", "29010");
 
     // Not in the menu bar: the grids' pop-up menu.
     listEdit_ = addMenu(file, "MnuListEdit", "29400");
@@ -225,14 +224,28 @@ void frmMain::buildMenus()
         a->setShortcutContext(Qt::WidgetShortcut);
 
     QMenu* view = addMenu(nullptr, "MnuView", "1020");
-    addItem(view, "MnuViewToolBar", "1026")->setCheckable(true);
-    addItem(view, "MnuViewStatusBar", "1027")->setCheckable(true);
+    QAction* viewToolBar = addItem(view, "MnuViewToolBar", "1026");
+    QAction* viewStatusBar = addItem(view, "MnuViewStatusBar", "1027");
+    viewToolBar->setCheckable(true);
+    viewStatusBar->setCheckable(true);
+    // A click has inverted the tick already; the bar follows it.
+    connect(viewToolBar, &QAction::triggered, this, [this, viewToolBar] { applyViewTick(viewToolBar, toolBar_); });
+    connect(viewStatusBar, &QAction::triggered, this,
+            [this, viewStatusBar] { applyViewTick(viewStatusBar, statusBar()); });
 
     QMenu* help = addMenu(nullptr, "MnuHelp", "1050");
-    addItem(help, "MnuHelpContent", "1051")->setVisible(false);
-    connect(addItem(help, "MnuHelpAbout", "1052"), &QAction::triggered, this, &frmMain::MnuHelpAbout_Click);
+    connect(addItem(help, "MnuHelpContent", "1051"), &QAction::triggered, this, &frmMain::MnuHelpContent_Click);
+    findChild<QAction*>(QStringLiteral("MnuHelpContent"))->setVisible(false);
+    addItem(help, "MnuHelpAbout", "1052");
     QAction* autoTest = addItem(help, "MnuHelpAutoTest", "1053");
-    connect(autoTest, &QAction::triggered, this, [] { Frm_AutoTest::ShowModal(); });
+
+    // The items that only show a dialog.
+    for (const frmMain_Commands::DialogCommand& c : frmMain_Commands::DialogCommands()) {
+        const QString item = QString::fromLatin1(c.item);
+        QAction* a = findChild<QAction*>(item);
+        Q_ASSERT(a);
+        connect(a, &QAction::triggered, this, [this, item] { RunDialogCommand(item); });
+    }
 
     const auto vis = frmMain_Logic::CurrentMenuVisibility();
     autoTest->setVisible(vis.helpAutoTest);
@@ -528,33 +541,97 @@ int frmMain::runModal(QDialog& dlg)
 
 void frmMain::MnuSetLanguage_Click()
 {
-    FrmLanguage dlg(this);
-    runModal(dlg);
+    RunDialogCommand(QStringLiteral("MnuSetLanguage"));
 }
 
 void frmMain::MnuToolExtended_Click()
 {
-    Frm_Extended dlg(this);
-    runModal(dlg);
+    ShowDialog(QStringLiteral("Frm_Extended"));
+    // The optional contact columns follow the flags the dialog stored; nothing else is laid out.
     StartupHooks::hooks().recomputeGridColumnWidths();
 }
 
 void frmMain::MnuToolAnnex_Click()
 {
-    Frm_Annex dlg(this);
-    runModal(dlg);
+    RunDialogCommand(QStringLiteral("MnuToolAnnex"));
 }
 
 void frmMain::MnuToolMode_Click()
 {
-    Frm_ToolMode dlg(this);
-    runModal(dlg);
+    RunDialogCommand(QStringLiteral("MnuToolMode"));
 }
 
 void frmMain::MnuModelInfo_Click()
 {
-    FrmModel::ShowModal(this);
+    RunDialogCommand(QStringLiteral("MnuModelInfo"));
+}
+
+void frmMain::RunDialogCommand(const QString& item)
+{
+    if (item == QLatin1String("MnuToolExtended")) {
+        MnuToolExtended_Click();
+        return;
+    }
+    // The boot picture dialog talks to the radio: not while another session runs.
+    if (item == QLatin1String("MnuToolBootImage") && RadioSession::IsBusy())
+        return;
+    const QString dialog = frmMain_Commands::DialogOfItem(item);
+    if (!dialog.isEmpty())
+        ShowDialog(dialog);
+}
+
+void frmMain::MnuSetInit_Click()
+{
+    frmMain_Commands::MnuSetInit_Click();
+}
+
+void frmMain::MnuToolRec_Click()
+{
+    frmMain_Commands::MnuToolRec_Click();
+}
+
+void frmMain::MnuToolIn_Click()
+{
+    frmMain_Commands::MnuToolIn_Click();
+}
+
+void frmMain::MnuToolUpdate_Click()
+{
+    frmMain_Commands::MnuToolUpdate_Click();
+}
+
+void frmMain::MnuToolDefaultCH_Click()
+{
+    frmMain_Commands::MnuToolDefaultCH_Click();
     Form_Activate();
+}
+
+void frmMain::MnuViewToolBar_Click()
+{
+    QAction* item = findChild<QAction*>(QStringLiteral("MnuViewToolBar"));
+    item->setChecked(!item->isChecked());
+    applyViewTick(item, toolBar_);
+}
+
+void frmMain::MnuViewStatusBar_Click()
+{
+    QAction* item = findChild<QAction*>(QStringLiteral("MnuViewStatusBar"));
+    item->setChecked(!item->isChecked());
+    applyViewTick(item, statusBar());
+}
+
+void frmMain::applyViewTick(QAction* item, QWidget* bar)
+{
+    bar->setVisible(item->isChecked());
+    // Tree and grids take up the freed (or give up the needed) height at once.
+    if (QLayout* l = layout())
+        l->activate();
+    SizeControls(splitPosition());
+}
+
+void frmMain::MnuHelpContent_Click()
+{
+    platform::sys::openDocument(frmMain_Commands::HelpFilePath());
 }
 
 bool frmMain::event(QEvent* e)
@@ -627,6 +704,31 @@ void frmMain::installDefaultLaunchers()
     frmMain_Launchers::setDefault(QStringLiteral("Frm_X_Record"), [parent] { Frm_X_Record::ShowModal(parent()); });
     frmMain_Launchers::setDefault(QStringLiteral("FrmComSet"), [] { LinkUi::ShowPortDialog(); });
     frmMain_Launchers::setDefault(QStringLiteral("frmAbout"), [parent] { frmAbout::ShowModal(parent()); });
+    const auto modal = [parent](auto makeDialog) {
+        return [parent, makeDialog] {
+            auto dlg = makeDialog(parent());
+            platform::prompt().exec(*dlg);
+        };
+    };
+    frmMain_Launchers::setDefault(QStringLiteral("FrmLanguage"),
+                                  modal([](QWidget* p) { return std::make_unique<FrmLanguage>(p); }));
+    frmMain_Launchers::setDefault(QStringLiteral("Frm_ToolMode"),
+                                  modal([](QWidget* p) { return std::make_unique<Frm_ToolMode>(p); }));
+    frmMain_Launchers::setDefault(QStringLiteral("Frm_Extended"),
+                                  modal([](QWidget* p) { return std::make_unique<Frm_Extended>(p); }));
+    frmMain_Launchers::setDefault(QStringLiteral("Frm_Annex"),
+                                  modal([](QWidget* p) { return std::make_unique<Frm_Annex>(p); }));
+    frmMain_Launchers::setDefault(QStringLiteral("FrmModel"), [parent] { FrmModel::ShowModal(parent()); });
+    frmMain_Launchers::setDefault(QStringLiteral("Frm_AutoTest"), [] { Frm_AutoTest::ShowModal(); });
+    frmMain_Launchers::setDefault(QStringLiteral("Frm_Pic"), [] { Frm_Pic::ShowModal(); });
+    // Stand-ins naming the dialogs that register themselves once they exist.
+    for (const char* name : frmMain_Commands::StubDialogNames()) {
+        const QString n = QString::fromLatin1(name);
+        if (n == QLatin1String("Frm_Import"))
+            frmMain_Launchers::setDefault(n, [n, parent] { StubDialog::ShowModeless(n, parent()); });
+        else
+            frmMain_Launchers::setDefault(n, [n, parent] { StubDialog::ShowModal(n, parent()); });
+    }
 }
 
 bool frmMain::ShowDialog(const QString& name)
@@ -765,12 +867,12 @@ void frmMain::tbToolBar_ButtonClick(const QString& key)
 
 void frmMain::MnuSetCom_Click()
 {
-    ShowDialog(QStringLiteral("FrmComSet"));
+    RunDialogCommand(QStringLiteral("MnuSetCom"));
 }
 
 void frmMain::MnuHelpAbout_Click()
 {
-    ShowDialog(QStringLiteral("frmAbout"));
+    RunDialogCommand(QStringLiteral("MnuHelpAbout"));
 }
 
 void frmMain::MoveZoneUp()

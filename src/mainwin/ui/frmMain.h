@@ -75,6 +75,21 @@ public:
     void MnuToolAnnex_Click();
     void MnuToolMode_Click();
     void MnuModelInfo_Click();
+    // A menu item that only shows its dialog (frmMain_Commands::DialogCommands), by item name.
+    void RunDialogCommand(const QString& item);
+
+    // Settings > Initialise, the companion programs, list import, the default channel template.
+    void MnuSetInit_Click();
+    void MnuToolRec_Click();
+    void MnuToolIn_Click();
+    void MnuToolUpdate_Click();
+    void MnuToolDefaultCH_Click();
+    // View: inverts the item's tick, shows the toolbar (status bar) exactly when ticked and lays
+    // out tree and grids again. Neither state is stored.
+    void MnuViewToolBar_Click();
+    void MnuViewStatusBar_Click();
+    // Help > Contents (hidden item): the help file of the interface language.
+    void MnuHelpContent_Click();
 
     // Times the tree was rebuilt.
     int treeBuilds() const { return treeBuilds_; }
@@ -119,6 +134,9 @@ public:
     int zoneTopRow() const;
     int ZoneVisibleRowCount() const { return zoneVisibleRowCount_; }
 
+    // No pop-up of toolbar toggles: the View menu's ticks are the only switches.
+    QMenu* createPopupMenu() override { return nullptr; }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool event(QEvent* e) override;
@@ -138,6 +156,7 @@ private:
     void onSplitterMoved(int pos);
     void refreshClock();
     void installDefaultLaunchers();
+    void applyViewTick(QAction* item, QWidget* bar);
     void moveZone(int dir);
     void redrawRow(int kind, int row);
 
