@@ -34,6 +34,7 @@
 #include "mainwin/ui/frmMain.h"
 #include "memmap/ModComm.h"
 #include "platform/QtPrompter.h"
+#include "settings/ui/Frm_APRS.h"
 #include "settings/ui/Frm_OneKey.h"
 #include "signalling/ui/Frm2Tone.h"
 #include "signalling/ui/FrmDTMF.h"
@@ -77,6 +78,7 @@ struct AppWiring
         FrmDTMF::Install();
         Frm2Tone::Install();
         Frm_MDC::Install();
+        Frm_APRS::Install();         // the APRS settings dialog
         StartupHooks::hooks().showMainWindow = [] {
             auto* w = new frmMain;
             w->setAttribute(Qt::WA_DeleteOnClose);

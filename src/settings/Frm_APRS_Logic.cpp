@@ -1,0 +1,418 @@
+#include "settings/Frm_APRS_Logic.h"
+
+#include "codeplug/Mod_Show_CBL.h"
+#include "codeplug/Mod_Update.h"
+#include "codeplug/Tables.h"
+#include "core/FeatureFlags.h"
+#include "core/ModFunLang.h"
+#include "core/ModShowFreFun.h"
+#include "core/ModShowFreFun_Check.h"
+#include "core/Mod_Edit_Format.h"
+#include "core/Mod_Show_Item.h"
+#include "platform/Numbers.h"
+
+#include <cmath>
+
+namespace {
+
+QString T(int id)
+{
+    return ModFunLang::GetLangText(id);
+}
+
+const QString kFreqPattern = QStringLiteral("#0.00000");
+const QString kMinutesPattern = QStringLiteral("#00.00");
+
+bool Flag(int f)
+{
+    return gFeatureFlags[size_t(f)] != 0;
+}
+
+// The number of a box the leaving checks have made numeric; 0 for anything else.
+double ValueOf(const QString& text)
+{
+    return platform::num::toDouble(text).value_or(0.0);
+}
+
+QStringList Texts(std::initializer_list<int> ids)
+{
+    QStringList out;
+    for (int id : ids)
+        out << T(id);
+    return out;
+}
+
+// "first + step * i" for i = 0..count-1, plain decimal, with an optional suffix.
+QStringList Steps(int count, int step, const QString& suffix = {})
+{
+    QStringList out;
+    out.reserve(count);
+    for (int i = 0; i < count; ++i)
+        out << QString::number(i * step) + suffix;
+    return out;
+}
+
+void Fill(AprsListState& list, QStringList texts, QList<int32_t> data = {})
+{
+    if (data.isEmpty())
+        data.fill(0, texts.size());
+    list.texts = std::move(texts);
+    list.data = std::move(data);
+    list.current = -1;
+}
+
+// A stored position outside the list shows (and is stored back as) entry 0.
+int Shown(const AprsListState& list, int value)
+{
+    if (list.count() == 0)
+        return -1;
+    return value >= 0 && value < list.count() ? value : 0;
+}
+
+// The chosen position to store; 0 when nothing is chosen.
+int Stored(const AprsListState& list)
+{
+    return list.current < 0 ? 0 : list.current;
+}
+
+} // namespace
+
+const QStringList& Frm_APRS_Logic::CtcssTones()
+{
+    static const QStringList tones{
+        "62.5",  "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",
+        "94.8",  "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3", "131.8",
+        "136.5", "141.3", "146.2", "151.4", "156.7", "159.8", "162.2", "165.5", "167.9", "171.3", "173.8",
+        "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6", "199.5", "203.5", "206.5", "210.7",
+        "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1"};
+    return tones;
+}
+
+int Frm_APRS_Logic::BoxMaxLength(int i)
+{
+    static constexpr std::array<int, kBoxCount> lengths{9, 6, 6, 55, 1, 1, 60, 5, 5, 12, 11, 8};
+    return i >= 0 && i < kBoxCount ? lengths[size_t(i)] : 0;
+}
+
+void Frm_APRS_Logic::Form_Load()
+{
+    Loading = true;
+    SetFormText();
+    FillLists();
+    ShowRecord();
+    Combo1[FixedPositionList].enabled = Flag(FeatureFlag::Gps);
+    analogVisible = Flag(FeatureFlag::AnaAprs);
+    digitalVisible = Flag(FeatureFlag::DigiAnaAprs);
+    Loading = false;
+    page = 0;
+}
+
+void Frm_APRS_Logic::SetFormText()
+{
+    caption = T(29900);
+    analogCaption = T(29901);
+    digitalCaption = T(29902);
+    for (int i = 0; i < kBoxCount; ++i)
+        boxCaptions[size_t(i)] = T(29910 + i);
+    for (int k = 0; k < kListCount; ++k)
+        listCaptions[size_t(k)] = T(29930 + k);
+    reportHeaders = {T(29925), T(29926), T(29927)};
+}
+
+void Frm_APRS_Logic::FillLists()
+{
+    Fill(Combo1[0], Texts({29980, 29981, 29982}));
+    Fill(Combo1[1], Steps(256, 20));
+    Fill(Combo1[2], Texts({29980, 29983, 29984}));
+    Fill(Combo1[3], CtcssTones());
+    QStringList dcs;
+    dcs.reserve(512);
+    for (int i = 0; i < 512; ++i)
+        dcs << QStringLiteral("D") + Mod_Show_Item::GetOctText(i, 3);
+    Fill(Combo1[4], dcs);
+    Fill(Combo1[5], Steps(256, 1));
+    QStringList fixTime = Steps(256, 15);
+    fixTime[0] = T(29980);
+    Fill(Combo1[6], fixTime);
+    Fill(Combo1[7], Texts({29980, 29985}));
+    Fill(Combo1[8], Texts({29986, 29987}));
+    Fill(Combo1[9], Steps(91, 1));
+    Fill(Combo1[10], Texts({29988, 29989}));
+    Fill(Combo1[11], Steps(181, 1));
+    Fill(Combo1[12], Texts({29990, 29991}));
+    Fill(Combo1[13], Steps(16, 1));
+    Fill(Combo1[14], Steps(16, 1));
+    Fill(Combo1[15], Texts({20057, 20058, 20059, 20060}));
+    Fill(Combo1[16], Steps(256, 10, T(39022)));
+    Fill(Combo1[17], Texts({29988, 29989}));
+    Fill(Combo1[18], Texts({29990, 29991}));
+    Fill(Combo1[19], Texts({29992, 29993, 29994}));
+
+    // The digital channels, by number, after the "none" entry.
+    QStringList names{T(29998)};
+    QList<int32_t> ids{0};
+    for (const auto& [name, id] : Mod_Update::ChannelNameEntries(1)) {
+        names << name;
+        ids << id;
+    }
+    for (auto& row : Combo2)
+        Fill(row, names, ids);
+    for (auto& row : Combo3)
+        Fill(row, Texts({29995, 29996, 29997}));
+}
+
+void Frm_APRS_Logic::ShowRecord()
+{
+    const AprsRec& a = gAprs;
+    const std::array<int, kListCount> stored{
+        a.AprsUpDate, a.AprsTxDelay, a.AprsTxCdt,  a.AprsCtc,      a.AprsDcs,      a.AprsTxSpace, a.AprsFixTime,
+        a.AprsBeep,   a.FixPoinsion, a.LatiDegree, a.LatiKind,     a.LongtiDegree, a.LongtiKind,  a.DestId,
+        a.SourceId,   a.AprsTxPower, a.AprsPrewave, a.LatiKind,    a.LongtiKind,   a.DigiUpAttr};
+    for (int k = 0; k < kListCount; ++k)
+        if (k != FixedPositionList)
+            Choose(k, Shown(Combo1[size_t(k)], stored[size_t(k)]));
+    Choose(FixedPositionList, Flag(FeatureFlag::Gps) ? Shown(Combo1[FixedPositionList], a.FixPoinsion) : 1);
+
+    LastTxFreq = a.AprsTxFreq;
+    LatiValue = (a.LatiMinMark * 0.01 + a.LatiMinInt) / 60 + a.LatiDegree;
+    LongtiValue = (a.LongtiMinMark * 0.01 + a.LongtiMinInt) / 60 + a.LongtiDegree;
+
+    Text1[FreqBox].text = Mod_Edit::GetFreqText(a.AprsTxFreq);
+    Text1[1].text = ModShowFreFun::RTrimNul(a.DestAdd);
+    Text1[2].text = ModShowFreFun::RTrimNul(a.SourceAdd);
+    Text1[PathBox].text = ModShowFreFun::RTrimNul(a.GateAdd) + ModShowFreFun::RTrimNul(a.ExtText);
+    Text1[4].text = a.GpsTable.str();  // the symbol characters show as stored
+    Text1[5].text = a.GpsIcon.str();
+    Text1[6].text = ModShowFreFun::RTrimNul(a.AprsTxText);
+    Text1[LatMinutesBox].text = platform::num::format(a.LatiMinMark * 0.01 + a.LatiMinInt, kMinutesPattern);
+    Text1[LonMinutesBox].text = platform::num::format(a.LongtiMinMark * 0.01 + a.LongtiMinInt, kMinutesPattern);
+    Text1[LatDecimalBox].text = platform::num::format(LatiValue, kFreqPattern);
+    Text1[LonDecimalBox].text = platform::num::format(LongtiValue, kFreqPattern);
+    positionEnabled = Combo1[FixedPositionList].current != 0;
+
+    const QString none = T(29998);
+    for (int i = 0; i < kReportRows; ++i) {
+        AprsListState& row = Combo2[size_t(i)];
+        const int32_t id = a.DigiUpChan[size_t(i)];
+        const QString name = Mod_Show_CBL::GetChannelName(id - 1, none);
+        int pos = row.count() > 0 ? 0 : -1;
+        for (int e = 0; e < row.count(); ++e)
+            if (row.texts[e] == name && row.data[e] == id) {
+                pos = e;
+                break;
+            }
+        row.current = pos;
+        Combo3[size_t(i)].current = Shown(Combo3[size_t(i)], a.DigiAprsSlot[size_t(i)]);
+    }
+    // The box stays enabled whatever the call type until the type is chosen again.
+    Text1[TargetIdBox].text = Mod_Show_CBL::FormatLong(a.DigiUpId);
+    Text1[TargetIdBox].enabled = true;
+}
+
+void Frm_APRS_Logic::Choose(int k, int pos)
+{
+    Combo1[size_t(k)].current = pos;
+    Combo1_Click(k);
+}
+
+void Frm_APRS_Logic::Combo1_Click(int k)
+{
+    if (Loading)
+        return;
+    const int pos = Combo1[size_t(k)].current;
+    switch (k) {
+    case FixedPositionList:
+        positionEnabled = pos != 0;
+        break;
+    // The hemisphere lists follow each other only through clicks on the page shown.
+    case LatKindList:
+        if (page == 0)
+            Choose(LatKindMirror, pos);
+        break;
+    case LatKindMirror:
+        if (page == 1)
+            Choose(LatKindList, pos);
+        break;
+    case LonKindList:
+        if (page == 0)
+            Choose(LonKindMirror, pos);
+        break;
+    case LonKindMirror:
+        if (page == 1)
+            Choose(LonKindList, pos);
+        break;
+    case CallTypeList: {
+        AprsBoxState& box = Text1[TargetIdBox];
+        if (pos == 2) {
+            box.text = QString::number(kAllCallId);
+            box.enabled = false;
+        } else {
+            if (box.text == QString::number(kAllCallId))
+                box.text.clear();
+            box.enabled = true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Frm_APRS_Logic::ShowPage(int newPage)
+{
+    const int previous = page;
+    page = newPage;
+    SSTab1_Click(previous);
+}
+
+void Frm_APRS_Logic::SSTab1_Click(int previousPage)
+{
+    if (page != previousPage)
+        ConvertPosition(previousPage);
+}
+
+void Frm_APRS_Logic::ConvertPosition(int leftPage)
+{
+    if (leftPage == 0) {
+        Text1_LostFocus(LatMinutesBox);
+        Text1_LostFocus(LonMinutesBox);
+        LatiValue = ValueOf(Text1[LatMinutesBox].text) / 60 + Combo1[LatDegreeList].current;
+        LongtiValue = ValueOf(Text1[LonMinutesBox].text) / 60 + Combo1[LonDegreeList].current;
+        Text1[LatDecimalBox].text = platform::num::format(LatiValue, kFreqPattern);
+        Text1[LonDecimalBox].text = platform::num::format(LongtiValue, kFreqPattern);
+        return;
+    }
+    Text1_LostFocus(LatDecimalBox);
+    Text1_LostFocus(LonDecimalBox);
+    LatiValue = ValueOf(Text1[LatDecimalBox].text);
+    LongtiValue = ValueOf(Text1[LonDecimalBox].text);
+    const auto toPage0 = [this](double& value, int degreeList, int minutesBox) {
+        double whole = std::trunc(value);
+        // 23.99999 would show 60.00 minutes: it is the next whole degree.
+        if (platform::num::format((value - whole) * 60, kMinutesPattern) == QStringLiteral("60.00")) {
+            value = whole + 1;
+            whole = value;
+        }
+        Choose(degreeList, Shown(Combo1[size_t(degreeList)], int(whole)));
+        Text1[size_t(minutesBox)].text = platform::num::format((value - whole) * 60, kMinutesPattern);
+    };
+    toPage0(LatiValue, LatDegreeList, LatMinutesBox);
+    toPage0(LongtiValue, LonDegreeList, LonMinutesBox);
+}
+
+QString Frm_APRS_Logic::NormalizeMinutesText(const QString& text)
+{
+    const auto v = platform::num::isNumeric(text) ? platform::num::toDouble(text) : std::nullopt;
+    if (!v)
+        return QStringLiteral("00.00");
+    return platform::num::format(*v >= 60 ? 59.99 : *v, kMinutesPattern);
+}
+
+QString Frm_APRS_Logic::NormalizeDegreesText(const QString& text, double max)
+{
+    const auto v = platform::num::isNumeric(text) ? platform::num::toDouble(text) : std::nullopt;
+    if (!v)
+        return QStringLiteral("0.00000");
+    return platform::num::format(*v > max ? max : *v, kFreqPattern);
+}
+
+void Frm_APRS_Logic::Text1_LostFocus(int i)
+{
+    AprsBoxState& box = Text1[size_t(i)];
+    switch (i) {
+    case FreqBox:
+        box.text = ModShowFreFun::GetCheckedFreqText(box.text, LastTxFreq, 1);
+        LastTxFreq = ValueOf(box.text);
+        break;
+    case LatMinutesBox:
+    case LonMinutesBox:
+        box.text = NormalizeMinutesText(box.text);
+        break;
+    case LatDecimalBox:
+        box.text = NormalizeDegreesText(box.text, 90);
+        break;
+    case LonDecimalBox:
+        box.text = NormalizeDegreesText(box.text, 180);
+        break;
+    case TargetIdBox: {
+        box.text = Mod_Show_CBL::NormalizeNumberText(box.text, 0);
+        if (box.text.isEmpty())
+            break;
+        if (box.text == QString::number(kAllCallId)) {
+            Choose(CallTypeList, 2);
+            break;
+        }
+        const double v = ValueOf(box.text);
+        if (v > kMaxTargetId)
+            box.text = QString::number(kMaxTargetId);
+        if (Combo1[CallTypeList].current == 2)
+            Choose(CallTypeList, 1);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Frm_APRS_Logic::CommandOK_Click()
+{
+    Text1_LostFocus(FreqBox);
+    Text1_LostFocus(LatMinutesBox);
+    Text1_LostFocus(LonMinutesBox);
+    if (page == 1)
+        ConvertPosition(1);
+    // A target ID confirmed without leaving its box still gets its checks.
+    Text1_LostFocus(TargetIdBox);
+
+    AprsRec& a = gAprs;
+    const auto at = [this](int k) { return int16_t(Stored(Combo1[size_t(k)])); };
+    a.AprsUpDate = at(0);
+    a.AprsTxDelay = at(1);
+    a.AprsTxCdt = at(2);
+    a.AprsCtc = at(3);
+    a.AprsDcs = at(4);
+    a.AprsTxSpace = at(5);
+    a.AprsFixTime = at(6);
+    a.AprsBeep = at(7);
+    a.FixPoinsion = Flag(FeatureFlag::Gps) ? at(FixedPositionList) : int16_t(1);
+    a.LatiDegree = at(LatDegreeList);
+    a.LatiKind = at(LatKindList);
+    a.LongtiDegree = at(LonDegreeList);
+    a.LongtiKind = at(LonKindList);
+    a.DestId = at(13);
+    a.SourceId = at(14);
+    a.AprsTxPower = uint8_t(at(15));
+    a.AprsPrewave = uint8_t(at(16));
+
+    a.AprsTxFreq = ValueOf(Text1[FreqBox].text);
+
+    const auto clean = [this](int i) { return ModShowFreFun::RTrimNul(Text1[size_t(i)].text); };
+    a.DestAdd = clean(1);
+    a.SourceAdd = clean(2);
+    const QString path = clean(PathBox);
+    a.GateAdd = path.left(20);
+    a.ExtText = path.size() > 20 ? path.mid(20, 35) : QString();
+    a.GpsTable = clean(4);
+    a.GpsIcon = clean(5);
+    a.AprsTxText = clean(6);
+
+    // Whole minutes and hundredths; at 90 degrees latitude or 180 longitude there are no minutes
+    // left, or the position would lie beyond the pole or the date line.
+    const auto minutes = [this](int box, bool atLimit, int16_t& whole, int16_t& hundredths) {
+        const double v = atLimit ? 0.0 : ValueOf(Text1[size_t(box)].text);
+        const double w = std::trunc(v);
+        whole = int16_t(w);
+        hundredths = int16_t(platform::num::roundHalfEven((v - w) * 100));
+    };
+    minutes(LatMinutesBox, a.LatiDegree >= 90, a.LatiMinInt, a.LatiMinMark);
+    minutes(LonMinutesBox, a.LongtiDegree >= 180, a.LongtiMinInt, a.LongtiMinMark);
+
+    for (int i = 0; i < kReportRows; ++i) {
+        const AprsListState& row = Combo2[size_t(i)];
+        a.DigiUpChan[size_t(i)] = int16_t(row.current >= 0 && row.current < row.count() ? row.data[row.current] : 0);
+        a.DigiAprsSlot[size_t(i)] = uint8_t(Stored(Combo3[size_t(i)]));
+    }
+    a.DigiUpAttr = uint8_t(at(CallTypeList));
+    // An emptied target ID stores 0.
+    a.DigiUpId = int32_t(ValueOf(Text1[TargetIdBox].text));
+}
