@@ -180,6 +180,9 @@ int ReadPort(int32_t handle)
     const auto start = Clock::now();
     const auto total = start + msToDuration(tMs * want + tMs); // overall deadline of the read
     auto lastByteAt = start;
+    // Only a wait that goes on (a silent radio) gets passes of its own; the short wait for a
+    // reply leaves the window system to the pass between frames, which also takes user input.
+    auto passAt = std::max(gLastWindowPass, start) + kWindowPassEvery;
     int got = 0;
     // The reply cannot be there yet when the frame has just gone out: wait first, then read.
     while (got < want) {
@@ -187,15 +190,14 @@ int ReadPort(int32_t handle)
         auto now = Clock::now();
         if (now >= deadline)
             break;
-        // A long wait (a silent radio) lets the windows repaint and timers fire, but takes no user
-        // input, so nothing can start another session step meanwhile.
-        const auto passAt = gLastWindowPass + kWindowPassEvery;
-        if (!waitFor(fd, POLLIN, std::min(deadline, std::max(passAt, now)))) {
+        if (!waitFor(fd, POLLIN, std::min(deadline, passAt))) {
             now = Clock::now();
             if (now >= deadline)
                 break;
-            if (windowPassDue(now)) {
+            if (now >= passAt) {
+                // Repaints and timers, but no user input: nothing may start another session step.
                 windowPass(QEventLoop::ExcludeUserInputEvents);
+                passAt = gLastWindowPass + kWindowPassEvery;
                 if (fdFor(handle) < 0)
                     break; // closed meanwhile
             }
