@@ -222,8 +222,9 @@ uint8_t GetCheckSum(const uint8_t* frame, int size, int first, int last)
 {
     if (last == 0)
         last = size - 3;
+    const int hi = std::min(last, size - 1); // bounds first, so the sum is one plain loop
     unsigned sum = 0;
-    for (int i = std::max(first, 0); i <= last && i < size; ++i)
+    for (int i = std::max(first, 0); i <= hi; ++i)
         sum += frame[i];
     return static_cast<uint8_t>(sum);
 }
