@@ -17,6 +17,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 using L = Frm_APRS_Logic;
@@ -208,6 +210,9 @@ void Frm_APRS::BuildControls()
     // Every box: its key policy, no clipboard, Enter to the next control, checks on leaving.
     for (int i = 0; i < L::kBoxCount; ++i) {
         QLineEdit* b = Text1[size_t(i)];
+        // Wide enough for the whole value of a short box (a frequency, a callsign).
+        const int shown = std::min(L::BoxMaxLength(i), 10);
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QString(shown, QLatin1Char('W'))) + 12);
         b->setContextMenuPolicy(Qt::NoContextMenu);
         b->setAcceptDrops(false);
         TextBoxFilter::Options o;
