@@ -97,6 +97,7 @@ ClipboardRecs& gClipboard = runStorage.Clipboard;
 std::array<int16_t, ListKind::Count>& gClipboardFlags = runStorage.ClipboardFlags;
 std::array<int32_t, kRecordCountSlots>& gRecordCounts = runStorage.RecordCounts;
 OptionRec& gOptionEdit = runStorage.OptionEdit;
+AlertTones& gAlertToneEdit = runStorage.AlertToneEdit;
 ChannelRec& gDefaultChannel = runStorage.DefaultChannel;
 RecordingTable& gRecordList = runStorage.RecordList;
 RecordTextTable& gRecordListData = runStorage.RecordListData;

@@ -140,6 +140,7 @@ struct CodeplugRunState
     std::array<int16_t, ListKind::Count> ClipboardFlags{};  // True (-1) when holding that kind
     std::array<int32_t, kRecordCountSlots> RecordCounts{};  // per-list counts of the file
     OptionRec OptionEdit;                                   // optional-settings working copy
+    AlertTones AlertToneEdit{};                             // its alert tones, note 5t + n
     ChannelRec DefaultChannel;                              // default channel template
     RecordingTable RecordList{};                            // recordings last read from the radio
     RecordTextTable RecordListData{};                       // their data, slot by slot
@@ -226,6 +227,7 @@ extern ClipboardRecs& gClipboard;
 extern std::array<int16_t, ListKind::Count>& gClipboardFlags;
 extern std::array<int32_t, kRecordCountSlots>& gRecordCounts;
 extern OptionRec& gOptionEdit;
+extern AlertTones& gAlertToneEdit;
 extern ChannelRec& gDefaultChannel;
 extern RecordingTable& gRecordList;
 extern RecordTextTable& gRecordListData;

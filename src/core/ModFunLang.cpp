@@ -18,6 +18,13 @@ QString GetLangText(long long id, const QString& section)
     return text.trimmed();
 }
 
+QString GetLangTextRaw(long long id, const QString& section)
+{
+    if (gLangFilePath.isEmpty())
+        return {};
+    return platform::ini::readLimited(LangFileFullPath(), section, QString::number(id), {}, 255);
+}
+
 QString LangFileFullPath()
 {
     return platform::paths::asset(gLangFilePath);

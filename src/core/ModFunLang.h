@@ -8,6 +8,10 @@ namespace ModFunLang {
 // most 254 characters; "" when the file, the section or the key is missing.
 QString GetLangText(long long id, const QString& section = QStringLiteral("OTHER"));
 
+// The same key as the dialogs that read the language file themselves take it: not trimmed beyond
+// what the profile reader does, at most 254 characters (a buffer of 255); "" when missing.
+QString GetLangTextRaw(long long id, const QString& section);
+
 // Full path of the current language file (below the program folder).
 QString LangFileFullPath();
 
