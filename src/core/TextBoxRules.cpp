@@ -18,7 +18,11 @@ bool printableAllowed(Keys keys, int c)
     case Keys::Any: return true;
     case Keys::Number: return isDigit(c);
     case Keys::Decimal: return isDigit(c) || c == '.';
-    case Keys::Hex: return isDigit(c) || (c >= 'A' && c <= 'F');
+    case Keys::Hex:
+    case Keys::HexUpper: return isDigit(c) || (c >= 'A' && c <= 'F');
+    case Keys::Dtmf: return isDigit(c) || c == '*' || c == '#' || (c >= 'A' && c <= 'D');
+    case Keys::Ascii: return true;
+    case Keys::AsciiSafe: return c != '\\' && c != '~';
     }
     return false;
 }
@@ -27,6 +31,9 @@ bool printableAllowed(Keys keys, int c)
 
 int FilterKey(Keys keys, int keyAscii, const KeyHook& hook)
 {
+    if ((keys == Keys::HexUpper && keyAscii >= 'a' && keyAscii <= 'f')
+        || (keys == Keys::Dtmf && keyAscii >= 'a' && keyAscii <= 'd'))
+        keyAscii -= 'a' - 'A';
     if (keys != Keys::Any) {
         if (keyAscii < 0 || keyAscii > 127)
             return 0;

@@ -16,6 +16,10 @@ enum class Keys {
     Number,   // digits
     Decimal,  // digits and "."
     Hex,      // digits and "A" to "F"
+    HexUpper, // digits and "A" to "F", "a" to "f" raised
+    Dtmf,     // digits, "*", "#" and "A" to "D", "a" to "d" raised
+    Ascii,    // every printable character up to code 127
+    AsciiSafe // printable characters up to code 127 but "\" and "~"
 };
 
 // Turns one typed character code into the code the box takes: the code itself, another code (a
@@ -23,7 +27,8 @@ enum class Keys {
 // the policy let through.
 using KeyHook = std::function<int(int keyAscii)>;
 
-// The code a box with this policy (and optional hook) takes for a typed code; 0 drops it.
+// The code a box with this policy (and optional hook) takes for a typed code; 0 drops it. HexUpper
+// and Dtmf raise their lower-case letters before the hook sees them.
 int FilterKey(Keys keys, int keyAscii, const KeyHook& hook = {});
 
 // Blanks (spaces only) removed at both ends.

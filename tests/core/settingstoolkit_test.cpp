@@ -5,12 +5,18 @@
 #include "core/ui/CellEditor.h"
 #include "core/ui/LabelColumns.h"
 #include "core/ui/PickList.h"
+#include "core/ui/TextBoxFilter.h"
 #include "platform/Ini.h"
 #include "platform/Numbers.h"
 
 #include "FixtureLanguage.h"
 
+#include <QClipboard>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -82,6 +88,91 @@ TEST(SettingsToolkitPickList, UserPicksRunTheHandlerUnlessTheGateIsClosed)
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(seen, QList<int>({1, 1}));
     EXPECT_FALSE(list->isEditable());
+}
+
+TEST(SettingsToolkitKeys, PoliciesOfTheSettingsBoxes)
+{
+    using TextBoxRules::Keys;
+    struct Case { Keys keys; int key; int expected; };
+    const Case cases[] = {
+        {Keys::HexUpper, 'F', 'F'}, {Keys::HexUpper, 'f', 'F'}, {Keys::HexUpper, 'a', 'A'},
+        {Keys::HexUpper, 'g', 0}, {Keys::HexUpper, 'G', 0}, {Keys::HexUpper, '9', '9'},
+        {Keys::Dtmf, '0', '0'}, {Keys::Dtmf, '*', '*'}, {Keys::Dtmf, '#', '#'}, {Keys::Dtmf, 'D', 'D'},
+        {Keys::Dtmf, 'd', 'D'}, {Keys::Dtmf, 'a', 'A'}, {Keys::Dtmf, 'e', 0}, {Keys::Dtmf, 'E', 0},
+        {Keys::Dtmf, '+', 0}, {Keys::Dtmf, 8, 8}, {Keys::Dtmf, 0xE9, 0},
+        {Keys::Ascii, ' ', ' '}, {Keys::Ascii, '~', '~'}, {Keys::Ascii, '\\', '\\'}, {Keys::Ascii, 127, 127},
+        {Keys::Ascii, 128, 0}, {Keys::Ascii, 0x4E2D, 0}, {Keys::Ascii, 13, 13},
+        {Keys::AsciiSafe, '\\', 0}, {Keys::AsciiSafe, '~', 0}, {Keys::AsciiSafe, '}', '}'},
+        {Keys::AsciiSafe, 'z', 'z'}, {Keys::AsciiSafe, 200, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextBoxRules::FilterKey(c.keys, c.key), c.expected) << int(c.keys) << " " << c.key;
+    // The hook sees the raised letter.
+    EXPECT_EQ(TextBoxRules::FilterKey(Keys::Dtmf, 'b', [](int k) { return k == 'B' ? '5' : k; }), '5');
+}
+
+TEST(SettingsToolkitKeys, DtmfBoxRaisesTypedAndComposedText)
+{
+    QWidget w;
+    auto* box = new QLineEdit(&w);
+    new QVBoxLayout(&w);
+    w.layout()->addWidget(box);
+    TextBoxFilter::Install(box, {.keys = TextBoxRules::Keys::Dtmf, .blockClipboard = true, .enterToTab = true});
+    ASSERT_TRUE(ShowAndActivate(w));
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("1a*#dxe9"));
+    EXPECT_EQ(box->text(), QStringLiteral("1A*#D9"));
+    QInputMethodEvent raised;
+    raised.setCommitString(QStringLiteral("bc"));
+    QCoreApplication::sendEvent(box, &raised);
+    EXPECT_EQ(box->text(), QStringLiteral("1A*#D9BC"));
+    QInputMethodEvent refused;
+    refused.setCommitString(QStringLiteral("b!"));
+    QCoreApplication::sendEvent(box, &refused);
+    EXPECT_EQ(box->text(), QStringLiteral("1A*#D9BC"));
+}
+
+TEST(SettingsToolkitKeys, TextPastTheKeysGetsThePolicy)
+{
+    // A box that allows the clipboard still keeps its policy for pasted text.
+    QLineEdit box;
+    TextBoxFilter::Install(&box, {.keys = TextBoxRules::Keys::HexUpper});
+    box.setText(QStringLiteral("12"));
+    box.setCursorPosition(2);
+    box.insert(QStringLiteral("a-b"));  // what a paste or drop does
+    EXPECT_EQ(box.text(), QStringLiteral("12AB"));
+    EXPECT_EQ(box.cursorPosition(), 4);
+    box.setText(QStringLiteral("x-y"));  // the program's own texts are left alone
+    EXPECT_EQ(box.text(), QStringLiteral("x-y"));
+    QClipboard* cb = QGuiApplication::clipboard();
+    cb->setText(QStringLiteral("f0z"));
+    box.clear();
+    box.paste();
+    EXPECT_EQ(box.text(), QStringLiteral("F0"));
+}
+
+TEST(SettingsToolkitPickList, EnterMovesTheFocusAndPressesNoButton)
+{
+    QDialog d;
+    auto* list = new PickList(&d);
+    auto* next = new QLineEdit(&d);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+    ok->setDefault(true);
+    auto* lay = new QVBoxLayout(&d);
+    lay->addWidget(list);
+    lay->addWidget(next);
+    lay->addWidget(ok);
+    int pressed = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++pressed; });
+    list->fill({"a", "b"});
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_TRUE(next->hasFocus());
+    EXPECT_EQ(pressed, 0);
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_TRUE(d.isVisible());
 }
 
 TEST(SettingsToolkitCellEditor, EditorsFollowTheCellTheyOpen)

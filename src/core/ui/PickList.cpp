@@ -2,6 +2,7 @@
 
 #include "core/ui/ModPubFun_Controls.h"
 
+#include <QKeyEvent>
 #include <QSignalBlocker>
 
 PickList::PickList(QWidget* parent) : QComboBox(parent)
@@ -74,4 +75,14 @@ void PickList::runHandler()
 {
     if (handler_ && (!gate_ || gate_->open()))
         handler_();
+}
+
+void PickList::keyPressEvent(QKeyEvent* e)
+{
+    if (enterMovesFocus_ && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        focusNextChild();
+        e->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(e);
 }

@@ -71,9 +71,17 @@ public:
     // Item data of the chosen entry; def when nothing is chosen.
     int32_t currentData(int32_t def = 0) const;
 
+    // Enter with the list closed moves the focus to the next control (default) instead of reaching
+    // the dialog's buttons; off: Enter is left to the dialog.
+    void setEnterMovesFocus(bool on) { enterMovesFocus_ = on; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
 private:
     void runHandler();
 
     Handler handler_;
     const HandlerGate* gate_ = nullptr;
+    bool enterMovesFocus_ = true;
 };

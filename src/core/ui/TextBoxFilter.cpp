@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kSkipProperty[] = "t410SkipLosingFocusRules";
@@ -52,6 +54,7 @@ TextBoxFilter* TextBoxFilter::Install(QLineEdit* box, Options options)
     auto* f = new TextBoxFilter(box, std::move(options));
     box->installEventFilter(f);
     connect(box, &QLineEdit::textChanged, f, &TextBoxFilter::onTextChanged);
+    connect(box, &QLineEdit::textEdited, f, &TextBoxFilter::onTextEdited);
     f->applyOptions();
     return f;
 }
@@ -99,6 +102,32 @@ void TextBoxFilter::onTextChanged()
     inChange_ = false;
 }
 
+QString TextBoxFilter::filtered(const QString& text) const
+{
+    QString taken;
+    for (QChar c : text)
+        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook); k != 0)
+            taken.append(QChar(static_cast<char16_t>(k)));
+    return taken;
+}
+
+void TextBoxFilter::onTextEdited()
+{
+    // Text that arrived past the key filter (a paste or drop the box allows) gets the same policy.
+    if (inChange_ || (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook))
+        return;
+    const QString text = box_->text();
+    const QString taken = filtered(text);
+    if (taken == text)
+        return;
+    const int cursor = box_->cursorPosition() - static_cast<int>(text.size() - taken.size());
+    inChange_ = true;
+    box_->setText(taken);
+    box_->setCursorPosition(std::max(0, cursor));
+    inChange_ = false;
+    onTextChanged();
+}
+
 bool TextBoxFilter::acceptsText(const QString& text) const
 {
     for (QChar c : text)
@@ -122,10 +151,7 @@ bool TextBoxFilter::keyPress(QKeyEvent* e)
     const QString text = e->text();
     if (text.isEmpty() || (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook))
         return false;
-    QString taken;
-    for (QChar c : text)
-        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook); k != 0)
-            taken.append(QChar(static_cast<char16_t>(k)));
+    const QString taken = filtered(text);
     if (taken == text)
         return false;
     if (!taken.isEmpty())
@@ -153,7 +179,14 @@ bool TextBoxFilter::eventFilter(QObject* watched, QEvent* event)
         if (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook)
             return false;
         const auto* e = static_cast<QInputMethodEvent*>(event);
-        return !acceptsText(e->commitString());
+        const QString commit = e->commitString();
+        if (acceptsText(commit))
+            return false;
+        // Taken only whole; letters the policy raises go in raised.
+        const QString taken = filtered(commit);
+        if (taken.size() == commit.size() && !taken.isEmpty())
+            box_->insert(taken);
+        return true;
     }
     case QEvent::ContextMenu:
         return options_.blockClipboard;

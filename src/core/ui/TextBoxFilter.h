@@ -65,6 +65,8 @@ private:
     TextBoxFilter(QLineEdit* box, Options options);
     void applyOptions();
     void onTextChanged();
+    void onTextEdited();
+    QString filtered(const QString& text) const;
     bool keyPress(class QKeyEvent* e);
     bool acceptsText(const QString& text) const;
 
