@@ -113,11 +113,15 @@ QString TextBoxFilter::filtered(const QString& text) const
 
 void TextBoxFilter::onTextEdited()
 {
-    // Text that arrived past the key filter (a paste or drop the box allows) gets the same policy.
-    if (inChange_ || (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook))
+    // Text that arrived past the key filter (a paste or drop the box allows) gets the same policy
+    // (the policy only: a box's hook judges one typed key against the text as it stands).
+    if (inChange_ || options_.keys == TextBoxRules::Keys::Any)
         return;
     const QString text = box_->text();
-    const QString taken = filtered(text);
+    QString taken;
+    for (QChar c : text)
+        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode()); k != 0)
+            taken.append(QChar(static_cast<char16_t>(k)));
     if (taken == text)
         return;
     const int cursor = box_->cursorPosition() - static_cast<int>(text.size() - taken.size());
