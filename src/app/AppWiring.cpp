@@ -39,6 +39,7 @@
 #include "signalling/ui/Frm2Tone.h"
 #include "signalling/ui/FrmDTMF.h"
 #include "signalling/ui/Frm_MDC.h"
+#include "signalling/ui/Frm5Tone.h"
 
 
 namespace {
@@ -79,6 +80,7 @@ struct AppWiring
         Frm2Tone::Install();
         Frm_MDC::Install();
         Frm_APRS::Install();         // the APRS settings dialog
+        Frm5Tone::Install();         // the five-tone editor (settings leaf and the hidden view command)
         StartupHooks::hooks().showMainWindow = [] {
             auto* w = new frmMain;
             w->setAttribute(Qt::WA_DeleteOnClose);
