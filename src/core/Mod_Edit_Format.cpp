@@ -1,6 +1,8 @@
 #include "core/Mod_Edit_Format.h"
 
 #include "core/ModShowFreFun.h"
+#include "core/ModFunLang.h"
+#include "core/Mod_Show_Item.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -31,6 +33,37 @@ QString GetTxFreqText(double rx, int16_t direction, double offset)
     if (direction == 2)
         return GetFreqText(rx - offset);
     return GetFreqText(rx);
+}
+
+QString GetToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t customCtcss)
+{
+    switch (kind) {
+    case 0:
+        return ModFunLang::GetLangText(10050);
+    case 1:
+        if (ctcssIndex < 0)
+            return {};
+        if (ctcssIndex < 51)
+            return CtcssToneList().at(ctcssIndex);
+        return platform::num::format(customCtcss / 10.0, QStringLiteral("#0.0"));
+    case 2: {
+        const int code = static_cast<uint16_t>(dcsCode); // the code is an unsigned bit field
+        return QStringLiteral("D") + Mod_Show_Item::GetOctText(code % 512, 3) +
+               (code / 512 > 0 ? QStringLiteral("I") : QStringLiteral("N"));
+    }
+    default:
+        return {};
+    }
+}
+
+QString GetColorCodeText(uint8_t value)
+{
+    return value <= 15 ? QString::number(value) : ModFunLang::GetLangText(11912);
+}
+
+QString GetTimeSlotText(uint8_t value)
+{
+    return ModFunLang::GetLangText(11910 + std::min<int>(value, 2));
 }
 
 QString GetDateTimeText(int16_t year, int16_t month, int16_t day, int16_t hour, int16_t minute, int16_t second)

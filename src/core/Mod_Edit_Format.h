@@ -1,5 +1,6 @@
 #pragma once
-// Display formatters of frequencies, dates and byte dumps that every subsystem uses; no widgets.
+// Display formatters of frequencies, tones, dates and byte dumps that every subsystem uses (grids,
+// list files, database); no widgets.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -9,6 +10,15 @@ namespace Mod_Edit {
 
 // The 51 standard CTCSS tones in index order, then "Define" (index 51, the custom tone).
 const QStringList& CtcssToneList();
+
+// Tone text: kind 0 text 10050; 1 CTCSS (index >= 51: custom / 10 as "#0.0"); 2 DCS "Dooo[I|N]";
+// other kinds, or a negative CTCSS index, "".
+QString GetToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t customCtcss);
+
+// 0..15 as decimal, 16 and up text 11912.
+QString GetColorCodeText(uint8_t value);
+// Text 11910 + min(value, 2).
+QString GetTimeSlotText(uint8_t value);
 
 // MHz as "#0.00000" (438.5 gives "438.50000").
 QString GetFreqText(double value);

@@ -169,27 +169,6 @@ QString GetOffsetFreqText(double value)
     return GetFreqText(value) + QStringLiteral(" MHz");
 }
 
-QString GetToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t customCtcss)
-{
-    switch (kind) {
-    case 0:
-        return lang(10050);
-    case 1:
-        if (ctcssIndex < 0)
-            return {};
-        if (ctcssIndex < 51)
-            return CtcssToneList().at(ctcssIndex);
-        return platform::num::format(customCtcss / 10.0, QStringLiteral("#0.0"));
-    case 2: {
-        const int code = static_cast<uint16_t>(dcsCode); // the code is an unsigned bit field
-        return QStringLiteral("D") + Mod_Show_Item::GetOctText(code % 512, 3) +
-               (code / 512 > 0 ? QStringLiteral("I") : QStringLiteral("N"));
-    }
-    default:
-        return {};
-    }
-}
-
 QString GetOptSignalText(int16_t type, int16_t dtmfCode, int16_t twoToneCode, int16_t fiveToneCode)
 {
     const QString text = lang(10063 + type);
@@ -210,16 +189,6 @@ QString GetDurationText(int32_t seconds)
     const int64_t s = std::max<int64_t>(0, seconds);
     const auto two = [](int64_t v) { return QString::number(v).rightJustified(2, u'0'); };
     return two(s / 3600) + u':' + two((s / 60) % 60) + u':' + two(s % 60);
-}
-
-QString GetColorCodeText(uint8_t value)
-{
-    return value <= 15 ? dec(value) : lang(11912);
-}
-
-QString GetTimeSlotText(uint8_t value)
-{
-    return lang(11910 + std::min<int>(value, 2));
 }
 
 void ShowGridRowByData(int16_t kind, int32_t row, GridCells& g)

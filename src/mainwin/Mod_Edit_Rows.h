@@ -32,17 +32,10 @@ void ClearZoneNameList();
 
 // Offset in MHz: "" below 0.001, "#0.00" x 1000 + " KHz" below 1, else GetFreqText + " MHz".
 QString GetOffsetFreqText(double value);
-// Tone text: kind 0 text 10050; 1 CTCSS (index >= 51: custom / 10 as "#0.0"); 2 DCS "Dooo[I|N]";
-// other kinds, or a negative CTCSS index, "".
-QString GetToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t customCtcss);
 // Signalling text: text 10063 + type, then " " and DTMF code + 1, two-tone or five-tone code.
 QString GetOptSignalText(int16_t type, int16_t dtmfCode, int16_t twoToneCode, int16_t fiveToneCode);
 // "hh:mm:ss", hours unbounded; a negative duration gives 00:00:00.
 QString GetDurationText(int32_t seconds);
-// 0..15 as decimal, 16 and up text 11912.
-QString GetColorCodeText(uint8_t value);
-// Text 11910 + min(value, 2).
-QString GetTimeSlotText(uint8_t value);
 
 // Clears columns 1..cols-1 of one data row and writes the record's texts; rows outside 1..rows-1
 // are left untouched.
