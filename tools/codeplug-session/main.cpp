@@ -13,6 +13,8 @@
 #include "link/ModPassWord.h"
 #include "link/ModSetComm2.h"
 #include "link/RadioCommands.h"
+#include "listio/Mod_ListExport.h"
+#include "listio/Mod_List_Fun.h"
 #include "memmap/ModComm.h"
 #include "memmap/ModComm_Option.h"
 #include "platform/Numbers.h"
@@ -62,7 +64,9 @@ int usage()
                  "       codeplug-session read --port PATH [--password PW] OUT.rdt\n"
                  "       codeplug-session write --port PATH [--password PW] IN.rdt\n"
                  "       codeplug-session info --port PATH [--password PW]\n"
-                 "       codeplug-session export-db IN.rdt OUT.db3\n");
+                 "       codeplug-session export-db IN.rdt OUT.db3\n"
+                 "       codeplug-session export-lists IN.rdt DIR\n"
+                 "       codeplug-session export-list IN.rdt KIND OUT.csv\n");
     return 1;
 }
 
@@ -142,9 +146,11 @@ int main(int argc, char** argv)
 
     const bool radio = command == QLatin1String("read") || command == QLatin1String("write")
         || command == QLatin1String("info");
-    const bool twoFiles = command == QLatin1String("resave") || command == QLatin1String("export-db");
-    const int wantFiles = twoFiles ? 2 : command == QLatin1String("info") ? 0 : 1;
-    if ((!radio && command != QLatin1String("new") && !twoFiles)
+    const bool twoFiles = command == QLatin1String("resave") || command == QLatin1String("export-db")
+        || command == QLatin1String("export-lists");
+    const bool threeFiles = command == QLatin1String("export-list");
+    const int wantFiles = threeFiles ? 3 : twoFiles ? 2 : command == QLatin1String("info") ? 0 : 1;
+    if ((!radio && command != QLatin1String("new") && !twoFiles && !threeFiles)
         || files.size() != wantFiles || radio == port.isEmpty())
         return usage();
 
@@ -160,6 +166,17 @@ int main(int argc, char** argv)
         ok = ModPreFile::OpenCodeplugFile(files[0]) && ModPreFile::SaveCodeplugFile(files[1]);
     } else if (command == QLatin1String("export-db")) {
         ok = ModPreFile::OpenCodeplugFile(files[0]) && frm_dataExport_Logic::ExportToFile(files[1]);
+    } else if (command == QLatin1String("export-lists")) {
+        // The set as the export dialog writes it: the index file named after its caption.
+        ok = ModPreFile::OpenCodeplugFile(files[0]) && QDir().mkpath(files[1]);
+        if (ok) {
+            Mod_List_Fun::FillDefaultListSet();
+            ok = Mod_List_Fun::ExportToFileList(QDir(files[1]).filePath(Mod_List_Fun::DefaultIndexFileName()));
+        }
+    } else if (command == QLatin1String("export-list")) {
+        bool isNumber = false;
+        const int kind = files[1].toInt(&isNumber);
+        ok = isNumber && ModPreFile::OpenCodeplugFile(files[0]) && Mod_ListExport::ExportToFile(kind, files[2]);
     } else if (command == QLatin1String("read")) {
         ok = RadioCommands::ReadCodeplug() && ModFun_Pro::LastSessionOk()
             && ModPreFile::SaveCodeplugFile(files[0]);

@@ -1,0 +1,43 @@
+#pragma once
+// The list file format: title row and data rows of every list kind, and the export of one kind
+// into one CSV file.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <stdexcept>
+
+namespace Mod_ListExport {
+
+// A row that cannot be written as the format asks (a value overflowing its cell); the file fails.
+struct RowError : std::runtime_error
+{
+    explicit RowError(const QString& reason) : std::runtime_error(reason.toStdString()), text(reason) {}
+    QString text;
+};
+
+// Title row of the kind without the line end; "" outside 0..19. Reads gSameName and the feature flags.
+QString WriteHeaderRow(int kind);
+// Data row of record recordNumber (1-based) without the line end; "" when the record is not
+// written. Throws RowError when a cell cannot be built.
+QString WriteDataRow(int kind, long recordNumber);
+// Value text of a stored choice under a column of a kind ("" for what the tables do not list).
+QString GetValueText(int kind, int column, int value, int extra = 0);
+// Cleaned name of a used roaming channel; "" for anything else.
+QString GetRoamChannelName(int index);
+// The quoted cells of a line joined by commas (embedded quotes doubled), a comma after the last
+// when trailingComma.
+QString JoinCells(const QStringList& cells, bool trailingComma = false);
+
+// The whole file of a kind as text lines with CR LF, or throws RowError.
+QString BuildFileText(int kind);
+// Writes one kind into path through a temporary file (the old file stays on any failure); shows
+// "ExportToFileError---<kind>--<path>" (and the reason) and returns false on failure. Kinds the
+// dialog does not offer are skipped (true).
+bool ExportToFile(int kind, const QString& path);
+
+// The file writer (atomic by default); tests put in one that fails.
+using FileWriter = std::function<bool(const QString& path, const QByteArray& data, QString* error)>;
+FileWriter& fileWriter();
+bool WriteFile(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+} // namespace Mod_ListExport
