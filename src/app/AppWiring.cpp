@@ -31,6 +31,7 @@
 #include "link/ui/Frm_Pic.h"
 #include "link/ui/Frm_TimeCheck.h"
 #include "link/ui/LinkUi.h"
+#include "listio/ui/Frm_ListFiles.h"
 #include "mainwin/ui/frmMain.h"
 #include "memmap/ModComm.h"
 #include "platform/QtPrompter.h"
@@ -54,6 +55,8 @@ struct AppWiring
         CoreUi::InstallStartupDialogs();
         Frm_ShowProgress::Install(); // the local progress window of long codeplug operations
         frm_dataExport::Install();   // Tools: the companion-app database export
+        Frm_Import::Install();       // Tools: list import (modeless) and export
+        Frm_Export::Install();
         // Record editors of the list grids, opened by a double-click or Enter on a row.
         Frm_X_Person::Install();
         Frm_X_Zone::Install();

@@ -13,7 +13,7 @@ struct KindInfo
 {
     long capacity;
     bool read;
-    int slots;
+    int normalSlots;
     int sameNameSlots;
 };
 constexpr std::array<KindInfo, ListFileKind::Count> kKinds{{
@@ -49,7 +49,7 @@ int ColumnSlots(int kind, bool sameName)
 {
     if (!inRange(kind))
         return 0;
-    return sameName ? kKinds[kind].sameNameSlots : kKinds[kind].slots;
+    return sameName ? kKinds[kind].sameNameSlots : kKinds[kind].normalSlots;
 }
 
 int WideGroupSlots(bool sameName) { return sameName ? 30 : 16; }

@@ -90,6 +90,42 @@ bool isRegularFile(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+StreamReader::StreamReader(const QString& path)
+{
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+StreamReader::~StreamReader()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+qint64 StreamReader::read(QByteArray& out, qint64 maxBytes)
+{
+    if (fd_ < 0)
+        return -1;
+    const qsizetype old = out.size();
+    out.resize(old + maxBytes);
+    for (;;) {
+        const ssize_t n = ::read(fd_, out.data() + old, static_cast<size_t>(maxBytes));
+        if (n < 0 && errno == EINTR)
+            continue;
+        out.resize(old + (n > 0 ? n : 0));
+        return n;
+    }
+}
+
+bool StreamReader::rewind()
+{
+    return fd_ >= 0 && ::lseek(fd_, 0, SEEK_SET) == 0;
+}
+
 std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes)
 {
     // Opened without blocking (a FIFO would wait for a writer), then checked on the open file

@@ -15,6 +15,26 @@ bool isRegularFile(const QString& path);
 // or is not a regular file (after following links). Nothing is read from anything else.
 std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes = -1);
 
+// A regular file read piece by piece (for files too large to hold whole); the same refusal of
+// anything that is not a regular file as readAll.
+class StreamReader
+{
+public:
+    explicit StreamReader(const QString& path);
+    ~StreamReader();
+    StreamReader(const StreamReader&) = delete;
+    StreamReader& operator=(const StreamReader&) = delete;
+    // False when the path could not be opened as a regular file.
+    bool isOpen() const { return fd_ >= 0; }
+    // Appends up to maxBytes to out; 0 at the end, -1 on a read error.
+    qint64 read(QByteArray& out, qint64 maxBytes);
+    // Back to the first byte.
+    bool rewind();
+
+private:
+    int fd_ = -1;
+};
+
 // Writes through a temporary file beside the target and a rename. Never creates folders: a
 // missing folder fails. A target that exists but is not a regular file fails too. Temporaries
 // carry a fixed prefix and the target's name; those a killed write left behind (older than a

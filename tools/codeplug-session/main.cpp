@@ -13,7 +13,10 @@
 #include "link/ModPassWord.h"
 #include "link/ModSetComm2.h"
 #include "link/RadioCommands.h"
+#include "listio/Frm_ListFiles_Logic.h"
+#include "listio/Mod_List.h"
 #include "listio/Mod_ListExport.h"
+#include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
 #include "memmap/ModComm.h"
 #include "memmap/ModComm_Option.h"
@@ -25,6 +28,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <cstdio>
+#include <array>
 #include <optional>
 
 namespace {
@@ -66,7 +70,8 @@ int usage()
                  "       codeplug-session info --port PATH [--password PW]\n"
                  "       codeplug-session export-db IN.rdt OUT.db3\n"
                  "       codeplug-session export-lists IN.rdt DIR\n"
-                 "       codeplug-session export-list IN.rdt KIND OUT.csv\n");
+                 "       codeplug-session export-list IN.rdt KIND OUT.csv\n"
+                 "       codeplug-session import-lists IN.rdt FILE OUT.rdt\n");
     return 1;
 }
 
@@ -148,7 +153,7 @@ int main(int argc, char** argv)
         || command == QLatin1String("info");
     const bool twoFiles = command == QLatin1String("resave") || command == QLatin1String("export-db")
         || command == QLatin1String("export-lists");
-    const bool threeFiles = command == QLatin1String("export-list");
+    const bool threeFiles = command == QLatin1String("export-list") || command == QLatin1String("import-lists");
     const int wantFiles = threeFiles ? 3 : twoFiles ? 2 : command == QLatin1String("info") ? 0 : 1;
     if ((!radio && command != QLatin1String("new") && !twoFiles && !threeFiles)
         || files.size() != wantFiles || radio == port.isEmpty())
@@ -177,6 +182,29 @@ int main(int argc, char** argv)
         bool isNumber = false;
         const int kind = files[1].toInt(&isNumber);
         ok = isNumber && ModPreFile::OpenCodeplugFile(files[0]) && Mod_ListExport::ExportToFile(kind, files[2]);
+    } else if (command == QLatin1String("import-lists")) {
+        // A list index file, or one list file named as a set export names it (Channel.CSV, ...).
+        ok = ModPreFile::OpenCodeplugFile(files[0]);
+        if (ok && files[1].endsWith(QLatin1String(".LST"), Qt::CaseInsensitive)) {
+            ok = Frm_Import_Logic::ImportList(files[1]);
+        } else if (ok) {
+            std::array<QString, 20> paths;
+            const QString name = QFileInfo(files[1]).fileName();
+            int kind = -1;
+            for (int k = 0; k < ListFileKind::Count && kind < 0; ++k)
+                if (name.compare(Mod_ListPort::DefaultFileName(k), Qt::CaseInsensitive) == 0)
+                    kind = k;
+            if (kind < 0 && name.endsWith(QLatin1String(".cgi")))
+                kind = ListFileKind::Contact;
+            if (kind < 0) {
+                std::fprintf(stderr, "import-lists: name the file as the set export does (Channel.CSV, ...)\n");
+                ok = false;
+            } else {
+                paths[static_cast<size_t>(kind)] = files[1];
+                ok = Frm_Import_Logic::ImportPaths(paths);
+            }
+        }
+        ok = ok && gImportFailures.empty() && ModPreFile::SaveCodeplugFile(files[2]);
     } else if (command == QLatin1String("read")) {
         ok = RadioCommands::ReadCodeplug() && ModFun_Pro::LastSessionOk()
             && ModPreFile::SaveCodeplugFile(files[0]);

@@ -1,0 +1,135 @@
+#include "listio/Frm_ListFiles_Logic.h"
+
+#include "core/GridPosition.h"
+#include "core/MainWindowService.h"
+#include "core/ModFunLang.h"
+#include "core/ModShowFreFun.h"
+#include "core/Mod_Progress.h"
+#include "core/RunGlobals.h"
+#include "listio/Mod_List.h"
+#include "listio/Mod_ListExport.h"
+#include "listio/Mod_ListPort.h"
+#include "listio/Mod_List_Fun.h"
+#include "platform/Prompt.h"
+
+namespace {
+QString T(long long id) { return ModFunLang::GetLangText(id); }
+QString caption(int kind) { return Mod_ListPort::KindCaption(kind).remove(QLatin1Char('&')); }
+// File names match case-sensitively on Linux: both spellings of the extension are offered.
+const QString kCsv = QStringLiteral(" (*.CSV *.csv)");
+
+// The end of a completed import: commit, message, report question, redraw.
+void finishImport()
+{
+    Mod_List::ResolveImportRefs();
+    gImportDone = 1;
+    platform::msgBox(Mod_List::ImportSummary());
+    Frm_Import_Logic::AskShowConflicts();
+    if (MainWindowService* w = MainWindow::service())
+        w->ReShow_GridData(gCurGrid);
+}
+} // namespace
+
+namespace Frm_Import_Logic {
+
+QString Filter(int kind)
+{
+    QString f = caption(kind) + kCsv;
+    if (kind == ListFileKind::Contact || kind == ListFileKind::RoamChannel)
+        f += QStringLiteral(";;Down Contact List (*.cgi)");
+    return f;
+}
+
+QString ListFilter() { return T(29104) + QStringLiteral(" (*.LST *.lst)"); }
+
+std::function<void()>& conflictReport()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+void AskShowConflicts()
+{
+    if (!gIdConflictShown && !gNameConflictAsked)
+        return;
+    if (platform::msgBox(T(99011), {}, platform::Buttons::YesNo) == platform::Answer::Yes && conflictReport())
+        conflictReport()();
+}
+
+bool ImportPaths(const std::array<QString, 20>& paths)
+{
+    Mod_List_Fun::ResetImport();
+    Mod_Progress::ClearSteps();
+    bool any = false;
+    for (int k = 0; k < ListFileKind::Count; ++k)
+        if (!ModShowFreFun::RTrimNul(paths[static_cast<size_t>(k)]).isEmpty() && Mod_ListPort::GetListCapacity(k) > 0) {
+            Mod_Progress::AddStep(Mod_ListPort::GetListCapacity(k));
+            any = true;
+        }
+    if (any)
+        Mod_Progress::ShowStepProgress(T(30603));
+    for (int k = 0; k < ListFileKind::Count; ++k) {
+        const QString p = ModShowFreFun::RTrimNul(paths[static_cast<size_t>(k)]);
+        if (p.isEmpty())
+            continue;
+        const long step = Mod_Progress::CurrentStep();
+        if (!Mod_List::ImportFromFile(k, p)) {
+            AskShowConflicts();
+            Mod_Progress::CloseStepProgress();
+            return false;
+        }
+        if (Mod_Progress::CurrentStep() == step && Mod_ListPort::GetListCapacity(k) > 0)
+            Mod_Progress::NextStep();
+    }
+    Mod_Progress::CloseStepProgress();
+    finishImport();
+    return true;
+}
+
+bool ImportList(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    if (platform::msgBox(T(29101), {}, platform::Buttons::YesNo) != platform::Answer::Yes)
+        return false;
+    Mod_List_Fun::ResetImport();
+    if (!Mod_List::ImportFromFileList(path)) {
+        AskShowConflicts();
+        return false;
+    }
+    finishImport();
+    return true;
+}
+
+} // namespace Frm_Import_Logic
+
+namespace Frm_Export_Logic {
+
+QString Filter(int kind) { return caption(kind) + kCsv; }
+
+void ExportPaths(const std::array<QString, 20>& paths)
+{
+    QStringList failed;
+    for (int k = 0; k < ListFileKind::Count; ++k) {
+        const QString p = ModShowFreFun::RTrimNul(paths[static_cast<size_t>(k)]);
+        if (p.isEmpty() || !Mod_ListPort::IsOfferedKind(k))
+            continue;
+        if (!Mod_ListExport::ExportToFile(k, p))
+            failed << caption(k) + QStringLiteral(" (") + QString::number(k) + QStringLiteral("): ") + p;
+    }
+    platform::msgBox(failed.isEmpty() ? QStringLiteral("Export Complete!") : T(29186) + QLatin1Char('\n') + failed.join(QLatin1Char('\n')));
+}
+
+bool ExportList(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    Mod_List_Fun::FillDefaultListSet();
+    if (platform::msgBox(T(29131), {}, platform::Buttons::YesNo) != platform::Answer::Yes)
+        return false;
+    const bool ok = Mod_List_Fun::ExportToFileList(path);
+    platform::msgBox(ok ? QStringLiteral("Export Complete!") : T(29186) + QLatin1Char('\n') + path);
+    return true;
+}
+
+} // namespace Frm_Export_Logic

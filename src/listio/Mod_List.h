@@ -1,0 +1,140 @@
+#pragma once
+// List import: the staging tables a file is read into, the header mapping, the field parser, the
+// conflict checks, the readers of CSV, downloaded (.cgi) and index (.LST) files, and the
+// resolution that commits the staged lists into the codeplug.
+//
+// A file is read all or nothing: a file refused anywhere (unreadable, malformed, a value its
+// field cannot hold) leaves its kind unstaged, is reported with its line, and the import goes on
+// with the next file. Only a refused conflict prompt stops a whole import.
+#include "codeplug/Tables.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+struct ZoneRefRec
+{
+    QString ChAName, ChBName;
+    std::array<QString, 16> MemberNames;
+    double ChARx = -1, ChBRx = -1, ChATx = -1, ChBTx = -1;
+    std::array<double, 16> MemberRx, MemberTx;
+};
+
+struct ScanRefRec
+{
+    QString Priority1Text, Priority2Text;
+    std::array<QString, 32> MemberNames;
+    double Priority1Rx = -1, Priority2Rx = -1, Priority1Tx = -1, Priority2Tx = -1;
+    std::array<double, 32> MemberRx, MemberTx;
+};
+
+struct GCallRefRec
+{
+    std::array<QString, 64> MemberNames;
+    std::array<int32_t, 64> MemberIds;
+};
+
+// Everything one import stages before the resolution commits it.
+struct ImportStaging
+{
+    std::array<int16_t, 20> ImportedKinds{};
+    ChannelTable Channels{};
+    std::array<QString, kChannelSlots> ChContactName, ChRadioIdName, ChGroupListName;
+    std::array<int32_t, kChannelSlots> ChContactId{};
+    std::array<std::array<QString, 8>, kChannelSlots> ChScanListNames;
+    std::array<bool, kChannelSlots> ChScanListsCaptured{};
+    RadioIdTable RadioIds{};
+    ZoneTable Zones{};
+    std::array<ZoneRefRec, kZoneSlots> ZoneRefs;
+    ScanTable ScanLists{};
+    std::array<ScanRefRec, kScanListSlots> ScanRefs;
+    ContactTable Contacts{};
+    GCallListTable GCallLists{};
+    std::array<GCallRefRec, kGCallListSlots> GCallRefs;
+    std::array<Tone5CodeRec, 100> Tone5Ids{};
+    std::array<Tone2CodeRec, 24> Tone2Codes{};
+    std::array<DtmfCodeRec, 16> DtmfCodes{};
+    std::array<QuickCallRec, 4> QuickCalls{};
+    std::array<StatusMsgRec, 32> StatusMsgs{};
+    std::array<OneKeyRec, 18> OneKeys{};
+    std::array<QString, 18> OneKeyText;
+    std::array<int32_t, 18> OneKeyId{};
+    RoamZoneTable RoamZones{};
+    std::array<std::array<QString, 64>, kRoamZoneSlots> RoamZoneNames;
+    AprsRec Aprs;
+    ZoneBarsTable ZoneBars{};
+    std::array<MdcIdRec, 100> MdcIds{};
+    QString AlarmAnaChName, AlarmDigiChName, WorkZoneName;
+    double AlarmAnaChRx = -1, AlarmAnaChTx = -1, AlarmDigiChRx = -1, AlarmDigiChTx = -1;
+    bool GroupListWideHeader = false;
+    std::optional<double> ChRowTx;  // transmit frequency of the channel row being read
+};
+// The staging of the current import (created on first use).
+ImportStaging& gImport();
+
+// A file that cannot be imported as it stands: the reason (and the line, when known).
+struct ImportError : std::runtime_error
+{
+    explicit ImportError(const QString& why) : std::runtime_error(why.toStdString()), reason(why) {}
+    QString reason;
+};
+
+// One refused or failed file of the current import, for the end-of-import summary.
+struct ImportFailure
+{
+    int kind = -1;
+    QString path;
+    QString reason;  // with the line number where one applies
+};
+extern std::vector<ImportFailure> gImportFailures;
+
+// Conflict prompt state of the current import and the report lines.
+extern int16_t gIdConflictShown;
+extern int16_t gNameConflictAsked;
+extern int16_t gNameConflictChoice;
+extern QStringList gConflictLines;
+constexpr int kMaxConflictLines = 10000;
+
+namespace Mod_ListPort {
+// The staging table of the kind back to its empty state (kind 17 from the live APRS record).
+void ClearListKind(int kind);
+// Column of a header title for the kind; -1 when the kind has no such title.
+int GetHeaderColumn(int kind, const QString& title);
+// Turns one cell into staged values; throws ImportError when the cell cannot be stored.
+void ParseImportField(int kind, long recordNumber, int column, const QString& cell);
+} // namespace Mod_ListPort
+
+namespace Mod_List_Conflict {
+// Conflict code of one cell against the rows already staged from this file: 0, 1 same ID, 2 same name.
+int CheckRowConflict(int kind, long recordNo, int column, const QString& cell);
+// Message box text of code 1, 2 or 3.
+QString GetConflictMessage(int code);
+// A variant of the name no staged record of the kind carries.
+QString MakeUniqueName(int kind, const QString& name);
+} // namespace Mod_List_Conflict
+
+namespace Mod_List_Fun {
+// Every staging table, reference buffer, kind flag, failure and conflict state back to empty.
+void ResetImport();
+} // namespace Mod_List_Fun
+
+namespace Mod_List {
+// Maps the cells of a header to gImportColumnMap; true when at least one field column is named.
+bool MapHeaderCells(int kind, const QStringList& cells);
+bool ReadHeaderLine(int kind, const QString& line);
+// Reads one list file of the kind into its staging table. False only when a conflict prompt was
+// refused (the import stops); a refused file is reported here and gives true.
+bool ImportFromFile(int kind, const QString& path);
+// Reads a list index file and every file it names (from the index file's folder). False when the
+// index is refused or a conflict prompt stopped the import.
+bool ImportFromFileList(const QString& path);
+// Commits the staged kinds and resolves the references between lists by name.
+void ResolveImportRefs();
+// The end-of-import text: "Import Complete!" when every file went through, else the list of the
+// refused files.
+QString ImportSummary();
+} // namespace Mod_List

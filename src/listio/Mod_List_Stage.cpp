@@ -1,0 +1,837 @@
+// Staging tables, header titles and the field parser of the list import.
+#include "listio/Mod_List.h"
+
+#include "codeplug/Mod_Default.h"
+#include "core/ModFunLang.h"
+#include "core/ModMain.h"
+#include "core/ModShowFreFun.h"
+#include "core/ModShowFreFun_Check.h"
+#include "core/Mod_Edit_Format.h"
+#include "listio/Mod_ListPort.h"
+#include "listio/Mod_List_Fun.h"
+#include "platform/Numbers.h"
+
+#include <cmath>
+
+std::vector<ImportFailure> gImportFailures;
+int16_t gIdConflictShown = 0;
+int16_t gNameConflictAsked = 0;
+int16_t gNameConflictChoice = 0;
+QStringList gConflictLines;
+
+ImportStaging& gImport()
+{
+    static std::unique_ptr<ImportStaging> s = std::make_unique<ImportStaging>();
+    return *s;
+}
+
+namespace {
+
+QString T(long long id) { return ModFunLang::GetLangText(id); }
+QString O(long long id) { return ModFunLang::GetLangText(id, QStringLiteral("OPTION")); }
+bool sameName() { return gSameName > 0; }
+
+template <std::size_t N>
+void blank(FixedText<N>& t) { t.assign(QString()); }
+
+// ---- Cell conversions ----
+
+// Numeric as the file format means it: decimal digits, sign, point and exponent, blanks around.
+std::optional<double> number(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.startsWith(QLatin1Char('&')))
+        return std::nullopt;
+    return platform::num::toDouble(t);
+}
+
+double need(const QString& text)
+{
+    const auto v = number(text);
+    if (!v)
+        throw ImportError(T(29160).arg(text.left(40)));
+    return *v;
+}
+
+int16_t toInt(double v)
+{
+    const auto r = platform::num::toInt16(v);
+    if (!r)
+        throw ImportError(T(29161).arg(v));
+    return *r;
+}
+
+int32_t toLong(double v)
+{
+    const auto r = platform::num::toInt32(v);
+    if (!r)
+        throw ImportError(T(29161).arg(v));
+    return *r;
+}
+
+uint8_t toByte(double v)
+{
+    const double r = platform::num::roundHalfEven(v);
+    if (!(r >= 0 && r <= 255))
+        throw ImportError(T(29161).arg(v));
+    return static_cast<uint8_t>(r);
+}
+
+// The text as the field can hold it: cut to the field's bytes in the codeplug's code page, never
+// inside a double-byte character; a character the code page cannot store refuses the file.
+template <std::size_t N>
+void setText(FixedText<N>& field, const QString& text, bool withNul = false)
+{
+    if (ModShowFreFun::FromTextBytes(ModShowFreFun::ToTextBytes(text)) != text)
+        throw ImportError(T(29162).arg(text));
+    QString cut = ModShowFreFun::CutTextToBytes(text, static_cast<int>(N), ModShowFreFun::TextCodePage());
+    if (withNul)
+        cut += QChar(0);
+    field.assign(cut);
+}
+
+int choice(const QString& text, std::initializer_list<std::pair<long long, int>> items, int otherwise)
+{
+    for (const auto& [id, v] : items)
+        if (text == T(id))
+            return v;
+    return otherwise;
+}
+
+// Pieces of a "|" list, trimmed, empty ones skipped; more than max refuses the file.
+QStringList pieces(const QString& text, int max)
+{
+    QStringList out;
+    for (const QString& p : text.split(QLatin1Char('|'))) {
+        const QString t = ModShowFreFun::TrimNul(p);
+        if (!t.isEmpty())
+            out << t;
+    }
+    if (out.size() > max)
+        throw ImportError(T(29163).arg(out.size()).arg(max));
+    return out;
+}
+
+template <std::size_t N>
+void numberList(std::array<double, N>& out, const QString& text)
+{
+    int n = 0;
+    for (const QString& p : text.split(QLatin1Char('|'))) {
+        const auto v = number(ModShowFreFun::TrimNul(p));
+        if (!v)
+            continue;
+        if (n >= static_cast<int>(N))
+            throw ImportError(T(29163).arg(n + 1).arg(N));
+        out[static_cast<size_t>(n++)] = *v;
+    }
+}
+
+// Tone cell: a CTCSS frequency, "D" + three octal digits + "I"/"N", or anything else for none.
+void tone(const QString& text, int16_t& type, int16_t& ctcss, int16_t& dcs, int16_t& define)
+{
+    const QStringList& list = Mod_Edit::CtcssToneList();
+    if (const auto v = number(text)) {
+        type = 1;
+        ctcss = static_cast<int16_t>(list.size() - 1);
+        const QString f = platform::num::format(*v, QStringLiteral("#0.0"));
+        for (int i = 0; i + 1 < list.size(); ++i)
+            if (list[i] == f) {
+                ctcss = static_cast<int16_t>(i);
+                break;
+            }
+        if (ctcss == list.size() - 1)
+            define = toInt(*v * 10);
+        dcs = 0;
+    } else if (text.startsWith(QLatin1Char('D'))) {
+        type = 2;
+        ctcss = 0;
+        dcs = 0;
+        const QString digits = text.mid(1, 3);
+        bool ok = digits.size() == 3;
+        for (const QChar c : digits)
+            ok = ok && c >= u'0' && c <= u'7';
+        if (ok) {
+            dcs = static_cast<int16_t>(digits.toInt(nullptr, 8));
+            if (text.endsWith(QLatin1Char('I')))
+                dcs = static_cast<int16_t>(dcs + 512);
+        }
+    } else {
+        type = 0;
+        ctcss = 0;
+        dcs = 0;
+    }
+}
+
+void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
+{
+    ChannelRec& c = s.Channels[i];
+    switch (col) {
+    case 1:
+        setText(c.Name, t);
+        c.Valid = 1;
+        break;
+    case 2:
+        if (const auto v = number(t))
+            c.RX_Fre = *v;
+        break;
+    case 3:
+        // The shift is worked out once the whole row is read (the columns may come in any order).
+        if (const auto v = number(t))
+            s.ChRowTx = *v;
+        break;
+    case 4: c.Type = static_cast<int16_t>(choice(t, {{20053, 0}, {20055, 2}, {20056, 3}}, 1)); break;
+    case 5: c.Power = static_cast<int16_t>(choice(t, {{20058, 1}, {20059, 2}, {20060, 3}}, 0)); break;
+    case 6: c.WN = static_cast<int16_t>(choice(t, {{10067, 0}, {10068, 1}, {10069, 2}}, 0)); break;
+    case 7: tone(t, c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS); break;
+    case 8: tone(t, c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS); break;
+    case 9: s.ChContactName[i] = t; break;
+    case 10: s.ChRadioIdName[i] = t; break;
+    case 11:
+        c.RepLock = static_cast<int16_t>(choice(t, {{20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0));
+        break;
+    case 12: c.SQLCON = static_cast<int16_t>(choice(t, {{20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}, 0)); break;
+    case 13: c.RPGA = static_cast<int16_t>(choice(t, {{20063, 1}, {20064, 2}, {20065, 3}}, 0)); break;
+    case 14: c.DTMFCode = static_cast<int16_t>(toInt(number(t).value_or(0)) - 1); break;
+    case 15: c.RPGRCODE_2T = static_cast<int16_t>(toInt(number(t).value_or(0)) - 1); break;
+    case 16: c.RPGRCODE_5T = static_cast<int16_t>(toInt(number(t).value_or(0)) - 1); break;
+    case 17: c.Ptt_ID = static_cast<int16_t>(choice(t, {{20073, 1}, {20074, 2}, {20075, 3}}, 0)); break;
+    case 18: c.CC = toInt(number(t).value_or(0)); break;
+    case 19: c.Slot = t == QLatin1String("2") ? 1 : 0; break;
+    case 21: s.ChGroupListName[i] = t; break;
+    case 22: c.OVIE = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
+    case 23: c.Invert = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
+    case 24: c.TDMA = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
+    case 25: c.TRUNK = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
+    case 26: c.EMG_Kind = static_cast<int16_t>(choice(t, {{20087, 1}}, 0)); break;
+    case 27: c.EMG_Key = toInt(number(t).value_or(0)); break;
+    case 28: c.OacsuSet = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
+    case 29: c.TalkAround = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
+    case 30: c.Alone = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
+    case 31: c.Define_CTCSS = number(t) ? toInt(*number(t) * 10) : int16_t(2511); break;
+    case 32:
+        if (const auto v = number(t))
+            s.ChContactId[i] = toLong(*v);
+        break;
+    case 33: c.GPS_Report = static_cast<uint8_t>(choice(t, {{20085, 1}}, 0)); break;
+    default: break;
+    }
+}
+
+QString scanPriority(int value) { return T(2403) + QString::number(value); }
+
+void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
+{
+    ScanListRec& l = s.ScanLists[i];
+    ScanRefRec& r = s.ScanRefs[i];
+    ScanSettingRec& st = l.Settings;
+    const QString p1 = scanPriority(1), p2 = scanPriority(2), plus = QStringLiteral(" + ");
+    switch (col) {
+    case 1:
+        setText(l.name, t);
+        l.Valid = t.isEmpty() ? 0 : 1;
+        break;
+    case 2: {
+        const QStringList names = pieces(t, 32);
+        for (int k = 0; k < names.size(); ++k)
+            r.MemberNames[static_cast<size_t>(k)] = names[k];
+        l.MemberSet.cH_Count = static_cast<int16_t>(names.size());
+        break;
+    }
+    case 3: st.Scn_Mode = static_cast<uint8_t>(choice(t, {{2431, 1}}, 0)); break;
+    case 4: st.Scn_PriorityCh = t == p1 ? 1 : t == p2 ? 2 : t == p1 + plus + p2 ? 3 : 0; break;
+    case 5: r.Priority1Text = t; break;
+    case 6: r.Priority2Text = t; break;
+    case 7: {
+        const QString talk = T(2433);
+        st.Scn_RevertCh = t == T(2432) + plus + talk ? 1
+            : t == p1                               ? 2
+            : t == p2                               ? 3
+            : t == T(2434)                          ? 4
+            : t == T(2435)                          ? 5
+            : t == p1 + plus + talk                 ? 6
+            : t == p2 + plus + talk                 ? 7
+                                                    : 0;
+        break;
+    }
+    case 8: case 9: case 10: case 11:
+        if (const auto v = number(t)) {
+            uint8_t* f[] = {&st.Scn_LookBackTimeA, &st.Scn_LookBackTimeB, &st.Scn_DropoutDelay, &st.Scn_DwellTime};
+            *f[col - 8] = toByte(*v * 10);
+        }
+        break;
+    case 12: numberList(r.MemberRx, t); break;
+    case 13: numberList(r.MemberTx, t); break;
+    case 14: r.Priority1Rx = number(t).value_or(r.Priority1Rx); break;
+    case 15: r.Priority1Tx = number(t).value_or(r.Priority1Tx); break;
+    case 16: r.Priority2Rx = number(t).value_or(r.Priority2Rx); break;
+    case 17: r.Priority2Tx = number(t).value_or(r.Priority2Tx); break;
+    default: break;
+    }
+}
+
+void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
+{
+    GCallListRec& g = s.GCallLists[i];
+    GCallRefRec& r = s.GCallRefs[i];
+    if (col == 1) {
+        setText(g.G_Name, t);
+        return;
+    }
+    if (!s.GroupListWideHeader) {
+        if (col == 2 && !t.isEmpty()) {
+            g.Valid = 1;
+            const QStringList names = pieces(t, 64);
+            for (int k = 0; k < names.size(); ++k)
+                r.MemberNames[static_cast<size_t>(k)] = names[k];
+            if (!sameName())
+                g.G_Count = static_cast<int16_t>(names.size());
+        } else if (col == 2 && !sameName()) {
+            g.G_Count = 0;
+        } else if (col == 3 && sameName()) {
+            // The members' call IDs, slot for slot beside their names.
+            const QStringList ids = pieces(t, 64);
+            int n = 0;
+            for (const QString& id : ids)
+                if (const auto v = number(id))
+                    r.MemberIds[static_cast<size_t>(n++)] = toLong(*v);
+            if (n > 0)
+                g.Valid = 1;
+        }
+        return;
+    }
+    if (col >= 2 && col <= 15 && !t.isEmpty()) {
+        g.Valid = 1;
+        r.MemberNames[static_cast<size_t>(col - 2)] = t;
+        if (!sameName())
+            ++g.G_Count;
+    } else if (col >= 16 && col <= 29 && sameName()) {
+        if (const auto v = number(t)) {
+            r.MemberIds[static_cast<size_t>(col - 16)] = toLong(*v);
+            g.Valid = 1;
+        }
+    }
+}
+
+void parseTone5(Tone5CodeRec& r, int col, const QString& t)
+{
+    switch (col) {
+    case 1: {
+        if (t.size() > 255)
+            throw ImportError(T(29164).arg(t.left(40)));
+        QString digits = t.toUpper();
+        for (const QChar c : digits)
+            if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F')))
+                throw ImportError(T(29164).arg(t.left(40)));
+        digits = digits.left(40);
+        r.Tones.assign(digits);
+        r.ToneCount = static_cast<uint8_t>(digits.size());
+        r.Valid = digits.isEmpty() ? 0 : 1;
+        break;
+    }
+    case 2: r.ToneSet = static_cast<uint8_t>(Mod_List_Fun::GetTone5StandardCode(t)); break;
+    case 3: {
+        const auto v = number(t);
+        r.ToneLong = v ? static_cast<uint8_t>(std::clamp(platform::num::roundHalfEven(*v), 30.0, 100.0)) : 70;
+        break;
+    }
+    case 4: setText(r.ToneShow, t); break;
+    default: break;
+    }
+}
+
+void parseAprs(AprsRec& a, int col, const QString& t)
+{
+    auto i16 = [&] { return toInt(need(t)); };
+    auto b8 = [&] { return toByte(i16()); };
+    switch (col) {
+    case 0: a.AprsTxPower = b8(); break;
+    case 1: a.AprsTxSpace = i16(); break;
+    case 2: a.AprsFixTime = i16(); break;
+    case 3: a.FixPoinsion = i16(); break;
+    case 4: a.LatiDegree = i16(); break;
+    case 5: a.LatiMinInt = i16(); break;
+    case 6: a.LatiMinMark = i16(); break;
+    case 7: a.LatiKind = i16(); break;
+    case 8: a.LongtiDegree = i16(); break;
+    case 9: a.LongtiMinInt = i16(); break;
+    case 10: a.LongtiMinMark = i16(); break;
+    case 11: a.LongtiKind = i16(); break;
+    case 28: a.DigiUpId = toLong(need(t)); break;
+    case 29: a.DigiUpAttr = b8(); break;
+    case 30: a.AprsBeep = i16(); break;
+    case 31: setText(a.DestAdd, t); break;
+    case 32: a.DestId = i16(); break;
+    case 33: setText(a.SourceAdd, t); break;
+    case 34: a.SourceId = i16(); break;
+    case 35: setText(a.GpsTable, t); break;
+    case 36: setText(a.GpsIcon, t); break;
+    case 37: setText(a.GateAdd, t); break;
+    case 38: setText(a.AprsTxText, t); break;
+    case 39: a.AprsTxFreq = need(t); break;
+    case 40: a.AprsTxDelay = toInt(i16() / 20.0); break;
+    case 41: a.AprsTxCdt = i16(); break;
+    case 42: a.AprsCtc = i16(); break;
+    case 43: a.AprsDcs = i16(); break;
+    case 44: a.AprsPrewave = toByte(i16() / 10.0); break;
+    default:
+        if (col >= 12 && col <= 27) {
+            const size_t k = static_cast<size_t>((col - 12) / 2);
+            if ((col - 12) % 2 == 0)
+                a.DigiUpChan[k] = i16();
+            else
+                a.DigiAprsSlot[k] = b8();
+        }
+        break;
+    }
+}
+
+void parseZoneBars(ZoneBarsRec& z, int col, const QString& t)
+{
+    auto i16 = [&] { return toInt(need(t)); };
+    switch (col) {
+    case 1: z.Zone1 = toByte(number(t).value_or(0)); break;
+    case 2: z.Zone2 = toByte(number(t).value_or(255)); break;
+    case 3: z.Option1 = toInt(number(t).value_or(0)); break;
+    case 4: z.LatSide = i16(); break;
+    case 5: z.Option2 = i16(); break;
+    case 6: z.LonSide = i16(); break;
+    case 7: z.LatDegree = i16(); break;
+    case 8: z.LatMinute = i16(); break;
+    case 9: z.LonDegree = i16(); break;
+    case 10: z.LonMinute = i16(); break;
+    case 11: z.Number = toLong(need(t)); break;
+    default: break;
+    }
+}
+
+void parseMdc(MdcIdRec& m, int col, const QString& t)
+{
+    switch (col) {
+    case 1: m.Option2 = toByte(number(t).value_or(0)); break;
+    case 2:
+        if (const auto v = number(t)) {
+            m.Id2 = toLong(*v);
+            m.Valid = 1;
+        } else {
+            m.Id2 = 0;
+        }
+        break;
+    case 3:
+        if (const auto v = number(t)) {
+            m.Id = toLong(*v);
+            m.Valid = 1;
+        } else {
+            m.Id = 0;
+        }
+        break;
+    case 4: m.Option1 = toByte(number(t).value_or(0)); break;
+    case 5: m.Option3 = toByte(number(t).value_or(0)); break;
+    case 6: setText(m.Name, t); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+namespace Mod_ListPort {
+
+void ClearListKind(int kind)
+{
+    ImportStaging& s = gImport();
+    switch (kind) {
+    case ListFileKind::Channel:
+        for (int i = 0; i < kChannelSlots; ++i) {
+            ChannelRec c = Mod_Default::NewChannelFromTemplate(i + 1);
+            c.Call_ID_Index = -1;
+            c.GroupID_Index = -1;
+            s.Channels[static_cast<size_t>(i)] = c;
+        }
+        s.ChContactName.fill({});
+        s.ChRadioIdName.fill({});
+        s.ChGroupListName.fill({});
+        s.ChContactId.fill(-1);
+        break;
+    case ListFileKind::RadioId:
+        for (int i = 0; i < kRadioIdSlots; ++i) {
+            s.RadioIds[static_cast<size_t>(i)] = RadioIdRec{};
+            s.RadioIds[static_cast<size_t>(i)].ID = static_cast<int16_t>(i + 1);
+        }
+        break;
+    case ListFileKind::Zone:
+        for (int i = 0; i < kZoneSlots; ++i) {
+            ZoneRec& z = s.Zones[static_cast<size_t>(i)];
+            z = ZoneRec{};
+            z.ID = static_cast<int16_t>(i + 1);
+            z.MemberSet.Members.fill(-1);
+            z.CurWorkCH_Sub = 1;
+            blank(z.ZoneName);
+            ZoneRefRec& r = s.ZoneRefs[static_cast<size_t>(i)];
+            r = ZoneRefRec{};
+            r.MemberRx.fill(-1);
+            r.MemberTx.fill(-1);
+        }
+        break;
+    case ListFileKind::ScanList:
+        for (int i = 0; i < kScanListSlots; ++i) {
+            ScanListRec& l = s.ScanLists[static_cast<size_t>(i)];
+            l = ScanListRec{};
+            l.ID = static_cast<int16_t>(i + 1);
+            l.MemberSet.MemberChannels.fill(-1);
+            l.MemberSet.MemberAux.fill(-1);
+            blank(l.name);
+            ScanRefRec& r = s.ScanRefs[static_cast<size_t>(i)];
+            r = ScanRefRec{};
+            r.MemberRx.fill(-1);
+            r.MemberTx.fill(-1);
+        }
+        break;
+    case ListFileKind::Contact:
+        for (int i = 0; i < kContactSlots; ++i) {
+            ContactRec& c = s.Contacts[static_cast<size_t>(i)];
+            c = ContactRec{};
+            c.ID = i + 1;
+            c.Code = i + 1;
+            const QString nul(QChar(0));
+            c.Name = nul;
+            c.City = nul;
+            c.CallSign = nul;
+            c.Prov = nul;
+            c.Country = nul;
+            c.Remarks = nul;
+        }
+        break;
+    case ListFileKind::GCallList:
+        for (int i = 0; i < kGCallListSlots; ++i) {
+            GCallListRec& g = s.GCallLists[static_cast<size_t>(i)];
+            g = GCallListRec{};
+            g.ID = static_cast<int16_t>(i + 1);
+            blank(g.G_Name);
+            g.Members.fill(-1);
+            s.GCallRefs[static_cast<size_t>(i)].MemberNames.fill({});
+            s.GCallRefs[static_cast<size_t>(i)].MemberIds.fill(-1);
+        }
+        break;
+    case ListFileKind::Tone5Code:
+        for (int i = 0; i < 100; ++i) {
+            Tone5CodeRec& r = s.Tone5Ids[static_cast<size_t>(i)];
+            r = Tone5CodeRec{};
+            r.ID = static_cast<int16_t>(i + 1);
+            r.ToneLong = 70;
+            blank(r.Tones);
+            blank(r.ToneShow);
+        }
+        break;
+    case ListFileKind::Tone2Code:
+        for (int i = 0; i < 24; ++i) {
+            Tone2CodeRec& r = s.Tone2Codes[static_cast<size_t>(i)];
+            r = Tone2CodeRec{};
+            r.ID = static_cast<int16_t>(i + 1);
+            blank(r.ToneShow);
+        }
+        break;
+    case ListFileKind::DtmfCode:
+        for (DtmfCodeRec& r : s.DtmfCodes) {
+            r = DtmfCodeRec{};
+            blank(r.Code);
+        }
+        break;
+    case ListFileKind::QuickCall: s.QuickCalls.fill({}); break;
+    case ListFileKind::StatusMsg:
+        for (int i = 0; i < 32; ++i) {
+            StatusMsgRec& r = s.StatusMsgs[static_cast<size_t>(i)];
+            r = StatusMsgRec{};
+            r.ID = static_cast<int16_t>(i + 1);
+            blank(r.Content);
+        }
+        break;
+    case ListFileKind::OneKey:
+        for (int i = 0; i < 18; ++i) {
+            OneKeyRec& k = s.OneKeys[static_cast<size_t>(i)];
+            k = OneKeyRec{};
+            k.Kind = 1;
+            k.MenuType = static_cast<int16_t>(i % 13 + 1);
+            k.CallAttr = 1;
+            k.Call_ID_Index = -1;
+            k.Content_Index = -1;
+        }
+        s.OneKeyText.fill({});
+        s.OneKeyId.fill(-1);
+        break;
+    case ListFileKind::RoamZone:
+        for (int i = 0; i < kRoamZoneSlots; ++i) {
+            RoamZoneRec& z = s.RoamZones[static_cast<size_t>(i)];
+            z = RoamZoneRec{};
+            z.ID = static_cast<int16_t>(i + 1);
+            z.Members.fill(-1);
+            blank(z.Name);
+            s.RoamZoneNames[static_cast<size_t>(i)].fill({});
+        }
+        break;
+    // APRS starts from the live record: the update setting and columns a file lacks keep their values.
+    case ListFileKind::Aprs: s.Aprs = gAprs; break;
+    case ListFileKind::ZoneBars: s.ZoneBars.fill({}); break;
+    case ListFileKind::MdcCode: s.MdcIds.fill({}); break;
+    default: break;
+    }
+}
+
+int GetHeaderColumn(int kind, const QString& title)
+{
+    const QString t = ModShowFreFun::TrimNul(title);
+    auto find = [&t](const QStringList& titles, int first = 0) {
+        for (int k = 0; k < titles.size(); ++k)
+            if (titles[k] == t)
+                return first + k;
+        return -1;
+    };
+    auto ids = [](std::initializer_list<long long> list) {
+        QStringList out;
+        for (long long id : list)
+            out << T(id);
+        return out;
+    };
+    const QString sp = QStringLiteral(" ");
+    switch (kind) {
+    case ListFileKind::Channel: {
+        QStringList l = ids({10000, 20001, 20010, 10002, 20020, 20021, 20022, 20023, 20024, 20025, 20026});
+        l << T(20027) + QLatin1Char('/') + T(20081);
+        l << ids({20028, 20029, 20030, 20031, 20032, 20033, 20034, 20035, 20036, 20037, 20040, 20041, 20042, 20043,
+                  20039, 20045, 20046, 20047, 20048, 20002});
+        l << T(20025) + sp + T(20510) << T(20049);
+        return find(l);
+    }
+    case ListFileKind::RadioId: return find(ids({10100, 10101, 10103}));
+    case ListFileKind::Zone:
+        return find(ids({10200, 20211, 20202, 20221, 20222})
+                    + QStringList{T(20202) + sp + T(99014), T(20202) + sp + T(99015), T(20221) + sp + T(99014),
+                                  T(20221) + sp + T(99015), T(20222) + sp + T(99014), T(20222) + sp + T(99015)});
+    case ListFileKind::ScanList:
+        return find(ids({10300, 20301, 20303, 2402, 2403, 2404, 2405, 2406, 2407, 2408, 2409, 2410})
+                    + QStringList{T(20303) + sp + T(99014), T(20303) + sp + T(99015), T(2404) + sp + T(99014),
+                                  T(2404) + sp + T(99015), T(2405) + sp + T(99014), T(2405) + sp + T(99015)});
+    case ListFileKind::Contact: {
+        const int c = find(ids({10500, 10501, 10506, 10503, 10504, 10507, 10508, 10509, 10505, 10502}));
+        if (c >= 0)
+            return c;
+        const int f = find({QStringLiteral("Radio ID"), QStringLiteral("Callsign"), QStringLiteral("Name"),
+                            QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("Country"),
+                            QStringLiteral("Remarks")});
+        return f >= 0 ? f + 1 : -1;
+    }
+    case ListFileKind::GCallList: {
+        if (!gImport().GroupListWideHeader)
+            return find(ids({11500, 11501, 11503}) + QStringList{T(11503) + sp + T(20510)});
+        const int c = find(ids({11500, 11501}));
+        if (c >= 0)
+            return c;
+        for (int n = 1; n <= 14; ++n) {
+            const QString num = QString::number(n);
+            if (t == T(11516) + num || t == T(11516) + sp + num)
+                return n + 1;
+            if (t == T(11516) + num + sp + T(20510) || t == T(11516) + sp + num + sp + T(20510))
+                return n + 15;
+        }
+        return -1;
+    }
+    case ListFileKind::Tone5Code: return find({O(60053), O(60079), O(60061), O(60080), O(60305)});
+    case ListFileKind::Tone2Code: return find({O(60053), O(60054), O(60055), O(60304)});
+    case ListFileKind::DtmfCode: return find(ids({20030, 1602}));
+    case ListFileKind::QuickCall: return find(ids({30310, 30311, 30312}));
+    case ListFileKind::StatusMsg: return find(ids({30320, 30321}));
+    case ListFileKind::OneKey:
+        return find(ids({30330, 30331, 30332, 30333, 30334, 30335, 30336}) + QStringList{T(30334) + sp + T(20510)});
+    case ListFileKind::RoamZone: return find(ids({10600, 10601, 10602}));
+    case ListFileKind::Aprs: {
+        QStringList l = ids({29945, 29935, 29936, 29938});
+        l << QStringLiteral("LatiDegree") << QStringLiteral("LatiMinInt") << QStringLiteral("LatiMinMark") << T(29940)
+          << QStringLiteral("LongtiDegree") << QStringLiteral("LongtiMinInt") << QStringLiteral("LongtiMinMark")
+          << T(299402);
+        for (int i = 1; i <= 8; ++i)
+            l << QStringLiteral("channel%1").arg(i) << QStringLiteral("slot%1").arg(i);
+        l << ids({29921, 29949, 29937, 29911, 29943, 29912, 29944, 29914, 29915, 29913, 29916, 29910, 29931, 29932,
+                  29933, 29934, 29946});
+        return find(l);
+    }
+    case ListFileKind::ZoneBars:
+        return find(ids({22000, 22001, 22002, 22005, 22006, 22009, 22003}) + QStringList{T(22003) + QLatin1Char('1'), T(22007),
+                                                                               T(22007) + QLatin1Char('1'), T(22010)},
+                    1);
+    case ListFileKind::MdcCode: {
+        // The record-number title is taken too, so rows keep their numbers (and references to them).
+        if (t == T(10000))
+            return 0;
+        return find(ids({23010, 23013, 23014, 23011, 23012, 23015}), 1);
+    }
+    default: return -1;
+    }
+}
+
+void ParseImportField(int kind, long recordNumber, int column, const QString& cell)
+{
+    ImportStaging& s = gImport();
+    const QString t = ModShowFreFun::TrimNul(cell);
+    const size_t i = static_cast<size_t>(recordNumber - 1);
+    if (kind != ListFileKind::Aprs && (recordNumber < 1 || recordNumber > GetListCapacity(kind)))
+        return;
+    switch (kind) {
+    case ListFileKind::Channel: parseChannel(s, i, column, t); break;
+    case ListFileKind::RadioId: {
+        RadioIdRec& r = s.RadioIds[i];
+        if (column == 1) {
+            const auto v = number(t);
+            r.Code = v ? toLong(*v) : 0;
+            r.Valid = v ? 1 : 0;
+        } else if (column == 2) {
+            setText(r.Name, t);
+        }
+        break;
+    }
+    case ListFileKind::Zone: {
+        ZoneRec& z = s.Zones[i];
+        ZoneRefRec& r = s.ZoneRefs[i];
+        switch (column) {
+        case 1:
+            setText(z.ZoneName, t);
+            z.Valid = t.isEmpty() ? 0 : 1;
+            break;
+        case 2: {
+            const QStringList names = pieces(t, 16);
+            for (int k = 0; k < names.size(); ++k)
+                r.MemberNames[static_cast<size_t>(k)] = names[k];
+            z.MemberSet.CH_Count = static_cast<int16_t>(names.size());
+            break;
+        }
+        case 3: r.ChAName = t; break;
+        case 4: r.ChBName = t; break;
+        case 5: numberList(r.MemberRx, t); break;
+        case 6: numberList(r.MemberTx, t); break;
+        case 7: r.ChARx = number(t).value_or(r.ChARx); break;
+        case 8: r.ChATx = number(t).value_or(r.ChATx); break;
+        case 9: r.ChBRx = number(t).value_or(r.ChBRx); break;
+        case 10: r.ChBTx = number(t).value_or(r.ChBTx); break;
+        default: break;
+        }
+        break;
+    }
+    case ListFileKind::ScanList: parseScan(s, i, column, t); break;
+    case ListFileKind::Contact: {
+        ContactRec& c = s.Contacts[i];
+        switch (column) {
+        case 1: {
+            const auto v = number(t);
+            c.Code = v ? toLong(*v) : 0;
+            c.Valid = v ? 1 : 0;
+            break;
+        }
+        case 2: setText(c.CallSign, t, true); break;
+        case 3: setText(c.Name, t, true); break;
+        case 4: setText(c.City, t, true); break;
+        case 5: setText(c.Prov, t, true); break;
+        case 6: setText(c.Country, t, true); break;
+        case 7: setText(c.Remarks, t, true); break;
+        case 8: c.Call_Type = static_cast<int16_t>(choice(t, {{20551, 1}, {20552, 2}}, 0)); break;
+        case 9: c.Ring = static_cast<int16_t>(choice(t, {{20554, 1}, {20555, 2}, {20556, 3}}, 0)); break;
+        default: break;
+        }
+        break;
+    }
+    case ListFileKind::GCallList: parseGroupList(s, i, column, t); break;
+    case ListFileKind::Tone5Code: parseTone5(s.Tone5Ids[i], column, t); break;
+    case ListFileKind::Tone2Code: {
+        Tone2CodeRec& r = s.Tone2Codes[i];
+        const auto v = number(t);
+        if (column == 1) {
+            r.Valid = v ? 1 : 0;
+            if (v)
+                r.FirstTone = std::clamp(*v, 288.0, 3106.0);
+        } else if (column == 2) {
+            r.SecondTone = v ? std::clamp(*v, 288.0, 3106.0) : 0.0;
+        } else if (column == 3) {
+            setText(r.ToneShow, t);
+        }
+        break;
+    }
+    case ListFileKind::DtmfCode:
+        if (column == 1) {
+            setText(s.DtmfCodes[i].Code, t);
+            s.DtmfCodes[i].Length = static_cast<int16_t>(std::min<qsizetype>(t.size(), 16));
+        }
+        break;
+    case ListFileKind::QuickCall:
+        if (column == 1)
+            s.QuickCalls[i].Kind = static_cast<int16_t>(choice(t, {{30351, 1}, {30352, 2}, {30353, 3}}, 0));
+        else if (column == 2)
+            s.QuickCalls[i].Call_ID = toInt(number(t).value_or(0));
+        break;
+    case ListFileKind::StatusMsg:
+        if (column == 1) {
+            setText(s.StatusMsgs[i].Content, t);
+            s.StatusMsgs[i].Valid = t.isEmpty() ? 0 : 1;
+        }
+        break;
+    case ListFileKind::OneKey: {
+        OneKeyRec& k = s.OneKeys[i];
+        switch (column) {
+        case 1: k.Kind = static_cast<int16_t>(choice(t, {{30354, 0}}, 1)); break;
+        case 2:
+            k.MenuType = 0;
+            for (int m = 1; m <= 13; ++m)
+                if (t == T(30369 + m)) {
+                    k.MenuType = static_cast<int16_t>(m);
+                    break;
+                }
+            break;
+        case 3: k.CallAttr = static_cast<int16_t>(choice(t, {{30356, 1}, {30357, 2}}, 0)); break;
+        case 4: s.OneKeyText[i] = t; break;
+        case 5:
+            k.CallKind = static_cast<int16_t>(choice(
+                t, {{30358, 1}, {30359, 2}, {30383, 3}, {30360, 4}, {30361, 5}, {30362, 6}, {30384, 7}, {30385, 8}, {30386, 9}},
+                0));
+            break;
+        case 6: k.Content_ID = toInt(number(t).value_or(0)); break;
+        case 7:
+            if (const auto v = number(t))
+                s.OneKeyId[i] = toLong(*v);
+            break;
+        default: break;
+        }
+        break;
+    }
+    case ListFileKind::RoamZone: {
+        RoamZoneRec& z = s.RoamZones[i];
+        if (column == 1) {
+            setText(z.Name, t);
+        } else if (column == 2) {
+            const QStringList names = t.isEmpty() ? QStringList() : pieces(t, 64);
+            z.Valid = t.isEmpty() ? z.Valid : int16_t(1);
+            for (int k = 0; k < names.size(); ++k)
+                s.RoamZoneNames[i][static_cast<size_t>(k)] = names[k];
+            z.RomaCH_Count = static_cast<int16_t>(names.size());
+        }
+        break;
+    }
+    case ListFileKind::Aprs: parseAprs(s.Aprs, column, t); break;
+    case ListFileKind::ZoneBars: parseZoneBars(s.ZoneBars[i], column, t); break;
+    case ListFileKind::MdcCode: parseMdc(s.MdcIds[i], column, t); break;
+    default: break;
+    }
+}
+
+} // namespace Mod_ListPort
+
+namespace Mod_List_Fun {
+
+void ResetImport()
+{
+    ImportStaging& s = gImport();
+    s = std::move(*std::make_unique<ImportStaging>()); // never a few megabytes on the stack
+    for (int k = 0; k < ListFileKind::Count; ++k)
+        Mod_ListPort::ClearListKind(k);
+    gImportFailures.clear();
+    gIdConflictShown = 0;
+    gNameConflictAsked = 0;
+    gNameConflictChoice = 0;
+    gConflictLines.clear();
+}
+
+} // namespace Mod_List_Fun

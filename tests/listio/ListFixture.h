@@ -1,0 +1,213 @@
+#pragma once
+// The list-file tests' world: the shared codeplug fixture with a synthetic language file (every
+// text ID reads "L<id>", so expected files do not follow wording changes) and a
+// small codeplug that uses every kind.
+#include "../codeplug/CodeplugFileFixture.h"
+
+#include "codeplug/Tables.h"
+#include "core/FeatureFlags.h"
+#include "core/ModMain.h"
+#include "core/ModShowFreFun.h"
+#include "platform/Ini.h"
+
+
+class ListFixture : public CodeplugFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        CodeplugFileFixture::SetUp();
+        useSyntheticTexts();
+        ModShowFreFun::SetCodeplugLanguageTag(u"GBK");
+        gSameName = 0;
+        gFeatureFlags.fill(0);
+    }
+    void TearDown() override
+    {
+        gSameName = 0;
+        gFeatureFlags.fill(0);
+        CodeplugFileFixture::TearDown();
+    }
+
+    // Every text ID the list files use reads "L<id>", whatever the real file holds today; the
+    // list messages keep their placeholders so that composed messages keep their parts.
+    void useSyntheticTexts()
+    {
+        QString out = QStringLiteral("[OTHER]\n");
+        auto range = [&out](int from, int to, const QString& tail = {}) {
+            for (int id = from; id <= to; ++id)
+                out += QString::number(id) + "=L" + QString::number(id) + tail + QLatin1Char('\n');
+        };
+        range(1600, 3200);
+        range(10000, 12000);
+        range(20000, 24000);
+        range(29000, 29149);
+        range(29150, 29199, QStringLiteral(" %1 %2 %3"));
+        range(29200, 31000);
+        range(99000, 99100);
+        range(299402, 299402);
+        out += QStringLiteral("[OPTION]\n");
+        range(60000, 60400);
+        writeFile(prog() + "/language/english.ini", out.toUtf8());
+        platform::ini::clearCache();
+    }
+
+    // A small codeplug touching every kind and the format's corners.
+    static void FillFixture()
+    {
+        gChannelList.fill({});
+        gRadioIdList.fill({});
+        gZoneList.fill({});
+        gScanListTable.fill({});
+        gContactList.fill({});
+        gGCallList.fill({});
+        gRoamChannelList.fill({});
+        gRoamZoneList.fill({});
+        gTone5.IdList.fill({});
+        gTone2.Codes.fill({});
+        gDtmf.Codes.fill({});
+        gMdc.IdList.fill({});
+        gOneTouch.QuickCalls.fill({});
+        gOneTouch.StatusMsgs.fill({});
+        gOneTouch.OneKeys.fill({});
+        auto ch = [](int i, const QString& name, double rx, int type) {
+            ChannelRec& c = gChannelList[i];
+            c = gDefaultChannel;
+            c.ID = static_cast<int16_t>(i + 1);
+            c.Valid = 1;
+            c.Name = name;
+            c.RX_Fre = rx;
+            c.Type = static_cast<int16_t>(type);
+        };
+        ch(0, QStringLiteral("Alpha"), 146.52, 0);
+        ch(2, QStringLiteral("信道三"), 438.5, 1);
+        ch(5, QStringLiteral("A\"B,C"), 430.0125, 1);
+        gChannelList[2].Dup = 2;
+        gChannelList[2].Offset_Fre = 5;
+        gChannelList[2].Slot = 1;
+        gChannelList[2].Call_ID = 1;
+        gChannelList[2].Own_ID = 0;
+        gChannelList[2].GroupID = 1;
+        gChannelList[0].Dec_Type = 2;
+        gChannelList[0].Dec_DCS = 19 + 512;
+        gChannelList[0].Enc_Type = 1;
+        gChannelList[0].Enc_CTCSS = 8;
+        gChannelList[0].RepLock = 2;
+        gChannelList[5].Own_ID = 300; // outside the radio-ID table: empty cell
+
+        gRadioIdList[0] = {1, 1, 1234567, 0, QStringLiteral("Own"), {}, {}};
+
+        ZoneRec& z = gZoneList[0];
+        z.ID = 1;
+        z.Valid = 1;
+        z.ZoneName = QStringLiteral("Zone A");
+        z.MemberSet.CH_Count = 3;
+        z.MemberSet.Members.fill(-1);
+        z.MemberSet.Members[0] = 0;
+        z.MemberSet.Members[1] = 1;
+        z.MemberSet.Members[2] = 2;
+        gZoneList[3].ID = 4;
+        gZoneList[3].Valid = 1;
+        gZoneList[3].ZoneName = QStringLiteral("Empty");
+        gZoneList[3].MemberSet.Members.fill(-1);
+
+        ScanListRec& s = gScanListTable[1];
+        s.ID = 2;
+        s.Valid = 1;
+        s.name = QStringLiteral("Scan B");
+        s.MemberSet.cH_Count = 2;
+        s.MemberSet.MemberChannels.fill(-1);
+        s.MemberSet.MemberAux.fill(-1);
+        s.MemberSet.MemberChannels[0] = 2;
+        s.MemberSet.MemberChannels[1] = 0;
+        s.MemberSet.MemberAux[0] = 0;
+        s.MemberSet.MemberAux[1] = 0;
+        s.Settings.Scn_Mode = 1;
+        s.Settings.Scn_PriorityCh = 3;
+        s.Settings.Scn_PriorityCH1 = 1;
+        s.Settings.Scn_PriorityCH2 = 4; // channel index 2
+        s.Settings.Scn_RevertCh = 6;
+        s.Settings.Scn_LookBackTimeA = 15;
+        s.Settings.Scn_DwellTime = 7;
+
+        auto contact = [](int i, const QString& name, int32_t code, int type, int ring) {
+            ContactRec& c = gContactList[i];
+            c.ID = i + 1;
+            c.Valid = 1;
+            c.Name = name;
+            c.Code = code;
+            c.Call_Type = static_cast<int16_t>(type);
+            c.Ring = static_cast<int16_t>(ring);
+            c.City = QStringLiteral("City") + QString::number(i);
+            c.CallSign = QStringLiteral("CS") + QString::number(i);
+        };
+        contact(0, QStringLiteral("Base"), 100, 1, 0);
+        contact(1, QStringLiteral("张三"), 200, 0, 2);
+        contact(4, QStringLiteral("\"q\""), 300, 1, 3);
+
+        GCallListRec& g = gGCallList[0];
+        g.ID = 1;
+        g.Valid = 1;
+        g.G_Name = QStringLiteral("Group 1");
+        g.G_Count = 3;
+        g.Members.fill(-1);
+        g.Members[0] = 0;
+        g.Members[1] = 3; // not in use
+        g.Members[2] = 4;
+
+        Tone5CodeRec& t5 = gTone5.IdList[0];
+        t5.Valid = 1;
+        t5.Tones = QStringLiteral("12345");
+        t5.ToneSet = 15;
+        t5.ToneLong = 200;
+        t5.ToneShow = QStringLiteral("Five");
+        gTone5.IdList[3].Valid = 1;
+        gTone5.IdList[3].ToneSet = 20;
+        gTone2.Codes[1].Valid = 1;
+        gTone2.Codes[1].FirstTone = 1000;
+        gTone2.Codes[1].SecondTone = 2345.67;
+        gTone2.Codes[1].ToneShow = QStringLiteral("Two");
+        gDtmf.Codes[2].Code = QStringLiteral("12345");
+        gDtmf.Codes[2].Length = 3;
+        gOneTouch.QuickCalls[1] = {2, 7};
+        gOneTouch.StatusMsgs[0].Valid = 1;
+        gOneTouch.StatusMsgs[0].Content = QStringLiteral("On my way");
+        gOneTouch.OneKeys[0].CallAttr = 1;
+        gOneTouch.OneKeys[0].CallList = 2;
+        gOneTouch.OneKeys[1].CallAttr = 2;
+        gOneTouch.OneKeys[1].CallList = 5;
+        gOneTouch.OneKeys[1].CallKind = 3;
+        gOneTouch.OneKeys[2].CallAttr = 1;
+        gOneTouch.OneKeys[2].CallList = 1; // quick call 1 of kind 0
+        gRoamChannelList[0] = {1, 410.5, 415.5, 3, 1, QStringLiteral("Roam 1")};
+        gRoamChannelList[2] = {1, 411, 411, 20, 2, QStringLiteral("Roam 3")};
+        RoamZoneRec& rz = gRoamZoneList[0];
+        rz.ID = 1;
+        rz.Valid = 1;
+        rz.Name = QStringLiteral("RZ");
+        rz.RomaCH_Count = 3;
+        rz.Members.fill(-1);
+        rz.Members[0] = 0;
+        rz.Members[1] = 1;
+        rz.Members[2] = 2;
+        gAprs.AprsTxFreq = 144.39;
+        gAprs.AprsTxDelay = 30;
+        gAprs.AprsPrewave = 5;
+        gAprs.DigiUpChan[0] = 3;
+        gAprs.DigiAprsSlot[0] = 200;
+        gAprs.SourceAdd = QStringLiteral("BG7ABC");
+        gZoneBarsList[0].Zone1 = 1;
+        gZoneBarsList[0].Zone2 = 255;
+        gZoneBarsList[0].LatDegree = 7;
+        gZoneBarsList[0].LatMinute = 3512;
+        gZoneBarsList[0].Number = -5;
+        MdcIdRec& m = gMdc.IdList[1];
+        m.Valid = 1;
+        m.Option1 = 1;
+        m.Option2 = 2;
+        m.Option3 = 3;
+        m.Id = 0x123;
+        m.Id2 = 0xDEEE;
+        m.Name = QStringLiteral("Mdc2");
+    }
+};

@@ -1,0 +1,1 @@
+Radio ID,Name,L10505<br/>100,"Smith, J",L20551<br/>200,Lee,L20551

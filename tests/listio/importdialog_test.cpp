@@ -1,0 +1,113 @@
+// The import and export windows offscreen: 17 kinds shown, filters, the empty import, the single
+// modeless import window, and the export flows.
+#include "ImportFixture.h"
+
+#include "core/RunGlobals.h"
+#include "listio/Frm_ListFiles_Logic.h"
+#include "listio/ui/Frm_ListFiles.h"
+#include "mainwin/frmMain_Launchers.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+class ImportDialog : public ImportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        frmMain_Launchers::clear();
+        Frm_Import::Install();
+        Frm_Export::Install();
+    }
+    void TearDown() override
+    {
+        if (Frm_Import* w = Frm_Import::Loaded())
+            delete w;
+        frmMain_Launchers::clear();
+        ImportFixture::TearDown();
+    }
+};
+
+TEST_F(ImportDialog, SeventeenKindsAndTheirFilters)
+{
+    Frm_Import dlg;
+    int shown = 0;
+    for (int k = 0; k < 20; ++k)
+        shown += dlg.CommandIn[k]->isVisibleTo(&dlg) ? 1 : 0;
+    EXPECT_EQ(shown, 17);
+    EXPECT_FALSE(dlg.CommandIn[4]->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.CommandIn[7]->isVisibleTo(&dlg));
+    EXPECT_EQ(dlg.CommandIn[0]->text(), "L29110");
+    EXPECT_EQ(Frm_Import_Logic::Filter(0), "L29110 (*.CSV *.csv)");
+    EXPECT_EQ(Frm_Import_Logic::Filter(5), "L29115 (*.CSV *.csv);;Down Contact List (*.cgi)");
+    EXPECT_EQ(Frm_Import_Logic::Filter(15), "L29125 (*.CSV *.csv);;Down Contact List (*.cgi)");
+    EXPECT_EQ(Frm_Export_Logic::Filter(5), "L29115 (*.CSV *.csv)");
+    EXPECT_EQ(Frm_Import_Logic::ListFilter(), "L29104 (*.LST *.lst)");
+    prompter.fileNames = {path("picked.CSV")};
+    dlg.CommandIn[3]->click();
+    EXPECT_EQ(dlg.Text_File[3]->text(), path("picked.CSV"));
+}
+
+TEST_F(ImportDialog, EmptyImportCompletesAndCloses)
+{
+    gImportDone = 1;
+    frmMain_Launchers::run("Frm_Import");
+    Frm_Import* w = Frm_Import::Loaded();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(gImportDone, 0);
+    EXPECT_TRUE(w->isVisible());
+    frmMain_Launchers::run("Frm_Import");
+    EXPECT_EQ(Frm_Import::Loaded(), w);  // one window only
+    w->Command_Action->click();
+    EXPECT_EQ(messages(), QStringList{"Import Complete!"});
+    EXPECT_EQ(gImportDone, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Frm_Import::Loaded(), nullptr);
+}
+
+TEST_F(ImportDialog, ConflictsAreOfferedAsAReport)
+{
+    Frm_Import dlg;
+    dlg.Text_File[0]->setText(csv("ch.CSV", {"\"L10000\",\"L20001\"", "\"1\",\"CH\"", "\"2\",\"CH\""}) + "   ");
+    prompter.answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
+    int reports = 0;
+    Frm_Import_Logic::conflictReport() = [&] {
+        Frm_Conflict report;
+        EXPECT_EQ(report.MSFlexGrid1->rowCount(), 1);
+        EXPECT_EQ(report.MSFlexGrid1->horizontalHeaderItem(0)->text(), "L29211");
+        ++reports;
+    };
+    dlg.Command_Action->click();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(messages().last(), "L99011");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[1].Name), "CH1");
+}
+
+TEST_F(ImportDialog, ExportFlows)
+{
+    FillFixture();
+    Frm_Export dlg;
+    dlg.Text_File[1]->setText(path("ids.CSV") + "  ");
+    dlg.Command_Action->click();
+    EXPECT_EQ(messages(), QStringList{"Export Complete!"});
+    EXPECT_TRUE(QFileInfo::exists(path("ids.CSV")));
+
+    prompter.shown.clear();
+    Frm_Export set;
+    prompter.fileNames = {path("set.LST")};
+    prompter.answers = {platform::Answer::No};
+    set.Command_List->click();
+    EXPECT_EQ(messages(), QStringList{"L29131"});
+    EXPECT_FALSE(QFileInfo::exists(path("set.LST")));
+    prompter.fileNames = {path("set.LST")};
+    prompter.answers = {platform::Answer::Yes};
+    set.Command_List->click();
+    EXPECT_EQ(messages().last(), "Export Complete!");
+    EXPECT_TRUE(QFileInfo::exists(path("set.LST")));
+}
+
+} // namespace

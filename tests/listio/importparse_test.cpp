@@ -1,0 +1,93 @@
+// The field parser, kind by kind, on the cases the format's readers meet.
+#include "ImportFixture.h"
+
+#include "core/Mod_Edit_Format.h"
+
+namespace {
+
+class ImportParse : public ImportFixture
+{
+protected:
+    void parse(int kind, long rec, int col, const QString& cell) { Mod_ListPort::ParseImportField(kind, rec, col, cell); }
+};
+
+TEST_F(ImportParse, ChannelTones)
+{
+    ChannelRec& c = gImport().Channels[0];
+    parse(0, 1, 7, "D023I");
+    EXPECT_EQ(c.Dec_Type, 2);
+    EXPECT_EQ(c.Dec_DCS, 531);
+    parse(0, 1, 7, "D023N");
+    EXPECT_EQ(c.Dec_DCS, 19);
+    parse(0, 1, 7, "D2");
+    EXPECT_EQ(c.Dec_Type, 2);
+    EXPECT_EQ(c.Dec_DCS, 0);
+    parse(0, 1, 8, "85.4");
+    EXPECT_EQ(c.Enc_Type, 1);
+    EXPECT_EQ(c.Enc_CTCSS, 8);
+    parse(0, 1, 8, "100.1");
+    EXPECT_EQ(c.Enc_CTCSS, Mod_Edit::CtcssToneList().size() - 1);
+    EXPECT_EQ(c.Define_CTCSS, 1001);
+    parse(0, 1, 31, "x");
+    EXPECT_EQ(c.Define_CTCSS, 2511);
+    parse(0, 1, 8, "L10050");
+    EXPECT_EQ(c.Enc_Type, 0);
+    parse(0, 1, 4, "nothing");
+    EXPECT_EQ(c.Type, 1);
+    parse(0, 1, 19, "2");
+    EXPECT_EQ(c.Slot, 1);
+}
+
+TEST_F(ImportParse, ListsTextsAndLimits)
+{
+    parse(2, 1, 2, "A| |B");
+    EXPECT_EQ(gImport().Zones[0].MemberSet.CH_Count, 2);
+    EXPECT_THROW(parse(2, 1, 2, "a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q"), ImportError);
+    parse(9, 1, 3, "20");
+    EXPECT_EQ(gImport().Tone5Ids[0].ToneLong, 30);
+    parse(9, 1, 3, "150");
+    EXPECT_EQ(gImport().Tone5Ids[0].ToneLong, 100);
+    parse(9, 1, 3, "x");
+    EXPECT_EQ(gImport().Tone5Ids[0].ToneLong, 70);
+    parse(9, 1, 1, "12abc");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().Tone5Ids[0].Tones), "12ABC");
+    EXPECT_EQ(gImport().Tone5Ids[0].ToneCount, 5);
+    parse(10, 1, 1, "100");
+    EXPECT_EQ(gImport().Tone2Codes[0].FirstTone, 288.0);
+    parse(10, 1, 2, "5000");
+    EXPECT_EQ(gImport().Tone2Codes[0].SecondTone, 3106.0);
+    parse(10, 1, 1, "x");
+    EXPECT_EQ(gImport().Tone2Codes[0].Valid, 0);
+    EXPECT_EQ(gImport().Tone2Codes[0].FirstTone, 288.0);
+    parse(19, 1, 3, "");
+    EXPECT_EQ(gImport().MdcIds[0].Id, 0);
+    parse(11, 1, 1, "12345678901234567890");
+    EXPECT_EQ(gImport().DtmfCodes[0].Length, 16);
+}
+
+TEST_F(ImportParse, ContactNamesAreCutInBytes)
+{
+    ContactRec& c = gImport().Contacts[0];
+    parse(5, 1, 3, "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(c.Name.str(), "ABCDEFGHIJKLMNOP");
+    parse(5, 1, 3, "Bob");
+    EXPECT_EQ(c.Name.str().left(4), QString("Bob") + QChar(0));
+    parse(5, 1, 3, QStringLiteral("一二三四五六七八九"));  // 18 GBK bytes: eight characters stay
+    EXPECT_EQ(ModShowFreFun::RTrimNul(c.Name), QStringLiteral("一二三四五六七八"));
+    parse(5, 1, 3, QStringLiteral("a一二三四五六七八"));  // 17 bytes: the last character would split
+    EXPECT_EQ(c.Name.str().left(9), QStringLiteral("a一二三四五六七") + QChar(0));
+}
+
+TEST_F(ImportParse, ChannelShiftAfterTheWholeRow)
+{
+    // TX before RX in the file; equal frequencies give no shift.
+    const QString p = csv("ch.CSV", {"\"L10000\",\"L20001\",\"L10002\",\"L20010\"", "\"1\",\"A\",\"145.6\",\"145\"",
+                                     "\"2\",\"B\",\"145\",\"145\""});
+    EXPECT_TRUE(Mod_List::ImportFromFile(0, p));
+    EXPECT_EQ(gImport().Channels[0].Dup, 1);
+    EXPECT_NEAR(gImport().Channels[0].Offset_Fre, 0.6, 1e-9);
+    EXPECT_EQ(gImport().Channels[1].Dup, 0);
+    EXPECT_EQ(gImport().Channels[1].Offset_Fre, 0.0);
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+// The resolution after an import: lists that were not imported keep pointing at records of the
+// same names; a refused file commits nothing; roaming zones and scan-list slots.
+#include "ImportFixture.h"
+
+#include "codeplug/Mod_Show_CBL.h"
+
+namespace {
+
+class ImportResolve : public ImportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        FillFixture();
+    }
+    // Exports a kind into a file and returns its path.
+    QString exported(int kind, const QString& name)
+    {
+        const QString p = path(name);
+        EXPECT_TRUE(Mod_ListExport::ExportToFile(kind, p));
+        return p;
+    }
+};
+
+TEST_F(ImportResolve, OnlyContactsMoveTheChannelsAlong)
+{
+    // The contact file lists "Base" and the Chinese contact in another order.
+    const QString p = csv("c.CSV", {"\"L10500\",\"Radio ID\",\"Name\",\"L10505\"", QStringLiteral("\"1\",\"200\",\"张三\",\"L20550\""),
+                                    "\"7\",\"100\",\"Base\",\"L20551\""});
+    EXPECT_TRUE(Mod_List::ImportFromFile(5, p));
+    Mod_List::ResolveImportRefs();
+    EXPECT_EQ(gChannelList[2].Call_ID, 0);  // 张三 now at index 0
+    EXPECT_EQ(gChannelList[0].Call_ID, 6);  // Base now at index 6
+    EXPECT_EQ(gGCallList[0].G_Count, 1);    // "\"q\"" disappeared; Base stays
+    EXPECT_EQ(gGCallList[0].Members[0], 6);
+    EXPECT_EQ(gOneTouch.OneKeys[1].CallList, 0);  // the "\"q\"" key finds no contact
+}
+
+TEST_F(ImportResolve, OnlyChannelsKeepZonesAndScanLists)
+{
+    // Channels renumbered: 信道三 first, Alpha second; the unzoned channel dropped.
+    const QString p = csv("ch.CSV", {"\"L10000\",\"L20001\",\"L20010\",\"L20020\"", QStringLiteral("\"1\",\"信道三\",\"438.5\",\"L20054\""),
+                                     "\"2\",\"Alpha\",\"146.52\",\"L20053\""});
+    gAlarm.AnaChan = 0;
+    gAlarm.DigiChan = 2;
+    EXPECT_TRUE(Mod_List::ImportFromFile(0, p));
+    Mod_List::ResolveImportRefs();
+    const ZoneRec& z = gZoneList[0];
+    EXPECT_EQ(z.MemberSet.CH_Count, 2);
+    EXPECT_EQ(z.MemberSet.Members[0], 1);
+    EXPECT_EQ(z.MemberSet.Members[1], 0);
+    EXPECT_EQ(gZoneList[3].Valid, 0);  // no member found
+    const ScanListRec& s = gScanListTable[1];
+    EXPECT_EQ(s.MemberSet.cH_Count, 2);
+    EXPECT_EQ(s.MemberSet.MemberChannels[0], 0);
+    EXPECT_EQ(s.MemberSet.MemberChannels[1], 1);
+    EXPECT_EQ(s.Settings.Scn_PriorityCH2, 2);  // 信道三 at index 0
+    EXPECT_EQ(gAlarm.AnaChan, 1);
+    EXPECT_EQ(gAlarm.DigiChan, 0);
+}
+
+TEST_F(ImportResolve, OnlyZdcRowsStillRevalidateChannels)
+{
+    gChannelList[0].DTMFCode = 9;  // not defined; code 3 is
+    const QString p = csv("m.CSV", {"\"L10000\",\"L23013\"", "\"5\",\"77\""});
+    EXPECT_TRUE(Mod_List::ImportFromFile(19, p));
+    Mod_List::ResolveImportRefs();
+    EXPECT_EQ(gChannelList[0].DTMFCode, 2);
+    EXPECT_EQ(gMdc.IdList[4].Id2, 77);
+    EXPECT_EQ(gMdc.IdList[1].Valid, 0);
+}
+
+TEST_F(ImportResolve, ScanListSlotsFollowTheirNames)
+{
+    // Channel 0 in scan lists 2 and 5; list 5 is renamed away by the scan-list import.
+    gScanListTable[4].Valid = 1;
+    gScanListTable[4].name = QStringLiteral("Five");
+    gScanListTable[4].MemberSet.cH_Count = 1;
+    gScanListTable[4].MemberSet.MemberChannels[0] = 0;
+    gChannelList[0].ScanListIds = {1, 4, 255, 255, 255, 255, 255, 255};
+    const QString p = csv("s.CSV", {"\"L10300\",\"L20301\",\"L20303\"", "\"3\",\"Scan B\",\"Alpha\"", "\"4\",\"Other\",\"Alpha\""});
+    EXPECT_TRUE(Mod_List::ImportFromFile(3, p));
+    Mod_List::ResolveImportRefs();
+    EXPECT_EQ(gChannelList[0].ScanListIds[0], 2);
+    EXPECT_EQ(gChannelList[0].ScanListIds[1], 255);
+}
+
+TEST_F(ImportResolve, OneKeysAndQuickCalls)
+{
+    const QString p = csv("k.CSV", {"\"L30330\",\"L30333\",\"L30334\"", "\"1\",\"L30356\",\"QuickCall 4\"",
+                                    "\"2\",\"L30356\",\"QuickCall 5\"", "\"3\",\"L30356\",\"QuickCall\"",
+                                    "\"4\",\"L30357\",\"Base\""});
+    EXPECT_TRUE(Mod_List::ImportFromFile(14, p));
+    Mod_List::ResolveImportRefs();
+    EXPECT_EQ(gOneTouch.OneKeys[0].CallList, 4);
+    EXPECT_EQ(gOneTouch.OneKeys[1].CallList, 0);
+    EXPECT_EQ(gOneTouch.OneKeys[2].CallList, 0);
+    EXPECT_EQ(gOneTouch.OneKeys[3].CallList, 1);
+    EXPECT_EQ(gOneTouch.QuickCalls[1].Call_ID, 0);  // two-tone 7 is not defined
+}
+
+TEST_F(ImportResolve, GroupListMembersOnceAndSameNameZones)
+{
+    const QString g = csv("g.CSV", {"\"L11500\",\"L11501\",\"L11503\"", "\"2\",\"G\",\"Base|Base|\"\"q\"\"|nobody\""});
+    EXPECT_TRUE(Mod_List::ImportFromFile(8, g));
+    Mod_List::ResolveImportRefs();
+    EXPECT_EQ(gGCallList[1].G_Count, 2);
+    EXPECT_EQ(gGCallList[0].Valid, 0);  // not in the file
+
+    Mod_List_Fun::ResetImport();
+    gSameName = 1;
+    const QString z = csv("z.CSV", {"\"L10200\",\"L20211\",\"L20202\",\"L20202 L99014\",\"L20202 L99015\",",
+                                    QStringLiteral("\"1\",\"Z\",\"Alpha|信道三|Alpha\",\"146.52|438.5|-1\",\"146.52|433.5|-1\",")});
+    EXPECT_TRUE(Mod_List::ImportFromFile(2, z));
+    Mod_List::ResolveImportRefs();
+    EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 2);
+}
+
+TEST_F(ImportResolve, RoamingZonesByChannelName)
+{
+    const QString p = csv("rz.CSV", {"\"L10600\",\"L10601\",\"L10602\"", "\"1\",\"A\",\"Roam 3|Roam 1|gone\"", "\"2\",\"B\",\"gone\""});
+    EXPECT_TRUE(Mod_List::ImportFromFile(16, p));
+    Mod_List::ResolveImportRefs();
+    EXPECT_EQ(gRoamZoneList[0].RomaCH_Count, 2);
+    EXPECT_EQ(gRoamZoneList[0].Members[0], 2);
+    EXPECT_EQ(gRoamZoneList[0].Members[1], 0);
+    EXPECT_EQ(gRoamZoneList[1].Valid, 0);
+}
+
+TEST_F(ImportResolve, ARefusedConflictCommitsNothing)
+{
+    const CodeplugData before = gCodeplug.work;
+    const QString ids = exported(1, "RadioID.CSV");
+    const QString contacts = csv("c.CSV", {"\"L10500\",\"Radio ID\",\"Name\"", "\"1\",\"1\",\"a\"", "\"2\",\"1\",\"b\""});
+    const QString zones = exported(2, "Zone.CSV");
+    std::array<QString, 20> paths;
+    paths[1] = ids;
+    paths[5] = contacts;
+    paths[2] = zones;
+    Mod_List_Fun::ResetImport();
+    EXPECT_TRUE(Mod_List::ImportFromFile(1, ids));
+    EXPECT_FALSE(Mod_List::ImportFromFile(5, contacts));
+    EXPECT_TRUE(gCodeplug.work == before);
+}
+
+} // namespace

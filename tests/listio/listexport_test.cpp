@@ -1,0 +1,201 @@
+// List export: every kind's file byte for byte against golden files (normal and same-name mode,
+// two feature-flag sets), the set with its index file, and failures that must leave old files alone.
+#include "ListFixture.h"
+
+#include "listio/Mod_ListExport.h"
+#include "listio/Mod_ListPort.h"
+#include "listio/Mod_List_Fun.h"
+#include "listio/Mod_list_LineStr.h"
+
+#include <QDir>
+
+namespace {
+
+struct Mode
+{
+    const char* name;
+    int sameName;
+    std::vector<int> flags;
+};
+
+const Mode kModes[] = {
+    {"normal", 0, {}},
+    {"flags", 0, {FeatureFlag::ContactCity, FeatureFlag::ContactCallsign, FeatureFlag::ContactState,
+                  FeatureFlag::ContactCountry, FeatureFlag::ContactRemarks, FeatureFlag::Vibration}},
+    {"samename", 1, {FeatureFlag::ContactCity}},
+};
+
+class ListExport : public ListFixture
+{
+protected:
+    void SetUp() override
+    {
+        ListFixture::SetUp();
+        FillFixture();
+    }
+    QString out(const QString& sub) const
+    {
+        const QString d = QStringLiteral(LISTIO_OUT_DIR) + "/" + sub;
+        QDir().mkpath(d);
+        return d;
+    }
+    QStringList filesIn(const QString& dir) const
+    {
+        return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+};
+
+TEST_F(ListExport, EveryKindMatchesItsGoldenFileInEveryMode)
+{
+    const bool update = qEnvironmentVariableIsSet("LISTIO_UPDATE_GOLDEN");
+    for (const Mode& mode : kModes) {
+        gSameName = static_cast<int16_t>(mode.sameName);
+        gFeatureFlags.fill(0);
+        for (int f : mode.flags)
+            gFeatureFlags[f] = 1;
+        const QString dir = out(mode.name);
+        for (int kind = 0; kind < ListFileKind::Count; ++kind) {
+            if (kind == ListFileKind::FmRadio)
+                continue;
+            const QString name = QStringLiteral("kind%1.CSV").arg(kind, 2, 10, QLatin1Char('0'));
+            const QString file = dir + "/" + name;
+            if (Mod_ListPort::IsOfferedKind(kind))
+                ASSERT_TRUE(Mod_ListExport::ExportToFile(kind, file)) << kind;
+            else
+                writeFile(file, ModShowFreFun::ToTextBytes(Mod_ListExport::BuildFileText(kind)));
+            const QString golden = QStringLiteral(LISTIO_DATA_DIR) + "/golden/" + mode.name + "/" + name;
+            if (update)
+                writeFile(golden, readFile(file));
+            EXPECT_EQ(readFile(file), readFile(golden)) << mode.name << " kind " << kind;
+        }
+    }
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("\n").toStdString();
+}
+
+TEST_F(ListExport, RowsAndCellsFollowTheFormat)
+{
+    // Channels 1, 3 and 6: record numbers keep their gaps; 33 cells, 34 in same-name mode.
+    const QString text = Mod_ListExport::BuildFileText(ListFileKind::Channel);
+    const QStringList lines = text.split("\r\n");
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[4].isEmpty()); // CR LF after the last line too
+    EXPECT_EQ(Mod_list_LineStr::SplitCsvLine(lines[0]).size(), 33);
+    const QStringList row3 = Mod_list_LineStr::SplitCsvLine(lines[2]);
+    ASSERT_EQ(row3.size(), 33);
+    EXPECT_EQ(row3[0], "3");
+    EXPECT_EQ(row3[3], "433.50000");
+    EXPECT_EQ(row3[19], "2"); // time slot
+    EXPECT_EQ(row3[20], "");
+    EXPECT_EQ(Mod_list_LineStr::SplitCsvLine(lines[3])[1], "A\"B,C"); // quotes doubled, comma kept
+    EXPECT_EQ(Mod_list_LineStr::SplitCsvLine(lines[3])[10], ""); // radio ID 300: empty name
+    gSameName = 1;
+    const QStringList sn = Mod_list_LineStr::SplitCsvLine(Mod_ListExport::WriteDataRow(0, 3));
+    ASSERT_EQ(sn.size(), 34);
+    EXPECT_EQ(sn[9], QStringLiteral("张三"));
+    EXPECT_EQ(sn[10], "200");
+
+    // Zones end every line with a comma; a member slot of a channel not in use stays empty.
+    EXPECT_TRUE(Mod_ListExport::WriteHeaderRow(ListFileKind::Zone).endsWith("\","));
+    EXPECT_EQ(Mod_ListExport::WriteDataRow(ListFileKind::Zone, 1), "\"1\",\"Zone A\",\"Alpha||信道三\",\"146.52|-1|438.5\",\"146.52|-1|433.5\",")
+        << qPrintable(Mod_ListExport::WriteDataRow(ListFileKind::Zone, 1));
+    gSameName = 0;
+    EXPECT_EQ(Mod_ListExport::WriteDataRow(ListFileKind::Zone, 4), "\"4\",\"Empty\",\"\",");
+    EXPECT_EQ(Mod_ListExport::WriteDataRow(ListFileKind::DtmfCode, 3), "\"3\",\"123\"");
+    EXPECT_EQ(Mod_ListExport::WriteDataRow(ListFileKind::Tone2Code, 2), "\"2\",\"1000.0\",\"2345.7\",\"Two\"");
+    EXPECT_EQ(Mod_ListExport::WriteDataRow(ListFileKind::OneKey, 1).split(',')[4], "\"QuickCall 2\"");
+    EXPECT_EQ(Mod_ListExport::WriteDataRow(ListFileKind::OneKey, 3).split(',')[4], "\"L30350\"");
+    EXPECT_EQ(Mod_ListExport::WriteDataRow(ListFileKind::Tone5Code, 4).split(',')[2], "\"\"");
+    EXPECT_EQ(Mod_ListExport::WriteDataRow(ListFileKind::Tone5Code, 1).split(',')[2], "\"L3102\"");
+    EXPECT_EQ(Mod_list_LineStr::SplitCsvLine(Mod_ListExport::WriteDataRow(ListFileKind::Aprs, 1)).size(), 45);
+    EXPECT_EQ(Mod_list_LineStr::SplitCsvLine(Mod_ListExport::WriteDataRow(ListFileKind::Aprs, 1))[39], "144.39");
+    EXPECT_EQ(Mod_list_LineStr::SplitCsvLine(Mod_ListExport::WriteDataRow(ListFileKind::ZoneBars, 1))[6], "07.00");
+    EXPECT_EQ(Mod_list_LineStr::SplitCsvLine(Mod_ListExport::WriteDataRow(ListFileKind::ZoneBars, 1))[7], "3512.00");
+    EXPECT_EQ(Mod_ListExport::WriteDataRow(ListFileKind::FmRadio, 1), "");
+    EXPECT_EQ(Mod_ListExport::GetValueText(0, 6, 5), "");
+    EXPECT_EQ(Mod_ListExport::GetValueText(0, 27, 3), "3");
+    EXPECT_EQ(Mod_ListExport::GetValueText(0, 11, 1, -1), "");
+    EXPECT_EQ(Mod_ListExport::GetValueText(3, 4, 3), "L24031 + L24032");
+}
+
+TEST_F(ListExport, SetWritesTheIndexThenSeventeenFiles)
+{
+    const QString dir = out("set");
+    for (const QString& f : filesIn(dir))
+        QFile::remove(dir + "/" + f);
+    Mod_List_Fun::FillDefaultListSet();
+    ASSERT_TRUE(Mod_List_Fun::ExportToFileList(dir + "/set.LST"));
+    QStringList expected{"17"};
+    for (int k : Mod_ListPort::OfferedKinds())
+        expected << QStringLiteral("%1,\"L%2.CSV\"").arg(k).arg(29110 + k);
+    expected << "";
+    EXPECT_EQ(QString::fromLatin1(readFile(dir + "/set.LST")), expected.join("\r\n"));
+    EXPECT_EQ(filesIn(dir).size(), 18);
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(ListExport, FmRadioKindFailsWithoutAFile)
+{
+    const QString file = out("fail") + "/Radio.CSV";
+    QFile::remove(file);
+    EXPECT_FALSE(Mod_ListExport::ExportToFile(ListFileKind::FmRadio, file));
+    EXPECT_EQ(messages(), QStringList{"ExportToFileError---7--" + file});
+    EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(ListExport, AnOverflowingAprsDelayLeavesTheOldFileAndTheSetGoesOn)
+{
+    const QString dir = path("aprs");
+    QDir().mkpath(dir);
+    const QString file = dir + "/APRS.CSV";
+    ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::Aprs, file));
+    const QByteArray good = readFile(file);
+    gAprs.AprsTxDelay = 1639; // x 20 = 32780
+    EXPECT_FALSE(Mod_ListExport::ExportToFile(ListFileKind::Aprs, file));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("ExportToFileError---17--" + file));
+    EXPECT_EQ(readFile(file), good);
+    EXPECT_EQ(filesIn(dir), QStringList{"APRS.CSV"});
+
+    prompter.shown.clear();
+    Mod_List_Fun::FillDefaultListSet();
+    gListSet[ListFileKind::Aprs].FileName = "APRS.CSV";
+    EXPECT_FALSE(Mod_List_Fun::ExportToFileList(dir + "/set.LST"));
+    EXPECT_EQ(messages().size(), 1);
+    EXPECT_EQ(readFile(file), good);
+    EXPECT_EQ(filesIn(dir).size(), 18); // index + 16 good files + the old APRS file
+}
+
+TEST_F(ListExport, AWriterThatFailsLeavesTheOldFile)
+{
+    const QString file = path("Contact.CSV");
+    writeFile(file, "old");
+    Mod_ListExport::FileWriter saved = Mod_ListExport::fileWriter();
+    Mod_ListExport::fileWriter() = [](const QString&, const QByteArray&, QString* error) {
+        *error = "disk full";
+        return false;
+    };
+    EXPECT_FALSE(Mod_ListExport::ExportToFile(ListFileKind::Contact, file));
+    Mod_ListExport::fileWriter() = saved;
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("ExportToFileError---5--" + file + "\n"));
+    EXPECT_TRUE(messages()[0].contains("disk full"));
+    EXPECT_EQ(readFile(file), "old");
+}
+
+TEST_F(ListExport, UnstorableCharactersAndBarsInMemberNames)
+{
+    gContactList[0].Name = QStringLiteral("Ω\u263A"); // not in GBK
+    const QString file = path("Contact.CSV");
+    EXPECT_FALSE(Mod_ListExport::ExportToFile(ListFileKind::Contact, file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("\"1\",\"100\"")));
+
+    prompter.shown.clear();
+    gChannelList[0].Name = QStringLiteral("a|b");
+    EXPECT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::Zone, path("Zone.CSV")));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("L29150")) << messages()[0].toStdString();
+}
+
+} // namespace

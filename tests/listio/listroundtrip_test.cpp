@@ -1,0 +1,131 @@
+// A set exported, imported into the same codeplug and exported again gives the same files; a set
+// with a malformed channel file commits the other files and names the channel file's line.
+#include "ImportFixture.h"
+
+#include "../support/CodeplugSessionCli.h"
+#include "codeplug/ModPreFile.h"
+#include "listio/Frm_ListFiles_Logic.h"
+
+#include <QDir>
+
+namespace {
+
+class ListRoundTrip : public ImportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        FillFixture();
+        // What a file cannot carry back: slots of records not in use, an out-of-table radio ID,
+        // an unnamed standard, a quick call to an undefined entry.
+        gChannelList[5].Own_ID = 0;
+        gZoneList[0].MemberSet.CH_Count = 2;
+        gZoneList[0].MemberSet.Members[1] = 2;
+        gGCallList[0].G_Count = 2;
+        gGCallList[0].Members[1] = 4;
+        gRoamZoneList[0].RomaCH_Count = 2;
+        gRoamZoneList[0].Members[1] = 2;
+        gTone5.IdList[3].ToneSet = 3;
+        gTone5.IdList[3].Tones = QStringLiteral("9");
+        gOneTouch.QuickCalls[1] = {2, 2};
+        // ... nor references to undefined signalling entries, a zone without members, periods
+        // outside 30..100.
+        for (ChannelRec& c : gChannelList) {
+            c.DTMFCode = 2;
+            c.RPGRCODE_2T = 1;
+            c.RPGRCODE_5T = 0;
+        }
+        gZoneList[3].Valid = 0;
+        gTone5.IdList[0].ToneLong = 70;
+        gTone5.IdList[3].ToneLong = 70;
+    }
+    QString exportSet(const QString& folder)
+    {
+        QDir().mkpath(path(folder));
+        Mod_List_Fun::FillDefaultListSet();
+        EXPECT_TRUE(Mod_List_Fun::ExportToFileList(path(folder) + "/set.LST"));
+        return path(folder) + "/set.LST";
+    }
+    void expectSameFolders(const QString& a, const QString& b)
+    {
+        const QStringList files = QDir(path(a)).entryList(QDir::Files, QDir::Name);
+        EXPECT_EQ(files, QDir(path(b)).entryList(QDir::Files, QDir::Name));
+        const QString keep = QStringLiteral(LISTIO_OUT_DIR) + "/roundtrip/";
+        for (const QString& f : files) {
+            EXPECT_EQ(readFile(path(a) + "/" + f), readFile(path(b) + "/" + f)) << f.toStdString();
+            // Left under the build tree for a look.
+            writeFile(keep + a + "/" + f, readFile(path(a) + "/" + f));
+            writeFile(keep + b + "/" + f, readFile(path(b) + "/" + f));
+        }
+    }
+};
+
+TEST_F(ListRoundTrip, ExportImportExportGivesTheSameFiles)
+{
+    for (int sameName : {0, 1}) {
+        gSameName = static_cast<int16_t>(sameName);
+        const QString a = QStringLiteral("a%1").arg(sameName), b = QStringLiteral("b%1").arg(sameName);
+        const QString index = exportSet(a);
+        prompter.answers = {platform::Answer::Yes};
+        ASSERT_TRUE(Frm_Import_Logic::ImportList(index));
+        EXPECT_EQ(messages().last(), "Import Complete!");
+        exportSet(b);
+        expectSameFolders(a, b);
+        prompter.shown.clear();
+    }
+}
+
+TEST_F(ListRoundTrip, AMalformedChannelFileLeavesTheChannelsAndCommitsTheRest)
+{
+    const QString index = exportSet("set");
+    const QByteArray channels = readFile(path("set/L29110.CSV"));
+    writeFile(path("set/L29110.CSV"), channels + "\"9\",\"x\",\"1\",\"2\",\"3\"\r\n");  // a short row on line 5
+    gZoneList[0].ZoneName = QStringLiteral("Changed");
+    const ChannelTable before = gChannelList;
+    prompter.answers = {platform::Answer::Yes};
+    ASSERT_TRUE(Frm_Import_Logic::ImportList(index));
+    EXPECT_TRUE(gChannelList == before);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gZoneList[0].ZoneName), "Zone A");  // zones imported
+    const QString summary = messages().last();
+    EXPECT_TRUE(summary.startsWith("L29181")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("L29110.CSV")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("L29165 5")) << summary.toStdString();
+}
+
+TEST_F(ListRoundTrip, ARefusedSecondFileLeavesTheSavedCodeplugByteIdentical)
+{
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("before.rdt")));
+    std::array<QString, 20> paths;
+    paths[1] = csv("r.CSV", {"\"L10100\",\"L10101\",\"L10103\"", "\"1\",\"5\",\"x\""});
+    paths[2] = csv("z.CSV", {"\"L10200\",\"L20211\",", "\"1\",\"Same\",", "\"2\",\"Same\","});
+    paths[5] = csv("c.CSV", {"\"L10500\",\"Radio ID\",\"Name\"", "\"1\",\"100\",\"a\""});
+    prompter.answers = {platform::Answer::No};  // No to the same-name question
+    EXPECT_FALSE(Frm_Import_Logic::ImportPaths(paths));
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("after.rdt")));
+    EXPECT_EQ(readFile(path("before.rdt")), readFile(path("after.rdt")));
+}
+
+TEST(ListRoundTripCli, ExportImportExport)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(runCli(dir, {"new", "a.rdt"}).exitCode, 0);
+    ASSERT_EQ(runCli(dir, {"export-lists", "a.rdt", "a"}).exitCode, 0);
+    const CliRun imp = runCli(dir, {"import-lists", "a.rdt", "a/ListSet.LST", "b.rdt"});
+    ASSERT_EQ(imp.exitCode, 0) << imp.out.toStdString();
+    ASSERT_EQ(runCli(dir, {"export-lists", "b.rdt", "b"}).exitCode, 0);
+    const QStringList files = QDir(dir.filePath("a")).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(files.size(), 18);
+    for (const QString& f : files)
+        EXPECT_EQ(platform::files::readAll(dir.filePath("a/" + f)), platform::files::readAll(dir.filePath("b/" + f)))
+            << f.toStdString();
+    // A refused file: exit 1 and no codeplug written.
+    QFile bad(dir.filePath("Channel.CSV"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("\"nothing\"\r\n");
+    bad.close();
+    EXPECT_EQ(runCli(dir, {"import-lists", "a.rdt", "Channel.CSV", "c.rdt"}).exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("c.rdt")));
+}
+
+} // namespace
