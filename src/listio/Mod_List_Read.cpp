@@ -673,11 +673,12 @@ bool ImportFromFileList(const QString& path)
     }
     Mod_Progress::ShowStepProgress(T(30603));
     for (const auto& [kind, name] : entries) {
+        const long step = Mod_Progress::CurrentStep();
         if (!ImportFromFile(kind, folder + QLatin1Char('/') + name)) {
             Mod_Progress::CloseStepProgress();
             return false;
         }
-        if (Mod_ListPort::GetListCapacity(kind) > 0)
+        if (Mod_Progress::CurrentStep() == step && Mod_ListPort::GetListCapacity(kind) > 0)
             Mod_Progress::NextStep();
     }
     Mod_Progress::CloseStepProgress();
