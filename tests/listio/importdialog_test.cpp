@@ -7,6 +7,7 @@
 #include "listio/ui/Frm_ListFiles.h"
 #include "mainwin/frmMain_Launchers.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -47,6 +48,10 @@ TEST_F(ImportDialog, SeventeenKindsAndTheirFilters)
     EXPECT_EQ(Frm_Import_Logic::Filter(15), "L29125 (*.CSV *.csv);;Down Contact List (*.cgi)");
     EXPECT_EQ(Frm_Export_Logic::Filter(5), "L29115 (*.CSV *.csv)");
     EXPECT_EQ(Frm_Import_Logic::ListFilter(), "L29104 (*.LST *.lst)");
+    // A picture under the build tree for a look at the window.
+    dlg.adjustSize();
+    QDir().mkpath(QStringLiteral(LISTIO_OUT_DIR));
+    dlg.grab().save(QStringLiteral(LISTIO_OUT_DIR) + "/Frm_Import.png");
     prompter.fileNames = {path("picked.CSV")};
     dlg.CommandIn[3]->click();
     EXPECT_EQ(dlg.Text_File[3]->text(), path("picked.CSV"));
