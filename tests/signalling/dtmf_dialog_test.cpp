@@ -128,6 +128,9 @@ TEST_F(DtmfDialog, SpecialWritesIntoTheBoxThatLastHadTheFocus)
     EXPECT_EQ(dlg.Text2[0]->text(), QStringLiteral("000*789"));
     EXPECT_EQ(dlg.Text2[FrmDTMF_Logic::kPttIdEnd]->text(), QStringLiteral("700*789"));
     EXPECT_EQ(gDtmf.Codes[0].Length, 0);  // nothing reaches the codeplug before OK
+    // Closed with the focus in the own-ID box: its leaving rule does not run on a closing dialog.
+    Focus(dlg.Text3);
+    dlg.Text3->setText(QStringLiteral("1"));
 }
 
 TEST_F(DtmfDialog, CancelAfterOpeningLeavesTheFileByteIdenticalAndOkStoresTheCorrectedOwnId)

@@ -81,6 +81,9 @@ TEST_F(Zdc1200Dialog, EditorsStayOpenUnstoredAcrossTabsAndOkStoresThem)
     Show(again);
     EXPECT_EQ(Cell(again, 3, 2), QStringLiteral("0A12"));
     EXPECT_EQ(Cell(again, 3, 1), again.logic.callTypeItems.at(0));
+    again.SSTTab0->setCurrentIndex(0);
+    again.txtText1[0]->setFocus();  // closed with the focus in a hexadecimal box
+    again.txtText1[0]->setText(QStringLiteral("7"));
 }
 
 TEST_F(Zdc1200Dialog, DefinedRowsSurviveSaveAsAndCancelKeepsTheFile)

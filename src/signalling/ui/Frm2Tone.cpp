@@ -418,3 +418,8 @@ void Frm2Tone::Install()
 {
     frmMain_Launchers::set(QStringLiteral("Frm2Tone"), &SignalUi::RunModal<Frm2Tone>);
 }
+
+Frm2Tone::~Frm2Tone()
+{
+    SignalUi::Quiesce(this);
+}

@@ -20,6 +20,7 @@ class Frm2Tone : public QDialog
     Q_OBJECT
 public:
     explicit Frm2Tone(QWidget* parent = nullptr);
+    ~Frm2Tone() override;
 
     // Registers "Frm2Tone" in the main window's launcher registry.
     static void Install();

@@ -269,3 +269,8 @@ void FrmDTMF::Install()
 {
     frmMain_Launchers::set(QStringLiteral("FrmDTMF"), &SignalUi::RunModal<FrmDTMF>);
 }
+
+FrmDTMF::~FrmDTMF()
+{
+    SignalUi::Quiesce(this);
+}

@@ -17,6 +17,7 @@ class FrmDTMF : public QDialog
     Q_OBJECT
 public:
     explicit FrmDTMF(QWidget* parent = nullptr);
+    ~FrmDTMF() override;
 
     // Registers "FrmDTMF" in the main window's launcher registry.
     static void Install();

@@ -77,3 +77,8 @@ void FrmDTMFSpecial::CommandOK_Click()
         write_(FrmDTMF_Logic::SpecialCode(Text1->text(), separator_, ownId_));
     accept();
 }
+
+FrmDTMFSpecial::~FrmDTMFSpecial()
+{
+    SignalUi::Quiesce(this);
+}

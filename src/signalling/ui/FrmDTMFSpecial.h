@@ -17,6 +17,7 @@ public:
     // write receives the composed code on OK.
     FrmDTMFSpecial(QString separator, QString ownId, std::function<void(const QString&)> write,
                    QWidget* parent = nullptr);
+    ~FrmDTMFSpecial() override;
 
     QComboBox* Combo1;
     QFrame* Frame1;

@@ -238,3 +238,8 @@ void Frm_MDC::Install()
 {
     frmMain_Launchers::set(QStringLiteral("Frm_MDC"), &SignalUi::RunModal<Frm_MDC>);
 }
+
+Frm_MDC::~Frm_MDC()
+{
+    SignalUi::Quiesce(this);
+}

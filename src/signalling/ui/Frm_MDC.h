@@ -20,6 +20,7 @@ class Frm_MDC : public QDialog
     Q_OBJECT
 public:
     explicit Frm_MDC(QWidget* parent = nullptr);
+    ~Frm_MDC() override;
 
     // Registers "Frm_MDC" in the main window's launcher registry (the tree leaf of the ID list).
     static void Install();

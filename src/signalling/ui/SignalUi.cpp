@@ -1,6 +1,7 @@
 #include "signalling/ui/SignalUi.h"
 
 #include "core/ModPubFun.h"
+#include "core/ui/TextBoxFilter.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -94,6 +95,15 @@ QTableWidget* MakeGrid(QWidget* parent, int rows, const QStringList& headers)
             g->setItem(r, c, item);
         }
     return g;
+}
+
+void Quiesce(QWidget* dialog)
+{
+    for (QLineEdit* box : dialog->findChildren<QLineEdit*>())
+        if (TextBoxFilter* f = TextBoxFilter::Of(box))
+            f->setRulesEnabled(false);
+    for (QObject* child : dialog->findChildren<QObject*>())
+        child->blockSignals(true);
 }
 
 void PlaceOverCell(QWidget* editor, const QTableWidget* grid, int row, int col, bool cellHeight)

@@ -27,6 +27,10 @@ QTableWidget* MakeGrid(QWidget* parent, int rows, const QStringList& headers);
 // Lays editor over cell (row, col), 1-based row; a drop-down list keeps its own height.
 void PlaceOverCell(QWidget* editor, const QTableWidget* grid, int row, int col, bool cellHeight);
 
+// Called from a dialog's destructor: its children's signals and the box filters' focus rules stop,
+// so nothing reaches the dialog's own members while Qt takes its widgets down.
+void Quiesce(QWidget* dialog);
+
 // Opens dialog D modally over the main window.
 template <typename D>
 void RunModal()
