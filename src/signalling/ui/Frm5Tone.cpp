@@ -1,5 +1,8 @@
 #include "signalling/ui/Frm5Tone.h"
 
+#include "signalling/ui/Frm5ToneDefTS.h"
+#include "signalling/ui/FrmSpecial.h"
+
 #include "core/ui/ModRidTextMenu.h"
 #include "core/ui/TextBoxFilter.h"
 #include "mainwin/frmMain_Launchers.h"
@@ -81,16 +84,12 @@ bool isEnter(QEvent* e)
 
 } // namespace
 
-std::function<void(Frm5Tone&)>& Frm5Tone::specialCallDialog()
+void Frm5Tone::runSpecialCall(int16_t target)
 {
-    static std::function<void(Frm5Tone&)> f;
-    return f;
-}
-
-std::function<void(Frm5Tone&)>& Frm5Tone::toneSetDialog()
-{
-    static std::function<void(Frm5Tone&)> f;
-    return f;
+    act([&] { logic_.PrepareSpecialCall(target); });
+    FrmSpecial dlg(logic_, this);
+    platform::prompt().exec(dlg);
+    ShowState();
 }
 
 void Frm5Tone::Install()
@@ -172,8 +171,11 @@ void Frm5Tone::buildControls()
     Command4 = new QPushButton(this);
     left->addWidget(Command4);
     connect(Command4, &QPushButton::clicked, this, [this] {
-        if (toneSetDialog())
-            toneSetDialog()(*this);
+        {
+            Frm5ToneDefTS dlg(this);
+            platform::prompt().exec(dlg);
+        }
+        // Confirmed or not, the table is drawn again.
         act([&] { logic_.ShowStandardTable(logic_.Combo1[1].text()); });
     });
     top->addLayout(left);
@@ -248,12 +250,7 @@ void Frm5Tone::buildControls()
     row1->addWidget(Command1);
     row1->addStretch(1);
     right->addLayout(row1);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        act([&] { logic_.PrepareSpecialCall(SpecialCallTarget::ListRow); });
-        if (specialCallDialog())
-            specialCallDialog()(*this);
-        ShowState();
-    });
+    connect(Command1, &QPushButton::clicked, this, [this] { runSpecialCall(SpecialCallTarget::ListRow); });
 
     auto* lower = new QHBoxLayout;
     auto* ptt = new QVBoxLayout;
@@ -277,12 +274,7 @@ void Frm5Tone::buildControls()
         ptt->addWidget(f);
         connect(Combo4[ku], &QComboBox::activated, this, [this, k](int pos) { act([&] { logic_.ChooseCombo4(k, pos); }); });
         connect(Combo5[ku], &QComboBox::activated, this, [this, k](int pos) { act([&] { logic_.ChooseCombo5(k, pos); }); });
-        connect(b, &QPushButton::clicked, this, [this, k] {
-            act([&] { logic_.PrepareSpecialCall(static_cast<int16_t>(k + 1)); });
-            if (specialCallDialog())
-                specialCallDialog()(*this);
-            ShowState();
-        });
+        connect(b, &QPushButton::clicked, this, [this, k] { runSpecialCall(static_cast<int16_t>(k + 1)); });
         TextBoxFilter::Of(Text4[ku])->options().onFocusOut = [this, k] { act([&] { logic_.Text4_LostFocus(k); }); };
     }
     lower->addLayout(ptt, 1);

@@ -25,9 +25,6 @@ public:
 
     // Registers the launcher "Frm5Tone" (settings leaf and the hidden view command).
     static void Install();
-    // Opens the composer and the tone-set dialog (replaced by tests).
-    static std::function<void(Frm5Tone&)>& specialCallDialog();
-    static std::function<void(Frm5Tone&)>& toneSetDialog();
 
     Frm5Tone_Logic& logic() { return logic_; }
     // Shows the logic's state in the controls.
@@ -74,6 +71,8 @@ private:
     void takeFocusRequest();
     void syncGridCurrent();
     void stopRules();
+    // The composer for the ID list (0) or a PTT-ID code (1, 2), modal over this window.
+    void runSpecialCall(int16_t target);
 
     Frm5Tone_Logic logic_;
     std::array<QLabel*, 13> Label1{};

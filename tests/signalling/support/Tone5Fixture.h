@@ -1,6 +1,7 @@
 #pragma once
 // Fixture of the five-tone editor tests: a language file whose OTHER and OPTION text n is "Tn" and
 // whose MSG 900C is "M900C", a fresh English codeplug, and the recording message fake.
+#include "FixtureLanguage.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
@@ -21,11 +22,6 @@
 #include <optional>
 #include <ostream>
 #include <set>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 // language/tone5.ini in a program folder of its own, current while the object lives.
 class Tone5Language
