@@ -34,6 +34,7 @@
 #include "listio/ui/Frm_ListFiles.h"
 #include "mainwin/ui/frmMain.h"
 #include "memmap/ModComm.h"
+#include "platform/AudioToneOutput.h"
 #include "platform/QtPrompter.h"
 #include "settings/ui/Frm_APRS.h"
 #include "settings/ui/Frm_OneKey.h"
@@ -85,6 +86,9 @@ struct AppWiring
         Frm_APRS::Install();         // the APRS settings dialog
         Frm5Tone::Install();         // the five-tone editor (settings leaf and the hidden view command)
         StartupHooks::hooks().showMainWindow = [] {
+            // Previews sound through the audio device when there is one, else they are silent waits.
+            if (auto* out = platform::tone::AudioToneOutput::CreateIfDevice())
+                platform::tone::setOutput(out);
             auto* w = new frmMain;
             w->setAttribute(Qt::WA_DeleteOnClose);
             w->show();
