@@ -43,11 +43,7 @@ Frm_X_CB::Frm_X_CB(QWidget* parent) : RecordEditorDialog(logic, QStringLiteral("
     connect(Text1[0], &QLineEdit::textChanged, this, [this] { logic.numberText = Text1[0]->text(); });
     connect(Text1[1], &QLineEdit::textChanged, this, [this] { logic.nameText = Text1[1]->text(); });
 
-    setTabOrder(Text1[0], Text1[1]);
-    setTabOrder(Text1[1], CommandOK);
-    setTabOrder(CommandOK, CommandCANCEL);
-    setTabOrder(CommandCANCEL, Command_Prev);
-    setTabOrder(Command_Prev, Command_Next);
+    ChainTabOrder({Text1[0], Text1[1], CommandOK, CommandCANCEL, Command_Prev, Command_Next});
 }
 
 void Frm_X_CB::ShowState()

@@ -55,7 +55,8 @@ Frm_X_Contact::Frm_X_Contact(QWidget* parent)
             };
         }
         AddTextBox(Text1[size_t(i)], o);
-        connect(Text1[size_t(i)], &QLineEdit::textChanged, this, [this, i] { logic.text[size_t(i)] = Text1[size_t(i)]->text(); });
+        connect(Text1[size_t(i)], &QLineEdit::textChanged, this,
+                [this, i] { logic.text[size_t(i)] = Text1[size_t(i)]->text(); });
     }
     for (int j = 0; j < 2; ++j) {
         Label2[size_t(j)] = new QLabel(this);
@@ -71,16 +72,15 @@ Frm_X_Contact::Frm_X_Contact(QWidget* parent)
         ShowState();
     });
 
-    QWidget* order[] = {Text1[1], Combo1[1], Text1[0], Combo1[0], Text1[2], Text1[3], Text1[4], Text1[5], Text1[6],
-                        CommandOK, CommandCANCEL, Command_Prev, Command_Next};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({Text1[1], Combo1[1], Text1[0], Combo1[0], Text1[2], Text1[3], Text1[4], Text1[5], Text1[6],
+                   CommandOK, CommandCANCEL, Command_Prev, Command_Next});
 }
 
 void Frm_X_Contact::layoutRows()
 {
     // Rows in tab order; hidden optional rows leave no gap.
-    QWidget* rows[] = {Text1[1], Combo1[1], Text1[0], Combo1[0], Text1[2], Text1[3], Text1[4], Text1[5], Text1[6]};
+    QWidget* rows[] = {Text1[1], Combo1[1], Text1[0], Combo1[0], Text1[2],
+                       Text1[3], Text1[4],  Text1[5], Text1[6]};
     int y = kTop;
     for (int r = 0; r < 9; ++r) {
         const bool optional = r >= 4;
@@ -113,7 +113,6 @@ void Frm_X_Contact::ShowState()
 
 void Frm_X_Contact::Install()
 {
-    frmMain_Launchers::set(QStringLiteral("Frm_X_Contact"), [] {
-        ShowModal<Frm_X_Contact>(dynamic_cast<QWidget*>(MainWindow::service()));
-    });
+    frmMain_Launchers::set(QStringLiteral("Frm_X_Contact"),
+                           [] { ShowModal<Frm_X_Contact>(dynamic_cast<QWidget*>(MainWindow::service())); });
 }

@@ -44,10 +44,7 @@ Frm_X_EMG_Code::Frm_X_EMG_Code(QWidget* parent)
     AddTextBox(Text1[0], code);
     connect(Text1[0], &QLineEdit::textChanged, this, [this] { logic.codeText = Text1[0]->text(); });
 
-    setTabOrder(Text1[0], CommandOK);
-    setTabOrder(CommandOK, CommandCANCEL);
-    setTabOrder(CommandCANCEL, Command_Prev);
-    setTabOrder(Command_Prev, Command_Next);
+    ChainTabOrder({Text1[0], CommandOK, CommandCANCEL, Command_Prev, Command_Next});
 }
 
 void Frm_X_EMG_Code::ShowState()

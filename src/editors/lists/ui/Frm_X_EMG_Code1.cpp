@@ -50,11 +50,7 @@ Frm_X_EMG_Code1::Frm_X_EMG_Code1(QWidget* parent)
         ShowState();
     });
 
-    setTabOrder(ComboBox1, txtText1);
-    setTabOrder(txtText1, CommandOK);
-    setTabOrder(CommandOK, CommandCANCEL);
-    setTabOrder(CommandCANCEL, Command_Prev);
-    setTabOrder(Command_Prev, Command_Next);
+    ChainTabOrder({ComboBox1, txtText1, CommandOK, CommandCANCEL, Command_Prev, Command_Next});
 }
 
 void Frm_X_EMG_Code1::ShowState()

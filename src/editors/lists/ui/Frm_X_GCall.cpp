@@ -3,6 +3,7 @@
 #include "core/MainWindowService.h"
 #include "core/ModFunLang.h"
 #include "core/ui/ListView.h"
+#include "editors/lists/ui/MemberPickerControls.h"
 #include "mainwin/frmMain_Launchers.h"
 
 #include <QLabel>
@@ -32,30 +33,11 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(170, 15, 300, 24);
 
-    const int listX[2] = {10, kWidth - 10 - kListWidth};
-    for (int k = 0; k < 2; ++k) {
-        Label3[size_t(k)] = new QLabel(this);
-        Label3[size_t(k)]->setObjectName(QStringLiteral("Label3_%1").arg(k));
-        Label3[size_t(k)]->setGeometry(listX[k], kListTop - 22, kListWidth, 20);
-        auto* lv = new ListView(this);
-        lv->setObjectName(QStringLiteral("ListView1_%1").arg(k));
-        lv->setGeometry(listX[k], kListTop, kListWidth, kListHeight);
-        lv->setColumns({QStringLiteral("Name"), QStringLiteral("ID"), QStringLiteral("Contact")});
-        lv->setColumnWidth(0, 140);
-        lv->setColumnHidden(Frm_X_GCall_Logic::kContactColumn, true);
-        lv->bind(k == 0 ? logic.available : logic.members);
-        ListView1[size_t(k)] = lv;
-    }
     const int midX = (kWidth - 60) / 2;
-    const auto button = [this](const QString& name, const QString& caption, const QRect& r) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        b->setGeometry(r);
-        return b;
-    };
-    CommandIn = button(QStringLiteral("CommandIn"), QStringLiteral(">>"), {midX, kListTop + 90, 60, 28});
-    CommandOut = button(QStringLiteral("CommandOut"), QStringLiteral("<<"), {midX, kListTop + 140, 60, 28});
+    const QStringList columns{QStringLiteral("Name"), QStringLiteral("ID"), QStringLiteral("Contact")};
+    AddMemberLists(this, {10, kWidth - 10 - kListWidth, kListTop, kListWidth, kListHeight, midX, kListTop + 90, kListTop + 140},
+                   {columns, columns, 140, Frm_X_GCall_Logic::kContactColumn}, logic.available, logic.members,
+                   {ListView1, Label3, CommandIn, CommandOut});
     PlaceButtons(kHeight - 40);
 
     Timer_Unload = new QTimer(this);
@@ -70,10 +52,8 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent)
     connect(CommandIn, &QPushButton::clicked, this, [this] { logic.CommandIn_Click(); });
     connect(CommandOut, &QPushButton::clicked, this, [this] { logic.CommandOut_Click(); });
 
-    QWidget* order[] = {Text1, ListView1[0], CommandIn, CommandOut, ListView1[1],
-                        CommandOK, CommandCANCEL, Command_Prev, Command_Next};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({Text1, ListView1[0], CommandIn, CommandOut, ListView1[1], CommandOK, CommandCANCEL, Command_Prev,
+                   Command_Next});
 }
 
 void Frm_X_GCall::ShowState()

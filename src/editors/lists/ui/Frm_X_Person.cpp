@@ -58,11 +58,7 @@ Frm_X_Person::Frm_X_Person(QWidget* parent)
     connect(Text1[1], &QLineEdit::textChanged, this, [this] { logic.nameText = Text1[1]->text(); });
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) { logic.ccIndex = i; });
 
-    setTabOrder(Text1[0], Text1[1]);
-    setTabOrder(Text1[1], CommandOK);
-    setTabOrder(CommandOK, CommandCANCEL);
-    setTabOrder(CommandCANCEL, Command_Prev);
-    setTabOrder(Command_Prev, Command_Next);
+    ChainTabOrder({Text1[0], Text1[1], CommandOK, CommandCANCEL, Command_Prev, Command_Next});
 }
 
 void Frm_X_Person::ShowState()

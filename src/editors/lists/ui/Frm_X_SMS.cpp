@@ -76,12 +76,7 @@ Frm_X_SMS::Frm_X_SMS(QWidget* parent)
     connect(Combo1[0], &QComboBox::currentIndexChanged, this, [this](int i) { logic.statusIndex = i; });
     connect(Combo1[1], &QComboBox::currentIndexChanged, this, [this](int i) { logic.sendTypeIndex = i; });
 
-    setTabOrder(Text1_1, Combo1[0]);
-    setTabOrder(Combo1[0], CommandOK);
-    setTabOrder(CommandOK, CommandCANCEL);
-    setTabOrder(CommandCANCEL, CommandClose);
-    setTabOrder(CommandClose, Command_Prev);
-    setTabOrder(Command_Prev, Command_Next);
+    ChainTabOrder({Text1_1, Combo1[0], CommandOK, CommandCANCEL, CommandClose, Command_Prev, Command_Next});
 }
 
 QString Frm_X_SMS::ToDisplayText(const QString& stored)

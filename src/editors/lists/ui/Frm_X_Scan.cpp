@@ -3,6 +3,7 @@
 #include "core/MainWindowService.h"
 #include "core/ModFunLang.h"
 #include "core/ui/ListView.h"
+#include "editors/lists/ui/MemberPickerControls.h"
 #include "mainwin/frmMain_Launchers.h"
 
 #include <QComboBox>
@@ -20,15 +21,6 @@ constexpr int kComboWidth = 170;
 constexpr int kListTop = 30;
 constexpr int kListHeight = 300;
 constexpr int kListWidth = 225;
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QRect& r)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setGeometry(r);
-    return b;
-}
 
 } // namespace
 
@@ -68,46 +60,16 @@ Frm_X_Scan::Frm_X_Scan(QWidget* parent)
 
     const int pickerX = kComboX + kComboWidth + 20;
     const int listX[2] = {pickerX, Frame1->width() - 10 - kListWidth};
-    for (int k = 0; k < 2; ++k) {
-        Label3[size_t(k)] = new QLabel(Frame1);
-        Label3[size_t(k)]->setObjectName(QStringLiteral("Label3_%1").arg(k));
-        Label3[size_t(k)]->setGeometry(listX[k], kListTop - 22, kListWidth, 20);
-        auto* lv = new ListView(Frame1);
-        lv->setObjectName(QStringLiteral("ListView1_%1").arg(k));
-        lv->setGeometry(listX[k], kListTop, kListWidth, kListHeight);
-        QStringList headers{QStringLiteral("ChannelID"), QStringLiteral("ChannelName"), QStringLiteral("ChannelSort")};
-        if (k == 1)
-            headers << QStringLiteral("ChannelUpDown");
-        lv->setColumns(headers);
-        lv->setColumnWidth(0, 70);
-        lv->setColumnHidden(Frm_X_Scan_Logic::kNumberColumn, true);
-        if (k == 1)
-            lv->setColumnHidden(Frm_X_Scan_Logic::kUpDownColumn, true);
-        lv->bind(k == 0 ? logic.available : logic.members);
-        ListView1[size_t(k)] = lv;
-    }
     const int midX = (listX[0] + kListWidth + listX[1] - 60) / 2;
-    CommandIn = makeButton(Frame1, QStringLiteral("CommandIn"), QStringLiteral(">>"), {midX, kListTop + 90, 60, 28});
-    CommandOut = makeButton(Frame1, QStringLiteral("CommandOut"), QStringLiteral("<<"), {midX, kListTop + 140, 60, 28});
+    AddMemberLists(Frame1, {listX[0], listX[1], kListTop, kListWidth, kListHeight, midX, kListTop + 90, kListTop + 140},
+                   ChannelPickerColumns(), logic.available, logic.members, {ListView1, Label3, CommandIn, CommandOut});
 
     const int orderY = kListTop + kListHeight + 8;
-    Label4 = new QLabel(QStringLiteral("Order By"), Frame1);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setGeometry(listX[0], orderY, 60, 26);
-    Label5 = new QLabel(QStringLiteral("Order By"), Frame1);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setGeometry(listX[1] - 52, orderY, 62, 26);
-    const char* captions[6] = {"&ID", "&Name", "&Up", "&Down", "&ID", "&Name"};
-    for (int i = 0; i < 6; ++i) {
-        const int x = i < 4 ? listX[1] + 16 + 52 * i : listX[0] + 62 + 60 * (i - 4);
-        const int w = i < 4 ? 50 : 58;
-        Command_Order[size_t(i)] = makeButton(Frame1, QStringLiteral("Command_Order_%1").arg(i),
-                                              QString::fromLatin1(captions[i]), {x, orderY, w, 26});
-        connect(Command_Order[size_t(i)], &QPushButton::clicked, this, [this, i] {
-            logic.Command_Order_Click(i);
-            ShowState();
-        });
-    }
+    AddOrderButtons(Frame1, {orderY, listX[0], 60, listX[1] - 52, 62, listX[1] + 16, 52, 50, listX[0] + 62, 60, 58},
+                    Label4, Label5, Command_Order, [this](int i) {
+                        logic.Command_Order_Click(i);
+                        ShowState();
+                    });
     PlaceButtons(kHeight - 40);
 
     TextBoxFilter::Options name;
@@ -130,12 +92,10 @@ Frm_X_Scan::Frm_X_Scan(QWidget* parent)
         ShowState();
     });
 
-    QWidget* order[] = {Text1, Combo1[1], Combo1[2], Combo1[3], Combo1[4], Combo1[5], Combo1[6], Combo1[7],
-                        Combo1[8], Combo1[9], ListView1[0], CommandIn, CommandOut, ListView1[1],
-                        Command_Order[4], Command_Order[5], Command_Order[0], Command_Order[1],
-                        Command_Order[2], Command_Order[3], CommandOK, CommandCANCEL, Command_Prev, Command_Next};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({Text1, Combo1[1], Combo1[2], Combo1[3], Combo1[4], Combo1[5], Combo1[6], Combo1[7], Combo1[8],
+                   Combo1[9], ListView1[0], CommandIn, CommandOut, ListView1[1], Command_Order[4], Command_Order[5],
+                   Command_Order[0], Command_Order[1], Command_Order[2], Command_Order[3], CommandOK, CommandCANCEL,
+                   Command_Prev, Command_Next});
 }
 
 void Frm_X_Scan::ShowState()

@@ -75,10 +75,8 @@ Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent)
     connect(Combo1[0], &QComboBox::currentIndexChanged, this, [this](int i) { logic.ccIndex = i; });
     connect(Combo1[1], &QComboBox::currentIndexChanged, this, [this](int i) { logic.slotIndex = i; });
 
-    QWidget* order[] = {TextBox1[0], TextBox1[1], Combo1[0], Combo1[1], TextBox1[2],
-                        CommandOK, CommandCANCEL, Command_Prev, Command_Next};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    ChainTabOrder({TextBox1[0], TextBox1[1], Combo1[0], Combo1[1], TextBox1[2], CommandOK, CommandCANCEL,
+                   Command_Prev, Command_Next});
 }
 
 void Frm_X_WanderCH::ShowState()
@@ -101,7 +99,6 @@ void Frm_X_WanderCH::ShowState()
 
 void Frm_X_WanderCH::Install()
 {
-    frmMain_Launchers::set(QStringLiteral("Frm_X_WanderCH"), [] {
-        ShowModal<Frm_X_WanderCH>(dynamic_cast<QWidget*>(MainWindow::service()));
-    });
+    frmMain_Launchers::set(QStringLiteral("Frm_X_WanderCH"),
+                           [] { ShowModal<Frm_X_WanderCH>(dynamic_cast<QWidget*>(MainWindow::service())); });
 }

@@ -145,3 +145,13 @@ int RecordEditorDialog::RunModal(QDialog& dlg)
 {
     return platform::prompt().exec(dlg);
 }
+
+void RecordEditorDialog::ChainTabOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* w : order) {
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+}

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QList>
 
+#include <initializer_list>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -61,6 +63,8 @@ protected:
     static void ShowCombo(QComboBox* combo, const ComboState& state);
     // A label with the text of a language id, right-aligned, 100 twips left of its control.
     static void PlaceLabel(QLabel* label, const QString& text, const QWidget* control);
+    // Sets the tab order to the order of the list.
+    static void ChainTabOrder(std::initializer_list<QWidget*> order);
     // Puts the four buttons in a row at y: Prev, Next on the left, OK, Cancel on the right.
     void PlaceButtons(int y);
 
