@@ -744,11 +744,7 @@ void Frm5Tone_Logic::Text2_LostFocus()
     }
     OldOwnId = ModShowFreFun::RTrimNul(gTone5Edit.UncodeTones);
     gTone5Edit.UncodeTones = Text2.text;
-    if (Text3.visible) {
-        CommitGridCell(CurTone5Row, CurTone5Col);
-        Text3.visible = false;
-        CurTone5Row = 0;
-    }
+    closeTonesEditor();
     SaveToRecord();
     UpdateSelfIdCodes();
     ShowRecord();
@@ -825,13 +821,23 @@ void Frm5Tone_Logic::UpdateSelfIdCodes()
     update(gTone5Edit.PttIdEnd);
 }
 
-void Frm5Tone_Logic::PrepareSpecialCall(int16_t target)
+void Frm5Tone_Logic::closeTonesEditor()
 {
-    if (target == SpecialCallTarget::ListRow && Text3.visible) {
+    if (Text3.visible) {
         CommitGridCell(CurTone5Row, CurTone5Col);
         Text3.visible = false;
         CurTone5Row = 0;
+    } else if (CurTone5Col == 2) {
+        // A tones editor hidden by a scroll was committed then; remembering its cell would let
+        // the next cell entry write its old text over the row that is about to change.
+        CurTone5Row = 0;
     }
+}
+
+void Frm5Tone_Logic::PrepareSpecialCall(int16_t target)
+{
+    if (target == SpecialCallTarget::ListRow)
+        closeTonesEditor();
     gSpecialCallTarget = target;
 }
 

@@ -167,6 +167,8 @@ public:
 
 private:
     void hideEditors();
+    // Commits and closes an open tones editor (and forgets one a scroll hid).
+    void closeTonesEditor();
     void showRow(int i);
     void showPttId(int k);
     void saveRow(int i);

@@ -2,6 +2,7 @@
 // repeat-tone reading of a code, and codes following an own-ID change.
 #include "support/Tone5Fixture.h"
 
+#include "codeplug/ModPreFile.h"
 #include "signalling/FrmSpecial_Logic.h"
 #include "signalling/ui/Frm5Tone.h"
 #include "signalling/ui/FrmSpecial.h"
@@ -9,7 +10,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGroupBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -150,15 +154,27 @@ TEST_F(FivetonecomposerTest, Mid5ToneNoEAndOwnIdChange)
     EXPECT_EQ(cell(1, 1), QStringLiteral("ANI"));
 }
 
-TEST_F(FivetonecomposerTest, EndToEndAniRowFollowsTheOwnId)
+TEST_F(FivetonecomposerTest, EndToEndAniRowFollowsTheOwnIdThroughTheFile)
 {
-    // Own ID 67890, ANI 12345 with separator D into row 5 through the windows, OK.
+    QTemporaryDir user;
+    ASSERT_TRUE(user.isValid());
+    setenv("T410_USER_DIR", user.path().toLocal8Bit().constData(), 1);
+    const QString path = user.filePath(QStringLiteral("fivetone.rdt"));
+    auto saveAndReopen = [&] {
+        ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path));
+        ResetCodeplugState();
+        ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path));
+    };
+    prompter.shown.clear();
+
+    // Own ID 67890, ANI 12345 with separator D into row 5 through the windows, OK, saved.
     gTone5.UncodeTones = QStringLiteral("67890");
     {
         Frm5Tone w;
         w.MSHFlexGrid1->setCurrentCell(4, 0);
         prompter.onExec = [](QDialog& d) {
             auto& s = dynamic_cast<FrmSpecial&>(d);
+            EXPECT_EQ(s.Combo1[0]->currentText(), QStringLiteral("4"));
             s.Combo1[1]->setCurrentIndex(1);
             emit s.Combo1[1]->activated(1);
             s.Text1[1]->setText(QStringLiteral("12345"));
@@ -170,9 +186,13 @@ TEST_F(FivetonecomposerTest, EndToEndAniRowFollowsTheOwnId)
         w.Command1->click();
         prompter.onExec = nullptr;
         w.CommandOK->click();
-        ASSERT_TRUE(messages().isEmpty()) << messages().join(u'|').toStdString();
     }
+    saveAndReopen();
+    ASSERT_TRUE(messages().filter(QStringLiteral("M900C")).isEmpty()) << messages().join(u'|').toStdString();
     EXPECT_EQ(ModShowFreFun::RTrimNul(row(gTone5, 5).Tones), QStringLiteral("12345D67890"));
+    EXPECT_EQ(gTone5.ANI_InterChar, 13);
+
+    // Reopened: row 5 is an ANI call; the own ID becomes 54321, OK, saved, reopened.
     {
         Frm5Tone w;
         EXPECT_EQ(w.MSHFlexGrid1->item(4, 1)->text(), QStringLiteral("ANI"));
@@ -181,7 +201,64 @@ TEST_F(FivetonecomposerTest, EndToEndAniRowFollowsTheOwnId)
         w.logic().Text2_LostFocus();
         w.CommandOK->click();
     }
+    saveAndReopen();
     EXPECT_EQ(ModShowFreFun::RTrimNul(row(gTone5, 5).Tones), QStringLiteral("12345D54321"));
+    {
+        Frm5Tone w;
+        EXPECT_EQ(w.MSHFlexGrid1->item(4, 1)->text(), QStringLiteral("ANI"));
+        EXPECT_EQ(w.MSHFlexGrid1->item(4, 2)->text(), QStringLiteral("12345D"));
+        EXPECT_EQ(w.Text2->text(), QStringLiteral("54321"));
+    }
+    unsetenv("T410_USER_DIR");
+}
+
+TEST_F(FivetonecomposerTest, ATonesEditorHiddenByAScrollDoesNotOverwriteTheComposedRow)
+{
+    setCode(row(gTone5, 5), QStringLiteral("123"));
+    load();
+    ed.Text2.text = QStringLiteral("67890");
+    ed.SetCurrentCell(5, 2);
+    ed.Scroll();
+    ed.PrepareSpecialCall(SpecialCallTarget::ListRow);
+    FrmSpecial_Logic s(ed);
+    s.Form_Load();
+    s.ChooseKind(FrmSpecial_Logic::PttId);
+    ASSERT_TRUE(s.CommandOK_Click());
+    ed.SetCurrentCell(6, 5);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(row(gTone5Edit, 5).Tones), QStringLiteral("E6SelfID"));
+    EXPECT_EQ(cell(5, 1), QStringLiteral("PTTID"));
+}
+
+TEST_F(FivetonecomposerTest, ComposerWindow)
+{
+    // PTT-ID begin: the row chooser is hidden, its label names the code.
+    load();
+    ed.Text2.text = QStringLiteral("12345");
+    ed.PrepareSpecialCall(SpecialCallTarget::PttIdBegin);
+    {
+        FrmSpecial w(ed, nullptr);
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("T60062"));
+        EXPECT_TRUE(w.Combo1[0]->isHidden());
+        EXPECT_EQ(w.CommandOK->text(), QStringLiteral("T60024"));
+        ASSERT_TRUE(ShowAndActivate(w));
+        EXPECT_TRUE(w.MessageFrame->isVisible());
+        EXPECT_FALSE(w.AniFrame->isVisible());
+        // A short called ID is reported when its box is left; the focus goes on.
+        w.Text1[0]->setFocus();
+        QTest::keyClicks(w.Text1[0], "1a2b");
+        EXPECT_EQ(w.Text1[0]->text(), QStringLiteral("1A2"));
+        QTest::keyClick(w.Text1[0], Qt::Key_Return);
+        EXPECT_TRUE(w.Text2->hasFocus());
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("M900C")});
+        QTest::keyClicks(w.Text2, "hi 1");
+        EXPECT_EQ(w.Text2->text(), QStringLiteral("HI1"));
+        // Cancel closes without a check and writes nothing.
+        w.Text1[0]->setFocus();
+        w.CommandCANCEL->click();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(messages().size(), 1);
+        EXPECT_EQ(ed.Text4[0].text, QString());
+    }
 }
 
 TEST_F(FivetonecomposerTest, FiltersOfTheComposerBoxes)

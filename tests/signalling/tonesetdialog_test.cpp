@@ -2,9 +2,11 @@
 #include "support/Tone5Fixture.h"
 
 #include "signalling/Frm5ToneDefTS_Logic.h"
+#include "signalling/ui/Frm5Tone.h"
 #include "signalling/ui/Frm5ToneDefTS.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -87,6 +89,45 @@ TEST_F(TonesetdialogTest, KeysAndCancelInTheWindow)
     EXPECT_TRUE(w.isVisible());  // Enter moved on without pressing OK
     w.CommandCANCEL->click();
     EXPECT_EQ(gTone5Edit.UserToneSet, before);
+}
+
+TEST_F(TonesetdialogTest, ClosingTheWindowStoresNothing)
+{
+    const auto before = gTone5Edit.UserToneSet;
+    Frm5ToneDefTS w(nullptr);
+    ASSERT_TRUE(ShowAndActivate(w));
+    w.Text1[0]->setFocus();
+    w.Text1[0]->setText(QStringLiteral("1000"));
+    w.Text1[1]->setFocus();
+    EXPECT_EQ(w.Text1[0]->text(), QStringLiteral("1000"));
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(gTone5Edit.UserToneSet, before);
+}
+
+// The editor's button: the dialog edits the working copy only, and the tone table is drawn again
+// for the decode standard shown (the user-defined set only when the list names none).
+TEST_F(TonesetdialogTest, EditorRedrawsItsToneTable)
+{
+    const auto stored = gTone5.UserToneSet;
+    for (const bool named : {true, false}) {
+        gTone5.UncodeToneSet = named ? 0 : 15;
+        Frm5Tone w;
+        prompter.onExec = [](QDialog& d) {
+            auto& ts = dynamic_cast<Frm5ToneDefTS&>(d);
+            ts.Text1[0]->setText(QStringLiteral("1000"));
+            ts.CommandOK->click();
+            return d.result();
+        };
+        w.Command4->click();
+        prompter.onExec = nullptr;
+        EXPECT_EQ(gTone5Edit.UserToneSet[0], 10000);
+        const QString table = w.Text1->toPlainText();
+        EXPECT_EQ(table.contains(QStringLiteral("0 1000.0")), !named) << table.toStdString();
+        EXPECT_EQ(table.startsWith(QStringLiteral("ZVEI1")), named);
+        w.CommandCANCEL->click();
+        EXPECT_EQ(gTone5.UserToneSet, stored);
+    }
 }
 
 } // namespace
