@@ -74,6 +74,7 @@ TEST_F(TonesetdialogTest, KeysAndCancelInTheWindow)
     EXPECT_EQ(w.CommandOK->text(), QStringLiteral("T90000"));
     EXPECT_EQ(w.CommandCANCEL->text(), QStringLiteral("T90001"));
     ASSERT_TRUE(ShowAndActivate(w));
+    EXPECT_FALSE(w.CommandOK->isDefault());  // Enter presses no button
     QLineEdit* b = w.Text1[0];
     b->setFocus();
     b->selectAll();

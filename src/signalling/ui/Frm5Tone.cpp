@@ -2,6 +2,7 @@
 
 #include "signalling/ui/Frm5ToneDefTS.h"
 #include "signalling/ui/FrmSpecial.h"
+#include "signalling/ui/Tone5Ui.h"
 
 #include "core/ui/ModRidTextMenu.h"
 #include "core/ui/TextBoxFilter.h"
@@ -38,34 +39,9 @@ int px(int twips)
 const QColor kHeaderText(0, 0, 155);
 const QColor kRowNumberText(0, 0, 255);
 
-QLabel* rightLabel(QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-// Label column right-aligned, 100 twips (7 px) before the controls.
-QGridLayout* labelGrid()
-{
-    auto* g = new QGridLayout;
-    g->setHorizontalSpacing(px(100));
-    g->setColumnStretch(1, 1);
-    return g;
-}
-
-void showList(QComboBox* c, const Tone5List& l)
-{
-    QStringList now;
-    for (int i = 0; i < c->count(); ++i)
-        now << c->itemText(i);
-    if (now != l.items) {
-        c->clear();
-        c->addItems(l.items);
-    }
-    c->setCurrentIndex(l.index < c->count() ? l.index : -1);
-    c->setEnabled(l.enabled);
-}
+using Tone5Ui::LabelGrid;
+using Tone5Ui::RightLabel;
+using Tone5Ui::ShowList;
 
 void showBox(QLineEdit* b, const Tone5Box& box)
 {
@@ -145,16 +121,16 @@ void Frm5Tone::buildControls()
 
     // Decode settings and the tone table.
     auto* left = new QVBoxLayout;
-    auto* settings = labelGrid();
+    auto* settings = LabelGrid();
     Text2 = addBox(Control::Text2, Frm5Tone_Logic::kOwnIdChars, true, true);
-    Label1[0] = rightLabel(this);
+    Label1[0] = RightLabel(this);
     settings->addWidget(Label1[0], 0, 0);
     settings->addWidget(Text2, 0, 1);
     for (int i = 1; i <= 12; ++i) {
         auto* c = new QComboBox(this);
         c->setObjectName(QStringLiteral("Combo1_%1").arg(i));
         Combo1[static_cast<std::size_t>(i)] = c;
-        Label1[static_cast<std::size_t>(i)] = rightLabel(this);
+        Label1[static_cast<std::size_t>(i)] = RightLabel(this);
         settings->addWidget(Label1[static_cast<std::size_t>(i)], i, 0);
         settings->addWidget(c, i, 1);
         connect(c, &QComboBox::activated, this, [this, i](int pos) { act([&] { logic_.ChooseCombo1(i, pos); }); });
@@ -258,8 +234,8 @@ void Frm5Tone::buildControls()
         const auto ku = static_cast<std::size_t>(k);
         auto* f = new QGroupBox(this);
         Frame1[ku] = f;
-        auto* g = labelGrid();
-        Label2[ku] = rightLabel(f);
+        auto* g = LabelGrid();
+        Label2[ku] = RightLabel(f);
         Text4[ku] = addBox(k == 0 ? Control::Text4_0 : Control::Text4_1, Frm5Tone_Logic::kPttIdChars, true, true);
         Combo4[ku] = new QComboBox(f);
         Combo5[ku] = new QComboBox(f);
@@ -280,11 +256,11 @@ void Frm5Tone::buildControls()
     lower->addLayout(ptt, 1);
 
     Frame3 = new QGroupBox(this);
-    auto* info = labelGrid();
-    Label3 = rightLabel(Frame3);
+    auto* info = LabelGrid();
+    Label3 = RightLabel(Frame3);
     Combo6 = new QComboBox(Frame3);
     for (std::size_t i = 0; i < 4; ++i)
-        Label4[i] = rightLabel(Frame3);
+        Label4[i] = RightLabel(Frame3);
     Combo7[0] = new QComboBox(Frame3);
     Combo7[1] = new QComboBox(Frame3);
     Text5 = addBox(Control::Text5, Frm5Tone_Logic::kInfoTonesChars, true, true);
@@ -306,15 +282,7 @@ void Frm5Tone::buildControls()
     connect(Combo7[1], &QComboBox::activated, this, [this](int pos) { act([&] { logic_.ChooseCombo7(1, pos); }); });
     right->addLayout(lower);
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCANCEL = new QPushButton(this);
-    CommandCANCEL->setObjectName(QStringLiteral("CommandCANCEL"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCANCEL);
-    right->addLayout(buttons);
+    right->addLayout(Tone5Ui::OkCancelRow(this, CommandOK, CommandCANCEL));
     top->addLayout(right, 1);
     connect(CommandOK, &QPushButton::clicked, this, [this] {
         bool done = false;
@@ -333,18 +301,8 @@ void Frm5Tone::buildControls()
 QLineEdit* Frm5Tone::addBox(Control which, int limit, bool blockClipboard, bool enterToTab)
 {
     auto* box = new QLineEdit(this);
-    box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    TextBoxFilter::Options o;
-    o.blockClipboard = blockClipboard;
-    o.enterToTab = enterToTab;
-    // Typing limit: counted over typed characters only; text the program sets stays whole.
-    o.keyHook = [which, limit, box](int k) {
-        k = Frm5Tone_Logic::FilterKey(which, k);
-        if (k >= 32 && k != 127 && box->text().size() - box->selectedText().size() >= limit)
-            return 0;
-        return k;
-    };
-    filters_ << TextBoxFilter::Install(box, o);
+    filters_ << Tone5Ui::FilterBox(box, limit, [which](int k) { return Frm5Tone_Logic::FilterKey(which, k); },
+                                   blockClipboard, enterToTab);
     connect(box, &QLineEdit::textChanged, this, [this, which, box] {
         if (showing_)
             return;
@@ -378,7 +336,7 @@ void Frm5Tone::ShowState()
     showing_ = true;
     showBox(Text2, logic_.Text2);
     for (int i = 1; i <= 12; ++i)
-        showList(Combo1[static_cast<std::size_t>(i)], logic_.Combo1[static_cast<std::size_t>(i)]);
+        ShowList(Combo1[static_cast<std::size_t>(i)], logic_.Combo1[static_cast<std::size_t>(i)]);
     Check1->setChecked(logic_.Check1 != 0);
     if (Text1->toPlainText() != QString(logic_.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
         Text1->setPlainText(QString(logic_.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
@@ -390,18 +348,18 @@ void Frm5Tone::ShowState()
                 it->setText(t);
         }
     showBox(Text3, logic_.Text3);
-    showList(Combo2, logic_.Combo2);
-    showList(Combo3, logic_.Combo3);
+    ShowList(Combo2, logic_.Combo2);
+    ShowList(Combo3, logic_.Combo3);
     showBox(Text6, logic_.Text6);
     for (std::size_t k = 0; k < 2; ++k) {
         showBox(Text4[k], logic_.Text4[k]);
-        showList(Combo4[k], logic_.Combo4[k]);
-        showList(Combo5[k], logic_.Combo5[k]);
+        ShowList(Combo4[k], logic_.Combo4[k]);
+        ShowList(Combo5[k], logic_.Combo5[k]);
     }
     Frame3->setTitle(logic_.Frame3);
-    showList(Combo6, logic_.Combo6);
-    showList(Combo7[0], logic_.Combo7[0]);
-    showList(Combo7[1], logic_.Combo7[1]);
+    ShowList(Combo6, logic_.Combo6);
+    ShowList(Combo7[0], logic_.Combo7[0]);
+    ShowList(Combo7[1], logic_.Combo7[1]);
     showBox(Text5, logic_.Text5);
     showBox(Text7, logic_.Text7);
     syncGridCurrent();

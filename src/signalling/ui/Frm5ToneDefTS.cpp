@@ -2,6 +2,7 @@
 
 #include "core/ui/ModPubFun_Captions.h"
 #include "core/ui/TextBoxFilter.h"
+#include "signalling/ui/Tone5Ui.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,39 +24,22 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : QDialog(parent)
         auto* label = new QLabel(QString::number(i, 16).toUpper(), this);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* box = new QLineEdit(logic_.Text1[iu], this);
-        box->setAttribute(Qt::WA_InputMethodEnabled, false);
         Text1[iu] = box;
         // Digits 0..7 on the left, 8..F on the right.
         grid->addWidget(label, i % 8, (i / 8) * 2);
         grid->addWidget(box, i % 8, (i / 8) * 2 + 1);
-        TextBoxFilter::Options o;
-        o.blockClipboard = true;
-        o.enterToTab = true;
-        o.keyHook = [box](int k) {
-            k = Frm5ToneDefTS_Logic::FilterKey(k);
-            if (k >= 32 && k != 127 && box->text().size() - box->selectedText().size() >= Frm5ToneDefTS_Logic::kBoxChars)
-                return 0;
-            return k;
-        };
-        o.onFocusOut = [this, i, box] {
+        TextBoxFilter* f = Tone5Ui::FilterBox(box, Frm5ToneDefTS_Logic::kBoxChars, &Frm5ToneDefTS_Logic::FilterKey, true, true);
+        f->options().onFocusOut = [this, i, box] {
             logic_.Text1[static_cast<std::size_t>(i)] = box->text();
             logic_.Text1_LostFocus(i);
             box->setText(logic_.Text1[static_cast<std::size_t>(i)]);
         };
-        filters_ << TextBoxFilter::Install(box, o);
+        filters_ << f;
         connect(box, &QLineEdit::textChanged, this, [this, iu, box] { logic_.Text1[iu] = box->text(); });
     }
     top->addLayout(grid);
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCANCEL = new QPushButton(this);
-    CommandCANCEL->setObjectName(QStringLiteral("CommandCANCEL"));
+    top->addLayout(Tone5Ui::OkCancelRow(this, CommandOK, CommandCANCEL));
     ModPubFun::SetOkCancelCaption(this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCANCEL);
-    top->addLayout(buttons);
     for (int i = 1; i < Frm5ToneDefTS_Logic::kBoxes; ++i)
         setTabOrder(Text1[static_cast<std::size_t>(i - 1)], Text1[static_cast<std::size_t>(i)]);
     setTabOrder(Text1.back(), CommandOK);

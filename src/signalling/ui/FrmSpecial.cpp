@@ -1,6 +1,7 @@
 #include "signalling/ui/FrmSpecial.h"
 
 #include "core/ui/TextBoxFilter.h"
+#include "signalling/ui/Tone5Ui.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,41 +12,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* rightLabel(QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QGridLayout* labelGrid()
-{
-    auto* g = new QGridLayout;
-    g->setHorizontalSpacing(7);  // 100 twips between a label and its control
-    g->setColumnStretch(1, 1);
-    return g;
-}
-
-void showList(QComboBox* c, const Tone5List& l)
-{
-    if (c->count() != l.count()) {
-        c->clear();
-        c->addItems(l.items);
-    }
-    c->setCurrentIndex(l.index < c->count() ? l.index : -1);
-}
-
-} // namespace
+using Tone5Ui::LabelGrid;
+using Tone5Ui::RightLabel;
+using Tone5Ui::ShowList;
 
 FrmSpecial::FrmSpecial(Frm5Tone_Logic& editor, QWidget* parent) : QDialog(parent), logic_(editor)
 {
     setObjectName(QStringLiteral("FrmSpecial"));
     auto* top = new QVBoxLayout(this);
-    auto* head = labelGrid();
+    auto* head = LabelGrid();
     for (std::size_t i = 0; i < 2; ++i) {
-        Label1[i] = rightLabel(this);
+        Label1[i] = RightLabel(this);
         Combo1[i] = new QComboBox(this);
         head->addWidget(Label1[i], static_cast<int>(i), 0);
         head->addWidget(Combo1[i], static_cast<int>(i), 1);
@@ -58,10 +35,10 @@ FrmSpecial::FrmSpecial(Frm5Tone_Logic& editor, QWidget* parent) : QDialog(parent
     });
 
     MessageFrame = new QGroupBox(this);
-    auto* m = labelGrid();
-    Label2[0] = rightLabel(MessageFrame);
+    auto* m = LabelGrid();
+    Label2[0] = RightLabel(MessageFrame);
     Text1[0] = addBox(FrmSpecial_Logic::Box::Text1_0, FrmSpecial_Logic::kCalledIdChars, logic_.Text1[0]);
-    Label3 = rightLabel(MessageFrame);
+    Label3 = RightLabel(MessageFrame);
     Text2 = addBox(FrmSpecial_Logic::Box::Text2, FrmSpecial_Logic::kMessageChars, logic_.Text2);
     m->addWidget(Label2[0], 0, 0);
     m->addWidget(Text1[0], 0, 1);
@@ -71,10 +48,10 @@ FrmSpecial::FrmSpecial(Frm5Tone_Logic& editor, QWidget* parent) : QDialog(parent
     top->addWidget(MessageFrame);
 
     AniFrame = new QGroupBox(this);
-    auto* a = labelGrid();
-    Label2[1] = rightLabel(AniFrame);
+    auto* a = LabelGrid();
+    Label2[1] = RightLabel(AniFrame);
     Text1[1] = addBox(FrmSpecial_Logic::Box::Text1_1, FrmSpecial_Logic::kCalledIdChars, logic_.Text1[1]);
-    Label5 = rightLabel(AniFrame);
+    Label5 = RightLabel(AniFrame);
     Combo3 = new QComboBox(AniFrame);
     a->addWidget(Label2[1], 0, 0);
     a->addWidget(Text1[1], 0, 1);
@@ -91,15 +68,7 @@ FrmSpecial::FrmSpecial(Frm5Tone_Logic& editor, QWidget* parent) : QDialog(parent
             logic_.Text1_LostFocus(i);
         };
 
-    CommandOK = new QPushButton(this);
-    CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCANCEL = new QPushButton(this);
-    CommandCANCEL->setObjectName(QStringLiteral("CommandCANCEL"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(CommandOK);
-    buttons->addWidget(CommandCANCEL);
-    top->addLayout(buttons);
+    top->addLayout(Tone5Ui::OkCancelRow(this, CommandOK, CommandCANCEL));
     connect(CommandOK, &QPushButton::clicked, this, [this] {
         if (logic_.CommandOK_Click()) {
             for (TextBoxFilter* f : filters_)
@@ -128,17 +97,8 @@ FrmSpecial::FrmSpecial(Frm5Tone_Logic& editor, QWidget* parent) : QDialog(parent
 QLineEdit* FrmSpecial::addBox(FrmSpecial_Logic::Box which, int limit, Tone5Box& state)
 {
     auto* box = new QLineEdit(this);
-    box->setAttribute(Qt::WA_InputMethodEnabled, false);
-    TextBoxFilter::Options o;
-    o.blockClipboard = true;
-    o.enterToTab = true;
-    o.keyHook = [which, limit, box](int k) {
-        k = FrmSpecial_Logic::FilterKey(which, k);
-        if (k >= 32 && k != 127 && box->text().size() - box->selectedText().size() >= limit)
-            return 0;
-        return k;
-    };
-    filters_ << TextBoxFilter::Install(box, o);
+    filters_ << Tone5Ui::FilterBox(box, limit, [which](int k) { return FrmSpecial_Logic::FilterKey(which, k); }, true,
+                                   true);
     connect(box, &QLineEdit::textChanged, this, [this, box, &state] {
         if (!showing_)
             state.text = box->text();
@@ -150,9 +110,9 @@ void FrmSpecial::ShowState()
 {
     showing_ = true;
     Combo1[0]->setVisible(logic_.Combo1[0].visible);
-    showList(Combo1[0], logic_.Combo1[0]);
-    showList(Combo1[1], logic_.Combo1[1]);
-    showList(Combo3, logic_.Combo3);
+    ShowList(Combo1[0], logic_.Combo1[0]);
+    ShowList(Combo1[1], logic_.Combo1[1]);
+    ShowList(Combo3, logic_.Combo3);
     MessageFrame->setVisible(logic_.MessageVisible);
     AniFrame->setVisible(logic_.AniVisible);
     AniFrame->setTitle(logic_.AniFrame);

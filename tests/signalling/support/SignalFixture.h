@@ -51,6 +51,13 @@ protected:
     {
         MainWindow::setService(nullptr);
         ModFunLang::SetLanguage(1);
+        QFile::remove(platform::paths::asset(TnLanguagePath()));
+    }
+
+    // One file per test process: tests running side by side must not rewrite each other's.
+    static QString TnLanguagePath()
+    {
+        return QStringLiteral("language/tn_signal_%1.ini").arg(QCoreApplication::applicationPid());
     }
 
     // A new codeplug of the first band that the file commands can save and open.
@@ -94,7 +101,7 @@ protected:
     static void UseTnLanguage(std::initializer_list<std::pair<const char*, std::pair<int, int>>> ranges)
     {
         QDir().mkpath(platform::paths::asset(QStringLiteral("language")));
-        QFile f(platform::paths::asset(QStringLiteral("language/tn_signal.ini")));
+        QFile f(platform::paths::asset(TnLanguagePath()));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QByteArray out;
         for (const char* section : {"OTHER", "OPTION", "MSG"}) {
@@ -106,7 +113,7 @@ protected:
         }
         f.write(out);
         f.close();
-        gLangFilePath = QStringLiteral("language/tn_signal.ini");
+        gLangFilePath = TnLanguagePath();
     }
 
     SignalRedrawRecorder redraw;

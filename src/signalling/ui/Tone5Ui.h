@@ -1,0 +1,34 @@
+#pragma once
+// Window helpers shared by the five-tone editor, its composer and its tone-set dialog.
+#include "signalling/Tone5Controls.h"
+
+#include <functional>
+
+class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QPushButton;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TextBoxFilter;
+
+namespace Tone5Ui {
+
+// A label right-aligned against the control after it.
+QLabel* RightLabel(QWidget* parent);
+// Labels in column 0, right-aligned, 100 twips before their controls in column 1.
+QGridLayout* LabelGrid();
+// Mirrors a list's entries, choice and enabled state.
+void ShowList(QComboBox* c, const Tone5List& l);
+
+// The buttons "CommandOK" and "CommandCANCEL" at the right of a new row. No button is a default
+// button (a button box would make OK one, and Enter on a list would press it).
+QHBoxLayout* OkCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel);
+
+// Makes box a filtered text box: input methods off, filter(key) decides each typed character
+// (0 drops it), and at most limit characters can be typed; text the program sets stays whole.
+TextBoxFilter* FilterBox(QLineEdit* box, int limit, std::function<int(int)> filter, bool blockClipboard,
+                         bool enterToTab);
+
+} // namespace Tone5Ui
