@@ -2,7 +2,7 @@
 
 #include "codeplug/Mod_Update.h"
 #include "core/ModShowFreFun.h"
-#include "signalling/SignalTexts.h"
+#include "core/ModFunLang.h"
 
 #include <algorithm>
 
@@ -50,7 +50,7 @@ void Frm2Tone_Logic::Form_Load()
     resetItems.clear();
     for (int i = 0; i <= 250; ++i)
         resetItems << QString::number(i / 10.0, 'f', 1);
-    ackItems = QStringList{SignalTexts::Option(60057), SignalTexts::Option(60058), SignalTexts::Option(60059)};
+    ackItems = QStringList{ModFunLang::GetLangTextRaw(60057, QStringLiteral("OPTION")), ModFunLang::GetLangTextRaw(60058, QStringLiteral("OPTION")), ModFunLang::GetLangTextRaw(60059, QStringLiteral("OPTION"))};
 
     Tone2Edit = gTone2;
     Tone2DecodeEdit = gTone2DecodeList;

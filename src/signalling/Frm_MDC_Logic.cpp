@@ -3,7 +3,6 @@
 #include "codeplug/Tables.h"
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
-#include "signalling/SignalTexts.h"
 
 namespace {
 
@@ -72,10 +71,10 @@ void Frm_MDC_Logic::Form_Load()
         extraItems << QString::number(i);
     callTypeItems.clear();
     for (int k : {23050, 23051, 23052})
-        callTypeItems << ModShowFreFun::RTrimNul(SignalTexts::Other(k));
+        callTypeItems << ModShowFreFun::RTrimNul(ModFunLang::GetLangTextRaw(k, QStringLiteral("OTHER")));
     ackItems.clear();
     for (int k : {23060, 23061})
-        ackItems << ModShowFreFun::RTrimNul(SignalTexts::Other(k));
+        ackItems << ModShowFreFun::RTrimNul(ModFunLang::GetLangTextRaw(k, QStringLiteral("OTHER")));
 
     work = gMdc;
     ShowSettings();

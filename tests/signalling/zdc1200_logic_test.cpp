@@ -2,7 +2,8 @@
 // create and delete rows, the hexadecimal boxes, the shown settings and what OK stores where.
 #include "signalling/Frm_MDC_Logic.h"
 
-#include "signalling/SignalTexts.h"
+#include "core/ModFunLang.h"
+#include "core/TextBoxRules.h"
 #include "support/SignalFixture.h"
 
 namespace {
@@ -104,10 +105,10 @@ TEST_F(Zdc1200Logic, HexBoxesAndOwnIds)
     };
     for (const auto& c : leave)
         EXPECT_EQ(L::HexLeaveRule(QString::fromLatin1(c.in), c.digits), QString::fromLatin1(c.out)) << c.in;
-    EXPECT_EQ(SignalTexts::HexKey('a'), 'A');
-    EXPECT_EQ(SignalTexts::HexKey('G'), 0);
-    EXPECT_EQ(SignalTexts::HexKey(' '), 0);
-    EXPECT_EQ(SignalTexts::HexKey(8), 8);
+    EXPECT_EQ(TextBoxRules::FilterKey(TextBoxRules::Keys::HexUpper, 'a'), 'A');
+    EXPECT_EQ(TextBoxRules::FilterKey(TextBoxRules::Keys::HexUpper, 'G'), 0);
+    EXPECT_EQ(TextBoxRules::FilterKey(TextBoxRules::Keys::HexUpper, ' '), 0);
+    EXPECT_EQ(TextBoxRules::FilterKey(TextBoxRules::Keys::HexUpper, 8), 8);
     uint32_t v = 0;
     ASSERT_TRUE(L::IsHex(QStringLiteral("DEEE"), &v));
     EXPECT_EQ(v, 57070u);

@@ -5,7 +5,7 @@
 #include "core/ui/TextBoxFilter.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "platform/Prompt.h"
-#include "signalling/SignalTexts.h"
+#include "core/ModFunLang.h"
 #include "signalling/ui/SignalUi.h"
 
 #include <QCheckBox>
@@ -31,13 +31,10 @@
 namespace {
 
 using ModPubFun::TwipsToPixels;
-using SignalTexts::Option;
 
-int NameKey(int keyAscii)
+QString Option(int key)
 {
-    if (keyAscii < 0 || keyAscii > 127 || keyAscii == '\\' || keyAscii == '~')
-        return 0;
-    return keyAscii;
+    return ModFunLang::GetLangTextRaw(key, QStringLiteral("OPTION"));
 }
 
 void SetCell(QTableWidget* g, int row, int col, const QString& text)
@@ -167,7 +164,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent)
     TextBoxFilter::Install(Text2[2], tone);
     TextBoxFilter::Install(Text2[3], tone);
     TextBoxFilter::Options name;
-    name.keyHook = NameKey;
+    name.keys = TextBoxRules::Keys::AsciiSafe;
     name.blockClipboard = true;
     name.maxBytes = Frm2Tone_Logic::kEncodeNameMax;
     TextBoxFilter::Install(Text3, name);

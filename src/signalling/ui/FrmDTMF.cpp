@@ -6,7 +6,6 @@
 #include "core/ui/TextBoxFilter.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "platform/Prompt.h"
-#include "signalling/SignalTexts.h"
 #include "signalling/ui/FrmDTMFSpecial.h"
 #include "signalling/ui/SignalUi.h"
 
@@ -90,7 +89,7 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent)
     const int optionKeys[4] = {60302, 60303, 60069, 60093};
     for (int i = 0; i < 4; ++i) {
         const int b = FrmDTMF_Logic::kPttIdBegin + i;
-        CodeLabels[size_t(b)] = RowLabel(this, SignalTexts::Option(optionKeys[i]));
+        CodeLabels[size_t(b)] = RowLabel(this, ModFunLang::GetLangTextRaw(optionKeys[i], QStringLiteral("OPTION")));
         left->addWidget(CodeLabels[size_t(b)], row, 0);
         left->addWidget(Text2[size_t(b)], row++, 1);
     }
@@ -131,7 +130,7 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent)
     // Box filters: DTMF keys, digits for the own ID; no clipboard, Enter moves on.
     for (int i = 0; i < FrmDTMF_Logic::kBoxCount; ++i) {
         TextBoxFilter::Options o;
-        o.keyHook = SignalTexts::DtmfKey;
+        o.keys = TextBoxRules::Keys::Dtmf;
         o.blockClipboard = true;
         o.enterToTab = true;
         o.maxBytes = i >= FrmDTMF_Logic::kKill ? FrmDTMF_Logic::kKillStunMax : FrmDTMF_Logic::kCodeMax;

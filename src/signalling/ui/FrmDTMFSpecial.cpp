@@ -3,7 +3,7 @@
 #include "core/ui/ModPubFun_Captions.h"
 #include "core/ui/TextBoxFilter.h"
 #include "signalling/FrmDTMF_Logic.h"
-#include "signalling/SignalTexts.h"
+#include "core/ModFunLang.h"
 #include "signalling/ui/SignalUi.h"
 
 #include <QComboBox>
@@ -22,7 +22,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(QString separator, QString ownId, std::function<v
     setObjectName(QStringLiteral("FrmDTMFSpecial"));
     setWindowTitle(QStringLiteral("DTMF Special Call"));
 
-    Label1 = new QLabel(SignalTexts::Option(60064), this);
+    Label1 = new QLabel(ModFunLang::GetLangTextRaw(60064, QStringLiteral("OPTION")), this);
     Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -32,7 +32,7 @@ FrmDTMFSpecial::FrmDTMFSpecial(QString separator, QString ownId, std::function<v
 
     Frame1 = new QFrame(this);
     Frame1->setFrameShape(QFrame::StyledPanel);
-    Label2 = new QLabel(SignalTexts::Option(60076), Frame1);
+    Label2 = new QLabel(ModFunLang::GetLangTextRaw(60076, QStringLiteral("OPTION")), Frame1);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Text1 = new QLineEdit(QStringLiteral("000"), Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));

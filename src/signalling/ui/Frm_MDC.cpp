@@ -6,7 +6,6 @@
 #include "core/ui/TextBoxFilter.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "platform/Prompt.h"
-#include "signalling/SignalTexts.h"
 #include "signalling/ui/SignalUi.h"
 
 #include <QCheckBox>
@@ -29,11 +28,9 @@ using ModPubFun::TwipsToPixels;
 QString T(int id) { return ModFunLang::GetLangText(id); }
 
 // Typed characters stop at max characters; a longer text the program shows stays whole.
-TextBoxRules::KeyHook LengthLimited(QLineEdit* box, int max, TextBoxRules::KeyHook inner)
+TextBoxRules::KeyHook LengthLimited(QLineEdit* box, int max)
 {
-    return [box, max, inner](int key) {
-        if (inner)
-            key = inner(key);
+    return [box, max](int key) {
         if (key >= 32 && box->text().size() - box->selectedText().size() >= max)
             return 0;
         return key;
@@ -45,14 +42,14 @@ TextBoxRules::KeyHook LengthLimited(QLineEdit* box, int max, TextBoxRules::KeyHo
 Frm_MDC::Frm_MDC(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Frm_MDC"));
-    setWindowTitle(SignalTexts::Other(23000));
+    setWindowTitle(ModFunLang::GetLangTextRaw(23000, QStringLiteral("OTHER")));
 
     SSTTab0 = new QTabWidget(this);
     SSTTab0->setObjectName(QStringLiteral("SSTTab0"));
     auto* tab0 = new QWidget;
     auto* tab1 = new QWidget;
-    SSTTab0->addTab(tab0, SignalTexts::Other(23001));
-    SSTTab0->addTab(tab1, SignalTexts::Other(23002));
+    SSTTab0->addTab(tab0, ModFunLang::GetLangTextRaw(23001, QStringLiteral("OTHER")));
+    SSTTab0->addTab(tab1, ModFunLang::GetLangTextRaw(23002, QStringLiteral("OTHER")));
 
     for (int i = 0; i < 8; ++i) {
         Combo1[size_t(i)] = new QComboBox(i == 1 || i == 6 ? tab0 : tab1);
@@ -70,7 +67,7 @@ Frm_MDC::Frm_MDC(QWidget* parent) : QDialog(parent)
     }
 
     // Tab 1: switch 1 and the lists above the grid.
-    Check1 = new QCheckBox(SignalTexts::Other(23003), tab1);
+    Check1 = new QCheckBox(ModFunLang::GetLangTextRaw(23003, QStringLiteral("OTHER")), tab1);
     Check1->setObjectName(QStringLiteral("Check1"));
     auto* top = new QGridLayout;
     top->setHorizontalSpacing(7);
@@ -140,7 +137,8 @@ Frm_MDC::Frm_MDC(QWidget* parent) : QDialog(parent)
         QLineEdit* b = txtText1[size_t(i)];
         TextBoxFilter::Options o;
         const int digits = i == 0 || i == 2 ? 4 : i == 4 ? Frm_MDC_Logic::kNameMax : 3;
-        o.keyHook = LengthLimited(b, digits, i < 4 ? TextBoxRules::KeyHook(SignalTexts::HexKey) : TextBoxRules::KeyHook());
+        o.keys = i < 4 ? TextBoxRules::Keys::HexUpper : TextBoxRules::Keys::Any;
+        o.keyHook = LengthLimited(b, digits);
         o.blockClipboard = i < 4;
         o.enterToTab = true;
         if (i < 4)
