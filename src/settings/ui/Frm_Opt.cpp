@@ -261,6 +261,11 @@ void Frm_Opt::layOut()
             placed += shown ? 1 : 0;
             chain(control);
         }
+        // Lists as wide as their longest entry needs (at least kListWidth).
+        int listWidth = kListWidth;
+        for (const LabelColumns::Row& r : rows)
+            if (r.placed)
+                listWidth = std::max(listWidth, r.control->sizeHint().width());
         // One column, or two of equal length.
         const int perColumn = placed <= kMaxRowsPerColumn / 2 ? placed : (placed + 1) / 2;
         std::vector<LabelColumns::Row> column;
@@ -272,7 +277,7 @@ void Frm_Opt::layOut()
             inColumn += rows[i].placed ? 1 : 0;
             const bool last = i + 1 == rows.size();
             if ((inColumn == perColumn && !last && rows[i + 1].placed) || last) {
-                const QRect r = LabelColumns::Place(column, at, kListWidth);
+                const QRect r = LabelColumns::Place(column, at, listWidth);
                 covered = covered.united(r);
                 at = QPoint(r.right() + 1 + LabelColumns::kColumnGap, kFrameTop);
                 column.clear();
@@ -326,12 +331,10 @@ void Frm_Opt::layOut()
     }
     chain(CommandOK);
     chain(CommandCANCEL);
-    for (QGroupBox* f : Frame3)
-        f->setGeometry(6, 6, content.width(), content.height());
-    const QSize tabs = SSTab1->sizeHint();  // the strip's own height besides its pages
     const int stripHeight = SSTab1->tabBar()->sizeHint().height() + 8;
     const int w = std::max(content.width() + 20, SSTab1->tabBar()->sizeHint().width() + 10);
-    Q_UNUSED(tabs);
+    for (QGroupBox* f : Frame3)  // each frame fills its page
+        f->setGeometry(6, 6, w - 16, content.height());
     SSTab1->setGeometry(10, 10, w, content.height() + 12 + stripHeight);
     const int bottom = SSTab1->geometry().bottom() + 12;
     CommandCANCEL->setGeometry(SSTab1->geometry().right() - kButtonWidth, bottom, kButtonWidth, kButtonHeight);
