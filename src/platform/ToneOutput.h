@@ -57,6 +57,9 @@ public:
         double ms = 0;      // tone length, or the wait in milliseconds
         bool operator==(const Event&) const = default;
     };
+    // The events a test expects: a tone of hz for ms, a wait of ms.
+    static Event Tone(int32_t hz, int32_t ms) { return {true, hz, double(ms)}; }
+    static Event Wait(int32_t ms) { return {false, 0, double(ms)}; }
     RecordingTones();
     ~RecordingTones() override;
     void play(int32_t hz, int32_t ms) override;

@@ -3,39 +3,17 @@
 #include "platform/AudioToneOutput.h"
 #include "platform/ToneOutput.h"
 
+#include "WavSamples.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace platform::tone;
-
-// Samples of a 16-bit mono WAV file.
-std::vector<qint16> WavSamples(const QByteArray& wav)
-{
-    std::vector<qint16> out;
-    if (wav.size() < 44 || !wav.startsWith("RIFF"))
-        return out;
-    for (qsizetype i = 44; i + 1 < wav.size(); i += 2)
-        out.push_back(qFromLittleEndian<qint16>(wav.constData() + i));
-    return out;
-}
-
-// Frequency from the rising zero crossings of samples.
-double FrequencyOf(const std::vector<qint16>& s, int rate)
-{
-    std::vector<size_t> rising;
-    for (size_t i = 1; i < s.size(); ++i)
-        if (s[i - 1] < 0 && s[i] >= 0)
-            rising.push_back(i);
-    if (rising.size() < 2)
-        return 0;
-    return double(rising.size() - 1) * rate / double(rising.back() - rising.front());
-}
 
 TEST(toneoutput, SilentToneTakesItsTimeWhileTimersRun)
 {

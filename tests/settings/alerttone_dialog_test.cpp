@@ -17,15 +17,8 @@ namespace {
 using platform::tone::RecordingTones;
 using Event = RecordingTones::Event;
 
-Event tone(int hz, int ms)
-{
-    return {true, hz, double(ms)};
-}
-
-Event pause(int ms)
-{
-    return {false, 0, double(ms)};
-}
+constexpr auto tone = &RecordingTones::Tone;
+constexpr auto pause = &RecordingTones::Wait;
 
 class AlertToneDialog : public SettingsDialogFixture
 {

@@ -6,11 +6,12 @@
 #include "platform/AudioToneOutput.h"
 #include "platform/ToneOutput.h"
 
+#include "WavSamples.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,15 +19,8 @@ namespace {
 using platform::tone::RecordingTones;
 using Event = RecordingTones::Event;
 
-Event tone(int hz, int ms)
-{
-    return {true, hz, double(ms)};
-}
-
-Event pause(int ms)
-{
-    return {false, 0, double(ms)};
-}
+constexpr auto tone = &RecordingTones::Tone;
+constexpr auto pause = &RecordingTones::Wait;
 
 // The default tone t of a new codeplug: three beeps of 1000 (t + 1) Hz with silences between.
 AlertTone DefaultTone(int t)
@@ -103,26 +97,17 @@ TEST(alerttone_Player, AudioCaptureOfTheDefaultToneHoldsThreeBursts)
 
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray wav = f.readAll();
-    ASSERT_GT(wav.size(), 44);
-    std::vector<qint16> s;
-    for (qsizetype i = 44; i + 1 < wav.size(); i += 2)
-        s.push_back(qFromLittleEndian<qint16>(wav.constData() + i));
+    const std::vector<qint16> s = WavSamples(f.readAll());
     const int rate = platform::tone::AudioToneOutput::kSampleRate;
     ASSERT_EQ(s.size(), size_t(rate / 2));  // 5 notes of 100 ms
     const size_t note = size_t(rate / 10);
     for (size_t n = 0; n < 5; ++n) {
         const std::vector<qint16> part(s.begin() + long(n * note), s.begin() + long((n + 1) * note));
-        std::vector<size_t> rising;
-        for (size_t i = 1; i < part.size(); ++i)
-            if (part[i - 1] < 0 && part[i] >= 0)
-                rising.push_back(i);
         if (n % 2 == 1) {
             EXPECT_TRUE(std::all_of(part.begin(), part.end(), [](qint16 v) { return v == 0; })) << n;
             continue;
         }
-        ASSERT_GE(rising.size(), 2u) << n;
-        const double hz = double(rising.size() - 1) * rate / double(rising.back() - rising.front());
+        const double hz = FrequencyOf(part, rate);
         EXPECT_NEAR(hz, 1000.0, 10.0) << n;  // within 1 %
         // The burst fills its 100 ms: sound in its first and last 10 ms.
         const auto loud = [](auto b, auto e) { return std::any_of(b, e, [](qint16 v) { return std::abs(v) > 1000; }); };
