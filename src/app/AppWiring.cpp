@@ -36,6 +36,7 @@
 #include "memmap/ModComm.h"
 #include "platform/AudioToneOutput.h"
 #include "platform/QtPrompter.h"
+#include "settings/ui/FrmAlert.h"
 #include "settings/ui/Frm_Opt.h"
 #include "settings/ui/Frm_APRS.h"
 #include "settings/ui/Frm_OneKey.h"
@@ -85,6 +86,7 @@ struct AppWiring
         Frm2Tone::Install();
         Frm_MDC::Install();
         Frm_APRS::Install();         // the APRS settings dialog
+        FrmAlert::Install();         // the alarm settings with their sound patterns
         Frm5Tone::Install();         // the five-tone editor (settings leaf and the hidden view command)
         Frm_Opt::Install();  // the optional settings (tree item and View command)
         StartupHooks::hooks().showMainWindow = [] {

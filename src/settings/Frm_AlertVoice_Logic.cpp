@@ -118,6 +118,8 @@ void Frm_AlertVoice_Logic::Command1_Click(int i, const Mod_Beep::ToneSink& sink)
     if (!Mod_Beep::IsPatternPlayable(p))
         return;
     playEnabled[size_t(i)] = false;
+    if (playStateChanged)
+        playStateChanged();
     Mod_Beep::PlayPattern(p, sink);
     StopPlay(i);
 }
@@ -126,6 +128,8 @@ void Frm_AlertVoice_Logic::StopPlay(int i)
 {
     gBeepStop = -1;
     playEnabled[size_t(i)] = true;
+    if (playStateChanged)
+        playStateChanged();
 }
 
 void Frm_AlertVoice_Logic::SSTab1_Click(int previousTab, int newTab)

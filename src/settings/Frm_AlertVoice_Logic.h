@@ -54,6 +54,8 @@ public:
     std::array<bool, kPatterns> playEnabled{true, true, true, true, true};
     // Told which pattern's bar graph must be drawn again.
     std::function<void(int pattern)> redraw;
+    // Told when a Play button is disabled or enabled again.
+    std::function<void()> playStateChanged;
 
 private:
     void requestRedraw(int i);

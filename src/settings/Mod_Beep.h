@@ -21,6 +21,10 @@ struct ToneSink
     std::function<void()> processEvents;
 };
 
+// The PC speaker: tones on the program's tone output, silences and pauses as waits while window
+// events go on, and a pass of the window system between segments.
+ToneSink PcSpeaker();
+
 // Sum of the segment durations in milliseconds.
 int32_t GetPatternLength(const AlarmPatternRec& pattern);
 // Clears the stop request; true when the pattern lasts 5 ms or more.

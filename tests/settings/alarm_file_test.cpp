@@ -1,0 +1,104 @@
+// The alarm dialog between a saved codeplug and the next save: Cancel (after edits, and after the
+// pattern dialog was cancelled) saves the same bytes; OK with individual ID 1234 and group ID 0AB
+// saves them in their own fields, with a pattern committed in the pattern dialog.
+#include "../codeplug/CodeplugFileFixture.h"
+
+#include "core/ui/PickList.h"
+#include "settings/ui/FrmAlert.h"
+#include "settings/ui/Frm_AlertVoice.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using L = FrmAlert_Logic;
+
+class AlarmFile : public CodeplugFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        CodeplugFileFixture::SetUp();
+        // Values the dialog would normalise on OK, so Cancel shows it writes nothing.
+        gAlarm.Time = 0;
+        gAlarm.AnaKind = 1;
+        gAlarm.ToneType = 3;
+        gAlarm.ZdcIdA = 0x123;
+        gAlarm.ZdcIdB = 0xBEEF;
+        gAlarm.Patterns[0].Num = 12;
+        gAlarm.Patterns[0].Time[0] = 40;
+        gOption.FailAlarm = 2;
+        ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("fixture.rdt")));
+        ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path("fixture.rdt")));
+        prompter.shown.clear();
+    }
+    static QByteArray bytes(const QString& p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    std::unique_ptr<FrmAlert> open()
+    {
+        auto dlg = std::make_unique<FrmAlert>();
+        dlg->show();
+        QApplication::setActiveWindow(dlg.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        return dlg;
+    }
+    static void type(QLineEdit* box, const QString& text)
+    {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    // Runs the pattern dialog from the button: a new repeat count for pattern 1, then OK or Cancel.
+    void runPatterns(FrmAlert& dlg, bool ok)
+    {
+        prompter.onExec = [ok](QDialog& d) {
+            auto& voice = dynamic_cast<Frm_AlertVoice&>(d);
+            voice.Combo1[0]->setCurrentIndex(2);
+            emit voice.Combo1[0]->activated(2);
+            (ok ? voice.CommandOK : voice.CommandCANCEL)->click();
+            return voice.result();
+        };
+        dlg.Command_RB->click();
+    }
+};
+
+} // namespace
+
+TEST_F(AlarmFile, CancelSavesTheSameBytes)
+{
+    auto dlg = open();
+    type(dlg->txtText1[L::kIndividualBox], "12");
+    dlg->Check1->click();
+    runPatterns(*dlg, false);
+    QTest::mouseClick(dlg->CommandCANCEL, Qt::LeftButton);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("again.rdt")));
+    EXPECT_EQ(bytes(path("again.rdt")), bytes(path("fixture.rdt")));
+}
+
+TEST_F(AlarmFile, OkSavesTheIdsInTheirFields)
+{
+    auto dlg = open();
+    type(dlg->txtText1[L::kIndividualBox], "1234");
+    type(dlg->txtText1[L::kGroupBox], "0AB");
+    runPatterns(*dlg, true);
+    dlg->CommandOK->click();
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("ok.rdt")));
+    EXPECT_NE(bytes(path("ok.rdt")), bytes(path("fixture.rdt")));
+    ResetCodeplugState();
+    ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path("ok.rdt")));
+    EXPECT_EQ(gAlarm.ZdcIdB, 0x1234);
+    EXPECT_EQ(gAlarm.ZdcIdA, 0xAB);
+    EXPECT_EQ(gAlarm.Time, 1);
+    EXPECT_EQ(gAlarm.Patterns[0].Num, 3);
+    EXPECT_EQ(gAlarm.Patterns[0].Time[0], 40);
+    EXPECT_EQ(gOption.FailAlarm, 0);  // shown unticked
+}
