@@ -1,36 +1,19 @@
 #include "settings/Mod_Beep.h"
 
 #include "platform/Numbers.h"
+#include "platform/ToneOutput.h"
+#include "settings/Mod_BeepPlay.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 
 int16_t gBeepStop = 0;
 
 namespace Mod_Beep {
 
-namespace {
-
-// Holds the thread for ms on the monotonic clock, window events going on (input only when asked).
-void HoldFor(int64_t ms, bool withInput)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (int64_t left = ms; left > 0; left = ms - clock.elapsed()) {
-        QEventLoop loop;
-        QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec(withInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-    }
-}
-
-} // namespace
-
 ToneSink PcSpeaker()
 {
-    return {[](int /*hz*/, int ms) { HoldFor(ms, false); },
-            [](double seconds) { HoldFor(int64_t(seconds * 1000.0 + 0.5), true); },
+    return {[](int hz, int ms) { platform::tone::output().play(hz, ms); },
+            [](double seconds) { Mod_BeepPlay::WaitSeconds(float(seconds)); },
             [] { QCoreApplication::processEvents(); }};
 }
 

@@ -195,3 +195,22 @@ TEST_F(AlarmPattern, PlayDisablesItsButtonUntilTheEnd)
     l.SSTab1_Click(0, 1);
     EXPECT_EQ(gBeepStop, -1);
 }
+
+TEST_F(AlarmPattern, NestedPreviewPlaysToItsEndThenTheOuterStops)
+{
+    gAlarm.Patterns[0] = pattern(2, 0, {{40, 10}, {50, 10}});
+    gAlarm.Patterns[1] = pattern(1, 30, {{100, 20}});
+    L l;
+    l.Form_Load();
+    bool nested = false;
+    onBeep = [&] {
+        if (!nested) {
+            nested = true;
+            l.Command1_Click(1, recorder());  // another tab's Play while the first tone sounds
+        }
+    };
+    l.Command1_Click(0, recorder());
+    EXPECT_EQ(calls, QStringList({"beep 400 100", "beep 1000 200", "events", "wait 0.03", "events"}));
+    EXPECT_TRUE(l.playEnabled[0]);
+    EXPECT_TRUE(l.playEnabled[1]);
+}

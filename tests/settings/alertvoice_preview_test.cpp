@@ -1,0 +1,126 @@
+// The preview of the real sound-pattern dialog: on the recording tone output, repetitions with their
+// pauses, Stop during a 2550 ms tone (the preview ends after it), a nested Play of another pattern
+// (it plays to its end, then the outer preview stops); on the silent output in real time, Stop
+// ends the preview after the sounding tone while the dialog keeps processing events.
+#include "support/AlarmFixture.h"
+
+#include "platform/ToneOutput.h"
+#include "settings/ui/Frm_AlertVoice.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+using platform::tone::RecordingTones;
+using Event = RecordingTones::Event;
+
+Event tone(int hz, int ms)
+{
+    return {true, hz, double(ms)};
+}
+
+Event pause(int ms)
+{
+    return {false, 0, double(ms)};
+}
+
+class AlertVoicePreview : public AlarmFixture
+{
+protected:
+    void open()
+    {
+        dlg = std::make_unique<Frm_AlertVoice>();
+        ASSERT_TRUE(ShowAndActivate(*dlg));
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        AlarmFixture::TearDown();
+    }
+    static void setPattern(int i, int num, int space, std::initializer_list<std::pair<int, int>> segments)
+    {
+        AlarmPatternRec& p = gAlarm.Patterns[size_t(i)];
+        p = AlarmPatternRec{};
+        p.Num = int16_t(num);
+        p.Space = int16_t(space);
+        size_t k = 0;
+        for (auto [f, t] : segments) {
+            p.Freq[k] = int16_t(f);
+            p.Time[k++] = int16_t(t);
+        }
+    }
+
+    std::unique_ptr<Frm_AlertVoice> dlg;
+};
+
+} // namespace
+
+TEST_F(AlertVoicePreview, RepetitionsWithTheirPauses)
+{
+    setPattern(0, 2, 50, {{40, 10}});
+    RecordingTones tones;
+    open();
+    bool playDisabled = false;
+    tones.onEvent = [&](const Event&) { playDisabled = !dlg->Command1[0]->isEnabled(); };
+    dlg->Command1[0]->click();
+    EXPECT_EQ(tones.events, (std::vector<Event>{tone(400, 100), pause(50), tone(400, 100), pause(50)}));
+    EXPECT_TRUE(playDisabled);
+    EXPECT_TRUE(dlg->Command1[0]->isEnabled());
+}
+
+TEST_F(AlertVoicePreview, StopDuringALongToneEndsAfterIt)
+{
+    setPattern(0, 3, 10, {{40, 255}, {50, 10}, {0, 20}});
+    RecordingTones tones;
+    open();
+    tones.onEvent = [&](const Event& e) {
+        if (e.tone && e.ms == 2550)
+            dlg->Command2[0]->click();  // Stop while the 2550 ms tone sounds
+    };
+    dlg->Command1[0]->click();
+    EXPECT_EQ(tones.events, std::vector<Event>{tone(400, 2550)});
+    EXPECT_TRUE(dlg->Command1[0]->isEnabled());
+    EXPECT_EQ(gBeepStop, -1);
+}
+
+TEST_F(AlertVoicePreview, NestedPlayRunsToItsEndThenTheOuterStops)
+{
+    setPattern(0, 2, 0, {{40, 10}, {50, 10}});
+    setPattern(1, 1, 30, {{100, 20}});
+    RecordingTones tones;
+    open();
+    bool nested = false;
+    tones.onEvent = [&](const Event& e) {
+        if (e.hz == 400 && !nested) {
+            nested = true;
+            dlg->Command1[1]->click();  // enabled: another pattern's Play
+        }
+    };
+    dlg->Command1[0]->click();
+    EXPECT_EQ(tones.events, (std::vector<Event>{tone(400, 100), tone(1000, 200), pause(30)}));
+    EXPECT_TRUE(dlg->Command1[0]->isEnabled());
+    EXPECT_TRUE(dlg->Command1[1]->isEnabled());
+}
+
+TEST_F(AlertVoicePreview, SilentOutputStopsAfterTheSoundingToneAndEventsGoOn)
+{
+    setPattern(0, 1, 0, {{40, 40}, {50, 40}, {60, 40}});  // three tones of 400 ms
+    open();
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+    QTimer::singleShot(100, dlg.get(), [this] { dlg->Command2[0]->click(); });
+    QElapsedTimer clock;
+    clock.start();
+    dlg->Command1[0]->click();
+    const qint64 ms = clock.elapsed();
+    EXPECT_GE(ms, 390);  // the first tone ran to its end
+    EXPECT_LT(ms, 780);  // the second never started
+    EXPECT_GE(ticks, 10);
+    EXPECT_TRUE(dlg->Command1[0]->isEnabled());
+}
