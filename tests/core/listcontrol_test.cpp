@@ -5,12 +5,16 @@
 #include "core/ui/ModPubFun_Captions.h"
 #include "core/ui/ModPubFun_Controls.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -372,6 +376,27 @@ TEST(DialogCaptions, OkCancelCaptionsOnly)
     SetOkCancelCaption(&form);
     EXPECT_EQ(cancel->text(), ModFunLang::GetLangText(90001, QStringLiteral("OTHER")));
     SetOkCancelCaption(nullptr);
+}
+
+TEST(DialogCaptions, EnterInAListNeverPressesTheOkButtons)
+{
+    QDialog dlg;
+    auto* layout = new QVBoxLayout(&dlg);
+    auto* combo = new QComboBox(&dlg);
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b")});
+    layout->addWidget(combo);
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    layout->addWidget(AddOkCancelButtons(&dlg, ok, cancel));
+    QSignalSpy pressed(ok, &QPushButton::clicked);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_FALSE(ok->isDefault());
+    EXPECT_EQ(pressed.count(), 0);
+    EXPECT_EQ(ok->objectName(), QStringLiteral("CommandOK"));
+    EXPECT_EQ(cancel->objectName(), QStringLiteral("CommandCANCEL"));
 }
 
 TEST(DialogCaptions, LabelRightEdgeStaysGapBeforeField)

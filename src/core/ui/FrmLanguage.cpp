@@ -6,7 +6,6 @@
 #include "core/ui/ModPubFun_Captions.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -6,7 +6,6 @@
 #include "core/ui/ModPubFun_Captions.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 

@@ -5,7 +5,6 @@
 #include "core/ui/ModPubFun_Captions.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>

@@ -4,7 +4,7 @@
 #include "core/ModPubFun.h"
 
 #include <QAbstractButton>
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QWidget>
 
@@ -27,16 +27,21 @@ void placeLeftOf(QWidget* lbl, const QWidget* field, double gapTwips)
 
 } // namespace
 
-QDialogButtonBox* AddOkCancelButtons(QWidget* frm, QPushButton*& ok, QPushButton*& cancel)
+QWidget* AddOkCancelButtons(QWidget* frm, QPushButton*& ok, QPushButton*& cancel)
 {
-    ok = new QPushButton(QStringLiteral("OK"), frm);
+    auto* row = new QWidget(frm);
+    ok = new QPushButton(QStringLiteral("OK"), row);
     ok->setObjectName(QStringLiteral("CommandOK"));
-    cancel = new QPushButton(QStringLiteral("Cancel"), frm);
+    cancel = new QPushButton(QStringLiteral("Cancel"), row);
     cancel->setObjectName(QStringLiteral("CommandCANCEL"));
-    auto* buttons = new QDialogButtonBox(frm);
-    buttons->addButton(ok, QDialogButtonBox::AcceptRole);
-    buttons->addButton(cancel, QDialogButtonBox::RejectRole);
-    return buttons;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
+    for (QPushButton* b : {ok, cancel}) {
+        b->setAutoDefault(false);
+        layout->addWidget(b);
+    }
+    return row;
 }
 
 void SetOkCancelCaption(QWidget* frm)

@@ -1,7 +1,6 @@
 #pragma once
 // The same OK and Cancel captions in every dialog, and labels kept right-aligned against the field
 // they name whatever width their localised text gives them.
-class QDialogButtonBox;
 class QPushButton;
 class QWidget;
 
@@ -12,8 +11,9 @@ namespace ModPubFun {
 void SetOkCancelCaption(QWidget* frm);
 
 // Creates the buttons "CommandOK" and "CommandCANCEL" of frm (captions "OK" and "Cancel") in a new
-// button box with the accept and reject roles; returns the box for the caller's layout.
-QDialogButtonBox* AddOkCancelButtons(QWidget* frm, QPushButton*& ok, QPushButton*& cancel);
+// right-aligned row; returns the row for the caller's layout. Neither becomes a default button, so
+// Enter in a list or box never presses OK (a button box would make OK the default when shown).
+QWidget* AddOkCancelButtons(QWidget* frm, QPushButton*& ok, QPushButton*& cancel);
 
 // Places lbl so that its right edge ends gapTwips (15 twips per pixel) before txt's left edge.
 void SetLabelLeftOfText(QWidget* lbl, const QWidget* txt, double gapTwips);

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -92,7 +91,7 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent)
     });
     connect(Command_Contact, &QPushButton::clicked, this, [this] { Command_Contact_Click(); });
 
-    QDialogButtonBox* buttons = ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL);
+    QWidget* buttons = ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL);
     CommandOK->installEventFilter(this);
     CommandCANCEL->installEventFilter(this);
     connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });

@@ -11,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -115,10 +114,8 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent)
     codes->addWidget(CommandSpecial, 9, 3, Qt::AlignRight);
     codes->setRowStretch(10, 1);
 
-    QDialogButtonBox* buttons = ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL);
+    QWidget* buttons = ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL);
     ModPubFun::SetOkCancelCaption(this);
-    // The buttons act on clicks only; Enter moves on, Esc cancels as the close box does.
-    disconnect(buttons, nullptr, this, nullptr);
 
     auto* top = new QHBoxLayout;
     top->addLayout(left);

@@ -7,7 +7,6 @@
 #include "signalling/ui/SignalUi.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -50,9 +49,8 @@ FrmDTMFSpecial::FrmDTMFSpecial(QString separator, QString ownId, std::function<v
     o.onFocusOut = [this] { Text1->setText(FrmDTMF_Logic::PadZeros(Text1->text())); };
     TextBoxFilter::Install(Text1, o);
 
-    QDialogButtonBox* buttons = ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL);
+    QWidget* buttons = ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL);
     ModPubFun::SetOkCancelCaption(this);
-    disconnect(buttons, nullptr, this, nullptr);
     TextBoxFilter::SkipLosingFocusRules(CommandCANCEL);
     TextBoxFilter::NoDefaultButtons(this);
     connect(CommandOK, &QPushButton::clicked, this, &FrmDTMFSpecial::CommandOK_Click);

@@ -5,7 +5,6 @@
 #include "editors/channel/Mod_Edit_ScanList.h"
 #include "platform/Prompt.h"
 
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,7 +64,7 @@ Frm_CH_ScanList::Frm_CH_ScanList(QWidget* parent) : QDialog(parent)
     memberOrder->addStretch();
     grid->addLayout(memberOrder, 2, 2);
 
-    QDialogButtonBox* box = ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL);
+    QWidget* box = ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL);
     grid->addWidget(box, 3, 0, 1, 3);
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
