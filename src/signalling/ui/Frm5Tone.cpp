@@ -2,6 +2,7 @@
 
 #include "signalling/ui/Frm5ToneDefTS.h"
 #include "signalling/ui/FrmSpecial.h"
+#include "core/ui/ModPubFun_Captions.h"
 #include "signalling/ui/Tone5Ui.h"
 
 #include "core/ui/ModRidTextMenu.h"
@@ -282,7 +283,7 @@ void Frm5Tone::buildControls()
     connect(Combo7[1], &QComboBox::activated, this, [this](int pos) { act([&] { logic_.ChooseCombo7(1, pos); }); });
     right->addLayout(lower);
 
-    right->addLayout(Tone5Ui::OkCancelRow(this, CommandOK, CommandCANCEL));
+    right->addWidget(ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL));
     top->addLayout(right, 1);
     connect(CommandOK, &QPushButton::clicked, this, [this] {
         bool done = false;

@@ -38,7 +38,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* parent) : QDialog(parent)
         connect(box, &QLineEdit::textChanged, this, [this, iu, box] { logic_.Text1[iu] = box->text(); });
     }
     top->addLayout(grid);
-    top->addLayout(Tone5Ui::OkCancelRow(this, CommandOK, CommandCANCEL));
+    top->addWidget(ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL));
     ModPubFun::SetOkCancelCaption(this);
     for (int i = 1; i < Frm5ToneDefTS_Logic::kBoxes; ++i)
         setTabOrder(Text1[static_cast<std::size_t>(i - 1)], Text1[static_cast<std::size_t>(i)]);

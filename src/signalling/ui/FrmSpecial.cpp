@@ -1,6 +1,7 @@
 #include "signalling/ui/FrmSpecial.h"
 
 #include "core/ui/TextBoxFilter.h"
+#include "core/ui/ModPubFun_Captions.h"
 #include "signalling/ui/Tone5Ui.h"
 
 #include <QComboBox>
@@ -68,7 +69,7 @@ FrmSpecial::FrmSpecial(Frm5Tone_Logic& editor, QWidget* parent) : QDialog(parent
             logic_.Text1_LostFocus(i);
         };
 
-    top->addLayout(Tone5Ui::OkCancelRow(this, CommandOK, CommandCANCEL));
+    top->addWidget(ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL));
     connect(CommandOK, &QPushButton::clicked, this, [this] {
         if (logic_.CommandOK_Click()) {
             for (TextBoxFilter* f : filters_)

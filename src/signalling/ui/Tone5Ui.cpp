@@ -5,10 +5,8 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace Tone5Ui {
 
@@ -31,21 +29,6 @@ void ShowList(QComboBox* c, const Tone5List& l)
 {
     SignalUi::FillList(c, l.items, l.index < l.count() ? l.index : -1);
     c->setEnabled(l.enabled);
-}
-
-QHBoxLayout* OkCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel)
-{
-    ok = new QPushButton(parent);
-    ok->setObjectName(QStringLiteral("CommandOK"));
-    cancel = new QPushButton(parent);
-    cancel->setObjectName(QStringLiteral("CommandCANCEL"));
-    for (QPushButton* b : {ok, cancel})
-        b->setAutoDefault(false);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    return row;
 }
 
 TextBoxFilter* FilterBox(QLineEdit* box, int limit, std::function<int(int)> filter, bool blockClipboard,

@@ -6,8 +6,6 @@
 
 class QComboBox;
 class QGridLayout;
-class QHBoxLayout;
-class QPushButton;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -22,9 +20,6 @@ QGridLayout* LabelGrid();
 // Mirrors a list's entries, choice and enabled state.
 void ShowList(QComboBox* c, const Tone5List& l);
 
-// The buttons "CommandOK" and "CommandCANCEL" at the right of a new row. No button is a default
-// button (a button box would make OK one, and Enter on a list would press it).
-QHBoxLayout* OkCancelRow(QWidget* parent, QPushButton*& ok, QPushButton*& cancel);
 
 // Makes box a filtered text box: input methods off, filter(key) decides each typed character
 // (0 drops it), and at most limit characters can be typed; text the program sets stays whole.
