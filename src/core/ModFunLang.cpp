@@ -57,4 +57,12 @@ void SetLanguage(int langIndex)
                                                          : QString());
 }
 
+QStringList GetLangTexts(std::initializer_list<long long> ids)
+{
+    QStringList out;
+    for (long long id : ids)
+        out << GetLangText(id);
+    return out;
+}
+
 } // namespace ModFunLang

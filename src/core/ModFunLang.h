@@ -1,12 +1,16 @@
 #pragma once
 // Language texts: every user-visible text is looked up by a numeric ID in the current language file.
 #include <QString>
+#include <QStringList>
+#include <initializer_list>
 
 namespace ModFunLang {
 
 // Text of key id (decimal) in section of the current language file, trimmed at both ends and at
 // most 254 characters; "" when the file, the section or the key is missing.
 QString GetLangText(long long id, const QString& section = QStringLiteral("OTHER"));
+// The texts of section OTHER for ids, in their order (the entries of a fixed choice list).
+QStringList GetLangTexts(std::initializer_list<long long> ids);
 
 // The same key as the dialogs that read the language file themselves take it: not trimmed beyond
 // what the profile reader does, at most 254 characters (a buffer of 255); "" when missing.

@@ -54,4 +54,12 @@ int TwipsToPixels(double twips)
     return static_cast<int>(std::lround(twips / TwipsPerPixel));
 }
 
+QStringList NumberTexts(int first, int last, int step, const QString& suffix)
+{
+    QStringList out;
+    for (int n = first; step > 0 && n <= last; n += step)
+        out << QString::number(n) + suffix;
+    return out;
+}
+
 } // namespace ModPubFun

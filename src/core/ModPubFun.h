@@ -2,6 +2,7 @@
 // Shared helpers of the dialogs and codecs that need no widgets: one combo-box entry as a value,
 // the choice rules the combo helpers apply, and the twips conversion of window geometry.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <span>
 
@@ -24,6 +25,9 @@ int ChooseComboItemRec(std::span<const ComboItemRec> entries, int current, const
 // text the first other entry; failing that def when not empty, else entry 0; "" with no entries.
 QString ChooseComboItemByText(std::span<const ComboItemRec> entries, const QString& text, const QString& def,
                               const QString& excluded);
+
+// Decimal texts of first, first + step ... up to last, each followed by suffix (list entries).
+QStringList NumberTexts(int first, int last, int step = 1, const QString& suffix = {});
 
 // Window geometry of the forms is kept in twips, 15 to one device-independent pixel.
 constexpr int TwipsPerPixel = 15;

@@ -4,6 +4,7 @@
 #include "codeplug/Mod_Update.h"
 #include "codeplug/Tables.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "core/ModPubFun_Convert.h"
 #include "core/ModShowFreFun.h"
 
@@ -16,22 +17,8 @@ QString T(long long id)
     return ModFunLang::GetLangText(id);
 }
 
-QStringList Texts(std::initializer_list<long long> ids)
-{
-    QStringList out;
-    for (long long id : ids)
-        out << T(id);
-    return out;
-}
-
-// "from" .. "to" in decimal, each followed by suffix.
-QStringList Numbers(int from, int to, const QString& suffix = {})
-{
-    QStringList out;
-    for (int n = from; n <= to; ++n)
-        out << QString::number(n) + suffix;
-    return out;
-}
+using ModFunLang::GetLangTexts;
+using ModPubFun::NumberTexts;
 
 // Signalling positions of the analog alarm.
 enum Signalling : int { SigNone, SigDtmf, SigFiveTone, SigZdc };
@@ -159,10 +146,10 @@ void FrmAlert_Logic::SetCaptions()
 
 void FrmAlert_Logic::FillChoiceLists()
 {
-    const QStringList seconds = Numbers(1, 255);
-    const QStringList modes = Texts({2634, 2635});
+    const QStringList seconds = NumberTexts(1, 255);
+    const QStringList modes = GetLangTexts({2634, 2635});
     const QStringList cycles = QStringList{T(2636)} + seconds;
-    Combo1[AnaKindList].fill(Texts({2630, 2631, 2632, 2633}));
+    Combo1[AnaKindList].fill(GetLangTexts({2630, 2631, 2632, 2633}));
     Combo1[SignallingList].fill({T(2436), QStringLiteral("DTMF"), QStringLiteral("5Tone"), QStringLiteral("ZDC1200")});
     Combo1[TargetList].fill({});
     for (int k : {AlarmTimeList, TxTimeList, RxTimeList})
@@ -172,22 +159,22 @@ void FrmAlert_Logic::FillChoiceLists()
     const QStringList ana = ChannelEntries(0, anaData);
     Combo1[AnaChanList].fill(ana, anaData);
     Combo1[AnaCycleList].fill(cycles);
-    Combo1[ZdcCallTypeList].fill(Texts({23050, 23051, 23052}));
+    Combo1[ZdcCallTypeList].fill(GetLangTexts({23050, 23051, 23052}));
 
-    Combo2[DigiKindList].fill(Texts({2630, 2631, 330234, 330235}));
+    Combo2[DigiKindList].fill(GetLangTexts({2630, 2631, 330234, 330235}));
     const QStringList digi = ChannelEntries(1, digiData);
     Combo2[DigiChanList].fill(digi, digiData);
-    Combo2[RingList].fill(Texts({20553, 20554, 20555, 20556}));
-    Combo2[CallTypeList].fill(Texts({20550, 20551, 20552}));
+    Combo2[RingList].fill(GetLangTexts({20553, 20554, 20555, 20556}));
+    Combo2[CallTypeList].fill(GetLangTexts({20550, 20551, 20552}));
     for (int k : {DigiTimeList, DigiTxTimeList, DigiRxTimeList})
         Combo2[size_t(k)].fill(seconds);
     Combo2[DigiModeList].fill(modes);
     Combo2[DigiCycleList].fill(cycles);
 
-    Combo3[0].fill(Numbers(1, 256, T(330230)));
-    Combo3[1].fill(Numbers(1, 256, T(330231)));
-    Combo3[2].fill(Texts({330232, 330233}));
-    Combo4.fill(Numbers(0, 255));
+    Combo3[0].fill(NumberTexts(1, 256, 1, T(330230)));
+    Combo3[1].fill(NumberTexts(1, 256, 1, T(330231)));
+    Combo3[2].fill(GetLangTexts({330232, 330233}));
+    Combo4.fill(NumberTexts(0, 255));
 }
 
 void FrmAlert_Logic::ShowRecord()

@@ -34,13 +34,7 @@ double ValueOf(const QString& text)
     return platform::num::toDouble(text).value_or(0.0);
 }
 
-QStringList Texts(std::initializer_list<int> ids)
-{
-    QStringList out;
-    for (int id : ids)
-        out << T(id);
-    return out;
-}
+using ModFunLang::GetLangTexts;
 
 // "first + step * i" for i = 0..count-1, plain decimal, with an optional suffix.
 QStringList Steps(int count, int step, const QString& suffix = {})
@@ -121,9 +115,9 @@ void Frm_APRS_Logic::SetFormText()
 
 void Frm_APRS_Logic::FillLists()
 {
-    Fill(Combo1[0], Texts({29980, 29981, 29982}));
+    Fill(Combo1[0], GetLangTexts({29980, 29981, 29982}));
     Fill(Combo1[1], Steps(256, 20));
-    Fill(Combo1[2], Texts({29980, 29983, 29984}));
+    Fill(Combo1[2], GetLangTexts({29980, 29983, 29984}));
     Fill(Combo1[3], CtcssTones());
     QStringList dcs;
     dcs.reserve(512);
@@ -134,19 +128,19 @@ void Frm_APRS_Logic::FillLists()
     QStringList fixTime = Steps(256, 15);
     fixTime[0] = T(29980);
     Fill(Combo1[6], fixTime);
-    Fill(Combo1[7], Texts({29980, 29985}));
-    Fill(Combo1[8], Texts({29986, 29987}));
+    Fill(Combo1[7], GetLangTexts({29980, 29985}));
+    Fill(Combo1[8], GetLangTexts({29986, 29987}));
     Fill(Combo1[9], Steps(91, 1));
-    Fill(Combo1[10], Texts({29988, 29989}));
+    Fill(Combo1[10], GetLangTexts({29988, 29989}));
     Fill(Combo1[11], Steps(181, 1));
-    Fill(Combo1[12], Texts({29990, 29991}));
+    Fill(Combo1[12], GetLangTexts({29990, 29991}));
     Fill(Combo1[13], Steps(16, 1));
     Fill(Combo1[14], Steps(16, 1));
-    Fill(Combo1[15], Texts({20057, 20058, 20059, 20060}));
+    Fill(Combo1[15], GetLangTexts({20057, 20058, 20059, 20060}));
     Fill(Combo1[16], Steps(256, 10, T(39022)));
-    Fill(Combo1[17], Texts({29988, 29989}));
-    Fill(Combo1[18], Texts({29990, 29991}));
-    Fill(Combo1[19], Texts({29992, 29993, 29994}));
+    Fill(Combo1[17], GetLangTexts({29988, 29989}));
+    Fill(Combo1[18], GetLangTexts({29990, 29991}));
+    Fill(Combo1[19], GetLangTexts({29992, 29993, 29994}));
 
     // The digital channels, by number, after the "none" entry.
     QStringList names{T(29998)};
@@ -158,7 +152,7 @@ void Frm_APRS_Logic::FillLists()
     for (auto& row : Combo2)
         Fill(row, names, ids);
     for (auto& row : Combo3)
-        Fill(row, Texts({29995, 29996, 29997}));
+        Fill(row, GetLangTexts({29995, 29996, 29997}));
 }
 
 void Frm_APRS_Logic::ShowRecord()

@@ -2,6 +2,7 @@
 
 #include "codeplug/Tables.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 
 namespace {
 
@@ -16,26 +17,17 @@ constexpr int kFirstTone = 40;  // 400 Hz, the lowest tone offered
 
 QStringList Frm_AlertVoice_Logic::RepeatEntries()
 {
-    QStringList out;
-    for (int n = 1; n <= 10; ++n)
-        out << QString::number(n);
-    return out;
+    return ModPubFun::NumberTexts(1, 10);
 }
 
 QStringList Frm_AlertVoice_Logic::PauseEntries()
 {
-    QStringList out;
-    for (int p = 0; p < 256; ++p)
-        out << QString::number(p * 10);
-    return out;
+    return ModPubFun::NumberTexts(0, 2550, 10);
 }
 
 QStringList Frm_AlertVoice_Logic::FreqEntries()
 {
-    QStringList out{T(30269)};
-    for (int f = kFirstTone; f <= 255; ++f)
-        out << QString::number(f * 10);
-    return out;
+    return QStringList{T(30269)} + ModPubFun::NumberTexts(kFirstTone * 10, 2550, 10);
 }
 
 int Frm_AlertVoice_Logic::FreqPosition(int freq)

@@ -11,37 +11,19 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
 
 namespace {
 
 using L = FrmAlert_Logic;
 
-class AlarmDialog : public AlarmFixture
+class AlarmDialog : public AlarmWindowFixture<FrmAlert>
 {
 protected:
-    void open()
-    {
-        dlg = std::make_unique<FrmAlert>();
-        ASSERT_TRUE(ShowAndActivate(*dlg));
-    }
-    void TearDown() override
-    {
-        dlg.reset();
-        AlarmFixture::TearDown();
-    }
-    // Picks entry pos as the user does.
-    static void pick(PickList* c, int pos)
-    {
-        c->setCurrentIndex(pos);
-        emit c->activated(pos);
-    }
     // Types text into box (its whole text replaced) and leaves it with Enter.
     static void typeAndLeave(QLineEdit* box, const QString& text, QString* shownBeforeLeaving = nullptr)
     {
@@ -54,14 +36,7 @@ protected:
         QTest::keyClick(box, Qt::Key_Return);
         QTest::qWait(1);
     }
-    void grab(const QString& name)
-    {
-        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/alarm-png");
-        QDir().mkpath(dir);
-        EXPECT_TRUE(dlg->grab().save(dir + "/" + name + ".png"));
-    }
-
-    std::unique_ptr<FrmAlert> dlg;
+    void grab(const QString& name) { picture(*dlg, name); }
 };
 
 } // namespace

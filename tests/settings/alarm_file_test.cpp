@@ -3,11 +3,11 @@
 // saves them in their own fields, with a pattern committed in the pattern dialog.
 #include "../codeplug/CodeplugFileFixture.h"
 
+#include "FixtureLanguage.h"
 #include "core/ui/PickList.h"
 #include "settings/ui/FrmAlert.h"
 #include "settings/ui/Frm_AlertVoice.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,17 +36,10 @@ protected:
         ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path("fixture.rdt")));
         prompter.shown.clear();
     }
-    static QByteArray bytes(const QString& p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     std::unique_ptr<FrmAlert> open()
     {
         auto dlg = std::make_unique<FrmAlert>();
-        dlg->show();
-        QApplication::setActiveWindow(dlg.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        EXPECT_TRUE(ShowAndActivate(*dlg));
         return dlg;
     }
     static void type(QLineEdit* box, const QString& text)
@@ -81,7 +74,14 @@ TEST_F(AlarmFile, CancelSavesTheSameBytes)
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_TRUE(prompter.shown.isEmpty());
     ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("again.rdt")));
-    EXPECT_EQ(bytes(path("again.rdt")), bytes(path("fixture.rdt")));
+    EXPECT_EQ(readFile(path("again.rdt")), readFile(path("fixture.rdt")));
+    // Both files stay under the build tree for a look with cmp.
+    const QString keep = QCoreApplication::applicationDirPath() + QStringLiteral("/alarm-png");
+    QDir().mkpath(keep);
+    for (const char* name : {"fixture.rdt", "again.rdt"}) {
+        QFile::remove(keep + "/" + name);
+        QFile::copy(path(name), keep + "/" + name);
+    }
 }
 
 TEST_F(AlarmFile, OkSavesTheIdsInTheirFields)
@@ -92,7 +92,7 @@ TEST_F(AlarmFile, OkSavesTheIdsInTheirFields)
     runPatterns(*dlg, true);
     dlg->CommandOK->click();
     ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("ok.rdt")));
-    EXPECT_NE(bytes(path("ok.rdt")), bytes(path("fixture.rdt")));
+    EXPECT_NE(readFile(path("ok.rdt")), readFile(path("fixture.rdt")));
     ResetCodeplugState();
     ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path("ok.rdt")));
     EXPECT_EQ(gAlarm.ZdcIdB, 0x1234);

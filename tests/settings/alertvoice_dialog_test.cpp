@@ -7,38 +7,20 @@
 #include "core/ui/PickList.h"
 #include "settings/ui/Frm_AlertVoice.h"
 
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
-#include <memory>
 
 namespace {
 
 using L = Frm_AlertVoice_Logic;
 
-class AlertVoiceDialog : public AlarmFixture
+class AlertVoiceDialog : public AlarmWindowFixture<Frm_AlertVoice>
 {
 protected:
-    void open()
-    {
-        dlg = std::make_unique<Frm_AlertVoice>();
-        dlg->resize(900, 560);
-        ASSERT_TRUE(ShowAndActivate(*dlg));
-    }
-    void TearDown() override
-    {
-        dlg.reset();
-        AlarmFixture::TearDown();
-    }
-    static void pick(PickList* c, int pos)
-    {
-        c->setCurrentIndex(pos);
-        emit c->activated(pos);
-    }
     // Widths in pixels of the blue and the red runs along the graph's base line.
     std::pair<int, int> barWidths(int tab)
     {
@@ -52,8 +34,6 @@ protected:
         }
         return {blue, red};
     }
-
-    std::unique_ptr<Frm_AlertVoice> dlg;
 };
 
 } // namespace
@@ -92,9 +72,7 @@ TEST_F(AlertVoiceDialog, ShowsThePatternsAndDrawsTheirBars)
     std::tie(blue, red) = barWidths(0);
     EXPECT_NEAR(red, w / 3, 2);
     EXPECT_NEAR(blue, 2 * w / 3, 2);
-    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/alarm-png");
-    QDir().mkpath(dir);
-    EXPECT_TRUE(dlg->grab().save(dir + "/Frm_AlertVoice.png"));
+    picture(*dlg, "Frm_AlertVoice");
 
     dlg->CommandOK->click();
     EXPECT_EQ(gAlarm.Patterns[0].Num, 1);

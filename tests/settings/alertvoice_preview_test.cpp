@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <memory>
 
 namespace {
 
@@ -28,19 +27,9 @@ Event pause(int ms)
     return {false, 0, double(ms)};
 }
 
-class AlertVoicePreview : public AlarmFixture
+class AlertVoicePreview : public AlarmWindowFixture<Frm_AlertVoice>
 {
 protected:
-    void open()
-    {
-        dlg = std::make_unique<Frm_AlertVoice>();
-        ASSERT_TRUE(ShowAndActivate(*dlg));
-    }
-    void TearDown() override
-    {
-        dlg.reset();
-        AlarmFixture::TearDown();
-    }
     static void setPattern(int i, int num, int space, std::initializer_list<std::pair<int, int>> segments)
     {
         AlarmPatternRec& p = gAlarm.Patterns[size_t(i)];
@@ -53,8 +42,6 @@ protected:
             p.Time[k++] = int16_t(t);
         }
     }
-
-    std::unique_ptr<Frm_AlertVoice> dlg;
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/MainWindowService.h"
 #include "core/ModMain.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
 #include "core/Mod_Edit_Format.h"
@@ -38,21 +39,8 @@ QString T(long long id)
     return ModFunLang::GetLangText(id);
 }
 
-QStringList Texts(std::initializer_list<long long> ids)
-{
-    QStringList out;
-    for (long long id : ids)
-        out << T(id);
-    return out;
-}
-
-QStringList Numbers(int first, int last)
-{
-    QStringList out;
-    for (int n = first; n <= last; ++n)
-        out << QString::number(n);
-    return out;
-}
+using ModFunLang::GetLangTexts;
+using ModPubFun::NumberTexts;
 
 } // namespace
 
@@ -166,19 +154,19 @@ void Frm_X_CH_Logic::InitChoiceLists()
         Combo1[static_cast<std::size_t>(i)].setItems(items, data);
     };
     // General settings.
-    set(0, Texts({20053, 20054, 20055, 20056}));
-    set(1, Texts({20057, 20058, 20059, 20060}));
-    set(2, Texts({10067, 10068, 20094}));
-    set(7, Texts({20050, 20066, 20067}));
-    set(21, Texts({20050, 20053, 20054}));
-    set(22, Texts({20050, 20073, 20074}));
-    set(23, Texts({20050, 20085}));
-    set(24, Numbers(1, 8));
-    set(26, Texts({20050, 20085}));
+    set(0, GetLangTexts({20053, 20054, 20055, 20056}));
+    set(1, GetLangTexts({20057, 20058, 20059, 20060}));
+    set(2, GetLangTexts({10067, 10068, 20094}));
+    set(7, GetLangTexts({20050, 20066, 20067}));
+    set(21, GetLangTexts({20050, 20053, 20054}));
+    set(22, GetLangTexts({20050, 20073, 20074}));
+    set(23, GetLangTexts({20050, 20085}));
+    set(24, NumberTexts(1, 8));
+    set(26, GetLangTexts({20050, 20085}));
     set(32, Mod_Show_CBL::ScanListComboTexts());
     // Analog settings.
-    set(3, Texts({20050, 20079, 20080}));
-    set(4, Texts({20050, 20079, 20080}));
+    set(3, GetLangTexts({20050, 20079, 20080}));
+    set(4, GetLangTexts({20050, 20079, 20080}));
     Combo3[0].setItems(Mod_Edit::CtcssToneList());
     Combo3[1].setItems(Mod_Edit::CtcssToneList());
     QStringList dcs;
@@ -188,9 +176,9 @@ void Frm_X_CH_Logic::InitChoiceLists()
             dcs << QStringLiteral("D") + Mod_Show_Item::GetOctText(n, 3) + QLatin1String(polarity);
     Combo3[2].setItems(dcs);
     Combo3[3].setItems(dcs);
-    Combo4.setItems(Texts({20068, 20069, 20070, 20071, 20072}));
+    Combo4.setItems(GetLangTexts({20068, 20069, 20070, 20071, 20072}));
     set(8, QStringList());
-    set(9, Texts({20050, 20063, 20064, 20065}) << QStringLiteral("ZDC1200"));
+    set(9, GetLangTexts({20050, 20063, 20064, 20065}) << QStringLiteral("ZDC1200"));
     for (int i : {10, 33, 34})
         set(i, Mod_Show_CBL::DtmfListTexts());
     for (int i : {11, 35, 36})
@@ -199,13 +187,13 @@ void Frm_X_CH_Logic::InitChoiceLists()
         set(i, Mod_Show_CBL::Tone5ListTexts());
     for (int i : {31, 39, 40})
         set(i, Mod_Show_CBL::MdcListTexts());
-    set(13, Texts({20050, 20073, 20074, 20075}));
+    set(13, GetLangTexts({20050, 20073, 20074, 20075}));
     QStringList decode{T(20050)};
     for (std::size_t s = 0; s < gTone2DecodeList.size(); ++s)
         if (gTone2DecodeList[s].Valid > 0)
             decode << QString::number(s + 1);
     set(20, decode);
-    set(29, QStringList{T(39006)} << Numbers(1, 11) << T(39083));
+    set(29, QStringList{T(39006)} << NumberTexts(1, 11) << T(39083));
     QStringList scramble;
     for (int tenths = 13; tenths <= 41; ++tenths) // shortest decimal text: 2k, not 2.0k
         scramble << (tenths % 10 == 0 ? QString::number(tenths / 10)
@@ -214,11 +202,11 @@ void Frm_X_CH_Logic::InitChoiceLists()
     set(30, scramble);
     // Digital settings.
     set(6, Mod_Show_CBL::RadioIdComboTexts());
-    set(14, Numbers(0, 15));
-    set(15, Texts({20077, 20078}));
+    set(14, NumberTexts(0, 15));
+    set(15, GetLangTexts({20077, 20078}));
     set(17, Mod_Show_CBL::GroupListComboTexts());
-    set(18, QStringList{T(20050)} << Numbers(1, 32));
-    set(19, Texts({20161, 20162, 20163}));
+    set(18, QStringList{T(20050)} << NumberTexts(1, 32));
+    set(19, GetLangTexts({20161, 20162, 20163}));
     QStringList slotTexts{T(20050)};
     QStringList keys{T(20050)};
     QList<int32_t> keySlots{0};
@@ -232,8 +220,8 @@ void Frm_X_CH_Logic::InitChoiceLists()
     }
     Combo2.setItems(slotTexts);
     set(25, keys, keySlots);
-    set(27, Texts({39006, 39007}));
-    set(28, Texts({39006, 39007}));
+    set(27, GetLangTexts({39006, 39007}));
+    set(28, GetLangTexts({39006, 39007}));
 }
 
 void Frm_X_CH_Logic::ShowToneCombos()
@@ -258,7 +246,7 @@ void Frm_X_CH_Logic::InitBusyLockList(int type)
     const int remembered = c.index;
     const bool odd = type % 2 != 0;
     Label2[7] = T(odd ? 20081 : 20027);
-    c.setItems(odd ? Texts({20082, 20083, 20084, 20088}) : Texts({20050, 20066, 20067}));
+    c.setItems(odd ? GetLangTexts({20082, 20083, 20084, 20088}) : GetLangTexts({20050, 20066, 20067}));
     if (remembered != -1)
         showCombo1ByPos(7, remembered);
 }

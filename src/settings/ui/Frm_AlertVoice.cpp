@@ -1,6 +1,7 @@
 #include "settings/ui/Frm_AlertVoice.h"
 
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "core/ui/PickList.h"
 #include "core/ui/TextBoxFilter.h"
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerPixel = ModPubFun::TwipsPerPixel;
 
 // The lists of one kind share one model: seventy lists of up to 256 entries fill at once.
 QStringListModel* SharedModel(QObject* owner, const QStringList& entries)

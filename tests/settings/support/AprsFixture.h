@@ -10,6 +10,7 @@
 #include "core/ModModel.h"
 #include "core/ModShowFreFun.h"
 #include "platform/Prompt.h"
+#include "TestChannels.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -36,14 +37,7 @@ protected:
         gFeatureFlags[FeatureFlag::Gps] = gps ? 1 : 0;
     }
     // A used channel at index, digital (Type bit 0) or analog.
-    static void addChannel(int index, const QString& name, bool digital)
-    {
-        ChannelRec& c = gChannelList[size_t(index)];
-        c.Valid = 1;
-        c.ID = int16_t(index + 1);
-        c.Type = digital ? 1 : 0;
-        c.Name = name + QChar(u'\0');
-    }
+    static void addChannel(int index, const QString& name, bool digital) { AddUsedChannel(index, name, digital); }
     QStringList messages() const
     {
         QStringList out;
