@@ -17,15 +17,6 @@ namespace {
 using platform::tone::RecordingTones;
 using Event = RecordingTones::Event;
 
-Event tone(int hz, int ms)
-{
-    return {true, hz, double(ms)};
-}
-
-Event pause(int ms)
-{
-    return {false, 0, double(ms)};
-}
 
 class AlertVoicePreview : public AlarmWindowFixture<Frm_AlertVoice>
 {
@@ -54,7 +45,8 @@ TEST_F(AlertVoicePreview, RepetitionsWithTheirPauses)
     bool playDisabled = false;
     tones.onEvent = [&](const Event&) { playDisabled = !dlg->Command1[0]->isEnabled(); };
     dlg->Command1[0]->click();
-    EXPECT_EQ(tones.events, (std::vector<Event>{tone(400, 100), pause(50), tone(400, 100), pause(50)}));
+    EXPECT_EQ(tones.events, (std::vector<Event>{RecordingTones::Tone(400, 100), RecordingTones::Wait(50),
+                                                RecordingTones::Tone(400, 100), RecordingTones::Wait(50)}));
     EXPECT_TRUE(playDisabled);
     EXPECT_TRUE(dlg->Command1[0]->isEnabled());
 }
@@ -69,7 +61,7 @@ TEST_F(AlertVoicePreview, StopDuringALongToneEndsAfterIt)
             dlg->Command2[0]->click();  // Stop while the 2550 ms tone sounds
     };
     dlg->Command1[0]->click();
-    EXPECT_EQ(tones.events, std::vector<Event>{tone(400, 2550)});
+    EXPECT_EQ(tones.events, std::vector<Event>{RecordingTones::Tone(400, 2550)});
     EXPECT_TRUE(dlg->Command1[0]->isEnabled());
     EXPECT_EQ(gBeepStop, -1);
 }
@@ -88,7 +80,8 @@ TEST_F(AlertVoicePreview, NestedPlayRunsToItsEndThenTheOuterStops)
         }
     };
     dlg->Command1[0]->click();
-    EXPECT_EQ(tones.events, (std::vector<Event>{tone(400, 100), tone(1000, 200), pause(30)}));
+    EXPECT_EQ(tones.events, (std::vector<Event>{RecordingTones::Tone(400, 100), RecordingTones::Tone(1000, 200),
+                                                RecordingTones::Wait(30)}));
     EXPECT_TRUE(dlg->Command1[0]->isEnabled());
     EXPECT_TRUE(dlg->Command1[1]->isEnabled());
 }
