@@ -113,4 +113,12 @@ int RecordingPrompter::exec(QDialog& dialog)
     return dialogResults.isEmpty() ? 0 : dialogResults.takeFirst();
 }
 
+QStringList RecordingPrompter::texts() const
+{
+    QStringList out;
+    for (const Shown& s : shown)
+        out << s.text;
+    return out;
+}
+
 } // namespace platform

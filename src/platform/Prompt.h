@@ -75,6 +75,9 @@ public:
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& dir, const QString& filter) override;
     int exec(QDialog& dialog) override;
+
+    // Texts of the messages shown so far, in order.
+    QStringList texts() const;
 };
 
 // Installs a prompter for the lifetime of the scope.

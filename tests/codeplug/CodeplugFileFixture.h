@@ -108,10 +108,7 @@ protected:
     // Texts of the messages shown since the last clear.
     QStringList messages() const
     {
-        QStringList out;
-        for (const auto& s : prompter.shown)
-            out << s.text;
-        return out;
+        return prompter.texts();
     }
 
     QTemporaryDir tmp;

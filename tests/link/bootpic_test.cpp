@@ -372,10 +372,7 @@ protected:
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     QStringList texts() const
     {
-        QStringList out;
-        for (const auto& s : prompter.shown)
-            out.append(s.text);
-        return out;
+        return prompter.texts();
     }
     void SetUp() override
     {

@@ -302,10 +302,7 @@ protected:
     }
     QStringList texts() const
     {
-        QStringList out;
-        for (const auto& s : prompter.shown)
-            out << s.text;
-        return out;
+        return prompter.texts();
     }
 };
 

@@ -82,10 +82,7 @@ protected:
     }
     QStringList texts() const
     {
-        QStringList out;
-        for (const auto& s : prompter.shown)
-            out.append(s.text);
-        return out;
+        return prompter.texts();
     }
     // Opens the pty's terminal side as the session's port.
     int32_t openPort(const Pty& pty)

@@ -13,9 +13,10 @@
 
 #include <gtest/gtest.h>
 
-// A fresh default codeplug (English edition, every feature flag off) under the "Tn" texts, with the
-// recording message fake installed.
-class SettingsDialogFixture : public ::testing::Test
+// A fresh default codeplug (English edition, every feature flag off) under the texts of Language
+// (current while the fixture lives), with the recording message fake installed.
+template <class Language>
+class DialogFixtureWith : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -31,16 +32,14 @@ protected:
     void TearDown() override { gChinaEdition = true; }
 
     // Messages shown so far, texts only.
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const auto& s : prompter.shown)
-            out << s.text;
-        return out;
-    }
+    QStringList messages() const { return prompter.texts(); }
 
-    ScopedFixtureLanguage language;
+    Language language;
     platform::RecordingPrompter prompter;
     platform::ScopedPrompter scopedPrompter{prompter};
 };
 
+// The same under the "Tn" texts.
+class SettingsDialogFixture : public DialogFixtureWith<ScopedFixtureLanguage>
+{
+};

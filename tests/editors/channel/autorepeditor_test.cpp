@@ -30,10 +30,7 @@ protected:
     }
     QStringList messages() const
     {
-        QStringList out;
-        for (const auto& s : prompter.shown)
-            out << s.text;
-        return out;
+        return prompter.texts();
     }
     static QString text(int id) { return ModFunLang::GetLangText(id); }
 

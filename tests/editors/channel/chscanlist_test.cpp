@@ -44,10 +44,7 @@ protected:
     }
     QStringList messages() const
     {
-        QStringList out;
-        for (const auto& s : prompter.shown)
-            out << s.text;
-        return out;
+        return prompter.texts();
     }
     Frm_CH_ScanList_Logic dlg;
 };

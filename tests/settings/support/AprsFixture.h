@@ -40,10 +40,7 @@ protected:
     static void addChannel(int index, const QString& name, bool digital) { AddUsedChannel(index, name, digital); }
     QStringList messages() const
     {
-        QStringList out;
-        for (const auto& s : prompter.shown)
-            out << s.text;
-        return out;
+        return prompter.texts();
     }
     static QString text(int id) { return ModFunLang::GetLangText(id); }
     static QString clean(QStringView s) { return ModShowFreFun::RTrimNul(s); }

@@ -87,10 +87,7 @@ protected:
 
     QStringList messages() const
     {
-        QStringList out;
-        for (const auto& s : prompter.shown)
-            out << s.text;
-        return out;
+        return prompter.texts();
     }
     static QString text(int id, const QString& section = QStringLiteral("OTHER"))
     {

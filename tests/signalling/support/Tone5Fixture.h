@@ -2,6 +2,7 @@
 // Fixture of the five-tone editor tests: a language file whose OTHER and OPTION text n is "Tn" and
 // whose MSG 900C is "M900C", a fresh English codeplug, and the recording message fake.
 #include "FixtureLanguage.h"
+#include "SettingsDialogHarness.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
@@ -64,28 +65,9 @@ private:
     QString oldPath_;
 };
 
-class Tone5Fixture : public ::testing::Test
+class Tone5Fixture : public DialogFixtureWith<Tone5Language>
 {
 protected:
-    void SetUp() override
-    {
-        ResetRunGlobals();
-        ResetCodeplugState();
-        gFeatureFlags.fill(0);
-        gEditionText = QStringLiteral("Soft_English");
-        gChinaEdition = false;
-        ASSERT_TRUE(ModModel::ApplyBandCode(0));
-        ModInitData::InitAllTables();
-    }
-    void TearDown() override { gChinaEdition = true; }
-
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const auto& s : prompter.shown)
-            out << s.text;
-        return out;
-    }
     // The editor loaded over gTone5.
     Frm5Tone_Logic& load()
     {
@@ -105,8 +87,5 @@ protected:
         return ed.Cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     }
 
-    Tone5Language language;
-    platform::RecordingPrompter prompter;
-    platform::ScopedPrompter scopedPrompter{prompter};
     Frm5Tone_Logic ed;
 };

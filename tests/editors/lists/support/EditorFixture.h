@@ -47,10 +47,7 @@ protected:
     // The texts of the messages shown so far, as their language ids where they are one.
     QStringList messages() const
     {
-        QStringList out;
-        for (const auto& s : prompter.shown)
-            out << s.text;
-        return out;
+        return prompter.texts();
     }
     static QString text(int id) { return ModFunLang::GetLangText(id); }
 
