@@ -20,10 +20,19 @@ QString Frm_X_EMG_Code_Logic::Check_Encrypt(const QString& text)
     return ModPubFun::GetHexText(value, kCodeMaxLength);
 }
 
+void Frm_X_EMG_Code_Logic::Text1_Change(const QString& text)
+{
+    if (text == codeText)
+        return; // the program showing what it holds
+    codeText = text;
+    codePending_ = true;
+}
+
 void Frm_X_EMG_Code_Logic::Text1_LostFocus()
 {
     codeText = Check_Encrypt(QStringLiteral("&H") + codeText);
     work.Code_N = codeText.toInt(nullptr, 16);
+    codePending_ = false;
 }
 
 void Frm_X_EMG_Code_Logic::LoadRecord()
@@ -31,11 +40,13 @@ void Frm_X_EMG_Code_Logic::LoadRecord()
     work = gEncryptCodeList[static_cast<std::size_t>(index())];
     // A file value beyond four digits shows its last four (negative ones as unsigned).
     codeText = ModPubFun::GetHexText(work.Code_N, kCodeMaxLength);
+    codePending_ = true;
 }
 
 bool Frm_X_EMG_Code_Logic::SaveRecord()
 {
-    Text1_LostFocus();
+    if (codePending_)
+        Text1_LostFocus();
     gEncryptCodeList[static_cast<std::size_t>(index())] = work;
     return true;
 }

@@ -24,6 +24,15 @@ protected:
         gGridRow[ListKind::EncryptCode] = static_cast<int16_t>(row);
         e.Form_Load();
     }
+    // The real dialog on row, shown and active.
+    static void show(Frm_X_EMG_Code& dlg, int row)
+    {
+        gGridRow[ListKind::EncryptCode] = static_cast<int16_t>(row);
+        dlg.Form_Load();
+        dlg.show();
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    }
     Frm_X_EMG_Code_Logic e;
 };
 
@@ -76,12 +85,8 @@ TEST_F(EncCodeEditor, LoadAndSaveKeepTheEnhancedCode)
 TEST_F(EncCodeEditor, DialogFiltersHexAndNormalisesOnLeaving)
 {
     gEncryptCodeList[0] = {65535, 65535};
-    gGridRow[ListKind::EncryptCode] = 1;
     Frm_X_EMG_Code dlg;
-    dlg.Form_Load();
-    dlg.show();
-    QApplication::setActiveWindow(&dlg);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    ASSERT_NO_FATAL_FAILURE(show(dlg, 1));
     QLineEdit* box = dlg.Text1[0];
     EXPECT_EQ(box->text(), "FFFF");
     EXPECT_FALSE(dlg.Text1[1]->isVisible());
@@ -96,4 +101,26 @@ TEST_F(EncCodeEditor, DialogFiltersHexAndNormalisesOnLeaving)
     dlg.CommandOK->click();
     EXPECT_EQ(gEncryptCodeList[0].Code_N, 1);
     EXPECT_EQ(gEncryptCodeList[0].Code_E, 65535);
+}
+
+// Clearing the box and clicking OK: the box is left once, stores 0 and shows "0000"; the save
+// does not normalise that "0000" a second time into 1.
+TEST_F(EncCodeEditor, ClearedBoxAndOkStoreZero)
+{
+    gEncryptCodeList[4] = {0x1234, 99};
+    Frm_X_EMG_Code dlg;
+    ASSERT_NO_FATAL_FAILURE(show(dlg, 5));
+    QLineEdit* box = dlg.Text1[0];
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    ASSERT_EQ(box->text(), "");
+    QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+    EXPECT_EQ(gEncryptCodeList[4].Code_N, 0);
+    EXPECT_EQ(gEncryptCodeList[4].Code_E, 99);
+
+    Frm_X_EMG_Code again;
+    again.Form_Load();
+    EXPECT_EQ(again.Text1[0]->text(), "0000");
 }

@@ -42,7 +42,7 @@ Frm_X_EMG_Code::Frm_X_EMG_Code(QWidget* parent)
         SetBoxText(Text1[0], logic.codeText);
     };
     AddTextBox(Text1[0], code);
-    connect(Text1[0], &QLineEdit::textChanged, this, [this] { logic.codeText = Text1[0]->text(); });
+    connect(Text1[0], &QLineEdit::textChanged, this, [this] { logic.Text1_Change(Text1[0]->text()); });
 
     ChainTabOrder({Text1[0], CommandOK, CommandCANCEL, Command_Prev, Command_Next});
 }
