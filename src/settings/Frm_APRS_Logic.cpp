@@ -355,8 +355,8 @@ void Frm_APRS_Logic::CommandOK_Click()
     Text1_LostFocus(LonMinutesBox);
     if (page == 1)
         ConvertPosition(1);
-    // A target ID confirmed without leaving its box still gets its checks.
-    Text1_LostFocus(TargetIdBox);
+    // The target ID is checked when its box is left, never here: OK keeps a stored call type
+    // and ID as they are when nobody touched them.
 
     AprsRec& a = gAprs;
     const auto at = [this](int k) { return int16_t(Stored(Combo1[size_t(k)])); };

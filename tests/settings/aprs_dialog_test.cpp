@@ -117,6 +117,20 @@ TEST_F(AprsDialog, CallTypeDrivesTheTargetIdBox)
     EXPECT_FALSE(id->isEnabled());
 }
 
+// OK with nothing touched keeps a stored call type 2 with target ID 5 as it is.
+TEST_F(AprsDialog, UntouchedOkKeepsCallTypeAndTargetId)
+{
+    setFlags(true, true);
+    gAprs.DigiUpAttr = 2;
+    gAprs.DigiUpId = 5;
+    open();
+    EXPECT_EQ(dlg->Text1[L::TargetIdBox]->text(), "5");
+    QTest::mouseClick(dlg->CommandOK, Qt::LeftButton);
+    EXPECT_EQ(dlg->result(), QDialog::Accepted);
+    EXPECT_EQ(gAprs.DigiUpAttr, 2);
+    EXPECT_EQ(gAprs.DigiUpId, 5);
+}
+
 TEST_F(AprsDialog, BoxesTakeTheirCharactersOnly)
 {
     setFlags(true, true);

@@ -236,19 +236,23 @@ TEST_F(AprsTest, TargetIdAndCallType)
     EXPECT_TRUE(l.Text1[L::TargetIdBox].enabled);
 }
 
-TEST_F(AprsTest, OkRunsTheTargetIdCheckAndStoresZeroForAnEmptyBox)
+TEST_F(AprsTest, OkStoresTheTargetIdAsTheBoxHoldsItAndZeroForAnEmptyBox)
 {
+    // The ID's checks belong to leaving its box: OK neither clamps it nor switches the call type.
+    gAprs.DigiUpAttr = 2;
+    gAprs.DigiUpId = 5;
     L l = Opened();
-    l.Choose(L::CallTypeList, 1);
-    l.Text1[L::TargetIdBox].text = "16777000";  // confirmed without leaving the box
     l.CommandOK_Click();
-    EXPECT_EQ(gAprs.DigiUpId, L::kMaxTargetId);
+    EXPECT_EQ(gAprs.DigiUpAttr, 2);
+    EXPECT_EQ(gAprs.DigiUpId, 5);
 
     L l2 = Opened();
-    l2.Text1[L::TargetIdBox].text = "16777215";
+    l2.Choose(L::CallTypeList, 1);
+    l2.Text1[L::TargetIdBox].text = "16777000";
+    l2.Text1_LostFocus(L::TargetIdBox);
     l2.CommandOK_Click();
-    EXPECT_EQ(gAprs.DigiUpAttr, 2);
-    EXPECT_EQ(gAprs.DigiUpId, L::kAllCallId);
+    EXPECT_EQ(gAprs.DigiUpAttr, 1);
+    EXPECT_EQ(gAprs.DigiUpId, L::kMaxTargetId);
 
     L l3 = Opened();
     l3.Choose(L::CallTypeList, 0);
