@@ -135,6 +135,23 @@ TEST_F(Grids, ChannelRowsAndRowsOutsideTheGrid)
     EXPECT_EQ(g->text(0, 1), T(10001));
 }
 
+// Every channel type shows the name the channel editor offers for it, in every language.
+TEST_F(Grids, ChannelTypeCellNamesEveryType)
+{
+    for (int lang = 1; lang <= 3; ++lang) {
+        ModFunLang::SetLanguage(lang);
+        auto g = grid(0);
+        for (int16_t type = 0; type <= 3; ++type) {
+            gChannelList[0].Valid = 1;
+            gChannelList[0].Type = type;
+            ShowGridRowByData(0, 1, *g);
+            EXPECT_FALSE(g->text(1, 3).isEmpty()) << lang << " " << type;
+            EXPECT_EQ(g->text(1, 3), T(20053 + type)) << lang << " " << type;
+        }
+    }
+    ModFunLang::SetLanguage(1);
+}
+
 TEST_F(Grids, ContactRingFollowsTheVibrationFlag)
 {
     ContactRec& c = gContactList[0];
