@@ -49,7 +49,21 @@ void Frm_X_Zone_Logic::LoadRecord()
     Mod_Check_List::CompactZoneMembers(z.MemberSet.CH_Count, z.MemberSet.Members);
     nameText = ModShowFreFun::RTrimNul(z.ZoneName);
     Mod_Show_CBL::FillZoneMemberLists(available, members, z.MemberSet);
-    // Combo1(1) and Combo1(2) keep what the previous zone left in them.
+    LoadMemberCombos(z);
+}
+
+void Frm_X_Zone_Logic::LoadMemberCombos(const ZoneRec& z)
+{
+    const std::vector<ComboItemRec> entries = ModPubFun::ComboEntriesFromList(members);
+    combo1.entries = entries;
+    combo2.entries = entries;
+    combo1.index = combo1.indexOfData(z.CurWorkCH + 1);
+    if (combo1.index < 0 && !entries.empty())
+        combo1.index = 0;
+    combo2.index = combo2.indexOfData(z.CurWorkCH_Sub + 1);
+    if (combo2.index < 0)
+        combo2.index = ModPubFun::ChooseComboItemRec(entries, entries.empty() ? -1 : 0, ComboItemRec{},
+                                                     combo1.selected());
 }
 
 void Frm_X_Zone_Logic::Text1_GotFocus_Name()
@@ -114,6 +128,11 @@ bool Frm_X_Zone_Logic::SaveRecord()
         for (int i = 0; i < static_cast<int>(z.MemberSet.Members.size()); ++i)
             z.MemberSet.Members[static_cast<std::size_t>(i)] =
                 i < count ? static_cast<int16_t>(EditorText::NumberOf(members.text(i + 1)) - 1) : int16_t(-1);
+        // Channels A and B as chosen (the lists always hold a choice while there are members).
+        if (combo1.index >= 0)
+            z.CurWorkCH = static_cast<int16_t>(combo1.data(0) - 1);
+        if (combo2.index >= 0)
+            z.CurWorkCH_Sub = static_cast<int16_t>(combo2.data(0) - 1);
         z.Valid = 1;
     }
     Mod_Update::UpdateZoneRefs();

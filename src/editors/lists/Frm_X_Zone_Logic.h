@@ -3,6 +3,7 @@
 // record editor pattern, with its member channels chosen in the two-list member picker (available
 // channels, zone members; In, Out, the order buttons). Key field: the name; a zone without name or
 // members is emptied.
+#include "codeplug/Records.h"
 #include "core/MemberList.h"
 #include "editors/lists/ComboState.h"
 #include "core/ModPubFun.h"
@@ -28,7 +29,8 @@ public:
     // ListView1(0) (available channels) and ListView1(1) (zone members).
     MemberList available;
     MemberList members;
-    // Combo1(1) and Combo1(2): the member channels, refilled after every In and Out.
+    // Combo1(1) and Combo1(2): the member channels, showing and storing the zone's channel A
+    // (CurWorkCH) and channel B (CurWorkCH_Sub); refilled after every In and Out.
     ComboState combo1;
     ComboState combo2;
 
@@ -49,4 +51,7 @@ protected:
 
 private:
     void RefillMemberCombos();
+    // Fills both lists with the members and selects the zone's channels A and B (a channel that is
+    // no member: A the first member, B the first member other than A).
+    void LoadMemberCombos(const ZoneRec& zone);
 };

@@ -28,25 +28,6 @@ protected:
         c.Code = code;
         c.Name = name + QChar(u'\0');
     }
-    static void useChannel(int index, const QString& name)
-    {
-        ChannelRec& c = gChannelList[static_cast<std::size_t>(index)];
-        c = gChannelList[0];
-        c.ID = static_cast<int16_t>(index + 1);
-        c.Name = name + QChar(u'\0');
-        c.Valid = 1;
-    }
-    static void setZone(int index, const QString& name, std::initializer_list<int16_t> channels)
-    {
-        ZoneRec& z = gZoneList[static_cast<std::size_t>(index)];
-        z.Valid = 1;
-        z.ZoneName = name + QChar(u'\0');
-        z.MemberSet.Members.fill(-1);
-        int i = 0;
-        for (int16_t c : channels)
-            z.MemberSet.Members[static_cast<std::size_t>(i++)] = c;
-        z.MemberSet.CH_Count = static_cast<int16_t>(channels.size());
-    }
 };
 
 } // namespace

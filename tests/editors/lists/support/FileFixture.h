@@ -16,6 +16,7 @@
 #include "platform/Prompt.h"
 
 #include <QTemporaryDir>
+#include <initializer_list>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -48,6 +49,28 @@ protected:
         ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path));
         ResetCodeplugState();
         ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path));
+    }
+
+    // Channel index as a used copy of channel 1 with this name.
+    static void useChannel(int index, const QString& name)
+    {
+        ChannelRec& c = gChannelList[static_cast<std::size_t>(index)];
+        c = gChannelList[0];
+        c.ID = static_cast<int16_t>(index + 1);
+        c.Name = name + QChar(u'\0');
+        c.Valid = 1;
+    }
+    // Zone index in use with these member channels (indexes).
+    static void setZone(int index, const QString& name, std::initializer_list<int16_t> channels)
+    {
+        ZoneRec& z = gZoneList[static_cast<std::size_t>(index)];
+        z.Valid = 1;
+        z.ZoneName = name + QChar(u'\0');
+        z.MemberSet.Members.fill(-1);
+        int i = 0;
+        for (int16_t c : channels)
+            z.MemberSet.Members[static_cast<std::size_t>(i++)] = c;
+        z.MemberSet.CH_Count = static_cast<int16_t>(channels.size());
     }
 
     QTemporaryDir user;
