@@ -12,6 +12,7 @@
 #include "link/SessionUi.h"
 #include "memmap/ModComm.h"
 #include "platform/Prompt.h"
+#include "platform/SerialPort.h"
 
 #include <QThread>
 
@@ -24,6 +25,14 @@ namespace {
 
 constexpr uint8_t Ack = 0x06;
 constexpr uint8_t Program[] = {'P', 'R', 'O', 'G', 'R', 'A', 'M'};
+
+// A no-answer message followed by the port it waited on, so a user with several ports sees
+// which one was tried.
+QString withPort(long long id)
+{
+    return ModFunLang::GetLangText(id) + QStringLiteral("\n\n")
+           + ModFunLang::GetLangText(99410).arg(platform::serial::devicePath(gCommPortNo));
+}
 
 bool isBlockSession()
 {
@@ -311,7 +320,7 @@ void HandleNoReply()
     case StInfo4:
     case StTransfer:
     case StWriting:
-        if (platform::msgBox(ModFunLang::GetLangText(2003), {}, platform::Buttons::RetryCancel,
+        if (platform::msgBox(withPort(2003), {}, platform::Buttons::RetryCancel,
                              platform::Icon::Exclamation)
             == platform::Answer::Retry)
             RestartSession();
@@ -325,7 +334,7 @@ void HandleNoReply()
         Mod_basComm::ClosePort();
         if (LinkHooks::hooks().playClaimsLastFrame())
             LinkHooks::hooks().endPlayMode();
-        platform::msgBox(ModFunLang::GetLangText(99017));
+        platform::msgBox(withPort(99017));
         ModFun_Pro::FinishSession(false);
         break;
     }

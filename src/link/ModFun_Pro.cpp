@@ -17,6 +17,7 @@
 #include "platform/SerialPort.h"
 
 #include <exception>
+#include <utility>
 
 #include <grp.h>
 #include <sys/stat.h>
@@ -24,6 +25,8 @@
 namespace {
 
 bool gLastOk = false;
+// Said after the failure message of the session now ending (what went wrong with the link).
+QString gFailureDetail;
 
 // The codeplug's identity as it was when the session started, for a read whose decoding fails.
 struct BandState
@@ -203,9 +206,7 @@ void SendFrame(const uint8_t* frame, int size, int replyLen, bool isResend, bool
     const bool ready = Mod_basComm::SetPortTimeouts(gCommHandle, t, 300);
     if (!ready || Mod_basComm::WritePort(gCommHandle, tx, n) != n) {
         // The port is gone or refuses the frame: nothing can end the session later, so end it now.
-        Mod_basComm::ClosePort();
-        message(2002);
-        FinishSession(false);
+        ConnectionLost();
         return;
     }
     gCommWaitReply = true;
@@ -265,8 +266,38 @@ bool CheckRadioModel()
     return ok;
 }
 
+void ConnectionLost()
+{
+    QString reason = Mod_basComm::LinkLostReason();
+    if (reason.isEmpty())
+        reason = ModFunLang::GetLangText(99413);
+    const int op = gCommOpType;
+    const int state = gCommState;
+    Mod_basComm::ClosePort();
+    auto& h = LinkHooks::hooks();
+    if (h.playClaimsLastFrame())
+        h.endPlayMode();
+    if (state == StEndOk) {
+        FinishSession(true); // every block was answered
+        return;
+    }
+    gFailureDetail = ModFunLang::GetLangText(99408).arg(platform::serial::devicePath(gCommPortNo), reason);
+    if (op == OpWriteCodeplug && state == StWriting)
+        gFailureDetail += QStringLiteral("\n\n") + ModFunLang::GetLangText(99409);
+    FinishSession(false);
+}
+
 void FinishSession(bool ok)
 {
+    // A failure message carries what went wrong with the link; a session that reports no failure
+    // of its own (playback) shows it alone.
+    QString detail = std::exchange(gFailureDetail, QString());
+    const auto report = [&detail](long long id) {
+        QString text = ModFunLang::GetLangText(id);
+        if (!detail.isEmpty())
+            text += QStringLiteral("\n\n") + std::exchange(detail, QString());
+        platform::msgBox(text);
+    };
     gLastOk = ok;
     sessionUi().CloseProgress();
     LinkHooks::hooks().hidePicProgress();
@@ -279,16 +310,16 @@ void FinishSession(bool ok)
             if (ok)
                 finishRead();
             else
-                message(2006);
+                report(2006);
             break;
         case OpWriteCodeplug:
-            message(ok ? 2005 : 2007);
+            report(ok ? 2005 : 2007);
             break;
         case OpReadEmbeddedMessage:
             if (ok)
                 h.finishEmbeddedInfo();
             else
-                message(2008);
+                report(2008);
             break;
         case OpReadRecordList:
         case OpReadRecording:
@@ -297,21 +328,21 @@ void FinishSession(bool ok)
                     h.finishRecordList();
                 else
                     h.finishRecording();
-                message(2004);
+                report(2004);
             } else {
-                message(2006);
+                report(2006);
             }
             break;
         case OpReadBootPicture:
             if (ok) {
                 h.finishPicRead();
-                message(2004);
+                report(2004);
             } else {
-                message(2006);
+                report(2006);
             }
             break;
         case OpWriteBootPicture:
-            message(ok ? 2005 : 2007);
+            report(ok ? 2005 : 2007);
             break;
         default:
             break;
@@ -322,18 +353,20 @@ void FinishSession(bool ok)
         switch (op) {
         case OpWriteCodeplug:
         case OpWriteBootPicture:
-            message(2007);
+            report(2007);
             break;
         case OpReadEmbeddedMessage:
-            message(2008);
+            report(2008);
             break;
         case OpPlayRecording:
             break;
         default:
-            message(2006);
+            report(2006);
             break;
         }
     }
+    if (!detail.isEmpty())
+        platform::msgBox(detail);
     gCommState = StIdle;
     gCommOpType = OpNone;
 }

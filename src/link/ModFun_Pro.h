@@ -28,6 +28,11 @@ bool CheckRadioModel();
 // Ends every session: progress window gone, port closed, the result handed to its consumer and
 // reported; gCommState and gCommOpType back to 0 whatever happens.
 void FinishSession(bool ok);
+// The port stopped working during the session (Mod_basComm::LinkLostReason): the session ends
+// as failed, its message naming the device and the reason, and for a codeplug write that had
+// begun writing, that the radio must be written again. Lost after the last block was answered
+// ("END" sent), the session ends as an unanswered "END" does.
+void ConnectionLost();
 // Outcome of the last finished session (for the headless driver and tests).
 bool LastSessionOk();
 

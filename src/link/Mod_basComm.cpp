@@ -1,5 +1,6 @@
 #include "link/Mod_basComm.h"
 
+#include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/RunGlobals.h"
 #include "link/LinkHooks.h"
@@ -39,6 +40,7 @@ constexpr auto kWindowPassEvery = std::chrono::milliseconds(5);
 
 int gFd = -1; // the session's port, -1 when closed
 Mod_basComm::OpenError gLastOpenError = Mod_basComm::OpenError::None;
+QString gLinkLost; // why the open port stopped working; the first reason counts
 std::function<Mod_basComm::OpenError(const QString&)> gOpenFault;
 int gWriteTimeout = 300;
 double gTimeoutScale = 1.0;
@@ -74,24 +76,39 @@ Clock::duration msToDuration(double ms)
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(ms));
 }
 
-// Waits until fd is readable (or writable) or until the deadline; true when it is.
-bool waitFor(int fd, short events, Clock::time_point deadline)
+constexpr short kHangUp = POLLHUP | POLLERR | POLLNVAL;
+
+// Waits until fd is readable (or writable), hung up, or until the deadline; returns the events
+// seen, 0 at the deadline.
+short waitFor(int fd, short events, Clock::time_point deadline)
 {
     for (;;) {
         const auto left = deadline - Clock::now();
         if (left <= Clock::duration::zero())
-            return false;
+            return 0;
         const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
         const timespec ts {time_t(ns / 1000000000), long(ns % 1000000000)};
         pollfd p {fd, events, 0};
         const int r = ::ppoll(&p, 1, &ts, nullptr);
         if (r > 0)
-            return true;
+            return p.revents;
         if (r < 0 && errno == EINTR)
             continue;
         if (r < 0)
-            return false;
+            return 0;
     }
+}
+
+void linkLost(const QString& reason)
+{
+    if (gLinkLost.isEmpty())
+        gLinkLost = reason;
+}
+
+// The system's words for an error number.
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 bool windowPassDue(Clock::time_point now)
@@ -138,6 +155,7 @@ int32_t OpenPort(const QString& port)
     if (gFd >= 0)
         platform::serial::close(gFd); // one session port at a time
     gFd = fd;
+    gLinkLost.clear();
     return fd;
 }
 
@@ -190,7 +208,8 @@ int ReadPort(int32_t handle)
         auto now = Clock::now();
         if (now >= deadline)
             break;
-        if (!waitFor(fd, POLLIN, std::min(deadline, passAt))) {
+        const short seen = waitFor(fd, POLLIN, std::min(deadline, passAt));
+        if (seen == 0) {
             now = Clock::now();
             if (now >= deadline)
                 break;
@@ -207,11 +226,18 @@ int ReadPort(int32_t handle)
         if (n > 0) {
             got += static_cast<int>(n);
             lastByteAt = Clock::now();
-        } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-            break; // the device went away
+        } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+            linkLost(systemError(errno)); // the device went away (EIO after a hang-up)
+            break;
+        } else if (seen & kHangUp) {
+            linkLost(ModFunLang::GetLangText(99411));
+            break;
+        } else if (n == 0) {
+            break;
         }
     }
-    return got;
+    // What arrived before the line went down is not a reply.
+    return gLinkLost.isEmpty() ? got : 0;
 }
 
 const uint8_t* ReadBuffer()
@@ -233,9 +259,17 @@ int WritePort(int32_t handle, const uint8_t* frame, int size)
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && errno == EAGAIN) {
-            if (!waitFor(fd, POLLOUT, deadline))
+            const short seen = waitFor(fd, POLLOUT, deadline);
+            if (seen & kHangUp) {
+                linkLost(ModFunLang::GetLangText(99411));
                 break;
+            }
+            if (seen == 0) {
+                linkLost(ModFunLang::GetLangText(99412).arg(gWriteTimeout));
+                break;
+            }
         } else {
+            linkLost(n < 0 ? systemError(errno) : ModFunLang::GetLangText(99411));
             break;
         }
     }
@@ -251,6 +285,11 @@ void ClosePort()
     gCommHandle = 0;
     gCommPortOpen = false;
     WriteCommHandle(0);
+}
+
+QString LinkLostReason()
+{
+    return gLinkLost;
 }
 
 bool IsPortOpen()
@@ -282,7 +321,10 @@ void ReceiveCommData()
         windowPass(QEventLoop::AllEvents);
     const int n = ReadPort(gCommHandle);
     if (n <= 0) {
-        ModCommFun::HandleNoReply();
+        if (!gLinkLost.isEmpty())
+            ModFun_Pro::ConnectionLost(); // no resend can reach a radio that is gone
+        else
+            ModCommFun::HandleNoReply();
         return;
     }
     if (gCommRxCount + n > 127)

@@ -50,6 +50,9 @@ const uint8_t* ReadBuffer();
 int WritePort(int32_t handle, const uint8_t* frame, int size);
 // Closes the port when open, gCommHandle and gCommPortOpen to 0, writes "CommHandle" = "0".
 void ClosePort();
+// Why the session's port stopped working while open (a read or write error, a hang-up, a write
+// that timed out), in the user's words; empty while it works. Cleared when a port opens.
+QString LinkLostReason();
 // True while the session's port is open.
 bool IsPortOpen();
 

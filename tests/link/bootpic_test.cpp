@@ -312,7 +312,7 @@ TEST_F(BootPicTransfer, RetryAfterSilenceResumesWithTheFailedBlock)
     prompter.answers = {platform::Answer::Retry};
     ASSERT_TRUE(run(OpWriteBootPicture));
     ASSERT_FALSE(prompter.shown.isEmpty());
-    EXPECT_EQ(prompter.shown.front().text, ModFunLang::GetLangText(2003));
+    EXPECT_EQ(prompter.shown.front().text, NoAnswerText(2003));
     EXPECT_EQ(prompter.shown.back().text, ModFunLang::GetLangText(2005));
     const auto writes = sentOf('W', 24);
     ASSERT_EQ(writes.size(), 2560u + 3u);

@@ -401,7 +401,7 @@ TEST_F(RecordingSession, RefusedCountIsResentAndAFailedListKeepsThePreviousOne)
     EXPECT_TRUE(sentOf(FrameKind::Index).empty());
     EXPECT_EQ(gRecordList[4].Valid, 1);
     EXPECT_EQ(gRecordList[4].RecordNo, 77);
-    EXPECT_TRUE(prompter.texts().contains(T(99017)));
+    EXPECT_TRUE(prompter.texts().contains(NoAnswerText(99017)));
     EXPECT_EQ(prompter.texts().back(), T(2006));
 }
 
@@ -470,7 +470,7 @@ TEST_F(RecordingSession, RetryResumesWithTheFailedChunk)
     sim.addFault(fault("data@3+:silent"));
     prompter.onRetry = [&] { sim.clearFaults(); };
     ASSERT_TRUE(readData(1));
-    EXPECT_TRUE(prompter.texts().contains(T(2003)));
+    EXPECT_TRUE(prompter.texts().contains(NoAnswerText(2003)));
     std::vector<uint32_t> want = {0, 16, 32, 32, 32};
     for (uint32_t o = 32; o < 256; o += 16)
         want.push_back(o);
@@ -567,7 +567,7 @@ TEST_F(PlaybackSession, SilentRadioOnEnterFails)
     step(Mod_Record_Play::SendPlayMode);
     EXPECT_EQ(overs, QList<bool>{true});
     EXPECT_EQ(sentOf(FrameKind::PlayMode).size(), 3u);
-    EXPECT_TRUE(prompter.texts().contains(T(99017)));
+    EXPECT_TRUE(prompter.texts().contains(NoAnswerText(99017)));
 }
 
 TEST_F(PlaybackSession, SilentRadioOnPlayKeepsTheMode)
@@ -575,7 +575,7 @@ TEST_F(PlaybackSession, SilentRadioOnPlayKeepsTheMode)
     sim.addFault(fault("play:silent"));
     step([] { Mod_Record_Play::PlayRecord(1); });
     EXPECT_TRUE(overs.isEmpty());
-    EXPECT_TRUE(prompter.texts().contains(T(99017)));
+    EXPECT_TRUE(prompter.texts().contains(NoAnswerText(99017)));
 }
 
 // ---- Windows ----

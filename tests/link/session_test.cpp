@@ -392,7 +392,7 @@ TEST_F(SessionTest, SilentHandshakeAsksRetryWhichStartsAgainFromProgram)
     prompter.answers = {platform::Answer::Retry};
     ASSERT_TRUE(RadioSession::ReadCodeplug());
     ASSERT_GE(prompter.shown.size(), 2);
-    EXPECT_EQ(prompter.shown[0].text, T(2003));
+    EXPECT_EQ(prompter.shown[0].text, NoAnswerText(2003));
     EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::RetryCancel);
     EXPECT_EQ(prompter.texts().mid(1), QStringList{T(2004)});
     const auto frames = sent();
@@ -421,7 +421,8 @@ TEST_P(GiveUp, ThreeTriesThenByState)
     sim.addFault(fault(c.fault));
     prompter.answers = {platform::Answer::Cancel};
     ASSERT_TRUE(RadioSession::ReadCodeplug());
-    const QStringList want = c.retryAsked ? QStringList{T(2003), T(2006)} : QStringList{T(99017), T(2006)};
+    const QStringList want = c.retryAsked ? QStringList{NoAnswerText(2003), T(2006)}
+                                          : QStringList{NoAnswerText(99017), T(2006)};
     EXPECT_EQ(prompter.texts(), want);
     EXPECT_EQ(countSent(c.frame), c.tries);
     EXPECT_FALSE(endSent());
@@ -483,6 +484,66 @@ TEST_F(SessionTest, SecondSessionIsRefusedWhileOneRuns)
     EXPECT_EQ(meddling.refused, 3);
     EXPECT_EQ(prompter.texts(), QStringList{T(2004)});
     EXPECT_EQ(countSent(kProgram), 1);
+}
+
+// The programming cable pulled during a session: one message says the operation failed and the
+// connection to the radio on that device was lost, and why; a write that had begun writing
+// blocks adds that the radio must be written again. Never "cannot be opened": the port was open.
+class CablePulled : public SessionTest
+{
+protected:
+    void expectLost(long long failureId, bool writeAgain)
+    {
+        ASSERT_EQ(prompter.shown.size(), 1) << prompter.texts().join(" | ").toStdString();
+        const QString text = prompter.shown[0].text;
+        // The lost-connection text around its reason.
+        const QString lost = T(99408).arg(gCommPortNo, QStringLiteral("\x01"));
+        const QString head = T(failureId) + "\n\n" + lost.left(lost.indexOf(u'\x01'));
+        const QString tail = lost.mid(lost.indexOf(u'\x01') + 1) + (writeAgain ? "\n\n" + T(99409) : QString());
+        EXPECT_TRUE(text.startsWith(head)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(tail)) << text.toStdString();
+        EXPECT_FALSE(text.contains(T(2002)));
+        if (!writeAgain)
+            EXPECT_FALSE(text.contains(T(99409)));
+        const QString reason = text.mid(head.size(), text.size() - head.size() - tail.size());
+        EXPECT_FALSE(reason.trimmed().isEmpty()) << "the reason is given";
+        EXPECT_FALSE(ModFun_Pro::LastSessionOk());
+    }
+};
+
+// Pulled while the session waits for the radio to acknowledge a block it is writing.
+TEST_F(CablePulled, DuringAWriteSaysToWriteAgain)
+{
+    sim.addFault(fault("write@50:delay=3000"));
+    QTimer pull;
+    pull.setSingleShot(true);
+    QObject::connect(&pull, &QTimer::timeout, [&] { sim.hangUp(); });
+    pull.start(300);
+    ASSERT_TRUE(RadioSession::WriteCodeplug());
+    expectLost(2007, true);
+    ASSERT_FALSE(ui.percents.isEmpty());
+    EXPECT_LT(ui.percents.back(), 100);
+}
+
+// Pulled between two frames of a read: the next frame cannot be written.
+TEST_F(CablePulled, BetweenTheFramesOfAReadLeavesTheCodeplug)
+{
+    struct PullingUi : HeadlessSessionUi
+    {
+        radiosim::Simulator* sim = nullptr;
+        void SetProgressValue(int percent) override
+        {
+            HeadlessSessionUi::SetProgressValue(percent);
+            if (percent >= 30)
+                sim->hangUp(); // once is enough: nothing follows
+        }
+    } pulling;
+    pulling.sim = &sim;
+    setSessionUi(&pulling);
+    const QString before = gFileName;
+    ASSERT_TRUE(RadioSession::ReadCodeplug());
+    expectLost(2006, false);
+    EXPECT_EQ(gFileName, before);
 }
 
 TEST_F(SessionTest, PortThatDoesNotExistShows2002AndStartsNothing)
@@ -662,7 +723,7 @@ TEST_F(SessionTest, SilentRadioLeavesTheWindowsRepaintingWhileEachReadWaits)
     EXPECT_GE(ticker.clock.elapsed(), 1100);
     EXPECT_GE(ticker.fired * 2, periods) << ticker.fired << " of " << periods << " periods";
     EXPECT_GE(painted.paints, 20);
-    EXPECT_EQ(prompter.texts(), (QStringList{T(2003), T(2008)}));
+    EXPECT_EQ(prompter.texts(), (QStringList{NoAnswerText(2003), T(2008)}));
     EXPECT_EQ(countSent(kProgram), 3);
 }
 

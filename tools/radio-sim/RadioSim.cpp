@@ -306,6 +306,16 @@ void Simulator::stop()
     stopRequested_ = false;
 }
 
+void Simulator::hangUp()
+{
+    stop();
+    for (int* fd : {&master_, &slave_})
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+}
+
 int64_t Simulator::sinceStartUs(Clock::time_point t) const
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(t - t0_).count();

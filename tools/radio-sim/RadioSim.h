@@ -124,6 +124,9 @@ public:
     void start();
     // Stops the thread started by start (waits for it).
     void stop();
+    // Pulls the cable: stops serving and closes the pseudo-terminal's sides held here, so the
+    // side the application opened hangs up (its reads and writes fail from then on).
+    void hangUp();
     // Asks run to return; safe from a signal handler.
     void requestStop();
     // Writes the configured dumps now.

@@ -17,6 +17,7 @@
 #include "link/SessionUi.h"
 #include "memmap/ModComm.h"
 #include "platform/Prompt.h"
+#include "platform/SerialPort.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -28,6 +29,13 @@ inline void startSim(radiosim::Simulator& sim)
     ASSERT_TRUE(sim.open(&err)) << err;
     sim.start();
     gCommPortNo = QString::fromStdString(sim.ttyPath());
+}
+
+// A no-answer message as the session shows it: the text, then the port it waited on.
+inline QString NoAnswerText(long long id)
+{
+    return ModFunLang::GetLangText(id) + QStringLiteral("\n\n")
+           + ModFunLang::GetLangText(99410).arg(platform::serial::devicePath(gCommPortNo));
 }
 
 // Leaves only the codecs of the named kinds in the codec steps, so a comparison does not depend on
