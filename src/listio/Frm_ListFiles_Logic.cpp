@@ -14,7 +14,7 @@
 
 namespace {
 QString T(long long id) { return ModFunLang::GetLangText(id); }
-QString caption(int kind) { return Mod_ListPort::KindCaption(kind).remove(QLatin1Char('&')); }
+QString caption(int kind) { return Mod_ListPort::KindName(kind); }
 // File names match case-sensitively on Linux: both spellings of the extension are offered.
 const QString kCsv = QStringLiteral(" (*.CSV *.csv)");
 

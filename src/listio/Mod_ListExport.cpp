@@ -557,7 +557,7 @@ bool ExportToFile(int kind, const QString& path)
         return false;
     }
     if (gBarRecord > 0)
-        platform::msgBox(T(29150).arg(Mod_ListPort::KindCaption(kind).remove(QLatin1Char('&'))).arg(gBarRecord));
+        platform::msgBox(T(29150).arg(Mod_ListPort::KindName(kind)).arg(gBarRecord));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "listio/Mod_ListPort.h"
 
 #include "core/ModFunLang.h"
+#include "platform/Prompt.h"
 
 #include <algorithm>
 #include <array>
@@ -78,6 +79,8 @@ std::vector<int> OfferedKinds()
 }
 
 QString KindCaption(int kind) { return ModFunLang::GetLangText(29110 + kind); }
+
+QString KindName(int kind) { return platform::PlainCaption(KindCaption(kind)); }
 
 QString DefaultFileName(int kind)
 {

@@ -51,6 +51,9 @@ bool IsOfferedKind(int kind);
 std::vector<int> OfferedKinds();
 // The caption text of the kind's buttons (OTHER 29110 + kind), as in the language file.
 QString KindCaption(int kind);
+// That caption as a text shows it: without its mnemonic markers ("&Channel" and "信道(&C)" give
+// "Channel" and "信道"; "&&" is a real "&").
+QString KindName(int kind);
 // Default file name of a kind in a set: the caption without "&" and blanks, then ".CSV".
 QString DefaultFileName(int kind);
 

@@ -538,7 +538,7 @@ int CheckRowConflict(int kind, long recordNo, int column, const QString& cell)
     if (code == 0)
         return 0;
     if (gConflictLines.size() < kMaxConflictLines)
-        gConflictLines << T(99006 + code) + QLatin1Char(',') + T(29110 + kind) + QLatin1Char(':') + t + QLatin1Char('(')
+        gConflictLines << T(99006 + code) + QLatin1Char(',') + Mod_ListPort::KindName(kind) + QLatin1Char(':') + t + QLatin1Char('(')
                 + T(99012) + QString::number(recordNo) + QLatin1Char(',') + T(99012) + QString::number(k + 1)
                 + QLatin1Char(')');
     return code;
@@ -693,7 +693,7 @@ QString ImportSummary()
     for (const ImportFailure& f : gImportFailures) {
         text += QLatin1Char('\n');
         if (f.kind >= 0)
-            text += Mod_ListPort::KindCaption(f.kind).remove(QLatin1Char('&')) + QStringLiteral(" (")
+            text += Mod_ListPort::KindName(f.kind) + QStringLiteral(" (")
                 + QString::number(f.kind) + QStringLiteral("): ");
         text += f.path + QStringLiteral(": ") + f.reason;
     }
