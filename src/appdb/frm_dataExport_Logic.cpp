@@ -4,6 +4,7 @@
 #include "appdb/frm_dataExport_Rows.h"
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
+#include "core/SaveFileName.h"
 #include "platform/Prompt.h"
 
 #include <QDir>
@@ -148,7 +149,7 @@ bool ExportToFile(const QString& path, const Progress& progress)
 
 bool cmdCommand1_Click(const Progress& progress)
 {
-    const QString path = platform::prompt().saveFileName({}, {}, QStringLiteral(" (*.db3)"));
+    const QString path = SaveFileName::Ask({}, {}, QStringLiteral(" (*.db3)"));
     if (path.isEmpty())
         return false;
     return ExportToFile(QDir::cleanPath(path), progress);

@@ -3,6 +3,7 @@
 #include "codeplug/ModPreFile.h"
 #include "codeplug/Tables.h"
 #include "core/ModFunLang.h"
+#include "core/SaveFileName.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 
@@ -86,7 +87,7 @@ SaveOutcome FileSave()
 SaveOutcome FileSaveAs()
 {
     const QString preset = StartFolder() + u'/' + QFileInfo(gFileName).fileName();
-    const QString path = platform::prompt().saveFileName(platform::PlainCaption(lang(1004)), preset, FileFilter());
+    const QString path = SaveFileName::Ask(platform::PlainCaption(lang(1004)), preset, FileFilter());
     if (path.isEmpty())
         return SaveOutcome::Cancelled;
     platform::paths::rememberFileFolder(path);

@@ -99,6 +99,17 @@ TEST_F(AppDbExport, ReplacesAnEarlierFileWhole)
     EXPECT_EQ(filesInDir(), QStringList{"app.db3"});
 }
 
+// "app" typed without an extension is written as app.db3.
+TEST_F(AppDbExport, NameTypedWithoutExtensionGetsDb3)
+{
+    prompter.fileNames = {dir() + "/app"};
+    ASSERT_TRUE(cmdCommand1_Click());
+    EXPECT_EQ(filesInDir(), QStringList{"app.db3"});
+    AppDbReader r(target());
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.scalar("select count(*) from sqlite_master where type='table'"), "45");
+}
+
 TEST_F(AppDbExport, FailedStepNamesItselfAndKeepsTheEarlierFile)
 {
     writeEarlierDatabase();

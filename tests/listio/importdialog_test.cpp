@@ -92,6 +92,50 @@ TEST_F(ImportDialog, ConflictsAreOfferedAsAReport)
     EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[1].Name), "CH1");
 }
 
+// The report names the kind by its caption as a text shows it: without the mnemonic markers of
+// its button ("(&C)" and "&" go, "&&" is a real "&").
+TEST_F(ImportDialog, ConflictReportShowsTheKindWithoutMnemonics)
+{
+    const QString lang = prog() + "/language/english.ini";
+    QString texts = QString::fromUtf8(readFile(lang));
+    texts.replace("\n29110=L29110\n", "\n29110=R&&D &Channel(&C)\n");
+    writeFile(lang, texts.toUtf8());
+    platform::ini::clearCache();
+    ASSERT_EQ(Mod_ListPort::KindCaption(0), "R&&D &Channel(&C)");
+
+    Frm_Import dlg;
+    dlg.Text_File[0]->setText(csv("ch.CSV", {"\"L10000\",\"L20001\"", "\"1\",\"CH 1\"", "\"2\",\"CH 1\""}));
+    prompter.answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
+    QStringList shown;
+    Frm_Import_Logic::conflictReport() = [&] {
+        Frm_Conflict report;
+        for (int r = 0; r < report.MSFlexGrid1->rowCount(); ++r)
+            shown << report.MSFlexGrid1->item(r, 0)->text();
+    };
+    dlg.Command_Action->click();
+    EXPECT_EQ(shown, QStringList{"L99008,R&D Channel:CH 1(L990122,L990121)"});
+}
+
+// Export names typed without an extension get the dialog's: a list file ".CSV", a set ".LST".
+TEST_F(ImportDialog, ExportAddsTheExtensionToANameTypedWithout)
+{
+    FillFixture();
+    Frm_Export dlg;
+    prompter.fileNames = {path("ids")};
+    dlg.CommandIn[1]->click();
+    EXPECT_EQ(dlg.Text_File[1]->text(), path("ids.CSV"));
+    dlg.Command_Action->click();
+    EXPECT_TRUE(QFileInfo::exists(path("ids.CSV")));
+    EXPECT_FALSE(QFileInfo::exists(path("ids")));
+
+    Frm_Export set;
+    prompter.fileNames = {path("set")};
+    prompter.answers = {platform::Answer::Yes};
+    set.Command_List->click();
+    EXPECT_TRUE(QFileInfo::exists(path("set.LST")));
+    EXPECT_FALSE(QFileInfo::exists(path("set")));
+}
+
 TEST_F(ImportDialog, ExportFlows)
 {
     FillFixture();

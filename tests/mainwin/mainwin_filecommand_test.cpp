@@ -3,6 +3,7 @@
 #include "../codeplug/CodeplugFileFixture.h"
 
 #include "codeplug/FileCommands.h"
+#include "core/SaveFileName.h"
 #include "core/ModFunLang.h"
 #include "mainwin/commands/frmMain_Commands.h"
 #include "platform/UserSettings.h"
@@ -161,6 +162,50 @@ TEST_F(FileCommandTest, SaveOfTitledAsksWithTheFileNameOnly)
     EXPECT_EQ(files.shown[0].buttons, Buttons::OkCancel);
     EXPECT_EQ(files.shown[0].icon, Icon::Question);
     EXPECT_FALSE(ModPreFile::IsCodeplugChanged());
+}
+
+// A name typed without an extension is saved with the dialog's, so Open (filtered on *.rdt) shows
+// it; a name with any extension is saved as typed.
+TEST_F(FileCommandTest, SaveAsAddsTheExtensionToANameTypedWithout)
+{
+    files.fileNames << path("fleet");
+    frmMain_Commands::mnuFileSaveAs_Click();
+    EXPECT_TRUE(QFileInfo::exists(path("fleet.rdt")));
+    EXPECT_FALSE(QFileInfo::exists(path("fleet")));
+    EXPECT_EQ(gFileName, path("fleet.rdt"));
+    EXPECT_EQ(shownTexts(), QStringList{"Save File OK"});
+
+    files.fileNames << path("fleet.v2");
+    frmMain_Commands::mnuFileSaveAs_Click();
+    EXPECT_TRUE(QFileInfo::exists(path("fleet.v2")));
+    EXPECT_FALSE(QFileInfo::exists(path("fleet.v2.rdt")));
+
+    // "fleet" again: the dialog saw no such file, so the program asks before replacing fleet.rdt.
+    const QByteArray before = readFile(path("fleet.rdt"));
+    change();
+    files.shown.clear();
+    files.fileNames << path("fleet");
+    files.answers = {Answer::Cancel};
+    frmMain_Commands::mnuFileSaveAs_Click();
+    EXPECT_EQ(shownTexts(), QStringList{"\"fleet.rdt\"" + T(99114)});
+    EXPECT_EQ(readFile(path("fleet.rdt")), before);
+    EXPECT_EQ(gFileName, path("fleet.v2"));
+    EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
+
+    // The dialogs' filters and what they add.
+    struct Case { const char* typed; const char* filter; const char* saved; };
+    const Case cases[] = {
+        {"/d/fleet", "Codeplug Files (*.rdt)", "/d/fleet.rdt"},
+        {"/d/ids", "Radio ID (*.CSV *.csv)", "/d/ids.CSV"},
+        {"/d/set", "List (*.LST *.lst)", "/d/set.LST"},
+        {"/d/app", " (*.db3)", "/d/app.db3"},
+        {"/d/app.sqlite", " (*.db3)", "/d/app.sqlite"},
+        {"/d.x/app", " (*.db3)", "/d.x/app.db3"},
+        {"/d/.hidden", " (*.db3)", "/d/.hidden.db3"},
+        {"/d/raw", "", "/d/raw"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SaveFileName::WithDialogExtension(c.typed, c.filter), c.saved) << c.typed;
 }
 
 TEST_F(FileCommandTest, SaveAsThenOpenLoadsTheFile)

@@ -4,6 +4,7 @@
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "core/RunGlobals.h"
+#include "core/SaveFileName.h"
 #include "core/ui/Module1.h"
 #include "listio/Frm_ListFiles_Logic.h"
 #include "listio/Mod_List.h"
@@ -111,7 +112,7 @@ Frm_Import::Frm_Import(QWidget* parent) : Frm_ListFilesBase(parent, "Frm_Import"
 
 QString Frm_Import::pick(int kind)
 {
-    return platform::prompt().openFileName(Mod_ListPort::KindCaption(kind).remove(QLatin1Char('&')), QString(),
+    return platform::prompt().openFileName(Mod_ListPort::KindName(kind), QString(),
                                            Frm_Import_Logic::Filter(kind));
 }
 
@@ -160,8 +161,8 @@ Frm_Export::Frm_Export(QWidget* parent) : Frm_ListFilesBase(parent, "Frm_Export"
 
 QString Frm_Export::pick(int kind)
 {
-    return platform::prompt().saveFileName(Mod_ListPort::KindCaption(kind).remove(QLatin1Char('&')), QString(),
-                                           Frm_Export_Logic::Filter(kind));
+    return SaveFileName::Ask(Mod_ListPort::KindName(kind), QString(),
+                             Frm_Export_Logic::Filter(kind));
 }
 
 void Frm_Export::Command_Export_Click()
@@ -172,7 +173,7 @@ void Frm_Export::Command_Export_Click()
 
 void Frm_Export::Command_List_Click()
 {
-    const QString p = platform::prompt().saveFileName(T(29131), QString(), Frm_Import_Logic::ListFilter());
+    const QString p = SaveFileName::Ask(T(29131), QString(), Frm_Import_Logic::ListFilter());
     if (Frm_Export_Logic::ExportList(p))
         accept();
 }
