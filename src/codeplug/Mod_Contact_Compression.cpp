@@ -1,5 +1,6 @@
 #include "codeplug/Mod_Contact_Compression.h"
 
+#include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "core/Mod_Progress.h"
 #include "platform/CodePage.h"
@@ -18,13 +19,20 @@ namespace {
 // Longest packed contact: 6 head bytes and 87 characters of at most two bytes plus six ends.
 constexpr int kMaxContactBytes = 6 + 2 * 87 + 6;
 
+// Byte 5 of a packed contact: ID bits 16-19, call type and ring; outside 0..255 it cannot be stored.
+int byte5Of(const ContactRec& c)
+{
+    const auto id = static_cast<uint32_t>(c.ID) & 0xFFFFFu;
+    return static_cast<int>(id >> 16) + 16 * c.Call_Type + 64 * c.Ring;
+}
+
 // Packs one contact into buf; returns its length, or -1 when byte 5 is out of range.
 int packOne(const ContactRec& c, Packing packing, std::array<uint8_t, kMaxContactBytes>& buf)
 {
     buf.fill(0);
     const auto code = static_cast<uint32_t>(c.Code) & 0xFFFFFFu;
     const auto id = static_cast<uint32_t>(c.ID) & 0xFFFFFu;
-    const int byte5 = static_cast<int>(id >> 16) + 16 * c.Call_Type + 64 * c.Ring;
+    const int byte5 = byte5Of(c);
     if (byte5 < 0 || byte5 > 255)
         return -1;
     buf[0] = static_cast<uint8_t>(code);
@@ -89,12 +97,17 @@ bool PackContacts(const ContactTable& contacts, Packing packing)
 {
     gContactStream.resize(kStreamSize);
     int32_t pos = 0;
-    for (const ContactRec& c : contacts) {
+    for (std::size_t slot = 0; slot < contacts.size(); ++slot) {
+        const ContactRec& c = contacts[slot];
         if (c.Valid <= 0)
             continue;
         if (!SetContacts_Compression(pos, c, packing, gContactStream)) {
-            // Once is enough: a full stream would otherwise report every later contact too.
-            platform::msgBox(QStringLiteral("SetContacts_Compression_Error"));
+            // Once is enough: a full stream would otherwise report every later contact too. The
+            // fixed text, then which contact and what the user can do about it.
+            const int byte5 = byte5Of(c);
+            const int id = byte5 < 0 || byte5 > 255 ? 99415 : 99414;
+            platform::msgBox(QStringLiteral("SetContacts_Compression_Error\n\n")
+                             + ModFunLang::GetLangText(id).arg(slot + 1));
             gContactStream[pos] = 0;
             gContactStreamLen = pos + 1;
             return false;

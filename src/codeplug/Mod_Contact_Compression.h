@@ -30,8 +30,9 @@ bool SetContacts_Compression(int32_t& pos, const ContactRec& contact, Packing pa
                              std::vector<uint8_t>& stream);
 // Packs every used contact of contacts into gContactStream in slot order (one progress unit per
 // contact) and sets gContactStreamLen to the packed bytes + 1. The first contact that does not
-// pack (stream full, byte 5 out of range) shows "SetContacts_Compression_Error" once and stops
-// the packing: false, and the stream must not be written, since contacts would be lost.
+// pack (stream full, byte 5 out of range) shows "SetContacts_Compression_Error" once, with that
+// contact's number and the reason (text 99414 or 99415), and stops the packing: false, and the
+// stream must not be written, since contacts would be lost.
 bool PackContacts(const ContactTable& contacts, Packing packing);
 
 // Result of unpacking.

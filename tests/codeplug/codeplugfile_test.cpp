@@ -350,6 +350,45 @@ TEST_F(CodeplugFile, FailedSaveKeepsTheEarlierFileAndCountsAsChanged)
     }
 }
 
+// An "English" file of 10,000 contacts with every text filled, opened by the China edition (no
+// CountryData.ini): it opens whole, but its GBK packing cannot hold them all, so saving it again
+// says so once, writes nothing and loses nothing.
+TEST_F(CodeplugFile, ChinaEditionCannotSaveAFullEnglishContactListAgain)
+{
+    for (int i = 0; i < kContactSlots; ++i) {
+        ContactRec& c = gContactList[i];
+        c.ID = i + 1;
+        c.Valid = 1;
+        c.Code = i + 1;
+        c.Name = QString(16, QChar('n'));
+        c.City = QString(15, QChar('c'));
+        c.CallSign = QString(8, QChar('s'));
+        c.Prov = QString(16, QChar('p'));
+        c.Country = QString(16, QChar('y'));
+        c.Remarks = QStringLiteral("Remark %1").arg(i + 1, 5, 10, QChar('0'));
+    }
+    gEditionText = "Soft_English";
+    ASSERT_TRUE(SaveCodeplugFile(path("english.rdt")));
+    const QByteArray saved = readFile(path("english.rdt"));
+    ASSERT_EQ(saved.mid(5, 7), "English");
+
+    gEditionText.clear(); // the China edition
+    ResetCodeplugState();
+    ASSERT_TRUE(OpenCodeplugFile(path("english.rdt")));
+    ASSERT_EQ(gContactList[9999].Valid, 1);
+    prompter.shown.clear();
+    EXPECT_FALSE(SaveCodeplugFile(path("english.rdt")));
+    // 6 + 83 + 6 bytes per contact in GBK: contact 9,369 is the first that does not fit.
+    const int fitted = (Mod_Contact_Compression::kStreamSize - 1) / 95;
+    ASSERT_EQ(fitted + 1, 9369);
+    EXPECT_EQ(messages(), QStringList{"SetContacts_Compression_Error\n\n"
+                                      + ModFunLang::GetLangText(99414).arg(fitted + 1)});
+    EXPECT_EQ(readFile(path("english.rdt")), saved);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[9999].Remarks), "Remark 10000");
+    EXPECT_EQ(gFileName, path("english.rdt"));
+    EXPECT_EQ(gUntitled, 0);
+}
+
 TEST_F(CodeplugFile, LanguageRefusalOnSaveWritesNothing)
 {
     gSysLcidHex = "409";
@@ -383,7 +422,9 @@ TEST_F(CodeplugFile, ContactsThatDoNotFitFailTheSaveAndKeepTheEarlierFile)
     const int16_t untitled = gUntitled;
     prompter.shown.clear();
     EXPECT_FALSE(SaveCodeplugFile(path("full.rdt")));
-    EXPECT_EQ(messages(), QStringList{"SetContacts_Compression_Error"});
+    const int fitted = (Mod_Contact_Compression::kStreamSize - 1) / 186;
+    EXPECT_EQ(messages(), QStringList{"SetContacts_Compression_Error\n\n"
+                                      + ModFunLang::GetLangText(99414).arg(fitted + 1)});
     EXPECT_EQ(readFile(path("full.rdt")), earlier);
     EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
     EXPECT_EQ(gUntitled, untitled);

@@ -1,5 +1,6 @@
 // Packing and unpacking of the contact stream: the worked example, limits and damaged streams.
 #include "codeplug/Mod_Contact_Compression.h"
+#include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "platform/Prompt.h"
 
@@ -132,9 +133,12 @@ TEST(ContactStream, GbkOverflowReportsOnceAndFails)
     for (int i = 0; i < kContactSlots; ++i)
         (*table)[i] = fullContact(i + 1, QChar(0x4E2D));  // 2 bytes each in GBK: 186-byte contacts
     EXPECT_FALSE(PackContacts(*table, Packing::Gbk));
-    // One message, not one per contact left out: the caller must not write such a stream.
+    // One message, not one per contact left out: the caller must not write such a stream. It
+    // names the first contact that does not fit.
+    const int fitted = (kStreamSize - 1) / 186;
     ASSERT_EQ(prompter.shown.size(), 1);
-    EXPECT_EQ(prompter.shown[0].text, "SetContacts_Compression_Error");
+    EXPECT_EQ(prompter.shown[0].text,
+              "SetContacts_Compression_Error\n\n" + ModFunLang::GetLangText(99414).arg(fitted + 1));
 
     // A contact whose byte 5 would exceed 255 fails the same way, even in an empty stream.
     prompter.shown.clear();
@@ -144,10 +148,10 @@ TEST(ContactStream, GbkOverflowReportsOnceAndFails)
     (*bad)[1].Ring = 4;
     (*bad)[2] = contact(3, 3, "C");
     EXPECT_FALSE(PackContacts(*bad, Packing::SevenBit));
-    EXPECT_EQ(prompter.shown.size(), 1);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text, "SetContacts_Compression_Error\n\n" + ModFunLang::GetLangText(99415).arg(2));
 
     // Exactly as many as fit still pack, and the last of them comes back whole.
-    const int fitted = (kStreamSize - 1) / 186;
     for (int i = fitted; i < kContactSlots; ++i)
         (*table)[i].Valid = 0;
     prompter.shown.clear();
