@@ -56,6 +56,21 @@ QString GetToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t c
     }
 }
 
+QString GetOptSignalText(int16_t type, int16_t dtmfCode, int16_t twoToneCode, int16_t fiveToneCode)
+{
+    const QString text = ModFunLang::GetLangText(10063 + type);
+    switch (type) {
+    case 1:
+        return text + u' ' + QString::number(dtmfCode + 1);
+    case 2:
+        return text + u' ' + QString::number(twoToneCode);
+    case 3:
+        return text + u' ' + QString::number(fiveToneCode);
+    default:
+        return text;
+    }
+}
+
 QString GetColorCodeText(uint8_t value)
 {
     return value <= 15 ? QString::number(value) : ModFunLang::GetLangText(11912);

@@ -15,6 +15,9 @@ const QStringList& CtcssToneList();
 // other kinds, or a negative CTCSS index, "".
 QString GetToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t customCtcss);
 
+// Signalling text: text 10063 + type, then " " and DTMF code + 1, two-tone or five-tone code.
+QString GetOptSignalText(int16_t type, int16_t dtmfCode, int16_t twoToneCode, int16_t fiveToneCode);
+
 // 0..15 as decimal, 16 and up text 11912.
 QString GetColorCodeText(uint8_t value);
 // Text 11910 + min(value, 2).

@@ -4,7 +4,6 @@
 #include "core/ModFunLang.h"
 #include "core/Mod_Edit_Format.h"
 #include "core/RunGlobals.h"
-#include "mainwin/Mod_Edit_Rows.h"
 #include "memmap/ModComm.h"
 #include "platform/CodePage.h"
 #include "platform/Locale.h"

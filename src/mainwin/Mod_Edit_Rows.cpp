@@ -169,21 +169,6 @@ QString GetOffsetFreqText(double value)
     return GetFreqText(value) + QStringLiteral(" MHz");
 }
 
-QString GetOptSignalText(int16_t type, int16_t dtmfCode, int16_t twoToneCode, int16_t fiveToneCode)
-{
-    const QString text = lang(10063 + type);
-    switch (type) {
-    case 1:
-        return text + u' ' + dec(dtmfCode + 1);
-    case 2:
-        return text + u' ' + dec(twoToneCode);
-    case 3:
-        return text + u' ' + dec(fiveToneCode);
-    default:
-        return text;
-    }
-}
-
 QString GetDurationText(int32_t seconds)
 {
     const int64_t s = std::max<int64_t>(0, seconds);

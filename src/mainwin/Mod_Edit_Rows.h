@@ -32,8 +32,6 @@ void ClearZoneNameList();
 
 // Offset in MHz: "" below 0.001, "#0.00" x 1000 + " KHz" below 1, else GetFreqText + " MHz".
 QString GetOffsetFreqText(double value);
-// Signalling text: text 10063 + type, then " " and DTMF code + 1, two-tone or five-tone code.
-QString GetOptSignalText(int16_t type, int16_t dtmfCode, int16_t twoToneCode, int16_t fiveToneCode);
 // "hh:mm:ss", hours unbounded; a negative duration gives 00:00:00.
 QString GetDurationText(int32_t seconds);
 

@@ -4,7 +4,6 @@
 #include "codeplug/FileCommands.h"
 #include "codeplug/ModPreFile.h"
 #include "core/ModMain.h"
-#include "editors/channel/Frm_X_CH_Logic.h"
 #include "link/ModCommFun.h"
 #include "mainwin/ListGridModel.h"
 #include "mainwin/commands/frmMain_ToolCommands.h"
@@ -117,18 +116,15 @@ TEST_F(ToolCommandTest, ContactFieldsSetTheOptionalColumnsFromTheFlags)
     EXPECT_EQ(m->columnWidth(9), 3500);
 }
 
-TEST_F(ToolCommandTest, DefaultChannelRunsTheEditorInTemplateMode)
+// The command opens the channel editor's template launcher, which sets the template mode itself.
+TEST_F(ToolCommandTest, DefaultChannelRunsTheTemplateEditor)
 {
     frmMain w;
-    QList<int16_t> seen;
-    frmMain_Launchers::set("Frm_X_CH_Default", [&] { seen.append(gDefaultChannelMode); });
+    QStringList run;
+    frmMain_Launchers::set("Frm_X_CH", [&] { run << "Frm_X_CH"; });
+    frmMain_Launchers::set("Frm_X_CH_Default", [&] { run << "Frm_X_CH_Default"; });
     item(w, "MnuToolDefaultCH")->trigger();
-    EXPECT_EQ(seen, QList<int16_t>{-1});
-    EXPECT_EQ(gDefaultChannelMode, 0);
-    // Also when the editor fails.
-    frmMain_Launchers::set("Frm_X_CH_Default", [] { throw std::runtime_error("editor failed"); });
-    EXPECT_THROW(frmMain_Commands::MnuToolDefaultCH_Click(), std::runtime_error);
-    EXPECT_EQ(gDefaultChannelMode, 0);
+    EXPECT_EQ(run, QStringList{"Frm_X_CH_Default"});
 }
 
 // The main window's redraws, counted.

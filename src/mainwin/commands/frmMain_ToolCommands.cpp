@@ -5,7 +5,6 @@
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/RunGlobals.h"
-#include "editors/channel/Frm_X_CH_Logic.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
@@ -105,7 +104,7 @@ void MnuToolIn_Click()
 
 void MnuToolDefaultCH_Click()
 {
-    const FlagScope templateMode(gDefaultChannelMode, -1);
+    // The launcher opens the channel editor in template mode.
     frmMain_Launchers::run(QStringLiteral("Frm_X_CH_Default"));
 }
 

@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <stdexcept>
+
 namespace {
 
 class ChannelDialogTest : public ChannelEditorFixture
@@ -83,6 +85,22 @@ TEST_F(ChannelDialogTest, PrevAndNextByRowAndInTemplateMode)
     EXPECT_FALSE(prevShown || nextShown);
     EXPECT_EQ(gDefaultChannelMode, 0);
     EXPECT_EQ(gDefaultChannel, tpl);
+}
+
+// The template launcher keeps the template mode while the editor runs and clears it afterwards,
+// also when the editor fails.
+TEST_F(ChannelDialogTest, TemplateModeEndsWithTheEditorEvenWhenItFails)
+{
+    platform::RecordingPrompter failing;
+    platform::ScopedPrompter scoped(failing);
+    QList<int16_t> seen;
+    failing.onExec = [&](QDialog&) -> int {
+        seen << gDefaultChannelMode;
+        throw std::runtime_error("editor failed");
+    };
+    EXPECT_THROW(Frm_X_CH::ShowDefaultChannel(), std::runtime_error);
+    EXPECT_EQ(seen, QList<int16_t>{-1});
+    EXPECT_EQ(gDefaultChannelMode, 0);
 }
 
 TEST_F(ChannelDialogTest, LabelsStandLeftOfTheirControlsAndToneListsShareAPlace)

@@ -64,9 +64,13 @@ void Frm_X_CH::ShowRow()
 
 void Frm_X_CH::ShowDefaultChannel()
 {
-    gDefaultChannelMode = -1;
+    // Template mode for as long as the editor is open, also when it fails.
+    struct TemplateMode
+    {
+        TemplateMode() { gDefaultChannelMode = -1; }
+        ~TemplateMode() { gDefaultChannelMode = 0; }
+    } templateMode;
     ShowModal<Frm_X_CH>(QApplication::activeWindow());
-    gDefaultChannelMode = 0;
 }
 
 void Frm_X_CH::buildControls()
