@@ -133,6 +133,18 @@ TEST_F(WindowKeys, TheFocusShowsFromTheStart)
     GridDialog dlg;
     ASSERT_TRUE(ShowAndActivate(dlg));
     EXPECT_TRUE(dlg.testAttribute(Qt::WA_KeyboardFocusChange));  // the style draws the focus
+    // The ring lies over the focused control and moves on with the focus.
+    dlg.box->setFocus(Qt::TabFocusReason);
+    auto* ring = dlg.box->findChild<QWidget*>(QStringLiteral("FocusRing"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->isVisible());
+    EXPECT_EQ(ring->geometry(), dlg.box->rect());
+    dlg.cancel->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ring->parentWidget(), dlg.cancel);
+    EXPECT_TRUE(ring->isVisible());
+    dlg.resize(dlg.width() + 40, dlg.height());
+    QApplication::processEvents();
+    EXPECT_EQ(ring->geometry(), dlg.cancel->rect());
 }
 
 // The dialogs on the shared OK and Cancel row, left by Tab to Cancel and Enter.
