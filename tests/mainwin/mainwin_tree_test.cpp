@@ -1,5 +1,5 @@
-// The codeplug tree: nodes by flags and texts, click dispatch on the real window, grid selection
-// and the zone-order buttons.
+// The codeplug tree: nodes by flags and texts, click and Enter dispatch on the real window, grid
+// selection and the zone-order buttons.
 #include "support/MainWinFixture.h"
 
 #include "codeplug/Tables.h"
@@ -8,7 +8,9 @@
 #include "mainwin/ui/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -182,6 +184,31 @@ TEST_F(TreeWindow, ClicksSelectGridsOpenDialogsAndLeaveTheRestAlone)
         item(w, "NA")->setExpanded(true);
         w.tvTreeView()->grab().save(QString::fromLocal8Bit(dir) + "/tree.png");
     }
+}
+
+TEST_F(TreeWindow, EnterOnANodeDoesWhatItsClickDoes)
+{
+    int& twoTone = watch("Frm2Tone");
+    int& oneTouch = watch("Frm_OneKey");
+    frmMain w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QTreeWidget* tree = w.tvTreeView();
+    tree->setFocus(Qt::TabFocusReason);
+    tree->setCurrentItem(item(w, "N22"));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(twoTone, 1);
+    tree->setCurrentItem(item(w, "N26"));
+    QTest::keyClick(tree, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(oneTouch, 1);
+    tree->setCurrentItem(item(w, "N2"));
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(w.visibleGrid(), 2);
+    // Moving through the tree opens nothing.
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(w.visibleGrid(), 2);
+    EXPECT_EQ(twoTone + oneTouch, 2);
 }
 
 TEST_F(TreeWindow, ClickOnTheVisibleGridsLeafRedrawsIt)

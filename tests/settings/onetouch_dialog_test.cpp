@@ -1,6 +1,7 @@
 // The real one-touch dialog, offscreen: which double-clicks open an editor, when a pending edit is
 // stored (another cell, another tab, OK by mouse or by its key), Cancel, the contact button, the
-// launcher, and PNG grabs of the three tabs.
+// launcher, the keyboard alone, and PNG grabs of the three tabs.
+#include "KeyboardWalk.h"
 #include "support/OneTouchFixture.h"
 
 #include "core/ModMain.h"
@@ -166,6 +167,35 @@ TEST_F(OneTouchDialog, CancelAndEscapeLeaveTheRecordByteIdentical)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
     QTest::keyClick(&again, Qt::Key_Escape);
     EXPECT_EQ(std::memcmp(&before, &gOneTouch, sizeof before), 0);
+}
+
+TEST_F(OneTouchDialog, KeysAloneLeaveEveryGridAndTheWindow)
+{
+    using namespace KeyboardWalk;
+    WindowRules::Install();
+    const OneTouchRec before = gOneTouch;
+    QStringList path;
+    ASSERT_TRUE(TabTo(dlg->CommandCANCEL, 8, &path)) << path.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(path.contains(QStringLiteral("MSFlexGrid1_0"))) << path.join(QStringLiteral(", ")).toStdString();
+    for (int g = 0; g < Logic::GridCount; ++g) {
+        dlg->SSTab1->setCurrentIndex(g);
+        grid(g)->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focus(), dlg->CommandOK) << g;
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focus(), grid(g)) << g;
+    }
+    // Tab from an open editor leaves its grid for OK, which stores the pending edit.
+    chooseTwoTone();
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focus(), dlg->CommandOK);
+    EXPECT_FALSE(dlg->ComboKind->isVisible());
+    EXPECT_EQ(dlg->logic().edit().QuickCalls[0].Kind, 2);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Return);  // Cancel
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(gOneTouch, before);
 }
 
 TEST_F(OneTouchDialog, ContactButtonPicksThroughThePicker)

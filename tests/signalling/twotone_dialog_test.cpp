@@ -1,4 +1,4 @@
-// The real two-tone dialog, offscreen: the floating editors of both lists, Enter and Esc, page 1
+// The real two-tone dialog, offscreen: the floating editors of both lists, Enter, page 1
 // switched off, the texts read from section OPTION, OK repairing references and Cancel.
 #include "signalling/ui/Frm2Tone.h"
 
@@ -76,10 +76,8 @@ TEST_F(TwoToneDialog, EncodeEditorsFollowTheGuardAndEnterChainsAcrossTheLastRow)
     EXPECT_EQ(dlg.logic.CurEncodeCol, 1);
     EXPECT_TRUE(dlg.Text1->isVisible());  // brought into view, still open
     EXPECT_EQ(dlg.Text1->geometry(), dlg.MSHFlexGrid1->visualRect(dlg.MSHFlexGrid1->model()->index(0, 1)));
-    // Neither Enter nor Esc closes the dialog.
+    // Enter in a list presses no button (Esc closes: see the keyboard tests).
     QTest::keyClick(dlg.Combo1[0], Qt::Key_Return);
-    QTest::keyClick(&dlg, Qt::Key_Escape);
-    QTest::keyClick(dlg.Combo1[1], Qt::Key_Escape);
     EXPECT_TRUE(dlg.isVisible());
 }
 

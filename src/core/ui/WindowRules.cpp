@@ -3,12 +3,18 @@
 #include "core/ui/WindowPlacement.h"
 #include "platform/Prompt.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionEvent>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <algorithm>
 
@@ -18,6 +24,8 @@ namespace {
 
 // Room the window manager takes in a title bar besides the text: icon, three buttons, margins.
 constexpr int kTitleBarExtra = 140;
+// The focus chain is a ring; the bound on a walk round it only guards against a broken one.
+constexpr int kChainBound = 100000;
 
 bool needsCleaning(const QString& s)
 {
@@ -69,6 +77,125 @@ void fitDialog(QWidget* w)
     WindowPlacement::KeepOnScreen(w);
 }
 
+// The grid that w is, or lies in (an editor over a cell); none in pop-ups (a drop-down's list).
+QAbstractItemView* gridOf(QWidget* w)
+{
+    if (w->window()->windowType() == Qt::Popup)
+        return nullptr;
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (auto* grid = qobject_cast<QAbstractItemView*>(w))
+            return grid;
+    return nullptr;
+}
+
+// The nearest control of the tab order after (before) grid that lies outside it; nullptr when the
+// grid is all the window has.
+QWidget* besideGrid(QWidget* grid, bool forward)
+{
+    QWidget* window = grid->window();
+    QWidget* w = grid;
+    for (int steps = 0; steps < kChainBound; ++steps) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == grid)
+            return nullptr;
+        if (!grid->isAncestorOf(w) && w->window() == window && TakesTabFocus(w))
+            return w;
+    }
+    return nullptr;
+}
+
+// Tab and Shift+Tab typed by the user inside a grid leave it. The Tab a box sends for Enter is
+// the program's own (not spontaneous) and keeps moving between the cells, as the arrow keys do.
+bool tabOutOfGrid(QWidget* w, QKeyEvent* e)
+{
+    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    if (!tab || !e->spontaneous() || (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return false;
+    QAbstractItemView* grid = gridOf(w);
+    if (!grid)
+        return false;
+    const bool forward = e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier);
+    if (QWidget* next = besideGrid(grid, forward))
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+// Enter on a push button with the focus presses it. Buttons that are (auto-)default take Enter
+// themselves; a held key presses once.
+bool enterPressesButton(QWidget* w, QKeyEvent* e)
+{
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return false;
+    auto* button = qobject_cast<QPushButton*>(w);
+    if (!button || button->autoDefault() || button->isDefault() || !button->hasFocus()
+        || (e->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    if (!e->isAutoRepeat() && button->isEnabled())
+        button->click();
+    return true;
+}
+
+// A ring in the highlight colour over the edge of the widget that has the focus, so every control
+// shows its focus plainly (the style's own hint is faint, and lost on a selected list item).
+class FocusRing : public QWidget
+{
+public:
+    FocusRing()
+    {
+        setObjectName(QStringLiteral("FocusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void follow(QWidget* w)
+    {
+        if (target_)
+            target_->removeEventFilter(this);
+        target_ = w;
+        if (!w) {
+            hide();
+            return;
+        }
+        setParent(w);
+        setGeometry(w->rect());
+        w->installEventFilter(this);
+        raise();
+        show();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == target_ && e->type() == QEvent::Resize)
+            setGeometry(target_->rect());
+        else if (o == target_ && e->type() == QEvent::ChildAdded)
+            raise();  // stays above children added later
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::Active, QPalette::Highlight), kRingWidth));
+        const qreal half = kRingWidth / 2.0;
+        p.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+
+private:
+    static constexpr int kRingWidth = 2;
+    QPointer<QWidget> target_;
+};
+
+// The ring goes to each new focus widget; a drop-down's list (a pop-up) leaves it on the box.
+void moveFocusRing(QWidget* now)
+{
+    static QPointer<FocusRing> ring;
+    if (now && now->window()->windowType() == Qt::Popup)
+        return;
+    if (!ring)
+        ring = new FocusRing;  // owned by the widget it lies on; a new one when that one goes
+    ring->follow(now && !now->isWindow() ? now : nullptr);
+}
+
 class Filter : public QObject
 {
 protected:
@@ -78,6 +205,8 @@ protected:
             return false;
         auto* w = static_cast<QWidget*>(o);
         switch (e->type()) {
+        case QEvent::KeyPress:
+            return tabOutOfGrid(w, static_cast<QKeyEvent*>(e)) || enterPressesButton(w, static_cast<QKeyEvent*>(e));
         case QEvent::WindowTitleChange:
             cleanTitle(w);
             if (w->isVisible())
@@ -94,6 +223,8 @@ protected:
             if (w->isWindow()) {
                 cleanTitle(w);
                 fitDialog(w);
+                // The style draws focus only in windows the keyboard has moved in: from the start.
+                w->setAttribute(Qt::WA_KeyboardFocusChange);
             }
             break;
         default:
@@ -113,6 +244,7 @@ void Install()
     filter = new Filter;
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
+    QObject::connect(qApp, &QApplication::focusChanged, filter, [](QWidget*, QWidget* now) { moveFocusRing(now); });
 }
 
 int TitleBarWidth(const QWidget* window, const QString& title)
@@ -120,6 +252,28 @@ int TitleBarWidth(const QWidget* window, const QString& title)
     QFont bold = window->font();
     bold.setBold(true);
     return QFontMetrics(bold).horizontalAdvance(title) + kTitleBarExtra;
+}
+
+bool TakesTabFocus(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isEnabled() && !w->isWindow()
+           && w->isVisibleTo(w->window()) && !w->focusProxy();
+}
+
+bool FocusFirstBox(QWidget* window, QWidget* from)
+{
+    QWidget* start = from ? from : window->nextInFocusChain();
+    QWidget* w = start;
+    for (int steps = 0; steps < kChainBound; ++steps) {
+        if (w->window() == window && TakesTabFocus(w) && !qobject_cast<QAbstractButton*>(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        w = w->nextInFocusChain();
+        if (w == start)
+            break;
+    }
+    return false;
 }
 
 void Apply(QWidget* w)

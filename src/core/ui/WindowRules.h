@@ -5,7 +5,13 @@
 //    ("&Open..." shows "Open"; menu items keep both);
 //  - a dialog or message box without a title carries the program's title;
 //  - a dialog is at least as wide as its title needs in the title bar, and lies on the screen
-//    when it is shown.
+//    when it is shown;
+//  - the focused control shows its focus from the moment a window opens, not only after a Tab;
+//  - Enter or the keypad's Enter presses the push button that has the focus (no dialog has a
+//    default button, so Enter elsewhere presses none);
+//  - Tab and Shift+Tab typed in a grid, or in an editor laid over one of its cells, move to the
+//    control after (before) the grid; the arrow keys, and the Tab a box's Enter sends, still move
+//    between cells.
 class QString;
 class QWidget;
 
@@ -18,5 +24,12 @@ void Install();
 int TitleBarWidth(const QWidget* window, const QString& title);
 // Applies the rules to w now (its title, its tooltips, its children's, a dialog's width).
 void Apply(QWidget* w);
+
+// True when Tab can move the focus to w now: it takes Tab focus, is enabled and shown in its
+// window, and hands its focus to no proxy.
+bool TakesTabFocus(const QWidget* w);
+// Gives the focus to the first control of window's tab order, from `from` on (from the start when
+// nullptr), that can take it and is no button; false when there is none.
+bool FocusFirstBox(QWidget* window, QWidget* from = nullptr);
 
 } // namespace WindowRules

@@ -41,6 +41,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
@@ -649,6 +650,18 @@ void frmMain::showEvent(QShowEvent* e)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e)
 {
+    // Enter on a tree node does what a click does: the keyboard's way to every grid and dialog.
+    if (e->type() == QEvent::KeyPress && watched == tree_) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
+            try {
+                tvTreeView_NodeClick(tree_->currentItem());
+            } catch (...) {
+                qWarning("tree command failed");
+            }
+            return true;
+        }
+    }
     if (e->type() == QEvent::Show && watched->isWidgetType()) {
         auto* w = static_cast<QWidget*>(watched);
         if (w->isWindow() && w != this) {

@@ -1,5 +1,5 @@
 // The channel editor's window: Prev/Next by row and in template mode, the layout rules, enabling
-// on screen, and opening it from the channel grid.
+// on screen, opening it from the channel grid, and the keyboard alone.
 #include "ChannelEditorFixture.h"
 
 #include "codeplug/ModPreFile.h"
@@ -10,6 +10,7 @@
 #include "mainwin/frmMain_Launchers.h"
 #include "mainwin/ui/frmMain.h"
 #include "platform/QtPrompter.h"
+#include "KeyboardWalk.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -174,6 +175,27 @@ TEST_F(ChannelDialogTest, NameBoxOpensAndClosesTheSettingsFrame)
     dlg.Text3->setText(QStringLiteral("Base"));
     EXPECT_TRUE(dlg.Frame1->isEnabled());
     EXPECT_FALSE(dlg.Combo1[3]->isEnabled()) << "a control disabled on its own stays disabled";
+}
+
+TEST_F(ChannelDialogTest, OpensOnTheNameBoxAndIsLeftByTabToCancelAndEnter)
+{
+    using namespace KeyboardWalk;
+    WindowRules::Install();
+    const ChannelRec before = gChannelList[1];
+    Frm_X_CH dlg;
+    load(dlg, 2);
+    dlg.show();
+    QApplication::setActiveWindow(&dlg);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    ASSERT_EQ(Focus(), dlg.Text3) << Name(Focus()).toStdString();
+    QTest::keyClicks(Focus(), QStringLiteral("Gate"));
+    EXPECT_EQ(dlg.Text3->text(), QStringLiteral("Gate"));
+    EXPECT_EQ(gGridRow[ListKind::Channel], 2);  // Next did not run
+    QStringList path;
+    ASSERT_TRUE(TabTo(dlg.CommandCANCEL, 60, &path)) << path.join(QStringLiteral(", ")).toStdString();
+    Press(Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    EXPECT_TRUE(gChannelList[1] == before);
 }
 
 TEST_F(ChannelDialogTest, GridDoubleClickOpensTheChannelAndCancelChangesNothing)

@@ -2,12 +2,14 @@
 
 #include "core/ui/ModPubFun_Captions.h"
 #include "core/ui/ModPubFun_Controls.h"
+#include "core/ui/WindowRules.h"
 #include "platform/Prompt.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 namespace {
@@ -146,8 +148,17 @@ int RecordEditorDialog::RunModal(QDialog& dlg)
     return platform::prompt().exec(dlg);
 }
 
+void RecordEditorDialog::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())  // a window brought back by the window manager keeps its focus
+        WindowRules::FocusFirstBox(this, firstBox_);
+}
+
 void RecordEditorDialog::ChainTabOrder(std::initializer_list<QWidget*> order)
 {
+    if (order.size() > 0)
+        firstBox_ = *order.begin();
     QWidget* previous = nullptr;
     for (QWidget* w : order) {
         if (previous)

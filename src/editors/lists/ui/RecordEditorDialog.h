@@ -4,7 +4,8 @@
 // list editor derives from it, builds its controls, and mirrors its logic in ShowState().
 //
 // Cancel, Escape and the close box close at once: no losing-focus rule runs on the way out and
-// nothing of the record on screen is stored. Enter never presses a button (every box eats it).
+// nothing of the record on screen is stored. Enter in a box never presses a button (every box eats
+// it). The dialog opens with the focus on its first box, so the first keystroke edits the record.
 #include "core/ui/TextBoxFilter.h"
 #include "editors/lists/ComboState.h"
 #include "editors/lists/RecordEditor.h"
@@ -63,12 +64,14 @@ protected:
     static void ShowCombo(QComboBox* combo, const ComboState& state);
     // A label with the text of a language id, right-aligned, 100 twips left of its control.
     static void PlaceLabel(QLabel* label, const QString& text, const QWidget* control);
-    // Sets the tab order to the order of the list.
-    static void ChainTabOrder(std::initializer_list<QWidget*> order);
+    // Sets the tab order to the order of the list; its first control is the one that has the
+    // focus when the dialog opens.
+    void ChainTabOrder(std::initializer_list<QWidget*> order);
     // Puts the four buttons in a row at y: Prev, Next on the left, OK, Cancel on the right.
     void PlaceButtons(int y);
 
     void reject() override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     static int RunModal(QDialog& dlg);
@@ -76,4 +79,5 @@ private:
 
     RecordEditor& logic_;
     QList<TextBoxFilter*> filters_;
+    QWidget* firstBox_ = nullptr;
 };
