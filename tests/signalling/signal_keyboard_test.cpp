@@ -1,6 +1,6 @@
 // The signalling windows with keys alone: Tab from each grid (or from the editor open over its
 // cell) reaches the control after it, Shift+Tab the one before; the two-tone window is left by Tab
-// to Cancel and Enter, and by Esc.
+// to Cancel and Enter, or Space (its plain buttons ignore Esc).
 #include "signalling/ui/Frm2Tone.h"
 #include "signalling/ui/Frm5Tone.h"
 #include "signalling/ui/Frm_MDC.h"
@@ -93,7 +93,7 @@ TEST_F(SignalKeyboard, TabFromEachGridReachesTheControlsBesideIt)
     }
 }
 
-TEST_F(SignalKeyboard, TwoToneWindowIsLeftByTabToCancelAndEnterOrByEsc)
+TEST_F(SignalKeyboard, TwoToneWindowIsLeftByTabToCancelAndEnterOrSpace)
 {
     {
         Frm2Tone dlg;
@@ -112,6 +112,9 @@ TEST_F(SignalKeyboard, TwoToneWindowIsLeftByTabToCancelAndEnterOrByEsc)
         dlg.MSHFlexGrid1->setCurrentCell(0, 1);  // the first tone's editor opens
         ASSERT_EQ(Focus(), dlg.Text1);
         Press(Qt::Key_Escape);
+        EXPECT_TRUE(dlg.isVisible());
+        ASSERT_TRUE(TabTo(dlg.CommandCANCEL, 30));
+        Press(Qt::Key_Space);
         EXPECT_FALSE(dlg.isVisible());
         EXPECT_EQ(dlg.result(), QDialog::Rejected);
     }

@@ -76,8 +76,10 @@ TEST_F(TwoToneDialog, EncodeEditorsFollowTheGuardAndEnterChainsAcrossTheLastRow)
     EXPECT_EQ(dlg.logic.CurEncodeCol, 1);
     EXPECT_TRUE(dlg.Text1->isVisible());  // brought into view, still open
     EXPECT_EQ(dlg.Text1->geometry(), dlg.MSHFlexGrid1->visualRect(dlg.MSHFlexGrid1->model()->index(0, 1)));
-    // Enter in a list presses no button (Esc closes: see the keyboard tests).
+    // Neither Enter nor Esc closes the dialog.
     QTest::keyClick(dlg.Combo1[0], Qt::Key_Return);
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    QTest::keyClick(dlg.Combo1[1], Qt::Key_Escape);
     EXPECT_TRUE(dlg.isVisible());
 }
 

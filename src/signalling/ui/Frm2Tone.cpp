@@ -132,7 +132,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent)
                        static_cast<QWidget*>(Text2[3]), static_cast<QWidget*>(Combo2[1]), static_cast<QWidget*>(Text4)})
         w->hide();
 
-    // Plain buttons: Enter elsewhere presses neither; Esc closes as Cancel does.
+    // Plain buttons: Enter and Esc press neither (a focused button still takes Enter).
     CommandOK = new QPushButton(Option(60024), this);
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
     CommandCANCEL = new QPushButton(Option(60025), this);
@@ -383,8 +383,8 @@ bool Frm2Tone::eventFilter(QObject* watched, QEvent* event)
 
 void Frm2Tone::keyPressEvent(QKeyEvent* e)
 {
-    // OK is no default button: Enter in a list or box presses nothing.
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // OK and Cancel are plain buttons: neither Enter nor Esc presses them.
+    if (e->key() == Qt::Key_Escape || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         e->accept();
         return;
     }
