@@ -1,5 +1,6 @@
 #include "platform/QtPrompter.h"
 
+#include "platform/FileDialogs.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
@@ -78,7 +79,7 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
 
 QString QtPrompter::openFileName(const QString& title, const QString& dir, const QString& filter)
 {
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), PlainCaption(title),
+    const QString path = filedialogs::getOpenFileName(QApplication::activeWindow(), PlainCaption(title),
                                                       paths::fileDialogStart(dir), filter);
     paths::rememberFileFolder(path);
     return path;
@@ -86,7 +87,7 @@ QString QtPrompter::openFileName(const QString& title, const QString& dir, const
 
 QString QtPrompter::saveFileName(const QString& title, const QString& dir, const QString& filter)
 {
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), PlainCaption(title),
+    const QString path = filedialogs::getSaveFileName(QApplication::activeWindow(), PlainCaption(title),
                                                       paths::fileDialogStart(dir), filter);
     paths::rememberFileFolder(path);
     return path;

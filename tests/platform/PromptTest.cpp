@@ -1,3 +1,4 @@
+#include "platform/FileDialogs.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/QtPrompter.h"
@@ -10,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -162,6 +164,45 @@ TEST(QtPrompter, FileDialogsShowPlainTitlesAndStartInAFolder)
     qt.openFileName("Open", {}, "*.rdt");
     EXPECT_EQ(folder, dir.filePath("codeplugs"));
     usersettings::remove("Settings", "LastFolder");
+}
+
+// File dialogs open large enough for their columns (at least 900 x 550 where the screen allows)
+// and at the size the user last gave one (per-user settings).
+TEST(QtPrompter, FileDialogsOpenLargeAndRememberTheirSize)
+{
+    using filedialogs::StartSize;
+    const QSize wide(1366, 700);
+    EXPECT_EQ(StartSize(std::nullopt, wide), QSize(900, 550));
+    EXPECT_EQ(StartSize(QSize(1000, 640), wide), QSize(1000, 640));
+    EXPECT_EQ(StartSize(QSize(400, 300), wide), QSize(900, 550)) << "never below the least size";
+    EXPECT_EQ(StartSize(QSize(2000, 1500), wide), wide) << "never beyond the screen";
+    EXPECT_EQ(StartSize(std::nullopt, QSize(800, 500)), QSize(800, 500)) << "a small screen";
+
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    usersettings::remove("Settings", "FileDialogWidth");
+    usersettings::remove("Settings", "FileDialogHeight");
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QtPrompter qt;
+    QSize opened;
+    const auto openThenResize = [&](const QSize& to) {
+        QTimer::singleShot(0, [&, to] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            opened = d->size();
+            d->resize(to);
+            d->reject();
+        });
+    };
+    openThenResize(QSize(700, 560));
+    qt.openFileName("Open", dir.path(), "*.rdt");
+    EXPECT_EQ(opened, StartSize(std::nullopt, room));
+    EXPECT_EQ(filedialogs::StoredSize(), QSize(700, 560)) << "remembered also when cancelled";
+    openThenResize(QSize(700, 560));
+    qt.saveFileName("Save As", dir.filePath("x.rdt"), "*.rdt");
+    EXPECT_EQ(opened, StartSize(QSize(700, 560), room));
+    usersettings::remove("Settings", "FileDialogWidth");
+    usersettings::remove("Settings", "FileDialogHeight");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/MainWindowService.h"
 #include "core/ModFunLang.h"
 #include "core/ModPubFun.h"
+#include "core/ui/ModPubFun_Captions.h"
 #include "core/ui/TextBoxFilter.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "platform/Prompt.h"
@@ -120,10 +121,11 @@ Frm_MDC::Frm_MDC(QWidget* parent) : QDialog(parent)
     t0->setRowStretch(6, 1);
     t0->setColumnStretch(2, 1);
 
-    CommandOK = new QPushButton(QStringLiteral("O K"), this);
+    CommandOK = new QPushButton(this);
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCANCEL = new QPushButton(QStringLiteral("Cancel"), this);
+    CommandCANCEL = new QPushButton(this);
     CommandCANCEL->setObjectName(QStringLiteral("CommandCANCEL"));
+    ModPubFun::SetOkCancelCaption(this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(CommandOK);
