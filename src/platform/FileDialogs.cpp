@@ -2,9 +2,15 @@
 
 #include "platform/UserSettings.h"
 
+#include <QDateTime>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLocale>
 #include <QScreen>
+#include <QSplitter>
+#include <QTreeView>
 #include <QWidget>
+#include <algorithm>
 
 namespace platform::filedialogs {
 
@@ -25,6 +31,31 @@ QSize Room(const QWidget* parent)
     if (top)
         room -= top->frameGeometry().size() - top->geometry().size();
     return room;
+}
+
+// Qt's own dialog keeps its columns and side bar at their small first widths whatever its size:
+// the size, type and date columns get room for their texts, the name takes the rest, the side bar
+// shows its folder names. A native dialog has none of these children and keeps its own layout.
+void SpreadColumns(QFileDialog& dlg)
+{
+    if (auto* view = dlg.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = view->header();
+        const QFontMetrics fm = view->fontMetrics();
+        const QString date =
+            QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat);
+        const int samples[] = {fm.horizontalAdvance(QStringLiteral("999.99 KiB")),
+                               fm.horizontalAdvance(QStringLiteral("Folder")), fm.horizontalAdvance(date)};
+        for (int c = 1; c < header->count() && c <= 3; ++c) {
+            const QString title = view->model()->headerData(c, Qt::Horizontal).toString();
+            header->resizeSection(c, std::max(samples[c - 1], header->fontMetrics().horizontalAdvance(title)) + 32);
+        }
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
+    if (auto* split = dlg.findChild<QSplitter*>(QStringLiteral("splitter")); split && split->count() == 2) {
+        const int side = std::max(split->sizes().value(0), dlg.width() / 5);
+        split->setSizes({side, std::max(1, dlg.width() - side)});
+    }
 }
 
 QString Run(QFileDialog::AcceptMode mode, QWidget* parent, const QString& caption, const QString& dir,
@@ -70,6 +101,7 @@ void StoreSize(const QSize& size)
 int Exec(QFileDialog& dlg)
 {
     dlg.resize(StartSize(StoredSize(), Room(dlg.parentWidget())));
+    SpreadColumns(dlg);
     const int result = dlg.exec();
     StoreSize(dlg.size());
     return result;

@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace platform {
 
@@ -70,6 +73,12 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
     for (auto b : list)
         box.addButton(b);
     box.setDefaultButton(list.front());
+    // A short text gives a box too narrow for its own title beside the window manager's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int least = std::max(240, box.fontMetrics().horizontalAdvance(caption) + 160);
+        grid->addItem(new QSpacerItem(least, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     if (buttons == Buttons::Ok || buttons == Buttons::OkCancel || buttons == Buttons::YesNoCancel
         || buttons == Buttons::RetryCancel)
         box.setEscapeButton(list.back());

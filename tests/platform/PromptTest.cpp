@@ -10,7 +10,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
+#include <QTreeView>
+#include <QDateTime>
 #include <QScreen>
 #include <QMessageBox>
 #include <QSettings>
@@ -72,7 +76,7 @@ TEST(QtPrompter, ShowsRealMessageBoxWithButtonsAndIcon)
 {
     QtPrompter qt;
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
-    int seenButtons = 0;
+    int seenButtons = 0, seenWidth = 0;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -83,6 +87,14 @@ TEST(QtPrompter, ShowsRealMessageBoxWithButtonsAndIcon)
     EXPECT_EQ(qt.message("Delete?", "T410", Buttons::YesNoCancel, Icon::Exclamation), Answer::No);
     EXPECT_EQ(seenIcon, QMessageBox::Warning);
     EXPECT_EQ(seenButtons, 3);
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seenWidth = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    qt.message("Done!", "T410", Buttons::Ok, Icon::None);
+    EXPECT_GE(seenWidth, 240) << "a short text still leaves room for the title";
 
     QDialog d;
     QTimer::singleShot(0, &d, [&] { d.done(5); });
@@ -190,6 +202,12 @@ TEST(QtPrompter, FileDialogsOpenLargeAndRememberTheirSize)
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(d, nullptr);
             opened = d->size();
+            // The date column has room for a date of the user's format.
+            auto* view = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(view, nullptr);
+            const QString date = QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)),
+                                                            QLocale::ShortFormat);
+            EXPECT_GE(view->header()->sectionSize(3), view->fontMetrics().horizontalAdvance(date));
             d->resize(to);
             d->reject();
         });

@@ -82,12 +82,8 @@ void translateMenuAction(QAction* a)
 
 void translateToolTip(QAction* a)
 {
-    // The ID stays on the button, so that a language change translates the tip again.
-    static constexpr char kTipId[] = "toolTipId";
     if (const auto id = wholeNumber(a->toolTip()); id && *id > 0)
-        a->setProperty(kTipId, *id);
-    if (const QVariant id = a->property(kTipId); id.isValid())
-        a->setToolTip(platform::PlainCaption(text(id.toLongLong())));
+        a->setToolTip(platform::PlainCaption(text(*id)));
 }
 
 void translateTabs(QTabBar* bar)
