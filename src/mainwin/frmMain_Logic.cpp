@@ -54,6 +54,13 @@ double PxToTwips(int px)
     return px * 15.0;
 }
 
+double StartSplitTwips(int neededPx, int screenWidthPx)
+{
+    constexpr double kDesignTwips = 2760;
+    const double cap = std::max(kDesignTwips, PxToTwips(screenWidthPx / 3));
+    return std::min(std::max(kDesignTwips, PxToTwips(neededPx)), cap);
+}
+
 namespace {
 
 // Row counts per ListKind (13 and 17 keep their two design rows).

@@ -31,6 +31,10 @@ int TwipsToPx(double twips);
 // Pixels to twips.
 double PxToTwips(int px);
 
+// The tree's width at start, in twips: the design's 2760, widened so that the widest node
+// (neededPx) shows whole, but not beyond a third of the screen width.
+double StartSplitTwips(int neededPx, int screenWidthPx);
+
 // Shape of grid kind: row and column counts (title row, label and filler columns included) and
 // the widths in twips of columns 0 .. cols - 1 (the filler's entry is whatever the design gave).
 struct GridShape

@@ -1,11 +1,15 @@
 #include "platform/QtPrompter.h"
 
+#include "platform/FileDialogs.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace platform {
 
@@ -69,6 +73,12 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
     for (auto b : list)
         box.addButton(b);
     box.setDefaultButton(list.front());
+    // A short text gives a box too narrow for its own title beside the window manager's buttons.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int least = std::max(240, box.fontMetrics().horizontalAdvance(caption) + 160);
+        grid->addItem(new QSpacerItem(least, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     if (buttons == Buttons::Ok || buttons == Buttons::OkCancel || buttons == Buttons::YesNoCancel
         || buttons == Buttons::RetryCancel)
         box.setEscapeButton(list.back());
@@ -78,7 +88,7 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
 
 QString QtPrompter::openFileName(const QString& title, const QString& dir, const QString& filter)
 {
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), PlainCaption(title),
+    const QString path = filedialogs::getOpenFileName(QApplication::activeWindow(), PlainCaption(title),
                                                       paths::fileDialogStart(dir), filter);
     paths::rememberFileFolder(path);
     return path;
@@ -86,7 +96,7 @@ QString QtPrompter::openFileName(const QString& title, const QString& dir, const
 
 QString QtPrompter::saveFileName(const QString& title, const QString& dir, const QString& filter)
 {
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), PlainCaption(title),
+    const QString path = filedialogs::getSaveFileName(QApplication::activeWindow(), PlainCaption(title),
                                                       paths::fileDialogStart(dir), filter);
     paths::rememberFileFolder(path);
     return path;

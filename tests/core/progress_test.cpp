@@ -1,9 +1,14 @@
-// Local progress window: step and unit bars, closing after the last step, tolerance of extra units.
+// Local progress window: step and unit bars, closing after the last step, tolerance of extra units,
+// standing above the window the job runs from.
 #include "core/Mod_Progress.h"
 #include "core/ui/Frm_ShowProgress.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,5 +162,29 @@ TEST(progress_Window, ShownClosedAndBarsFollow)
     Mod_Progress::StepUnit();
     Mod_Progress::StepUnit();
     EXPECT_EQ(Frm_ShowProgress::current(), nullptr);
+    Mod_Progress::SetViewFactory(nullptr);
+}
+
+// A job started from a dialog (the list import) shows its progress above that dialog, not behind it.
+TEST(progress_Window, StandsAboveTheWindowOfTheJob)
+{
+    QDialog import;
+    import.setWindowTitle(QStringLiteral("Import"));
+    import.show();
+    QApplication::setActiveWindow(&import);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&import));
+    Frm_ShowProgress::Install();
+    Mod_Progress::ClearSteps();
+    Mod_Progress::AddStep(2);
+    Mod_Progress::ShowStepProgress("Importing");
+    Frm_ShowProgress* w = Frm_ShowProgress::current();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->parentWidget(), &import);
+    EXPECT_TRUE(w->isWindow());
+    ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_EQ(w->windowHandle()->transientParent(), import.windowHandle());
+    Mod_Progress::CloseStepProgress();
+    EXPECT_EQ(Frm_ShowProgress::current(), nullptr);
+    EXPECT_TRUE(import.isVisible()) << "closing the progress leaves the dialog";
     Mod_Progress::SetViewFactory(nullptr);
 }

@@ -275,6 +275,8 @@ TEST_F(factory, CheckTestModeFollowsTheSettingAndKeepsTheModeWhenUnreadable)
 
 TEST_F(factory, DialogShowsTheFixedSelectionAndSwitchesTheMarking)
 {
+    // The captions come from the language file: English here, Chinese as they always were.
+    ModFunLang::SetLanguage(2);
     {
         Frm_AutoTest dlg;
         EXPECT_EQ(dlg.windowTitle(), QString::fromUtf8("电调生产频设置"));
@@ -282,6 +284,15 @@ TEST_F(factory, DialogShowsTheFixedSelectionAndSwitchesTheMarking)
         EXPECT_EQ(dlg.Command2->text(), QString::fromUtf8("取消"));
         EXPECT_EQ(dlg.Check1[0]->text(), QString::fromUtf8("信道"));
         EXPECT_EQ(dlg.Check1[17]->text(), QString::fromUtf8("加密代码"));
+    }
+    ModFunLang::SetLanguage(1);
+    {
+        Frm_AutoTest dlg;
+        EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Factory Image Settings"));
+        EXPECT_EQ(dlg.Command1->text(), QStringLiteral("Export"));
+        EXPECT_EQ(dlg.Command2->text(), QStringLiteral("Cancel"));
+        EXPECT_EQ(dlg.Check1[0]->text(), QStringLiteral("Channels"));
+        EXPECT_EQ(dlg.Check1[17]->text(), QStringLiteral("Encryption Codes"));
         for (int i = 0; i < 18; ++i) {
             EXPECT_FALSE(dlg.Check1[size_t(i)]->isEnabled()) << i;
             EXPECT_EQ(dlg.Check1[size_t(i)]->isChecked(), i == 0) << i;

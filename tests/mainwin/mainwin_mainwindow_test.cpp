@@ -34,6 +34,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <cstdlib>
 #include <optional>
 #include <gtest/gtest.h>
@@ -97,12 +99,82 @@ TEST_F(MainWindowFrame, MenusToolbarAndCaptionAtLoad)
                                  "|", "TAbout", "|-", "T_Up-", "T_Down-"}));
     EXPECT_EQ(action(w, "TNewFile")->toolTip(), platform::PlainCaption(ModFunLang::GetLangText(1001))); // "New"
     EXPECT_EQ(action(w, "T_Up")->toolTip(), "Up");
-    EXPECT_EQ(action(w, "TCommPort")->toolTip(), "");
+    EXPECT_EQ(action(w, "TCommPort")->toolTip(), "Communication Port");
 
     EXPECT_EQ(w.caption(), "T410:T410:UHF{400 - 480 MHz}][File:new.rdt]");
     EXPECT_EQ(w.visibleGrid(), 0);
     EXPECT_TRUE(w.ComboZone().isEmpty()) << "empty before the first activation";
     EXPECT_EQ(w.ComboCTCSS().size(), 52);
+}
+
+// Alt and a letter reach one item only: in every language file, the menus of the menu bar, each
+// menu's items and the grids' pop-up menu have distinct mnemonics. The Port button has a tip.
+TEST_F(MainWindowFrame, MnemonicsAreDistinctInEveryLanguage)
+{
+    for (int lang : {1, 2, 3}) {
+        ModFunLang::SetLanguage(lang);
+        frmMain w;
+        const auto checkDistinct = [&](const QList<QAction*>& items, const QString& where) {
+            QMap<QKeySequence, QString> seen;
+            for (QAction* a : items) {
+                const QKeySequence key = QKeySequence::mnemonic(a->text());
+                if (a->isSeparator() || key.isEmpty())
+                    continue;
+                EXPECT_FALSE(seen.contains(key)) << "language " << lang << ", " << where.toStdString() << ": "
+                                                 << seen.value(key).toStdString() << " and "
+                                                 << a->text().toStdString();
+                seen.insert(key, a->text());
+            }
+        };
+        checkDistinct(w.menuBar()->actions(), QStringLiteral("menu bar"));
+        for (QAction* m : w.menuBar()->actions())
+            if (m->menu())
+                checkDistinct(m->menu()->actions(), m->objectName());
+        checkDistinct(w.MnuListEdit()->actions(), QStringLiteral("MnuListEdit"));
+        EXPECT_FALSE(QKeySequence::mnemonic(action(w, "MnuToolExportApp")->text()).isEmpty());
+        EXPECT_EQ(action(w, "TCommPort")->toolTip(), platform::PlainCaption(ModFunLang::GetLangText(1031)));
+        EXPECT_FALSE(action(w, "TCommPort")->toolTip().isEmpty());
+    }
+}
+
+// The tree opens wide enough for its longest node, within a third of the screen; a node the tree
+// still cuts short shows its whole text as tooltip.
+TEST_F(MainWindowFrame, TreeShowsItsLeavesWhole)
+{
+    const auto tips = [](QTreeWidget* t) {
+        QStringList out;
+        for (QTreeWidgetItemIterator it(t); *it; ++it)
+            if (!(*it)->toolTip(0).isEmpty())
+                out << (*it)->toolTip(0);
+        return out;
+    };
+    for (const int screen : {1366, 600}) {
+        WindowPlacement::SetFakeAvailableArea(QRect(0, 0, screen, 700));
+        frmMain w;
+        w.show();
+        QApplication::processEvents();
+        const int needed = w.TreeWidthNeeded();
+        const int expected = frmMain_Logic::TwipsToPx(frmMain_Logic::StartSplitTwips(needed, screen));
+        EXPECT_EQ(w.tvTreeView()->width(), expected) << screen;
+        EXPECT_LE(w.tvTreeView()->width(), std::max(screen / 3, 184)) << screen;
+        if (needed <= screen / 3)
+            EXPECT_EQ(tips(w.tvTreeView()), QStringList()) << "nothing cut at " << screen;
+        else
+            EXPECT_FALSE(tips(w.tvTreeView()).isEmpty()) << "cut nodes at " << screen;
+        w.SizeControls(0);
+        QApplication::processEvents();
+        int nodes = 0;
+        for (QTreeWidgetItemIterator it(w.tvTreeView()); *it; ++it) {
+            ++nodes;
+            EXPECT_EQ((*it)->toolTip(0), (*it)->text(0)) << "a narrow tree cuts every node";
+        }
+        EXPECT_GT(nodes, 10);
+        w.close();
+    }
+    WindowPlacement::SetFakeAvailableArea(std::nullopt);
+    EXPECT_DOUBLE_EQ(frmMain_Logic::StartSplitTwips(100, 1366), 2760) << "never below the design width";
+    EXPECT_DOUBLE_EQ(frmMain_Logic::StartSplitTwips(300, 1366), 4500);
+    EXPECT_DOUBLE_EQ(frmMain_Logic::StartSplitTwips(600, 1366), 455 * 15.0) << "a third of the screen at most";
 }
 
 TEST_F(MainWindowFrame, WidthLimitSplitterAndLanguageReload)
@@ -112,7 +184,7 @@ TEST_F(MainWindowFrame, WidthLimitSplitterAndLanguageReload)
     w.show();
     QApplication::processEvents();
     EXPECT_EQ(w.minimumWidth(), 200);
-    EXPECT_NEAR(w.splitPosition(), 2760, 15);
+    EXPECT_NEAR(w.splitPosition(), frmMain_Logic::StartSplitTwips(w.TreeWidthNeeded(), WindowPlacement::AvailableArea().width()), 15);
     w.SizeControls(0);
     EXPECT_NEAR(w.splitPosition(), 30, 15);
     // A drag beyond half the window stops at half.

@@ -1,3 +1,4 @@
+#include "platform/FileDialogs.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 #include "platform/QtPrompter.h"
@@ -9,7 +10,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
+#include <QTreeView>
+#include <QDateTime>
+#include <QScreen>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -70,7 +76,7 @@ TEST(QtPrompter, ShowsRealMessageBoxWithButtonsAndIcon)
 {
     QtPrompter qt;
     QMessageBox::Icon seenIcon = QMessageBox::NoIcon;
-    int seenButtons = 0;
+    int seenButtons = 0, seenWidth = 0;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -81,6 +87,14 @@ TEST(QtPrompter, ShowsRealMessageBoxWithButtonsAndIcon)
     EXPECT_EQ(qt.message("Delete?", "T410", Buttons::YesNoCancel, Icon::Exclamation), Answer::No);
     EXPECT_EQ(seenIcon, QMessageBox::Warning);
     EXPECT_EQ(seenButtons, 3);
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seenWidth = box->width();
+        box->button(QMessageBox::Ok)->click();
+    });
+    qt.message("Done!", "T410", Buttons::Ok, Icon::None);
+    EXPECT_GE(seenWidth, 240) << "a short text still leaves room for the title";
 
     QDialog d;
     QTimer::singleShot(0, &d, [&] { d.done(5); });
@@ -162,6 +176,51 @@ TEST(QtPrompter, FileDialogsShowPlainTitlesAndStartInAFolder)
     qt.openFileName("Open", {}, "*.rdt");
     EXPECT_EQ(folder, dir.filePath("codeplugs"));
     usersettings::remove("Settings", "LastFolder");
+}
+
+// File dialogs open large enough for their columns (at least 900 x 550 where the screen allows)
+// and at the size the user last gave one (per-user settings).
+TEST(QtPrompter, FileDialogsOpenLargeAndRememberTheirSize)
+{
+    using filedialogs::StartSize;
+    const QSize wide(1366, 700);
+    EXPECT_EQ(StartSize(std::nullopt, wide), QSize(900, 550));
+    EXPECT_EQ(StartSize(QSize(1000, 640), wide), QSize(1000, 640));
+    EXPECT_EQ(StartSize(QSize(400, 300), wide), QSize(900, 550)) << "never below the least size";
+    EXPECT_EQ(StartSize(QSize(2000, 1500), wide), wide) << "never beyond the screen";
+    EXPECT_EQ(StartSize(std::nullopt, QSize(800, 500)), QSize(800, 500)) << "a small screen";
+
+    QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    usersettings::remove("Settings", "FileDialogWidth");
+    usersettings::remove("Settings", "FileDialogHeight");
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QtPrompter qt;
+    QSize opened;
+    const auto openThenResize = [&](const QSize& to) {
+        QTimer::singleShot(0, [&, to] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            opened = d->size();
+            // The date column has room for a date of the user's format.
+            auto* view = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+            ASSERT_NE(view, nullptr);
+            const QString date = QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)),
+                                                            QLocale::ShortFormat);
+            EXPECT_GE(view->header()->sectionSize(3), view->fontMetrics().horizontalAdvance(date));
+            d->resize(to);
+            d->reject();
+        });
+    };
+    openThenResize(QSize(700, 560));
+    qt.openFileName("Open", dir.path(), "*.rdt");
+    EXPECT_EQ(opened, StartSize(std::nullopt, room));
+    EXPECT_EQ(filedialogs::StoredSize(), QSize(700, 560)) << "remembered also when cancelled";
+    openThenResize(QSize(700, 560));
+    qt.saveFileName("Save As", dir.filePath("x.rdt"), "*.rdt");
+    EXPECT_EQ(opened, StartSize(QSize(700, 560), room));
+    usersettings::remove("Settings", "FileDialogWidth");
+    usersettings::remove("Settings", "FileDialogHeight");
 }
 
 } // namespace

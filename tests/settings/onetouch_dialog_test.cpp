@@ -114,6 +114,29 @@ TEST_F(OneTouchDialog, HeadersLabelsDisabledCellsAndOffTargetsOpenNothing)
     EXPECT_TRUE(dlg->ComboAttr->isVisible());
 }
 
+// Every kind of editor covers its cell exactly: no strip of the cell shows around it.
+TEST_F(OneTouchDialog, EditorsCoverTheirCell)
+{
+    struct Case
+    {
+        int g, row, col;
+        QWidget* editor;
+    };
+    const Case cases[] = {{0, 1, 1, dlg->ComboKind},
+                          {1, 2, 1, dlg->Text1},
+                          {2, 1, 3, dlg->ComboAttr},
+                          {2, 3, 5, dlg->Combo2},
+                          {2, 3, 4, dlg->Command_Contact}};
+    for (const Case& c : cases) {
+        dblClick(c.g, c.row, c.col);
+        QWidget* w = dlg->editorWidget();
+        ASSERT_EQ(w, c.editor) << c.g << "," << c.row << "," << c.col;
+        EXPECT_EQ(w->geometry(), grid(c.g)->visualRect(grid(c.g)->model()->index(c.row - 1, c.col - 1)))
+            << c.g << "," << c.row << "," << c.col;
+        EXPECT_GE(grid(c.g)->rowHeight(c.row - 1), w->sizeHint().height()) << "the editor is not squeezed";
+    }
+}
+
 TEST_F(OneTouchDialog, PendingEditIsStoredByAnotherCellAnotherTabAndOk)
 {
     // Another cell of the grid.

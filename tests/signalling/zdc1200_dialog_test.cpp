@@ -135,7 +135,7 @@ TEST_F(Zdc1200Dialog, DefinedRowsSurviveSaveAsAndCancelKeepsTheFile)
 
 TEST_F(Zdc1200Dialog, CaptionsComeFromSectionOther)
 {
-    UseTnLanguage({{"OTHER", {23000, 23080}}});
+    UseTnLanguage({{"OTHER", {23000, 23080}}, {"OTHER", {90000, 90001}}});
     Frm_MDC dlg;
     Show(dlg);
     EXPECT_EQ(dlg.windowTitle(), QStringLiteral("T23000"));
@@ -146,7 +146,8 @@ TEST_F(Zdc1200Dialog, CaptionsComeFromSectionOther)
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(dlg.MSHFlexGrid1->horizontalHeaderItem(c)->text(), QString::fromLatin1(headers[c]));
     EXPECT_EQ(dlg.Combo1[4]->itemText(2), QStringLiteral("T23052"));
-    EXPECT_EQ(dlg.CommandOK->text(), QStringLiteral("O K"));
+    EXPECT_EQ(dlg.CommandOK->text(), QStringLiteral("T90000"));
+    EXPECT_EQ(dlg.CommandCANCEL->text(), QStringLiteral("T90001"));
     Grab(dlg, QStringLiteral("Frm_MDC_tab1"));
     dlg.SSTTab0->setCurrentIndex(0);
     Grab(dlg, QStringLiteral("Frm_MDC_tab0"));

@@ -1,5 +1,6 @@
 #include "core/ui/Frm_ShowProgress.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
@@ -13,11 +14,20 @@ QPointer<Frm_ShowProgress>& currentWindow()
     return w;
 }
 
+// The window the job runs from: the progress stands above it (a window of its own would open
+// behind a dialog such as the import's).
+QWidget* ownerWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
 // Adapter between the counters and the window; owns the window while it is shown.
 class View : public Mod_Progress::ProgressView
 {
 public:
-    View() : frm_(new Frm_ShowProgress) { currentWindow() = frm_; }
+    View() : frm_(new Frm_ShowProgress(ownerWindow())) { currentWindow() = frm_; }
     ~View() override { close(); }
 
     void showWith(const QString& caption) override

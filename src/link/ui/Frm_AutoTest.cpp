@@ -1,5 +1,6 @@
 #include "link/ui/Frm_AutoTest.h"
 
+#include "core/ModFunLang.h"
 #include "core/ModTestData.h"
 #include "core/RunGlobals.h"
 #include "core/StartupHooks.h"
@@ -11,16 +12,17 @@
 
 namespace {
 
-// Captions of the 18 kinds in gFactoryKindSel order (fixed texts, not language texts).
-const char* const kKindCaptions[18] = {
-    "信道", "个呼", "区域", "扫描", "整机功能", "联系人", "DTMF", "2Tone", "5Tone",
-    "紧急报警", "通讯簿", "清空通话记录", "预制短信", "收音机", "清空录音,清空其它短信",
-    "一键通", "组呼列表", "加密代码",
-};
+// Captions of the 18 kinds, in gFactoryKindSel order, are the texts from here on.
+constexpr long long kKindTexts = 29610;
+
+QString T(long long id)
+{
+    return ModFunLang::GetLangText(id);
+}
 
 QString saveFilter()
 {
-    return QString::fromUtf8("电调生产频") + QStringLiteral(" (*.EPM)");
+    return T(29602) + QStringLiteral(" (*.EPM)");
 }
 
 } // namespace
@@ -28,12 +30,12 @@ QString saveFilter()
 Frm_AutoTest::Frm_AutoTest(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Frm_AutoTest"));
-    setWindowTitle(QString::fromUtf8("电调生产频设置"));
+    setWindowTitle(T(29600));
     setFixedSize(480, 300);
     // Three columns; the two kinds that are never shown keep their slots empty.
     int shown = 0;
     for (int i = 0; i < 18; ++i) {
-        auto* box = new QCheckBox(QString::fromUtf8(kKindCaptions[i]), this);
+        auto* box = new QCheckBox(T(kKindTexts + i), this);
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
         box->setChecked(i == 0);
         box->setEnabled(false); // every export takes the channels only
@@ -45,11 +47,11 @@ Frm_AutoTest::Frm_AutoTest(QWidget* parent) : QDialog(parent)
         }
         Check1[size_t(i)] = box;
     }
-    Command1 = new QPushButton(QString::fromUtf8("导出"), this);
+    Command1 = new QPushButton(T(29601), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(250, 252, 100, 30);
     Command1->setDefault(true);
-    Command2 = new QPushButton(QString::fromUtf8("取消"), this);
+    Command2 = new QPushButton(T(90001), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(360, 252, 100, 30);
     connect(Command1, &QPushButton::clicked, this, &Frm_AutoTest::Command1_Click);

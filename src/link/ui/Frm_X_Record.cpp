@@ -79,10 +79,10 @@ Frm_X_Record::Frm_X_Record(QWidget* parent) : QDialog(parent)
         b->setAutoDefault(false);
         return b;
     };
-    Command1 = button("Command1", 10, QStringLiteral("导入(&I)"));
-    Command2 = button("Command2", 110, QStringLiteral("导出(&E)"));
-    Command3 = button("Command3", 210, QStringLiteral("读出录音(&R)"));
-    Command4 = button("Command4", 310, QStringLiteral("写入录音(&W)"));
+    Command1 = button("Command1", 10, lang(21430));
+    Command2 = button("Command2", 110, lang(21431));
+    Command3 = button("Command3", 210, lang(21432));
+    Command4 = button("Command4", 310, lang(21433));
     CommandOK = button("CommandOK", 430, {});
     CommandCANCEL = button("CommandCANCEL", 530, {});
     Command1->hide();

@@ -58,12 +58,12 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <memory>
 
 using frmMain_Logic::TwipsToPx;
 
 namespace {
-constexpr double kInitialSplitTwips = 2760;
 constexpr double kMinWidthTwips = 3000;
 } // namespace
 
@@ -111,11 +111,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     findChild<QAction*>(QStringLiteral("MnuViewStatusBar"))->setChecked(true);
     gCommPortOpen = false;
     restorePosition();
-    SizeControls(kInitialSplitTwips);
 
     installDefaultLaunchers();
     InitGrids();
     LoadShowTree();
+    // Wide enough for the longest leaf, within a third of the screen the window opens on.
+    const int screenWidth = WindowPlacement::AvailableArea(frameGeometry().center()).width();
+    SizeControls(frmMain_Logic::StartSplitTwips(TreeWidthNeeded(), screenWidth));
     ShowListByData();
     showGrid(gCurGrid);
 
@@ -287,7 +289,7 @@ void frmMain::buildToolBar()
     button("TSaveFile", "1003", QStyle::SP_DialogSaveButton, true);
     sep(true);
     button("TCommRead", "1041", QStyle::SP_ArrowDown, true);
-    button("TCommPort", QString(), QStyle::SP_DriveNetIcon, true);
+    button("TCommPort", "1031", QStyle::SP_DriveNetIcon, true); // the port dialog's menu caption
     button("TCommWrite", "1042", QStyle::SP_ArrowUp, true);
     sep(true);
     button("TAbout", "1052", QStyle::SP_MessageBoxInformation, true);
@@ -440,6 +442,34 @@ void frmMain::LoadShowTree()
     // Expanded states once every child is in place (an item without children cannot expand).
     for (const frmMain_Tree::TreeNode& n : nodes)
         byKey.value(n.key)->setExpanded(n.expanded);
+    MarkCutTreeNodes();
+}
+
+int frmMain::TreeNodeWidth(const QTreeWidgetItem* item) const
+{
+    // Indentation of the item's level (the root has a branch too), then the text with the margins
+    // an item view leaves on both of its sides.
+    int level = 1;
+    for (const QTreeWidgetItem* p = item->parent(); p; p = p->parent())
+        ++level;
+    const int margin = tree_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree_) + 1;
+    return tree_->indentation() * level + tree_->fontMetrics().horizontalAdvance(item->text(0)) + 2 * margin;
+}
+
+int frmMain::TreeWidthNeeded() const
+{
+    // Every node, also those of collapsed groups, and room for a vertical scroll bar.
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+        widest = std::max(widest, TreeNodeWidth(*it));
+    return widest + 2 * tree_->frameWidth() + tree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree_);
+}
+
+void frmMain::MarkCutTreeNodes()
+{
+    const int room = tree_->viewport()->width();
+    for (QTreeWidgetItemIterator it(tree_); *it; ++it)
+        (*it)->setToolTip(0, TreeNodeWidth(*it) > room ? (*it)->text(0) : QString());
 }
 
 void frmMain::ShowListByData()
@@ -650,6 +680,8 @@ void frmMain::showEvent(QShowEvent* e)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::Resize && tree_ && watched == tree_->viewport())
+        MarkCutTreeNodes();
     // Enter on a tree node does what a click does: the keyboard's way to every grid and dialog.
     if (e->type() == QEvent::KeyPress && watched == tree_) {
         const auto* k = static_cast<QKeyEvent*>(e);

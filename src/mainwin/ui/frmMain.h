@@ -91,6 +91,11 @@ public:
     // Help > Contents (hidden item): the help file of the interface language.
     void MnuHelpContent_Click();
 
+    // Pixels the tree needs to show every node whole (collapsed groups' leaves too).
+    int TreeWidthNeeded() const;
+    // Gives every node the tree cuts short its text as tooltip (and takes it from the others).
+    void MarkCutTreeNodes();
+
     // Times the tree was rebuilt.
     int treeBuilds() const { return treeBuilds_; }
 
@@ -159,6 +164,7 @@ private:
     void applyViewTick(QAction* item, QWidget* bar);
     void moveZone(int dir);
     void redrawRow(int kind, int row);
+    int TreeNodeWidth(const QTreeWidgetItem* item) const;
 
     std::array<ListGridModel*, 20> models_{};
     std::array<ListGridView*, 20> views_{};

@@ -2,6 +2,7 @@
 
 #include "core/ModFunLang.h"
 #include "core/ModPubFun.h"
+#include "core/ui/CellEditor.h"
 #include "core/ui/ModPubFun_Captions.h"
 #include "core/ui/TextBoxFilter.h"
 #include "mainwin/frmMain_Launchers.h"
@@ -140,11 +141,17 @@ void Frm_OneKey::Form_Load()
 // column j are the logic's row i + 1 and column j + 1.
 void Frm_OneKey::InitGrids()
 {
+    // Rows as high as the tallest cell editor: an editor covering its cell is never squeezed.
+    int editorHeight = 0;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{ComboKind, Text1, Command_Contact})
+        editorHeight = std::max(editorHeight, w->sizeHint().height());
     for (int g = 0; g < Logic::GridCount; ++g) {
         QTableWidget* grid = MSFlexGrid1[static_cast<std::size_t>(g)];
         const int rows = Logic::RowCount(g) - 1;
         const int cols = Logic::ColumnCount(g) - 1;
         grid->clear();
+        grid->verticalHeader()->setDefaultSectionSize(
+            std::max(grid->verticalHeader()->defaultSectionSize(), editorHeight));
         grid->setRowCount(rows);
         grid->setColumnCount(cols);
         QStringList headers, labels;
@@ -250,16 +257,13 @@ void Frm_OneKey::fillCombo(QComboBox* combo)
     filling_ = false;
 }
 
-void Frm_OneKey::placeEditor(QWidget* editor, int grid, int row, int col, bool cellHeight)
+void Frm_OneKey::placeEditor(QWidget* editor, int grid, int row, int col)
 {
+    // Every editor covers its whole cell (the rows are as high as the editors, see InitGrids).
     QTableWidget* t = MSFlexGrid1[static_cast<std::size_t>(grid)];
     t->setCurrentCell(row - 1, col - 1);
-    const QRect cell = t->visualRect(t->model()->index(row - 1, col - 1));
-    const int height = cellHeight ? cell.height() : editor->sizeHint().height();
-    editor->setGeometry(cell.x(), cell.y(), cell.width(), height);
-    editor->show();
-    editor->raise();
-    editor->setFocus(Qt::OtherFocusReason);
+    CellEditor::Place(t, row - 1, col - 1, editor, CellEditor::Fit::WholeCell);
+    CellEditor::Show(editor);
 }
 
 void Frm_OneKey::MSFlexGrid1_DblClick(int grid, int row, int col)
@@ -279,7 +283,7 @@ void Frm_OneKey::MSFlexGrid1_DblClick(int grid, int row, int col)
         Command_Contact->setText(e.caption);
         Command_Contact->setToolTip(QString::number(e.callId));
     }
-    placeEditor(w, grid, row, col, e.kind == Logic::Editor::StatusText || e.kind == Logic::Editor::Contact);
+    placeEditor(w, grid, row, col);
 }
 
 void Frm_OneKey::CommitEdit()

@@ -53,7 +53,7 @@ private:
     void CommandOK_Click();
     void Command_Contact_Click();
     void fillCombo(QComboBox* combo);
-    void placeEditor(QWidget* editor, int grid, int row, int col, bool cellHeight);
+    void placeEditor(QWidget* editor, int grid, int row, int col);
     QWidget* widgetFor(Frm_OneKey_Logic::Editor kind) const;
 
     Frm_OneKey_Logic logic_;

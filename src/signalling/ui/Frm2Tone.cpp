@@ -339,9 +339,9 @@ void Frm2Tone::ShowState()
     SignalUi::SetBoxText(Text1, logic.encText1);
     SignalUi::SetBoxText(Text3, logic.encText3);
     if (logic.text1Visible)
-        SignalUi::PlaceOverCell(Text1, MSHFlexGrid1, logic.CurEncodeRow, logic.CurEncodeCol, true);
+        SignalUi::PlaceOverCell(Text1, MSHFlexGrid1, logic.CurEncodeRow, logic.CurEncodeCol);
     if (logic.text3Visible)
-        SignalUi::PlaceOverCell(Text3, MSHFlexGrid1, logic.CurEncodeRow, logic.CurEncodeCol, true);
+        SignalUi::PlaceOverCell(Text3, MSHFlexGrid1, logic.CurEncodeRow, logic.CurEncodeCol);
     Text1->setVisible(logic.text1Visible);
     Text3->setVisible(logic.text3Visible);
 
@@ -352,7 +352,7 @@ void Frm2Tone::ShowState()
     for (int c = 1; c <= 4; ++c) {
         const bool on = logic.decVisible == c;
         if (on)
-            SignalUi::PlaceOverCell(decEditors[c], MSHFlexGrid2, logic.CurDecodeRow, c, c != 3);
+            SignalUi::PlaceOverCell(decEditors[c], MSHFlexGrid2, logic.CurDecodeRow, c);
         decEditors[c]->setVisible(on);
     }
     showing_ = false;

@@ -388,9 +388,7 @@ void Frm5Tone::placeEditors()
             w->hide();
             continue;
         }
-        const QRect cell = MSHFlexGrid1->visualRect(MSHFlexGrid1->model()->index(r, c));
-        const bool box = qobject_cast<QLineEdit*>(w) != nullptr;
-        w->setGeometry(cell.left(), cell.top(), cell.width(), box ? cell.height() : w->sizeHint().height());
+        w->setGeometry(MSHFlexGrid1->visualRect(MSHFlexGrid1->model()->index(r, c))); // the whole cell
         w->show();
         w->raise();
     }

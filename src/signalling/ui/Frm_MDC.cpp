@@ -3,6 +3,7 @@
 #include "core/MainWindowService.h"
 #include "core/ModFunLang.h"
 #include "core/ModPubFun.h"
+#include "core/ui/ModPubFun_Captions.h"
 #include "core/ui/TextBoxFilter.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "platform/Prompt.h"
@@ -83,10 +84,6 @@ Frm_MDC::Frm_MDC(QWidget* parent) : QDialog(parent)
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     for (int c = 0; c <= Frm_MDC_Logic::kCols; ++c)
         MSHFlexGrid1->setColumnWidth(c, TwipsToPixels(c == 0 ? 500 : c == 6 ? 2000 : 1250));
-    int gridWidth = 0;
-    for (int c = 0; c <= Frm_MDC_Logic::kCols; ++c)
-        gridWidth += MSHFlexGrid1->columnWidth(c);
-    MSHFlexGrid1->setMinimumSize(gridWidth + 24, TwipsToPixels(4500));
     auto* t1 = new QVBoxLayout(tab1);
     t1->addLayout(top);
     t1->addWidget(MSHFlexGrid1, 1);
@@ -120,10 +117,11 @@ Frm_MDC::Frm_MDC(QWidget* parent) : QDialog(parent)
     t0->setRowStretch(6, 1);
     t0->setColumnStretch(2, 1);
 
-    CommandOK = new QPushButton(QStringLiteral("O K"), this);
+    CommandOK = new QPushButton(this);
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
-    CommandCANCEL = new QPushButton(QStringLiteral("Cancel"), this);
+    CommandCANCEL = new QPushButton(this);
     CommandCANCEL->setObjectName(QStringLiteral("CommandCANCEL"));
+    ModPubFun::SetOkCancelCaption(this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(CommandOK);
@@ -188,6 +186,14 @@ Frm_MDC::Frm_MDC(QWidget* parent) : QDialog(parent)
 
     logic.Form_Load();
     ShowState();
+    // A column is as wide as the longest choice of its list, so that the open list shows it whole.
+    const std::pair<int, QComboBox*> listColumns[] = {{1, Combo1[4]}, {4, Combo1[7]}, {5, Combo1[5]}};
+    for (const auto& [col, list] : listColumns)
+        MSHFlexGrid1->setColumnWidth(col, std::max(MSHFlexGrid1->columnWidth(col), list->sizeHint().width()));
+    int gridWidth = 0;
+    for (int c = 0; c <= Frm_MDC_Logic::kCols; ++c)
+        gridWidth += MSHFlexGrid1->columnWidth(c);
+    MSHFlexGrid1->setMinimumSize(gridWidth + 24, TwipsToPixels(4500));
     SSTTab0->setCurrentIndex(1);
 }
 
@@ -220,7 +226,7 @@ void Frm_MDC::ShowState()
     for (int c = 1; c <= Frm_MDC_Logic::kCols; ++c) {
         const bool open = logic.editorCol == c;
         if (open)
-            SignalUi::PlaceOverCell(editors[c], MSHFlexGrid1, logic.editRow, c, c == 2 || c == 3 || c == 6);
+            SignalUi::PlaceOverCell(editors[c], MSHFlexGrid1, logic.editRow, c);
         editors[c]->setVisible(open);
     }
     showing_ = false;

@@ -106,10 +106,10 @@ void Quiesce(QWidget* dialog)
         child->blockSignals(true);
 }
 
-void PlaceOverCell(QWidget* editor, const QTableWidget* grid, int row, int col, bool cellHeight)
+void PlaceOverCell(QWidget* editor, const QTableWidget* grid, int row, int col)
 {
-    const QRect cell = grid->visualRect(grid->model()->index(row - 1, col));
-    editor->setGeometry(cell.x(), cell.y(), cell.width(), cellHeight ? cell.height() : editor->sizeHint().height());
+    // The whole cell, lists too: no strip of the selected cell shows beside the editor.
+    editor->setGeometry(grid->visualRect(grid->model()->index(row - 1, col)));
 }
 
 } // namespace SignalUi

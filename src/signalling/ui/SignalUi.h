@@ -24,8 +24,8 @@ void SetBoxText(QLineEdit* box, const QString& text);
 // A list grid of rows data rows: column 0 numbers the rows (blue, not selectable), the header
 // row is 500 twips high with dark blue texts, every cell centred, no in-place editing.
 QTableWidget* MakeGrid(QWidget* parent, int rows, const QStringList& headers);
-// Lays editor over cell (row, col), 1-based row; a drop-down list keeps its own height.
-void PlaceOverCell(QWidget* editor, const QTableWidget* grid, int row, int col, bool cellHeight);
+// Lays editor over the whole of cell (row, col), 1-based row.
+void PlaceOverCell(QWidget* editor, const QTableWidget* grid, int row, int col);
 
 // Called from a dialog's destructor: its children's signals and the box filters' focus rules stop,
 // so nothing reaches the dialog's own members while Qt takes its widgets down.

@@ -198,7 +198,7 @@ TEST_F(ContactPickerTest, DialogEscapeAfterMovingKeepsTheGlobals)
     });
     const ContactPicker::Result r = ContactPicker::Pick(true, QStringLiteral("Alpha"), 1);
     ContactPicker::function() = nullptr;
-    EXPECT_EQ(caption, QStringLiteral("联系人选择"));
+    EXPECT_EQ(caption, QStringLiteral("Select Contact")) << "the title follows the language file";
     EXPECT_FALSE(r.done);
     EXPECT_EQ(gContactSelDone, 0);
     EXPECT_EQ(gContactSelName, "Alpha");

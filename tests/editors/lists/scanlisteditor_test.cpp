@@ -335,7 +335,7 @@ TEST_F(ScanListEditor, DialogFrameFollowsTyping)
     QApplication::setActiveWindow(&dlg);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
     EXPECT_TRUE(dlg.Frame1->isEnabled());
-    EXPECT_EQ(dlg.Label1[9]->text(), QStringLiteral("返回信道"));
+    EXPECT_EQ(dlg.Label1[9]->text(), QStringLiteral("Revert Member")) << "the label follows the language file";
     EXPECT_EQ(dlg.Label1[1]->text(), text(2403));
     EXPECT_EQ(dlg.Combo1[L::LookBackA]->count(), 46);
     dlg.Text1->setFocus();

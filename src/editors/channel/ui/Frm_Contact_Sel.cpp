@@ -1,6 +1,7 @@
 #include "editors/channel/ui/Frm_Contact_Sel.h"
 
 #include "codeplug/ContactPicker.h"
+#include "core/ModFunLang.h"
 #include "core/ModPubFun.h"
 #include "platform/Prompt.h"
 
@@ -17,7 +18,7 @@ constexpr int kColumnTwips = 2920;
 Frm_Contact_Sel::Frm_Contact_Sel(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Frm_Contact_Sel"));
-    setWindowTitle(QStringLiteral("联系人选择"));
+    setWindowTitle(ModFunLang::GetLangText(20095));
     MSFlexGrid1 = new QTableWidget(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->horizontalHeader()->hide();

@@ -111,7 +111,7 @@ void Frm_X_Scan::ShowState()
         else if (i == 8)
             caption = ModFunLang::GetLangText(2414);
         else
-            caption = QStringLiteral("返回信道"); // the same in every language
+            caption = ModFunLang::GetLangText(2415);
         PlaceLabel(Label1[size_t(i)], caption, Combo1[size_t(i)]);
         ShowCombo(Combo1[size_t(i)], logic.combo[size_t(i)]);
     }
