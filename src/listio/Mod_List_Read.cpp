@@ -29,14 +29,26 @@ constexpr qsizetype kMaxLine = 64 * 1024;
 
 // ---- Conflict keys of the rows staged from the current file ----
 
+// Where the search for a new name stood when it last gave one: the candidate it started from, the
+// suffix width and number, and the attempts made.
+struct SuffixSearch
+{
+    QString from;
+    int width = 1;
+    long number = 1;
+    int attempt = 0;
+};
+
 struct ConflictIndex
 {
     QHash<QString, int> names;  // cleaned name -> lowest staged index
     QHash<int32_t, int> ids;
+    QHash<QString, SuffixSearch> suffixes;  // name asked for -> its last search
     void clear()
     {
         names.clear();
         ids.clear();
+        suffixes.clear();
     }
 };
 ConflictIndex gKeys;
@@ -558,27 +570,32 @@ QString MakeUniqueName(int kind, const QString& name)
 {
     const bool limited = kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 5 || kind == 15;
     const int maxLen = limited ? 16 : 0;
-    QString s = name;
-    int width = 1;
-    long number = 1;
-    for (int attempt = 0; attempt < 100000; ++attempt) {
+    // The candidates of a name come in a fixed order and names taken in a file stay taken, so a
+    // search starts where the last one for the same name found its free name.
+    const auto known = gKeys.suffixes.constFind(name);
+    SuffixSearch at = known != gKeys.suffixes.cend() ? *known : SuffixSearch{name};
+    QString s = at.from;
+    for (; at.attempt < 100000; ++at.attempt) {
+        at.from = s;
         s = ModShowFreFun::RTrimNul(s);
-        const QString pad = width == 1 ? QStringLiteral("1") : QStringLiteral("0");
-        if (s.size() < width)
+        const QString pad = at.width == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        if (s.size() < at.width)
             s += pad;
         bool digits = true;
-        for (const QChar c : s.right(width))
+        for (const QChar c : s.right(at.width))
             digits = digits && c.isDigit();
         if (!digits)
             s += pad;
         if (maxLen > 0 && ModShowFreFun::TextByteLength(s) > maxLen)
             s.remove(0, 1);
-        s = s.left(s.size() - width) + QString::number(number).rightJustified(width, QLatin1Char('0'));
-        if (!gKeys.names.contains(s))
+        s = s.left(s.size() - at.width) + QString::number(at.number).rightJustified(at.width, QLatin1Char('0'));
+        if (!gKeys.names.contains(s)) {
+            gKeys.suffixes.insert(name, at);
             return s;
-        if (QString::number(number + 1).size() > width)
-            ++width;
-        ++number;
+        }
+        if (QString::number(at.number + 1).size() > at.width)
+            ++at.width;
+        ++at.number;
     }
     return s;
 }
