@@ -28,6 +28,8 @@ TEST_F(ImportHeader, TitlesMapToColumns)
     EXPECT_EQ(Mod_ListPort::GetHeaderColumn(17, "L29945"), 0);
     EXPECT_EQ(Mod_ListPort::GetHeaderColumn(17, "L299402"), 11);
     EXPECT_EQ(Mod_ListPort::GetHeaderColumn(25, "L10000"), -1);
+    EXPECT_EQ(Mod_ListPort::GetHeaderColumn(15, "L10705"), 5);
+    EXPECT_EQ(Mod_ListPort::GetHeaderColumn(15, "Name"), -1);
     // Every exported title row maps back to its columns.
     for (int kind : Mod_ListPort::OfferedKinds()) {
         if (!Mod_ListPort::IsImportRead(kind))
