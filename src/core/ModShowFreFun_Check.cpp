@@ -51,11 +51,18 @@ double RoundFreqStep(double mhz)
     return (n + 5.0 - r) / 100000.0;
 }
 
-double CheckFreqInBand(double mhz, double previous, int warn)
+bool IsFreqInBand(double mhz)
 {
     for (int i = 0; i < 2; ++i)
         if (IsInRange(gBandRxLow[i], gBandRxHigh[i], mhz))
-            return RoundFreqStep(mhz);
+            return true;
+    return false;
+}
+
+double CheckFreqInBand(double mhz, double previous, int warn)
+{
+    if (IsFreqInBand(mhz))
+        return RoundFreqStep(mhz);
     if (warn != 0)
         platform::msgBox(ModFunLang::GetLangText(2001, QStringLiteral("OTHER")), {}, platform::Buttons::Ok,
                          platform::Icon::Exclamation);

@@ -20,6 +20,9 @@ double GetNearestValue(std::span<const double> values, double value);
 // Rounds to the 50 Hz step on the value's 10 Hz grid (so the result always lies on the step).
 double RoundFreqStep(double mhz);
 
+// True when the value lies inside either receive range of the band.
+bool IsFreqInBand(double mhz);
+
 // The accepted frequency: rounded to the step inside either receive slot of the band; outside,
 // warns (text OTHER 2001) when warn != 0, then gives previous when it is not 0, else the nearest
 // band edge.

@@ -63,6 +63,7 @@ struct ImportStaging
     std::array<OneKeyRec, 18> OneKeys{};
     std::array<QString, 18> OneKeyText;
     std::array<int32_t, 18> OneKeyId{};
+    RoamChannelTable RoamChannels{};
     RoamZoneTable RoamZones{};
     std::array<std::array<QString, 64>, kRoamZoneSlots> RoamZoneNames;
     AprsRec Aprs;
@@ -91,6 +92,8 @@ struct ImportFailure
     QString reason;  // with the line number where one applies
 };
 extern std::vector<ImportFailure> gImportFailures;
+// Files imported with a remark the user must see (records of a download left out), same summary.
+extern std::vector<ImportFailure> gImportNotes;
 
 // Conflict prompt state of the current import and the report lines.
 extern int16_t gIdConflictShown;
@@ -127,14 +130,15 @@ namespace Mod_List {
 bool MapHeaderCells(int kind, const QStringList& cells);
 bool ReadHeaderLine(int kind, const QString& line);
 // Reads one list file of the kind into its staging table. False only when a conflict prompt was
-// refused (the import stops); a refused file is reported here and gives true.
+// refused (the import stops); a refused file is reported here and gives true. The file is opened
+// only when it is a regular file that really lies in the folder the path names it in.
 bool ImportFromFile(int kind, const QString& path);
 // Reads a list index file and every file it names (from the index file's folder). False when the
 // index is refused or a conflict prompt stopped the import.
 bool ImportFromFileList(const QString& path);
 // Commits the staged kinds and resolves the references between lists by name.
 void ResolveImportRefs();
-// The end-of-import text: "Import Complete!" when every file went through, else the list of the
-// refused files.
+// The end-of-import text: "Import Complete!" when every file named was imported, else the list
+// of the files that were not, with their reasons; then the remarks on imported files.
 QString ImportSummary();
 } // namespace Mod_List

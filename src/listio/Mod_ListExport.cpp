@@ -46,19 +46,19 @@ QString int16Product(int value, int factor, long recordNumber)
 
 QString withBlank(long long a, long long b) { return T(a) + QLatin1Char(' ') + T(b); }
 
-QStringList contactTitles(bool all)
+QStringList contactTitles()
 {
     QStringList t{T(10500), QStringLiteral("Radio ID")};
-    if (all || flag(FeatureFlag::ContactCallsign))
+    if (flag(FeatureFlag::ContactCallsign))
         t << QStringLiteral("Callsign");
     t << QStringLiteral("Name");
-    if (all || flag(FeatureFlag::ContactCity))
+    if (flag(FeatureFlag::ContactCity))
         t << QStringLiteral("City");
-    if (all || flag(FeatureFlag::ContactState))
+    if (flag(FeatureFlag::ContactState))
         t << QStringLiteral("State");
-    if (all || flag(FeatureFlag::ContactCountry))
+    if (flag(FeatureFlag::ContactCountry))
         t << QStringLiteral("Country");
-    if (all || flag(FeatureFlag::ContactRemarks))
+    if (flag(FeatureFlag::ContactRemarks))
         t << QStringLiteral("Remarks");
     t << T(10505) << T(10502);
     return t;
@@ -98,7 +98,7 @@ QStringList headerCells(int kind)
         return t;
     }
     case ListFileKind::AddressBook: return {T(10400), T(10401), T(10402)};
-    case ListFileKind::Contact: return contactTitles(false);
+    case ListFileKind::Contact: return contactTitles();
     case ListFileKind::Sms: return {T(11200), T(11204)};
     case ListFileKind::FmRadio: return {T(11300), T(11301), T(11302)};
     case ListFileKind::GCallList: {
@@ -119,8 +119,7 @@ QStringList headerCells(int kind)
         t << T(30335) << T(30336);
         return t;
     }
-    // The roaming channels keep the contact title row; the importer does not read this kind.
-    case ListFileKind::RoamChannel: return contactTitles(true);
+    case ListFileKind::RoamChannel: return {T(10700), T(10701), T(10702), T(10703), T(10704), T(10705)};
     case ListFileKind::RoamZone: return {T(10600), T(10601), T(10602)};
     case ListFileKind::Aprs: {
         QStringList t{T(29945), T(29935), T(29936), T(29938), QStringLiteral("LatiDegree"), QStringLiteral("LatiMinInt"),

@@ -33,7 +33,7 @@ constexpr std::array<KindInfo, ListFileKind::Count> kKinds{{
     {4, true, 3, 3},       // quick calls
     {32, true, 2, 2},      // status messages
     {18, true, 7, 8},      // one-touch keys
-    {250, false, 6, 6},    // roaming channels
+    {250, true, 6, 6},     // roaming channels
     {64, true, 3, 3},      // roaming zones
     {1, true, 45, 45},     // APRS
     {16, true, 11, 11},    // zone bars

@@ -29,14 +29,26 @@ constexpr qsizetype kMaxLine = 64 * 1024;
 
 // ---- Conflict keys of the rows staged from the current file ----
 
+// Where the search for a new name stood when it last gave one: the candidate it started from, the
+// suffix width and number, and the attempts made.
+struct SuffixSearch
+{
+    QString from;
+    int width = 1;
+    long number = 1;
+    int attempt = 0;
+};
+
 struct ConflictIndex
 {
     QHash<QString, int> names;  // cleaned name -> lowest staged index
     QHash<int32_t, int> ids;
+    QHash<QString, SuffixSearch> suffixes;  // name asked for -> its last search
     void clear()
     {
         names.clear();
         ids.clear();
+        suffixes.clear();
     }
 };
 ConflictIndex gKeys;
@@ -214,6 +226,7 @@ struct FileReader
     long lineNo = 0;
     int headerCells = 0;
     int lastMapped = -1;
+    long leftOut = 0;  // records of a download beyond the list's capacity
     QStringList titles;
     QHash<long, long> recordLines;
 
@@ -222,6 +235,9 @@ struct FileReader
 
     void header(const QStringList& cells)
     {
+        // A spreadsheet that saved the file with another separator leaves the header one cell.
+        if (cells.size() == 1 && (cells[0].contains(QLatin1Char(';')) || cells[0].contains(QLatin1Char('\t'))))
+            refuse(T(29187));
         if (!Mod_List::MapHeaderCells(kind, cells))
             refuse(T(29168));
         titles = cells;
@@ -408,9 +424,10 @@ struct FileReader
             bool ok = true;
             if (rowCounter == 0) {
                 header(cells);
+            } else if (rowCounter > Mod_ListPort::GetListCapacity(kind)) {
+                // Public ID downloads hold far more records than a radio: the first ones are taken.
+                ++leftOut;
             } else {
-                if (rowCounter > Mod_ListPort::GetListCapacity(kind))
-                    refuse(T(29171).arg(Mod_ListPort::GetListCapacity(kind)));
                 ok = storeRow(cells);
             }
             cells = QStringList{parts.size() > 1 ? parts[1] : QString()};
@@ -443,8 +460,9 @@ struct FileReader
                 }
             }
         }
-        if (any)
-            cells << item;
+        // The end of the file ends the last item as a line end would.
+        if (any && !endItem())
+            return false;
         for (const QString& c : cells)
             if (!c.trimmed().isEmpty())
                 refuse(T(29177));
@@ -468,6 +486,24 @@ void refuseFile(int kind, const QString& path, const QString& reason)
         Mod_ListPort::ClearListKind(kind);
     }
     gKeys.clear();
+}
+
+// The real file a list path names, when it is a regular file inside the folder the path names it
+// in: a set unpacked from an archive may carry links that lead anywhere.
+QString fileInItsFolder(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString real = info.canonicalFilePath();
+    QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (real.isEmpty() || folder.isEmpty())
+        throw ImportError(T(29178));
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    if (!real.startsWith(folder))
+        throw ImportError(T(29190).arg(real));
+    if (!platform::files::isRegularFile(real))
+        throw ImportError(T(29191));
+    return real;
 }
 
 // Items of a list index file: the count, then kind and name pairs.
@@ -503,6 +539,19 @@ QStringList indexItems(const QString& text)
     if (any)
         push();
     return items;
+}
+
+// The contact title row over roaming channels: contact titles only, the number title first, one
+// over each of the six cells at least.
+bool isOldRoamTitleRow(const QStringList& cells)
+{
+    if (cells.size() < Mod_ListPort::ColumnSlots(ListFileKind::RoamChannel, false)
+        || Mod_ListPort::GetHeaderColumn(ListFileKind::Contact, cells[0]) != 0)
+        return false;
+    for (const QString& c : cells)
+        if (Mod_ListPort::GetHeaderColumn(ListFileKind::Contact, c) < 0)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -558,27 +607,32 @@ QString MakeUniqueName(int kind, const QString& name)
 {
     const bool limited = kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 5 || kind == 15;
     const int maxLen = limited ? 16 : 0;
-    QString s = name;
-    int width = 1;
-    long number = 1;
-    for (int attempt = 0; attempt < 100000; ++attempt) {
+    // The candidates of a name come in a fixed order and names taken in a file stay taken, so a
+    // search starts where the last one for the same name found its free name.
+    const auto known = gKeys.suffixes.constFind(name);
+    SuffixSearch at = known != gKeys.suffixes.cend() ? *known : SuffixSearch{name};
+    QString s = at.from;
+    for (; at.attempt < 100000; ++at.attempt) {
+        at.from = s;
         s = ModShowFreFun::RTrimNul(s);
-        const QString pad = width == 1 ? QStringLiteral("1") : QStringLiteral("0");
-        if (s.size() < width)
+        const QString pad = at.width == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        if (s.size() < at.width)
             s += pad;
         bool digits = true;
-        for (const QChar c : s.right(width))
+        for (const QChar c : s.right(at.width))
             digits = digits && c.isDigit();
         if (!digits)
             s += pad;
         if (maxLen > 0 && ModShowFreFun::TextByteLength(s) > maxLen)
             s.remove(0, 1);
-        s = s.left(s.size() - width) + QString::number(number).rightJustified(width, QLatin1Char('0'));
-        if (!gKeys.names.contains(s))
+        s = s.left(s.size() - at.width) + QString::number(at.number).rightJustified(at.width, QLatin1Char('0'));
+        if (!gKeys.names.contains(s)) {
+            gKeys.suffixes.insert(name, at);
             return s;
-        if (QString::number(number + 1).size() > width)
-            ++width;
-        ++number;
+        }
+        if (QString::number(at.number + 1).size() > at.width)
+            ++at.width;
+        ++at.number;
     }
     return s;
 }
@@ -589,11 +643,16 @@ namespace Mod_List {
 
 bool MapHeaderCells(int kind, const QStringList& cells)
 {
+    // Earlier versions wrote the contact titles over the six roaming-channel cells; some of those
+    // titles read as roaming-channel titles too ("Name"), so the positions decide.
+    const bool byPosition = kind == ListFileKind::RoamChannel && isOldRoamTitleRow(cells);
     bool field = false;
     for (size_t c = 0; c < gImportColumnMap.size(); ++c) {
-        gImportColumnMap[c] = c < static_cast<size_t>(cells.size())
-            ? Mod_ListPort::GetHeaderColumn(kind, cells[static_cast<qsizetype>(c)])
-            : -1;
+        if (c >= static_cast<size_t>(cells.size()))
+            gImportColumnMap[c] = -1;
+        else
+            gImportColumnMap[c] = byPosition ? static_cast<int>(c)
+                                             : Mod_ListPort::GetHeaderColumn(kind, cells[static_cast<qsizetype>(c)]);
         field = field || gImportColumnMap[c] > 0 || (kind == ListFileKind::Aprs && gImportColumnMap[c] == 0);
     }
     return field;
@@ -606,14 +665,16 @@ bool ReadHeaderLine(int kind, const QString& line)
 
 bool ImportFromFile(int kind, const QString& path)
 {
-    if (!Mod_ListPort::IsImportRead(kind))
+    if (!Mod_ListPort::IsImportRead(kind)) {
+        gImportFailures.push_back({kind, path, T(29189)});
         return true;
+    }
     FileReader reader(kind, path);
     gKeys.clear();
     Mod_ListPort::InitColumnMap(kind);
     gImport().GroupListWideHeader = false;
     try {
-        platform::files::StreamReader in(path);
+        platform::files::StreamReader in(fileInItsFolder(path));
         if (!in.isOpen())
             throw ImportError(T(29178));
         qsizetype skip = 0;
@@ -624,6 +685,8 @@ bool ImportFromFile(int kind, const QString& path)
             gKeys.clear();
             return false;
         }
+        if (reader.leftOut > 0)
+            gImportNotes.push_back({kind, path, T(29188).arg(reader.leftOut).arg(Mod_ListPort::GetListCapacity(kind))});
     } catch (const ImportError& e) {
         refuseFile(kind, path, e.reason);
     }
@@ -687,16 +750,20 @@ bool ImportFromFileList(const QString& path)
 
 QString ImportSummary()
 {
-    if (gImportFailures.empty())
-        return QStringLiteral("Import Complete!");
-    QString text = T(29181);
-    for (const ImportFailure& f : gImportFailures) {
-        text += QLatin1Char('\n');
+    auto line = [](const ImportFailure& f) {
+        QString text = QStringLiteral("\n");
         if (f.kind >= 0)
             text += Mod_ListPort::KindName(f.kind) + QStringLiteral(" (")
                 + QString::number(f.kind) + QStringLiteral("): ");
-        text += f.path + QStringLiteral(": ") + f.reason;
-    }
+        return text + f.path + QStringLiteral(": ") + f.reason;
+    };
+    QString text = gImportFailures.empty() ? QStringLiteral("Import Complete!") : T(29181);
+    for (const ImportFailure& f : gImportFailures)
+        text += line(f);
+    if (!gImportFailures.empty() && !gImportNotes.empty())
+        text += QLatin1Char('\n');
+    for (const ImportFailure& n : gImportNotes)
+        text += line(n);
     return text;
 }
 

@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -180,6 +181,21 @@ void captureOneKeys(ImportStaging& s)
     }
 }
 
+// Roaming-zone members as names, so that they follow their roaming channels to new records.
+void captureRoamZones(ImportStaging& s)
+{
+    for (int z = 0; z < kRoamZoneSlots; ++z) {
+        const RoamZoneRec& zone = gRoamZoneList[static_cast<size_t>(z)];
+        auto& names = s.RoamZoneNames[static_cast<size_t>(z)];
+        names.fill({});
+        if (zone.Valid < 1)
+            continue;
+        const int count = std::clamp<int>(zone.RomaCH_Count, 0, 64);
+        for (int m = 0; m < count; ++m)
+            names[static_cast<size_t>(m)] = Mod_ListExport::GetRoamChannelName(zone.Members[static_cast<size_t>(m)]);
+    }
+}
+
 void commit(ImportStaging& s, int kind)
 {
     switch (kind) {
@@ -206,6 +222,7 @@ void commit(ImportStaging& s, int kind)
     case ListFileKind::QuickCall: gOneTouch.QuickCalls = s.QuickCalls; break;
     case ListFileKind::StatusMsg: gOneTouch.StatusMsgs = s.StatusMsgs; break;
     case ListFileKind::OneKey: gOneTouch.OneKeys = s.OneKeys; break;
+    case ListFileKind::RoamChannel: gRoamChannelList = s.RoamChannels; break;
     case ListFileKind::RoamZone: gRoamZoneList = s.RoamZones; break;
     case ListFileKind::Aprs: gAprs = s.Aprs; break;
     case ListFileKind::ZoneBars: gZoneBarsList = s.ZoneBars; break;
@@ -429,6 +446,8 @@ void ResolveImportRefs()
         captureGroupLists(s);
     if (!imported(ListFileKind::OneKey))
         captureOneKeys(s);
+    if (imported(ListFileKind::RoamChannel) && !imported(ListFileKind::RoamZone))
+        captureRoamZones(s);
     for (int kind = 0; kind < ListFileKind::Count; ++kind)
         if (imported(kind))
             commit(s, kind);
@@ -461,7 +480,8 @@ void ResolveImportRefs()
             q.Call_ID = static_cast<int16_t>(Mod_List_Fun::CheckTone5Number(q.Call_ID));
     }
     resolveOneKeys(s, look);
-    if (imported(ListFileKind::RoamZone))
+    // After the roaming channels are committed, so the zones find them in their new places.
+    if (imported(ListFileKind::RoamChannel) || imported(ListFileKind::RoamZone))
         resolveRoamZones(s);
     Mod_Check_List::RemoveDuplicateMembers();
 }

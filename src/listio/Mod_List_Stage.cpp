@@ -14,6 +14,7 @@
 #include <cmath>
 
 std::vector<ImportFailure> gImportFailures;
+std::vector<ImportFailure> gImportNotes;
 int16_t gIdConflictShown = 0;
 int16_t gNameConflictAsked = 0;
 int16_t gNameConflictChoice = 0;
@@ -404,6 +405,44 @@ void parseZoneBars(ZoneBarsRec& z, int col, const QString& t)
     }
 }
 
+// A roaming-channel frequency: a number inside the band, as the roaming-channel editor keeps it.
+double bandFrequency(const QString& t)
+{
+    const double v = need(t);
+    if (!ModShowFreFun::IsFreqInBand(v))
+        throw ImportError(T(2001));
+    return v;
+}
+
+// The cells of a roaming-channel row read back through the texts the export writes.
+void parseRoamChannel(RoamChannelRec& r, int col, const QString& t)
+{
+    r.Valid = 1;
+    switch (col) {
+    case 1: r.RX_Freq = bandFrequency(t); break;
+    case 2: r.TX_Freq = bandFrequency(t); break;
+    case 3:
+        if (t == T(11912)) {
+            r.CC = 16;
+        } else {
+            const double v = need(t);
+            r.CC = toByte(v);
+            if (r.CC > 15)
+                throw ImportError(T(29161).arg(v));
+        }
+        break;
+    case 4: {
+        const int slot = choice(t, {{11910, 0}, {11911, 1}, {11912, 2}}, -1);
+        if (slot < 0)
+            throw ImportError(T(29192).arg(t));
+        r.Slot = static_cast<uint8_t>(slot);
+        break;
+    }
+    case 5: setText(r.WCName, t); break;
+    default: break;
+    }
+}
+
 void parseMdc(MdcIdRec& m, int col, const QString& t)
 {
     switch (col) {
@@ -557,6 +596,12 @@ void ClearListKind(int kind)
         s.OneKeyText.fill({});
         s.OneKeyId.fill(-1);
         break;
+    case ListFileKind::RoamChannel:
+        for (RoamChannelRec& r : s.RoamChannels) {
+            r = RoamChannelRec{};
+            blank(r.WCName);
+        }
+        break;
     case ListFileKind::RoamZone:
         for (int i = 0; i < kRoamZoneSlots; ++i) {
             RoamZoneRec& z = s.RoamZones[static_cast<size_t>(i)];
@@ -640,6 +685,7 @@ int GetHeaderColumn(int kind, const QString& title)
     case ListFileKind::StatusMsg: return find(ids({30320, 30321}));
     case ListFileKind::OneKey:
         return find(ids({30330, 30331, 30332, 30333, 30334, 30335, 30336}) + QStringList{T(30334) + sp + T(20510)});
+    case ListFileKind::RoamChannel: return find(ids({10700, 10701, 10702, 10703, 10704, 10705}));
     case ListFileKind::RoamZone: return find(ids({10600, 10601, 10602}));
     case ListFileKind::Aprs: {
         QStringList l = ids({29945, 29935, 29936, 29938});
@@ -810,6 +856,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         }
         break;
     }
+    case ListFileKind::RoamChannel: parseRoamChannel(s.RoamChannels[i], column, t); break;
     case ListFileKind::Aprs: parseAprs(s.Aprs, column, t); break;
     case ListFileKind::ZoneBars: parseZoneBars(s.ZoneBars[i], column, t); break;
     case ListFileKind::MdcCode: parseMdc(s.MdcIds[i], column, t); break;
@@ -828,6 +875,7 @@ void ResetImport()
     for (int k = 0; k < ListFileKind::Count; ++k)
         Mod_ListPort::ClearListKind(k);
     gImportFailures.clear();
+    gImportNotes.clear();
     gIdConflictShown = 0;
     gNameConflictAsked = 0;
     gNameConflictChoice = 0;

@@ -52,6 +52,18 @@ protected:
         platform::ini::clearCache();
     }
 
+    // Roaming zone index in use with these members.
+    static void SetRoamZone(int index, const QString& name, std::initializer_list<int16_t> members)
+    {
+        RoamZoneRec& z = gRoamZoneList[static_cast<size_t>(index)];
+        z.ID = static_cast<int16_t>(index + 1);
+        z.Valid = 1;
+        z.Name = name;
+        z.RomaCH_Count = static_cast<int16_t>(members.size());
+        z.Members.fill(-1);
+        std::copy(members.begin(), members.end(), z.Members.begin());
+    }
+
     // A small codeplug touching every kind and the format's corners.
     static void FillFixture()
     {
@@ -181,15 +193,7 @@ protected:
         gOneTouch.OneKeys[2].CallList = 1; // quick call 1 of kind 0
         gRoamChannelList[0] = {1, 410.5, 415.5, 3, 1, QStringLiteral("Roam 1")};
         gRoamChannelList[2] = {1, 411, 411, 20, 2, QStringLiteral("Roam 3")};
-        RoamZoneRec& rz = gRoamZoneList[0];
-        rz.ID = 1;
-        rz.Valid = 1;
-        rz.Name = QStringLiteral("RZ");
-        rz.RomaCH_Count = 3;
-        rz.Members.fill(-1);
-        rz.Members[0] = 0;
-        rz.Members[1] = 1;
-        rz.Members[2] = 2;
+        SetRoamZone(0, QStringLiteral("RZ"), {0, 1, 2});
         gAprs.AprsTxFreq = 144.39;
         gAprs.AprsTxDelay = 30;
         gAprs.AprsPrewave = 5;

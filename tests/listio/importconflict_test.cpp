@@ -64,4 +64,39 @@ TEST_F(ImportConflict, UniqueNames)
     EXPECT_EQ(name(16), QStringLiteral("二三四五六七八1"));
 }
 
+TEST_F(ImportConflict, RenamedDuplicatesFollowOneRule)
+{
+    // File rows and the names they are stored under once duplicates get new names: trailing
+    // digits are replaced, the suffix widens at 10, names at the byte limit lose their first
+    // character, and a new name never takes one an earlier row holds.
+    QStringList twelve, twelveOut{"AB"};
+    for (int i = 0; i < 12; ++i)
+        twelve << "AB";
+    for (int i = 1; i <= 11; ++i)
+        twelveOut << QStringLiteral("AB%1").arg(i);
+    const QString cjk = QStringLiteral("一二三四五六七八");
+    const struct
+    {
+        QStringList rows, stored;
+    } cases[] = {
+        {{"CH", "CH", "CH", "CH1", "CH"}, {"CH", "CH1", "CH2", "CH3", "CH4"}},
+        {{"", "", ""}, {"", "1", "2"}},
+        {{"A", "B", "A", "B", "A1", "A"}, {"A", "B", "A1", "B1", "A2", "A3"}},
+        {{"X9", "X9", "X9", "X1"}, {"X9", "X1", "X2", "X3"}},
+        {twelve, twelveOut},
+        {{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
+         {"ABCDEFGHIJKLMNOP", "BCDEFGHIJKLMNOP1", "BCDEFGHIJKLMNOP2"}},
+        {{cjk, cjk, cjk}, {cjk, QStringLiteral("二三四五六七八1"), QStringLiteral("二三四五六七八2")}},
+    };
+    for (const auto& c : cases) {
+        Mod_List_Fun::ResetImport();
+        prompter.answers = {platform::Answer::Yes, platform::Answer::Yes};
+        ASSERT_TRUE(Mod_List::ImportFromFile(0, channels(c.rows))) << c.rows.join(',').toStdString();
+        QStringList stored;
+        for (int i = 0; i < c.rows.size(); ++i)
+            stored << name(i);
+        EXPECT_EQ(stored, c.stored);
+    }
+}
+
 } // namespace

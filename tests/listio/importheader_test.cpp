@@ -12,12 +12,10 @@ class ImportHeader : public ImportFixture
 
 TEST_F(ImportHeader, TitlesMapToColumns)
 {
+    // Radio IDs keep three slots: the number title in the fourth cell lies beyond them and is ignored.
     Mod_ListPort::InitColumnMap(1);
     EXPECT_TRUE(Mod_List::ReadHeaderLine(1, "\"L10103\",\"unknown\",\" L10101 \",\"L10100\""));
-    EXPECT_EQ(gImportColumnMap[0], 2);
-    EXPECT_EQ(gImportColumnMap[1], -1);
-    EXPECT_EQ(gImportColumnMap[2], 1);
-    EXPECT_EQ(gImportColumnMap[3], 0);
+    EXPECT_EQ(gImportColumnMap, (std::vector<int>{2, -1, 1}));
     Mod_ListPort::InitColumnMap(1);
     EXPECT_FALSE(Mod_List::ReadHeaderLine(1, "\"L10100\",\"l10101\""));  // case counts; number only
     EXPECT_EQ(Mod_ListPort::GetHeaderColumn(1, QString("L10103") + QChar(0) + "junk"), 2);
@@ -30,6 +28,8 @@ TEST_F(ImportHeader, TitlesMapToColumns)
     EXPECT_EQ(Mod_ListPort::GetHeaderColumn(17, "L29945"), 0);
     EXPECT_EQ(Mod_ListPort::GetHeaderColumn(17, "L299402"), 11);
     EXPECT_EQ(Mod_ListPort::GetHeaderColumn(25, "L10000"), -1);
+    EXPECT_EQ(Mod_ListPort::GetHeaderColumn(15, "L10705"), 5);
+    EXPECT_EQ(Mod_ListPort::GetHeaderColumn(15, "Name"), -1);
     // Every exported title row maps back to its columns.
     for (int kind : Mod_ListPort::OfferedKinds()) {
         if (!Mod_ListPort::IsImportRead(kind))

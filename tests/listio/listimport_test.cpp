@@ -2,10 +2,26 @@
 // still read; row counting, capacities, .cgi and .LST files, and a huge .cgi read as a stream.
 #include "ImportFixture.h"
 
+#include "codeplug/ModInitData.h"
+#include "codeplug/ModPreFile.h"
+#include "listio/Frm_ListFiles_Logic.h"
+
 #include <QDir>
 #include <sys/resource.h>
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
 
 class ListImport : public ImportFixture
 {
@@ -151,16 +167,124 @@ TEST_F(ListImport, SecondImportStartsFromClearedStaging)
     EXPECT_EQ(gImport().ZoneBars[1].Zone1, 0);
 }
 
-TEST_F(ListImport, KindsNotReadNeedNoFile)
+TEST_F(ListImport, KindsNotReadAreNamedWithoutOpeningTheFile)
 {
-    for (int k : {4, 6, 7, 15})
+    for (int k : {4, 6, 7})
         EXPECT_TRUE(Mod_List::ImportFromFile(k, path("nothing.CSV")));
     EXPECT_TRUE(messages().isEmpty());
+    ASSERT_EQ(gImportFailures.size(), 3u);
+    EXPECT_EQ(gImportFailures[2].kind, 7);
+    EXPECT_EQ(gImportFailures[2].reason, "L29189 %1 %2 %3");
+    EXPECT_TRUE(Mod_List::ImportSummary().startsWith("L29181")) << Mod_List::ImportSummary().toStdString();
+}
+
+TEST_F(ListImport, CellsSeparatedBySemicolonsOrTabsAreRefusedWithTheReason)
+{
+    FillFixture();
+    const CodeplugData before = gCodeplug.work;
+    for (const char* sep : {";", "\t"}) {
+        prompter.shown.clear();
+        const QString s = QString::fromLatin1(sep);
+        std::array<QString, 20> paths;
+        paths[5] = csv("semi.CSV", {"\"L10500\"" + s + "\"Radio ID\"" + s + "\"Name\"", "\"1\"" + s + "\"100\"" + s + "\"a\""});
+        EXPECT_TRUE(Frm_Import_Logic::ImportPaths(paths));
+        ASSERT_EQ(messages().size(), 2);
+        EXPECT_TRUE(messages()[0].contains("L29187")) << messages()[0].toStdString();
+        EXPECT_TRUE(messages()[1].startsWith("L29181")) << messages()[1].toStdString();
+        EXPECT_TRUE(gCodeplug.work == before);
+    }
+}
+
+TEST_F(ListImport, RoamingChannelsUnderTheOldContactTitles)
+{
+    // The title row earlier versions wrote over the six roaming-channel cells; read by position.
+    const QString rows = "\"1\",\"410.50000\",\"415.50000\",\"3\",\"L11911\",\"Roam 1\"\r\n"
+                         "\"3\",\"411.00000\",\"411.00000\",\"L11912\",\"L11912\",\"Roam 3\"\r\n"
+                         "\"250\",\"479.99000\",\"400.00000\",\"15\",\"L11910\",\"Last\"\r\n";
+    const QString old = path("old.CSV"), fresh = path("new.CSV");
+    writeFile(old, ("\"L10500\",\"Radio ID\",\"Callsign\",\"Name\",\"City\",\"State\",\"Country\",\"Remarks\","
+                    "\"L10505\",\"L10502\"\r\n" + rows).toUtf8());
+    writeFile(fresh, ("\"L10700\",\"L10701\",\"L10702\",\"L10703\",\"L10704\",\"L10705\"\r\n" + rows).toUtf8());
+    EXPECT_TRUE(Mod_List::ImportFromFile(15, old));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    const RoamChannelTable fromOld = gImport().RoamChannels;
+    Mod_List_Fun::ResetImport();
+    EXPECT_TRUE(Mod_List::ImportFromFile(15, fresh));
+    EXPECT_TRUE(fromOld == gImport().RoamChannels);
+    Mod_List::ResolveImportRefs();
+    const RoamChannelRec want[] = {{1, 410.5, 415.5, 3, 1, QStringLiteral("Roam 1")},
+                                   {1, 411, 411, 16, 2, QStringLiteral("Roam 3")},
+                                   {1, 479.99, 400, 15, 0, QStringLiteral("Last")}};
+    int used = 0;
+    for (const RoamChannelRec& c : gRoamChannelList)
+        used += c.Valid;
+    EXPECT_EQ(used, 3);
+    for (auto [i, w] : {std::pair{0, want[0]}, {2, want[1]}, {249, want[2]}}) {
+        const RoamChannelRec& c = gRoamChannelList[static_cast<size_t>(i)];
+        EXPECT_EQ(std::tuple(c.Valid, c.RX_Freq, c.TX_Freq, c.CC, c.Slot, ModShowFreFun::RTrimNul(c.WCName)),
+                  std::tuple(w.Valid, w.RX_Freq, w.TX_Freq, w.CC, w.Slot, ModShowFreFun::RTrimNul(w.WCName)))
+            << i;
+    }
+}
+
+TEST_F(ListImport, RoamingChannelCellsTheExportNeverWrites)
+{
+    const QString head = "\"L10700\",\"L10701\",\"L10702\",\"L10703\",\"L10704\",\"L10705\"";
+    const struct
+    {
+        const char* row;
+        const char* reason;
+    } cases[] = {
+        {"\"1\",\"300\",\"410\",\"1\",\"L11910\",\"a\"", "L2001"},       // below the band
+        {"\"1\",\"410\",\"x\",\"1\",\"L11910\",\"a\"", "L29160"},        // not a number
+        {"\"1\",\"410\",\"411\",\"16\",\"L11910\",\"a\"", "L29161"},     // colour codes end at 15
+        {"\"1\",\"410\",\"411\",\"Any\",\"L11910\",\"a\"", "L29160"},
+        {"\"1\",\"410\",\"411\",\"1\",\"Slot 9\",\"a\"", "L29192"},
+    };
+    for (const auto& c : cases) {
+        Mod_List_Fun::ResetImport();
+        prompter.shown.clear();
+        EXPECT_TRUE(Mod_List::ImportFromFile(15, csv("bad.CSV", {head, QString::fromUtf8(c.row)})));
+        ASSERT_EQ(messages().size(), 1) << c.row;
+        EXPECT_TRUE(messages()[0].contains(QString::fromLatin1(c.reason))) << messages()[0].toStdString();
+        EXPECT_FALSE(staged(15));
+    }
+    // A name is cut to its 16 bytes.
+    Mod_List_Fun::ResetImport();
+    EXPECT_TRUE(Mod_List::ImportFromFile(
+        15, csv("long.CSV", {head, QStringLiteral("\"1\",\"410\",\"411\",\"1\",\"L11911\",\"一二三四五六七八九\"")})));
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().RoamChannels[0].WCName), QStringLiteral("一二三四五六七八"));
+}
+
+TEST_F(ListImport, ADownloadBeyondTheListKeepsTheFirstTenThousand)
+{
+    QByteArray cgi = "Radio ID,Callsign,Name<br/>";
+    for (int i = 1; i <= 10050; ++i)
+        cgi += QByteArray::number(1000000 + i) + ",C" + QByteArray::number(i) + ",Name " + QByteArray::number(i) + "<br/>";
+    const QString p = path("big.cgi");
+    writeFile(p, cgi);
+    std::array<QString, 20> paths;
+    paths[5] = p;
+    ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
+    ASSERT_EQ(messages().size(), 1) << messages().join("|").toStdString();
+    const QString summary = messages()[0];
+    EXPECT_TRUE(summary.startsWith("Import Complete!\n")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(p + ": L29188 50 10000")) << summary.toStdString();
+    EXPECT_TRUE(gImportFailures.empty());
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("big.rdt")));
+    ModInitData::InitAllTables();
+    ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path("big.rdt")));
+    int used = 0;
+    for (const ContactRec& c : gContactList)
+        used += c.Valid > 0 ? 1 : 0;
+    EXPECT_EQ(used, 10000);
+    EXPECT_EQ(gContactList[9999].Code, 1010000);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[9999].Name), "Name 10000");
 }
 
 TEST_F(ListImport, AHugeDownloadIsReadAsAStream)
 {
-    // 200 MB of records: refused at record 10,001 without holding the file.
+    // 200 MB of records: the first 10,000 staged, the rest counted without holding the file.
     const QString p = path("huge.cgi");
     {
         QFile f(p);
@@ -177,13 +301,16 @@ TEST_F(ListImport, AHugeDownloadIsReadAsAStream)
         }
     }
     EXPECT_TRUE(Mod_List::ImportFromFile(5, p));
-    struct rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    EXPECT_LT(ru.ru_maxrss, 100L * 1024) << "peak resident size in KiB";
-    ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].contains("L29171")) << messages()[0].toStdString();
-    EXPECT_FALSE(staged(5));
-    EXPECT_EQ(gImport().Contacts[0].Valid, 0);
+    // An address sanitizer's quarantine holds freed memory far beyond what the program keeps.
+    if (!kAddressSanitizer) {
+        struct rusage ru{};
+        getrusage(RUSAGE_SELF, &ru);
+        EXPECT_LT(ru.ru_maxrss, 100L * 1024) << "peak resident size in KiB";
+    }
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_TRUE(staged(5));
+    EXPECT_EQ(gImport().Contacts[9999].Code, 10000);
+    EXPECT_TRUE(Mod_List::ImportSummary().contains("L29188")) << Mod_List::ImportSummary().toStdString();
     QFile::remove(p);
 }
 

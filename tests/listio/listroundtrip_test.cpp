@@ -3,6 +3,7 @@
 #include "ImportFixture.h"
 
 #include "../support/CodeplugSessionCli.h"
+#include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
 #include "listio/Frm_ListFiles_Logic.h"
 
@@ -16,6 +17,11 @@ protected:
     void SetUp() override
     {
         ImportFixture::SetUp();
+        FillTravelling();
+    }
+    // The fixture as far as list files carry it.
+    static void FillTravelling()
+    {
         FillFixture();
         // What a file cannot carry back: slots of records not in use, an out-of-table radio ID,
         // an unnamed standard, a quick call to an undefined entry.
@@ -39,6 +45,12 @@ protected:
         gZoneList[3].Valid = 0;
         gTone5.IdList[0].ToneLong = 70;
         gTone5.IdList[3].ToneLong = 70;
+    }
+    // Roaming channels up to the last record and a roaming zone that holds two of them.
+    static void AddRoaming()
+    {
+        gRoamChannelList[249] = {1, 479.99, 400, 15, 0, QStringLiteral("Last")};
+        SetRoamZone(63, QStringLiteral("Far"), {249, 2});
     }
     QString exportSet(const QString& folder)
     {
@@ -73,6 +85,105 @@ TEST_F(ListRoundTrip, ExportImportExportGivesTheSameFiles)
         exportSet(b);
         expectSameFolders(a, b);
         prompter.shown.clear();
+    }
+}
+
+TEST_F(ListRoundTrip, ASetImportedIntoANewCodeplugBringsEveryList)
+{
+    for (int sameName : {0, 1}) {
+        gSameName = static_cast<int16_t>(sameName);
+        ModInitData::InitAllTables();
+        FillTravelling();
+        AddRoaming();
+        const QString a = QStringLiteral("new-a%1").arg(sameName), b = QStringLiteral("new-b%1").arg(sameName);
+        const QString index = exportSet(a);
+        ModInitData::InitAllTables();
+        prompter.answers = {platform::Answer::Yes};
+        ASSERT_TRUE(Frm_Import_Logic::ImportList(index));
+        EXPECT_EQ(messages().last(), "Import Complete!");
+        EXPECT_EQ(gRoamZoneList[63].RomaCH_Count, 2);
+        EXPECT_EQ(gRoamZoneList[63].Members[0], 249);
+        exportSet(b);
+        expectSameFolders(a, b);
+        prompter.shown.clear();
+    }
+}
+
+TEST_F(ListRoundTrip, TheSameThroughTheCommandLine)
+{
+    AddRoaming();
+    QTemporaryDir dir;
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(dir.filePath("A.rdt")));
+    // The program's own language files from here on: file names and titles as users see them.
+    setEnv("T410_PROGRAM_DIR", QFile::encodeName(QCoreApplication::applicationDirPath() + "/../bin"));
+    ASSERT_EQ(runCli(dir, {"export-lists", "A.rdt", "D1"}).exitCode, 0);
+    ASSERT_EQ(runCli(dir, {"new", "N.rdt"}).exitCode, 0);
+    const CliRun imp = runCli(dir, {"import-lists", "N.rdt", "D1/ListSet.LST", "B.rdt"});
+    ASSERT_EQ(imp.exitCode, 0) << imp.out.toStdString();
+    EXPECT_TRUE(imp.out.contains("message: Import Complete!")) << imp.out.toStdString();
+    ASSERT_EQ(runCli(dir, {"export-lists", "B.rdt", "D2"}).exitCode, 0);
+    const QStringList files = QDir(dir.filePath("D1")).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(files, QDir(dir.filePath("D2")).entryList(QDir::Files, QDir::Name));
+    EXPECT_EQ(files.size(), 18);
+    for (const QString& f : files)
+        EXPECT_EQ(readFile(dir.filePath("D1/" + f)), readFile(dir.filePath("D2/" + f))) << f.toStdString();
+    EXPECT_TRUE(readFile(dir.filePath("D2/RoamChannel.CSV")).contains("\"250\",\"479.99000\",\"400.00000\",\"15\""));
+    EXPECT_TRUE(readFile(dir.filePath("D2/RoamZone.CSV")).contains("\"64\",\"Far\",\"Last|Roam 3\""));
+
+    // The roaming channels under the title row earlier versions wrote, in the program's own language.
+    QByteArray old = readFile(dir.filePath("D1/RoamChannel.CSV"));
+    old.replace(0, old.indexOf("\r\n"), "\"No.\",\"Radio ID\",\"Callsign\",\"Name\",\"City\",\"State\",\"Country\","
+                                       "\"Remarks\",\"Call Type\",\"Call Alert\"");
+    writeFile(dir.filePath("old/RoamChannel.CSV"), old);
+    const CliRun fromOld = runCli(dir, {"import-lists", "N.rdt", "old/RoamChannel.CSV", "C.rdt"});
+    ASSERT_EQ(fromOld.exitCode, 0) << fromOld.out.toStdString();
+    ASSERT_EQ(runCli(dir, {"export-lists", "C.rdt", "D3"}).exitCode, 0);
+    EXPECT_EQ(readFile(dir.filePath("D3/RoamChannel.CSV")), readFile(dir.filePath("D1/RoamChannel.CSV")));
+}
+
+TEST_F(ListRoundTrip, FilesTheImportDoesNotTakeAreNamedAndTheRestImported)
+{
+    const QString index = exportSet("set");
+    // The channel file links to one outside the set's folder; the index also names an address
+    // book, which the import does not read.
+    QByteArray channels = readFile(path("set/L29110.CSV"));
+    channels.replace("Alpha", "Outsider");
+    writeFile(path("elsewhere/Channel.CSV"), channels);
+    ASSERT_TRUE(QFile::remove(path("set/L29110.CSV")));
+    ASSERT_TRUE(QFile::link(path("elsewhere/Channel.CSV"), path("set/L29110.CSV")));
+    QByteArray lst = readFile(index);
+    lst.replace("17\r\n", "18\r\n");
+    writeFile(index, lst + "4,\"Book.CSV\"\r\n");
+    gZoneList[0].ZoneName = QStringLiteral("Changed");
+    const ChannelTable before = gChannelList;
+    prompter.answers = {platform::Answer::Yes};
+    ASSERT_TRUE(Frm_Import_Logic::ImportList(index));
+    EXPECT_TRUE(gChannelList == before);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gZoneList[0].ZoneName), "Zone A");
+    const QString summary = messages().last();
+    EXPECT_TRUE(summary.startsWith("L29181")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("L29110.CSV: L29190")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("Book.CSV: L29189")) << summary.toStdString();
+
+    // A link to a system file is refused before it is opened; a link that stays in the folder
+    // is followed; a single file given to the import keeps to its own folder just the same.
+    ASSERT_TRUE(QFile::remove(path("set/L29110.CSV")));
+    ASSERT_TRUE(QFile::link("/etc/passwd", path("set/L29110.CSV")));
+    ASSERT_TRUE(QFile::copy(path("elsewhere/Channel.CSV"), path("set/inside.CSV")));
+    ASSERT_TRUE(QFile::link(path("set/inside.CSV"), path("set/link.CSV")));
+    for (const char* file : {"set/L29110.CSV", "set/link.CSV"}) {
+        prompter.shown.clear();
+        std::array<QString, 20> paths;
+        paths[0] = path(file);
+        ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
+        if (QString(file) == "set/link.CSV") {
+            EXPECT_EQ(messages(), QStringList{"Import Complete!"});
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[0].Name), "Outsider");
+        } else {
+            EXPECT_TRUE(messages().last().contains("L29190 " + QFileInfo("/etc/passwd").canonicalFilePath()))
+                << messages().last().toStdString();
+            EXPECT_TRUE(gChannelList == before);
+        }
     }
 }
 

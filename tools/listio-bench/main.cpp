@@ -1,6 +1,7 @@
 // listio-bench: times the list export and the whole list import (reading, conflict checks,
 // parsing, resolution and commit) of 10,000 contacts (full-length names, Chinese and Latin) and of
-// 256 channels that each call a contact and use a radio ID, a group list and scan lists.
+// 256 channels that each call a contact and use a radio ID, a group list and scan lists; and the
+// import of 10,000 contacts that all carry one name, which the duplicate renaming has to spread.
 #include "FullCodeplug.h"
 
 #include "codeplug/ModInitData.h"
@@ -79,6 +80,26 @@ double timed(const std::function<bool()>& f, bool& ok)
     return t.nsecsElapsed() / 1e6;
 }
 
+// 10,000 contacts of one name, each duplicate given a new name (the user answers Yes twice).
+double importOneName(const QString& folder, bool& ok)
+{
+    QString text = QStringLiteral("\"No.\",\"Radio ID\",\"Name\"\r\n");
+    for (int i = 1; i <= kContactSlots; ++i)
+        text += QStringLiteral("\"%1\",\"%2\",\"Same Name\"\r\n").arg(i).arg(100000 + i);
+    const QString path = folder + QStringLiteral("/OneName.CSV");
+    QFile f(path);
+    ok = f.open(QIODevice::WriteOnly) && f.write(text.toLatin1()) > 0 && ok;
+    f.close();
+    return timed(
+        [&] {
+            Mod_List_Fun::ResetImport();
+            const bool read = Mod_List::ImportFromFile(5, path);
+            Mod_List::ResolveImportRefs();
+            return read && gImportFailures.empty() && ModShowFreFun::RTrimNul(gContactList[9999].Name) == QStringLiteral("Same Name9999");
+        },
+        ok);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -112,5 +133,7 @@ int main(int argc, char** argv)
     std::printf("list files (10,000 contacts, 256 channels):\n");
     std::printf("  export contacts  %8.1f ms\n  export channels  %8.1f ms\n", exportContacts, exportChannels);
     std::printf("  import contacts  %8.1f ms\n  import channels  %8.1f ms\n", importContacts, importChannels);
+    const double oneName = importOneName(dir.path(), ok);
+    std::printf("10,000 contacts of one name, renamed on import:\n  import contacts  %8.1f ms\n", oneName);
     return ok ? 0 : 1;
 }
