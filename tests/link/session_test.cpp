@@ -515,10 +515,15 @@ protected:
 TEST_F(CablePulled, DuringAWriteSaysToWriteAgain)
 {
     sim.addFault(fault("write@50:delay=3000"));
+    // Pulled once the radio holds 49 blocks, so a loaded machine cannot pull it before the write.
     QTimer pull;
-    pull.setSingleShot(true);
-    QObject::connect(&pull, &QTimer::timeout, [&] { sim.hangUp(); });
-    pull.start(300);
+    QObject::connect(&pull, &QTimer::timeout, [&] {
+        if (sim.writtenBlocks().size() >= 49) {
+            pull.stop();
+            sim.hangUp();
+        }
+    });
+    pull.start(5);
     ASSERT_TRUE(RadioSession::WriteCodeplug());
     expectLost(2007, true);
     ASSERT_FALSE(ui.percents.isEmpty());
