@@ -98,13 +98,19 @@ double cpuMs()
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-void timed(Figure& fig, const std::function<bool()>& f, bool& ok)
+double timed(const std::function<bool()>& f, bool& ok)
 {
     QElapsedTimer t;
-    const double c0 = cpuMs();
     t.start();
     ok = f() && ok;
-    const double wall = t.nsecsElapsed() / 1e6;
+    return t.nsecsElapsed() / 1e6;
+}
+
+// One more round of a figure: its wall-clock and processor time, the best kept.
+void timeBest(Figure& fig, const std::function<bool()>& f, bool& ok)
+{
+    const double c0 = cpuMs();
+    const double wall = timed(f, ok);
     fig.keepBest(wall, cpuMs() - c0);
 }
 
@@ -226,18 +232,18 @@ int main(int argc, char** argv)
     Figure readContacts, readChannels, writeContacts, writeChannels;
     Rows contactRows, channelRows;
     for (int r = 0; r < rounds; ++r) {
-        timed(exportContacts, [&] { return Mod_ListExport::ExportToFile(5, contacts); }, ok);
-        timed(exportChannels, [&] { return Mod_ListExport::ExportToFile(0, channels); }, ok);
-        timed(importContacts, [&] { return import(5, contacts); }, ok);
-        timed(importChannels, [&] { return import(0, channels); }, ok);
-        timed(readContacts, [&] { return floorRead(contacts, contactRows); }, ok);
-        timed(readChannels, [&] { return floorRead(channels, channelRows); }, ok);
-        timed(writeContacts, [&] { return floorWrite(floorFile, contactRows); }, ok);
+        timeBest(exportContacts, [&] { return Mod_ListExport::ExportToFile(5, contacts); }, ok);
+        timeBest(exportChannels, [&] { return Mod_ListExport::ExportToFile(0, channels); }, ok);
+        timeBest(importContacts, [&] { return import(5, contacts); }, ok);
+        timeBest(importChannels, [&] { return import(0, channels); }, ok);
+        timeBest(readContacts, [&] { return floorRead(contacts, contactRows); }, ok);
+        timeBest(readChannels, [&] { return floorRead(channels, channelRows); }, ok);
+        timeBest(writeContacts, [&] { return floorWrite(floorFile, contactRows); }, ok);
         if (!sameBytes(floorFile, contacts)) {
             std::fprintf(stderr, "the floor writer wrote other bytes than the contact export\n");
             ok = false;
         }
-        timed(writeChannels, [&] { return floorWrite(floorFile, channelRows); }, ok);
+        timeBest(writeChannels, [&] { return floorWrite(floorFile, channelRows); }, ok);
         if (!sameBytes(floorFile, channels)) {
             std::fprintf(stderr, "the floor writer wrote other bytes than the channel export\n");
             ok = false;
