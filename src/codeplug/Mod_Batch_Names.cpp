@@ -5,14 +5,17 @@
 #include "core/ModShowFreFun.h"
 #include "platform/Numbers.h"
 
+#include <QHash>
 #include <QSet>
+#include <algorithm>
+#include <optional>
 
 namespace Mod_Batch {
 
 namespace {
 
-// Calls f(cleaned name) for each used record of the list except slot skip; stops when f returns
-// true. Returns whether it stopped.
+// Calls f(slot, cleaned name) for each used record of the list except slot skip; stops when f
+// returns true. Returns whether it stopped.
 template <class F>
 bool anyUsedName(int listCode, int32_t skip, F&& f)
 {
@@ -21,7 +24,7 @@ bool anyUsedName(int listCode, int32_t skip, F&& f)
             const auto& r = table[i];
             if (static_cast<int32_t>(i) == skip || r.Valid <= 0)
                 continue;
-            if (f(ModShowFreFun::RTrimNul(nameOf(r))))
+            if (f(static_cast<int32_t>(i), ModShowFreFun::RTrimNul(nameOf(r))))
                 return true;
         }
         return false;
@@ -39,40 +42,81 @@ bool anyUsedName(int listCode, int32_t skip, F&& f)
     }
 }
 
+// The names tried in turn for a seed: the seed, then its trailing number raised step by step.
+// Which name comes next never depends on which names are taken.
+class NameSeries
+{
+public:
+    explicit NameSeries(const QString& seed) : name_(ModShowFreFun::RTrimNul(seed)) {}
+    const QString& name() const { return name_; }
+    void next(int width)
+    {
+        const QString filler = digits_ == 1 ? QStringLiteral("1") : QStringLiteral("0");
+        if (name_.size() < digits_)
+            name_ += filler;
+        if (!platform::num::isNumeric(name_.right(digits_)))
+            name_ += filler;
+        if (ModShowFreFun::TextByteLength(name_) > width)
+            name_.remove(0, 1);
+        ++counter_;
+        const QString number = QString::number(counter_);
+        if (number.size() > digits_)
+            digits_ = static_cast<int>(number.size());
+        name_ = name_.left(std::max<qsizetype>(0, name_.size() - digits_)) + number;
+    }
+
+private:
+    QString name_;
+    int digits_ = 1;
+    long long counter_ = 0;
+};
+
 } // namespace
 
 bool IsNameFreeInList(int listCode, const QString& name, int32_t slotIndex)
 {
     const QString wanted = ModShowFreFun::RTrimNul(name);
-    return !anyUsedName(listCode, slotIndex, [&](const QString& n) { return n == wanted; });
+    return !anyUsedName(listCode, slotIndex, [&](int32_t, const QString& n) { return n == wanted; });
 }
 
 QString MakeUniqueName(int listCode, int32_t slotIndex, const QString& seed, int width)
 {
-    QString name = ModShowFreFun::RTrimNul(seed);
     // The taken names are gathered once: the loop may run thousands of passes over 10,000 contacts.
     QSet<QString> taken;
-    anyUsedName(listCode, slotIndex, [&](const QString& n) {
+    anyUsedName(listCode, slotIndex, [&](int32_t, const QString& n) {
         taken.insert(n);
         return false;
     });
-    int digits = 1;
-    long long counter = 0;
-    while (taken.contains(name)) {
-        const QString filler = digits == 1 ? QStringLiteral("1") : QStringLiteral("0");
-        if (name.size() < digits)
-            name += filler;
-        if (!platform::num::isNumeric(name.right(digits)))
-            name += filler;
-        if (ModShowFreFun::TextByteLength(name) > width)
-            name.remove(0, 1);
-        ++counter;
-        const QString number = QString::number(counter);
-        if (number.size() > digits)
-            digits = static_cast<int>(number.size());
-        name = name.left(std::max<qsizetype>(0, name.size() - digits)) + number;
+    NameSeries series(seed);
+    while (taken.contains(series.name()))
+        series.next(width);
+    return series.name();
+}
+
+std::vector<QString> MakeUniqueNames(int listCode, int32_t count, const QString& seed, int width)
+{
+    QHash<QString, int> used; // cleaned name -> used records holding it
+    std::vector<std::optional<QString>> own(static_cast<size_t>(std::max(0, count))); // used slots
+    anyUsedName(listCode, -1, [&](int32_t i, const QString& n) {
+        ++used[n];
+        if (i < count)
+            own[static_cast<size_t>(i)] = n;
+        return false;
+    });
+    // The names of the series up to the first that no used record holds. A slot whose own name
+    // is among them, and held by no other record, stops there; every other slot goes on to the
+    // first free one.
+    QSet<QString> tried;
+    NameSeries series(seed);
+    while (used.contains(series.name())) {
+        tried.insert(series.name());
+        series.next(width);
     }
-    return name;
+    std::vector<QString> out(own.size(), series.name());
+    for (size_t i = 0; i < own.size(); ++i)
+        if (own[i] && used.value(*own[i]) == 1 && tried.contains(*own[i]))
+            out[i] = *own[i];
+    return out;
 }
 
 void GetUniqueName(int listCode, QString& name, int32_t slotIndex, int width)

@@ -8,6 +8,7 @@
 // slot being named.
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace Mod_Batch {
 
@@ -17,6 +18,9 @@ bool IsNameFreeInList(int listCode, const QString& name, int32_t slotIndex);
 // The seed when free, else the seed with its trailing number raised (a "1" appended when it has
 // none, leading characters dropped while it exceeds width bytes): CH 9 -> CH10, CH99 -> C100.
 QString MakeUniqueName(int listCode, int32_t slotIndex, const QString& seed, int width);
+
+// MakeUniqueName for the slots 0 to count - 1 at once, the used names gathered once.
+std::vector<QString> MakeUniqueNames(int listCode, int32_t count, const QString& seed, int width);
 
 // Replaces name by MakeUniqueName of its cleaned form.
 void GetUniqueName(int listCode, QString& name, int32_t slotIndex, int width);

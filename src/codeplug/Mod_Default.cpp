@@ -118,15 +118,33 @@ void SetChannelFromTemplate(int32_t n, double f, int16_t d, double o)
     c.Valid = 1;
 }
 
-ChannelRec NewChannelFromTemplate(int32_t n)
+namespace {
+ChannelRec unusedFromTemplate(int32_t n, const QString& name)
 {
     ChannelRec c = gDefaultChannel;
     c.ID = static_cast<int16_t>(n);
     c.Valid = 0;
-    QString name = ModShowFreFun::RTrimNul(gDefaultChannel.Name);
-    Mod_Batch::GetUniqueName(0, name, n - 1, 16);
     c.Name = name + QChar(u'\0');
     return c;
+}
+} // namespace
+
+ChannelRec NewChannelFromTemplate(int32_t n)
+{
+    QString name = ModShowFreFun::RTrimNul(gDefaultChannel.Name);
+    Mod_Batch::GetUniqueName(0, name, n - 1, 16);
+    return unusedFromTemplate(n, name);
+}
+
+std::vector<ChannelRec> NewChannelsFromTemplate(int32_t count)
+{
+    const std::vector<QString> names =
+        Mod_Batch::MakeUniqueNames(0, count, ModShowFreFun::RTrimNul(gDefaultChannel.Name), 16);
+    std::vector<ChannelRec> out;
+    out.reserve(names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        out.push_back(unusedFromTemplate(static_cast<int32_t>(i + 1), names[i]));
+    return out;
 }
 
 } // namespace Mod_Default

@@ -5,6 +5,7 @@
 #include "codeplug/Records.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace Mod_Default {
 
@@ -28,5 +29,7 @@ void SetChannelFromTemplate(int32_t n, double f, int16_t d, double o);
 // A new, not yet used channel numbered n from the template, with a name unique among the used
 // channels.
 ChannelRec NewChannelFromTemplate(int32_t n);
+// NewChannelFromTemplate for the numbers 1 to count at once.
+std::vector<ChannelRec> NewChannelsFromTemplate(int32_t count);
 
 } // namespace Mod_Default

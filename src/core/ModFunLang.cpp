@@ -5,24 +5,119 @@
 #include "platform/Locale.h"
 #include "platform/Paths.h"
 
+#include <QHash>
+#include <cstring>
+#include <optional>
+#include <vector>
+
 namespace ModFunLang {
+
+namespace {
+
+// One text as the two readers give it: cut as the 255-character profile buffer cuts it, and that
+// cut trimmed.
+struct Text
+{
+    QString raw;
+    QString trimmed;
+};
+using SectionTexts = QHash<long long, Text>;
+
+// The texts of the current language file, read once and held until the file may have changed:
+// another language or program folder, clearCache() or a write through the profile module.
+struct Language
+{
+    bool loaded = false;
+    QString langFilePath;
+    std::optional<QByteArray> programDirSetting;
+    quint64 iniGeneration = 0;
+    platform::ini::Snapshot file;
+    // By the section name as callers pass it; numeric keys written in their decimal form only
+    // (the only ones a numeric look-up can name).
+    std::vector<std::pair<QString, SectionTexts>> sections;
+};
+
+Language& language()
+{
+    static Language l;
+    return l;
+}
+
+bool sameProgramDir(const std::optional<QByteArray>& kept)
+{
+    const char* now = platform::paths::programDirSetting();
+    return kept ? now && std::strcmp(now, kept->constData()) == 0 : now == nullptr;
+}
+
+Language& current()
+{
+    Language& l = language();
+    if (l.loaded && l.iniGeneration == platform::ini::generation() && l.langFilePath == gLangFilePath
+        && sameProgramDir(l.programDirSetting))
+        return l;
+    l = Language{};
+    l.loaded = true;
+    l.langFilePath = gLangFilePath;
+    if (const char* dir = platform::paths::programDirSetting())
+        l.programDirSetting = QByteArray(dir);
+    l.iniGeneration = platform::ini::generation();
+    l.file = platform::ini::snapshot(LangFileFullPath());
+    return l;
+}
+
+SectionTexts indexSection(const platform::ini::Snapshot& file, const QString& section)
+{
+    SectionTexts out;
+    for (const auto& [key, value] : file.entries(section)) {
+        bool ok = false;
+        const long long id = key.toLongLong(&ok);
+        if (!ok || QString::number(id) != key || out.contains(id))
+            continue;
+        const QString raw = value.left(254);
+        out.insert(id, {raw, raw.trimmed()});
+    }
+    return out;
+}
+
+const Text* find(long long id, const QString& section)
+{
+    if (gLangFilePath.isEmpty())
+        return nullptr;
+    Language& l = current();
+    const SectionTexts* texts = nullptr;
+    for (const auto& [name, t] : l.sections)
+        if (name == section) {
+            texts = &t;
+            break;
+        }
+    if (!texts) {
+        l.sections.emplace_back(section, indexSection(l.file, section));
+        texts = &l.sections.back().second;
+    }
+    const auto it = texts->constFind(id);
+    return it == texts->cend() ? nullptr : &*it;
+}
+
+} // namespace
 
 QString GetLangText(long long id, const QString& section)
 {
-    if (gLangFilePath.isEmpty())
-        return {};
     // The profile buffer holds 254 characters; the cut comes before the final trim.
-    QString text = platform::ini::read(LangFileFullPath(), section, QString::number(id));
-    if (text.size() > 254)
-        text.truncate(254);
-    return text.trimmed();
+    const Text* t = find(id, section);
+    return t ? t->trimmed : QString();
 }
 
 QString GetLangTextRaw(long long id, const QString& section)
 {
+    const Text* t = find(id, section);
+    return t ? t->raw : QString();
+}
+
+QString GetLangTextRaw(const QString& key, const QString& section)
+{
     if (gLangFilePath.isEmpty())
         return {};
-    return platform::ini::readLimited(LangFileFullPath(), section, QString::number(id), {}, 255);
+    return current().file.value(section, key).left(254);
 }
 
 QString LangFileFullPath()
@@ -51,6 +146,8 @@ void SetLanguage(int langIndex)
 {
     gLangIndex = static_cast<int16_t>(langIndex);
     gLangFilePath = LangFilePath(langIndex);
+    // A switch always reads the file again, even to the language already shown.
+    language() = Language{};
     // Qt's standard buttons speak the same language as the program's texts.
     platform::locale::useQtTranslations(langIndex == 2 ? QStringLiteral("zh_CN")
                                         : langIndex == 3 ? QStringLiteral("zh_TW")

@@ -1,5 +1,8 @@
 #pragma once
 // Language texts: every user-visible text is looked up by a numeric ID in the current language file.
+// The file is read once and its texts held in memory; it is read again after a language switch,
+// when gLangFilePath or the program folder changes, and after platform::ini::clearCache() or a
+// write through platform::ini. Look-ups never touch the file system.
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -15,6 +18,8 @@ QStringList GetLangTexts(std::initializer_list<long long> ids);
 // The same key as the dialogs that read the language file themselves take it: not trimmed beyond
 // what the profile reader does, at most 254 characters (a buffer of 255); "" when missing.
 QString GetLangTextRaw(long long id, const QString& section);
+// The same for a key that is not a number (such as "900C" in section MSG).
+QString GetLangTextRaw(const QString& key, const QString& section);
 
 // Full path of the current language file (below the program folder).
 QString LangFileFullPath();
@@ -24,7 +29,8 @@ QString LangFileName(int langIndex);
 // "language/" followed by the file name of the index: the form kept in gLangFilePath.
 QString LangFilePath(int langIndex);
 
-// Switches the run to another language (the language chooser's OK); nothing is written to disk.
+// Switches the run to another language (the language chooser's OK) and reads its file again;
+// nothing is written to disk.
 void SetLanguage(int langIndex);
 
 } // namespace ModFunLang

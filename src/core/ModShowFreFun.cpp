@@ -28,10 +28,18 @@ bool inside(std::size_t imageSize, int64_t addr, int64_t count)
            && static_cast<uint64_t>(count) <= imageSize - static_cast<uint64_t>(addr);
 }
 
-QString cutAtNul(QStringView text)
+// The part of text that TrimNul keeps.
+QStringView trimNulView(QStringView text)
 {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == u' ')
+        ++begin;
+    while (end > begin && text[end - 1] == u' ')
+        --end;
+    text = text.sliced(begin, end - begin);
     const qsizetype nul = text.indexOf(QChar(u'\0'));
-    return (nul < 0 ? text : text.left(nul)).toString();
+    return nul < 0 ? text : text.left(nul);
 }
 
 } // namespace
@@ -41,9 +49,11 @@ QStringView RTrimNulView(QStringView text)
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == u' ')
         --end;
-    text = text.left(end);
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    return nul < 0 ? text : text.left(nul);
+    // A plain loop: the names are short and this runs for every stored name of large lists.
+    for (qsizetype i = 0; i < end; ++i)
+        if (text[i] == u'\0')
+            return text.first(i);
+    return text.first(end);
 }
 
 QString RTrimNul(QStringView text)
@@ -51,15 +61,21 @@ QString RTrimNul(QStringView text)
     return RTrimNulView(text).toString();
 }
 
+QString RTrimNul(const QString& text)
+{
+    const QStringView kept = RTrimNulView(text);
+    return kept.size() == text.size() ? text : kept.toString();
+}
+
 QString TrimNul(QStringView text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    return cutAtNul(text.sliced(begin, end - begin));
+    return trimNulView(text).toString();
+}
+
+QString TrimNul(const QString& text)
+{
+    const QStringView kept = trimNulView(text);
+    return kept.size() == text.size() ? text : kept.toString();
 }
 
 int TextCodePageFor(QStringView sysLcidHex, int osMajor, int ansiCodePage)

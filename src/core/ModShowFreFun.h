@@ -18,6 +18,8 @@ namespace ModShowFreFun {
 
 // Removes trailing blanks, then cuts before the first NUL (blanks in front of that NUL stay).
 QString RTrimNul(QStringView text);
+// The same; a text with nothing to cut comes back sharing its data, without a copy.
+QString RTrimNul(const QString& text);
 // RTrimNul without a copy: a view of text's cleaned part, for comparing many stored names.
 QStringView RTrimNulView(QStringView text);
 template <std::size_t N>
@@ -25,6 +27,7 @@ QString RTrimNul(const FixedText<N>& text) { return RTrimNul(text.view()); }
 
 // Removes leading and trailing blanks, then cuts before the first NUL.
 QString TrimNul(QStringView text);
+QString TrimNul(const QString& text);
 template <std::size_t N>
 QString TrimNul(const FixedText<N>& text) { return TrimNul(text.view()); }
 

@@ -22,6 +22,7 @@ struct ZoneRefRec
     std::array<QString, 16> MemberNames;
     double ChARx = -1, ChBRx = -1, ChATx = -1, ChBTx = -1;
     std::array<double, 16> MemberRx, MemberTx;
+    bool operator==(const ZoneRefRec&) const = default;
 };
 
 struct ScanRefRec
@@ -30,18 +31,22 @@ struct ScanRefRec
     std::array<QString, 32> MemberNames;
     double Priority1Rx = -1, Priority2Rx = -1, Priority1Tx = -1, Priority2Tx = -1;
     std::array<double, 32> MemberRx, MemberTx;
+    bool operator==(const ScanRefRec&) const = default;
 };
 
 struct GCallRefRec
 {
     std::array<QString, 64> MemberNames;
     std::array<int32_t, 64> MemberIds;
+    bool operator==(const GCallRefRec&) const = default;
 };
 
 // Everything one import stages before the resolution commits it.
 struct ImportStaging
 {
     std::array<int16_t, 20> ImportedKinds{};
+    // Per kind: its table and reference texts stand as cleared, nothing written since.
+    std::array<bool, 20> Cleared{};
     ChannelTable Channels{};
     std::array<QString, kChannelSlots> ChContactName, ChRadioIdName, ChGroupListName;
     std::array<int32_t, kChannelSlots> ChContactId{};
@@ -73,6 +78,7 @@ struct ImportStaging
     double AlarmAnaChRx = -1, AlarmAnaChTx = -1, AlarmDigiChRx = -1, AlarmDigiChTx = -1;
     bool GroupListWideHeader = false;
     std::optional<double> ChRowTx;  // transmit frequency of the channel row being read
+    bool operator==(const ImportStaging&) const = default;
 };
 // The staging of the current import (created on first use).
 ImportStaging& gImport();
@@ -121,7 +127,8 @@ QString MakeUniqueName(int kind, const QString& name);
 } // namespace Mod_List_Conflict
 
 namespace Mod_List_Fun {
-// Every staging table, reference buffer, kind flag, failure and conflict state back to empty.
+// Every staging table, reference buffer, kind flag, failure and conflict state back to empty
+// (only the tables written since they were last cleared are cleared again).
 void ResetImport();
 } // namespace Mod_List_Fun
 

@@ -3,24 +3,25 @@
 #include "codeplug/Mod_Show_CBL.h"
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
-#include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "core/Mod_Edit_Format.h"
+#include "listio/ListFileTexts.h"
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Prompt.h"
 
+#include <QHash>
 #include <QStringList>
 #include <limits>
 
 namespace Mod_ListExport {
 namespace {
 
-QString T(long long id) { return ModFunLang::GetLangText(id); }
-QString O(long long id) { return ModFunLang::GetLangText(id, QStringLiteral("OPTION")); }
+QString T(long long id) { return ListFileTexts::Other(id); }
+QString O(long long id) { return ListFileTexts::Option(id); }
 bool sameName() { return gSameName > 0; }
 bool flag(int f) { return gFeatureFlags[static_cast<size_t>(f)] != 0; }
 
@@ -392,6 +393,10 @@ QStringList dataCells(int kind, long n)
 QString JoinCells(const QStringList& cells, bool trailingComma)
 {
     QString line;
+    qsizetype size = 1;
+    for (const QString& c : cells)
+        size += c.size() + 3;
+    line.reserve(size);
     for (qsizetype k = 0; k < cells.size(); ++k) {
         if (k > 0)
             line += QLatin1Char(',');
@@ -423,7 +428,9 @@ QString WriteDataRow(int kind, long recordNumber)
     return JoinCells(cells, kind == ListFileKind::Zone);
 }
 
-QString GetValueText(int kind, int column, int value, int extra)
+namespace {
+
+QString valueText(int kind, int column, int value, int extra)
 {
     auto pick = [&](std::initializer_list<std::pair<int, long long>> items, long long otherwise) {
         for (const auto& [v, id] : items)
@@ -487,6 +494,33 @@ QString GetValueText(int kind, int column, int value, int extra)
     }
 }
 
+// Value texts of the file being written, by column and value: each worked out once per file.
+struct ValueTexts
+{
+    unsigned long long file = 0;
+    QHash<quint64, QString> texts;
+};
+ValueTexts gValueTexts;
+
+} // namespace
+
+QString GetValueText(int kind, int column, int value, int extra)
+{
+    const unsigned long long file = ListFileTexts::CurrentFile();
+    if (file == 0)
+        return valueText(kind, column, value, extra);
+    if (gValueTexts.file != file)
+        gValueTexts = {file, {}};
+    // The extra value only tells the repeater-lock texts apart: even, odd and above 0, the rest.
+    const int code = kind * 100 + column;
+    const quint64 extraClass = code != 11 ? 0 : extra % 2 == 0 ? 1 : extra > 0 ? 2 : 3;
+    const quint64 key = quint64(quint16(code)) | quint64(quint32(value)) << 16 | extraClass << 48;
+    auto it = gValueTexts.texts.constFind(key);
+    if (it == gValueTexts.texts.cend())
+        it = gValueTexts.texts.insert(key, valueText(kind, column, value, extra));
+    return *it;
+}
+
 QString GetRoamChannelName(int index)
 {
     if (index < 0 || index >= kRoamChannelSlots || gRoamChannelList[static_cast<size_t>(index)].Valid <= 0)
@@ -496,6 +530,7 @@ QString GetRoamChannelName(int index)
 
 QString BuildFileText(int kind)
 {
+    const ListFileTexts::FileScope texts;
     QString text = WriteHeaderRow(kind) + QStringLiteral("\r\n");
     const long capacity = Mod_ListPort::GetListCapacity(kind);
     for (long n = 1; n <= capacity; ++n) {

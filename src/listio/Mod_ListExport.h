@@ -21,6 +21,7 @@ QString WriteHeaderRow(int kind);
 // written. Throws RowError when a cell cannot be built.
 QString WriteDataRow(int kind, long recordNumber);
 // Value text of a stored choice under a column of a kind ("" for what the tables do not list).
+// While a file is written each text is worked out once per file.
 QString GetValueText(int kind, int column, int value, int extra = 0);
 // Cleaned name of a used roaming channel; "" for anything else.
 QString GetRoamChannelName(int index);

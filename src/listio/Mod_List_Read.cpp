@@ -3,10 +3,10 @@
 #include "listio/Mod_List.h"
 
 #include "codeplug/Mod_Data_Version.h"
-#include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "core/Mod_Progress.h"
+#include "listio/ListFileTexts.h"
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
 #include "listio/Mod_list_LineStr.h"
@@ -18,10 +18,11 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <functional>
+#include <optional>
 
 namespace {
 
-QString T(long long id) { return ModFunLang::GetLangText(id); }
+QString T(long long id) { return ListFileTexts::Other(id); }
 bool sameName() { return gSameName > 0; }
 
 constexpr qsizetype kChunk = 1 << 20;
@@ -104,14 +105,31 @@ void indexRecord(int kind, int i)
 
 enum class Encoding { CodePage, Utf8 };
 
+// Where a piece of a file's bytes ends: after its last comma or line end (none sits inside a
+// double-byte character); 0 when it has none.
+qsizetype pieceEnd(const QByteArray& buf)
+{
+    for (qsizetype i = buf.size() - 1; i >= 0; --i) {
+        const char c = buf[i];
+        if (c == ',' || c == '\n' || c == '\r')
+            return i + 1;
+    }
+    return 0;
+}
+
+// A code-page file of up to this many characters is decoded once, its text kept for the reading.
+constexpr qsizetype kKeptText = 4 << 20;
+
 // Where the text starts and how it decodes: a UTF-8 mark is skipped and means UTF-8; UTF-16 is
 // refused; otherwise the codeplug's code page, unless some bytes do not decode in it and the
-// whole file is valid UTF-8.
-Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype& skip)
+// whole file is valid UTF-8. For the code page, decoded receives the whole text when it is not
+// too large to keep.
+Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype& skip, std::optional<QString>& decoded)
 {
     QByteArray head;
     in.read(head, 4);
     skip = 0;
+    decoded.reset();
     if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
         throw ImportError(T(29167));
     if (head.startsWith("\xEF\xBB\xBF")) {
@@ -120,47 +138,60 @@ Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype& skip)
         return Encoding::Utf8;
     }
     in.rewind();
-    QStringDecoder utf8(QStringDecoder::Utf8);
     long badLine = 0, lines = 1;
     QByteArray buf;
+    QString text;
+    bool keep = true;
     for (;;) {
         const qint64 n = in.read(buf, kChunk);
         if (n < 0)
             throw ImportError(T(29178));
         const bool end = n == 0;
-        // Decode up to the last line end or comma (neither sits inside a double-byte character).
+        // The pieces the reading decodes later; a stretch without any separator is taken whole
+        // here (and not kept: the reading treats it on its own terms).
         qsizetype cut = buf.size();
         if (!end) {
-            const qsizetype nl = buf.lastIndexOf('\n'), comma = buf.lastIndexOf(',');
-            cut = std::max(nl, comma) + 1;
-            if (cut <= 0)
+            cut = pieceEnd(buf);
+            if (cut <= 0) {
                 cut = buf.size();
+                keep = false;
+            }
         }
         const QByteArray piece = buf.left(cut);
         buf.remove(0, cut);
-        const QString asUtf8 = utf8.decode(piece);
-        (void)asUtf8;
-        if (badLine == 0) {
-            bool ascii = true;
-            for (char c : piece)
-                if (static_cast<unsigned char>(c) >= 0x80) {
-                    ascii = false;
-                    break;
-                }
-            if (!ascii) {
-                const QString text = ModShowFreFun::FromTextBytes(piece);
-                const qsizetype bad = text.indexOf(QChar(0xFFFD));
-                if (bad >= 0)
-                    badLine = lines + text.left(bad).count(QLatin1Char('\n'));
-            }
+        const QString part = ModShowFreFun::FromTextBytes(piece);
+        const qsizetype bad = part.indexOf(QChar(0xFFFD));
+        if (bad >= 0) {
+            badLine = lines + part.left(bad).count(QLatin1Char('\n'));
+            break;
         }
+        keep = keep && text.size() + part.size() <= kKeptText;
+        if (keep)
+            text += part;
+        else
+            text.clear();
         lines += piece.count('\n');
         if (end)
             break;
     }
+    if (badLine == 0 && keep)
+        decoded = std::move(text);
     in.rewind();
     if (badLine == 0)
         return Encoding::CodePage;
+    // Only a file the code page cannot read is tried as UTF-8, whole.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    for (;;) {
+        buf.clear();
+        const qint64 n = in.read(buf, kChunk);
+        if (n < 0)
+            throw ImportError(T(29178));
+        if (n == 0)
+            break;
+        const QString asUtf8 = utf8.decode(buf);
+        (void)asUtf8;
+    }
+    in.rewind();
     if (!utf8.hasError())
         return Encoding::Utf8;
     throw ImportError(T(29165).arg(badLine) + QStringLiteral(": ") + T(29169));
@@ -170,7 +201,9 @@ Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype& skip)
 class TextStream
 {
 public:
-    TextStream(platform::files::StreamReader& in, Encoding enc, qsizetype skip) : in_(in), enc_(enc)
+    // decoded: the whole text when the encoding check kept it (the file is then not read again).
+    TextStream(platform::files::StreamReader& in, Encoding enc, qsizetype skip, std::optional<QString> decoded)
+        : in_(in), enc_(enc), decoded_(std::move(decoded))
     {
         if (skip > 0) {
             QByteArray b;
@@ -182,19 +215,18 @@ public:
     {
         if (done_)
             return false;
+        if (decoded_) {
+            out = std::move(*decoded_);
+            decoded_.reset();
+            done_ = true;
+            return true;
+        }
         const qint64 n = in_.read(buf_, kChunk);
         if (n < 0)
             throw ImportError(T(29178));
         qsizetype cut = buf_.size();
         if (n > 0) {
-            cut = 0;
-            for (qsizetype i = buf_.size() - 1; i >= 0; --i) {
-                const char c = buf_[i];
-                if (c == ',' || c == '\n' || c == '\r') {
-                    cut = i + 1;
-                    break;
-                }
-            }
+            cut = pieceEnd(buf_);
             if (cut == 0 && buf_.size() > kMaxLine)
                 throw ImportError(T(29165).arg(line_) + QStringLiteral(": ") + T(29170));
         } else {
@@ -210,6 +242,7 @@ public:
 private:
     platform::files::StreamReader& in_;
     Encoding enc_;
+    std::optional<QString> decoded_;
     QByteArray buf_;
     bool done_ = false;
     long line_ = 1;
@@ -376,21 +409,32 @@ struct FileReader
             return ok;
         };
         while (text.next(piece)) {
-            for (const QChar ch : piece) {
-                if (ch == u'\n' && lastCR) {
+            // The characters between line ends are taken in runs, not one by one.
+            const QChar* d = piece.constData();
+            const qsizetype n = piece.size();
+            qsizetype i = 0;
+            while (i < n) {
+                if (lastCR && d[i] == u'\n') {
                     lastCR = false;
+                    ++i;
                     continue;
                 }
-                lastCR = ch == u'\r';
-                if (ch == u'\n' || ch == u'\r') {
-                    if (!handle(partial))
-                        return false;
-                    partial.clear();
-                } else {
-                    partial += ch;
+                qsizetype end = i;
+                while (end < n && d[end] != u'\n' && d[end] != u'\r')
+                    ++end;
+                if (end > i) {
+                    lastCR = false;
+                    partial.append(d + i, end - i);
                     if (partial.size() > kMaxLine)
                         refuse(T(29170));
                 }
+                if (end == n)
+                    break;
+                lastCR = d[end] == u'\r';
+                if (!handle(partial))
+                    return false;
+                partial.clear();
+                i = end + 1;
             }
         }
         if (!partial.isEmpty() && !handle(partial))
@@ -560,13 +604,15 @@ namespace Mod_List_Conflict {
 
 int CheckRowConflict(int kind, long recordNo, int column, const QString& cell)
 {
-    const QString t = ModShowFreFun::TrimNul(cell);
     int code = 0, k = -1;
     const bool nameKey = (kind == ListFileKind::Channel && column == 1 && !sameName())
         || (kind == ListFileKind::RadioId && column == 2) || (kind == ListFileKind::Zone && column == 1)
         || (kind == ListFileKind::ScanList && column == 1)
         || (kind == ListFileKind::Contact && column == 3 && !sameName());
     const bool idKey = (kind == ListFileKind::RadioId || kind == ListFileKind::Contact) && column == 1;
+    if (!nameKey && !idKey)
+        return 0;
+    const QString t = ModShowFreFun::TrimNul(cell);
     if (nameKey) {
         const auto it = gKeys.names.constFind(t);
         if (it != gKeys.names.cend()) {
@@ -669,6 +715,7 @@ bool ImportFromFile(int kind, const QString& path)
         gImportFailures.push_back({kind, path, T(29189)});
         return true;
     }
+    const ListFileTexts::FileScope texts;
     FileReader reader(kind, path);
     gKeys.clear();
     Mod_ListPort::InitColumnMap(kind);
@@ -678,8 +725,9 @@ bool ImportFromFile(int kind, const QString& path)
         if (!in.isOpen())
             throw ImportError(T(29178));
         qsizetype skip = 0;
-        const Encoding enc = chooseEncoding(in, skip);
-        TextStream text(in, enc, skip);
+        std::optional<QString> decoded;
+        const Encoding enc = chooseEncoding(in, skip, decoded);
+        TextStream text(in, enc, skip, std::move(decoded));
         const bool cgi = path.endsWith(QLatin1String(".cgi"));
         if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
             gKeys.clear();

@@ -25,17 +25,20 @@ template <std::size_t N>
 QString clean(const FixedText<N>& t) { return ModShowFreFun::RTrimNul(t); }
 
 // Name look-ups over the new tables, built once per resolution: 10,000 contacts are never scanned
-// per reference.
+// per reference. The contact and radio-ID names are views of the tables' own fields: nothing
+// renames a record while the references are resolved.
 struct Lookups
 {
-    QHash<QString, int32_t> contactByName;                 // any call type
-    QHash<QPair<QString, int32_t>, int32_t> contactByNameId;
-    QHash<QString, int32_t> memberByName;                  // call type 1
-    QHash<QPair<QString, int32_t>, int32_t> memberByNameId;
+    QHash<QStringView, int32_t> contactByName;             // any call type
+    QHash<QPair<QString, int32_t>, int32_t> contactByNameId; // same-name mode only
+    QHash<QStringView, int32_t> memberByName;              // call type 1
+    QHash<QPair<QString, int32_t>, int32_t> memberByNameId;  // same-name mode only
     int32_t firstContact = -1;
     QHash<QString, int> channelByName;
     QHash<QString, int> channelByNameFreqs;                // name + "\n" + rx + "\n" + tx texts
     QHash<QString, int> groupListByName;                   // number (index + 1)
+    QHash<QStringView, int> radioIdByName;
+    int firstRadioId = -1;
 
     static QString freqKey(const QString& name, double rx, double tx)
     {
@@ -44,16 +47,22 @@ struct Lookups
 
     void build()
     {
+        // Contacts are told apart by their call IDs only in same-name mode.
+        const bool byId = sameName();
+        contactByName.reserve(kContactSlots);
+        memberByName.reserve(kContactSlots);
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
             if (c.Valid <= 0)
                 continue;
-            const QString n = clean(c.Name);
+            const QStringView n = ModShowFreFun::RTrimNulView(c.Name.view());
             contactByName.insert(n, i);
-            contactByNameId.insert({n, c.Code}, i);
+            if (byId)
+                contactByNameId.insert({n.toString(), c.Code}, i);
             if (c.Call_Type == 1) {
                 memberByName.insert(n, i);
-                memberByNameId.insert({n, c.Code}, i);
+                if (byId)
+                    memberByNameId.insert({n.toString(), c.Code}, i);
             }
             firstContact = i;
         }
@@ -70,6 +79,11 @@ struct Lookups
         for (int g = kGCallListSlots - 1; g >= 0; --g)
             if (gGCallList[static_cast<size_t>(g)].Valid > 0)
                 groupListByName.insert(clean(gGCallList[static_cast<size_t>(g)].G_Name), g + 1);
+        for (int r = kRadioIdSlots - 1; r >= 0; --r)
+            if (gRadioIdList[static_cast<size_t>(r)].Valid > 0) {
+                radioIdByName.insert(ModShowFreFun::RTrimNulView(gRadioIdList[static_cast<size_t>(r)].Name.view()), r);
+                firstRadioId = r;
+            }
     }
 
     // FindContactByName with the first used contact as fallback.
@@ -81,15 +95,22 @@ struct Lookups
             return v;
         return fallback && firstContact >= 0 ? firstContact : def;
     }
+    // name: cleaned already.
     int32_t member(const QString& name, int32_t id, bool useId) const
     {
-        const QString n = clean(name);
-        return useId ? memberByNameId.value({n, id}, -1) : memberByName.value(n, -1);
+        return useId ? memberByNameId.value({name, id}, -1) : memberByName.value(name, -1);
+    }
+    // Mod_Show_CBL::FindRadioIdByName: the first used radio ID of the name, else the first used one.
+    int radioId(const QString& name, int def) const
+    {
+        const int r = radioIdByName.value(ModShowFreFun::RTrimNulView(name), -1);
+        return r >= 0 ? r : firstRadioId >= 0 ? firstRadioId : def;
     }
 };
 
 void captureChannels(ImportStaging& s)
 {
+    s.Cleared[ListFileKind::Channel] = false;
     for (int i = 0; i < kChannelSlots; ++i) {
         const ChannelRec& c = gChannelList[static_cast<size_t>(i)];
         if (c.Valid <= 0)
@@ -107,6 +128,7 @@ void captureChannels(ImportStaging& s)
 
 void captureZones(ImportStaging& s)
 {
+    s.Cleared[ListFileKind::Zone] = false;
     for (int z = 0; z < kZoneSlots; ++z) {
         const ZoneRec& zone = gZoneList[static_cast<size_t>(z)];
         if (zone.Valid <= 0)
@@ -129,6 +151,7 @@ void captureZones(ImportStaging& s)
 
 void captureScanLists(ImportStaging& s)
 {
+    s.Cleared[ListFileKind::ScanList] = false;
     for (int l = 0; l < kScanListSlots; ++l) {
         const ScanListRec& list = gScanListTable[static_cast<size_t>(l)];
         if (list.Valid <= 0)
@@ -152,6 +175,7 @@ void captureScanLists(ImportStaging& s)
 
 void captureGroupLists(ImportStaging& s)
 {
+    s.Cleared[ListFileKind::GCallList] = false;
     for (int g = 0; g < kGCallListSlots; ++g) {
         const GCallListRec& list = gGCallList[static_cast<size_t>(g)];
         if (list.Valid <= 0)
@@ -166,6 +190,7 @@ void captureGroupLists(ImportStaging& s)
 
 void captureOneKeys(ImportStaging& s)
 {
+    s.Cleared[ListFileKind::OneKey] = false;
     for (int i = 0; i < 18; ++i) {
         const OneKeyRec& k = gOneTouch.OneKeys[static_cast<size_t>(i)];
         s.OneKeyText[static_cast<size_t>(i)] = ModFunLang::GetLangText(30350);
@@ -235,15 +260,13 @@ void commit(ImportStaging& s, int kind)
 int rebuildMembers(GCallListRec& g, const GCallRefRec& r, const Lookups& look)
 {
     int n = 0;
-    QSet<int32_t> seen;
     for (size_t m = 0; m < 64; ++m) {
         const QString name = clean(r.MemberNames[m]);
         if (name.isEmpty())
             continue;
         const int32_t c = look.member(name, r.MemberIds[m], sameName());
-        if (c < 0 || seen.contains(c))
+        if (c < 0 || std::find(g.Members.begin(), g.Members.begin() + n, c) != g.Members.begin() + n)
             continue;
-        seen.insert(c);
         g.Members[static_cast<size_t>(n++)] = c;
     }
     for (size_t m = static_cast<size_t>(n); m < 64; ++m)
@@ -260,7 +283,7 @@ void resolveChannels(const ImportStaging& s, const Lookups& look, bool imported)
             continue;
         const size_t k = static_cast<size_t>(i);
         c.Call_ID = look.contact(s.ChContactName[k], sameName() ? s.ChContactId[k] : -1, 0, true);
-        c.Own_ID = static_cast<int16_t>(Mod_Show_CBL::FindRadioIdByName(s.ChRadioIdName[k], 0));
+        c.Own_ID = static_cast<int16_t>(look.radioId(s.ChRadioIdName[k], 0));
         c.DTMFCode = static_cast<int16_t>(Mod_List_Fun::ValidDtmfIndex(c.DTMFCode, 0));
         c.RPGRCODE_2T = static_cast<int16_t>(Mod_List_Fun::ValidTone2Index(c.RPGRCODE_2T, 0));
         c.RPGRCODE_5T = static_cast<int16_t>(Mod_List_Fun::ValidTone5Index(c.RPGRCODE_5T, 0));

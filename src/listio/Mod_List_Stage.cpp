@@ -2,11 +2,11 @@
 #include "listio/Mod_List.h"
 
 #include "codeplug/Mod_Default.h"
-#include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
 #include "core/Mod_Edit_Format.h"
+#include "listio/ListFileTexts.h"
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
 #include "platform/Numbers.h"
@@ -28,8 +28,8 @@ ImportStaging& gImport()
 
 namespace {
 
-QString T(long long id) { return ModFunLang::GetLangText(id); }
-QString O(long long id) { return ModFunLang::GetLangText(id, QStringLiteral("OPTION")); }
+QString T(long long id) { return ListFileTexts::Other(id); }
+QString O(long long id) { return ListFileTexts::Option(id); }
 bool sameName() { return gSameName > 0; }
 
 template <std::size_t N>
@@ -83,21 +83,40 @@ uint8_t toByte(double v)
 template <std::size_t N>
 void setText(FixedText<N>& field, const QString& text, bool withNul = false)
 {
-    if (ModShowFreFun::FromTextBytes(ModShowFreFun::ToTextBytes(text)) != text)
+    const QByteArray bytes = ModShowFreFun::ToTextBytes(text);
+    if (ModShowFreFun::FromTextBytes(bytes) != text)
         throw ImportError(T(29162).arg(text));
-    QString cut = ModShowFreFun::CutTextToBytes(text, static_cast<int>(N), ModShowFreFun::TextCodePage());
-    if (withNul)
-        cut += QChar(0);
+    // A text that fits comes back from the code page unchanged (just tested): no cut to work out.
+    const QString cut = bytes.size() <= static_cast<qsizetype>(N)
+        ? text
+        : ModShowFreFun::CutTextToBytes(text, static_cast<int>(N), ModShowFreFun::TextCodePage());
     field.assign(cut);
+    if (withNul && static_cast<std::size_t>(cut.size()) < N)
+        field.ch[static_cast<std::size_t>(cut.size())] = u'\0';
 }
 
-int choice(const QString& text, std::initializer_list<std::pair<long long, int>> items, int otherwise)
-{
-    for (const auto& [id, v] : items)
-        if (text == T(id))
-            return v;
-    return otherwise;
-}
+// The fixed choices of the columns: cell text -> stored value, and the value of any other text.
+namespace choices {
+using ListFileTexts::TextChoices;
+const TextChoices channelType{{{20053, 0}, {20055, 2}, {20056, 3}}, 1};
+const TextChoices power{{{20058, 1}, {20059, 2}, {20060, 3}}, 0};
+const TextChoices bandwidth{{{10067, 0}, {10068, 1}, {10069, 2}}, 0};
+const TextChoices repeaterLock{{{20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0};
+const TextChoices squelch{{{20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}, 0};
+const TextChoices rpga{{{20063, 1}, {20064, 2}, {20065, 3}}, 0};
+const TextChoices pttId{{{20073, 1}, {20074, 2}, {20075, 3}}, 0};
+const TextChoices onOff{{{20085, 1}}, 0};
+const TextChoices emergency{{{20087, 1}}, 0};
+const TextChoices scanMode{{{2431, 1}}, 0};
+const TextChoices callType{{{20551, 1}, {20552, 2}}, 0};
+const TextChoices ring{{{20554, 1}, {20555, 2}, {20556, 3}}, 0};
+const TextChoices quickCall{{{30351, 1}, {30352, 2}, {30353, 3}}, 0};
+const TextChoices keyKind{{{30354, 0}}, 1};
+const TextChoices callAttr{{{30356, 1}, {30357, 2}}, 0};
+const TextChoices callKind{
+    {{30358, 1}, {30359, 2}, {30383, 3}, {30360, 4}, {30361, 5}, {30362, 6}, {30384, 7}, {30385, 8}, {30386, 9}}, 0};
+const TextChoices timeSlot{{{11910, 0}, {11911, 1}, {11912, 2}}, -1};
+} // namespace choices
 
 // Pieces of a "|" list, trimmed, empty ones skipped; more than max refuses the file.
 QStringList pieces(const QString& text, int max)
@@ -180,40 +199,40 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
         if (const auto v = number(t))
             s.ChRowTx = *v;
         break;
-    case 4: c.Type = static_cast<int16_t>(choice(t, {{20053, 0}, {20055, 2}, {20056, 3}}, 1)); break;
-    case 5: c.Power = static_cast<int16_t>(choice(t, {{20058, 1}, {20059, 2}, {20060, 3}}, 0)); break;
-    case 6: c.WN = static_cast<int16_t>(choice(t, {{10067, 0}, {10068, 1}, {10069, 2}}, 0)); break;
+    case 4: c.Type = static_cast<int16_t>(choices::channelType.valueOf(t)); break;
+    case 5: c.Power = static_cast<int16_t>(choices::power.valueOf(t)); break;
+    case 6: c.WN = static_cast<int16_t>(choices::bandwidth.valueOf(t)); break;
     case 7: tone(t, c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS); break;
     case 8: tone(t, c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS); break;
     case 9: s.ChContactName[i] = t; break;
     case 10: s.ChRadioIdName[i] = t; break;
     case 11:
-        c.RepLock = static_cast<int16_t>(choice(t, {{20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0));
+        c.RepLock = static_cast<int16_t>(choices::repeaterLock.valueOf(t));
         break;
-    case 12: c.SQLCON = static_cast<int16_t>(choice(t, {{20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}, 0)); break;
-    case 13: c.RPGA = static_cast<int16_t>(choice(t, {{20063, 1}, {20064, 2}, {20065, 3}}, 0)); break;
+    case 12: c.SQLCON = static_cast<int16_t>(choices::squelch.valueOf(t)); break;
+    case 13: c.RPGA = static_cast<int16_t>(choices::rpga.valueOf(t)); break;
     case 14: c.DTMFCode = static_cast<int16_t>(toInt(number(t).value_or(0)) - 1); break;
     case 15: c.RPGRCODE_2T = static_cast<int16_t>(toInt(number(t).value_or(0)) - 1); break;
     case 16: c.RPGRCODE_5T = static_cast<int16_t>(toInt(number(t).value_or(0)) - 1); break;
-    case 17: c.Ptt_ID = static_cast<int16_t>(choice(t, {{20073, 1}, {20074, 2}, {20075, 3}}, 0)); break;
+    case 17: c.Ptt_ID = static_cast<int16_t>(choices::pttId.valueOf(t)); break;
     case 18: c.CC = toInt(number(t).value_or(0)); break;
     case 19: c.Slot = t == QLatin1String("2") ? 1 : 0; break;
     case 21: s.ChGroupListName[i] = t; break;
-    case 22: c.OVIE = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
-    case 23: c.Invert = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
-    case 24: c.TDMA = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
-    case 25: c.TRUNK = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
-    case 26: c.EMG_Kind = static_cast<int16_t>(choice(t, {{20087, 1}}, 0)); break;
+    case 22: c.OVIE = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
+    case 23: c.Invert = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
+    case 24: c.TDMA = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
+    case 25: c.TRUNK = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
+    case 26: c.EMG_Kind = static_cast<int16_t>(choices::emergency.valueOf(t)); break;
     case 27: c.EMG_Key = toInt(number(t).value_or(0)); break;
-    case 28: c.OacsuSet = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
-    case 29: c.TalkAround = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
-    case 30: c.Alone = static_cast<int16_t>(choice(t, {{20085, 1}}, 0)); break;
+    case 28: c.OacsuSet = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
+    case 29: c.TalkAround = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
+    case 30: c.Alone = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
     case 31: c.Define_CTCSS = number(t) ? toInt(*number(t) * 10) : int16_t(2511); break;
     case 32:
         if (const auto v = number(t))
             s.ChContactId[i] = toLong(*v);
         break;
-    case 33: c.GPS_Report = static_cast<uint8_t>(choice(t, {{20085, 1}}, 0)); break;
+    case 33: c.GPS_Report = static_cast<uint8_t>(choices::onOff.valueOf(t)); break;
     default: break;
     }
 }
@@ -238,7 +257,7 @@ void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
         l.MemberSet.cH_Count = static_cast<int16_t>(names.size());
         break;
     }
-    case 3: st.Scn_Mode = static_cast<uint8_t>(choice(t, {{2431, 1}}, 0)); break;
+    case 3: st.Scn_Mode = static_cast<uint8_t>(choices::scanMode.valueOf(t)); break;
     case 4: st.Scn_PriorityCh = t == p1 ? 1 : t == p2 ? 2 : t == p1 + plus + p2 ? 3 : 0; break;
     case 5: r.Priority1Text = t; break;
     case 6: r.Priority2Text = t; break;
@@ -432,7 +451,7 @@ void parseRoamChannel(RoamChannelRec& r, int col, const QString& t)
         }
         break;
     case 4: {
-        const int slot = choice(t, {{11910, 0}, {11911, 1}, {11912, 2}}, -1);
+        const int slot = choices::timeSlot.valueOf(t);
         if (slot < 0)
             throw ImportError(T(29192).arg(t));
         r.Slot = static_cast<uint8_t>(slot);
@@ -477,10 +496,13 @@ namespace Mod_ListPort {
 void ClearListKind(int kind)
 {
     ImportStaging& s = gImport();
+    if (kind >= 0 && kind < ListFileKind::Count)
+        s.Cleared[static_cast<size_t>(kind)] = true;
     switch (kind) {
-    case ListFileKind::Channel:
+    case ListFileKind::Channel: {
+        const std::vector<ChannelRec> fresh = Mod_Default::NewChannelsFromTemplate(kChannelSlots);
         for (int i = 0; i < kChannelSlots; ++i) {
-            ChannelRec c = Mod_Default::NewChannelFromTemplate(i + 1);
+            ChannelRec c = fresh[static_cast<size_t>(i)];
             c.Call_ID_Index = -1;
             c.GroupID_Index = -1;
             s.Channels[static_cast<size_t>(i)] = c;
@@ -490,6 +512,7 @@ void ClearListKind(int kind)
         s.ChGroupListName.fill({});
         s.ChContactId.fill(-1);
         break;
+    }
     case ListFileKind::RadioId:
         for (int i = 0; i < kRadioIdSlots; ++i) {
             s.RadioIds[static_cast<size_t>(i)] = RadioIdRec{};
@@ -524,21 +547,23 @@ void ClearListKind(int kind)
             r.MemberTx.fill(-1);
         }
         break;
-    case ListFileKind::Contact:
+    case ListFileKind::Contact: {
+        ContactRec blank{};
+        const QString nul(QChar(0));
+        blank.Name = nul;
+        blank.City = nul;
+        blank.CallSign = nul;
+        blank.Prov = nul;
+        blank.Country = nul;
+        blank.Remarks = nul;
         for (int i = 0; i < kContactSlots; ++i) {
             ContactRec& c = s.Contacts[static_cast<size_t>(i)];
-            c = ContactRec{};
+            c = blank;
             c.ID = i + 1;
             c.Code = i + 1;
-            const QString nul(QChar(0));
-            c.Name = nul;
-            c.City = nul;
-            c.CallSign = nul;
-            c.Prov = nul;
-            c.Country = nul;
-            c.Remarks = nul;
         }
         break;
+    }
     case ListFileKind::GCallList:
         for (int i = 0; i < kGCallListSlots; ++i) {
             GCallListRec& g = s.GCallLists[static_cast<size_t>(i)];
@@ -719,6 +744,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
     const size_t i = static_cast<size_t>(recordNumber - 1);
     if (kind != ListFileKind::Aprs && (recordNumber < 1 || recordNumber > GetListCapacity(kind)))
         return;
+    s.Cleared[static_cast<size_t>(kind)] = false;
     switch (kind) {
     case ListFileKind::Channel: parseChannel(s, i, column, t); break;
     case ListFileKind::RadioId: {
@@ -775,8 +801,8 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         case 5: setText(c.Prov, t, true); break;
         case 6: setText(c.Country, t, true); break;
         case 7: setText(c.Remarks, t, true); break;
-        case 8: c.Call_Type = static_cast<int16_t>(choice(t, {{20551, 1}, {20552, 2}}, 0)); break;
-        case 9: c.Ring = static_cast<int16_t>(choice(t, {{20554, 1}, {20555, 2}, {20556, 3}}, 0)); break;
+        case 8: c.Call_Type = static_cast<int16_t>(choices::callType.valueOf(t)); break;
+        case 9: c.Ring = static_cast<int16_t>(choices::ring.valueOf(t)); break;
         default: break;
         }
         break;
@@ -805,7 +831,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         break;
     case ListFileKind::QuickCall:
         if (column == 1)
-            s.QuickCalls[i].Kind = static_cast<int16_t>(choice(t, {{30351, 1}, {30352, 2}, {30353, 3}}, 0));
+            s.QuickCalls[i].Kind = static_cast<int16_t>(choices::quickCall.valueOf(t));
         else if (column == 2)
             s.QuickCalls[i].Call_ID = toInt(number(t).value_or(0));
         break;
@@ -818,7 +844,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
     case ListFileKind::OneKey: {
         OneKeyRec& k = s.OneKeys[i];
         switch (column) {
-        case 1: k.Kind = static_cast<int16_t>(choice(t, {{30354, 0}}, 1)); break;
+        case 1: k.Kind = static_cast<int16_t>(choices::keyKind.valueOf(t)); break;
         case 2:
             k.MenuType = 0;
             for (int m = 1; m <= 13; ++m)
@@ -827,12 +853,10 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
                     break;
                 }
             break;
-        case 3: k.CallAttr = static_cast<int16_t>(choice(t, {{30356, 1}, {30357, 2}}, 0)); break;
+        case 3: k.CallAttr = static_cast<int16_t>(choices::callAttr.valueOf(t)); break;
         case 4: s.OneKeyText[i] = t; break;
         case 5:
-            k.CallKind = static_cast<int16_t>(choice(
-                t, {{30358, 1}, {30359, 2}, {30383, 3}, {30360, 4}, {30361, 5}, {30362, 6}, {30384, 7}, {30385, 8}, {30386, 9}},
-                0));
+            k.CallKind = static_cast<int16_t>(choices::callKind.valueOf(t));
             break;
         case 6: k.Content_ID = toInt(number(t).value_or(0)); break;
         case 7:
@@ -870,10 +894,24 @@ namespace Mod_List_Fun {
 
 void ResetImport()
 {
+    // Clearing every table of a new staging for each import cost more than reading a small file:
+    // only the kinds written since their last clearing are cleared, and the state comes out the same.
     ImportStaging& s = gImport();
-    s = std::move(*std::make_unique<ImportStaging>()); // never a few megabytes on the stack
+    s.ImportedKinds.fill(0);
     for (int k = 0; k < ListFileKind::Count; ++k)
-        Mod_ListPort::ClearListKind(k);
+        if (!s.Cleared[static_cast<size_t>(k)]) {
+            Mod_ListPort::ClearListKind(k);
+            if (k == ListFileKind::Channel) {
+                s.ChScanListNames.fill({});
+                s.ChScanListsCaptured.fill(false);
+            }
+        }
+    s.AlarmAnaChName.clear();
+    s.AlarmDigiChName.clear();
+    s.WorkZoneName.clear();
+    s.AlarmAnaChRx = s.AlarmAnaChTx = s.AlarmDigiChRx = s.AlarmDigiChTx = -1;
+    s.GroupListWideHeader = false;
+    s.ChRowTx.reset();
     gImportFailures.clear();
     gImportNotes.clear();
     gIdConflictShown = 0;

@@ -93,7 +93,9 @@ QList<RawLine> splitLines(const QByteArray& data, qsizetype* bomLen)
     return lines;
 }
 
-struct Parsed
+} // namespace
+
+struct detail::Parsed
 {
     struct Section
     {
@@ -104,6 +106,11 @@ struct Parsed
     QList<Section> sections;
     QHash<QString, qsizetype> index; // lower-case name -> first section of that name
 };
+
+namespace {
+
+using detail::Parsed;
+quint64 gGeneration = 1;
 
 std::shared_ptr<const Parsed> parse(const QByteArray& data)
 {
@@ -181,14 +188,7 @@ bool hasLineBreak(const QString& s)
 
 QString read(const QString& path, const QString& section, const QString& key, const QString& def)
 {
-    const auto p = load(path);
-    if (!p)
-        return def;
-    const auto* s = findSection(*p, section);
-    if (!s)
-        return def;
-    const auto it = s->values.constFind(key.trimmed().toLower());
-    return it == s->values.cend() ? def : *it;
+    return snapshot(path).value(section, key, def);
 }
 
 QString readLimited(const QString& path, const QString& section, const QString& key, const QString& def,
@@ -280,6 +280,7 @@ bool write(const QString& path, const QString& section, const QString& key, cons
             const QByteArray out = data.left(rl.start) + line + data.mid(rl.start + rl.contentLen);
             const bool ok = files::writeAtomic(path, out);
             cache().remove(path);
+            ++gGeneration;
             return ok;
         }
         if (!content.trimmed().isEmpty())
@@ -304,12 +305,47 @@ bool write(const QString& path, const QString& section, const QString& key, cons
     }
     const bool ok = files::writeAtomic(path, out);
     cache().remove(path);
+    ++gGeneration;
     return ok;
 }
 
 void clearCache()
 {
     cache().clear();
+    ++gGeneration;
+}
+
+QString Snapshot::value(const QString& section, const QString& key, const QString& def) const
+{
+    const auto* s = parsed_ ? findSection(*parsed_, section) : nullptr;
+    if (!s)
+        return def;
+    const auto it = s->values.constFind(key.trimmed().toLower());
+    return it == s->values.cend() ? def : *it;
+}
+
+QList<QPair<QString, QString>> Snapshot::entries(const QString& section) const
+{
+    QList<QPair<QString, QString>> out;
+    const auto* s = parsed_ ? findSection(*parsed_, section) : nullptr;
+    if (!s)
+        return out;
+    out.reserve(s->keys.size());
+    for (const QString& k : s->keys)
+        out.append({k, s->values.value(k.toLower())});
+    return out;
+}
+
+Snapshot snapshot(const QString& path)
+{
+    Snapshot s;
+    s.parsed_ = load(path);
+    return s;
+}
+
+quint64 generation()
+{
+    return gGeneration;
 }
 
 } // namespace platform::ini

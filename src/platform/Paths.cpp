@@ -23,12 +23,17 @@ QString envPath(const char* name)
 
 QString programDir()
 {
-    const QString over = envPath("T410_PROGRAM_DIR");
-    if (!over.isEmpty())
-        return over;
+    if (const char* over = programDirSetting())
+        return QDir::cleanPath(QFile::decodeName(over));
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
     return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
+
+const char* programDirSetting()
+{
+    const char* v = std::getenv("T410_PROGRAM_DIR");
+    return v && *v ? v : nullptr;
 }
 
 QString userDir()

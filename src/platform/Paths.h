@@ -12,6 +12,9 @@ enum class UserFile { MySetup, Setting, InitExt, DefaultChannel };
 
 // Folder of the read-only assets: T410_PROGRAM_DIR, else the executable's folder.
 QString programDir();
+// The program folder setting as it stands (T410_PROGRAM_DIR; nullptr when unset): cheap, for
+// those who keep paths below the program folder and must notice when it moves.
+const char* programDirSetting();
 // Per-user folder (created when missing): T410_USER_DIR, else $XDG_CONFIG_HOME/T410.
 QString userDir();
 // Path of a per-user file: mysetup.ini (seeded from language/mysetup.ini), Setting.ini, Init.EXT,

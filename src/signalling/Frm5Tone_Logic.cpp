@@ -7,7 +7,6 @@
 #include "core/ModMain.h"
 #include "core/ModPubFun_Convert.h"
 #include "core/ModShowFreFun.h"
-#include "platform/Ini.h"
 #include "platform/Numbers.h"
 #include "platform/Prompt.h"
 
@@ -16,18 +15,9 @@ int16_t gSpecialCallTarget = SpecialCallTarget::ListRow;
 
 namespace Tone5Text {
 
-namespace {
-QString rawRead(const QString& section, const QString& key)
-{
-    if (gLangFilePath.isEmpty())
-        return {};
-    return platform::ini::readLimited(ModFunLang::LangFileFullPath(), section, key, {}, 255);
-}
-} // namespace
-
 QString Option(int id)
 {
-    return rawRead(QStringLiteral("OPTION"), QString::number(id));
+    return ModFunLang::GetLangTextRaw(id, QStringLiteral("OPTION"));
 }
 
 QString Other(int id)
@@ -37,7 +27,7 @@ QString Other(int id)
 
 QString Msg(const QString& key)
 {
-    return rawRead(QStringLiteral("MSG"), key);
+    return ModFunLang::GetLangTextRaw(key, QStringLiteral("MSG"));
 }
 
 QString IdLengthMessage()

@@ -146,3 +146,28 @@ TEST_F(defaultnames, TenThousandContacts)
     // 9,999 names taken: the generator walks past all of them in one call.
     EXPECT_EQ(GetDefaultContactName(kContactSlots - 1), "Cont10000");
 }
+
+TEST_F(defaultnames, AllSlotsAtOnceAsOneByOne)
+{
+    // Taken names of the seed's series, one held twice, one by a free slot, names of other series.
+    const struct
+    {
+        int slot;
+        const char* name;
+        int valid;
+    } channels[] = {{0, "CH 1", 1}, {1, "CH 2", 1},  {2, "CH 3", 1}, {3, "CH 3", 1}, {4, "CH 4", 0},
+                    {5, "CH 5", 1}, {7, "CH 6", 1},  {9, "CH 7", 1}, {10, "Free", 1}, {12, "CH 9", 1},
+                    {13, "", 1},    {255, "CH 8", 1}};
+    for (const auto& c : channels)
+        channel(c.slot, c.name, c.valid);
+    for (const QString& seed : {QStringLiteral("CH 1"), QStringLiteral("CH 3"), QStringLiteral("Free"),
+                                QStringLiteral("CH 9"), QStringLiteral(""), QStringLiteral("Other")}) {
+        for (int width : {16, 4}) {
+            const std::vector<QString> all = MakeUniqueNames(0, kChannelSlots, seed, width);
+            ASSERT_EQ(all.size(), static_cast<size_t>(kChannelSlots));
+            for (int i = 0; i < kChannelSlots; ++i)
+                ASSERT_EQ(all[static_cast<size_t>(i)], MakeUniqueName(0, i, seed, width))
+                    << seed.toStdString() << " " << width << " slot " << i;
+        }
+    }
+}

@@ -80,6 +80,47 @@ TEST_F(LanguageTest, GetLangTextAsTheWindowsUseIt)
     EXPECT_EQ(GetLangText(1), "");
 }
 
+// The texts are read once: no look-up goes to the file, which is read again only when it may have
+// changed (an explicit drop, the program's own write, another file, folder or language).
+TEST_F(LanguageTest, TextsAreHeldUntilTheFileMayHaveChanged)
+{
+    const QString file = programDir() + "/language/test.ini";
+    EXPECT_EQ(GetLangText(1), "padded text");
+    writeProgramFile("language/test.ini", "[OTHER]\n1=changed\n");
+    EXPECT_EQ(GetLangText(1), "padded text");
+    ASSERT_TRUE(QFile::remove(file));
+    EXPECT_EQ(GetLangText(1), "padded text") << "a removed file is not looked at again";
+    EXPECT_EQ(ModFunLang::GetLangTextRaw(9001, "MSG"), "Save?");
+
+    platform::ini::clearCache();
+    EXPECT_EQ(GetLangText(1), "");
+    writeProgramFile("language/test.ini", "[OTHER]\n1=changed\n[MSG]\n900C= id length \n");
+    platform::ini::clearCache();
+    EXPECT_EQ(GetLangText(1), "changed");
+    EXPECT_EQ(ModFunLang::GetLangTextRaw("900c", "msg"), "id length");
+
+    ASSERT_TRUE(platform::ini::write(file, "OTHER", "1", "written"));
+    EXPECT_EQ(GetLangText(1), "written");
+
+    writeProgramFile("language/other.ini", "[OTHER]\n1=other file\n");
+    gLangFilePath = "language/other.ini";
+    EXPECT_EQ(GetLangText(1), "other file");
+    QTemporaryDir second;
+    QDir().mkpath(second.path() + "/language");
+    ASSERT_TRUE(platform::files::writeAtomic(second.path() + "/language/other.ini", "[OTHER]\n1=second folder\n"));
+    env.set("T410_PROGRAM_DIR", second.path().toUtf8());
+    EXPECT_EQ(GetLangText(1), "second folder");
+    env.set("T410_PROGRAM_DIR", programDir().toUtf8());
+    EXPECT_EQ(GetLangText(1), "other file");
+
+    writeProgramFile("language/english.ini", "[OTHER]\n90000=First\n");
+    ModFunLang::SetLanguage(1);
+    EXPECT_EQ(GetLangText(90000), "First");
+    writeProgramFile("language/english.ini", "[OTHER]\n90000=Second\n");
+    ModFunLang::SetLanguage(1);
+    EXPECT_EQ(GetLangText(90000), "Second") << "a switch reads the file again, even to the same language";
+}
+
 TEST_F(LanguageTest, ShippedFilesHoldTheStartupTexts)
 {
     const long long ids[] = {20, 21, 90000, 90001, 90002, 90003, 1501, 1502, 1503, 1504, 29300, 29310,

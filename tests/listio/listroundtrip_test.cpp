@@ -8,6 +8,7 @@
 #include "listio/Frm_ListFiles_Logic.h"
 
 #include <QDir>
+#include <memory>
 
 namespace {
 
@@ -215,6 +216,28 @@ TEST_F(ListRoundTrip, ARefusedSecondFileLeavesTheSavedCodeplugByteIdentical)
     EXPECT_FALSE(Frm_Import_Logic::ImportPaths(paths));
     ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("after.rdt")));
     EXPECT_EQ(readFile(path("before.rdt")), readFile(path("after.rdt")));
+}
+
+// A reset clears only what earlier imports wrote, and must leave the staging exactly as a new
+// one: after a whole set, and after a single file whose resolution captured the other lists.
+TEST_F(ListRoundTrip, AResetAfterImportsStagesLikeANewStaging)
+{
+    const QString index = exportSet("set");
+    for (int sameName : {0, 1}) {
+        gSameName = static_cast<int16_t>(sameName);
+        Mod_List_Fun::ResetImport();
+        prompter.answers = {platform::Answer::Yes};
+        ASSERT_TRUE(Mod_List::ImportFromFileList(index));
+        Mod_List::ResolveImportRefs();
+        Mod_List_Fun::ResetImport();
+        ASSERT_TRUE(Mod_List::ImportFromFile(ListFileKind::Contact, path("set/L29115.CSV")));
+        Mod_List::ResolveImportRefs();
+        Mod_List_Fun::ResetImport();
+        const auto reset = std::make_unique<ImportStaging>(gImport());
+        gImport() = std::move(*std::make_unique<ImportStaging>());
+        Mod_List_Fun::ResetImport();
+        EXPECT_TRUE(*reset == gImport()) << sameName;
+    }
 }
 
 TEST(ListRoundTripCli, ExportImportExport)

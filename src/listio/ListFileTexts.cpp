@@ -1,0 +1,82 @@
+#include "listio/ListFileTexts.h"
+
+#include "core/ModFunLang.h"
+
+#include <QHash>
+
+namespace ListFileTexts {
+
+namespace {
+
+unsigned long long gCurrentFile = 0;
+unsigned long long gLastFile = 0;
+
+// Texts read during the current file, by section and ID.
+struct Kept
+{
+    unsigned long long file = 0;
+    QHash<long long, QString> other, option;
+};
+Kept gKept;
+
+QString kept(QHash<long long, QString> Kept::*table, long long id, const QString& section)
+{
+    if (gCurrentFile == 0)
+        return ModFunLang::GetLangText(id, section);
+    if (gKept.file != gCurrentFile)
+        gKept = Kept{gCurrentFile, {}, {}};
+    QHash<long long, QString>& t = gKept.*table;
+    auto it = t.constFind(id);
+    if (it == t.cend())
+        it = t.insert(id, ModFunLang::GetLangText(id, section));
+    return *it;
+}
+
+} // namespace
+
+FileScope::FileScope() : outer_(gCurrentFile)
+{
+    gCurrentFile = ++gLastFile;
+}
+
+FileScope::~FileScope()
+{
+    gCurrentFile = outer_;
+}
+
+unsigned long long CurrentFile()
+{
+    return gCurrentFile;
+}
+
+QString Other(long long id)
+{
+    return kept(&Kept::other, id, QStringLiteral("OTHER"));
+}
+
+QString Option(long long id)
+{
+    return kept(&Kept::option, id, QStringLiteral("OPTION"));
+}
+
+TextChoices::TextChoices(std::initializer_list<std::pair<long long, int>> items, int otherwise)
+    : items_(items), otherwise_(otherwise)
+{
+}
+
+int TextChoices::valueOf(const QString& text) const
+{
+    const unsigned long long file = CurrentFile();
+    if (file == 0 || file != file_) {
+        texts_.clear();
+        for (const auto& item : items_)
+            texts_.push_back(Other(item.first));
+        file_ = file;
+    }
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (text == texts_[i])
+            return items_[i].second;
+    return otherwise_;
+}
+
+} // namespace ListFileTexts

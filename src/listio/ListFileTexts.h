@@ -1,0 +1,48 @@
+#pragma once
+// Language texts of list files, read once per file: the titles and the fixed choices of every
+// cell come from the language texts, and a file of 10,000 rows must not look each of them up
+// again for every cell. Outside a file every call reads the language texts afresh.
+#include <QString>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+namespace ListFileTexts {
+
+// Marks one file being read or written; while one lives, texts once read are kept (the language
+// cannot change in the middle of a file). Scopes may nest; each starts afresh.
+class FileScope
+{
+public:
+    FileScope();
+    ~FileScope();
+    FileScope(const FileScope&) = delete;
+    FileScope& operator=(const FileScope&) = delete;
+
+private:
+    unsigned long long outer_;
+};
+
+// Number of the file being read or written; 0 outside a file.
+unsigned long long CurrentFile();
+
+// Language text of section OTHER (Option: OPTION), kept for the rest of the current file.
+QString Other(long long id);
+QString Option(long long id);
+
+// The fixed choices of one import column: the first text equal to the cell gives its value,
+// anything else the default. The texts are read once per file.
+class TextChoices
+{
+public:
+    TextChoices(std::initializer_list<std::pair<long long, int>> items, int otherwise);
+    int valueOf(const QString& text) const;
+
+private:
+    std::vector<std::pair<long long, int>> items_;
+    int otherwise_;
+    mutable std::vector<QString> texts_;
+    mutable unsigned long long file_ = 0;
+};
+
+} // namespace ListFileTexts
