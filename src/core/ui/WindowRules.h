@@ -6,6 +6,7 @@
 //  - a dialog or message box without a title carries the program's title;
 //  - a dialog is at least as wide as its title needs in the title bar, and lies on the screen
 //    when it is shown.
+class QObject;
 class QString;
 class QWidget;
 
@@ -16,6 +17,10 @@ void Install();
 // Width a window needs to show title whole in its title bar: the title in the window's font made
 // bold, the window manager's buttons and icon, and some margin (an estimate; title bars differ).
 int TitleBarWidth(const QWidget* window, const QString& title);
+// Sets the tooltip of o (an action or a widget), or the title of w, to caption without its markers
+// and keeps the rules from cleaning that text a second time ("&&" stays "&").
+void SetPlainToolTip(QObject* o, const QString& caption);
+void SetPlainTitle(QWidget* w, const QString& caption);
 // Applies the rules to w now (its title, its tooltips, its children's, a dialog's width).
 void Apply(QWidget* w);
 
