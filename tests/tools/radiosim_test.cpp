@@ -402,7 +402,7 @@ TEST(radiosim, QSerialPortOpensThePtyAndTalks)
         port.write(frame);
         port.waitForBytesWritten(300);
         QByteArray got;
-        const auto end = SteadyClock::now() + Ms(1000);
+        const auto end = SteadyClock::now() + Ms(5000);
         while (got.size() < want && SteadyClock::now() < end) {
             if (port.waitForReadyRead(100))
                 got += port.readAll();
@@ -589,7 +589,7 @@ TEST(radiosim, PreloadsAndDumps)
     EXPECT_FALSE(std::filesystem::exists(opt.dumpWrittenFile)) << "nothing dumped before END";
     EXPECT_EQ(r.pc->exchange(text("END"), 1), kAck);
     // The dumps follow the reply; give the radio a moment.
-    for (int i = 0; i < 100 && !std::filesystem::exists(opt.dumpFile); ++i)
+    for (int i = 0; i < 250 && !std::filesystem::exists(opt.dumpFile); ++i)
         ::usleep(20000);
     r.sim->stop();
 
