@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QToolButton>
 #include <QVariant>
 #include <QWidget>
@@ -164,16 +165,19 @@ protected:
     }
 };
 
+// The filter while it is installed (it goes with the application object).
+QPointer<Filter> gFilter;
+
 } // namespace
 
 void Install()
 {
-    static Filter* filter = nullptr;
-    if (filter || !qApp)
+    if (gFilter || !qApp)
         return;
-    filter = new Filter;
+    auto* filter = new Filter;
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
+    gFilter = filter;
 }
 
 int TitleBarWidth(const QWidget* window, const QString& title)
@@ -193,8 +197,11 @@ void SetPlainToolTip(QObject* o, const QString& caption)
 
 void SetPlainTitle(QWidget* w, const QString& caption)
 {
-    setCleanTitle(w, platform::PlainCaption(caption));
-    if (w->isVisible())
+    QString title = platform::PlainCaption(caption);
+    if (gFilter && title.isEmpty() && qobject_cast<QDialog*>(w))
+        title = platform::ProgramTitle();
+    setCleanTitle(w, title);
+    if (gFilter && w->isVisible())
         fitDialog(w);
 }
 

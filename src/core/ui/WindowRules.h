@@ -18,7 +18,8 @@ void Install();
 // bold, the window manager's buttons and icon, and some margin (an estimate; title bars differ).
 int TitleBarWidth(const QWidget* window, const QString& title);
 // Sets the tooltip of o (an action or a widget), or the title of w, to caption without its markers
-// and keeps the rules from cleaning that text a second time ("&&" stays "&").
+// and keeps the rules from cleaning that text a second time ("&&" stays "&"). While the rules are
+// installed, a title follows them in full (a dialog's empty title is the program's, its width fits).
 void SetPlainToolTip(QObject* o, const QString& caption);
 void SetPlainTitle(QWidget* w, const QString& caption);
 // Applies the rules to w now (its title, its tooltips, its children's, a dialog's width).
