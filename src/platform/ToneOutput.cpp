@@ -63,7 +63,7 @@ void setWaiter(Waiter waiter)
     gWaiter = std::move(waiter);
 }
 
-RecordingTones::RecordingTones()
+RecordingTones::RecordingTones(Time time) : realTime_(time == Time::Real)
 {
     setOutput(this);
     setWaiter([this](double seconds) {
@@ -71,6 +71,8 @@ RecordingTones::RecordingTones()
         events.push_back({false, 0, std::round(seconds * 1e6) / 1e3});
         if (onEvent)
             onEvent(events.back());
+        if (realTime_ && seconds > 0)
+            holdFor(static_cast<int64_t>(seconds * 1000.0 + 0.5), false);
     });
 }
 
@@ -85,6 +87,8 @@ void RecordingTones::play(int32_t hz, int32_t ms)
     events.push_back({true, hz, double(ms)});
     if (onEvent)
         onEvent(events.back());
+    if (realTime_)
+        gSilent.play(hz, ms);
 }
 
 } // namespace platform::tone

@@ -45,11 +45,13 @@ void setWaiter(Waiter waiter);  // empty: the real wait
 // timer (no busy spin); user input is held back when excludeInput is set.
 void holdFor(int64_t ms, bool excludeInput);
 
-// Test double: records every tone and every wait (in the order they happen) and takes no time.
-// Installs itself as output and waiter while it lives.
+// Test double: records every tone and every wait (in the order they happen) and takes no time, or
+// with Time::Real the time the silent output and the real wait take. Installs itself as output and
+// waiter while it lives.
 class RecordingTones : public Output
 {
 public:
+    enum class Time { None, Real };
     struct Event
     {
         bool tone = true;   // false: a wait
@@ -60,12 +62,15 @@ public:
     // The events a test expects: a tone of hz for ms, a wait of ms.
     static Event Tone(int32_t hz, int32_t ms) { return {true, hz, double(ms)}; }
     static Event Wait(int32_t ms) { return {false, 0, double(ms)}; }
-    RecordingTones();
+    explicit RecordingTones(Time time = Time::None);
     ~RecordingTones() override;
     void play(int32_t hz, int32_t ms) override;
     std::vector<Event> events;
     // Runs after every recorded event (a test may press buttons "during" the tone or the wait).
     std::function<void(const Event&)> onEvent;
+
+private:
+    bool realTime_ = false;
 };
 
 } // namespace platform::tone

@@ -1,6 +1,7 @@
 // The codeplug file: layout, round trips, refusals that change nothing, atomic saving, and the
 // File commands with their questions.
 #include "CodeplugFileFixture.h"
+#include "HeldFifo.h"
 
 #include "codeplug/FileCommands.h"
 #include "codeplug/Mod_Contact_Compression.h"
@@ -9,7 +10,6 @@
 #include "platform/BinaryIO.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -234,17 +234,16 @@ TEST_F(CodeplugFile, RefusedOpensChangeNothing)
 }
 
 // A FIFO or a device chosen as a codeplug file is refused before anything is read from it: no
-// hang, no endless read, and nothing changes.
+// hang, no endless read, the FIFO's bytes still there, and nothing changes.
 TEST_F(CodeplugFile, SpecialFilesAreRefusedAtOnce)
 {
     fillSample();
     gFileName = path("current.rdt");
     gUntitled = 0;
     const QString fifo = path("pipe.rdt");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const HeldFifo held(fifo);
+    ASSERT_TRUE(held.ok());
     ASSERT_TRUE(QFile::link("/dev/zero", path("zero.rdt")));
-    QElapsedTimer t;
-    t.start();
     for (const QString& p : {fifo, QString("/dev/zero"), path("zero.rdt")}) {
         SCOPED_TRACE(p.toStdString());
         const State before;
@@ -253,7 +252,7 @@ TEST_F(CodeplugFile, SpecialFilesAreRefusedAtOnce)
         EXPECT_EQ(messages(), QStringList{ModFunLang::GetLangText(99113)});
         expectUnchanged(before);
     }
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_EQ(held.unread(), HeldFifo::kBytes);
 }
 
 // Save into a folder that does not exist fails with the write-error text and creates nothing.

@@ -3,7 +3,7 @@
 #include "core/MemberList.h"
 #include "core/ui/ListView.h"
 
-#include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -164,9 +164,11 @@ TEST(memberlist_View, ModelGoneFirstAndTenThousandItemsAtOnce)
     std::vector<MemberList::Item> items;
     for (int i = 1; i <= 10000; ++i)
         items.push_back({QStringLiteral("N%1").arg(i), QString::number(i), {{QStringLiteral("C%1").arg(i), QStringLiteral("Contact %1").arg(i)}}, {}, false});
-    QElapsedTimer t;
-    t.start();
+    // One insertion of all rows into the view, not one per item.
+    QSignalSpy inserted(view.QAbstractItemView::model(), &QAbstractItemModel::rowsInserted);
     view.model().assign(std::move(items));
     EXPECT_EQ(view.topLevelItemCount(), 10000);
-    EXPECT_LT(t.elapsed(), 1000);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 0);
+    EXPECT_EQ(inserted[0][2].toInt(), 9999);
 }

@@ -1,5 +1,6 @@
 // Start-up in its fixed order, mysetup.ini, the edition, Init.EXT, Setting.ini, the first-run
 // dialogs and the shut-down duties, run against temporary program and per-user folders.
+#include "HeldFifo.h"
 #include "StartupFixture.h"
 
 #include "core/ui/StartupDialogs.h"
@@ -8,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
 #include <cstdlib>
@@ -139,7 +139,7 @@ TEST_F(StartupTest, FirstRunDialogsPerEditionAndNoneOnTheSecondStart)
 }
 
 // A mysetup.ini that is a FIFO or a link to a device is neither read nor written (the settings are
-// then not stored, as in a read-only folder): start-up goes on at once with the defaults.
+// then not stored, as in a read-only folder): start-up goes on with the defaults.
 TEST_F(StartupTest, SpecialMySetupFileDoesNotHangTheStart)
 {
     recordHooks();
@@ -149,14 +149,14 @@ TEST_F(StartupTest, SpecialMySetupFileDoesNotHangTheStart)
     for (const char* kind : {"fifo", "device link"}) {
         SCOPED_TRACE(kind);
         QFile::remove(mySetup());
+        std::optional<HeldFifo> fifo;
         if (QByteArray(kind) == "fifo")
-            ASSERT_EQ(::mkfifo(QFile::encodeName(mySetup()).constData(), 0600), 0);
+            ASSERT_TRUE(fifo.emplace(mySetup()).ok());
         else
             ASSERT_TRUE(QFile::link("/dev/zero", mySetup()));
-        QElapsedTimer t;
-        t.start();
         ASSERT_TRUE(Startup());
-        EXPECT_LT(t.elapsed(), 3000);
+        if (fifo)
+            EXPECT_EQ(fifo->unread(), HeldFifo::kBytes) << "nothing read from it or written into it";
         EXPECT_TRUE(gIsFirstRun) << "defaults of a missing file";
         EXPECT_FALSE(QFileInfo(mySetup()).isFile()) << "nothing was written over it";
         EXPECT_FALSE(platform::ini::write(mySetup(), "language", "SameName", "1"));

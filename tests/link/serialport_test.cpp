@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -100,14 +101,20 @@ TEST_F(SerialPortTest, SilentPeerTimesOutAfterTTimesNPlusT)
     ASSERT_FALSE(pty.path.isEmpty());
     const int32_t h = openPort(pty);
     gCommReplyLen = 3;
-    ASSERT_TRUE(Mod_basComm::SetPortTimeouts(h, 1000, 300));
+    ASSERT_TRUE(Mod_basComm::SetPortTimeouts(h, 300, 300)); // 300 ms x 3 + 300 ms
+    // A reply a second after that is no longer part of the read.
+    std::thread peer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+        pty.send({1, 2, 3});
+    });
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(Mod_basComm::ReadPort(h), 0);
-    EXPECT_GE(clock.elapsed(), 3900);
-    EXPECT_LE(clock.elapsed(), 4600);
+    EXPECT_GE(clock.elapsed(), 1200);
+    peer.join();
 }
 
+// How soon the read returns once the reply is complete is a figure of session-bench.
 TEST_F(SerialPortTest, ReplyInTwoPartsWithinTIsOneRead)
 {
     Pty pty;
@@ -122,13 +129,10 @@ TEST_F(SerialPortTest, ReplyInTwoPartsWithinTIsOneRead)
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
         pty.send(Bytes(reply.begin() + 10, reply.end()));
     });
-    QElapsedTimer clock;
-    clock.start();
     const int n = Mod_basComm::ReadPort(h);
     peer.join();
     ASSERT_EQ(n, 24);
     EXPECT_EQ(Bytes(Mod_basComm::ReadBuffer(), Mod_basComm::ReadBuffer() + 24), reply);
-    EXPECT_LT(clock.elapsed(), 100 + 40); // returns once the reply is complete, no fixed wait
 }
 
 TEST_F(SerialPortTest, GapLongerThanTEndsTheReadWithWhatArrived)
@@ -136,12 +140,15 @@ TEST_F(SerialPortTest, GapLongerThanTEndsTheReadWithWhatArrived)
     Pty pty;
     const int32_t h = openPort(pty);
     gCommReplyLen = 24;
-    ASSERT_TRUE(Mod_basComm::SetPortTimeouts(h, 100, 300));
+    ASSERT_TRUE(Mod_basComm::SetPortTimeouts(h, 100, 300)); // the whole read may last 2.5 s
     pty.send(Bytes(10, 0x57));
-    QElapsedTimer clock;
-    clock.start();
+    // The rest comes well within the whole read's time, but long after the gap of 100 ms.
+    std::thread peer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        pty.send(Bytes(14, 0x58));
+    });
     EXPECT_EQ(Mod_basComm::ReadPort(h), 10);
-    EXPECT_LT(clock.elapsed(), 400);
+    peer.join();
 }
 
 TEST_F(SerialPortTest, CommHandleIsStoredWhileOpenAndZeroAfterClosing)
@@ -170,10 +177,11 @@ TEST_F(SerialPortTest, NestedPumpReturnsAtOnce)
     gCommPortOpen = false; // a loop runs already
     gCommWaitReply = true;
     gCommReplyLen = 3;
-    QElapsedTimer clock;
-    clock.start();
+    bool handled = false; // a window pass or a read would handle it
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] { handled = true; });
     Mod_basComm::PumpComm();
-    EXPECT_LT(clock.elapsed(), 50);
+    EXPECT_FALSE(handled);
     EXPECT_TRUE(gCommWaitReply);
     gCommWaitReply = false;
 }

@@ -1,13 +1,14 @@
 // The headless driver against the simulated radio: a new codeplug, a write, a read and a resave
 // that must give the same file back.
 #include "CodeplugSessionCli.h"
+#include "HeldFifo.h"
 #include "RadioSim.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -56,15 +57,15 @@ TEST(SessionCli, SpecialMySetupFileDoesNotHangNew)
         QTemporaryDir dir;
         ASSERT_TRUE(QDir().mkpath(dir.filePath("user")));
         const QString setup = dir.filePath("user/mysetup.ini");
+        std::optional<HeldFifo> fifo;
         if (QByteArray(kind) == "fifo")
-            ASSERT_EQ(::mkfifo(QFile::encodeName(setup).constData(), 0600), 0);
+            ASSERT_TRUE(fifo.emplace(setup).ok());
         else
             ASSERT_TRUE(QFile::link("/dev/zero", setup));
-        QElapsedTimer t;
-        t.start();
-        const CliRun r = runCli(dir, {"new", dir.filePath("n.rdt")}, 15000);
+        const CliRun r = runCli(dir, {"new", dir.filePath("n.rdt")});
         EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
-        EXPECT_LT(t.elapsed(), 15000);
+        if (fifo)
+            EXPECT_EQ(fifo->unread(), HeldFifo::kBytes) << "nothing read from it or written into it";
         EXPECT_TRUE(QFile::exists(dir.filePath("n.rdt")));
     }
 }

@@ -1,6 +1,6 @@
 // The real main window offscreen: menus and toolbar at load, caption, splitter and width limits,
 // the zone-name list after a modal dialog, closing with unsaved changes, Setting.ini at unload and
-// the time of a full redraw with 10,000 contacts.
+// the work of a full redraw with 10,000 contacts.
 #include "codeplug/Tables.h"
 #include "core/GridPosition.h"
 #include "core/ModFunLang.h"
@@ -12,6 +12,7 @@
 #include "core/ui/WindowRules.h"
 #include "mainwin/ListGridModel.h"
 #include "mainwin/frmMain_Logic.h"
+#include "mainwin/ui/ListGridView.h"
 #include "mainwin/ui/frmMain.h"
 #include "platform/Files.h"
 #include "platform/Ini.h"
@@ -27,16 +28,19 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QSet>
+#include <QSignalSpy>
 #include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -447,7 +451,9 @@ TEST_F(MainWindowFrame, SettingIniKeepsTrailingBytesAndFailuresAreSilent)
     EXPECT_TRUE(QFileInfo(settingPath()).isDir());
 }
 
-TEST_F(MainWindowFrame, FullRedrawWithTenThousandContactsIsFast)
+// The work of a full redraw with 10,000 contacts: each grid's model is reset once, with no signal
+// per cell, and the contact grid paints only the rows it shows (grid-fill-bench times it).
+TEST_F(MainWindowFrame, FullRedrawWithTenThousandContactsResetsEachGridOnceAndPaintsTheVisibleRows)
 {
     for (int i = 0; i < kContactSlots; ++i) {
         ContactRec& c = gContactList[static_cast<std::size_t>(i)];
@@ -465,12 +471,37 @@ TEST_F(MainWindowFrame, FullRedrawWithTenThousandContactsIsFast)
     w.show();
     w.showGrid(5);
     QApplication::processEvents();
-    QElapsedTimer t;
-    t.start();
+    struct RowCounter : QStyledItemDelegate
+    {
+        mutable QSet<int> rows;
+        void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+        {
+            rows.insert(i.row());
+            QStyledItemDelegate::paint(p, o, i);
+        }
+    } painted;
+    QTableView* contacts = w.grid(5);
+    QAbstractItemDelegate* own = contacts->itemDelegate();
+    contacts->setItemDelegate(&painted);
+    std::vector<std::unique_ptr<QSignalSpy>> resets, cells, headers;
+    for (int k = 0; k < ListKind::Count; ++k) {
+        resets.push_back(std::make_unique<QSignalSpy>(w.gridModel(k), &QAbstractItemModel::modelReset));
+        cells.push_back(std::make_unique<QSignalSpy>(w.gridModel(k), &QAbstractItemModel::dataChanged));
+        headers.push_back(std::make_unique<QSignalSpy>(w.gridModel(k), &QAbstractItemModel::headerDataChanged));
+    }
     w.ShowListByData();
     QApplication::processEvents();
-    const qint64 ms = t.elapsed();
-    EXPECT_LT(ms, 1000) << ms << " ms";
+    contacts->viewport()->grab();
+    for (int k = 0; k < ListKind::Count; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(resets[k]->count(), 1);
+        EXPECT_EQ(cells[k]->count(), 0);
+        EXPECT_EQ(headers[k]->count(), 0);
+    }
     EXPECT_EQ(w.gridModel(5)->text(10000, 3), "Contact 10000");
+    const int shown = contacts->rowAt(contacts->viewport()->height() - 1) - contacts->rowAt(0) + 1;
+    EXPECT_FALSE(painted.rows.isEmpty());
+    EXPECT_LE(painted.rows.size(), shown);
+    contacts->setItemDelegate(own);
     w.close();
 }

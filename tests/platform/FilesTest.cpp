@@ -1,4 +1,5 @@
 #include "EnvGuard.h"
+#include "HeldFifo.h"
 #include "platform/BinaryIO.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -6,7 +7,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -94,17 +94,16 @@ TEST(Files, FailedWriteLeavesOldFileByteIdentical)
     }
 }
 
-// FIFOs and devices would block or never end: refused at once, also behind a link, and nothing
-// is written over them.
+// FIFOs and devices would block or never end: refused without reading them, also behind a link,
+// and nothing is written over or into them.
 TEST(Files, SpecialFilesAreRefusedWithoutReading)
 {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("pipe");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const HeldFifo held(fifo);
+    ASSERT_TRUE(held.ok());
     const QString zeroLink = dir.filePath("zero.rdt");
     ASSERT_TRUE(QFile::link("/dev/zero", zeroLink));
-    QElapsedTimer t;
-    t.start();
     for (const QString& p : {fifo, QString("/dev/zero"), QString("/dev/urandom"), zeroLink, dir.path()}) {
         EXPECT_FALSE(files::isRegularFile(p)) << p.toStdString();
         EXPECT_EQ(files::readAll(p), std::nullopt) << p.toStdString();
@@ -114,7 +113,7 @@ TEST(Files, SpecialFilesAreRefusedWithoutReading)
     EXPECT_FALSE(files::writeAtomic(fifo, "x", &err));
     EXPECT_FALSE(err.isEmpty());
     EXPECT_FALSE(files::writeAtomic(zeroLink, "x"));
-    EXPECT_LT(t.elapsed(), 2000);
+    EXPECT_EQ(held.unread(), HeldFifo::kBytes);
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));

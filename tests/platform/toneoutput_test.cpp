@@ -27,11 +27,14 @@ TEST(toneoutput, SilentToneTakesItsTimeWhileTimersRun)
     out.play(1000, 50);
     EXPECT_GE(clock.elapsed(), 50);
     EXPECT_GT(ticks, 0);  // timers are not input: they keep firing while a tone sounds
-    clock.restart();
+    // Nothing to wait for: no event is handled, so nothing waited.
+    bool handled = false;
+    QObject scope;
+    QTimer::singleShot(0, &scope, [&] { handled = true; });
     out.play(1000, 0);
     platform::tone::wait(0.0);
     platform::tone::wait(-1.0);
-    EXPECT_LT(clock.elapsed(), 20);
+    EXPECT_FALSE(handled);
     clock.restart();
     platform::tone::wait(0.03);
     EXPECT_GE(clock.elapsed(), 30);
@@ -42,11 +45,12 @@ TEST(toneoutput, RecordingFakeTakesNoTimeAndStandsInWhileItLives)
     {
         RecordingTones rec;
         EXPECT_EQ(&output(), &rec);
-        QElapsedTimer clock;
-        clock.start();
+        bool handled = false;  // a real wait would handle it
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] { handled = true; });
         output().play(2000, 1000);
         platform::tone::wait(5.0);
-        EXPECT_LT(clock.elapsed(), 500);
+        EXPECT_FALSE(handled);
         ASSERT_EQ(rec.events.size(), 2u);
         EXPECT_EQ(rec.events[0], (RecordingTones::Event{true, 2000, 1000}));
         EXPECT_EQ(rec.events[1], (RecordingTones::Event{false, 0, 5000}));

@@ -70,6 +70,7 @@ TEST(alerttone_Player, NotesSoundOrWaitInOrder)
 
 TEST(alerttone_Player, SilentDefaultToneTakesHalfASecondWhileTimersFire)
 {
+    RecordingTones rec(RecordingTones::Time::Real);
     int ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
@@ -78,7 +79,8 @@ TEST(alerttone_Player, SilentDefaultToneTakesHalfASecondWhileTimersFire)
     clock.start();
     Mod_BeepPlay::PlayToneSequence(DefaultTone(0));
     EXPECT_GE(clock.elapsed(), 500);
-    EXPECT_LT(clock.elapsed(), 2000);
+    // Nothing waited beyond the notes.
+    EXPECT_EQ(rec.events, (std::vector<Event>{tone(1000, 100), pause(100), tone(1000, 100), pause(100), tone(1000, 100)}));
     EXPECT_GE(ticks, 10);  // the window's timers go on, during the notes too
 }
 

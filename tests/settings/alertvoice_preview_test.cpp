@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 
 namespace {
@@ -89,6 +90,7 @@ TEST_F(AlertVoicePreview, NestedPlayRunsToItsEndThenTheOuterStops)
 TEST_F(AlertVoicePreview, SilentOutputStopsAfterTheSoundingToneAndEventsGoOn)
 {
     setPattern(0, 1, 0, {{40, 40}, {50, 40}, {60, 40}});  // three tones of 400 ms
+    RecordingTones tones(RecordingTones::Time::Real);
     open();
     int ticks = 0;
     QTimer ticker;
@@ -98,9 +100,11 @@ TEST_F(AlertVoicePreview, SilentOutputStopsAfterTheSoundingToneAndEventsGoOn)
     QElapsedTimer clock;
     clock.start();
     dlg->Command1[0]->click();
-    const qint64 ms = clock.elapsed();
-    EXPECT_GE(ms, 390);  // the first tone ran to its end
-    EXPECT_LT(ms, 780);  // the second never started
+    EXPECT_GE(clock.elapsed(), 400);  // the first tone ran to its end
+    ASSERT_FALSE(tones.events.empty());
+    EXPECT_EQ(tones.events.front(), RecordingTones::Tone(400, 400));
+    EXPECT_EQ(std::count_if(tones.events.begin(), tones.events.end(), [](const Event& e) { return e.tone; }), 1)
+        << "the second never started";
     EXPECT_GE(ticks, 10);
     EXPECT_TRUE(dlg->Command1[0]->isEnabled());
 }

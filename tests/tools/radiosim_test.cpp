@@ -102,7 +102,7 @@ public:
         return got;
     }
     // Sends a frame and collects everything the radio says within the window after the expected count.
-    Bytes exchange(const Bytes& frame, size_t expect, int timeoutMs = 1000)
+    Bytes exchange(const Bytes& frame, size_t expect, int timeoutMs = 5000)
     {
         send(frame);
         Bytes r = receive(expect, timeoutMs);
@@ -402,7 +402,7 @@ TEST(radiosim, QSerialPortOpensThePtyAndTalks)
         port.write(frame);
         port.waitForBytesWritten(300);
         QByteArray got;
-        const auto end = SteadyClock::now() + Ms(1000);
+        const auto end = SteadyClock::now() + Ms(5000);
         while (got.size() < want && SteadyClock::now() < end) {
             if (port.waitForReadyRead(100))
                 got += port.readAll();
@@ -462,10 +462,29 @@ TEST(radiosim, FaultInjection)
         opt.faults.push_back(f);
         Rig r = startRig(opt);
         for (size_t i = 0; i < c.replies.size(); ++i)
-            EXPECT_EQ(r.pc->exchange(c.frame, std::max<size_t>(c.replies[i].size(), 1), 200), c.replies[i])
+            EXPECT_EQ(r.pc->exchange(c.frame, std::max<size_t>(c.replies[i].size(), 1), c.replies[i].empty() ? 200 : 5000),
+                      c.replies[i])
                 << c.spec << " frame " << i + 1;
     }
 }
+
+namespace {
+
+// The replies a log holds, each with the request it answers (the last one before it).
+std::vector<std::pair<LogEntry, LogEntry>> repliesWithRequests(const std::vector<LogEntry>& log)
+{
+    std::vector<std::pair<LogEntry, LogEntry>> out;
+    const LogEntry* request = nullptr;
+    for (const LogEntry& e : log) {
+        if (e.dir == Direction::FromPc)
+            request = &e;
+        else if (request)
+            out.push_back({*request, e});
+    }
+    return out;
+}
+
+} // namespace
 
 TEST(radiosim, SplitAndDelayedRepliesKeepTheirBytes)
 {
@@ -477,60 +496,59 @@ TEST(radiosim, SplitAndDelayedRepliesKeepTheirBytes)
     opt.faults = {split, delay};
     Rig r = startRig(opt);
 
-    r.pc->send(readFrame(0x800000));
-    const Bytes first = r.pc->receive(24, 40);
-    EXPECT_EQ(first.size(), 12u) << "the first half alone, then a pause";
-    const Bytes rest = r.pc->receive(24 - first.size(), 500);
-    EXPECT_EQ(concat({first, rest}).size(), 24u);
-    const auto log = r.sim->frameLog();
-    EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& e) { return e.dir == Direction::ToPc; }), 2);
-
+    EXPECT_EQ(r.pc->exchange(readFrame(0x800000), 24, 5000).size(), 24u);
     const auto t = SteadyClock::now();
-    r.pc->send({0x02});
-    EXPECT_TRUE(r.pc->receive(16, 150).empty());
-    EXPECT_EQ(r.pc->receive(16, 1000), kIdentifyDefault);
+    EXPECT_EQ(r.pc->exchange({0x02}, 16, 5000), kIdentifyDefault);
     EXPECT_GE(SteadyClock::now() - t, Ms(250));
+
+    // The first half of the read reply, the second 60 ms after it, the identify reply 250 ms after
+    // its request: as planned, and none left early.
+    const auto replies = repliesWithRequests(r.sim->frameLog());
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[0].second.bytes.size(), 12u);
+    EXPECT_EQ(replies[1].second.bytes.size(), 12u);
+    EXPECT_EQ(replies[1].second.dueUs - replies[0].second.dueUs, 60000);
+    EXPECT_NEAR(double(replies[2].second.dueUs - replies[2].first.timeUs), 250000.0, 1.0);
+    for (const auto& [request, reply] : replies)
+        EXPECT_GE(reply.timeUs, reply.dueUs);
 }
 
+// Each reply is due the wire time of request and reply (ten bits a byte) and the turnaround after
+// its request, and never leaves before; how close to that it leaves is a figure of session-bench.
 TEST(radiosim, PacingWaitsForTheWireTime)
 {
-    // Every read takes at least the wire time; the fastest of up to twenty (stopping at the first
-    // one close to it) keeps a loaded machine's scheduling delays out of the upper bound.
-    auto timedRead = [](unsigned turnaroundUs, double floorMs, double slackMs) {
+    const struct {
+        unsigned baud, turnaroundUs;
+        double dueAfterUs;
+    } cases[] = {
+        {9600, 0, 31250.0},    // 6 + 24 bytes at 9600 baud
+        {9600, 2000, 33250.0},
+        {0, 0, 0.0},           // no pacing by default
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.baud);
+        SCOPED_TRACE(c.turnaroundUs);
         Options opt;
-        opt.baud = 9600;
-        opt.turnaroundUs = turnaroundUs;
+        opt.baud = c.baud;
+        opt.turnaroundUs = c.turnaroundUs;
         Rig r = startRig(opt);
-        double best = 1e9;
-        int reads = 0;
-        while (reads < 20 && best > floorMs + slackMs) {
+        for (int i = 0; i < 3; ++i) {
             const auto t = SteadyClock::now();
             r.pc->send(readFrame(0x800000));
             EXPECT_EQ(r.pc->receive(24, 5000).size(), 24u);
-            const double ms = std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count();
-            EXPECT_GE(ms, floorMs) << "read " << reads;
-            best = std::min(best, ms);
-            ++reads;
+            const double us = std::chrono::duration<double, std::micro>(SteadyClock::now() - t).count();
+            EXPECT_GE(us, c.dueAfterUs);
         }
-        EXPECT_EQ(r.sim->bytesReceived(), 6u * unsigned(reads));
-        EXPECT_EQ(r.sim->bytesSent(), 24u * unsigned(reads));
-        return best;
-    };
-    EXPECT_LE(timedRead(0, 31.25, 8), 31.25 + 8);
-    EXPECT_LE(timedRead(2000, 33.25, 8), 33.25 + 8);
-
-    Rig fast = startRig();
-    double best = 1e9;
-    unsigned reads = 0;
-    for (; reads < 20 && best >= 20; ++reads) {
-        const auto t = SteadyClock::now();
-        fast.pc->send(readFrame(0x800000));
-        EXPECT_EQ(fast.pc->receive(24, 5000).size(), 24u);
-        best = std::min(best, std::chrono::duration<double, std::milli>(SteadyClock::now() - t).count());
+        const auto replies = repliesWithRequests(r.sim->frameLog());
+        ASSERT_EQ(replies.size(), 3u);
+        for (const auto& [request, reply] : replies) {
+            EXPECT_NEAR(double(reply.dueUs - request.timeUs), c.dueAfterUs, 1.0);
+            EXPECT_GE(reply.timeUs, reply.dueUs);
+            EXPECT_EQ(reply.bytes.size(), 24u) << "one write";
+        }
+        EXPECT_EQ(r.sim->bytesReceived(), 18u);
+        EXPECT_EQ(r.sim->bytesSent(), 72u);
     }
-    EXPECT_LT(best, 20) << "no pacing by default";
-    EXPECT_EQ(fast.sim->bytesReceived(), 6u * reads);
-    EXPECT_EQ(fast.sim->bytesSent(), 24u * reads);
 }
 
 TEST(radiosim, PreloadsAndDumps)
@@ -571,7 +589,7 @@ TEST(radiosim, PreloadsAndDumps)
     EXPECT_FALSE(std::filesystem::exists(opt.dumpWrittenFile)) << "nothing dumped before END";
     EXPECT_EQ(r.pc->exchange(text("END"), 1), kAck);
     // The dumps follow the reply; give the radio a moment.
-    for (int i = 0; i < 100 && !std::filesystem::exists(opt.dumpFile); ++i)
+    for (int i = 0; i < 250 && !std::filesystem::exists(opt.dumpFile); ++i)
         ::usleep(20000);
     r.sim->stop();
 

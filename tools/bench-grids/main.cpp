@@ -1,7 +1,10 @@
 // Builds the main window offscreen over a codeplug with 10,000 used contacts and all 256 channels
-// used, then prints the time of a full ShowListByData and of ReShow_GridData(5).
+// used, then prints the time of a full ShowListByData and of ReShow_GridData(5), and of opening the
+// contact picker over those contacts.
+#include "codeplug/ContactPicker.h"
 #include "codeplug/Tables.h"
 #include "core/GridPosition.h"
+#include "editors/channel/ui/Frm_Contact_Sel.h"
 #include "mainwin/ui/frmMain.h"
 
 #include <QApplication>
@@ -41,7 +44,18 @@ int main(int argc, char** argv)
     w.ReShow_GridData(5);
     QApplication::processEvents();
     const qint64 contacts = t.elapsed();
-    std::printf("ShowListByData (all 20 grids): %lld ms\nReShow_GridData(5) (10,000 contacts): %lld ms\n",
-                static_cast<long long>(full), static_cast<long long>(contacts));
+    // The picker sorts the contacts by name and fills its grid when it opens.
+    ContactPicker::function() = [](bool, const QString&, int32_t) {
+        Frm_Contact_Sel picker;
+        picker.show();
+        QApplication::processEvents();
+        return ContactPicker::Result{};
+    };
+    t.restart();
+    ContactPicker::Pick(false, QStringLiteral("Contact 1000"), 1000);
+    const qint64 picker = t.elapsed();
+    std::printf("ShowListByData (all 20 grids): %lld ms\nReShow_GridData(5) (10,000 contacts): %lld ms\n"
+                "contact picker opened over 10,000 contacts: %lld ms\n",
+                static_cast<long long>(full), static_cast<long long>(contacts), static_cast<long long>(picker));
     return 0;
 }

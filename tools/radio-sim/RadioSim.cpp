@@ -626,7 +626,8 @@ void Simulator::flushDue(Clock::time_point now)
             out_.pop_front(); // nobody to talk to; drop it
             continue;
         }
-        addLog({sinceStartUs(Clock::now()), Direction::ToPc, p.kind, true, Bytes(p.bytes.begin(), p.bytes.begin() + n)});
+        addLog({sinceStartUs(Clock::now()), Direction::ToPc, p.kind, true, Bytes(p.bytes.begin(), p.bytes.begin() + n),
+                sinceStartUs(p.due)});
         if (size_t(n) < p.bytes.size()) {
             p.bytes.erase(p.bytes.begin(), p.bytes.begin() + n);
             return;

@@ -54,6 +54,7 @@ struct LogEntry {
     FrameKind kind = FrameKind::Unknown;
     bool accepted = false;    // a request that passed its checks (FromPc)
     Bytes bytes;
+    int64_t dueUs = 0;        // the time it was due to leave, since the simulator was created (ToPc)
 };
 
 // One play or stop command received.

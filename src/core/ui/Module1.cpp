@@ -1,6 +1,7 @@
 #include "core/ui/Module1.h"
 
 #include "core/ModFunLang.h"
+#include "core/ui/WindowRules.h"
 #include "platform/Numbers.h"
 #include "platform/Prompt.h"
 
@@ -83,7 +84,7 @@ void translateMenuAction(QAction* a)
 void translateToolTip(QAction* a)
 {
     if (const auto id = wholeNumber(a->toolTip()); id && *id > 0)
-        a->setToolTip(platform::PlainCaption(text(*id)));
+        WindowRules::SetPlainToolTip(a, text(*id));
 }
 
 void translateTabs(QTabBar* bar)
@@ -103,7 +104,7 @@ void setCaption(QWidget* w, const QString& s)
     else if (auto* g = qobject_cast<QGroupBox*>(w))
         g->setTitle(s);
     else if (w->isWindow())
-        w->setWindowTitle(platform::PlainCaption(s));
+        WindowRules::SetPlainTitle(w, s);
     // Controls without a caption (text boxes, lists) keep what they have.
 }
 
@@ -114,7 +115,7 @@ void translateOther(QWidget* w)
         setCaption(w, text(id));
     const QString tip = w->toolTip();
     if (const long long t = leadingValue(tip); t > 0)
-        w->setToolTip(platform::PlainCaption(text(t)));
+        WindowRules::SetPlainToolTip(w, text(t));
 }
 
 } // namespace
@@ -124,7 +125,7 @@ void SetFormLangText(QWidget* frm)
     if (!frm)
         return;
     if (const auto id = wholeNumber(frm->property(kTagProperty)))
-        frm->setWindowTitle(platform::PlainCaption(text(*id)));
+        WindowRules::SetPlainTitle(frm, text(*id));
 
     // Every window of the program shares the font of the language file; a missing or unusable
     // font name or size leaves the design font.

@@ -15,7 +15,8 @@ inline constexpr char kTagProperty[] = "tag";
 
 // Translates frm: caption, font (texts 20 and 21), labels, menus, tabs, toolbars and other
 // controls. Whatever cannot be translated keeps its design text. Window titles and tooltips show
-// the texts without "&" markers and a trailing "..." (platform::PlainCaption); menus keep both.
+// the texts without "&" markers and a trailing "..." (WindowRules::SetPlainTitle, SetPlainToolTip:
+// cleaned once); menus keep both.
 void SetFormLangText(QWidget* frm);
 
 } // namespace Module1

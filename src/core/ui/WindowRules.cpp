@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -27,35 +29,94 @@ constexpr int kTitleBarExtra = 140;
 // The focus chain is a ring; the bound on a walk round it only guards against a broken one.
 constexpr int kChainBound = 100000;
 
-bool needsCleaning(const QString& s)
+// What the rules last left in a title or tooltip: that text is clean, and cleaning it again would
+// take a literal "&" ("&&" in the caption) for a marker.
+constexpr char kCleanTitle[] = "t410CleanTitle";
+constexpr char kCleanToolTip[] = "t410CleanToolTip";
+
+// The rules' own changes raise the events the rules answer; those are not answered again.
+bool gApplying = false;
+
+template <class Change>
+void applyOnce(Change change)
 {
-    return s.contains(u'&') || s.endsWith(QLatin1String("...")) || s.endsWith(QChar(0x2026));
+    const bool was = gApplying;
+    gApplying = true;
+    change();
+    gApplying = was;
+}
+
+bool needsCleaning(const QObject* o, const char* cleanKey, const QString& s)
+{
+    if (!s.contains(u'&') && !s.endsWith(QLatin1String("...")) && !s.endsWith(QChar(0x2026)))
+        return false;
+    const QVariant clean = o->property(cleanKey);
+    return !clean.isValid() || clean.toString() != s;
+}
+
+// The tooltip Qt answers for an action without one of its own: its text without any "..." and
+// without every other "&".
+QString qtStrippedText(QString s)
+{
+    s.remove(QLatin1String("..."));
+    for (qsizetype i = 0; i < s.size(); ++i)
+        if (s[i] == u'&')
+            s.remove(i, 1);
+    return s.trimmed();
+}
+
+void setCleanTitle(QWidget* w, const QString& title)
+{
+    applyOnce([&] {
+        w->setWindowTitle(title);
+        w->setProperty(kCleanTitle, w->windowTitle());
+    });
+}
+
+// An action whose tooltip is set empty answers its text again: what it answers is what is clean.
+template <class Object>
+void setCleanToolTip(Object* o, const QString& tip)
+{
+    applyOnce([&] {
+        o->setToolTip(tip);
+        o->setProperty(kCleanToolTip, o->toolTip());
+    });
 }
 
 void cleanTitle(QWidget* w)
 {
     if (!w->isWindow())
         return;
-    QString title = w->windowTitle();
+    const QString now = w->windowTitle();
+    QString title = needsCleaning(w, kCleanTitle, now) ? platform::PlainCaption(now) : now;
     if (title.isEmpty() && qobject_cast<QDialog*>(w))
         title = platform::ProgramTitle();
-    else if (needsCleaning(title))
-        title = platform::PlainCaption(title);
-    if (title != w->windowTitle())
-        w->setWindowTitle(title);
+    if (title != now)
+        setCleanTitle(w, title);
 }
 
 void cleanToolTip(QWidget* w)
 {
-    if (needsCleaning(w->toolTip()))
-        w->setToolTip(platform::PlainCaption(w->toolTip()));
+    const QString tip = w->toolTip();
+    if (!needsCleaning(w, kCleanToolTip, tip))
+        return;
+    // A tool button shows its action's tooltip, which is clean already.
+    if (const auto* b = qobject_cast<QToolButton*>(w);
+        b && b->defaultAction() && b->defaultAction()->property(kCleanToolTip).toString() == tip)
+        return;
+    setCleanToolTip(w, platform::PlainCaption(tip));
 }
 
 void cleanActionToolTip(QAction* a)
 {
-    // An action without a tooltip of its own answers its text already stripped by Qt.
-    if (a && needsCleaning(a->toolTip()))
-        a->setToolTip(platform::PlainCaption(a->toolTip()));
+    if (!a)
+        return;
+    const QString tip = a->toolTip();
+    if (!needsCleaning(a, kCleanToolTip, tip))
+        return;
+    // Without a tooltip of its own the action answers its text as Qt strips it: the caption to
+    // clean is the text.
+    setCleanToolTip(a, platform::PlainCaption(tip == qtStrippedText(a->text()) ? a->text() : tip));
 }
 
 // A dialog as wide as its title needs, and on the screen.
@@ -201,7 +262,7 @@ class Filter : public QObject
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (!o->isWidgetType())
+        if (gApplying || !o->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(o);
         switch (e->type()) {
@@ -234,17 +295,20 @@ protected:
     }
 };
 
+// The filter while it is installed (it goes with the application object).
+QPointer<Filter> gFilter;
+
 } // namespace
 
 void Install()
 {
-    static Filter* filter = nullptr;
-    if (filter || !qApp)
+    if (gFilter || !qApp)
         return;
-    filter = new Filter;
+    auto* filter = new Filter;
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
     QObject::connect(qApp, &QApplication::focusChanged, filter, [](QWidget*, QWidget* now) { moveFocusRing(now); });
+    gFilter = filter;
 }
 
 int TitleBarWidth(const QWidget* window, const QString& title)
@@ -274,6 +338,24 @@ bool FocusFirstBox(QWidget* window, QWidget* from)
             break;
     }
     return false;
+}
+
+void SetPlainToolTip(QObject* o, const QString& caption)
+{
+    if (auto* a = qobject_cast<QAction*>(o))
+        setCleanToolTip(a, platform::PlainCaption(caption));
+    else if (auto* w = qobject_cast<QWidget*>(o))
+        setCleanToolTip(w, platform::PlainCaption(caption));
+}
+
+void SetPlainTitle(QWidget* w, const QString& caption)
+{
+    QString title = platform::PlainCaption(caption);
+    if (gFilter && title.isEmpty() && qobject_cast<QDialog*>(w))
+        title = platform::ProgramTitle();
+    setCleanTitle(w, title);
+    if (gFilter && w->isVisible())
+        fitDialog(w);
 }
 
 void Apply(QWidget* w)

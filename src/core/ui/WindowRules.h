@@ -12,6 +12,7 @@
 //  - Tab and Shift+Tab typed in a grid, or in an editor laid over one of its cells, move to the
 //    control after (before) the grid; the arrow keys, and the Tab a box's Enter sends, still move
 //    between cells.
+class QObject;
 class QString;
 class QWidget;
 
@@ -22,6 +23,11 @@ void Install();
 // Width a window needs to show title whole in its title bar: the title in the window's font made
 // bold, the window manager's buttons and icon, and some margin (an estimate; title bars differ).
 int TitleBarWidth(const QWidget* window, const QString& title);
+// Sets the tooltip of o (an action or a widget), or the title of w, to caption without its markers
+// and keeps the rules from cleaning that text a second time ("&&" stays "&"). While the rules are
+// installed, a title follows them in full (a dialog's empty title is the program's, its width fits).
+void SetPlainToolTip(QObject* o, const QString& caption);
+void SetPlainTitle(QWidget* w, const QString& caption);
 // Applies the rules to w now (its title, its tooltips, its children's, a dialog's width).
 void Apply(QWidget* w);
 

@@ -102,8 +102,8 @@ TEST_F(FreqBoxTest, DoubleClickOnNextCommitsOnceAfter200ms)
     QTest::mouseClick(dlg->Command_Next, Qt::LeftButton);
     QTest::mouseClick(dlg->Command_Next, Qt::LeftButton);
     EXPECT_TRUE(main.rows.isEmpty()) << "nothing before the timer";
-    QTRY_COMPARE(main.rows.size(), 1);
-    EXPECT_GE(clock.elapsed(), 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !main.rows.isEmpty(); }, 30000));
+    EXPECT_GE(clock.elapsed(), 190); // a coarse timer may fire 5 % early
     QTest::qWait(300);
     EXPECT_EQ(main.rows, (QList<std::pair<int, int>>{{0, 1}}));
     EXPECT_EQ(gGridRow[ListKind::Channel], 2);
@@ -118,8 +118,8 @@ TEST_F(FreqBoxTest, DoubleClickOnOkClosesOnce)
     QTest::mouseClick(dlg->CommandOK, Qt::LeftButton);
     QTest::mouseClick(dlg->CommandOK, Qt::LeftButton);
     EXPECT_EQ(accepted.count(), 0);
-    QTRY_COMPARE(accepted.count(), 1);
-    EXPECT_GE(clock.elapsed(), 200);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return accepted.count() > 0; }, 30000));
+    EXPECT_GE(clock.elapsed(), 190); // a coarse timer may fire 5 % early
     QTest::qWait(300);
     EXPECT_EQ(accepted.count(), 1);
 }
@@ -129,7 +129,7 @@ TEST_F(FreqBoxTest, CommitWithoutAFocusChangeRunsTheBoxRule)
     type(dlg->Text1[0], QStringLiteral("438.5"));
     dlg->CommandOK->click();  // a click in code leaves the focus in the box
     ASSERT_TRUE(dlg->Text1[0]->hasFocus());
-    QTRY_VERIFY(!dlg->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->isVisible(); }, 30000));
     EXPECT_EQ(channel(1).RX_Fre, 438.5);
 }
 
@@ -137,7 +137,7 @@ TEST_F(FreqBoxTest, NextByItsMnemonicStoresTheTypedFrequency)
 {
     type(dlg->Text1[0], QStringLiteral("438.5"));
     QTest::keyClick(dlg.get(), Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(gGridRow[ListKind::Channel], 2);
+    ASSERT_TRUE(QTest::qWaitFor([] { return gGridRow[ListKind::Channel] == 2; }, 30000));
     EXPECT_EQ(channel(1).RX_Fre, 438.5);
 }
 
@@ -193,6 +193,6 @@ TEST_F(FreqBoxTest, ContactButtonWithCancelInThePicker)
     EXPECT_EQ(dlg->Command_Contact->text(), caption);
     const int32_t before = channel(1).Call_ID;
     dlg->CommandOK->click();
-    QTRY_VERIFY(!dlg->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->isVisible(); }, 30000));
     EXPECT_EQ(channel(1).Call_ID, before);
 }

@@ -236,7 +236,7 @@ TEST_F(GroupListEditor, ErrorDialogClosesItselfWithoutSaving)
     dlg.show();
     EXPECT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages().value(0).startsWith("Show Contact List Error:100\r\n"));
-    QTRY_VERIFY_WITH_TIMEOUT(!dlg.isVisible(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg.isVisible(); }, 30000));
     EXPECT_EQ(dlg.result(), QDialog::Rejected);
     EXPECT_EQ(gGCallList[0], before);
 }
