@@ -81,13 +81,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     tree_->setHeaderHidden(true);
     tree_->setMinimumWidth(TwipsToPx(30)); // the split may go down to 30 twips
     // itemClicked fires on every click, also on the current item (its grid is redrawn again).
-    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-        try {
-            tvTreeView_NodeClick(item);
-        } catch (...) {
-            qWarning("tree command failed");
-        }
-    });
+    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) { runNodeClick(item); });
     stack_ = new QStackedWidget;
     stack_->setObjectName(QStringLiteral("GridStack"));
     buildGrids();
@@ -686,11 +680,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::KeyPress && watched == tree_) {
         const auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
-            try {
-                tvTreeView_NodeClick(tree_->currentItem());
-            } catch (...) {
-                qWarning("tree command failed");
-            }
+            runNodeClick(tree_->currentItem());
             return true;
         }
     }
@@ -782,6 +772,16 @@ bool frmMain::ShowDialog(const QString& name)
     if (ran)
         Form_Activate();
     return ran;
+}
+
+void frmMain::runNodeClick(QTreeWidgetItem* node)
+{
+    // A failing command must not take the window down from inside Qt's event handling.
+    try {
+        tvTreeView_NodeClick(node);
+    } catch (...) {
+        qWarning("tree command failed");
+    }
 }
 
 void frmMain::tvTreeView_NodeClick(QTreeWidgetItem* node)

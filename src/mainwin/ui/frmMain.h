@@ -165,6 +165,8 @@ private:
     void moveZone(int dir);
     void redrawRow(int kind, int row);
     int TreeNodeWidth(const QTreeWidgetItem* item) const;
+    // The tree's click (mouse or Enter) on node.
+    void runNodeClick(QTreeWidgetItem* node);
 
     std::array<ListGridModel*, 20> models_{};
     std::array<ListGridView*, 20> views_{};
