@@ -727,7 +727,7 @@ void Frm5Tone_Logic::EditorEnter(Control editor)
 
 void Frm5Tone_Logic::Text2_LostFocus()
 {
-    if (Text2.text.size() != kOwnIdChars) {
+    if (!OwnIdComplete()) {
         platform::msgBox(Tone5Text::IdLengthMessage());
         FocusRequest = Control::Text2;
         return;
@@ -835,7 +835,7 @@ void Frm5Tone_Logic::PrepareSpecialCall(int16_t target)
 
 bool Frm5Tone_Logic::CommandOK_Click()
 {
-    if (Text2.text.size() != kOwnIdChars) {
+    if (!OwnIdComplete()) {
         platform::msgBox(Tone5Text::IdLengthMessage());
         FocusRequest = Control::Text2;
         return false;

@@ -139,6 +139,8 @@ public:
     // The own-ID box lost the focus: a five-digit own ID is taken and the codes follow it; a
     // shorter one gives MSG 900C and the focus back.
     void Text2_LostFocus();
+    // The own-ID box holds the five digits that let the focus leave it and OK store.
+    bool OwnIdComplete() const { return Text2.text.size() == kOwnIdChars; }
     // A PTT-ID box lost the focus: its code with the repeat tones as it will be stored.
     void Text4_LostFocus(int k);
     // Key filter of a box: the code it takes for a typed code, 0 to drop it (Enter not included).

@@ -8,6 +8,11 @@
 //   CellEditor::Show(box);
 //   ... commit box->text() into the cell and the record ...
 //   CellEditor::Hide(box);
+//
+// Grids whose cells open by a double click open them from the keyboard too (OpenByKeys), and their
+// editors close by Enter (stored) or Esc (dropped) (CloseByKeys).
+#include <functional>
+
 class QAbstractItemView;
 class QWidget;
 
@@ -23,5 +28,14 @@ bool Place(QAbstractItemView* grid, int row, int col, QWidget* editor, Fit fit);
 void Show(QWidget* editor);
 // Hides editor (the focus goes on to the grid when editor had it).
 void Hide(QWidget* editor);
+
+// Enter (either key), F2 or Space on grid with the focus opens its current cell, as a double click
+// does: open(row, col) gets the model's row and column. A held key opens once.
+void OpenByKeys(QAbstractItemView* grid, std::function<void(int row, int col)> open);
+// Keys of an editor laid over a cell of grid. Enter (either key): the grid takes the focus back,
+// then store() stores the edit and closes the editor; with no store Enter is left to the editor
+// (a button presses itself). Esc: drop() forgets the edit, then the grid takes the focus back. An
+// open drop-down list keeps its own keys (Enter chooses, Esc closes the list).
+void CloseByKeys(QWidget* editor, QAbstractItemView* grid, std::function<void()> store, std::function<void()> drop);
 
 } // namespace CellEditor

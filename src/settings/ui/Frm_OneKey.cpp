@@ -37,6 +37,12 @@ QComboBox* makeCombo(QWidget* parent, const char* name)
     return c;
 }
 
+// The grid whose viewport carries a cell editor.
+QAbstractItemView* gridOf(QWidget* editor)
+{
+    return qobject_cast<QAbstractItemView*>(editor->parentWidget()->parentWidget());
+}
+
 } // namespace
 
 Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent)
@@ -55,6 +61,7 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent)
         MSFlexGrid1[static_cast<std::size_t>(g)] = grid;
         connect(grid, &QTableWidget::cellDoubleClicked, this,
                 [this, g](int row, int col) { MSFlexGrid1_DblClick(g, row + 1, col + 1); });
+        CellEditor::OpenByKeys(grid, [this, g](int row, int col) { MSFlexGrid1_DblClick(g, row + 1, col + 1); });
     }
     SSTab1->tabBar()->installEventFilter(this);
     // Another tab takes the pending edit along, also when the tab bar does not take the focus.
@@ -83,7 +90,6 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent)
     TextBoxFilter::Options text;
     text.keyHook = [](int key) { return key > 127 ? 0 : key; };  // ASCII only
     text.blockClipboard = true;
-    text.enterToTab = true;
     text.maxBytes = Logic::kStatusTextBytes;
     TextBoxFilter::Install(Text1, text);
     connect(Text1, &QLineEdit::textChanged, this, [this] {
@@ -91,6 +97,15 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent)
             logic_.setEditorText(Text1->text());  // the filter may have cut it meanwhile
     });
     connect(Command_Contact, &QPushButton::clicked, this, [this] { Command_Contact_Click(); });
+    // Enter stores through the grid's focus; Esc closes without storing. Installed after the text
+    // box's filter, so the status text box's Enter comes here first. The contact button takes
+    // Enter as a press.
+    const auto drop = [this] { logic_.HideEditors(); };
+    const auto store = [this] { CommitEdit(); };
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboKind, ComboTarget, Text1, ComboAttr, ComboQuickCall,
+                                                      Combo2, ComboContent})
+        CellEditor::CloseByKeys(w, gridOf(w), store, drop);
+    CellEditor::CloseByKeys(Command_Contact, gridOf(Command_Contact), nullptr, drop);
 
     QWidget* buttons = ModPubFun::AddOkCancelButtons(this, CommandOK, CommandCANCEL);
     CommandOK->installEventFilter(this);
@@ -306,6 +321,9 @@ void Frm_OneKey::Command_Contact_Click()
 {
     if (!logic_.PickContact())
         return;  // no pick: the button stays open
+    // Back to the key's cell, not to whatever follows the hidden button.
+    if (Command_Contact->hasFocus())
+        MSFlexGrid1[Logic::KeyGrid]->setFocus(Qt::OtherFocusReason);
     HideEditors();
     ShowGrids();
 }

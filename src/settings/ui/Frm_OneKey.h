@@ -1,8 +1,9 @@
 #pragma once
 // The one-touch dialog: quick calls, status messages and key assignments, each in a grid on its
-// own tab. A double click lays an editor over the cell; the value is stored when the focus
-// reaches a grid, the tabs, OK or Cancel, and on OK. The logic holds the working copy and every
-// rule (settings/Frm_OneKey_Logic.h); this window mirrors it.
+// own tab. A double click, or Enter, F2 or Space on the cell, lays an editor over the cell; the
+// value is stored when the focus reaches a grid (Enter in the editor gives it back), the tabs, OK
+// or Cancel, and on OK. Esc in the editor closes it without storing. The logic holds the working
+// copy and every rule (settings/Frm_OneKey_Logic.h); this window mirrors it.
 #include "settings/Frm_OneKey_Logic.h"
 
 #include <QDialog>

@@ -2,6 +2,7 @@
 
 #include "core/MainWindowService.h"
 #include "core/ModPubFun.h"
+#include "core/ui/CellEditor.h"
 #include "core/ui/TextBoxFilter.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "platform/Prompt.h"
@@ -170,10 +171,18 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent)
     TextBoxFilter::Install(Text3, name);
     name.maxBytes = Frm2Tone_Logic::kDecodeNameMax;
     TextBoxFilter::Install(Text4, name);
-    // Enter in the floating editors (installed after the box filters, so seen first).
-    for (QWidget* w : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text3), static_cast<QWidget*>(Text2[2]),
-                       static_cast<QWidget*>(Text2[3]), static_cast<QWidget*>(Combo2[1]), static_cast<QWidget*>(Text4)})
-        w->installEventFilter(this);
+    // Enter in the floating editors (installed after the box filters, so seen first). A decode
+    // editor stores by Enter and drops its edit by Esc, back on the list either way.
+    Text1->installEventFilter(this);
+    Text3->installEventFilter(this);
+    const auto dropDecode = [this] {
+        logic.decVisible = 0;
+        MSHFlexGrid2->setFocus(Qt::OtherFocusReason);  // before the editor hides: the focus stays here
+        ShowState();
+    };
+    for (QWidget* w : {static_cast<QWidget*>(Text2[2]), static_cast<QWidget*>(Text2[3]),
+                       static_cast<QWidget*>(Combo2[1]), static_cast<QWidget*>(Text4)})
+        CellEditor::CloseByKeys(w, MSHFlexGrid2, [this] { CommitDecode(); }, dropDecode);
     MSHFlexGrid2->installEventFilter(this);
     SSTab1->tabBar()->installEventFilter(this);
     TextBoxFilter::SkipLosingFocusRules(CommandCANCEL);
@@ -233,9 +242,10 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent)
             logic.EncodeScrolled(MSHFlexGrid1->currentRow() + 1, MSHFlexGrid1->currentColumn());
             ShowState();
         });
-    // Decode list: a click commits, a double-click (or Enter) opens.
+    // Decode list: a click commits, a double-click (or Enter, F2, Space) opens.
     connect(MSHFlexGrid2, &QTableWidget::cellClicked, this, [this] { CommitDecode(); });
     connect(MSHFlexGrid2, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { OpenDecode(r + 1, c); });
+    CellEditor::OpenByKeys(MSHFlexGrid2, [this](int r, int c) { OpenDecode(r + 1, c); });
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] {
         CommitDecode();
         LayoutGrids();
@@ -369,15 +379,9 @@ bool Frm2Tone::eventFilter(QObject* watched, QEvent* event)
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return QDialog::eventFilter(watched, event);
-    if (watched == Text1 || watched == Text3) {
-        EncodeEnterKey();
-    } else if (watched == MSHFlexGrid2) {
-        OpenDecode(MSHFlexGrid2->currentRow() + 1, MSHFlexGrid2->currentColumn());
-    } else {
-        // Decode editors: back to the list, which commits; the current cell stays.
-        MSHFlexGrid2->setFocus();
-        CommitDecode();
-    }
+    if (watched != Text1 && watched != Text3)
+        return QDialog::eventFilter(watched, event);
+    EncodeEnterKey();
     return true;
 }
 

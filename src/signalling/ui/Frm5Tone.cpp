@@ -7,6 +7,7 @@
 
 #include "core/ui/ModRidTextMenu.h"
 #include "core/ui/TextBoxFilter.h"
+#include "core/ui/WindowRules.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "platform/Prompt.h"
 
@@ -114,6 +115,11 @@ Frm5Tone::Frm5Tone(QWidget* parent) : QDialog(parent)
         MSHFlexGrid1->setHorizontalHeaderItem(c, h);
     }
     ShowState();
+    // An own ID the box would not let go of (a new codeplug has none): the window opens on the
+    // control after the box, so the user can look round first. Leaving the box and OK still
+    // ask for the five digits.
+    if (!logic_.OwnIdComplete())
+        WindowRules::FocusFirstBox(this, Text2->nextInFocusChain());
 }
 
 void Frm5Tone::buildControls()
