@@ -11,10 +11,12 @@
 
 #include "FixtureLanguage.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
@@ -203,6 +205,61 @@ TEST(SettingsToolkitCellEditor, EditorsFollowTheCellTheyOpen)
     EXPECT_EQ(combo->width(), cell2.width());
     EXPECT_EQ(combo->height(), combo->sizeHint().height());
     EXPECT_FALSE(CellEditor::Place(&grid, 6, 0, box, CellEditor::Fit::WholeCell));
+}
+
+// The keys of a grid whose cells open by a double click: Enter, F2 and Space open the current cell
+// (a held key once, with Ctrl nothing, passed up from an open editor nothing); Enter in the editor
+// hands the focus back before it stores, Esc drops before the grid has the focus again; with no
+// store Enter stays the editor's.
+TEST(SettingsToolkitCellEditor, KeysOpenACellAndCloseItsEditor)
+{
+    QTableWidget grid(6, 4);
+    grid.resize(400, 300);
+    auto* box = new QLineEdit(&grid);
+    box->hide();
+    auto* button = new QPushButton(&grid);
+    button->hide();
+    ASSERT_TRUE(ShowAndActivate(grid));
+    QList<QPoint> opened;
+    CellEditor::OpenByKeys(&grid, [&](int row, int col) { opened << QPoint(col, row); });
+    QStringList seen;  // what ran, and whether the grid had the focus then
+    const auto note = [&](const char* what) { seen << QString::fromLatin1(what) + (grid.hasFocus() ? "@grid" : ""); };
+    CellEditor::CloseByKeys(box, &grid, [&] { note("store"); }, [&] { note("drop"); });
+    CellEditor::CloseByKeys(button, &grid, nullptr, [&] { note("drop"); });
+    int presses = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++presses; });
+
+    grid.setFocus();
+    grid.setCurrentCell(2, 1);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    QTest::keyClick(&grid, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(&grid, Qt::Key_F2);
+    QTest::keyClick(&grid, Qt::Key_Space);
+    QTest::keyClick(&grid, Qt::Key_Return, Qt::ControlModifier);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&grid, &held);
+    EXPECT_EQ(opened, QList<QPoint>(4, QPoint(1, 2)));
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        CellEditor::Place(&grid, 2, 1, box, CellEditor::Fit::WholeCell);
+        CellEditor::Show(box);
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_F2);  // passes up to the grid, which opens nothing
+        QTest::keyClick(box, key);
+        EXPECT_TRUE(grid.hasFocus());
+    }
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("store@grid"), QStringLiteral("drop")}));
+
+    CellEditor::Place(&grid, 3, 1, button, CellEditor::Fit::WholeCell);
+    CellEditor::Show(button);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(presses, 1);
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_TRUE(button->hasFocus()) << "Enter is the button's";
+    QTest::keyClick(button, Qt::Key_Escape);
+    EXPECT_TRUE(grid.hasFocus());
+    EXPECT_EQ(seen.size(), 3);
+    EXPECT_EQ(opened.size(), 4) << "keys of an open editor never reopen its cell";
 }
 
 TEST(SettingsToolkitLabelColumns, LabelsEndSevenPixelsLeftOfTheirControls)

@@ -1,6 +1,7 @@
 // The real one-touch dialog, offscreen: which double-clicks open an editor, when a pending edit is
 // stored (another cell, another tab, OK by mouse or by its key), Cancel, the contact button, the
-// launcher, the keyboard alone, and PNG grabs of the three tabs.
+// launcher, the keyboard alone (cells opened by Enter, F2 or Space; Esc in an editor), and PNG
+// grabs of the three tabs.
 #include "KeyboardWalk.h"
 #include "support/OneTouchFixture.h"
 
@@ -22,6 +23,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -74,6 +76,14 @@ protected:
         QTest::mouseClick(grid(g)->viewport(), Qt::LeftButton, {}, cellCentre(g, row, col));
     }
     QString shown(int g, int row, int col) const { return grid(g)->item(row - 1, col - 1)->text(); }
+    // The keyboard on a cell: grid g's tab shown, the grid with the focus, (row, col) its current
+    // cell, reached by the arrow keys.
+    bool keysAt(int g, int row, int col)
+    {
+        dlg->SSTab1->setCurrentIndex(g);
+        grid(g)->setFocus(Qt::TabFocusReason);
+        return KeyboardWalk::ArrowTo(grid(g), row - 1, col - 1);
+    }
     // Opens the kind editor of quick call 1 and chooses two-tone there.
     void chooseTwoTone()
     {
@@ -219,6 +229,121 @@ TEST_F(OneTouchDialog, KeysAloneLeaveEveryGridAndTheWindow)
     EXPECT_EQ(dlg->result(), QDialog::Rejected);
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(gOneTouch, before);
+}
+
+// Enter, the keypad's Enter, F2 and Space on a cell open the editor a double click opens, over the
+// cell and with the focus; on a cell a double click leaves shut they open nothing either.
+TEST_F(OneTouchDialog, EnterF2AndSpaceOpenWhatADoubleClickOpens)
+{
+    using namespace KeyboardWalk;
+    WindowRules::Install();
+    struct Case
+    {
+        int g, row, col;
+        QWidget* editor;  // nullptr: the cell opens nothing
+    };
+    const Case cases[] = {{0, 1, 1, dlg->ComboKind},    {0, 1, 2, dlg->ComboTarget},    {0, 2, 2, nullptr},
+                          {1, 2, 1, dlg->Text1},        {2, 1, 3, dlg->ComboAttr},      {2, 1, 4, nullptr},
+                          {2, 2, 4, dlg->ComboQuickCall}, {2, 3, 4, dlg->Command_Contact}, {2, 3, 5, dlg->Combo2}};
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_F2, Qt::NoModifier},     {Qt::Key_Space, Qt::NoModifier}};
+    const OneTouchRec before = dlg->logic().edit();
+    for (const Case& c : cases)
+        for (const auto& [key, modifiers] : keys) {
+            SCOPED_TRACE(testing::Message() << c.g << "," << c.row << "," << c.col << " key " << key);
+            ASSERT_TRUE(keysAt(c.g, c.row, c.col));
+            Press(key, modifiers);
+            EXPECT_EQ(dlg->editorWidget(), c.editor);
+            EXPECT_TRUE(dlg->isVisible());
+            if (!c.editor) {
+                EXPECT_EQ(Focus(), grid(c.g));
+                continue;
+            }
+            EXPECT_EQ(Focus(), c.editor);
+            EXPECT_EQ(c.editor->geometry(), grid(c.g)->visualRect(grid(c.g)->model()->index(c.row - 1, c.col - 1)));
+            Press(Qt::Key_Escape);
+            EXPECT_FALSE(c.editor->isVisible());
+            EXPECT_EQ(Focus(), grid(c.g));
+        }
+    EXPECT_EQ(dlg->logic().edit(), before);
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+// Esc in an editor closes it and stores nothing, also when the focus later leaves the grid; a
+// second Esc closes the window as Cancel.
+TEST_F(OneTouchDialog, EscInAnEditorStoresNothing)
+{
+    using namespace KeyboardWalk;
+    WindowRules::Install();
+    int picks = 0;
+    ContactPicker::function() = [&](bool, const QString&, int32_t) {
+        ++picks;
+        return ContactPicker::Result{true, QStringLiteral("Twin A"), 500};
+    };
+    struct Case
+    {
+        int g, row, col;
+        QWidget* editor;
+        std::function<void()> change;  // what the user changes before Esc
+    };
+    const auto down = [] { Press(Qt::Key_Down); };
+    const Case cases[] = {
+        {0, 1, 1, dlg->ComboKind, down},
+        {0, 1, 2, dlg->ComboTarget, [] { Press(Qt::Key_Up); }},  // from DTMF 4 to DTMF 1
+        {1, 1, 1, dlg->Text1, [] { QTest::keyClicks(Focus(), QStringLiteral("Gone")); }},
+        {1, 2, 1, dlg->Text1, [] { QTest::keyClicks(Focus(), QStringLiteral("Typed")); }},
+        {2, 1, 3, dlg->ComboAttr, down},
+        {2, 2, 4, dlg->ComboQuickCall, [] { Press(Qt::Key_Up); }},
+        {2, 3, 4, dlg->Command_Contact, [] {}},
+        {2, 3, 5, dlg->Combo2, down},
+    };
+    const OneTouchRec before = dlg->logic().edit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.g << "," << c.row << "," << c.col);
+        const QString cell = shown(c.g, c.row, c.col);
+        ASSERT_TRUE(keysAt(c.g, c.row, c.col));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(Focus(), c.editor);
+        c.change();
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(dlg->editorWidget(), nullptr);
+        EXPECT_FALSE(c.editor->isVisible());
+        EXPECT_EQ(Focus(), grid(c.g));
+        EXPECT_EQ(shown(c.g, c.row, c.col), cell);
+        Press(Qt::Key_Tab);  // the focus reaching OK stores a pending edit: there is none
+        EXPECT_EQ(Focus(), dlg->CommandOK);
+        EXPECT_EQ(dlg->logic().edit(), before);
+    }
+    EXPECT_EQ(picks, 0);
+    EXPECT_TRUE(dlg->isVisible());
+    grid(2)->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_Escape);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), QDialog::Rejected);
+}
+
+// The contact button over a cell takes Enter as a press; a pick stores the contact and gives the
+// focus back to the key's cell.
+TEST_F(OneTouchDialog, ContactButtonByEnterPicksAndReturnsToTheCell)
+{
+    using namespace KeyboardWalk;
+    WindowRules::Install();
+    int picks = 0;
+    ContactPicker::function() = [&](bool, const QString&, int32_t) {
+        ++picks;
+        return ContactPicker::Result{true, QStringLiteral("Twin B"), 500};
+    };
+    ASSERT_TRUE(keysAt(2, 3, 4));
+    Press(Qt::Key_F2);
+    ASSERT_EQ(Focus(), dlg->Command_Contact);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(dlg->logic().edit().OneKeys[2].CallList, 5) << "the first contact with call ID 500";
+    EXPECT_EQ(dlg->editorWidget(), nullptr);
+    EXPECT_EQ(Focus(), grid(2));
+    EXPECT_EQ(grid(2)->currentRow(), 2);
+    EXPECT_EQ(grid(2)->currentColumn(), 3);
 }
 
 TEST_F(OneTouchDialog, ContactButtonPicksThroughThePicker)

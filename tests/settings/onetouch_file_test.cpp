@@ -1,7 +1,8 @@
 // The one-touch dialog against the codeplug file: Cancel then save gives the same bytes, OK
-// without edits changes only the tidied key fields, and a key switched from a quick call to a
-// contact is saved without a target.
+// without edits changes only the tidied key fields, a key switched from a quick call to a
+// contact is saved without a target, and edits made with keys alone are saved.
 #include "../codeplug/CodeplugFileFixture.h"
+#include "KeyboardWalk.h"
 #include "support/OneTouchFixture.h"
 
 #include "codeplug/ModInitData.h"
@@ -10,10 +11,14 @@
 #include "platform/Prompt.h"
 #include "settings/ui/Frm_OneKey.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -113,6 +118,72 @@ TEST_F(OneTouchFile, KeySwitchedFromQuickCallToContactIsSavedWithoutATarget)
     });
     EXPECT_EQ(gOneTouch.OneKeys[3].CallAttr, 2);
     EXPECT_EQ(gOneTouch.OneKeys[3].CallList, 0) << "quick call 2 is not contact 2";
+}
+
+// From the keyboard alone: into a grid, arrows to a cell, Enter, choose or type, Enter; another tab
+// by Shift+Tab to the tabs and the arrow keys; OK by Tab and Enter. The saved file holds a quick
+// call, a status message and a key's target changed that way, and an edit left by Esc is not in it.
+TEST_F(OneTouchFile, KeysAloneChangeACallAMessageAndAKeyAndTheFileHoldsThem)
+{
+    using namespace KeyboardWalk;
+    WindowRules::Install();
+    roundTrip("keys.rdt", [](Frm_OneKey& dlg) {
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        QTabBar* tabs = dlg.SSTab1->tabBar();
+        const auto toTab = [&](int g) {
+            ASSERT_TRUE(TabTo(tabs, 8, nullptr, true));
+            while (dlg.SSTab1->currentIndex() != g)
+                Press(dlg.SSTab1->currentIndex() < g ? Qt::Key_Right : Qt::Key_Left);
+            ASSERT_TRUE(TabTo(dlg.MSFlexGrid1[static_cast<std::size_t>(g)], 8));
+        };
+        const auto enterAt = [&](int g, int row, int col, QWidget* editor) {
+            ASSERT_TRUE(ArrowTo(dlg.MSFlexGrid1[static_cast<std::size_t>(g)], row - 1, col - 1));
+            Press(Qt::Key_Return);
+            ASSERT_EQ(Focus(), editor) << Name(Focus()).toStdString();
+        };
+
+        // Quick call 1: off -> DTMF, then its target, DTMF code 2.
+        ASSERT_TRUE(TabTo(dlg.MSFlexGrid1[0], 8));
+        enterAt(0, 1, 1, dlg.ComboKind);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Focus(), dlg.MSFlexGrid1[0]);
+        enterAt(0, 1, 2, dlg.ComboTarget);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+
+        // Status message 1 typed; status message 4 retyped, then dropped by Esc.
+        toTab(1);
+        enterAt(1, 1, 1, dlg.Text1);
+        QTest::keyClicks(Focus(), QStringLiteral("Back soon"));
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Focus(), dlg.MSFlexGrid1[1]);
+        enterAt(1, 4, 1, dlg.Text1);
+        QTest::keyClicks(Focus(), QStringLiteral(" late"));
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(Focus(), dlg.MSFlexGrid1[1]);
+
+        // Key 4: its target from quick call 2 to quick call 1 (on now).
+        toTab(2);
+        enterAt(2, 4, 4, dlg.ComboQuickCall);
+        ASSERT_EQ(dlg.ComboQuickCall->currentData().toInt(), 2);
+        Press(Qt::Key_Up);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(Focus(), dlg.MSFlexGrid1[2]);
+
+        Press(Qt::Key_Tab);
+        ASSERT_EQ(Focus(), dlg.CommandOK);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(gOneTouch.QuickCalls[0].Kind, 1);
+    EXPECT_EQ(gOneTouch.QuickCalls[0].Call_ID, 2);
+    EXPECT_EQ(gOneTouch.StatusMsgs[0].Valid, 1);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[0].Content.str()), QStringLiteral("Back soon"));
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[3].Content.str()), QStringLiteral("On my way"));
+    EXPECT_EQ(gOneTouch.OneKeys[3].CallAttr, 1);
+    EXPECT_EQ(gOneTouch.OneKeys[3].CallList, 1);
 }
 
 } // namespace

@@ -40,6 +40,23 @@ inline bool InGrid(const QWidget* w, const QWidget* grid)
     return w && (w == grid || grid->isAncestorOf(w));
 }
 
+// Presses the arrow keys until the current cell of grid (which has the focus) is (row, col) of its
+// model, at most maxPresses times; hidden columns are stepped over as the view does. True when there.
+inline bool ArrowTo(const QAbstractItemView* grid, int row, int col, int maxPresses = 200)
+{
+    for (int i = 0; i < maxPresses; ++i) {
+        const QModelIndex at = grid->currentIndex();
+        if (at.isValid() && at.row() == row && at.column() == col)
+            return true;
+        if (!at.isValid() || at.row() != row)
+            Press(!at.isValid() || at.row() < row ? Qt::Key_Down : Qt::Key_Up);
+        else
+            Press(at.column() < col ? Qt::Key_Right : Qt::Key_Left);
+    }
+    const QModelIndex at = grid->currentIndex();
+    return at.isValid() && at.row() == row && at.column() == col;
+}
+
 // Presses Tab (Shift+Tab when backwards) until target has the focus, at most maxPresses times;
 // path collects where the focus went. True when target was reached.
 inline bool TabTo(const QWidget* target, int maxPresses, QStringList* path = nullptr, bool backwards = false)

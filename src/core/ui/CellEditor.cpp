@@ -34,7 +34,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != grid_ || event->type() != QEvent::KeyPress)
+        // Keys an editor over a cell leaves pass up to the grid too: those open nothing.
+        if (watched != grid_ || event->type() != QEvent::KeyPress || !grid_->hasFocus())
             return false;
         const auto* e = static_cast<QKeyEvent*>(event);
         const bool opens = isEnter(e) || (plain(e) && (e->key() == Qt::Key_F2 || e->key() == Qt::Key_Space));
