@@ -14,7 +14,8 @@ using Enumerator = std::function<QStringList()>;
 // Installs e; nullptr returns to the system's serial-port list.
 void SetEnumerator(Enumerator e);
 
-// Reported ports' paths sorted, then the path of each of extras that is an existing device not listed.
+// Reported ports' paths sorted, then the path of each of extras that is an existing device not
+// listed.
 QStringList ComPortList(const QStringList& extras = {});
 // The list for the dialog and start-up: reported ports plus gCommPortNo when it is an unlisted device.
 QStringList FillComPortList();

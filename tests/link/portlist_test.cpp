@@ -63,7 +63,7 @@ protected:
 TEST_F(PortListTest, ListIsSortedAndTheSavedPortIsSelected)
 {
     // Listed by device path; a port saved by its bare name (as earlier versions did) is the same port.
-    for (const QString saved : {QStringLiteral("ttyUSB1"), QStringLiteral("/dev/ttyUSB1")}) {
+    for (const QString& saved : {QStringLiteral("ttyUSB1"), QStringLiteral("/dev/ttyUSB1")}) {
         gCommPortNo = saved;
         EXPECT_EQ(ModSetComm2::FillComPortList(), (QStringList{"/dev/ttyUSB0", "/dev/ttyUSB1"}));
         EXPECT_EQ(ModSetComm2::GetFirstComPort(), QStringLiteral("/dev/ttyUSB0"));
@@ -151,7 +151,7 @@ TEST_F(PortListTest, StartupReplacesAWindowsPortNumberByTheFirstListedPort)
     ModMain::SettleCommPort();
     EXPECT_EQ(gCommPortNo, QStringLiteral("/dev/ttyUSB0"));
     // A listed port is kept as it was saved, by name or by path.
-    for (const QString saved : {QStringLiteral("ttyUSB1"), QStringLiteral("/dev/ttyUSB1")}) {
+    for (const QString& saved : {QStringLiteral("ttyUSB1"), QStringLiteral("/dev/ttyUSB1")}) {
         gCommPortNo = saved;
         ModMain::SettleCommPort();
         EXPECT_EQ(gCommPortNo, saved);
@@ -206,7 +206,12 @@ TEST_F(PortListTest, TypingWhileTheListRefreshesKeepsTheTypedText)
                  ports.removeAll(QStringLiteral("ttyACM0"));
          },
          true},
-        {"the chosen port goes", [this](int step) { if (step == 0) ports.removeAll(QStringLiteral("ttyUSB1")); }, true},
+        {"the chosen port goes",
+         [this](int step) {
+             if (step == 0)
+                 ports.removeAll(QStringLiteral("ttyUSB1"));
+         },
+         true},
     };
     const QString path = QStringLiteral("/tmp/radio-tty");
     for (const Case& c : cases) {
@@ -246,8 +251,9 @@ TEST_F(PortListTest, TypingWhileTheListRefreshesKeepsTheTypedText)
         EXPECT_EQ(box->cursorPosition(), 0) << c.name;
         EXPECT_FALSE(box->hasSelectedText()) << c.name;
         EXPECT_EQ(box->text(), path) << c.name;
-        if (!c.enterInTheBox)
+        if (!c.enterInTheBox) {
             ASSERT_TRUE(TabTo(dlg.CommandOK, 4)) << c.name;
+        }
         Press(Qt::Key_Return);
         EXPECT_FALSE(dlg.isVisible()) << c.name;
         EXPECT_EQ(dlg.result(), QDialog::Accepted) << c.name;

@@ -218,7 +218,8 @@ TEST_F(RowCommandTest, MenuKeyAndShiftF10OpenThePopUpAsTheRightClickDoes)
     };
     for (int row : {1, 2}) {
         const Shown byMouse = popUp([&] {
-            QTest::mouseClick(v->viewport(), Qt::RightButton, {}, v->visualRect(v->model()->index(row - 1, 1)).center());
+            const QPoint at = v->visualRect(v->model()->index(row - 1, 1)).center();
+            QTest::mouseClick(v->viewport(), Qt::RightButton, {}, at);
         });
         ASSERT_EQ(byMouse.enabled.size(), 4);
         const Shown byMenuKey = popUp([&] { QTest::keyClick(v, Qt::Key_Menu); });
@@ -259,7 +260,8 @@ TEST_F(RowCommandTest, MenuKeyAndShiftF10OpenThePopUpAsTheRightClickDoes)
     QTest::keyClick(zones, Qt::Key_Menu);
     EXPECT_GT(gZoneList[4].Valid, 0);
     EXPECT_EQ(gZoneList[4].ID, 5);
-    EXPECT_TRUE(rowText(w.gridModel(ListKind::Zone), 5).contains("Src")) << rowText(w.gridModel(ListKind::Zone), 5).toStdString();
+    const QString pasted = rowText(w.gridModel(ListKind::Zone), 5);
+    EXPECT_TRUE(pasted.contains("Src")) << pasted.toStdString();
 }
 
 TEST_F(RowCommandTest, CtrlCFillsTheCodeplugClipboardOnly)

@@ -111,8 +111,11 @@ TEST_F(ZoneMoveTest, CtrlUpAndDownDoWhatTheButtonsDo)
     QCoreApplication::processEvents();
     w.SelectGrid(ListKind::Zone);
     ListGridView* v = w.grid(ListKind::Zone);
-    QToolButton* up = qobject_cast<QToolButton*>(w.tbToolBar()->widgetForAction(w.findChild<QAction*>("T_Up")));
-    QToolButton* down = qobject_cast<QToolButton*>(w.tbToolBar()->widgetForAction(w.findChild<QAction*>("T_Down")));
+    const auto button = [&w](const char* key) {
+        return qobject_cast<QToolButton*>(w.tbToolBar()->widgetForAction(w.findChild<QAction*>(key)));
+    };
+    QToolButton* up = button("T_Up");
+    QToolButton* down = button("T_Down");
     ASSERT_TRUE(up && down);
     EXPECT_TRUE(up->toolTip().contains("Ctrl+Up")) << up->toolTip().toStdString();
     EXPECT_TRUE(down->toolTip().contains("Ctrl+Down")) << down->toolTip().toStdString();
@@ -130,7 +133,8 @@ TEST_F(ZoneMoveTest, CtrlUpAndDownDoWhatTheButtonsDo)
         v->setRow(fromRow);
         v->setFocus();
         act();
-        After a{std::make_shared<const CodeplugData>(gCodeplug.work), v->Row(), v->selectionModel()->selectedIndexes(), {}};
+        After a{std::make_shared<const CodeplugData>(gCodeplug.work), v->Row(),
+                v->selectionModel()->selectedIndexes(), {}};
         for (int c = 1; c < w.gridModel(ListKind::Zone)->columnCount(); ++c)
             a.rowText += w.gridModel(ListKind::Zone)->text(a.row, c) + '|';
         return a;

@@ -235,7 +235,8 @@ bool Frm_Opt_Record::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(event);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~Qt::KeypadModifier)) {
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && !(k->modifiers() & ~Qt::KeypadModifier)) {
             if (!k->isAutoRepeat() && MSFlexGrid1->currentIndex().isValid())
                 MSFlexGrid1_DblClick(MSFlexGrid1->currentIndex().row() + 1);
             return true;

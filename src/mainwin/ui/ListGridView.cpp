@@ -75,7 +75,8 @@ void ListGridView::setRow(int row, int col)
 {
     if (!model() || row < 1 || row > model()->rowCount())
         return;
-    int c = std::min(col >= 1 ? col - 1 : std::max(0, currentIndex().column()), std::max(0, model()->columnCount() - 1));
+    int c = std::min(col >= 1 ? col - 1 : std::max(0, currentIndex().column()),
+                     std::max(0, model()->columnCount() - 1));
     // The arrow keys do not move out of a hidden column: the first shown one instead.
     for (int v = 0; isColumnHidden(c) && v < horizontalHeader()->count(); ++v)
         if (const int logical = horizontalHeader()->logicalIndex(v); !isColumnHidden(logical))

@@ -364,7 +364,8 @@ void frmMain::buildGrids()
         connect(view, &ListGridView::menuRequested, this, [this, k, guarded](int row, QPoint pos) {
             guarded([&] { MSFlexGrid1_MouseDown(k, row, pos); });
         });
-        connect(view, &ListGridView::moveKey, this, [this, k, guarded](int dir) { guarded([&] { ZoneOrderKey(k, dir); }); });
+        connect(view, &ListGridView::moveKey, this,
+                [this, k, guarded](int dir) { guarded([&] { ZoneOrderKey(k, dir); }); });
         models_[static_cast<std::size_t>(k)] = model;
         views_[static_cast<std::size_t>(k)] = view;
         stack_->addWidget(view);
