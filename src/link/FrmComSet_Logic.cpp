@@ -4,6 +4,7 @@
 #include "link/ModSetComm2.h"
 #include "platform/Ini.h"
 #include "platform/Paths.h"
+#include "platform/SerialPort.h"
 
 void FrmComSet_Logic::select(const QString& wanted)
 {
@@ -12,7 +13,9 @@ void FrmComSet_Logic::select(const QString& wanted)
         PortID.clear();
         return;
     }
-    current = std::max<int>(0, static_cast<int>(entries.indexOf(wanted)));
+    // A port saved by its bare name is listed by its path.
+    const QString path = wanted.isEmpty() ? wanted : platform::serial::devicePath(wanted);
+    current = std::max<int>(0, static_cast<int>(entries.indexOf(path)));
     PortID = entries.at(current);
 }
 

@@ -7,7 +7,7 @@
 class FrmComSet_Logic
 {
 public:
-    QStringList entries;   // the ports listed
+    QStringList entries;   // the ports listed, by device path
     int current = -1;      // selected entry, -1 for none
     QString PortID;        // the port the dialog shows ("" for none)
 

@@ -3,6 +3,7 @@
 #include "core/ModMain.h"
 #include "core/StartupHooks.h"
 #include "link/Mod_basComm.h"
+#include "platform/SerialPort.h"
 
 #include <QSerialPortInfo>
 
@@ -15,19 +16,22 @@ ModSetComm2::Enumerator gEnumerator;
 
 QStringList systemPorts()
 {
-    QStringList names;
+    QStringList paths;
     const auto ports = QSerialPortInfo::availablePorts();
     for (const auto& p : ports)
-        names.append(p.portName());
-    return names;
+        paths.append(p.systemLocation());
+    return paths;
 }
 
 QStringList reportedPorts()
 {
-    QStringList names = gEnumerator ? gEnumerator() : systemPorts();
-    std::sort(names.begin(), names.end());
-    names.removeDuplicates();
-    return names;
+    QStringList paths;
+    for (const QString& port : gEnumerator ? gEnumerator() : systemPorts())
+        if (!port.isEmpty())
+            paths.append(platform::serial::devicePath(port));
+    std::sort(paths.begin(), paths.end());
+    paths.removeDuplicates();
+    return paths;
 }
 
 } // namespace
@@ -50,9 +54,13 @@ bool IsExistingDevice(const QString& path)
 QStringList ComPortList(const QStringList& extras)
 {
     QStringList list = reportedPorts();
-    for (const QString& e : extras)
-        if (!e.isEmpty() && !list.contains(e) && IsExistingDevice(e))
-            list.append(e);
+    for (const QString& e : extras) {
+        if (e.isEmpty())
+            continue;
+        const QString path = platform::serial::devicePath(e);
+        if (!list.contains(path) && IsExistingDevice(path))
+            list.append(path);
+    }
     return list;
 }
 
@@ -63,7 +71,10 @@ QStringList FillComPortList()
 
 bool IsComPortPresent(const QString& port)
 {
-    return !port.isEmpty() && (reportedPorts().contains(port) || IsExistingDevice(port));
+    if (port.isEmpty())
+        return false;
+    const QString path = platform::serial::devicePath(port);
+    return reportedPorts().contains(path) || IsExistingDevice(path);
 }
 
 QString GetFirstComPort()

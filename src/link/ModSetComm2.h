@@ -1,23 +1,25 @@
 #pragma once
-// The list of serial ports the user can choose from: the ports the system reports, sorted by
-// name, plus a saved or typed device path that exists but is not reported (pseudo-terminals
-// never are). Ports are named by device name ("ttyUSB0") or path ("/tmp/radio-tty").
+// The list of serial ports the user can choose from: the ports the system reports, by device
+// path ("/dev/ttyUSB0") and sorted, plus a saved or typed device path that exists but is not
+// reported (pseudo-terminals never are). A port saved by its bare name ("ttyUSB0", as earlier
+// versions stored it) is the device of that name in /dev.
 #include <QString>
 #include <QStringList>
 #include <functional>
 
 namespace ModSetComm2 {
 
-// Names of the ports the system reports; replaceable in tests.
+// The ports the system reports, by name or path; replaceable in tests.
 using Enumerator = std::function<QStringList()>;
 // Installs e; nullptr returns to the system's serial-port list.
 void SetEnumerator(Enumerator e);
 
-// Reported ports sorted by name, then each of extras that is an existing device not listed.
+// Reported ports' paths sorted, then the path of each of extras that is an existing device not
+// listed.
 QStringList ComPortList(const QStringList& extras = {});
 // The list for the dialog and start-up: reported ports plus gCommPortNo when it is an unlisted device.
 QStringList FillComPortList();
-// True when port is reported, or is the absolute path of an existing device.
+// True when port (a name or a path) is reported, or names an existing device.
 bool IsComPortPresent(const QString& port);
 // First entry of FillComPortList(), "" when there is none.
 QString GetFirstComPort();

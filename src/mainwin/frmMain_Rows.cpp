@@ -84,6 +84,20 @@ bool IsEnterKey(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+bool IsMenuKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const Qt::KeyboardModifiers m = modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier);
+    return (key == Qt::Key_Menu && m == Qt::NoModifier) || (key == Qt::Key_F10 && m == Qt::ShiftModifier);
+}
+
+int ZoneMoveKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    // The keypad's arrows (Num Lock off) carry the keypad flag.
+    if ((modifiers & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) != Qt::ControlModifier)
+        return 0;
+    return key == Qt::Key_Up ? -1 : key == Qt::Key_Down ? 1 : 0;
+}
+
 bool HasRowCommands(int grid)
 {
     return grid != ListKind::RoamZone && grid != ListKind::RoamChannel && grid != ListKind::ZoneBars;

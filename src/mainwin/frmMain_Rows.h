@@ -22,6 +22,11 @@ enum class RowCommand { None, Copy, Cut, Paste, Delete };
 RowCommand KeyCommand(int key, Qt::KeyboardModifiers modifiers);
 // Whether key is Enter (Return or the keypad's Enter).
 bool IsEnterKey(int key);
+// Whether the key opens the row pop-up menu: the Menu key alone, or Shift+F10.
+bool IsMenuKey(int key, Qt::KeyboardModifiers modifiers);
+// The zone order key: -1 for Ctrl+Up, +1 for Ctrl+Down (exactly Ctrl, the keypad flag ignored),
+// 0 for any other key.
+int ZoneMoveKey(int key, Qt::KeyboardModifiers modifiers);
 
 // Whether the list has row commands at all (not the roaming zones, roaming channels, zone bars).
 bool HasRowCommands(int grid);

@@ -22,6 +22,9 @@
 #include "memmap/ModComm.h"
 #include "memmap/ModComm_Option.h"
 #include "platform/Prompt.h"
+#include "core/ui/WindowRules.h"
+#include "FixtureLanguage.h"
+#include "KeyboardWalk.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -189,6 +192,24 @@ TEST_F(password_dialog, ShowsTheMaskedInputAndOkStoresTheCleanedText)
     };
     FrmPassWord::Ask();
     EXPECT_EQ(gPassWordInput, QStringLiteral("ab"));
+}
+
+// The password is all the dialog asks: Enter in its box is OK, from the keyboard alone.
+TEST_F(password_dialog, EnterInTheBoxIsOk)
+{
+    WindowRules::Install();
+    gPassWordInput.clear();
+    prompter.onExec = [](QDialog& d) {
+        auto& f = static_cast<FrmPassWord&>(d);
+        EXPECT_TRUE(ShowAndActivate(f));
+        EXPECT_EQ(KeyboardWalk::Focus(), f.Text1);
+        QTest::keyClicks(KeyboardWalk::Focus(), QStringLiteral("4321"));
+        KeyboardWalk::Press(Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible());
+        return f.result();
+    };
+    FrmPassWord::Ask();
+    EXPECT_EQ(gPassWordInput, QStringLiteral("4321"));
 }
 
 TEST_F(password_dialog, InstalledHookAsksThroughTheDialog)

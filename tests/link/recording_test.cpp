@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using radiosim::Direction;
@@ -649,6 +651,46 @@ TEST(recording, ListWindowShowsTwentyThousandRowsAndViewNeedsASelection)
         EXPECT_EQ(Frm_X_Record::ShowModal(), QDialog::Rejected);
     }
     EXPECT_TRUE(prompter.dialogsRun.isEmpty()) << "the view closes at once";
+}
+
+// Enter on a row of the list opens the view of that row, as the double-click does; on a row
+// without a recording neither does anything.
+TEST(recording, EnterOnARowDoesWhatTheDoubleClickDoes)
+{
+    resetState();
+    for (int i : {0, 2})
+        gRecordList[size_t(i)].Valid = 1, gRecordList[size_t(i)].RecordNo = i + 1;
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scoped(prompter);
+    QList<int32_t> opened;
+    prompter.onExec = [&](QDialog& d) {
+        EXPECT_EQ(d.objectName(), QStringLiteral("Frm_X_Record"));
+        opened << gRecordComm.Selected;
+        return int(QDialog::Rejected);
+    };
+    Frm_Opt_Record w;
+    w.show();
+    QTableView* grid = w.MSFlexGrid1;
+    grid->setFocus();
+    const std::vector<std::pair<const char*, std::function<void(int)>>> ways = {
+        {"double-click",
+         [&](int row) {
+             const QPoint at = grid->visualRect(grid->model()->index(row - 1, 1)).center();
+             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+             QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+         }},
+        {"Enter", [&](int) { QTest::keyClick(grid, Qt::Key_Return); }},
+        {"keypad Enter", [&](int) { QTest::keyClick(grid, Qt::Key_Enter, Qt::KeypadModifier); }},
+    };
+    for (const auto& [name, act] : ways) {
+        opened.clear();
+        for (int row : {3, 2, 1}) {
+            grid->setCurrentIndex(grid->model()->index(row - 1, 2));
+            gRecordComm.Selected = 0;
+            act(row);
+        }
+        EXPECT_EQ(opened, (QList<int32_t>{3, 1})) << name;
+    }
 }
 
 TEST_F(RecordingSession, WindowsReadListViewDataExportAndPlay)

@@ -102,7 +102,8 @@ TEST_F(MainWindowFrame, MenusToolbarAndCaptionAtLoad)
     EXPECT_EQ(keys, QStringList({"|", "TNewFile", "TOpenFile", "TSaveFile", "|", "TCommRead", "TCommPort", "TCommWrite",
                                  "|", "TAbout", "|-", "T_Up-", "T_Down-"}));
     EXPECT_EQ(action(w, "TNewFile")->toolTip(), platform::PlainCaption(ModFunLang::GetLangText(1001))); // "New"
-    EXPECT_EQ(action(w, "T_Up")->toolTip(), "Up");
+    EXPECT_EQ(action(w, "T_Up")->toolTip(), "Up (Ctrl+Up)");
+    EXPECT_EQ(action(w, "T_Down")->toolTip(), "Down (Ctrl+Down)");
     EXPECT_EQ(action(w, "TCommPort")->toolTip(), "Communication Port");
 
     EXPECT_EQ(w.caption(), "T410:T410:UHF{400 - 480 MHz}][File:new.rdt]");

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 using frmMain_Rows::ListEditMenuState;
 using frmMain_Rows::RowCommand;
@@ -107,6 +108,29 @@ TEST(RowKeys, KeyAndModifierMapping)
         EXPECT_EQ(frmMain_Rows::KeyCommand(c.key, c.mods), c.cmd) << c.key << " " << int(c.mods);
     EXPECT_TRUE(frmMain_Rows::IsEnterKey(Qt::Key_Return));
     EXPECT_TRUE(frmMain_Rows::IsEnterKey(Qt::Key_Enter));
+
+    struct OtherKey
+    {
+        int key;
+        Qt::KeyboardModifiers mods;
+        bool menu;
+        int zoneMove;
+    };
+    const OtherKey others[] = {
+        {Qt::Key_Menu, none, true, 0},
+        {Qt::Key_F10, Qt::ShiftModifier, true, 0},
+        {Qt::Key_F10, none, false, 0},
+        {Qt::Key_F10, Qt::ShiftModifier | Qt::ControlModifier, false, 0},
+        {Qt::Key_Up, Qt::ControlModifier, false, -1},
+        {Qt::Key_Down, Qt::ControlModifier | Qt::KeypadModifier, false, 1},
+        {Qt::Key_Up, none, false, 0},
+        {Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier, false, 0},
+        {Qt::Key_Left, Qt::ControlModifier, false, 0},
+    };
+    for (const OtherKey& c : others) {
+        EXPECT_EQ(frmMain_Rows::IsMenuKey(c.key, c.mods), c.menu) << c.key << " " << int(c.mods);
+        EXPECT_EQ(frmMain_Rows::ZoneMoveKey(c.key, c.mods), c.zoneMove) << c.key << " " << int(c.mods);
+    }
 }
 
 TEST_F(RowCommandTest, RedrawRulesAndKeysIgnoreThePopUpStates)
@@ -156,6 +180,88 @@ TEST_F(RowCommandTest, PopUpOnUsedAndUnusedChannelRows)
         EXPECT_EQ(v->Row(), row);
     }
     EXPECT_EQ(states, QList<bool>({true, true, true, true, true, false, true, false}));
+}
+
+// The Menu key and Shift+F10 open the same pop-up as the right button, with the same enabling,
+// at the current row; its items are then chosen with the arrows and Enter.
+TEST_F(RowCommandTest, MenuKeyAndShiftF10OpenThePopUpAsTheRightClickDoes)
+{
+    gChannelList[0].Valid = 1;
+    gChannelList[1].Valid = 0;
+    gClipboardFlags[ListKind::Channel] = -1;
+    frmMain w;
+    w.resize(900, 500);
+    w.show();
+    QCoreApplication::processEvents();
+    ListGridView* v = w.grid(ListKind::Channel);
+    v->setFocus();
+    struct Shown
+    {
+        QList<bool> enabled;
+        int rowAtMenu = 0;
+    };
+    // Runs open, which shows the pop-up, and reads it while it is open.
+    const auto popUp = [&](const std::function<void()>& open) {
+        Shown shown;
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            QMenu* m = w.MnuListEdit();
+            opened = m->isVisible();
+            for (QAction* a : m->actions())
+                shown.enabled << a->isEnabled();
+            shown.rowAtMenu = v->rowAt(v->viewport()->mapFromGlobal(m->pos()).y()) + 1;
+            m->close();
+        });
+        open();
+        EXPECT_TRUE(opened);
+        return shown;
+    };
+    for (int row : {1, 2}) {
+        const Shown byMouse = popUp([&] {
+            const QPoint at = v->visualRect(v->model()->index(row - 1, 1)).center();
+            QTest::mouseClick(v->viewport(), Qt::RightButton, {}, at);
+        });
+        ASSERT_EQ(byMouse.enabled.size(), 4);
+        const Shown byMenuKey = popUp([&] { QTest::keyClick(v, Qt::Key_Menu); });
+        const Shown byShiftF10 = popUp([&] { QTest::keyClick(v, Qt::Key_F10, Qt::ShiftModifier); });
+        EXPECT_EQ(byMenuKey.enabled, byMouse.enabled) << row;
+        EXPECT_EQ(byShiftF10.enabled, byMouse.enabled) << row;
+        EXPECT_EQ(byMenuKey.rowAtMenu, row);
+        EXPECT_EQ(byShiftF10.rowAtMenu, row);
+        EXPECT_EQ(v->Row(), row);
+    }
+
+    // Keys alone: Copy of zone 3 from its pop-up, Paste on the unused zone 5 from its own.
+    gZoneList[2].ID = 3;
+    gZoneList[2].Valid = 1;
+    gZoneList[2].ZoneName = "Src";
+    gZoneList[4].Valid = 0;
+    w.SelectGrid(ListKind::Zone);
+    w.ReShow_GridData(ListKind::Zone);
+    ListGridView* zones = w.grid(ListKind::Zone);
+    zones->setRow(3);
+    zones->setFocus();
+    const auto choose = [&](int downs) {
+        QTimer::singleShot(0, [&w, downs] {
+            QMenu* m = w.MnuListEdit();
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(m, Qt::Key_Down);
+            QTest::keyClick(m, Qt::Key_Return);
+        });
+    };
+    choose(1); // Copy, the first item
+    QTest::keyClick(zones, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_NE(gClipboardFlags[ListKind::Zone], 0);
+    // The redraw left no current cell; the row set lies in a shown column, so the arrows move.
+    QTest::keyClick(zones, Qt::Key_Down);
+    QTest::keyClick(zones, Qt::Key_Down);
+    ASSERT_EQ(zones->Row(), 5);
+    choose(2); // Copy, then Paste (Cut is disabled on an unused zone)
+    QTest::keyClick(zones, Qt::Key_Menu);
+    EXPECT_GT(gZoneList[4].Valid, 0);
+    EXPECT_EQ(gZoneList[4].ID, 5);
+    const QString pasted = rowText(w.gridModel(ListKind::Zone), 5);
+    EXPECT_TRUE(pasted.contains("Src")) << pasted.toStdString();
 }
 
 TEST_F(RowCommandTest, CtrlCFillsTheCodeplugClipboardOnly)

@@ -21,6 +21,8 @@ FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent)
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
+    // No inline completion: a typed path stays as typed, not lengthened to a listed one.
+    Combo1->setCompleter(nullptr);
     Combo1->setMinimumWidth(220);
     CommandOK = new QPushButton(this);
     CommandOK->setObjectName(QStringLiteral("CommandOK"));
@@ -42,10 +44,10 @@ FrmComSet::FrmComSet(QWidget* parent) : QDialog(parent)
     showLogic();
 
     connect(Combo1, &QComboBox::activated, this, [this](int i) {
-        typed_.clear();
+        typed_ = false;
         logic.Choose(i);
     });
-    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { typed_ = t; });
+    connect(Combo1->lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
     connect(CommandOK, &QPushButton::clicked, this, &FrmComSet::onOk);
     connect(CommandCANCEL, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -68,19 +70,46 @@ void FrmComSet::SetFormText()
 
 void FrmComSet::showLogic()
 {
-    const QSignalBlocker block(Combo1);
-    Combo1->clear();
-    Combo1->addItems(logic.entries);
-    Combo1->setCurrentIndex(logic.current); // -1 leaves nothing selected
-    if (logic.current < 0)
-        Combo1->setEditText(QString());
-    if (!typed_.isEmpty())
-        Combo1->setEditText(typed_);
+    // Refilling the list rewrites the box: what the user has there is put back afterwards when
+    // it was typed, or when the box shows the same entry again.
+    QLineEdit* box = Combo1->lineEdit();
+    const QString text = box->text();
+    const int cursor = box->cursorPosition();
+    const int selStart = box->selectionStart();
+    const int selLength = box->selectionLength();
+    {
+        const QSignalBlocker block(Combo1);
+        Combo1->clear();
+        Combo1->addItems(logic.entries);
+        Combo1->setCurrentIndex(logic.current); // -1 leaves nothing selected
+        if (logic.current < 0)
+            Combo1->setEditText(QString());
+    }
+    const QSignalBlocker block(box);
+    if (!typed_ && box->text() != text) {
+        // Another entry shows; a box selected whole (about to be typed over) stays selected whole.
+        if (selLength > 0 && selLength == text.size())
+            box->selectAll();
+        return;
+    }
+    if (box->text() != text)
+        box->setText(text);
+    if (selLength <= 0)
+        box->setCursorPosition(cursor);
+    else if (cursor == selStart) // selected leftwards: the cursor stays at its start
+        box->setSelection(selStart + selLength, -selLength);
+    else
+        box->setSelection(selStart, selLength);
 }
 
 void FrmComSet::ReShowComPortTimer_Timer()
 {
     logic.Refresh();
+    QStringList shown;
+    for (int i = 0; i < Combo1->count(); ++i)
+        shown << Combo1->itemText(i);
+    if (shown == logic.entries && Combo1->currentIndex() == logic.current)
+        return; // nothing new: the box and an open list are left alone
     showLogic();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The port dialog: the ports the system reports (refreshed every 3 seconds while open, so a cable
-// plugged in late shows up); the user may also type a device path.
+// The port dialog: the ports the system reports, by device path (refreshed every 3 seconds while
+// open, so a cable plugged in late shows up); the user may also type a device path, which no
+// refresh touches. Enter in the box presses OK.
 #include "link/FrmComSet_Logic.h"
 
 #include <QDialog>
@@ -19,7 +20,8 @@ public:
 
     // Caption 1401, label 1402, OK and Cancel captions.
     void SetFormText();
-    // The 3-second refresh.
+    // The 3-second refresh: the list follows the system; the box keeps a typed text, its
+    // selection and its cursor.
     void ReShowComPortTimer_Timer();
 
     FrmComSet_Logic logic;
@@ -35,5 +37,5 @@ protected:
 private:
     void showLogic();
     void onOk();
-    QString typed_; // a path the user is typing survives the refresh
+    bool typed_ = false; // the box holds what the user typed, not a chosen entry
 };

@@ -13,6 +13,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -103,6 +104,8 @@ Frm_Opt_Record::Frm_Opt_Record(QWidget* parent) : QDialog(parent)
     connect(Command_PlayMode, &QPushButton::clicked, this, &Frm_Opt_Record::Command_PlayMode_Click);
     connect(Timer_Comm, &QTimer::timeout, this, &Frm_Opt_Record::Timer_Comm_Timer);
     connect(MSFlexGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { MSFlexGrid1_DblClick(i.row() + 1); });
+    // Enter on the current row does what the double-click does (the keyboard's way to a recording).
+    MSFlexGrid1->installEventFilter(this);
 
     model_ = nullptr;
     InitGrid();
@@ -226,6 +229,20 @@ void Frm_Opt_Record::Command_PlayMode_Click()
         return;
     }
     startStep(step);
+}
+
+bool Frm_Opt_Record::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MSFlexGrid1 && event->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (enter && !(k->modifiers() & ~Qt::KeypadModifier)) {
+            if (!k->isAutoRepeat() && MSFlexGrid1->currentIndex().isValid())
+                MSFlexGrid1_DblClick(MSFlexGrid1->currentIndex().row() + 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Frm_Opt_Record::MSFlexGrid1_DblClick(int row)

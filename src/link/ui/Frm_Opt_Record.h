@@ -1,7 +1,8 @@
 #pragma once
 // The recording list window: the radio's recordings in a grid, the list read, and playback on
 // the radio (enter or leave playback mode; a double-click then plays the row's recording).
-// Without playback mode a double-click opens the recording in the view window.
+// Without playback mode a double-click opens the recording in the view window. Enter on a row
+// does what the double-click does.
 #include <QDialog>
 #include <QString>
 
@@ -35,7 +36,7 @@ public:
     // Commands.
     void CommandRead_Click();
     void Command_PlayMode_Click();
-    // Double-click on a grid row (1-based).
+    // Double-click, or Enter, on a grid row (1-based).
     void MSFlexGrid1_DblClick(int row);
     // The 100 ms timer: runs the pending step.
     void Timer_Comm_Timer();
@@ -57,6 +58,9 @@ public:
     // Pending step of the timer and the chosen row (decimal text).
     QString PendingStep;
     QString ChosenRow;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void startStep(const QString& step);

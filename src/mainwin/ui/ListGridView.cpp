@@ -2,6 +2,7 @@
 
 #include "mainwin/ListGridModel.h"
 
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,8 +75,13 @@ void ListGridView::setRow(int row, int col)
 {
     if (!model() || row < 1 || row > model()->rowCount())
         return;
-    const int c = col >= 1 ? col - 1 : std::max(0, currentIndex().column());
-    setCurrentIndex(model()->index(row - 1, std::min(c, std::max(0, model()->columnCount() - 1))));
+    int c = std::min(col >= 1 ? col - 1 : std::max(0, currentIndex().column()),
+                     std::max(0, model()->columnCount() - 1));
+    // The arrow keys do not move out of a hidden column: the first shown one instead.
+    for (int v = 0; isColumnHidden(c) && v < horizontalHeader()->count(); ++v)
+        if (const int logical = horizontalHeader()->logicalIndex(v); !isColumnHidden(logical))
+            c = logical;
+    setCurrentIndex(model()->index(row - 1, c));
 }
 
 void ListGridView::keyPressEvent(QKeyEvent* e)
@@ -83,6 +89,16 @@ void ListGridView::keyPressEvent(QKeyEvent* e)
     if (frmMain_Rows::IsEnterKey(e->key())) {
         e->accept();
         emit enterPressed();
+        return;
+    }
+    if (frmMain_Rows::IsMenuKey(e->key(), e->modifiers())) {
+        e->accept();
+        requestMenuAtCurrentRow();
+        return;
+    }
+    if (const int dir = frmMain_Rows::ZoneMoveKey(e->key(), e->modifiers()); dir != 0) {
+        e->accept(); // the move sets the current row itself; the view must not move it as well
+        emit moveKey(dir);
         return;
     }
     const frmMain_Rows::RowCommand cmd = frmMain_Rows::KeyCommand(e->key(), e->modifiers());
@@ -112,5 +128,27 @@ void ListGridView::mousePressEvent(QMouseEvent* e)
         return; // outside the data rows
     setFocus(Qt::MouseFocusReason);
     setCurrentIndex(i);
-    emit rightClicked(i.row() + 1, e->globalPosition().toPoint());
+    emit menuRequested(i.row() + 1, e->globalPosition().toPoint());
+}
+
+void ListGridView::contextMenuEvent(QContextMenuEvent* e)
+{
+    // The right button has been answered at its press; a platform that turns the Menu key into a
+    // context-menu event ends up here.
+    e->accept();
+    if (e->reason() == QContextMenuEvent::Keyboard)
+        requestMenuAtCurrentRow();
+}
+
+void ListGridView::requestMenuAtCurrentRow()
+{
+    const QModelIndex i = currentIndex();
+    if (!i.isValid())
+        return; // no data row, as a right click on the titles
+    scrollTo(i);
+    QRect cell = visualRect(i);
+    if (cell.isEmpty()) // a hidden column: the row's left end
+        cell = QRect(0, rowViewportPosition(i.row()), 1, rowHeight(i.row()));
+    const QPoint at = cell.intersected(viewport()->rect()).center();
+    emit menuRequested(i.row() + 1, viewport()->mapToGlobal(at));
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A list grid's view: read-only, answering the row keys (Ctrl+C/X/V, Delete, Enter) itself before
-// the table view's own handling (which would copy cell text to the system clipboard), and the
-// right button on a data row.
+// A list grid's view: read-only, answering the row keys (Ctrl+C/X/V, Delete, Enter, the zone
+// order's Ctrl+Up/Down) itself before the table view's own handling (which would copy cell text
+// to the system clipboard or move the current cell), and asking for the row pop-up menu by the
+// right button on a data row, the Menu key or Shift+F10.
 #include "mainwin/frmMain_Rows.h"
 
 #include <QTableView>
@@ -29,15 +30,21 @@ signals:
     void rowKey(frmMain_Rows::RowCommand cmd);
     // Enter on the current row.
     void enterPressed();
-    // Right button on data row (1-based); the row is already current; globalPos of the mouse.
-    void rightClicked(int row, QPoint globalPos);
+    // The row pop-up menu for data row (1-based), already current, at globalPos: the mouse's for
+    // the right button, the current cell's for the keys.
+    void menuRequested(int row, QPoint globalPos);
+    // Ctrl+Up (dir -1) or Ctrl+Down (+1); the current cell stays where it is.
+    void moveKey(int dir);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
     void updateGeometries() override;
 
 private:
     void refreshCorner();
+    // The pop-up menu for the current row, at its current cell (the keyboard's way).
+    void requestMenuAtCurrentRow();
     QLabel* corner_ = nullptr;
 };

@@ -288,8 +288,13 @@ void frmMain::buildToolBar()
     sep(true);
     button("TAbout", "1052", QStyle::SP_MessageBoxInformation, true);
     sep(false);
-    button("T_Up", QStringLiteral("Up"), QStyle::SP_TitleBarShadeButton, false);
-    button("T_Down", QStringLiteral("Down"), QStyle::SP_TitleBarUnshadeButton, false);
+    // The zone grid's Ctrl+Up and Ctrl+Down press these; the tips tell.
+    const auto withKey = [](const char* tip, Qt::Key key) {
+        return QStringLiteral("%1 (%2)").arg(QLatin1String(tip),
+                                             QKeySequence(Qt::CTRL | key).toString(QKeySequence::NativeText));
+    };
+    button("T_Up", withKey("Up", Qt::Key_Up), QStyle::SP_TitleBarShadeButton, false);
+    button("T_Down", withKey("Down", Qt::Key_Down), QStyle::SP_TitleBarUnshadeButton, false);
 }
 
 void frmMain::buildStatusBar()
@@ -356,9 +361,11 @@ void frmMain::buildGrids()
         connect(view, &ListGridView::enterPressed, this, [this, k, guarded] { guarded([&] { MSFlexGrid1_DblClick(k); }); });
         connect(view, &ListGridView::rowKey, this,
                 [this, k, guarded](frmMain_Rows::RowCommand cmd) { guarded([&] { RunRowCommand(k, cmd); }); });
-        connect(view, &ListGridView::rightClicked, this, [this, k, guarded](int row, QPoint pos) {
+        connect(view, &ListGridView::menuRequested, this, [this, k, guarded](int row, QPoint pos) {
             guarded([&] { MSFlexGrid1_MouseDown(k, row, pos); });
         });
+        connect(view, &ListGridView::moveKey, this,
+                [this, k, guarded](int dir) { guarded([&] { ZoneOrderKey(k, dir); }); });
         models_[static_cast<std::size_t>(k)] = model;
         views_[static_cast<std::size_t>(k)] = view;
         stack_->addWidget(view);
@@ -908,6 +915,16 @@ void frmMain::tbToolBar_ButtonClick(const QString& key)
     t.zoneUp = [this] { MoveZoneUp(); };
     t.zoneDown = [this] { MoveZoneDown(); };
     frmMain_Commands::tbToolBar_ButtonClick(key, t);
+}
+
+void frmMain::ZoneOrderKey(int index, int dir)
+{
+    // The keys press the zone-order buttons, and only where those buttons are offered.
+    if (index != ListKind::Zone || gCurGrid != ListKind::Zone)
+        return;
+    QAction* button = toolBar_->findChild<QAction*>(QString::fromLatin1(dir < 0 ? "T_Up" : "T_Down"));
+    if (button && button->isVisible() && button->isEnabled())
+        button->trigger();
 }
 
 void frmMain::MnuSetCom_Click()

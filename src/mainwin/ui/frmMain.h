@@ -110,8 +110,12 @@ public:
     // Double-click / Enter on grid index: opens the list's editor on the current row, then
     // redraws that row.
     void MSFlexGrid1_DblClick(int index);
-    // Right button on data row of grid index: pop-up menu with its items enabled by the row.
+    // Right button on data row of grid index, or the Menu key or Shift+F10 on its current row:
+    // pop-up menu at globalPos with its items enabled by the row.
     void MSFlexGrid1_MouseDown(int index, int row, const QPoint& globalPos);
+    // Ctrl+Up (dir -1) or Ctrl+Down (+1) on grid index: on the zone grid, what T_Up or T_Down
+    // does; on the other grids nothing.
+    void ZoneOrderKey(int index, int dir);
     // Sets the pop-up items' enabled states for row of grid.
     void SetListEditMenu(int grid, int row);
     // Runs a row command on the current row of grid index and redraws the row as it needs.

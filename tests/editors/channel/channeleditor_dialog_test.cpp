@@ -191,6 +191,11 @@ TEST_F(ChannelDialogTest, OpensOnTheNameBoxAndIsLeftByTabToCancelAndEnter)
     QTest::keyClicks(Focus(), QStringLiteral("Gate"));
     EXPECT_EQ(dlg.Text3->text(), QStringLiteral("Gate"));
     EXPECT_EQ(gGridRow[ListKind::Channel], 2);  // Next did not run
+    // The name box takes Enter itself: nothing moves, nothing is pressed.
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Focus(), dlg.Text3);
+    EXPECT_EQ(dlg.Text3->text(), QStringLiteral("Gate"));
+    EXPECT_TRUE(dlg.isVisible());
     QStringList path;
     ASSERT_TRUE(TabTo(dlg.CommandCANCEL, 60, &path)) << path.join(QStringLiteral(", ")).toStdString();
     Press(Qt::Key_Return);
