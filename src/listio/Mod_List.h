@@ -96,6 +96,7 @@ struct ImportFailure
     int kind = -1;
     QString path;
     QString reason;  // with the line number where one applies
+    int language = 0;  // another language file of the program whose titles the header holds (1..3)
 };
 extern std::vector<ImportFailure> gImportFailures;
 // Files imported with a remark the user must see (records of a download left out), same summary.
