@@ -47,7 +47,7 @@ protected:
         range(99000, 99100);
         range(1501, 1504);
         range(99540, 99546, QStringLiteral(" %1 %2 %3 %4"));
-        range(99547, 99548);
+        out += QStringLiteral("99547=\"\n99548=\"\n");
         range(99549, 99569, QStringLiteral(" %1 %2 %3 %4"));
         range(299402, 299402);
         out += QStringLiteral("[OPTION]\n");
