@@ -144,7 +144,6 @@ public:
             }
         }
     }
-    bool valid() const { return valid_; }
     bool isUtf8() const { return valid_ && need_ == 0 && high_; }
 
 private:
