@@ -1,6 +1,8 @@
 #include "listio/ListFileTexts.h"
 
 #include "core/ModFunLang.h"
+#include "platform/Ini.h"
+#include "platform/Paths.h"
 
 #include <QHash>
 
@@ -19,16 +21,27 @@ struct Kept
 };
 Kept gKept;
 
+// The language file a LanguageScope reads instead of the current one.
+const platform::ini::Snapshot* gLanguage = nullptr;
+
+QString lookUp(long long id, const QString& section)
+{
+    if (!gLanguage)
+        return ModFunLang::GetLangText(id, section);
+    // As the current language gives its texts: the 254 characters of the profile buffer, trimmed.
+    return gLanguage->value(section, QString::number(id)).left(254).trimmed();
+}
+
 QString kept(QHash<long long, QString> Kept::*table, long long id, const QString& section)
 {
     if (gCurrentFile == 0)
-        return ModFunLang::GetLangText(id, section);
+        return lookUp(id, section);
     if (gKept.file != gCurrentFile)
         gKept = Kept{gCurrentFile, {}, {}};
     QHash<long long, QString>& t = gKept.*table;
     auto it = t.constFind(id);
     if (it == t.cend())
-        it = t.insert(id, ModFunLang::GetLangText(id, section));
+        it = t.insert(id, lookUp(id, section));
     return *it;
 }
 
@@ -42,6 +55,17 @@ FileScope::FileScope() : outer_(gCurrentFile)
 FileScope::~FileScope()
 {
     gCurrentFile = outer_;
+}
+
+LanguageScope::LanguageScope(int langIndex)
+    : texts_(platform::ini::snapshot(platform::paths::asset(ModFunLang::LangFilePath(langIndex)))), outer_(gLanguage)
+{
+    gLanguage = &texts_;
+}
+
+LanguageScope::~LanguageScope()
+{
+    gLanguage = outer_;
 }
 
 unsigned long long CurrentFile()

@@ -2,6 +2,8 @@
 // Language texts of list files, read once per file: the titles and the fixed choices of every
 // cell come from the language texts, and a file of 10,000 rows must not look each of them up
 // again for every cell. Outside a file every call reads the language texts afresh.
+#include "platform/Ini.h"
+
 #include <QString>
 #include <initializer_list>
 #include <utility>
@@ -21,6 +23,23 @@ public:
 
 private:
     unsigned long long outer_;
+};
+
+// While one lives, the texts are those of another language file of the program (1 English,
+// 2 Simplified, 3 Traditional Chinese), kept as for a file of their own: a header that the
+// current language does not read is tried against the others.
+class LanguageScope
+{
+public:
+    explicit LanguageScope(int langIndex);
+    ~LanguageScope();
+    LanguageScope(const LanguageScope&) = delete;
+    LanguageScope& operator=(const LanguageScope&) = delete;
+
+private:
+    FileScope scope_;
+    platform::ini::Snapshot texts_;
+    const platform::ini::Snapshot* outer_;
 };
 
 // Number of the file being read or written; 0 outside a file.

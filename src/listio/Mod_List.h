@@ -5,7 +5,9 @@
 //
 // A file is read all or nothing: a file refused anywhere (unreadable, malformed, a value its
 // field cannot hold) leaves its kind unstaged, is reported with its line, and the import goes on
-// with the next file. Only a refused conflict prompt stops a whole import.
+// with the next file. Only a refused conflict prompt stops a whole import. A row that leaves its
+// record out of use is counted (a download's contact that cannot be stored is left out so too);
+// a file of which not one record is stored is refused.
 #include "codeplug/Tables.h"
 
 #include <QString>
@@ -96,9 +98,10 @@ struct ImportFailure
     int kind = -1;
     QString path;
     QString reason;  // with the line number where one applies
+    int language = 0;  // another language file of the program whose titles the header holds (1..3)
 };
 extern std::vector<ImportFailure> gImportFailures;
-// Files imported with a remark the user must see (records of a download left out), same summary.
+// Files imported with a remark the user must see (records left out), same summary.
 extern std::vector<ImportFailure> gImportNotes;
 
 // Conflict prompt state of the current import and the report lines.
@@ -146,6 +149,7 @@ bool ImportFromFileList(const QString& path);
 // Commits the staged kinds and resolves the references between lists by name.
 void ResolveImportRefs();
 // The end-of-import text: "Import Complete!" when every file named was imported, else the list
-// of the files that were not, with their reasons; then the remarks on imported files.
+// of the files that were not, with their reasons (and the language whose titles a refused header
+// holds, with the advice once); then the remarks on imported files.
 QString ImportSummary();
 } // namespace Mod_List

@@ -3,20 +3,24 @@
 #include "listio/Mod_List.h"
 
 #include "codeplug/Mod_Data_Version.h"
+#include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "core/Mod_Progress.h"
 #include "listio/ListFileTexts.h"
+#include "listio/Mod_ListExport.h"
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
 #include "listio/Mod_list_LineStr.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
+#include "platform/Paths.h"
 #include "platform/Prompt.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -105,6 +109,49 @@ void indexRecord(int kind, int i)
 
 enum class Encoding { CodePage, Utf8 };
 
+// Whether bytes taken piece by piece form valid UTF-8 (a sequence may cross pieces) with at least
+// one byte above 127: a code-page text of such bytes is almost never valid UTF-8.
+class Utf8Check
+{
+public:
+    void add(const QByteArray& bytes)
+    {
+        for (qsizetype i = 0; valid_ && i < bytes.size(); ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            if (need_ > 0) {
+                valid_ = b >= lo_ && b <= hi_;
+                lo_ = 0x80;
+                hi_ = 0xBF;
+                --need_;
+                continue;
+            }
+            if (b < 0x80)
+                continue;
+            high_ = true;
+            // Overlong forms, surrogates and values beyond U+10FFFF are no UTF-8.
+            if (b >= 0xC2 && b <= 0xDF) {
+                need_ = 1;
+            } else if (b >= 0xE0 && b <= 0xEF) {
+                need_ = 2;
+                lo_ = b == 0xE0 ? 0xA0 : 0x80;
+                hi_ = b == 0xED ? 0x9F : 0xBF;
+            } else if (b >= 0xF0 && b <= 0xF4) {
+                need_ = 3;
+                lo_ = b == 0xF0 ? 0x90 : 0x80;
+                hi_ = b == 0xF4 ? 0x8F : 0xBF;
+            } else {
+                valid_ = false;
+            }
+        }
+    }
+    bool isUtf8() const { return valid_ && need_ == 0 && high_; }
+
+private:
+    bool valid_ = true, high_ = false;
+    int need_ = 0;
+    unsigned char lo_ = 0x80, hi_ = 0xBF;
+};
+
 // Where a piece of a file's bytes ends: after its last comma or line end (none sits inside a
 // double-byte character); 0 when it has none.
 qsizetype pieceEnd(const QByteArray& buf)
@@ -121,9 +168,9 @@ qsizetype pieceEnd(const QByteArray& buf)
 constexpr qsizetype kKeptText = 4 << 20;
 
 // Where the text starts and how it decodes: a UTF-8 mark is skipped and means UTF-8; UTF-16 is
-// refused; otherwise the codeplug's code page, unless some bytes do not decode in it and the
-// whole file is valid UTF-8. For the code page, decoded receives the whole text when it is not
-// too large to keep.
+// refused; a file that is valid UTF-8 with bytes above 127 is UTF-8; otherwise the codeplug's code
+// page, unless some bytes do not decode in it and the whole file is valid UTF-8. For the code
+// page, decoded receives the whole text when it is not too large to keep.
 Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype& skip, std::optional<QString>& decoded)
 {
     QByteArray head;
@@ -142,6 +189,7 @@ Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype& skip, std:
     QByteArray buf;
     QString text;
     bool keep = true;
+    Utf8Check check;
     for (;;) {
         const qint64 n = in.read(buf, kChunk);
         if (n < 0)
@@ -159,6 +207,7 @@ Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype& skip, std:
         }
         const QByteArray piece = buf.left(cut);
         buf.remove(0, cut);
+        check.add(piece);
         const QString part = ModShowFreFun::FromTextBytes(piece);
         const qsizetype bad = part.indexOf(QChar(0xFFFD));
         if (bad >= 0) {
@@ -174,9 +223,11 @@ Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype& skip, std:
         if (end)
             break;
     }
+    in.rewind();
+    if (badLine == 0 && check.isUtf8())
+        return Encoding::Utf8;
     if (badLine == 0 && keep)
         decoded = std::move(text);
-    in.rewind();
     if (badLine == 0)
         return Encoding::CodePage;
     // Only a file the code page cannot read is tried as UTF-8, whole.
@@ -248,13 +299,125 @@ private:
     long line_ = 1;
 };
 
+// ---- What a header must name ----
+
+// The columns a header of the kind must name: the record number where records carry one (a
+// downloaded list has none), and the name by which other lists find a record.
+std::vector<int> keyColumns(int kind, bool download)
+{
+    using namespace ListFileKind;
+    std::vector<int> keys;
+    switch (kind) {
+    case Channel: case RadioId: case Zone: case ScanList: case Contact: case GCallList: case Tone5Code:
+    case Tone2Code: case DtmfCode: case QuickCall: case StatusMsg: case OneKey: case RoamChannel: case RoamZone:
+        if (!download)
+            keys.push_back(0);
+        break;
+    default: break;
+    }
+    switch (kind) {
+    case Channel: case Zone: case ScanList: case GCallList: case RoamZone: keys.push_back(1); break;
+    case RadioId: keys.push_back(2); break;
+    case Contact: keys.push_back(3); break;
+    case RoamChannel: keys.push_back(5); break;
+    default: break;
+    }
+    return keys;
+}
+
+// The title the export writes over a column of the kind in the current language.
+QString exportedTitle(int kind, int column)
+{
+    for (const QString& t : Mod_list_LineStr::SplitCsvLine(Mod_ListExport::WriteHeaderRow(kind)))
+        if (Mod_ListPort::GetHeaderColumn(kind, t) == column)
+            return ModShowFreFun::TrimNul(t);
+    return {};
+}
+
+// A title in the quotes of the language (a quote alone, as a text in quotes loses them).
+QString quotedTitle(const QString& title) { return T(99547) + title + T(99548); }
+
+// The other language file of the program (1 English, 2 Simplified, 3 Traditional Chinese) in
+// which titles of the kind are the most of the header's titles the current language does not
+// read; 0 when none is.
+int headerLanguage(int kind, const QStringList& cells)
+{
+    QStringList unread;
+    for (size_t c = 0; c < gImportColumnMap.size() && c < static_cast<size_t>(cells.size()); ++c)
+        if (gImportColumnMap[c] < 0 && !ModShowFreFun::TrimNul(cells[static_cast<qsizetype>(c)]).isEmpty())
+            unread << cells[static_cast<qsizetype>(c)];
+    if (unread.isEmpty())
+        return 0;
+    const QString current = ModFunLang::LangFileFullPath();
+    int best = 0, most = 0;
+    for (int lang = 1; lang <= 3; ++lang) {
+        if (platform::paths::asset(ModFunLang::LangFilePath(lang)) == current)
+            continue;
+        const ListFileTexts::LanguageScope texts(lang);
+        int n = 0;
+        for (const QString& t : unread)
+            n += Mod_ListPort::GetHeaderColumn(kind, t) >= 0 ? 1 : 0;
+        if (n > most) {
+            best = lang;
+            most = n;
+        }
+    }
+    return best;
+}
+
+QString languageName(int lang) { return T(lang == 2 ? 1502 : lang == 3 ? 1504 : 1501); }
+
+// Whether the staged record a row filled is in use (kinds whose records are all written always are).
+bool stagedInUse(int kind, long rec)
+{
+    if (rec < 1 || rec > Mod_ListPort::GetListCapacity(kind))
+        return kind == ListFileKind::Aprs;
+    const ImportStaging& s = gImport();
+    const size_t i = static_cast<size_t>(rec - 1);
+    switch (kind) {
+    case ListFileKind::Channel: return s.Channels[i].Valid > 0;
+    case ListFileKind::RadioId: return s.RadioIds[i].Valid > 0;
+    case ListFileKind::Zone: return s.Zones[i].Valid > 0;
+    case ListFileKind::ScanList: return s.ScanLists[i].Valid > 0;
+    case ListFileKind::Contact: return s.Contacts[i].Valid > 0;
+    case ListFileKind::GCallList: return s.GCallLists[i].Valid > 0;
+    case ListFileKind::Tone5Code: return s.Tone5Ids[i].Valid > 0;
+    case ListFileKind::Tone2Code: return s.Tone2Codes[i].Valid > 0;
+    case ListFileKind::DtmfCode: return s.DtmfCodes[i].Length > 0;
+    case ListFileKind::StatusMsg: return s.StatusMsgs[i].Valid > 0;
+    case ListFileKind::RoamChannel: return s.RoamChannels[i].Valid > 0;
+    case ListFileKind::RoamZone: return s.RoamZones[i].Valid > 0;
+    case ListFileKind::MdcCode: return s.MdcIds[i].Valid != 0;
+    default: return true;
+    }
+}
+
+// The column whose value puts a record of the kind in use, and whether that value is a number.
+std::optional<std::pair<int, bool>> inUseColumn(int kind)
+{
+    switch (kind) {
+    case ListFileKind::RadioId: case ListFileKind::Contact: return std::pair{1, true};
+    case ListFileKind::Tone2Code: return std::pair{1, true};
+    case ListFileKind::MdcCode: return std::pair{3, true};
+    case ListFileKind::Zone: case ListFileKind::ScanList: case ListFileKind::Tone5Code:
+    case ListFileKind::DtmfCode: case ListFileKind::StatusMsg: return std::pair{1, false};
+    case ListFileKind::GCallList:
+        if (gImport().GroupListWideHeader)
+            return std::nullopt;
+        return std::pair{2, false};
+    case ListFileKind::RoamZone: return std::pair{2, false};
+    default: return std::nullopt;
+    }
+}
+
 // ---- One file ----
 
 struct FileReader
 {
-    FileReader(int k, const QString& p) : kind(k), path(p) {}
+    FileReader(int k, const QString& p, bool cgi) : kind(k), path(p), download(cgi) {}
     int kind;
     QString path;
+    bool download;
     long rowCounter = 0;
     long lineNo = 0;
     int headerCells = 0;
@@ -262,17 +425,42 @@ struct FileReader
     long leftOut = 0;  // records of a download beyond the list's capacity
     QStringList titles;
     QHash<long, long> recordLines;
+    // Records read after the header, those stored in use, and those left out (with the first).
+    long records = 0;
+    long stored = 0;
+    long skipped = 0;
+    long firstSkipped = 0, firstSkippedLine = 0;
+    QString firstSkippedWhy;
+    QString rowWhy;  // why the last row was refused, without its line
+    int headerLang = 0;  // the other language file whose titles the header holds
 
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
     [[noreturn]] void refuse(const QString& why) const { throw ImportError(where() + why); }
+    [[noreturn]] void refuseRow(const QString& why)
+    {
+        rowWhy = why;
+        refuse(why);
+    }
 
     void header(const QStringList& cells)
     {
         // A spreadsheet that saved the file with another separator leaves the header one cell.
         if (cells.size() == 1 && (cells[0].contains(QLatin1Char(';')) || cells[0].contains(QLatin1Char('\t'))))
             refuse(T(29187));
-        if (!Mod_List::MapHeaderCells(kind, cells))
+        const bool any = Mod_List::MapHeaderCells(kind, cells);
+        // Without its number or name a record would land in another one's place or lose the
+        // name other lists find it by; titles of another language would be read as missing.
+        QStringList missing;
+        for (const int col : keyColumns(kind, download))
+            if (std::find(gImportColumnMap.cbegin(), gImportColumnMap.cend(), col) == gImportColumnMap.cend())
+                missing << quotedTitle(exportedTitle(kind, col));
+        headerLang = headerLanguage(kind, cells);
+        if (!missing.isEmpty())
+            refuse(T(99540).arg(missing.join(QStringLiteral(", "))));
+        if (!any)
             refuse(T(29168));
+        if (headerLang > 0)
+            refuse(T(99549).arg(languageName(headerLang)));
         titles = cells;
         headerCells = static_cast<int>(cells.size());
         lastMapped = -1;
@@ -283,6 +471,48 @@ struct FileReader
         Mod_ListPort::ClearListKind(kind);
         gKeys.clear();
         recordLines.clear();
+    }
+
+    // A record read but not stored: counted, the first one kept with its reason.
+    void skip(const QString& why)
+    {
+        if (skipped++ == 0) {
+            firstSkipped = records;
+            firstSkippedLine = lineNo;
+            firstSkippedWhy = why;
+        }
+    }
+
+    // Why a row left its record out of use: the value that would have put it in use.
+    QString notInUseWhy(const QStringList& cells) const
+    {
+        const auto decides = inUseColumn(kind);
+        if (!decides)
+            return T(99546);
+        const auto [column, numeric] = *decides;
+        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c)
+            if (gImportColumnMap[static_cast<size_t>(c)] == column) {
+                const QString title = ModShowFreFun::TrimNul(titles.value(c));
+                const QString value = ModShowFreFun::TrimNul(cells[c]);
+                if (value.isEmpty())
+                    return T(99544).arg(title);
+                return numeric ? T(29179).arg(title, T(29160).arg(value.left(40))) : T(99546);
+            }
+        return T(99545).arg(exportedTitle(kind, column));
+    }
+
+    // Text naming the records left out: how many, the first and why.
+    QString skippedText() const
+    {
+        return T(99542).arg(QString::number(skipped), QString::number(firstSkipped), QString::number(firstSkippedLine),
+                            firstSkippedWhy);
+    }
+
+    // After the last record: a file whose records all were left out changes nothing.
+    void finish() const
+    {
+        if (records > 0 && stored == 0)
+            throw ImportError(T(99543).arg(skippedText()));
     }
 
     // A CSV data line.
@@ -302,12 +532,20 @@ struct FileReader
             refuse(T(29171).arg(Mod_ListPort::GetListCapacity(kind)));
         if (empty)
             return true;
+        ++records;
         if (cells.size() < lastMapped + 1)
             refuse(T(29173).arg(cells.size()).arg(lastMapped + 1));
         for (qsizetype c = headerCells; c < cells.size(); ++c)
             if (!cells[c].isEmpty())
                 refuse(T(29174).arg(headerCells));
-        return storeRow(cells);
+        long rec = 0;
+        if (!storeRow(cells, rec))
+            return false;
+        if (stagedInUse(kind, rec))
+            ++stored;
+        else
+            skip(notInUseWhy(cells));
+        return true;
     }
 
     long recordNumber(const QStringList& cells) const
@@ -323,11 +561,11 @@ struct FileReader
         return rowCounter;
     }
 
-    bool storeRow(QStringList cells)
+    bool storeRow(QStringList cells, long& rec)
     {
         if (cells.size() > static_cast<qsizetype>(gImportColumnMap.size()))
             cells.resize(static_cast<qsizetype>(gImportColumnMap.size()));
-        const long rec = recordNumber(cells);
+        rec = recordNumber(cells);
         if (rec == 0)
             refuse(T(29175));
         if (const auto it = recordLines.constFind(rec); it != recordLines.cend())
@@ -366,7 +604,7 @@ struct FileReader
                 try {
                     Mod_ListPort::ParseImportField(kind, rec, col, cells[c]);
                 } catch (const ImportError& e) {
-                    refuse(T(29179).arg(ModShowFreFun::TrimNul(titles.value(c)), e.reason));
+                    refuseRow(T(29179).arg(ModShowFreFun::TrimNul(titles.value(c)), e.reason));
                 }
             }
         }
@@ -444,7 +682,64 @@ struct FileReader
         return true;
     }
 
+    // One record of a download, its "<br/>" read. Records left out take no place in the list.
+    bool downloadRecord(const QStringList& cells)
+    {
+        if (rowCounter == 0) {
+            header(cells);
+            ++rowCounter;
+            return true;
+        }
+        bool blank = true;
+        for (const QString& c : cells)
+            blank = blank && c.trimmed().isEmpty();
+        if (blank)
+            return true;
+        ++records;
+        if (rowCounter > Mod_ListPort::GetListCapacity(kind)) {
+            // Public ID downloads hold far more records than a radio: the first ones are taken.
+            ++leftOut;
+            return true;
+        }
+        if (cells.size() < lastMapped + 1) {
+            skip(T(29173).arg(cells.size()).arg(lastMapped + 1));
+            return true;
+        }
+        // A contact left out gives its place (the record's position) back to the next record.
+        const bool givesBack = kind == ListFileKind::Contact
+            && std::find(gImportColumnMap.cbegin(), gImportColumnMap.cend(), 0) == gImportColumnMap.cend();
+        const size_t slot = static_cast<size_t>(rowCounter - 1);
+        const ContactRec was = givesBack ? gImport().Contacts[slot] : ContactRec{};
+        auto giveBack = [&] {
+            gImport().Contacts[slot] = was;
+            recordLines.remove(rowCounter);
+        };
+        long rec = 0;
+        try {
+            if (!storeRow(cells, rec))
+                return false;
+        } catch (const ImportError&) {
+            if (!givesBack)
+                throw;
+            giveBack();
+            skip(rowWhy);
+            return true;
+        }
+        if (stagedInUse(kind, rec)) {
+            ++stored;
+        } else {
+            skip(notInUseWhy(cells));
+            if (givesBack) {
+                giveBack();
+                return true;
+            }
+        }
+        ++rowCounter;
+        return true;
+    }
+
     // A downloaded contact list: items separated by commas and line ends, records by "<br/>".
+    // Line ends and blanks after a "<br/>" belong to no cell.
     bool readCgi(TextStream& text)
     {
         QStringList cells;
@@ -453,7 +748,7 @@ struct FileReader
         QString piece;
         lineNo = 1;
         const QString br = QStringLiteral("<br/>");
-        auto endItem = [&]() -> bool {
+        auto endItem = [&](bool atLineEnd) -> bool {
             const QString value = quoted ? item : item.trimmed();
             item.clear();
             quoted = false;
@@ -463,20 +758,17 @@ struct FileReader
                     refuse(T(29172).arg(cells.join(QLatin1Char(',')).left(200)));
                 return true;
             }
+            // Every "<br/>" ends a record; what follows the last one begins the next.
             const QStringList parts = value.split(br);
             cells << parts[0];
-            bool ok = true;
-            if (rowCounter == 0) {
-                header(cells);
-            } else if (rowCounter > Mod_ListPort::GetListCapacity(kind)) {
-                // Public ID downloads hold far more records than a radio: the first ones are taken.
-                ++leftOut;
-            } else {
-                ok = storeRow(cells);
+            for (qsizetype k = 1; k < parts.size(); ++k) {
+                if (!downloadRecord(cells))
+                    return false;
+                cells.clear();
+                if (k + 1 < parts.size() || !atLineEnd || !parts[k].trimmed().isEmpty())
+                    cells << parts[k];
             }
-            cells = QStringList{parts.size() > 1 ? parts[1] : QString()};
-            ++rowCounter;
-            return ok;
+            return true;
         };
         while (text.next(piece)) {
             for (const QChar ch : piece) {
@@ -490,7 +782,7 @@ struct FileReader
                     item.clear();
                 } else if (ch == u',' || ch == u'\n' || ch == u'\r') {
                     if (ch == u',' || any) {
-                        if (!endItem())
+                        if (!endItem(ch != u','))
                             return false;
                     }
                     if (ch == u'\n')
@@ -505,7 +797,7 @@ struct FileReader
             }
         }
         // The end of the file ends the last item as a line end would.
-        if (any && !endItem())
+        if (any && !endItem(true))
             return false;
         for (const QString& c : cells)
             if (!c.trimmed().isEmpty())
@@ -521,10 +813,20 @@ QString errorPrefix(int kind, const QString& path)
     return QStringLiteral("ImportFromFileError---") + QString::number(kind) + QStringLiteral("--") + path;
 }
 
-void refuseFile(int kind, const QString& path, const QString& reason)
+// The reason of a header in another language's titles, with that language where the reason does
+// not name it already.
+QString withLanguage(const QString& reason, int language)
 {
-    platform::msgBox(errorPrefix(kind, path) + QLatin1Char('\n') + reason);
-    gImportFailures.push_back({kind, path, reason});
+    if (language <= 0 || reason.endsWith(T(99549).arg(languageName(language))))
+        return reason;
+    return reason + QLatin1Char(' ') + T(99550).arg(languageName(language));
+}
+
+void refuseFile(int kind, const QString& path, const QString& reason, int language = 0)
+{
+    platform::msgBox(errorPrefix(kind, path) + QLatin1Char('\n') + withLanguage(reason, language)
+                     + (language > 0 ? QLatin1Char('\n') + T(99541) : QString()));
+    gImportFailures.push_back({kind, path, reason, language});
     if (kind >= 0 && kind < ListFileKind::Count) {
         gImport().ImportedKinds[static_cast<size_t>(kind)] = 0;
         Mod_ListPort::ClearListKind(kind);
@@ -716,7 +1018,8 @@ bool ImportFromFile(int kind, const QString& path)
         return true;
     }
     const ListFileTexts::FileScope texts;
-    FileReader reader(kind, path);
+    const bool cgi = path.endsWith(QLatin1String(".cgi"));
+    FileReader reader(kind, path, cgi);
     gKeys.clear();
     Mod_ListPort::InitColumnMap(kind);
     gImport().GroupListWideHeader = false;
@@ -728,15 +1031,17 @@ bool ImportFromFile(int kind, const QString& path)
         std::optional<QString> decoded;
         const Encoding enc = chooseEncoding(in, skip, decoded);
         TextStream text(in, enc, skip, std::move(decoded));
-        const bool cgi = path.endsWith(QLatin1String(".cgi"));
         if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
             gKeys.clear();
             return false;
         }
+        reader.finish();
+        if (reader.skipped > 0)
+            gImportNotes.push_back({kind, path, reader.skippedText()});
         if (reader.leftOut > 0)
             gImportNotes.push_back({kind, path, T(29188).arg(reader.leftOut).arg(Mod_ListPort::GetListCapacity(kind))});
     } catch (const ImportError& e) {
-        refuseFile(kind, path, e.reason);
+        refuseFile(kind, path, e.reason, reader.headerLang);
     }
     gKeys.clear();
     return true;
@@ -751,15 +1056,19 @@ bool ImportFromFileList(const QString& path)
     if (!bytes) {
         why = T(29178);
     } else {
+        Utf8Check check;
+        check.add(*bytes);
         const QString text = bytes->startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes->mid(3))
-                                                                : ModShowFreFun::FromTextBytes(*bytes);
+            : check.isUtf8()                                  ? QString::fromUtf8(*bytes)
+                                                              : ModShowFreFun::FromTextBytes(*bytes);
         const QStringList items = indexItems(text);
-        const auto count = items.isEmpty() ? std::nullopt : platform::num::toDouble(items[0]);
-        if (!count || *count < 1 || *count > 100 || *count != std::floor(*count))
+        const double count =
+            (items.isEmpty() ? std::nullopt : platform::num::toDouble(items[0])).value_or(0);
+        if (count < 1 || count > 100 || count != std::floor(count))
             why = T(29182);
-        else if (items.size() < 1 + 2 * static_cast<qsizetype>(*count))
+        else if (items.size() < 1 + 2 * static_cast<qsizetype>(count))
             why = T(29185);
-        for (int e = 0; why.isEmpty() && e < static_cast<int>(*count); ++e) {
+        for (int e = 0; why.isEmpty() && e < static_cast<int>(count); ++e) {
             const auto kind = platform::num::toDouble(items[1 + 2 * e]);
             const QString name = items[2 + 2 * e];
             if (!kind || *kind < 0 || *kind >= ListFileKind::Count || *kind != std::floor(*kind))
@@ -803,11 +1112,18 @@ QString ImportSummary()
         if (f.kind >= 0)
             text += Mod_ListPort::KindName(f.kind) + QStringLiteral(" (")
                 + QString::number(f.kind) + QStringLiteral("): ");
-        return text + f.path + QStringLiteral(": ") + f.reason;
+        return text + f.path + QStringLiteral(": ") + withLanguage(f.reason, f.language);
     };
     QString text = gImportFailures.empty() ? QStringLiteral("Import Complete!") : T(29181);
-    for (const ImportFailure& f : gImportFailures)
+    // A set exported in another interface language: each file names the language, the advice
+    // comes once.
+    bool otherLanguage = false;
+    for (const ImportFailure& f : gImportFailures) {
         text += line(f);
+        otherLanguage = otherLanguage || f.language > 0;
+    }
+    if (otherLanguage)
+        text += QLatin1Char('\n') + T(99541);
     if (!gImportFailures.empty() && !gImportNotes.empty())
         text += QLatin1Char('\n');
     for (const ImportFailure& n : gImportNotes)

@@ -1,13 +1,27 @@
 // Header matching: titles by text in any order, unknown titles, blanks and NULs, case, the
-// number-only header and the wide group-list layout.
+// number-only header, the wide group-list layout, the number and name columns a header must name
+// and titles of another language file.
 #include "ImportFixture.h"
 
+#include "codeplug/ModPreFile.h"
+#include "listio/Frm_ListFiles_Logic.h"
 #include "listio/Mod_list_LineStr.h"
+
+#include <QRegularExpression>
 
 namespace {
 
 class ImportHeader : public ImportFixture
 {
+protected:
+    // The Simplified Chinese language file with "C<id>" for every text the English one has as "L<id>".
+    void writeChineseTexts()
+    {
+        QString ini = QString::fromUtf8(readFile(prog() + "/language/english.ini"));
+        ini.replace(QRegularExpression("=L(\\d)"), "=C\\1");
+        writeFile(prog() + "/language/chinese.ini", ini.toUtf8());
+        platform::ini::clearCache();
+    }
 };
 
 TEST_F(ImportHeader, TitlesMapToColumns)
@@ -64,6 +78,84 @@ TEST_F(ImportHeader, WideGroupListHeader)
     gSameName = 1;
     EXPECT_TRUE(Mod_List::ImportFromFile(8, p));
     EXPECT_EQ(gImportColumnMap.size(), 30u);
+}
+
+TEST_F(ImportHeader, KeyColumnsAndTitlesOfAnotherLanguage)
+{
+    writeChineseTexts();
+    const struct
+    {
+        int kind;
+        const char* file;     // header line (a download's header record for .cgi)
+        const char* missing;  // "" when accepted; else the text the reason holds
+        const char* language; // "" or the language the reason names
+    } cases[] = {
+        {0, "\"L20001\",\"L20010\"", "L99540 \"L10000\"", ""},
+        {0, "\"L10000\",\"L20010\"", "L99540 \"L20001\"", ""},
+        {0, "\"L10000\",\"L20042\"", "L99540 \"L20001\"", ""},   // number and "TDMA"
+        {0, "\"L20042\"", "L99540 \"L10000\", \"L20001\"", ""},
+        {0, "\"C10000\",\"C20001\",\"C20010\"", "L99540 \"L10000\", \"L20001\"", "L1502"},
+        {0, "\"L10000\",\"L20001\",\"C20010\"", "L99549 L1502", "L1502"},
+        {0, "\"L10000\",\"L20001\"", "", ""},
+        {0, "\"L10000\",\"L20001\",\"Remarks of mine\"", "", ""},
+        {1, "\"L10100\",\"L10101\"", "L99540 \"L10103\"", ""},
+        {2, "\"L20211\",\"L20202\"", "L99540 \"L10200\"", ""},
+        {3, "\"L10300\",\"L20303\"", "L99540 \"L20301\"", ""},
+        {5, "\"L10500\",\"Radio ID\"", "L99540 \"Name\"", ""},
+        {5, "\"Radio ID\",\"Name\"", "L99540 \"L10500\"", ""},
+        {5, "\"L10500\",\"Radio ID\",\"Name\",\"C10505\"", "L99549 L1502", "L1502"},
+        {8, "\"L11500\",\"L11503\"", "L99540 \"L11501\"", ""},
+        {11, "\"L1602\"", "L99540 \"L20030\"", ""},
+        {14, "\"L30331\",\"L30332\"", "L99540 \"L30330\"", ""},
+        {15, "\"L10700\",\"L10701\"", "L99540 \"L10705\"", ""},
+        {16, "\"L10600\",\"L10602\"", "L99540 \"L10601\"", ""},
+        {17, "\"LatiDegree\",\"L29936\"", "", ""},
+        {17, "\"LatiDegree\",\"C29936\"", "L99549 L1502", "L1502"},
+        {18, "\"L22001\"", "", ""},
+        {18, "\"C22001\"", "L29168 ", "L1502"},
+        {19, "\"L23015\"", "", ""},
+        {5, "Radio ID,Callsign<br/>", "L99540 \"Name\"", ""},
+        {5, "Radio ID,Name<br/>", "", ""},
+    };
+    for (const auto& c : cases) {
+        Mod_List_Fun::ResetImport();
+        prompter.shown.clear();
+        const QString head = QString::fromUtf8(c.file);
+        const bool cgi = head.endsWith("<br/>");
+        const QString p = path(cgi ? "h.cgi" : "h.CSV");
+        writeFile(p, (head + (cgi ? "" : "\r\n")).toUtf8());
+        const std::string what = std::to_string(c.kind) + " " + c.file;
+        EXPECT_TRUE(Mod_List::ImportFromFile(c.kind, p)) << what;
+        const bool accepted = QString(c.missing).isEmpty();
+        EXPECT_EQ(staged(c.kind), accepted) << what;
+        if (accepted) {
+            EXPECT_TRUE(messages().isEmpty()) << what << ": " << messages().join("|").toStdString();
+            continue;
+        }
+        ASSERT_EQ(gImportFailures.size(), 1u) << what;
+        const QString summary = Mod_List::ImportSummary();
+        EXPECT_TRUE(summary.contains(p + ": L29165 1 %2 %3: " + c.missing)) << what << ": " << summary.toStdString();
+        const QString language(c.language);
+        EXPECT_EQ(summary.contains("L1502"), !language.isEmpty()) << what << ": " << summary.toStdString();
+        EXPECT_EQ(summary.contains("L99541"), !language.isEmpty()) << what << ": " << summary.toStdString();
+        ASSERT_EQ(messages().size(), 1) << what;
+        EXPECT_EQ(messages()[0].contains("L99541"), !language.isEmpty()) << what;
+    }
+}
+
+TEST_F(ImportHeader, ARefusedHeaderLeavesTheCodeplugAsItWas)
+{
+    FillFixture();
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("before.rdt")));
+    // The titles that read the same in every language: the number and "TDMA".
+    std::array<QString, 20> paths;
+    paths[0] = csv("tdma.CSV", {"\"L10000\",\"L20042\"", "\"1\",\"L20085\""});
+    ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
+    const QString summary = messages().last();
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("after.rdt")));
+    EXPECT_EQ(readFile(path("before.rdt")), readFile(path("after.rdt")));
+    EXPECT_TRUE(summary.startsWith("L29181")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(paths[0] + ": L29165 1 %2 %3: L99540 \"L20001\"")) << summary.toStdString();
 }
 
 } // namespace

@@ -314,4 +314,89 @@ TEST_F(ListImport, AHugeDownloadIsReadAsAStream)
     QFile::remove(p);
 }
 
+TEST_F(ListImport, LineBreaksAfterADownloadsRecordsBelongToNoCell)
+{
+    const QStringList records{"Radio ID,Callsign,Name,City,State,Country,Remarks",
+                              "1000000,C0,Name 0,City,State,Country,Remark 0",
+                              "1000001,\"C,1\", Name 1 ,City,State,Country,Remark 1", "1000002,C2,Name 2,,,,"};
+    std::optional<ContactTable> first;
+    for (const char* gap : {"", "\n", "\r\n", " \r\n  ", "\r\n\r\n", "<br/>\r\n"}) {
+        Mod_List_Fun::ResetImport();
+        const QString p = path("dl.cgi");
+        writeFile(p, (records.join(QString("<br/>") + gap) + "<br/>" + gap).toUtf8());
+        EXPECT_TRUE(Mod_List::ImportFromFile(5, p));
+        EXPECT_TRUE(messages().isEmpty()) << gap << ": " << messages().join("|").toStdString();
+        EXPECT_TRUE(gImportNotes.empty()) << gap << ": " << Mod_List::ImportSummary().toStdString();
+        const ContactTable& c = gImport().Contacts;
+        EXPECT_EQ(std::tuple(c[0].Valid, c[0].Code, ModShowFreFun::RTrimNul(c[0].Name)), std::tuple(1, 1000000, QString("Name 0")))
+            << gap;
+        EXPECT_EQ(ModShowFreFun::RTrimNul(c[1].CallSign), "C,1") << gap;
+        EXPECT_EQ(std::tuple(c[2].Valid, c[2].Code), std::tuple(1, 1000002)) << gap;
+        EXPECT_EQ(c[3].Valid, 0) << gap;
+        if (!first)
+            first = c;
+        EXPECT_TRUE(*first == c) << gap;
+    }
+}
+
+TEST_F(ListImport, RecordsLeftOutAreCountedAndAFileOfNothingButThemChangesNothing)
+{
+    FillFixture();
+    const CodeplugData before = gCodeplug.work;
+    const QString head = "Radio ID,Callsign,Name<br/>\r\n";
+    std::array<QString, 20> paths;
+    paths[5] = path("text.cgi");
+    writeFile(paths[5], (head + "DL1ABC,DL1ABC,Hans<br/>\r\nK2XYZ,K2XYZ,Joe<br/>\r\n").toUtf8());
+    ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
+    EXPECT_TRUE(gCodeplug.work == before);
+    QString summary = messages().last();
+    EXPECT_TRUE(summary.startsWith("L29181")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(paths[5] + ": L99543 L99542 2 1 2 L29179 Radio ID L29160 DL1ABC"))
+        << summary.toStdString();
+
+    // The same in a list file: a radio-ID file whose IDs are all text.
+    prompter.shown.clear();
+    paths[5].clear();
+    paths[1] = csv("ids.CSV", {"\"L10100\",\"L10101\",\"L10103\"", "\"1\",\"abc\",\"x\"", "\"2\",\"\",\"y\""});
+    ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
+    EXPECT_TRUE(gCodeplug.work == before);
+    EXPECT_TRUE(messages().last().startsWith("L29181")) << messages().last().toStdString();
+
+    // Some records left out: the others are imported, in the places the left-out ones would
+    // have taken, and the summary names how many and the first.
+    prompter.shown.clear();
+    paths[1].clear();
+    paths[5] = path("some.cgi");
+    writeFile(paths[5], (head + "1001,A,Anna<br/>\r\nDL1ABC,B,Bert<br/>\r\n1003,C<br/>\r\n1004,D,Dora<br/>").toUtf8());
+    ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
+    summary = messages().last();
+    EXPECT_TRUE(summary.startsWith("Import Complete!\n")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(paths[5] + ": L99542 2 2 3 L29179 Radio ID L29160 DL1ABC")) << summary.toStdString();
+    EXPECT_EQ(std::tuple(gContactList[0].Code, ModShowFreFun::RTrimNul(gContactList[0].Name)), std::tuple(1001, QString("Anna")));
+    EXPECT_EQ(std::tuple(gContactList[1].Code, ModShowFreFun::RTrimNul(gContactList[1].Name)), std::tuple(1004, QString("Dora")));
+    EXPECT_EQ(gContactList[2].Valid, 0);
+}
+
+TEST_F(ListImport, UtfEightWithoutItsMarkIsReadAsUtfEight)
+{
+    const QString name = QStringLiteral("José Müller");
+    const QString head = "\"L10100\",\"L10101\",\"L10103\"\r\n";
+    for (const bool utf8 : {true, false}) {
+        Mod_List_Fun::ResetImport();
+        const QString line = head + "\"1\",\"7\",\"" + name + "\"\r\n";
+        const QString p = path("u.CSV");
+        writeFile(p, utf8 ? line.toUtf8() : ModShowFreFun::ToTextBytes(line));
+        EXPECT_TRUE(Mod_List::ImportFromFile(1, p));
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().RadioIds[0].Name), name) << utf8;
+    }
+    // A list index file too.
+    Mod_List_Fun::ResetImport();
+    csv("Müller.CSV", {"\"L10100\",\"L10101\",\"L10103\"", "\"1\",\"7\",\"x\""});
+    writeFile(path("set.LST"), QStringLiteral("1\r\n1,\"Müller.CSV\"\r\n").toUtf8());
+    EXPECT_TRUE(Mod_List::ImportFromFileList(path("set.LST")));
+    EXPECT_TRUE(gImportFailures.empty()) << Mod_List::ImportSummary().toStdString();
+    EXPECT_TRUE(staged(1));
+}
+
 } // namespace

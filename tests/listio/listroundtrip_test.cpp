@@ -8,6 +8,7 @@
 #include "listio/Frm_ListFiles_Logic.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <memory>
 
 namespace {
@@ -216,6 +217,31 @@ TEST_F(ListRoundTrip, ARefusedSecondFileLeavesTheSavedCodeplugByteIdentical)
     EXPECT_FALSE(Frm_Import_Logic::ImportPaths(paths));
     ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("after.rdt")));
     EXPECT_EQ(readFile(path("before.rdt")), readFile(path("after.rdt")));
+}
+
+TEST_F(ListRoundTrip, ASetExportedUnderAnotherLanguageChangesNothingAndSaysWhy)
+{
+    // Simplified Chinese with "C<id>" for every text that English has as "L<id>".
+    QString ini = QString::fromUtf8(readFile(prog() + "/language/english.ini"));
+    ini.replace(QRegularExpression("=L(\\d)"), "=C\\1");
+    writeFile(prog() + "/language/chinese.ini", ini.toUtf8());
+    platform::ini::clearCache();
+    gLangFilePath = "language/chinese.ini";
+    const QString index = exportSet("zh");
+    gLangFilePath = "language/english.ini";
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("before.rdt")));
+    prompter.shown.clear();
+    prompter.answers = {platform::Answer::Yes};
+    ASSERT_TRUE(Frm_Import_Logic::ImportList(index));
+    const QString summary = messages().last();
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("after.rdt")));
+    EXPECT_EQ(readFile(path("before.rdt")), readFile(path("after.rdt")));
+    EXPECT_TRUE(summary.startsWith("L29181")) << summary.toStdString();
+    // Every file named, with the language its titles are in; the advice once.
+    for (int kind : Mod_ListPort::OfferedKinds())
+        EXPECT_TRUE(summary.contains(QStringLiteral("/zh/C%1.CSV: L29165 1").arg(29110 + kind))) << kind;
+    EXPECT_EQ(summary.count("L1502"), 17) << summary.toStdString();
+    EXPECT_EQ(summary.count("L99541"), 1) << summary.toStdString();
 }
 
 // A reset clears only what earlier imports wrote, and must leave the staging exactly as a new

@@ -1,0 +1,112 @@
+// The headless driver's list import: a file without its name column, a set exported in another
+// interface language, downloads with line breaks or without one usable record, UTF-8 without its
+// mark. A refused file leaves the output codeplug unwritten.
+#include "../support/CodeplugSessionCli.h"
+
+#include "platform/Files.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+
+namespace {
+
+QByteArray readFile(const QString& p) { return platform::files::readAll(p).value_or(QByteArray()); }
+
+void writeFile(const QString& p, const QByteArray& bytes)
+{
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The system locale the program starts under (and so its interface language), for one run.
+CliRun runAs(const char* lcid, const QTemporaryDir& dir, const QStringList& args)
+{
+    const std::optional<QByteArray> old =
+        qEnvironmentVariableIsSet("T410_LCID") ? std::optional(qgetenv("T410_LCID")) : std::nullopt;
+    qputenv("T410_LCID", lcid);
+    const CliRun run = runCli(dir, args);
+    if (old)
+        qputenv("T410_LCID", *old);
+    else
+        qunsetenv("T410_LCID");
+    return run;
+}
+
+class ListImportCli : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_EQ(runAs("409", dir, {"new", "base.rdt"}).exitCode, 0); }
+    QString file(const QString& name) const { return dir.filePath(name); }
+    // Imports one file into base.rdt; the contacts of the written codeplug as its list file shows them.
+    CliRun import(const QString& name) { return runAs("409", dir, {"import-lists", "base.rdt", name, "out.rdt"}); }
+    QByteArray exported(int kind)
+    {
+        QFile::remove(file("list.csv"));
+        EXPECT_EQ(runAs("409", dir, {"export-list", "out.rdt", QString::number(kind), "list.csv"}).exitCode, 0);
+        return readFile(file("list.csv"));
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ListImportCli, AChannelFileWithoutItsNameColumnIsRefused)
+{
+    writeFile(file("Channel.CSV"), "\"No.\",\"TDMA\"\r\n\"1\",\"On\"\r\n");
+    const CliRun run = import("Channel.CSV");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
+    EXPECT_FALSE(run.out.contains("Import Complete!")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("Channel.CSV: Line 1: The header lacks these columns: \"Channel Name\""))
+        << run.out.toStdString();
+}
+
+TEST_F(ListImportCli, ASetExportedInChineseIsRefusedUnderEnglishWithTheLanguageNamed)
+{
+    ASSERT_EQ(runAs("804", dir, {"export-lists", "base.rdt", "zh"}).exitCode, 0);
+    const CliRun run = runAs("409", dir, {"import-lists", "base.rdt", "zh/ListSet.LST", "out.rdt"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
+    const QString summary = run.out.mid(run.out.lastIndexOf("message: "));
+    EXPECT_TRUE(summary.startsWith("message: These files were not imported:")) << summary.toStdString();
+    EXPECT_EQ(summary.count("Simplified Chinese"), 17) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("with the interface in that language")) << summary.toStdString();
+    // In the language it was exported in, the same set is taken.
+    const CliRun back = runAs("804", dir, {"import-lists", "base.rdt", "zh/ListSet.LST", "out.rdt"});
+    EXPECT_EQ(back.exitCode, 0) << back.out.toStdString();
+}
+
+TEST_F(ListImportCli, DownloadsWithLineBreaksAndWithoutAUsableRecord)
+{
+    const QByteArray head = "Radio ID,Callsign,Name,City,State,Country,Remarks<br/>";
+    const QByteArray record = "1000000,C0,Name 0,City,State,Country,Remark 0<br/>";
+    std::optional<QByteArray> first;
+    for (const char* gap : {"", "\n", "\r\n"}) {
+        writeFile(file("dl.cgi"), head + gap + record + gap);
+        const CliRun run = import("dl.cgi");
+        ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("message: Import Complete!")) << run.out.toStdString();
+        const QByteArray contacts = exported(5);
+        EXPECT_TRUE(contacts.contains("\"1\",\"1000000\",\"Name 0\"")) << contacts.toStdString();
+        if (!first)
+            first = contacts;
+        EXPECT_EQ(contacts, *first) << gap;
+    }
+    QFile::remove(file("out.rdt"));
+    writeFile(file("text.cgi"), head + "\r\nDL1ABC,DL1ABC,Hans,City,State,Country,Remark<br/>\r\n");
+    const CliRun text = import("text.cgi");
+    EXPECT_EQ(text.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
+    EXPECT_TRUE(text.out.contains("Not one record could be stored: 1 records were left out")) << text.out.toStdString();
+}
+
+TEST_F(ListImportCli, UtfEightWithoutItsMark)
+{
+    writeFile(file("RadioID.CSV"), QStringLiteral("\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"5\",\"José Müller\"\r\n").toUtf8());
+    const CliRun run = import("RadioID.CSV");
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    // Written back in the codeplug's code page, GBK.
+    EXPECT_TRUE(exported(1).contains("\"1\",\"5\",\"Jos\xA8\xA6 M\xA8\xB9ller\""));
+}
+
+} // namespace
