@@ -269,13 +269,15 @@ struct ReplacedFinder
     int listTextId = 0;
     int record = 0;
 
-    void note(const QString& text)
+    // n texts of the current record replaced, the first of them text.
+    void note(const QString& text, int n = 1)
     {
-        if (out.count++ == 0) {
+        if (out.count == 0) {
             out.listTextId = listTextId;
             out.record = record;
             out.text = text;
         }
+        out.count += n;
     }
     template <std::size_t N>
     void operator()(const FixedText<N>& t)
@@ -385,10 +387,8 @@ ReplacedTexts FindReplacedTexts(const CodeplugData& d, const QString& tag)
         int changed = 0;
         const QString first = cc::FirstChangedText(d.ContactList[i], packing, &changed);
         f.record = static_cast<int>(i) + 1;
-        if (changed > 0) {
-            f.note(first);
-            out.count += changed - 1;
-        }
+        if (changed > 0)
+            f.note(first, changed);
     }
     f.record = 0;
 
