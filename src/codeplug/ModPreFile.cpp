@@ -34,6 +34,8 @@ FileWriter& fileWriter()
     return w;
 }
 
+ReplacePolicy gReplacePolicy = ReplacePolicy::Ask;
+
 QString errorText()
 {
     return ModFunLang::GetLangText(99113);
@@ -257,6 +259,85 @@ ReadResult readWholeFile(const QByteArray& bytes, CodeplugData& data, Mode mode,
     return res;
 }
 
+// Walks texts in file order for FindReplacedTexts: each text the code page cannot hold is counted,
+// the first kept with its list and record. Records in a fixed array of a settings record are
+// numbered by their position.
+struct ReplacedFinder
+{
+    int codePage;
+    ReplacedTexts& out;
+    int listTextId = 0;
+    int record = 0;
+
+    // n texts of the current record replaced, the first of them text.
+    void note(const QString& text, int n = 1)
+    {
+        if (out.count == 0) {
+            out.listTextId = listTextId;
+            out.record = record;
+            out.text = text;
+        }
+        out.count += n;
+    }
+    template <std::size_t N>
+    void operator()(const FixedText<N>& t)
+    {
+        bool changed = false;
+        rec::encodeFixedText(t, codePage, &changed);
+        if (changed)
+            note(ModShowFreFun::RTrimNul(t));
+    }
+    template <class E, std::size_t N>
+    void operator()(const std::array<E, N>& a)
+    {
+        if constexpr (rec::Walkable<const E>) {
+            if (record != 0) {
+                for (const E& e : a)
+                    (*this)(e);
+                return;
+            }
+            for (std::size_t i = 0; i < N; ++i) {
+                record = static_cast<int>(i) + 1;
+                (*this)(a[i]);
+            }
+            record = 0;
+        }
+    }
+    template <class T>
+        requires rec::Walkable<const T>
+    void operator()(const T& r)
+    {
+        rec::fields(r, *this);
+    }
+    template <class T>
+    void operator()(const T&)
+    {
+    }  // numbers and raw bytes hold no text
+
+    // A record of its own: a settings block, or one entry of a list numbered from 1.
+    template <class T>
+    void section(int textId, const T& r, int number = 0)
+    {
+        listTextId = textId;
+        record = number;
+        (*this)(r);
+        record = 0;
+    }
+    template <class Table>
+    void used(int textId, const Table& t)
+    {
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i].Valid > 0)
+                section(textId, t[i], static_cast<int>(i) + 1);
+    }
+    template <class Table>
+    void every(int textId, const Table& t)
+    {
+        for (std::size_t i = 0; i < t.size(); ++i)
+            section(textId, t[i], static_cast<int>(i) + 1);
+    }
+};
+
 } // namespace
 
 void SetFileWriter(FileWriter writer)
@@ -279,7 +360,72 @@ bool IsGbkRefusedOnThisSystem()
     return !isChineseLocale() && gOsMajor < 6;
 }
 
-std::optional<QByteArray> BuildFileImage(const CodeplugData& d, const QString& tag, RecordCounts& counts)
+ReplacedTexts FindReplacedTexts(const CodeplugData& d, const QString& tag)
+{
+    ReplacedTexts out;
+    ReplacedFinder f{ModShowFreFun::TextCodePageForTag(tag), out};
+    const GeneralSettingsRec& gs = d.GeneralSettings;
+    f.section(12027, gs.ModelCode);
+    f.section(12027, gs.Version);
+    f.section(12021, gs.Tone5);
+    f.section(12023, gs.Dtmf);
+    f.section(12022, gs.Tone2);
+    f.section(12020, gs.Option);
+    f.section(12025, gs.Alarm);
+    f.section(12026, gs.OneTouch);
+    f.used(12000, d.ChannelList);
+    f.used(12001, d.RadioIdList);
+    f.used(12002, d.ZoneList);
+    f.used(12003, d.ScanListTable);
+    f.used(20400, d.AddressBookList);
+
+    const cc::Packing packing = cc::PackingForTag(tag);
+    f.listTextId = 12005;
+    for (std::size_t i = 0; i < d.ContactList.size(); ++i) {
+        if (d.ContactList[i].Valid <= 0)
+            continue;
+        int changed = 0;
+        const QString first = cc::FirstChangedText(d.ContactList[i], packing, &changed);
+        f.record = static_cast<int>(i) + 1;
+        if (changed > 0)
+            f.note(first, changed);
+    }
+    f.record = 0;
+
+    f.used(30372, d.SmsList0);
+    f.used(30372, d.SmsList1);
+    f.used(30372, d.SmsList2);
+    f.used(30372, d.SmsContentList);
+    f.used(12015, d.GCallList);
+    f.every(12022, d.Tone2DecodeList);
+    f.section(12029, d.Aprs);
+    f.every(12030, d.EncryptKeyList);
+    f.every(12007, d.RoamChannelList);
+    f.every(12006, d.RoamZoneList);
+    f.section(12010, d.Mdc);
+    return out;
+}
+
+QString ReplacedTextsFacts(const ReplacedTexts& r, const QString& tag)
+{
+    QString where = ModFunLang::GetLangText(r.listTextId);
+    if (r.record > 0)
+        where = ModFunLang::GetLangText(99401).arg(where).arg(r.record);
+    return ModFunLang::GetLangText(99600).arg(r.count).arg(ModShowFreFun::RTrimNul(tag), where, r.text);
+}
+
+void SetReplacePolicy(ReplacePolicy policy)
+{
+    gReplacePolicy = policy;
+}
+
+ReplacePolicy GetReplacePolicy()
+{
+    return gReplacePolicy;
+}
+
+std::optional<QByteArray> BuildFileImage(const CodeplugData& d, const QString& tag, RecordCounts& counts,
+                                         ReplacedTexts* replaced)
 {
     counts = Mod_File_Optimization::CountUsed(d);
     rec::RecordWriter w(ModShowFreFun::TextCodePageForTag(tag));
@@ -295,7 +441,8 @@ std::optional<QByteArray> BuildFileImage(const CodeplugData& d, const QString& t
     writeUsed(w, d.ScanListTable);
     writeUsed(w, d.AddressBookList);
 
-    if (!cc::PackContacts(d.ContactList, cc::PackingForTag(tag)))
+    int changedContactTexts = 0;
+    if (!cc::PackContacts(d.ContactList, cc::PackingForTag(tag), &changedContactTexts))
         return std::nullopt;
     w.raw().i32(cc::gContactStreamLen);
     w.raw().bytes(reinterpret_cast<const char*>(cc::gContactStream.data()), cc::gContactStreamLen);
@@ -323,6 +470,10 @@ std::optional<QByteArray> BuildFileImage(const CodeplugData& d, const QString& t
     w.write(d.RoamChannelList);
     w.write(d.RoamZoneList);
     w.write(d.Mdc);
+    // Counted on the way, so a save whose texts all fit pays nothing more; only then the walk
+    // that names the first.
+    if (replaced)
+        *replaced = w.changedTexts() + changedContactTexts > 0 ? FindReplacedTexts(d, tag) : ReplacedTexts{};
     return w.data();
 }
 
@@ -338,20 +489,44 @@ bool SaveCodeplugFile(const QString& path)
     // The tables are written directly; the twins take them only once the file is safely on disk,
     // so a failed save still counts as unsaved.
     RecordCounts counts{};
+    ReplacedTexts replaced;
     ProgressScope progress;
     declareSteps(Mod_File_Optimization::CountUsed(gCodeplug.work), 30601, progress);
-    const std::optional<QByteArray> image = BuildFileImage(gCodeplug.work, gLanguageTag, counts);
+    const std::optional<QByteArray> image = BuildFileImage(gCodeplug.work, gLanguageTag, counts, &replaced);
+    Mod_Progress::CloseStepProgress();
+    progress.shown = false;
     if (!image)
         return false;  // contacts that do not fit: their message is shown, the old file stays
+
+    // Texts the file cannot hold would reach it as "?" while the window still shows them whole.
+    QString replacedFacts;
+    if (replaced.count > 0) {
+        replacedFacts = ReplacedTextsFacts(replaced, gLanguageTag);
+        switch (gReplacePolicy) {
+        case ReplacePolicy::Ask:
+            if (platform::msgBox(replacedFacts + QStringLiteral("\n\n") + ModFunLang::GetLangText(99601), {},
+                                 platform::Buttons::YesNo, platform::Icon::Exclamation)
+                != platform::Answer::Yes)
+                return false;
+            replacedFacts.clear();  // the user has just read them
+            break;
+        case ReplacePolicy::Refuse:
+            platform::msgBox(replacedFacts + QStringLiteral("\n\n") + ModFunLang::GetLangText(99602));
+            return false;
+        case ReplacePolicy::Accept:
+            break;
+        }
+    }
+
     QString why;
     const FileWriter& writer = fileWriter();
     const bool written = writer ? writer(path, *image, &why) : platform::files::writeAtomic(path, *image, &why);
-    Mod_Progress::CloseStepProgress();
-    progress.shown = false;
     if (!written) {
         platform::msgBox(errorText());
         return false;
     }
+    if (!replacedFacts.isEmpty())
+        platform::msgBox(replacedFacts + QStringLiteral("\n\n") + ModFunLang::GetLangText(99603));
 
     SaveTablesToImage();
     ModShowFreFun::SetCodeplugLanguageTag(gLanguageTag);

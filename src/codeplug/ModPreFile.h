@@ -45,18 +45,42 @@ void TakeEditionLanguageTag();
 // True when this system may not write or open a "GBK" file (not a Chinese locale, Windows < 6).
 bool IsGbkRefusedOnThisSystem();
 
+// Texts that a file stores with "?" for characters it cannot hold (the code page of its tag, the
+// 7-bit contact packing of an "English" file): how many, and the first in file order with the
+// list (a language text ID) and record number (0 for a settings record without one).
+struct ReplacedTexts
+{
+    int count = 0;
+    int listTextId = 0;
+    int record = 0;
+    QString text;  // as shown (cleaned)
+};
+
 // The complete file image of data (counts filled in, texts in the code page of the tag, contacts
 // packed by the tag). One progress unit per record of the variable blocks and per packed contact.
 // Nothing when the contacts do not pack ("SetContacts_Compression_Error" shown once): such a file
-// would lose contacts.
+// would lose contacts. replaced, when given, learns the texts the image holds with "?".
 std::optional<QByteArray> BuildFileImage(const CodeplugData& data, const QString& tag,
-                          Mod_File_Optimization::RecordCounts& counts);
+                          Mod_File_Optimization::RecordCounts& counts, ReplacedTexts* replaced = nullptr);
+// The texts of data that a file tagged tag would hold with "?" (a walk of every text; BuildFileImage
+// counts them on its way and calls this only when there are some).
+ReplacedTexts FindReplacedTexts(const CodeplugData& data, const QString& tag);
+// The facts of a save that replaces texts: count, tag, the first text with its list and record.
+QString ReplacedTextsFacts(const ReplacedTexts& replaced, const QString& tag);
+
+// What a save does when texts would be stored with "?": Ask (the window's question, Yes saves),
+// Refuse (the facts, nothing written: the headless session without its option) or Accept (saves,
+// then tells which texts were replaced).
+enum class ReplacePolicy { Ask, Refuse, Accept };
+void SetReplacePolicy(ReplacePolicy policy);
+ReplacePolicy GetReplacePolicy();
 
 // File Save to path: identity stamp, language refusal, atomic write (texts in the code page of
 // the tag written); on success the twins take the tables, the codeplug takes the tag written,
-// gFileName := path, the caption shows it, gUntitled False, "Save File OK". On
-// failure (refusal, contacts that do not fit the stream, write error) shows its one message and
-// returns false with nothing written and nothing else changed.
+// gFileName := path, the caption shows it, gUntitled False, "Save File OK". Texts the file would
+// hold with "?" go by the ReplacePolicy first (one question in the window). On failure (refusal,
+// contacts that do not fit the stream, replaced texts declined or refused, write error) shows its
+// one message and returns false with nothing written and nothing else changed.
 bool SaveCodeplugFile(const QString& path);
 // File Save to gFileName.
 bool SaveCodeplugFile();

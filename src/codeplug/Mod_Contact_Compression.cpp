@@ -26,9 +26,18 @@ int byte5Of(const ContactRec& c)
     return static_cast<int>(id >> 16) + 16 * c.Call_Type + 64 * c.Ring;
 }
 
-// Packs one contact into buf; returns its length, or -1 when byte 5 is out of range.
-int packOne(const ContactRec& c, Packing packing, std::array<uint8_t, kMaxContactBytes>& buf)
+// Packs one contact into buf; returns its length, or -1 when byte 5 is out of range. changed
+// counts the texts stored with "?" for a character the packing cannot hold; firstChanged is the
+// first of them (0 name ... 5 remarks), -1 for none.
+int packOne(const ContactRec& c, Packing packing, std::array<uint8_t, kMaxContactBytes>& buf,
+            int& changed, int& firstChanged)
 {
+    changed = 0;
+    firstChanged = -1;
+    const auto noteChanged = [&](int k) {
+        if (changed++ == 0)
+            firstChanged = k;
+    };
     buf.fill(0);
     const auto code = static_cast<uint32_t>(c.Code) & 0xFFFFFFu;
     const auto id = static_cast<uint32_t>(c.ID) & 0xFFFFFu;
@@ -56,18 +65,26 @@ int packOne(const ContactRec& c, Packing packing, std::array<uint8_t, kMaxContac
                 buf[at + 1] |= static_cast<uint8_t>(v >> (8 - q));
             bit += 7;
         };
-        for (QStringView t : texts) {
-            const QString clean = ModShowFreFun::RTrimNul(t);
-            for (QChar ch : clean)
+        for (int k = 0; k < 6; ++k) {
+            bool lost = false;
+            for (QChar ch : ModShowFreFun::RTrimNulView(texts[k])) {
+                lost |= ch.unicode() >= 127;
                 put(ch.unicode() < 127 ? ch.unicode() : u'?');
+            }
             put(0);
+            if (lost)
+                noteChanged(k);
         }
         pos += (bit + 7) >> 3;
     } else {
-        for (QStringView t : texts) {
-            const QByteArray b = ModShowFreFun::ToCodePageBytes(ModShowFreFun::RTrimNul(t), platform::cp::Gbk);
+        for (int k = 0; k < 6; ++k) {
+            int lost = 0;
+            const QByteArray b = ModShowFreFun::ToCodePageBytes(ModShowFreFun::RTrimNulView(texts[k]),
+                                                                platform::cp::Gbk, &lost);
             std::copy(b.cbegin(), b.cend(), buf.begin() + pos);
             pos += static_cast<int>(b.size()) + 1;  // the 0 byte is already there
+            if (lost)
+                noteChanged(k);
         }
     }
     return pos;
@@ -81,10 +98,13 @@ Packing PackingForTag(const QString& tag)
 }
 
 bool SetContacts_Compression(int32_t& pos, const ContactRec& contact, Packing packing,
-                             std::vector<uint8_t>& stream)
+                             std::vector<uint8_t>& stream, int* changedTexts)
 {
     std::array<uint8_t, kMaxContactBytes> buf;
-    const int n = packOne(contact, packing, buf);
+    int changed = 0, first = -1;
+    const int n = packOne(contact, packing, buf, changed, first);
+    if (changedTexts)
+        *changedTexts = changed;
     // The byte after the contact must exist too: it ends the stream.
     if (n < 0 || pos < 0 || static_cast<int64_t>(pos) + n + 1 > static_cast<int64_t>(stream.size()))
         return false;
@@ -93,15 +113,30 @@ bool SetContacts_Compression(int32_t& pos, const ContactRec& contact, Packing pa
     return true;
 }
 
-bool PackContacts(const ContactTable& contacts, Packing packing)
+QString FirstChangedText(const ContactRec& contact, Packing packing, int* changedTexts)
+{
+    std::array<uint8_t, kMaxContactBytes> buf;
+    int changed = 0, first = -1;
+    packOne(contact, packing, buf, changed, first);
+    if (changedTexts)
+        *changedTexts = changed;
+    const QStringView texts[6] = {contact.Name.view(), contact.City.view(), contact.CallSign.view(),
+                                  contact.Prov.view(), contact.Country.view(), contact.Remarks.view()};
+    return first < 0 ? QString() : ModShowFreFun::RTrimNul(texts[first]);
+}
+
+bool PackContacts(const ContactTable& contacts, Packing packing, int* changedTexts)
 {
     gContactStream.resize(kStreamSize);
+    if (changedTexts)
+        *changedTexts = 0;
     int32_t pos = 0;
     for (std::size_t slot = 0; slot < contacts.size(); ++slot) {
         const ContactRec& c = contacts[slot];
         if (c.Valid <= 0)
             continue;
-        if (!SetContacts_Compression(pos, c, packing, gContactStream)) {
+        int changed = 0;
+        if (!SetContacts_Compression(pos, c, packing, gContactStream, &changed)) {
             // Once is enough: a full stream would otherwise report every later contact too. The
             // fixed text, then which contact and what the user can do about it.
             const int byte5 = byte5Of(c);
@@ -112,6 +147,8 @@ bool PackContacts(const ContactTable& contacts, Packing packing)
             gContactStreamLen = pos + 1;
             return false;
         }
+        if (changedTexts)
+            *changedTexts += changed;
         Mod_Progress::StepUnit();
     }
     gContactStream[pos] = 0;  // the extra last byte carries nothing

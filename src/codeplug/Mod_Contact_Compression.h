@@ -26,14 +26,20 @@ extern int32_t gContactStreamLen;
 
 // Packs one contact at pos into stream and advances pos past it. False, with pos and the
 // stream's earlier bytes untouched, when byte 5 would exceed 255 or the contact does not fit.
+// changedTexts, when given, counts its texts stored with "?" for a character the packing cannot
+// hold (any character from code 127 on in 7 bits; one GBK lacks).
 bool SetContacts_Compression(int32_t& pos, const ContactRec& contact, Packing packing,
-                             std::vector<uint8_t>& stream);
+                             std::vector<uint8_t>& stream, int* changedTexts = nullptr);
+// The first of the contact's texts (cleaned) that the packing stores with "?"; empty when none.
+// changedTexts, when given, counts all such texts of the contact.
+QString FirstChangedText(const ContactRec& contact, Packing packing, int* changedTexts = nullptr);
 // Packs every used contact of contacts into gContactStream in slot order (one progress unit per
 // contact) and sets gContactStreamLen to the packed bytes + 1. The first contact that does not
 // pack (stream full, byte 5 out of range) shows "SetContacts_Compression_Error" once, with that
 // contact's number and the reason (text 99414 or 99415), and stops the packing: false, and the
-// stream must not be written, since contacts would be lost.
-bool PackContacts(const ContactTable& contacts, Packing packing);
+// stream must not be written, since contacts would be lost. changedTexts, when given, counts the
+// texts of the packed contacts stored with "?" (SetContacts_Compression).
+bool PackContacts(const ContactTable& contacts, Packing packing, int* changedTexts = nullptr);
 
 // Result of unpacking.
 enum class UnpackResult { Ok, Short, Overrun };

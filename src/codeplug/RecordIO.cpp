@@ -6,8 +6,10 @@
 
 namespace rec {
 
-QByteArray encodeFixedText(const char16_t* ch, std::size_t n, int codePage)
+QByteArray encodeFixedText(const char16_t* ch, std::size_t n, int codePage, bool* changed)
 {
+    if (changed)
+        *changed = false;
     // Plain ASCII (NULs and blanks included) is the same in every code page the program uses; most names
     // are, so skip the converter for them.
     bool ascii = true;
@@ -20,8 +22,16 @@ QByteArray encodeFixedText(const char16_t* ch, std::size_t n, int codePage)
             out[static_cast<qsizetype>(i)] = static_cast<char>(ch[i]);
         return out;
     }
-    out = platform::cp::fromUnicode(
-        QString(reinterpret_cast<const QChar*>(ch), static_cast<qsizetype>(n)), codePage);
+    // The shown text and what follows it (a NUL or blanks first) are converted apart, so that only
+    // a character lost from the shown text counts; the bytes are the same as converting it whole.
+    const QStringView all(ch, static_cast<qsizetype>(n));
+    const QStringView shown = ModShowFreFun::RTrimNulView(all);
+    int lost = 0;
+    out = platform::cp::fromUnicode(shown, codePage, &lost);
+    if (shown.size() < all.size())
+        out += ModShowFreFun::ToCodePageBytes(all.mid(shown.size()), codePage, nullptr);
+    if (changed)
+        *changed = lost > 0;
     // Cut to the field (a double-byte character may be split); pad with zero bytes should the
     // conversion come out shorter (unmappable pairs become one "?").
     out.resize(static_cast<qsizetype>(n), '\0');

@@ -29,15 +29,16 @@ namespace rec {
 template <class T>
 concept Walkable = requires(T& t) { fields(t, [](auto&) {}); };
 
-// The N characters of a fixed text as N bytes of the code page.
-QByteArray encodeFixedText(const char16_t* ch, std::size_t n, int codePage);
+// The N characters of a fixed text as N bytes of the code page. changed, when given, tells whether
+// the text as shown (RTrimNul) held a character the code page lacks, which the bytes carry as "?".
+QByteArray encodeFixedText(const char16_t* ch, std::size_t n, int codePage, bool* changed = nullptr);
 // Bytes back into n characters: the decoded text, cut to n or padded with blanks.
 void decodeFixedText(const char* bytes, qsizetype byteCount, char16_t* ch, std::size_t n, int codePage);
 
 template <std::size_t N>
-QByteArray encodeFixedText(const FixedText<N>& t, int codePage)
+QByteArray encodeFixedText(const FixedText<N>& t, int codePage, bool* changed = nullptr)
 {
-    return encodeFixedText(t.ch.data(), N, codePage);
+    return encodeFixedText(t.ch.data(), N, codePage, changed);
 }
 template <std::size_t N>
 void decodeFixedText(const QByteArray& bytes, FixedText<N>& t, int codePage)
@@ -62,12 +63,15 @@ public:
     const QByteArray& data() const { return out_.data(); }
     // Code page of the fixed texts.
     int codePage() const { return cp_; }
+    // Fixed texts written so far that held a character the code page lacks (stored as "?").
+    int changedTexts() const { return changedTexts_; }
 
 private:
     struct Visit;
     void dataBlock(const QByteArray& data);
     platform::LeWriter out_;
     int cp_;
+    int changedTexts_ = 0;
 };
 
 // Reads records by the on-disk rule. Every read is bounds-checked; after the first failure
@@ -122,7 +126,9 @@ struct RecordWriter::Visit
     template <std::size_t N>
     void operator()(const FixedText<N>& t)
     {
-        w.out_.bytes(encodeFixedText(t, w.cp_));
+        bool changed = false;
+        w.out_.bytes(encodeFixedText(t, w.cp_, &changed));
+        w.changedTexts_ += changed ? 1 : 0;
     }
     template <class E, std::size_t N>
     void operator()(const std::array<E, N>& a)

@@ -155,6 +155,16 @@ QByteArray ToCodePageBytes(const QString& text, int codePage)
     return platform::cp::fromUnicode(text, codePage);
 }
 
+QByteArray ToCodePageBytes(QStringView text, int codePage, int* unmappable)
+{
+    if (isSevenBit(text)) {
+        if (unmappable)
+            *unmappable = 0;
+        return text.toLatin1();
+    }
+    return platform::cp::fromUnicode(text, codePage, unmappable);
+}
+
 QString FromCodePageBytes(const QByteArray& bytes, int codePage)
 {
     if (isSevenBit(bytes))

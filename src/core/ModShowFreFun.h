@@ -91,6 +91,8 @@ int AnsiByteLength(const QString& text);
 // Text to bytes and back in any code page, skipping the converter for plain 7-bit text (which is
 // the same in every code page the program meets).
 QByteArray ToCodePageBytes(const QString& text, int codePage);
+// The same; unmappable, when given, counts the characters that became "?".
+QByteArray ToCodePageBytes(QStringView text, int codePage, int* unmappable);
 QString FromCodePageBytes(const QByteArray& bytes, int codePage);
 
 } // namespace ModShowFreFun

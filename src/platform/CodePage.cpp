@@ -66,14 +66,25 @@ iconv_t descriptor(int codePage, bool encode)
 
 } // namespace
 
-QByteArray fromUnicode(const QString& text, int codePage)
+QByteArray fromUnicode(const QString& text, int codePage, int* unmappable)
 {
+    return fromUnicode(QStringView(text), codePage, unmappable);
+}
+
+QByteArray fromUnicode(QStringView text, int codePage, int* unmappable)
+{
+    if (unmappable)
+        *unmappable = 0;
     if (text.isEmpty())
         return {};
     std::lock_guard lock(gMutex);
     const iconv_t cd = descriptor(codePage, true);
-    if (cd == kInvalid)
+    if (cd == kInvalid) {
+        if (unmappable)
+            for (QChar c : text)
+                *unmappable += c.unicode() > 0xFF ? 1 : 0;
         return text.toLatin1();
+    }
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
 
     // No Windows code page needs more than 4 bytes for one UTF-16 unit.
@@ -98,6 +109,8 @@ QByteArray fromUnicode(const QString& text, int codePage)
         inLeft -= units * 2;
         *o++ = '?';
         --outLeft;
+        if (unmappable)
+            ++*unmappable;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     // Flush any shift state (none for the Windows code pages, but harmless).

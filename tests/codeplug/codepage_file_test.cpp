@@ -27,7 +27,7 @@ TEST_F(CodePageFile, ChineseNamesOfAGbkCodeplugUnderAWesternSystem)
     ModInitData::InitAllTables();  // China edition: a "GBK" codeplug
     ASSERT_EQ(ModShowFreFun::TextCodePage(), 936);
     gChannelList[0].Name = QStringLiteral("频道");
-    gChannelList[1].Name = QStringLiteral("Київ");  // GBK lacks "ї": it becomes "?" as before
+    gChannelList[1].Name = QStringLiteral("Київ");  // GBK lacks "ї": "?" once the save's question has Yes
     gZoneList[0].Valid = 1;
     gZoneList[0].ZoneName = QStringLiteral("丂区");  // lead byte 0x81
     ASSERT_TRUE(SaveCodeplugFile(path("a.rdt")));

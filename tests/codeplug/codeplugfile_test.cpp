@@ -430,11 +430,14 @@ TEST_F(CodeplugFile, ContactsThatDoNotFitFailTheSaveAndKeepTheEarlierFile)
 
     EXPECT_FALSE(SaveCodeplugFile(path("other.rdt")));
     EXPECT_FALSE(QFileInfo::exists(path("other.rdt")));
-    // The 7-bit packing of an English file holds them all.
+    // The 7-bit packing of an English file holds them all, as "?" once the user agrees to that.
     gEditionText = "Soft_English";
     prompter.shown.clear();
     EXPECT_TRUE(SaveCodeplugFile(path("full.rdt")));
-    EXPECT_EQ(messages(), QStringList{"Save File OK"});
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_TRUE(messages()[0].startsWith(ModFunLang::GetLangText(99600).arg(6 * kContactSlots).arg(
+        "English", ModFunLang::GetLangText(99401).arg(ModFunLang::GetLangText(12005)).arg(1), QString(16, QChar(0x4E2D)))));
+    EXPECT_EQ(messages()[1], "Save File OK");
     EXPECT_FALSE(ModPreFile::IsCodeplugChanged());
 }
 

@@ -33,6 +33,25 @@ TEST(CodePage, UnmappableCharacterBecomesOneQuestionMark)
     lone.append(u'y');
     EXPECT_EQ(cp::fromUnicode(lone, 1252), QByteArray("x?y"));
     EXPECT_EQ(cp::byteLength(QString::fromUtf8("中a"), 1252), 2);
+
+    // Counted when asked: only the characters replaced, never a "?" of the text itself.
+    const struct
+    {
+        const char* text;
+        int codePage;
+        int unmappable;
+    } counts[] = {
+        {"a中b", 1252, 1}, {"中😀文", cp::Gbk, 1}, {"Ж中", 1252, 2}, {"Київ?", cp::Gbk, 1},
+        {"Grüße?", 1252, 0}, {"", 1252, 0},
+    };
+    for (const auto& c : counts) {
+        int n = -1;
+        cp::fromUnicode(QString::fromUtf8(c.text), c.codePage, &n);
+        EXPECT_EQ(n, c.unmappable) << c.text;
+    }
+    int n = -1;
+    cp::fromUnicode(lone, 1252, &n);
+    EXPECT_EQ(n, 1);
 }
 
 TEST(CodePage, UndecodableBytesGiveReplacementCharacters)

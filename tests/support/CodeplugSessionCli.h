@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 struct CliRun
 {
@@ -11,14 +12,17 @@ struct CliRun
     QString out;
 };
 
-// A run that has not ended after timeoutMs is killed (and counts as failed).
+// A run that has not ended after timeoutMs is killed (and counts as failed). env is set last
+// (a Western code page, another program folder).
 inline CliRun runCodeplugSession(const QString& program, const QTemporaryDir& dir, const QStringList& args,
-                                 int timeoutMs = 60000)
+                                 int timeoutMs = 60000, const QList<std::pair<QString, QString>>& extraEnv = {})
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("T410_USER_DIR"), dir.filePath(QStringLiteral("user")));
     env.insert(QStringLiteral("T410_ANSI_CP"), QStringLiteral("936"));
+    for (const auto& [name, value] : extraEnv)
+        env.insert(name, value);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(dir.path());
     p.start(program, args);
@@ -32,8 +36,9 @@ inline CliRun runCodeplugSession(const QString& program, const QTemporaryDir& di
 
 #ifdef CODEPLUG_SESSION_BIN
 // The program this test was built with.
-inline CliRun runCli(const QTemporaryDir& dir, const QStringList& args, int timeoutMs = 60000)
+inline CliRun runCli(const QTemporaryDir& dir, const QStringList& args, int timeoutMs = 60000,
+                     const QList<std::pair<QString, QString>>& extraEnv = {})
 {
-    return runCodeplugSession(QStringLiteral(CODEPLUG_SESSION_BIN), dir, args, timeoutMs);
+    return runCodeplugSession(QStringLiteral(CODEPLUG_SESSION_BIN), dir, args, timeoutMs, extraEnv);
 }
 #endif

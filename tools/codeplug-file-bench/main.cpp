@@ -1,6 +1,8 @@
 // Times File Save and File Open of a full codeplug: all 256 channels and 10,000 contacts used,
 // every text at full length. Usage: codeplug-file-bench [GBK|English] [benchmark options]
 // Files go to a temporary folder; the open case opens a file written once before timing.
+// BM_SaveNonAscii saves names outside ASCII that the file's code page holds (run it with
+// T410_ANSI_CP=1252 for English).
 // Under GBK full-length contacts do not fit the contact stream: BM_SaveOverflow times that refused
 // save (one message, nothing written), and BM_Save and BM_Open leave the remarks empty so it fits.
 #include "FullCodeplug.h"
@@ -55,6 +57,26 @@ void BM_Save(benchmark::State& state)
         gChannelList[0].RX_Fre += 0.00005;  // every save has something to write
         if (!ModPreFile::SaveCodeplugFile(path))
             state.SkipWithError("save failed");
+    }
+}
+
+// Names outside ASCII that the file holds (Chinese under GBK, Latin letters under English): the
+// texts go through the code-page converter, and nothing is asked.
+void BM_SaveNonAscii(benchmark::State& state)
+{
+    fillFullCodeplug(true);
+    for (int i = 0; i < kChannelSlots; ++i)
+        gChannelList[i].Name = gGbk ? QStringLiteral("信道%1中文").arg(i, 3, 10, QLatin1Char('0'))
+                                    : QStringLiteral("Café %1 Zürich").arg(i, 3, 10, QLatin1Char('0'));
+    if (gGbk)
+        for (int i = 0; i < kContactSlots; ++i)
+            gContactList[i].Name = QStringLiteral("联系人%1").arg(i, 5, 10, QLatin1Char('0'));
+    const QString path = gDir + "/nonascii.rdt";
+    for (auto _ : state) {
+        gChannelList[0].RX_Fre += 0.00005;
+        gMessages = 0;
+        if (!ModPreFile::SaveCodeplugFile(path) || gMessages != 1)
+            state.SkipWithError("save failed or asked");
     }
 }
 
@@ -116,6 +138,7 @@ int main(int argc, char** argv)
     gGbk = tag == QLatin1String("GBK");
     std::cout << "tag " << tag.toStdString() << '\n';
     benchmark::RegisterBenchmark("BM_Save", BM_Save)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_SaveNonAscii", BM_SaveNonAscii)->Unit(benchmark::kMillisecond);
     if (gGbk)
         benchmark::RegisterBenchmark("BM_SaveOverflow", BM_SaveOverflow)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Open", BM_Open)->Unit(benchmark::kMillisecond);

@@ -60,19 +60,44 @@ public:
     int exec(QDialog&) override { return 0; }
 };
 
+const char kUsage[] =
+    "usage: codeplug-session new [--accept-replacement] OUT.rdt\n"
+    "       codeplug-session resave [--accept-replacement] IN.rdt OUT.rdt\n"
+    "       codeplug-session read --port PATH [--password PW] [--accept-replacement] OUT.rdt\n"
+    "       codeplug-session write --port PATH [--password PW] IN.rdt\n"
+    "       codeplug-session info --port PATH [--password PW]\n"
+    "       codeplug-session export-db IN.rdt OUT.db3\n"
+    "       codeplug-session export-lists IN.rdt DIR\n"
+    "       codeplug-session export-list IN.rdt KIND OUT.csv\n"
+    "       codeplug-session import-lists [--accept-replacement] IN.rdt FILE OUT.rdt\n"
+    "       codeplug-session --help\n";
+
 int usage()
 {
-    std::fprintf(stderr,
-                 "usage: codeplug-session new OUT.rdt\n"
-                 "       codeplug-session resave IN.rdt OUT.rdt\n"
-                 "       codeplug-session read --port PATH [--password PW] OUT.rdt\n"
-                 "       codeplug-session write --port PATH [--password PW] IN.rdt\n"
-                 "       codeplug-session info --port PATH [--password PW]\n"
-                 "       codeplug-session export-db IN.rdt OUT.db3\n"
-                 "       codeplug-session export-lists IN.rdt DIR\n"
-                 "       codeplug-session export-list IN.rdt KIND OUT.csv\n"
-                 "       codeplug-session import-lists IN.rdt FILE OUT.rdt\n");
+    std::fputs(kUsage, stderr);
     return 1;
+}
+
+int help()
+{
+    std::fputs(kUsage, stdout);
+    std::fputs("\n"
+               "Messages the program shows are printed as \"message: <text>\"; confirmations are\n"
+               "answered OK, the unsaved-changes question No. Exit 0 on success, 1 otherwise.\n"
+               "\n"
+               "  --port PATH            serial port of the radio (read, write, info)\n"
+               "  --password PW          answer to the radio's programming-password question\n"
+               "  --accept-replacement   save also when texts hold characters the file cannot\n"
+               "                         store (the code page of its tag; in an \"English\" file\n"
+               "                         contact texts keep ASCII only): they are saved with \"?\"\n"
+               "                         in their place. Without it such a save is refused, naming\n"
+               "                         how many texts and the first, and nothing is written.\n"
+               "  --help                 this text\n"
+               "\n"
+               "The edition (CountryData.ini) and the language files come from the program folder:\n"
+               "T410_PROGRAM_DIR, else build/bin beside the tools folder.\n",
+               stdout);
+    return 0;
 }
 
 // The program folder (language files) is build/bin beside build/tools unless set from outside.
@@ -132,17 +157,25 @@ int main(int argc, char** argv)
     platform::setPrompter(&prompter);
 
     QStringList args = app.arguments().mid(1);
+    const auto isHelp = [](const QString& a) { return a == QLatin1String("--help") || a == QLatin1String("-h"); };
     if (args.isEmpty())
         return usage();
+    if (isHelp(args.first()))
+        return help();
     const QString command = args.takeFirst();
     QString port;
     std::optional<QString> password;
+    bool acceptReplacement = false;
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--port") && i + 1 < args.size())
             port = args[++i];
         else if (args[i] == QLatin1String("--password") && i + 1 < args.size())
             password = args[++i];
+        else if (args[i] == QLatin1String("--accept-replacement"))
+            acceptReplacement = true;
+        else if (args[i] == QLatin1String("--help"))
+            return help();
         else if (args[i].startsWith(QLatin1String("--")))
             return usage();
         else
@@ -161,6 +194,9 @@ int main(int argc, char** argv)
 
     findProgramDir();
     startUp(password);
+    // Never by the script's Yes: a text turned into "?" is refused unless the caller asked for it.
+    ModPreFile::SetReplacePolicy(acceptReplacement ? ModPreFile::ReplacePolicy::Accept
+                                                   : ModPreFile::ReplacePolicy::Refuse);
     if (radio)
         gCommPortNo = port;
 
