@@ -36,8 +36,8 @@ QString recordText(RecordRef record)
     return text(99620, "%1 %2 \"%3\"").arg(list, QString::number(record.number), name);
 }
 
-[[noreturn]] void throwOutside(RecordRef record, const QString& field, const QString& value, const QString& lo,
-                               const QString& hi)
+[[noreturn]] void throwOutside(RecordRef record, const QString& field, const QString& value,
+                               const QString& lo, const QString& hi)
 {
     throw RefError(text(99400, "%1: %2 = %3 (%4..%5)").arg(recordText(record), field, value, lo, hi));
 }
@@ -67,7 +67,8 @@ void CheckFreq(double mhz, RecordRef record, long long titleId)
 void CheckValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, long long titleId)
 {
     if (value < lo || value > hi)
-        throwOutside(record, text(titleId, ""), QString::number(value), QString::number(lo), QString::number(hi));
+        throwOutside(record, text(titleId, ""), QString::number(value), QString::number(lo),
+                     QString::number(hi));
 }
 
 void ThrowRecordError(RecordRef record)

@@ -53,8 +53,9 @@ void ModComm::SetCommDataByRoam()
         const int64_t b = kZones + 128 * z;
         SetBitmapBit(kZoneBitmap, z, true);
         const int count = std::clamp<int>(zone.RomaCH_Count, 0, kMembers);
+        const RecordRef rec{12006, z + 1, zone.Name.view()};
         for (int j = 0; j < count; ++j)
-            CheckRef(zone.Members[j], 0, kRoamChannelSlots - 1, {12006, z + 1, zone.Name.view()}, "Members", j);
+            CheckRef(zone.Members[j], 0, kRoamChannelSlots - 1, rec, "Members", j);
         for (int j = 0; j < kMembers; ++j)
             gMemImage.setByte(b + j, j < count ? ToByte(zone.Members[j]) : 255);
         PutText(b + 64, ModShowFreFun::RTrimNul(zone.Name), 16);

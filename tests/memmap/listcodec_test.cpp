@@ -259,8 +259,10 @@ TEST_F(codec_channel, ValueThatDoesNotFitFailsNamingTheChannel)
     };
     const Case cases[] = {
         {[](ChannelRec& c) { c.Power = 64; }, notFit}, // packed byte above 255
-        {[](ChannelRec& c) { c.CC = 256; }, [](const QString& ch) { return field(ch, 20034, "256", "0", "255"); }},
-        {[](ChannelRec& c) { c.CC = -1; }, [](const QString& ch) { return field(ch, 20034, "-1", "0", "255"); }},
+        {[](ChannelRec& c) { c.CC = 256; },
+         [](const QString& ch) { return field(ch, 20034, "256", "0", "255"); }},
+        {[](ChannelRec& c) { c.CC = -1; },
+         [](const QString& ch) { return field(ch, 20034, "-1", "0", "255"); }},
         {[](ChannelRec& c) { c.Enc_DCS = -1; }, notFit},
         {[](ChannelRec& c) { c.ExtOptions[7] = 300; }, notFit},
         {[](ChannelRec& c) { c.RX_Fre = 1000.0; }, // nine digits
@@ -280,7 +282,8 @@ TEST_F(codec_channel, ValueThatDoesNotFitFailsNamingTheChannel)
         t.spoil(useChannel(3));
         const QStringList shown = encodeOnly({"SetCommDataByChannel"});
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_EQ(shown[0], QStringLiteral("SetCommDataByChannelError\n") + t.line(T(99620).arg(T(12000), u"4", u"Ch4")));
+        const QString channel = T(99620).arg(T(12000), u"4", u"Ch4");
+        EXPECT_EQ(shown[0], QStringLiteral("SetCommDataByChannelError\n") + t.line(channel));
         EXPECT_FALSE(gEncodeOk);
         EXPECT_EQ(bytesAt(ModComm::ChannelAddr(3), 64), Bytes(64, 0)); // nothing of it written
     }
@@ -474,7 +477,8 @@ TEST_F(codec_contact, EncodeFailuresShowTheirTextNamingTheContact)
         ResetCodeplugState();
         spoil(useContact(0, 5));
         EXPECT_EQ(encodeOnly({"SetCommDataByContact"}),
-                  QStringList{"SetCommDataByContactError\n" + notFit(T(99620).arg(T(12005), u"1", u"Contact1"))});
+                  QStringList{"SetCommDataByContactError\n"
+                              + notFit(T(99620).arg(T(12005), u"1", u"Contact1"))});
         EXPECT_FALSE(gEncodeOk);
     }
 }

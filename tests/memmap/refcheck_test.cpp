@@ -240,7 +240,8 @@ TEST_F(refcheck, ValuesThatDoNotFitFailTheEncoderNamingTheRecord)
         c.spoil();
         const QString step = QStringLiteral("SetCommDataBy") + QLatin1String(c.encoder);
         const auto& steps = ModComm::EncodeSteps();
-        const auto it = std::find_if(steps.begin(), steps.end(), [&](const auto& s) { return s.name == step; });
+        const auto it =
+            std::find_if(steps.begin(), steps.end(), [&](const auto& s) { return s.name == step; });
         ASSERT_NE(it, steps.end());
         const QString errorText = it->errorText; // the encryption codes show the keys' text
         EXPECT_EQ(encode(step), QStringList{errorText + u'\n' + c.line});
