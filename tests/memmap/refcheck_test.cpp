@@ -231,6 +231,16 @@ TEST_F(refcheck, ValuesThatDoNotFitFailTheEncoderNamingTheRecord)
              r.ToneShow = QStringLiteral("Row");
          },
          T(99621).arg(named(12021, 4, "Row"))},
+        {"two-tone decode entry", "2Tone",
+         [] {
+             Tone2DecodeRec& r = gTone2DecodeList[1];
+             r.Valid = 1;
+             r.FirstTone = 7000; // 70000 tenths of a hertz
+             r.ToneShow = QStringLiteral("Gate");
+         },
+         T(99621).arg(named(20150, 2, "Gate"))},
+        {"DTMF code", "DTMF", [] { gDtmf.Codes[4] = {QStringLiteral("12G"), 3}; },
+         T(99621).arg(T(99401).arg(T(12023), u"5"))},
         {"encryption code", "EncryptCode", [] { gEncryptCodeList[2].Code_N = -1; },
          T(99621).arg(T(99401).arg(T(12016), u"3"))},
     };
