@@ -20,6 +20,7 @@ int32_t gCommOpType = 0;
 int16_t gCommState = 0;
 int16_t gRadioBandCode = 0;
 QString gRadioBandName;
+bool gCommBlockWritten = false;
 
 namespace {
 
@@ -169,6 +170,7 @@ void SendNextWriteBlock()
     gMemImage.read(gCommBlockAddr, frame + 6, 16);
     frame[22] = ModFun_Pro::GetCheckSum(frame, 24, 1, 21);
     frame[23] = Ack;
+    gCommBlockWritten = true; // from here on the radio may hold part of the codeplug
     ModFun_Pro::SendFrame(frame, sizeof frame, 1, false, false);
 }
 

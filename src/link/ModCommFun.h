@@ -35,6 +35,8 @@ extern int32_t gCommOpType;   // the session's CommOpType; 0 outside a session
 extern int16_t gCommState;    // the session's CommState
 extern int16_t gRadioBandCode; // band byte of the last identify reply
 extern QString gRadioBandName; // its band text ("" for an unknown code)
+// A block write of the session went out to the radio; a restart keeps it, a new session clears it.
+extern bool gCommBlockWritten;
 
 namespace ModCommFun {
 

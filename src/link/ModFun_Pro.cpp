@@ -143,6 +143,7 @@ bool OpenCommPort()
     if (gCommOpType < 1 || gCommOpType > 8)
         return false;
     gCommState = StIdle;
+    gCommBlockWritten = false;
     gSessionStart = BandState::current();
     if (gCommLogOn) {
         Mod_Log::ClearLog();
@@ -271,7 +272,6 @@ void ConnectionLost()
     QString reason = Mod_basComm::LinkLostReason();
     if (reason.isEmpty())
         reason = ModFunLang::GetLangText(99413);
-    const int op = gCommOpType;
     const int state = gCommState;
     Mod_basComm::ClosePort();
     auto& h = LinkHooks::hooks();
@@ -282,8 +282,6 @@ void ConnectionLost()
         return;
     }
     gFailureDetail = ModFunLang::GetLangText(99408).arg(platform::serial::devicePath(gCommPortNo), reason);
-    if (op == OpWriteCodeplug && state == StWriting)
-        gFailureDetail += QStringLiteral("\n\n") + ModFunLang::GetLangText(99409);
     FinishSession(false);
 }
 
@@ -292,6 +290,14 @@ void FinishSession(bool ok)
     // A failure message carries what went wrong with the link; a session that reports no failure
     // of its own (playback) shows it alone.
     QString detail = std::exchange(gFailureDetail, QString());
+    // Whatever ended it (silence, refused blocks, a lost port, Cancel), a codeplug write that had
+    // sent a block may have left the radio half written.
+    const bool blockWritten = std::exchange(gCommBlockWritten, false);
+    if (!ok && gCommOpType == OpWriteCodeplug && blockWritten) {
+        if (!detail.isEmpty())
+            detail += QStringLiteral("\n\n");
+        detail += ModFunLang::GetLangText(99409);
+    }
     const auto report = [&detail](long long id) {
         QString text = ModFunLang::GetLangText(id);
         if (!detail.isEmpty())

@@ -26,7 +26,8 @@ bool IsSameBand(int bandA, int bandB);
 // The identity check after an accepted identify reply; shows 99107 / 99111 / "Band Error!".
 bool CheckRadioModel();
 // Ends every session: progress window gone, port closed, the result handed to its consumer and
-// reported; gCommState and gCommOpType back to 0 whatever happens.
+// reported; gCommState and gCommOpType back to 0 whatever happens. A failed codeplug write that
+// had sent a block adds to its message that the radio must be written again.
 void FinishSession(bool ok);
 // The port stopped working during the session (Mod_basComm::LinkLostReason): the session ends
 // as failed, its message naming the device and the reason, and for a codeplug write that had

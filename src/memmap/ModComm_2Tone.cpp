@@ -55,9 +55,11 @@ void ModComm::SetCommDataBy2Tone()
         if (c.Valid <= 0)
             continue;
         const int64_t b = kCodes + 16 * e;
-        putTone(b, c.FirstTone);
-        putTone(b + 2, c.SecondTone);
-        PutAnsiText(b + 8, ModShowFreFun::RTrimNul(c.ToneShow), 8);
+        EncodeRecord({20031, e + 1, c.ToneShow.view()}, [&] {
+            putTone(b, c.FirstTone);
+            putTone(b + 2, c.SecondTone);
+            PutAnsiText(b + 8, ModShowFreFun::RTrimNul(c.ToneShow), 8);
+        });
         MarkIfKind(kFlag, b, 16);
     }
     MarkIfKind(kFlag, kCodeBitmap, 16);
@@ -69,11 +71,13 @@ void ModComm::SetCommDataBy2Tone()
         if (c.Valid <= 0)
             continue;
         const int64_t b = kDecodes + 32 * d;
-        putTone(b, c.FirstTone);
-        putTone(b + 2, c.SecondTone);
-        gMemImage.setByte(b + 4, c.Decode_ACK);
-        // At most 16 characters, so byte 21 always ends the text.
-        PutAnsiText(b + 5, ModShowFreFun::RTrimNul(c.ToneShow).left(16), 17);
+        EncodeRecord({20150, d + 1, c.ToneShow.view()}, [&] {
+            putTone(b, c.FirstTone);
+            putTone(b + 2, c.SecondTone);
+            gMemImage.setByte(b + 4, c.Decode_ACK);
+            // At most 16 characters, so byte 21 always ends the text.
+            PutAnsiText(b + 5, ModShowFreFun::RTrimNul(c.ToneShow).left(16), 17);
+        });
         MarkIfKind(kFlag, b, 32);
     }
     MarkIfKind(kFlag, kDecodeBitmap, 16);

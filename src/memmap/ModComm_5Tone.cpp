@@ -187,7 +187,8 @@ void ModComm::SetCommDataBy5Tone()
         SetBitmapBit(kRowBitmap, k, row.Valid > 0);
         if (row.Valid <= 0)
             continue;
-        SetCommDataBy5ToneCodeN(row, kRows + 32 * k, true);
+        EncodeRecord({12021, k + 1, row.ToneShow.view()},
+                     [&] { SetCommDataBy5ToneCodeN(row, kRows + 32 * k, true); });
         MarkIfKind(kFlag, kRows + 32 * k, 32);
     }
 }

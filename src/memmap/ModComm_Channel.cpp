@@ -18,14 +18,23 @@ std::function<void(const ChannelRec&)> gAddChannelTestDataHook;
 
 namespace {
 
+RecordRef channelRef(const ChannelRec& c)
+{
+    return {12000, c.ID, c.Name.view()};
+}
+
 constexpr int64_t kBitmap = 0x24C1500;
 constexpr int64_t kSecondHalf = 0x2000;
 constexpr int kFlag = 0; // gFactoryKindSel element of the channels
 
-// The channel's references to other tables: outside them the radio could not follow the channel.
-void checkChannelRefs(const ChannelRec& c)
+// The values the user sets that the channel's bytes cannot hold, and its references to other
+// tables, outside which the radio could not follow the channel.
+void checkChannel(const ChannelRec& c)
 {
-    const RecordRef rec{12000, c.ID};
+    const RecordRef rec = channelRef(c);
+    CheckFreq(c.RX_Fre, rec, 20010);
+    CheckFreq(c.Offset_Fre, rec, 21801);
+    CheckValue(c.CC, 0, 255, rec, 20034);
     CheckRef(c.Call_ID, 0, kContactSlots - 1, rec, "Call_ID");
     CheckRef(c.Own_ID, 0, kRadioIdSlots - 1, rec, "Own_ID");
     CheckRef(c.GroupID, 0, kGCallListSlots, rec, "GroupID");                  // number, 0 none
@@ -49,7 +58,7 @@ void ModComm::SetCommDataByOneChannel(const ChannelRec& c, int64_t addr)
 {
     if (!MemImage::contains(addr, 64) || !MemImage::contains(addr + kSecondHalf, 8))
         throw std::out_of_range("channel outside the memory image");
-    checkChannelRefs(c);
+    checkChannel(c);
     // Built whole first, so a value that does not fit leaves the image as it was.
     std::array<uint8_t, 61> b{};
     PackBcdFreq(c.RX_Fre, b.data());
@@ -201,7 +210,7 @@ void ModComm::SetCommDataByChannel()
         if (!used)
             continue;
         const int64_t a = ChannelAddr(n);
-        SetCommDataByOneChannel(ch, a);
+        EncodeRecord(channelRef(ch), [&] { SetCommDataByOneChannel(ch, a); });
         if (IsKindToMark(gFactoryKindSel[kFlag])) {
             Mod_AutoTest::MarkWriteBlocks(a, 64);
             Mod_AutoTest::MarkWriteBlocks(a + kSecondHalf, 64);

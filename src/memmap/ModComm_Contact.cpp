@@ -116,7 +116,7 @@ void ModComm::SetCommDataByContact()
         }
         gMemImage.setU32(x, static_cast<uint32_t>(j)); // record number = list position
         gMemImage.setByte(y, static_cast<uint8_t>(gMemImage.byte(y) & ~(1u << (j % 8))));
-        putContact(c, static_cast<uint32_t>(j));
+        EncodeRecord({12005, j + 1, c.Name.view()}, [&] { putContact(c, static_cast<uint32_t>(j)); });
         if (gate)
             Mod_AutoTest::MarkWriteBlocks(ContactRecordAddr(static_cast<uint32_t>(j)), 100);
     }

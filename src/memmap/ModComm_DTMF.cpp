@@ -69,7 +69,7 @@ void ModComm::SetCommDataByDTMF()
         putCode(kExtraCodes + 16 * i, d.ExtraCodes[i]);
     // Every list code goes out, an undefined one as 16 bytes of 0xFF.
     for (int j = 0; j < 16; ++j)
-        putCode(kCodes + 16 * j, d.Codes[j]);
+        EncodeRecord({12023, j + 1}, [&] { putCode(kCodes + 16 * j, d.Codes[j]); });
 
     MarkIfKind(kFlag, kSettings, 80);
     MarkIfKind(kFlag, kCodes, 256);

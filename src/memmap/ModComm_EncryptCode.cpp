@@ -48,8 +48,10 @@ void ModComm::SetCommDataByEncryptCode()
 {
     for (int i = 0; i < kEncryptCodeSlots; ++i) {
         const EncryptCodeRec& c = gEncryptCodeList[i];
-        putWordHighFirst(kCodeN + 2 * i, c.Code_N);
-        putWordHighFirst(kBlocks + 40 * i + 16, EncryptCodeERadioForm(c.Code_E));
+        EncodeRecord({12016, i + 1}, [&] {
+            putWordHighFirst(kCodeN + 2 * i, c.Code_N);
+            putWordHighFirst(kBlocks + 40 * i + 16, EncryptCodeERadioForm(c.Code_E));
+        });
     }
     MarkIfKind(kFlag, kCodeN, 2 * kEncryptCodeSlots);
     MarkIfKind(kFlag, kBlocks, 40 * kEncryptCodeSlots);

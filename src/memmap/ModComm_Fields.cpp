@@ -5,6 +5,7 @@
 #include "core/ModShowFreFun_Check.h"
 #include "core/RunGlobals.h"
 #include "memmap/ModComm.h"
+#include "platform/Numbers.h"
 
 #include <stdexcept>
 
@@ -12,22 +13,67 @@ namespace CommFields {
 
 RefError::RefError(const QString& d) : std::out_of_range("reference outside its table"), detail(d) {}
 
+namespace {
+
+// The texts are built only for the message, never on the way through thousands of records.
+// Without the language texts the message still names record and field.
+QString text(long long id, const char* fallback)
+{
+    const QString t = ModFunLang::GetLangText(id);
+    return t.isEmpty() ? QString::fromLatin1(fallback) : t;
+}
+
+// The list, the record's number and its name. One pass of arg() each, so a name holding "%1"
+// stays as it is.
+QString recordText(RecordRef record)
+{
+    const QString list = text(record.listTextId, "");
+    if (record.number <= 0)
+        return list;
+    const QString name = ModShowFreFun::RTrimNul(record.name).trimmed();
+    if (name.isEmpty())
+        return text(99401, "%1 %2").arg(list, QString::number(record.number));
+    return text(99620, "%1 %2 \"%3\"").arg(list, QString::number(record.number), name);
+}
+
+[[noreturn]] void throwOutside(RecordRef record, const QString& field, const QString& value,
+                               const QString& lo, const QString& hi)
+{
+    throw RefError(text(99400, "%1: %2 = %3 (%4..%5)").arg(recordText(record), field, value, lo, hi));
+}
+
+} // namespace
+
 void CheckRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element)
 {
     if (value >= lo && value <= hi)
         return;
-    // The texts are built only for the message, never on the way through thousands of records.
-    // Without the language texts the message still names record and field.
-    const auto text = [](long long id, const char* fallback) {
-        const QString t = ModFunLang::GetLangText(id);
-        return t.isEmpty() ? QString::fromLatin1(fallback) : t;
-    };
-    const QString list = text(record.listTextId, "");
-    const QString where = record.number > 0 ? text(99401, "%1 %2").arg(list).arg(record.number) : list;
     QString name = QString::fromLatin1(field);
     if (element >= 0)
         name += QStringLiteral("[%1]").arg(element);
-    throw RefError(text(99400, "%1: %2 = %3 (%4..%5)").arg(where, name).arg(value).arg(lo).arg(hi));
+    throwOutside(record, name, QString::number(value), QString::number(lo), QString::number(hi));
+}
+
+void CheckFreq(double mhz, RecordRef record, long long titleId)
+{
+    // What GetFreqDigits makes of it must be eight digits; NaN fails both comparisons.
+    const double units = platform::num::roundHalfEven(mhz * 100000.0);
+    if (units >= 0 && units <= 99999999)
+        return;
+    throwOutside(record, text(titleId, ""), QString::number(mhz, 'f', 5), QStringLiteral("0.00000"),
+                 QStringLiteral("999.99999"));
+}
+
+void CheckValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, long long titleId)
+{
+    if (value < lo || value > hi)
+        throwOutside(record, text(titleId, ""), QString::number(value), QString::number(lo),
+                     QString::number(hi));
+}
+
+void ThrowRecordError(RecordRef record)
+{
+    throw RefError(text(99621, "%1: a value does not fit the radio's memory").arg(recordText(record)));
 }
 
 int HexValue(QChar c)

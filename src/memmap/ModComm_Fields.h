@@ -20,16 +20,39 @@ public:
 };
 
 // Where a reference lies: the list's text ID (section OTHER) and the record number (slot + 1), or
-// 0 for a settings record that has no number.
+// 0 for a settings record that has no number; the record's name where it has one, so the user
+// finds it in the grid.
 struct RecordRef
 {
     int listTextId;
     int number;
+    QStringView name = {};
 };
 
 // Throws RefError unless lo <= value <= hi; field is the record field as named in the codeplug,
 // element its array element (-1 for none).
 void CheckRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element = -1);
+// Throws RefError unless mhz packs into the eight BCD digits of a frequency (0 to 999.99999 MHz);
+// titleId is the text (section OTHER) that names the field in the grid.
+void CheckFreq(double mhz, RecordRef record, long long titleId);
+// Throws RefError unless lo <= value <= hi, naming the field by its grid title (text titleId).
+void CheckValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, long long titleId);
+// Throws RefError saying that a value of the record does not fit the radio's memory.
+[[noreturn]] void ThrowRecordError(RecordRef record);
+
+// Runs the encoding of one record: a value that does not fit is reported with the record it lies
+// in; a RefError, which names its record already, passes as it is.
+template <class Encode>
+void EncodeRecord(RecordRef record, Encode&& encode)
+{
+    try {
+        encode();
+    } catch (const RefError&) {
+        throw;
+    } catch (const std::exception&) {
+        ThrowRecordError(record);
+    }
+}
 
 // v as one byte; throws std::out_of_range unless 0 <= v <= 255.
 uint8_t ToByte(int64_t v);

@@ -29,7 +29,7 @@ void ModComm::SetCommDataByGCall()
         const int64_t b = kLists + 512 * g;
         const int count = std::clamp<int>(list.G_Count, 0, 64);
         for (int j = 0; j < count; ++j)
-            CheckRef(list.Members[j], 0, kContactSlots - 1, {12015, g + 1}, "Members", j);
+            CheckRef(list.Members[j], 0, kContactSlots - 1, {12015, g + 1, list.G_Name.view()}, "Members", j);
         for (int j = 0; j < 64; ++j)
             gMemImage.setU32(b + 4 * j, j < count ? static_cast<uint32_t>(list.Members[j]) : 0xFFFFFFFFu);
         PutText(b + 256, ModShowFreFun::RTrimNul(list.G_Name), 35);

@@ -50,12 +50,14 @@ void ModComm::SetCommDataByMDC()
         if (row.Valid == 0)
             continue;
         const int64_t b = kRows + 32 * r;
-        gMemImage.setByte(b + 0, row.Option1);
-        gMemImage.setByte(b + 1, row.Option2);
-        gMemImage.setByte(b + 2, row.Option3);
-        PutWord(b + 4, row.Id);
-        PutWord(b + 6, row.Id2);
-        PutAnsiText(b + 8, ModShowFreFun::RTrimNul(row.Name), 8);
+        EncodeRecord({12010, r + 1, row.Name.view()}, [&] {
+            gMemImage.setByte(b + 0, row.Option1);
+            gMemImage.setByte(b + 1, row.Option2);
+            gMemImage.setByte(b + 2, row.Option3);
+            PutWord(b + 4, row.Id);
+            PutWord(b + 6, row.Id2);
+            PutAnsiText(b + 8, ModShowFreFun::RTrimNul(row.Name), 8);
+        });
         // Rows are marked whatever the factory selection says; header and bitmap only through it.
         Mod_AutoTest::MarkWriteBlocks(b, 16);
     }

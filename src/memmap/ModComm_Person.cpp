@@ -23,10 +23,12 @@ void ModComm::SetCommDataByPerson()
         if (r.Valid <= 0)
             continue;
         const int64_t a = kEntries + 32 * i;
-        const uint8_t cc = ToByte(r.CC);
-        PutBcdId(a, r.Code);
-        gMemImage.setByte(a + 4, cc);
-        PutText(a + 5, ModShowFreFun::RTrimNul(r.Name), 16);
+        EncodeRecord({12001, i + 1, r.Name.view()}, [&] {
+            const uint8_t cc = ToByte(r.CC);
+            PutBcdId(a, r.Code);
+            gMemImage.setByte(a + 4, cc);
+            PutText(a + 5, ModShowFreFun::RTrimNul(r.Name), 16);
+        });
         gMemImage.setByte(a + 21, 0);
         MarkIfKind(kFlag, a, 32);
     }

@@ -30,8 +30,13 @@ void ModComm::SetCommDataByRoam()
         // OR, not add: a restarted write encodes again into the same image.
         SetBitmapBit(kChannelBitmap, r, true);
         uint8_t freqs[8];
-        PackBcdFreq(c.RX_Freq, freqs);
-        PackBcdFreq(c.TX_Freq, freqs + 4);
+        const RecordRef rec{12007, r + 1, c.WCName.view()};
+        CheckFreq(c.RX_Freq, rec, 21901);
+        CheckFreq(c.TX_Freq, rec, 21902);
+        EncodeRecord(rec, [&] {
+            PackBcdFreq(c.RX_Freq, freqs);
+            PackBcdFreq(c.TX_Freq, freqs + 4);
+        });
         gMemImage.write(b, freqs, 8);
         gMemImage.setByte(b + 8, c.CC);
         gMemImage.setByte(b + 9, c.Slot);
@@ -48,8 +53,9 @@ void ModComm::SetCommDataByRoam()
         const int64_t b = kZones + 128 * z;
         SetBitmapBit(kZoneBitmap, z, true);
         const int count = std::clamp<int>(zone.RomaCH_Count, 0, kMembers);
+        const RecordRef rec{12006, z + 1, zone.Name.view()};
         for (int j = 0; j < count; ++j)
-            CheckRef(zone.Members[j], 0, kRoamChannelSlots - 1, {12006, z + 1}, "Members", j);
+            CheckRef(zone.Members[j], 0, kRoamChannelSlots - 1, rec, "Members", j);
         for (int j = 0; j < kMembers; ++j)
             gMemImage.setByte(b + j, j < count ? ToByte(zone.Members[j]) : 255);
         PutText(b + 64, ModShowFreFun::RTrimNul(zone.Name), 16);

@@ -50,7 +50,7 @@ void ModComm::SetCommDataByScan()
         const int64_t b = scanBase(s);
         // Checked before anything is written. A priority code goes out as code - 1, which must
         // still be a channel index.
-        const RecordRef rec{12003, s + 1};
+        const RecordRef rec{12003, s + 1, list.name.view()};
         CheckRef(set.Scn_PriorityCH1, 0, kChannelSlots, rec, "Scn_PriorityCH1");
         CheckRef(set.Scn_PriorityCH2, 0, kChannelSlots, rec, "Scn_PriorityCH2");
         const uint16_t p1 = priorityWord(set.Scn_PriorityCH1);
@@ -63,8 +63,7 @@ void ModComm::SetCommDataByScan()
             CheckRef(m, 0, kChannelSlots - 1, rec, "MemberChannels", i);
             members[i] = static_cast<uint16_t>(m);
         }
-        if (set.ExtraSetting < 0)
-            throw std::out_of_range("scan-list extra setting below 0");
+        CheckRef(set.ExtraSetting, 0, 0xFFFF, rec, "ExtraSetting");
 
         gMemImage.setByte(b + 0, set.Scn_Mode);
         gMemImage.setByte(b + 1, set.Scn_PriorityCh);

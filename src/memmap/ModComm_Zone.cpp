@@ -30,8 +30,9 @@ void ModComm::SetCommDataByZone()
         const int64_t members = kMembers + 512 * z;
         // A count beyond the member array (damaged file) is cut to it.
         const int count = std::clamp<int>(zone.MemberSet.CH_Count, 0, 16);
+        const RecordRef rec{12002, z + 1, zone.ZoneName.view()};
         for (int j = 0; j < count; ++j)
-            CheckRef(zone.MemberSet.Members[j], 0, kChannelSlots - 1, {12002, z + 1}, "Members", j);
+            CheckRef(zone.MemberSet.Members[j], 0, kChannelSlots - 1, rec, "Members", j);
         for (int j = 0; j < count; ++j)
             PutWord(members + 2 * j, zone.MemberSet.Members[j]);
         for (int j = count; j < 16; ++j)

@@ -1,17 +1,101 @@
 // The headless driver against the simulated radio: a new codeplug, a write, a read and a resave
-// that must give the same file back.
+// that must give the same file back; writes refused or stopped.
 #include "CodeplugSessionCli.h"
 #include "HeldFifo.h"
 #include "RadioSim.h"
+
+#include "codeplug/ModInitData.h"
+#include "codeplug/ModPreFile.h"
+#include "codeplug/Tables.h"
+#include "core/ModFunLang.h"
+#include "core/ModMain.h"
+#include "core/ModModel.h"
+#include "core/ModTestData.h"
+#include "core/RunGlobals.h"
+#include "platform/Prompt.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 
 namespace {
+
+QString T(long long id)
+{
+    return ModFunLang::GetLangText(id);
+}
+
+// A default codeplug with a radio ID and a zone (so the driver's write starts), changed, saved as
+// the program saves it.
+bool saveWritableCodeplug(const QString& path, const std::function<void()>& change)
+{
+    platform::RecordingPrompter quiet;
+    platform::ScopedPrompter scoped(quiet);
+    ModFunLang::SetLanguage(1);
+    ResetRunGlobals();
+    ResetCodeplugState();
+    gSysLcidHex = QStringLiteral("804");
+    gOsMajor = 10;
+    gEditionText = QStringLiteral("Soft_China");
+    gRadioModelCode = QStringLiteral("MR47K");
+    if (!ModModel::ApplyBandCode(0))
+        return false;
+    ModInitData::InitAllTables();
+    gRadioIdList[0].Valid = 1;
+    gRadioIdList[0].Code = 1234567;
+    gRadioIdList[0].Name = QStringLiteral("Base");
+    gZoneList[0].Valid = 1;
+    gZoneList[0].ZoneName = QStringLiteral("Home");
+    gZoneList[0].MemberSet.CH_Count = 1;
+    gZoneList[0].MemberSet.Members[0] = 0;
+    change();
+    return ModPreFile::SaveCodeplugFile(path);
+}
+
+// A channel the radio's memory cannot hold is refused, named, before any block is written; a
+// write the radio stops answering after some blocks says the radio may be partly written.
+TEST(SessionCli, WriteRefusesAnUnencodableChannelAndWarnsWhenStoppedMidway)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bad = dir.filePath("bad.rdt"), good = dir.filePath("good.rdt");
+    ASSERT_TRUE(saveWritableCodeplug(bad, [] {
+        ChannelRec& c = gChannelList[6];
+        c.Valid = 1;
+        c.Name = QStringLiteral("Hilltop");
+        c.RX_Fre = 1000;
+    }));
+    ASSERT_TRUE(saveWritableCodeplug(good, [] {}));
+    radiosim::Simulator sim;
+    std::string err;
+    ASSERT_TRUE(sim.open(&err)) << err;
+    sim.start();
+    const QString tty = QString::fromStdString(sim.ttyPath());
+
+    const std::vector<uint8_t> before = sim.readMemory(0x800000, 0x2100);
+    CliRun r = runCli(dir, {"write", "--port", tty, bad});
+    EXPECT_EQ(r.exitCode, 1);
+    const QString channel = T(99620).arg(T(12000), u"7", u"Hilltop");
+    EXPECT_TRUE(r.out.contains(channel + ": " + T(20010))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("message: " + T(2007) + "\n")) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(T(99409)));
+    EXPECT_TRUE(sim.writtenBlocks().empty());
+    EXPECT_EQ(sim.readMemory(0x800000, 0x2100), before);
+
+    radiosim::Fault silence;
+    ASSERT_TRUE(radiosim::parseFault("write@20:dead", &silence, &err)) << err;
+    sim.addFault(silence);
+    r = runCli(dir, {"write", "--port", tty, good});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.out.contains("message: " + T(2007) + "  " + T(99409) + "\n")) << r.out.toStdString();
+    EXPECT_EQ(r.out.count(T(99409)), 1);
+    EXPECT_EQ(sim.writtenBlocks().size(), 19u);
+    sim.stop();
+}
 
 TEST(SessionCli, NewWriteReadResaveAgainstSimulatedRadio)
 {

@@ -288,6 +288,128 @@ TEST_F(SessionTest, FailedEncodingWritesNothingAndEndsWith2007Then99005)
     EXPECT_TRUE(sim.writtenBlocks().empty());
 }
 
+// A channel the radio's bytes cannot hold: the write reads the password block, encodes, refuses
+// and ends with "END"; no block is written and the message names the channel and its field.
+struct UnencodableCase
+{
+    const char* name;
+    void (*spoil)(ChannelRec&);
+    long long field; // grid title of the field named
+    const char *value, *lo, *hi;
+};
+
+class UnencodableChannel : public SessionTest, public ::testing::WithParamInterface<UnencodableCase>
+{};
+
+TEST_P(UnencodableChannel, IsRefusedBeforeAnyBlockIsWrittenAndNamed)
+{
+    const UnencodableCase& c = GetParam();
+    ChannelRec& ch = gChannelList[6];
+    ch.Valid = 1;
+    ch.Name = QStringLiteral("Hilltop");
+    c.spoil(ch);
+    const Bytes before = sim.readMemory(0x800000, 0x2100); // the channel area the write would fill
+    ASSERT_TRUE(RadioSession::WriteCodeplug());
+
+    const QString named = T(99620).arg(T(12000), u"7", u"Hilltop");
+    const QString line = T(99400).arg(named, T(c.field), QLatin1String(c.value), QLatin1String(c.lo),
+                                      QLatin1String(c.hi));
+    EXPECT_EQ(prompter.texts(), (QStringList{"SetCommDataByChannelError\n" + line, T(2007), T(99005)}));
+    const auto frames = sent();
+    EXPECT_EQ(std::vector<Bytes>(frames.begin(), frames.end() - 1),
+              (std::vector<Bytes>{kProgram, {0x02}, {0x03}, {0x04}, readFrame(0x2FA0020)}));
+    EXPECT_EQ(frames.back(), ascii("END"));
+    EXPECT_TRUE(sim.writtenBlocks().empty());
+    EXPECT_EQ(sim.readMemory(0x800000, 0x2100), before);
+    EXPECT_FALSE(ModFun_Pro::LastSessionOk());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, UnencodableChannel,
+    ::testing::Values(UnencodableCase{"Rx1000MHz", [](ChannelRec& c) { c.RX_Fre = 1000; }, 20010,
+                                      "1000.00000", "0.00000", "999.99999"},
+                      UnencodableCase{"ColourCodeMinus1", [](ChannelRec& c) { c.CC = -1; }, 20034, "-1", "0",
+                                      "255"},
+                      UnencodableCase{"Offset1200MHz", [](ChannelRec& c) { c.Offset_Fre = 1200; }, 21801,
+                                      "1200.00000", "0.00000", "999.99999"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A codeplug write that ends after its first block went out, whatever ended it, says in its
+// failure message (once) that the radio may now hold a partly written configuration.
+struct StoppedWriteCase
+{
+    const char* name;
+    std::vector<const char*> faults;
+    QList<platform::Answer> answers; // to the Retry questions; unscripted ones are cancelled
+    int retryQuestions;
+};
+
+class StoppedWrite : public SessionTest, public ::testing::WithParamInterface<StoppedWriteCase>
+{};
+
+TEST_P(StoppedWrite, WarnsThatTheRadioMayBePartlyWritten)
+{
+    const StoppedWriteCase& c = GetParam();
+    Mod_basComm::SetTimeoutScale(0.05);
+    for (const char* f : c.faults)
+        sim.addFault(fault(f));
+    prompter.answers = c.answers;
+    ASSERT_TRUE(RadioSession::WriteCodeplug());
+
+    QStringList want;
+    for (int i = 0; i < c.retryQuestions; ++i)
+        want << NoAnswerText(2003);
+    want << T(2007) + "\n\n" + T(99409);
+    EXPECT_EQ(prompter.texts(), want);
+    EXPECT_FALSE(ModFun_Pro::LastSessionOk());
+    EXPECT_FALSE(endSent());
+    EXPECT_GE(sim.writtenBlocks().size(), 19u); // the blocks before the one not answered
+    EXPECT_LE(sim.writtenBlocks().size(), 20u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, StoppedWrite,
+    ::testing::Values(
+        // The cable pulled at the radio's end: the adapter stays, nothing answers any more.
+        StoppedWriteCase{"Silence", {"write@20:dead"}, {platform::Answer::Cancel}, 1},
+        // The radio refuses the block with another byte than 0x06, on every try.
+        StoppedWriteCase{"RefusedBlock", {"write@20+:badsum"}, {platform::Answer::Cancel}, 1},
+        // Retry starts again from "PROGRAM", which nothing answers either: the restarted session
+        // has written nothing, the session as a whole has.
+        StoppedWriteCase{
+            "SilenceThenRetry", {"write@20:dead"}, {platform::Answer::Retry, platform::Answer::Cancel}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A write that fails before its first block says nothing of a partly written radio.
+struct EarlyWriteFailureCase
+{
+    const char* name;
+    const char* fault;
+    long long noAnswer; // the no-answer message shown before the failure
+};
+
+class EarlyWriteFailure : public SessionTest, public ::testing::WithParamInterface<EarlyWriteFailureCase>
+{};
+
+TEST_P(EarlyWriteFailure, SaysOnlyThatTheWriteFailed)
+{
+    Mod_basComm::SetTimeoutScale(0.05);
+    sim.addFault(fault(GetParam().fault));
+    prompter.answers = {platform::Answer::Cancel};
+    ASSERT_TRUE(RadioSession::WriteCodeplug());
+    EXPECT_EQ(prompter.texts(), (QStringList{NoAnswerText(GetParam().noAnswer), T(2007)}));
+    for (const auto& f : sent())
+        EXPECT_NE(f[0], 0x57);
+    EXPECT_TRUE(sim.writtenBlocks().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, EarlyWriteFailure,
+    ::testing::Values(EarlyWriteFailureCase{"SilentHandshake", "program:silent", 2003},
+                      EarlyWriteFailureCase{"SilentIdentify", "identify:silent", 99017},
+                      EarlyWriteFailureCase{"DeadAtThePasswordBlock", "read@1:dead", 2003}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct IdentityCase
 {
     const char* name;

@@ -2,6 +2,7 @@
 // Suites are named codec_<kind> so each kind can be selected on its own.
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
+#include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "core/RunGlobals.h"
@@ -30,6 +31,22 @@ using codectest::bytesAt;
 using codectest::clean;
 using codectest::markedFactory;
 using codectest::markedPass;
+
+QString T(long long id)
+{
+    return ModFunLang::GetLangText(id);
+}
+
+// The line of an encoder's message for a field outside its range, and for a record with a value
+// that does not fit.
+QString field(const QString& record, long long title, const char* value, const char* lo, const char* hi)
+{
+    return T(99400).arg(record, T(title), QLatin1String(value), QLatin1String(lo), QLatin1String(hi));
+}
+QString notFit(const QString& record)
+{
+    return T(99621).arg(record);
+}
 
 Bytes repeat(std::initializer_list<uint8_t> unit, int times)
 {
@@ -230,19 +247,32 @@ TEST_F(codec_channel, WordFieldAboveInt16FailsTheDecoder)
     EXPECT_ANY_THROW(ModComm::GetChannelFromCommData());
 }
 
-TEST_F(codec_channel, ValueThatDoesNotFitFailsWithItsText)
+// A value the channel's bytes cannot hold fails the encoder and nothing of the channel is written;
+// the message names the channel by number and name, and the field where the user sets it.
+TEST_F(codec_channel, ValueThatDoesNotFitFailsNamingTheChannel)
 {
+    ModFunLang::SetLanguage(1);
     struct Case
     {
         void (*spoil)(ChannelRec&);
+        QString (*line)(const QString& channel); // what the message says after its first line
     };
     const Case cases[] = {
-        {[](ChannelRec& c) { c.Power = 64; }},      // packed byte above 255
-        {[](ChannelRec& c) { c.CC = 256; }},
-        {[](ChannelRec& c) { c.Enc_DCS = -1; }},
-        {[](ChannelRec& c) { c.ExtOptions[7] = 300; }},
-        {[](ChannelRec& c) { c.RX_Fre = 1000.0; }}, // nine digits
-        {[](ChannelRec& c) { c.Call_ID = -1; }},
+        {[](ChannelRec& c) { c.Power = 64; }, notFit}, // packed byte above 255
+        {[](ChannelRec& c) { c.CC = 256; },
+         [](const QString& ch) { return field(ch, 20034, "256", "0", "255"); }},
+        {[](ChannelRec& c) { c.CC = -1; },
+         [](const QString& ch) { return field(ch, 20034, "-1", "0", "255"); }},
+        {[](ChannelRec& c) { c.Enc_DCS = -1; }, notFit},
+        {[](ChannelRec& c) { c.ExtOptions[7] = 300; }, notFit},
+        {[](ChannelRec& c) { c.RX_Fre = 1000.0; }, // nine digits
+         [](const QString& ch) { return field(ch, 20010, "1000.00000", "0.00000", "999.99999"); }},
+        {[](ChannelRec& c) { c.RX_Fre = -0.1; },
+         [](const QString& ch) { return field(ch, 20010, "-0.10000", "0.00000", "999.99999"); }},
+        {[](ChannelRec& c) { c.Offset_Fre = 1000.5; },
+         [](const QString& ch) { return field(ch, 21801, "1000.50000", "0.00000", "999.99999"); }},
+        {[](ChannelRec& c) { c.Call_ID = -1; },
+         [](const QString& ch) { return T(99400).arg(ch, u"Call_ID", u"-1", u"0", u"9999"); }},
     };
     for (const Case& t : cases) {
         gMemImage.clear();
@@ -252,10 +282,16 @@ TEST_F(codec_channel, ValueThatDoesNotFitFailsWithItsText)
         t.spoil(useChannel(3));
         const QStringList shown = encodeOnly({"SetCommDataByChannel"});
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_EQ(shown[0].section(u'\n', 0, 0), QStringLiteral("SetCommDataByChannelError"));
+        const QString channel = T(99620).arg(T(12000), u"4", u"Ch4");
+        EXPECT_EQ(shown[0], QStringLiteral("SetCommDataByChannelError\n") + t.line(channel));
         EXPECT_FALSE(gEncodeOk);
         EXPECT_EQ(bytesAt(ModComm::ChannelAddr(3), 64), Bytes(64, 0)); // nothing of it written
     }
+    // 999.99999 MHz is the highest frequency the eight digits hold.
+    resetAll();
+    useChannel(3, 999.99999).Offset_Fre = 999.99999;
+    EXPECT_TRUE(encodeOnly({"SetCommDataByChannel"}).isEmpty());
+    EXPECT_EQ(bytesAt(ModComm::ChannelAddr(3), 8), (Bytes{0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99, 0x99}));
 }
 
 TEST_F(codec_channel, FactoryGateDecidesMarksAndTheChannelTable)
@@ -282,7 +318,7 @@ TEST_F(codec_channel, FactoryGateDecidesMarksAndTheChannelTable)
 
 // ---- Radio IDs ---------------------------------------------------------------------------------
 
-TEST_F(codec_radioid, CodesSlotsAndFailures)
+TEST_F(codec_radioid, CodesSlotsAndFailuresNamingTheRecord)
 {
     gRadioIdList[0] = RadioIdRec{1, 1, 12345678, 3, FixedText<16>(QStringLiteral("Base"))};
     gRadioIdList[1] = RadioIdRec{2, 1, 1, 0, FixedText<16>(QStringLiteral("ABCDEFGHIJKLMNOP"))};
@@ -302,9 +338,11 @@ TEST_F(codec_radioid, CodesSlotsAndFailures)
         int32_t code;
         int16_t cc;
     };
+    ModFunLang::SetLanguage(1);
     for (const Bad& b : {Bad{1, 256}, Bad{1, -1}, Bad{100000000, 0}, Bad{-5, 0}}) {
-        gRadioIdList[5] = RadioIdRec{6, 1, b.code, b.cc, {}};
-        EXPECT_EQ(encodeOnly({"SetCommDataByPerson"}), QStringList{QStringLiteral("SetCommDataByPersonError")});
+        gRadioIdList[5] = RadioIdRec{6, 1, b.code, b.cc, FixedText<16>(QStringLiteral("Sixth"))};
+        EXPECT_EQ(encodeOnly({"SetCommDataByPerson"}),
+                  QStringList{"SetCommDataByPersonError\n" + notFit(T(99620).arg(T(12001), u"6", u"Sixth"))});
         EXPECT_FALSE(gEncodeOk);
     }
 }
@@ -431,13 +469,16 @@ TEST_F(codec_contact, RingFollowsTheVibrationFlag)
     }
 }
 
-TEST_F(codec_contact, EncodeFailuresShowTheirText)
+TEST_F(codec_contact, EncodeFailuresShowTheirTextNamingTheContact)
 {
+    ModFunLang::SetLanguage(1);
     for (auto spoil : {+[](ContactRec& c) { c.Call_Type = 256; }, +[](ContactRec& c) { c.Ring = -1; },
                        +[](ContactRec& c) { c.Code = -1; }}) {
         ResetCodeplugState();
         spoil(useContact(0, 5));
-        EXPECT_EQ(encodeOnly({"SetCommDataByContact"}), QStringList{QStringLiteral("SetCommDataByContactError")});
+        EXPECT_EQ(encodeOnly({"SetCommDataByContact"}),
+                  QStringList{"SetCommDataByContactError\n"
+                              + notFit(T(99620).arg(T(12005), u"1", u"Contact1"))});
         EXPECT_FALSE(gEncodeOk);
     }
 }

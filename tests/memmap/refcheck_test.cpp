@@ -1,6 +1,7 @@
 // References and members the encoders write, checked against their tables: one outside fails its
-// encoder with the encoder's text and a line naming the record and the field; nothing of that
-// record is written and the write is refused (gEncodeOk False). The last value inside passes.
+// encoder with the encoder's text and a line naming the record (with its name) and the field;
+// nothing of that record is written and the write is refused (gEncodeOk False). The last value
+// inside passes.
 #include "CodecTestSupport.h"
 #include "ListCodecDump.h"
 
@@ -53,43 +54,43 @@ const QList<Case>& cases()
 {
     static const QList<Case> c = {
         {"zone member 256", "Zone", [](int64_t v) { listdump::useZone(1, {0, int16_t(v)}, "Z"); }, 256, 255,
-         "Zone List, record 2: Members[1]"},
+         "Zone List, record 2 \"Z\": Members[1]"},
         {"zone member 300", "Zone", [](int64_t v) { listdump::useZone(1, {int16_t(v)}, "Z"); }, 300, 0,
-         "Zone List, record 2: Members[0]"},
+         "Zone List, record 2 \"Z\": Members[0]"},
         {"zone member 32767", "Zone", [](int64_t v) { listdump::useZone(15, {int16_t(v)}, "Z"); }, 32767, 1,
-         "Zone List, record 16: Members[0]"},
+         "Zone List, record 16 \"Z\": Members[0]"},
         {"zone member -1", "Zone", [](int64_t v) { listdump::useZone(0, {int16_t(v)}, "Z"); }, -1, 0,
-         "Zone List, record 1: Members[0]"},
+         "Zone List, record 1 \"Z\": Members[0]"},
         {"channel group list", "Channel", [](int64_t v) { channel3().GroupID = int16_t(v); }, 251, 250,
-         "Channels, record 3: GroupID"},
+         "Channels, record 3 \"Ch3\": GroupID"},
         {"channel group list 999", "Channel", [](int64_t v) { channel3().GroupID = int16_t(v); }, 999, 0,
-         "Channels, record 3: GroupID"},
+         "Channels, record 3 \"Ch3\": GroupID"},
         {"channel scan-list slot 200", "Channel", [](int64_t v) { channel3().ScanListIds[4] = uint8_t(v); }, 200, 15,
-         "Channels, record 3: ScanListIds[4]"},
+         "Channels, record 3 \"Ch3\": ScanListIds[4]"},
         {"channel scan-list slot 16", "Channel", [](int64_t v) { channel3().ScanListIds[0] = uint8_t(v); }, 16, 255,
-         "Channels, record 3: ScanListIds[0]"},
+         "Channels, record 3 \"Ch3\": ScanListIds[0]"},
         {"channel contact", "Channel", [](int64_t v) { channel3().Call_ID = int32_t(v); }, 10000, 9999,
-         "Channels, record 3: Call_ID"},
+         "Channels, record 3 \"Ch3\": Call_ID"},
         {"channel contact below", "Channel", [](int64_t v) { channel3().Call_ID = int32_t(v); }, -1, 0,
-         "Channels, record 3: Call_ID"},
+         "Channels, record 3 \"Ch3\": Call_ID"},
         {"channel radio ID", "Channel", [](int64_t v) { channel3().Own_ID = int16_t(v); }, 250, 249,
-         "Channels, record 3: Own_ID"},
+         "Channels, record 3 \"Ch3\": Own_ID"},
         {"channel two-tone decode", "Channel", [](int64_t v) { channel3().R2ToneDecGroup = int16_t(v); }, 17, 16,
-         "Channels, record 3: R2ToneDecGroup"},
+         "Channels, record 3 \"Ch3\": R2ToneDecGroup"},
         {"channel two-tone code", "Channel", [](int64_t v) { channel3().RPGRCODE_2T = int16_t(v); }, 24, 23,
-         "Channels, record 3: RPGRCODE_2T"},
+         "Channels, record 3 \"Ch3\": RPGRCODE_2T"},
         {"channel five-tone row", "Channel", [](int64_t v) { channel3().RPGRCODE_5T = int16_t(v); }, 100, 99,
-         "Channels, record 3: RPGRCODE_5T"},
+         "Channels, record 3 \"Ch3\": RPGRCODE_5T"},
         {"channel DTMF code", "Channel", [](int64_t v) { channel3().DTMFCode = int16_t(v); }, 16, 15,
-         "Channels, record 3: DTMFCode"},
+         "Channels, record 3 \"Ch3\": DTMFCode"},
         {"scan member", "Scan", [](int64_t v) { listdump::useScan(4, {1, int16_t(v)}); }, 256, 255,
-         "Scan Lists, record 5: MemberChannels[1]"},
+         "Scan Lists, record 5 \"Scan5\": MemberChannels[1]"},
         {"scan priority 1", "Scan",
          [](int64_t v) { listdump::useScan(4, {1}).Settings.Scn_PriorityCH1 = int16_t(v); }, 257, 256,
-         "Scan Lists, record 5: Scn_PriorityCH1"},
+         "Scan Lists, record 5 \"Scan5\": Scn_PriorityCH1"},
         {"scan priority 2", "Scan",
          [](int64_t v) { listdump::useScan(0, {1}).Settings.Scn_PriorityCH2 = int16_t(v); }, -1, 0,
-         "Scan Lists, record 1: Scn_PriorityCH2"},
+         "Scan Lists, record 1 \"Scan1\": Scn_PriorityCH2"},
         {"group-list member", "GCall",
          [](int64_t v) {
              GCallListRec& g = gGCallList[9];
@@ -181,6 +182,79 @@ TEST_F(refcheck, ReferencesOutsideTheirTablesFailTheEncoderNamingTheRecord)
         EXPECT_EQ(lines.value(0), step + QStringLiteral("Error"));
         EXPECT_TRUE(lines.value(1).startsWith(QLatin1String(c.where))) << lines.value(1).toStdString();
         EXPECT_TRUE(lines.value(1).contains(QString::number(c.bad))) << lines.value(1).toStdString();
+        EXPECT_FALSE(gEncodeOk);
+    }
+}
+
+// A value the radio's bytes cannot hold fails its encoder the same way: the message names the list,
+// the record's number and name, and the field where it is one the user sets.
+TEST_F(refcheck, ValuesThatDoNotFitFailTheEncoderNamingTheRecord)
+{
+    const auto T = [](long long id) { return ModFunLang::GetLangText(id); };
+    const auto named = [&](long long list, int number, const char* name) {
+        return T(99620).arg(T(list), QString::number(number), QLatin1String(name));
+    };
+    const auto outside = [&](const QString& record, const QString& field, const char* value, const char* lo,
+                             const char* hi) {
+        return T(99400).arg(record, field, QLatin1String(value), QLatin1String(lo), QLatin1String(hi));
+    };
+    struct ValueCase
+    {
+        const char* name;
+        const char* encoder;
+        std::function<void()> spoil;
+        QString line; // the line after the encoder's text
+    };
+    const QList<ValueCase> cases = {
+        {"roaming channel receive", "Roam",
+         [] { gRoamChannelList[249] = {1, 1000, 400, 1, 0, QStringLiteral("Last")}; },
+         outside(named(12007, 250, "Last"), T(21901), "1000.00000", "0.00000", "999.99999")},
+        {"roaming channel transmit", "Roam",
+         [] { gRoamChannelList[0] = {1, 440, -5, 1, 0, QStringLiteral("First")}; },
+         outside(named(12007, 1, "First"), T(21902), "-5.00000", "0.00000", "999.99999")},
+        {"scan-list extra setting", "Scan", [] { listdump::useScan(4, {1}).Settings.ExtraSetting = -1; },
+         outside(named(12003, 5, "Scan5"), QStringLiteral("ExtraSetting"), "-1", "0", "65535")},
+        {"ZDC1200 ID", "MDC",
+         [] {
+             MdcIdRec& r = gMdc.IdList[2];
+             r.Valid = 1;
+             r.Id = 70000;
+             r.Name = QStringLiteral("Grp");
+         },
+         T(99621).arg(named(12010, 3, "Grp"))},
+        {"five-tone row", "5Tone",
+         [] {
+             Tone5CodeRec& r = gTone5.IdList[3];
+             r.Valid = 1;
+             r.ToneCount = 1;
+             r.Tones = QStringLiteral("G");
+             r.ToneShow = QStringLiteral("Row");
+         },
+         T(99621).arg(named(12021, 4, "Row"))},
+        {"two-tone decode entry", "2Tone",
+         [] {
+             Tone2DecodeRec& r = gTone2DecodeList[1];
+             r.Valid = 1;
+             r.FirstTone = 7000; // 70000 tenths of a hertz
+             r.ToneShow = QStringLiteral("Gate");
+         },
+         T(99621).arg(named(20150, 2, "Gate"))},
+        {"DTMF code", "DTMF", [] { gDtmf.Codes[4] = {QStringLiteral("12G"), 3}; },
+         T(99621).arg(T(99401).arg(T(12023), u"5"))},
+        {"encryption code", "EncryptCode", [] { gEncryptCodeList[2].Code_N = -1; },
+         T(99621).arg(T(99401).arg(T(12016), u"3"))},
+    };
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        c.spoil();
+        const QString step = QStringLiteral("SetCommDataBy") + QLatin1String(c.encoder);
+        const auto& steps = ModComm::EncodeSteps();
+        const auto it =
+            std::find_if(steps.begin(), steps.end(), [&](const auto& s) { return s.name == step; });
+        ASSERT_NE(it, steps.end());
+        const QString errorText = it->errorText; // the encryption codes show the keys' text
+        EXPECT_EQ(encode(step), QStringList{errorText + u'\n' + c.line});
         EXPECT_FALSE(gEncodeOk);
     }
 }
