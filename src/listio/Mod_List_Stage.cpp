@@ -2,15 +2,19 @@
 #include "listio/Mod_List.h"
 
 #include "codeplug/Mod_Default.h"
+#include "codeplug/Mod_Edit_Channel.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
 #include "core/Mod_Edit_Format.h"
 #include "listio/ListFileTexts.h"
+#include "listio/Mod_ListExport.h"
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
+#include "listio/Mod_list_LineStr.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::vector<ImportFailure> gImportFailures;
@@ -78,21 +82,58 @@ uint8_t toByte(double v)
     return static_cast<uint8_t>(r);
 }
 
-// The text as the field can hold it: cut to the field's bytes in the codeplug's code page, never
-// inside a double-byte character; a character the code page cannot store refuses the file.
-template <std::size_t N>
-void setText(FixedText<N>& field, const QString& text, bool withNul = false)
+// The text cut to a field of maxBytes bytes in the codeplug's code page, never inside a
+// double-byte character; a character the code page cannot store refuses the file.
+QString cutToField(const QString& text, int maxBytes)
 {
+    // 7-bit text is the same in every code page the program meets, a byte a character.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.size() <= maxBytes ? text : text.left(maxBytes);
+    // The conflict check works out a name's stored form just before the parser stores the same
+    // name: the last cut is kept, so the second costs a comparison, not two conversions.
+    static QString lastText, lastCut;
+    static int lastBytes = -1, lastCodePage = -1;
+    const int codePage = ModShowFreFun::TextCodePage();
+    if (maxBytes == lastBytes && codePage == lastCodePage && text == lastText)
+        return lastCut;
     const QByteArray bytes = ModShowFreFun::ToTextBytes(text);
     if (ModShowFreFun::FromTextBytes(bytes) != text)
         throw ImportError(T(29162).arg(text));
     // A text that fits comes back from the code page unchanged (just tested): no cut to work out.
-    const QString cut = bytes.size() <= static_cast<qsizetype>(N)
-        ? text
-        : ModShowFreFun::CutTextToBytes(text, static_cast<int>(N), ModShowFreFun::TextCodePage());
+    const QString cut =
+        bytes.size() <= maxBytes ? text : ModShowFreFun::CutTextToBytes(text, maxBytes, codePage);
+    lastText = text;
+    lastCut = cut;
+    lastBytes = maxBytes;
+    lastCodePage = codePage;
+    return cut;
+}
+
+// The text as the field can hold it (cutToField), padded with blanks or, withNul, ended by a NUL.
+template <std::size_t N>
+void setText(FixedText<N>& field, const QString& text, bool withNul = false)
+{
+    const QString cut = cutToField(text, static_cast<int>(N));
     field.assign(cut);
     if (withNul && static_cast<std::size_t>(cut.size()) < N)
         field.ch[static_cast<std::size_t>(cut.size())] = u'\0';
+}
+
+// The text as setText leaves it in a field of N characters, cleaned as stored names are compared;
+// a text setText refuses stays as it is (its row is refused when parsed).
+template <std::size_t N>
+QString storedForm(const QString& text, bool withNul = false)
+{
+    try {
+        // A name that fits whole and does not end in a blank is stored as it is: no field to build.
+        if (cutToField(text, static_cast<int>(N)).size() == text.size() && (text.isEmpty() || text.back() != u' '))
+            return text;
+        FixedText<N> field;
+        setText(field, text, withNul);
+        return ModShowFreFun::RTrimNul(field);
+    } catch (const ImportError&) {
+        return text;
+    }
 }
 
 // The fixed choices of the columns: cell text -> stored value, and the value of any other text.
@@ -182,6 +223,24 @@ void tone(const QString& text, int16_t& type, int16_t& ctcss, int16_t& dcs, int1
     }
 }
 
+// A frequency: a number inside the codeplug's band, as the channel editors keep it.
+double bandFrequency(const QString& t)
+{
+    const double v = need(t);
+    if (!ModShowFreFun::IsFreqInBand(v))
+        throw ImportError(T(2001));
+    return v;
+}
+
+// A colour code the editors offer; anything else the radio cannot take.
+int16_t colourCode(double v)
+{
+    const int16_t cc = toInt(v);
+    if (cc < 0 || cc > Mod_Edit::kMaxColorCode)
+        throw ImportError(T(29161).arg(v));
+    return cc;
+}
+
 void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
 {
     ChannelRec& c = s.Channels[i];
@@ -190,14 +249,15 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
         setText(c.Name, t);
         c.Valid = 1;
         break;
+    // An empty frequency cell leaves the template's; the row check then asks it to be in the band.
     case 2:
-        if (const auto v = number(t))
-            c.RX_Fre = *v;
+        if (!t.isEmpty())
+            c.RX_Fre = bandFrequency(t);
         break;
     case 3:
         // The shift is worked out once the whole row is read (the columns may come in any order).
-        if (const auto v = number(t))
-            s.ChRowTx = *v;
+        if (!t.isEmpty())
+            s.ChRowTx = bandFrequency(t);
         break;
     case 4: c.Type = static_cast<int16_t>(choices::channelType.valueOf(t)); break;
     case 5: c.Power = static_cast<int16_t>(choices::power.valueOf(t)); break;
@@ -215,7 +275,7 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
     case 15: c.RPGRCODE_2T = static_cast<int16_t>(toInt(number(t).value_or(0)) - 1); break;
     case 16: c.RPGRCODE_5T = static_cast<int16_t>(toInt(number(t).value_or(0)) - 1); break;
     case 17: c.Ptt_ID = static_cast<int16_t>(choices::pttId.valueOf(t)); break;
-    case 18: c.CC = toInt(number(t).value_or(0)); break;
+    case 18: c.CC = colourCode(number(t).value_or(0)); break;
     case 19: c.Slot = t == QLatin1String("2") ? 1 : 0; break;
     case 21: s.ChGroupListName[i] = t; break;
     case 22: c.OVIE = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
@@ -424,15 +484,6 @@ void parseZoneBars(ZoneBarsRec& z, int col, const QString& t)
     }
 }
 
-// A roaming-channel frequency: a number inside the band, as the roaming-channel editor keeps it.
-double bandFrequency(const QString& t)
-{
-    const double v = need(t);
-    if (!ModShowFreFun::IsFreqInBand(v))
-        throw ImportError(T(2001));
-    return v;
-}
-
 // The cells of a roaming-channel row read back through the texts the export writes.
 void parseRoamChannel(RoamChannelRec& r, int col, const QString& t)
 {
@@ -444,10 +495,7 @@ void parseRoamChannel(RoamChannelRec& r, int col, const QString& t)
         if (t == T(11912)) {
             r.CC = 16;
         } else {
-            const double v = need(t);
-            r.CC = toByte(v);
-            if (r.CC > 15)
-                throw ImportError(T(29161).arg(v));
+            r.CC = static_cast<uint8_t>(colourCode(need(t)));
         }
         break;
     case 4: {
@@ -886,6 +934,95 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
     case ListFileKind::MdcCode: parseMdc(s.MdcIds[i], column, t); break;
     default: break;
     }
+}
+
+QString StoredName(int kind, const QString& cell)
+{
+    const QString t = ModShowFreFun::TrimNul(cell);
+    switch (kind) {
+    case ListFileKind::Channel: return storedForm<decltype(ChannelRec::Name)::Size>(t);
+    case ListFileKind::RadioId: return storedForm<decltype(RadioIdRec::Name)::Size>(t);
+    case ListFileKind::Zone: return storedForm<decltype(ZoneRec::ZoneName)::Size>(t);
+    case ListFileKind::ScanList: return storedForm<decltype(ScanListRec::name)::Size>(t);
+    case ListFileKind::Contact: return storedForm<decltype(ContactRec::Name)::Size>(t, true);
+    case ListFileKind::GCallList: return storedForm<decltype(GCallListRec::G_Name)::Size>(t);
+    case ListFileKind::RoamChannel: return storedForm<decltype(RoamChannelRec::WCName)::Size>(t);
+    case ListFileKind::RoamZone: return storedForm<decltype(RoamZoneRec::Name)::Size>(t);
+    default: return t;
+    }
+}
+
+int NameFieldBytes(int kind)
+{
+    switch (kind) {
+    case ListFileKind::Channel: return decltype(ChannelRec::Name)::Size;
+    case ListFileKind::RadioId: return decltype(RadioIdRec::Name)::Size;
+    case ListFileKind::Zone: return decltype(ZoneRec::ZoneName)::Size;
+    case ListFileKind::ScanList: return decltype(ScanListRec::name)::Size;
+    case ListFileKind::Contact: return decltype(ContactRec::Name)::Size;
+    case ListFileKind::GCallList: return decltype(GCallListRec::G_Name)::Size;
+    case ListFileKind::RoamChannel: return decltype(RoamChannelRec::WCName)::Size;
+    case ListFileKind::RoamZone: return decltype(RoamZoneRec::Name)::Size;
+    default: return 0;
+    }
+}
+
+void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTitles)
+{
+    if (recordNumber < 1 || recordNumber > GetListCapacity(kind))
+        return;
+    const ImportStaging& s = gImport();
+    const size_t i = static_cast<size_t>(recordNumber - 1);
+    // Cells the file gives are checked as they are parsed; what fails here came from the list's
+    // default because the file left the value out.
+    int column = -1;
+    QString reason;
+    switch (kind) {
+    case ListFileKind::Channel: {
+        const ChannelRec& c = s.Channels[i];
+        if (c.Valid <= 0)
+            return;
+        const auto tx = platform::num::toDouble(Mod_Edit::GetTxFreqTextByRec(c));
+        if (!ModShowFreFun::IsFreqInBand(c.RX_Fre))
+            column = 2;
+        else if (!tx || !ModShowFreFun::IsFreqInBand(*tx))
+            column = 3;
+        else if (c.CC < 0 || c.CC > Mod_Edit::kMaxColorCode) {
+            column = 18;
+            reason = T(29161).arg(c.CC);
+        }
+        break;
+    }
+    case ListFileKind::RoamChannel: {
+        const RoamChannelRec& r = s.RoamChannels[i];
+        if (r.Valid <= 0)
+            return;
+        if (!ModShowFreFun::IsFreqInBand(r.RX_Freq))
+            column = 1;
+        else if (!ModShowFreFun::IsFreqInBand(r.TX_Freq))
+            column = 2;
+        break;
+    }
+    default: break;
+    }
+    if (column < 0)
+        return;
+    if (reason.isEmpty())
+        reason = T(99570);
+    // The file's own title of the column, else the one the export writes.
+    QString title;
+    for (size_t c = 0; c < gImportColumnMap.size() && c < static_cast<size_t>(headerTitles.size()); ++c)
+        if (gImportColumnMap[c] == column) {
+            title = ModShowFreFun::TrimNul(headerTitles[static_cast<qsizetype>(c)]);
+            break;
+        }
+    if (title.isEmpty())
+        for (const QString& t : Mod_list_LineStr::SplitCsvLine(Mod_ListExport::WriteHeaderRow(kind)))
+            if (GetHeaderColumn(kind, t) == column) {
+                title = ModShowFreFun::TrimNul(t);
+                break;
+            }
+    throw ImportError(T(29179).arg(title, reason));
 }
 
 } // namespace Mod_ListPort

@@ -41,7 +41,7 @@ TEST_F(ImportResolve, OnlyChannelsKeepZonesAndScanLists)
 {
     // Channels renumbered: 信道三 first, Alpha second; the unzoned channel dropped.
     const QString p = csv("ch.CSV", {"\"L10000\",\"L20001\",\"L20010\",\"L20020\"", QStringLiteral("\"1\",\"信道三\",\"438.5\",\"L20054\""),
-                                     "\"2\",\"Alpha\",\"146.52\",\"L20053\""});
+                                     "\"2\",\"Alpha\",\"446.52\",\"L20053\""});
     gAlarm.AnaChan = 0;
     gAlarm.DigiChan = 2;
     EXPECT_TRUE(Mod_List::ImportFromFile(0, p));

@@ -46,6 +46,8 @@ protected:
         gZoneList[3].Valid = 0;
         gTone5.IdList[0].ToneLong = 70;
         gTone5.IdList[3].ToneLong = 70;
+        // ... nor a channel outside the codeplug's band (400 - 480 MHz), which the import refuses.
+        gChannelList[0].RX_Fre = 446.52;
     }
     // Roaming channels up to the last record and a roaming zone that holds two of them.
     static void AddRoaming()
@@ -82,7 +84,7 @@ TEST_F(ListRoundTrip, ExportImportExportGivesTheSameFiles)
         const QString index = exportSet(a);
         prompter.answers = {platform::Answer::Yes};
         ASSERT_TRUE(Frm_Import_Logic::ImportList(index));
-        EXPECT_EQ(messages().last(), "Import Complete!");
+        EXPECT_EQ(messages().last(), "Import Complete!") << messages().last().toStdString();
         exportSet(b);
         expectSameFolders(a, b);
         prompter.shown.clear();
