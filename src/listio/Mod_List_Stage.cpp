@@ -865,7 +865,8 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
             if (v)
                 r.FirstTone = std::clamp(*v, 288.0, 3106.0);
         } else if (column == 2) {
-            r.SecondTone = v ? std::clamp(*v, 288.0, 3106.0) : 0.0;
+            // Below 1 Hz there is no second tone: 0, which the export writes as "0.0".
+            r.SecondTone = v && *v >= 1 ? std::clamp(*v, 288.0, 3106.0) : 0.0;
         } else if (column == 3) {
             setText(r.ToneShow, t);
         }

@@ -45,6 +45,7 @@ protected:
         range(29150, 29199, QStringLiteral(" %1 %2 %3"));
         range(29200, 31000);
         range(99000, 99100);
+        range(99570, 99599);
         range(299402, 299402);
         out += QStringLiteral("[OPTION]\n");
         range(60000, 60400);
