@@ -136,6 +136,10 @@ QString storedForm(const QString& text, bool withNul = false)
     }
 }
 
+// A name by which a record refers to one of another list, as that list stores its names: a
+// name longer than its field still finds the record it was cut for.
+QString referredName(int kind, const QString& name) { return Mod_ListPort::StoredName(kind, name); }
+
 // The fixed choices of the columns: cell text -> stored value, and the value of any other text.
 namespace choices {
 using ListFileTexts::TextChoices;
@@ -264,8 +268,8 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
     case 6: c.WN = static_cast<int16_t>(choices::bandwidth.valueOf(t)); break;
     case 7: tone(t, c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS); break;
     case 8: tone(t, c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS); break;
-    case 9: s.ChContactName[i] = t; break;
-    case 10: s.ChRadioIdName[i] = t; break;
+    case 9: s.ChContactName[i] = referredName(ListFileKind::Contact, t); break;
+    case 10: s.ChRadioIdName[i] = referredName(ListFileKind::RadioId, t); break;
     case 11:
         c.RepLock = static_cast<int16_t>(choices::repeaterLock.valueOf(t));
         break;
@@ -277,7 +281,7 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
     case 17: c.Ptt_ID = static_cast<int16_t>(choices::pttId.valueOf(t)); break;
     case 18: c.CC = colourCode(number(t).value_or(0)); break;
     case 19: c.Slot = t == QLatin1String("2") ? 1 : 0; break;
-    case 21: s.ChGroupListName[i] = t; break;
+    case 21: s.ChGroupListName[i] = referredName(ListFileKind::GCallList, t); break;
     case 22: c.OVIE = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
     case 23: c.Invert = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
     case 24: c.TDMA = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
@@ -313,7 +317,7 @@ void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
     case 2: {
         const QStringList names = pieces(t, 32);
         for (int k = 0; k < names.size(); ++k)
-            r.MemberNames[static_cast<size_t>(k)] = names[k];
+            r.MemberNames[static_cast<size_t>(k)] = referredName(ListFileKind::Channel, names[k]);
         l.MemberSet.cH_Count = static_cast<int16_t>(names.size());
         break;
     }
@@ -362,7 +366,7 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
             g.Valid = 1;
             const QStringList names = pieces(t, 64);
             for (int k = 0; k < names.size(); ++k)
-                r.MemberNames[static_cast<size_t>(k)] = names[k];
+                r.MemberNames[static_cast<size_t>(k)] = referredName(ListFileKind::Contact, names[k]);
             if (!sameName())
                 g.G_Count = static_cast<int16_t>(names.size());
         } else if (col == 2 && !sameName()) {
@@ -381,7 +385,7 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
     }
     if (col >= 2 && col <= 15 && !t.isEmpty()) {
         g.Valid = 1;
-        r.MemberNames[static_cast<size_t>(col - 2)] = t;
+        r.MemberNames[static_cast<size_t>(col - 2)] = referredName(ListFileKind::Contact, t);
         if (!sameName())
             ++g.G_Count;
     } else if (col >= 16 && col <= 29 && sameName()) {
@@ -817,12 +821,12 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         case 2: {
             const QStringList names = pieces(t, 16);
             for (int k = 0; k < names.size(); ++k)
-                r.MemberNames[static_cast<size_t>(k)] = names[k];
+                r.MemberNames[static_cast<size_t>(k)] = referredName(ListFileKind::Channel, names[k]);
             z.MemberSet.CH_Count = static_cast<int16_t>(names.size());
             break;
         }
-        case 3: r.ChAName = t; break;
-        case 4: r.ChBName = t; break;
+        case 3: r.ChAName = referredName(ListFileKind::Channel, t); break;
+        case 4: r.ChBName = referredName(ListFileKind::Channel, t); break;
         case 5: numberList(r.MemberRx, t); break;
         case 6: numberList(r.MemberTx, t); break;
         case 7: r.ChARx = number(t).value_or(r.ChARx); break;
@@ -924,7 +928,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
             const QStringList names = t.isEmpty() ? QStringList() : pieces(t, 64);
             z.Valid = t.isEmpty() ? z.Valid : int16_t(1);
             for (int k = 0; k < names.size(); ++k)
-                s.RoamZoneNames[i][static_cast<size_t>(k)] = names[k];
+                s.RoamZoneNames[i][static_cast<size_t>(k)] = referredName(ListFileKind::RoamChannel, names[k]);
             z.RomaCH_Count = static_cast<int16_t>(names.size());
         }
         break;
