@@ -12,6 +12,7 @@
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
 #include "listio/Mod_list_LineStr.h"
+#include "platform/CodePage.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -109,36 +110,80 @@ QString cutToField(const QString& text, int maxBytes)
     return cut;
 }
 
-// The text as the field can hold it (cutToField), padded with blanks or, withNul, ended by a NUL.
+// A text already cut to the field into it, padded with blanks or, withNul, ended by a NUL.
 template <std::size_t N>
-void setText(FixedText<N>& field, const QString& text, bool withNul = false)
+void putCut(FixedText<N>& field, const QString& cut, bool withNul)
 {
-    const QString cut = cutToField(text, static_cast<int>(N));
     field.assign(cut);
     if (withNul && static_cast<std::size_t>(cut.size()) < N)
         field.ch[static_cast<std::size_t>(cut.size())] = u'\0';
 }
 
+// The text as the field can hold it (cutToField).
+template <std::size_t N>
+void setText(FixedText<N>& field, const QString& text, bool withNul = false)
+{
+    putCut(field, cutToField(text, static_cast<int>(N)), withNul);
+}
+
 // The text as setText leaves it in a field of N characters, cleaned as stored names are compared;
 // a text setText refuses stays as it is (its row is refused when parsed).
+// Whether the text fits maxBytes in the codeplug's code page for certain, without converting it:
+// a 7-bit character takes one byte in every code page, any other at most two in GBK.
+bool surelyFits(const QString& text, int maxBytes)
+{
+    const bool gbk = ModShowFreFun::TextCodePage() == platform::cp::Gbk;
+    qsizetype bytes = 0;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            ++bytes;
+        else if (gbk)
+            bytes += 2;
+        else
+            return false;
+    }
+    return bytes <= maxBytes;
+}
+
 template <std::size_t N>
 QString storedForm(const QString& text, bool withNul = false)
 {
-    try {
-        // A name that fits whole and does not end in a blank is stored as it is: no field to build.
-        if (cutToField(text, static_cast<int>(N)).size() == text.size() && (text.isEmpty() || text.back() != u' '))
+    QString cut = text;
+    if (!surelyFits(text, static_cast<int>(N))) {
+        try {
+            cut = cutToField(text, static_cast<int>(N));
+        } catch (const ImportError&) {
             return text;
-        FixedText<N> field;
-        setText(field, text, withNul);
-        return ModShowFreFun::RTrimNul(field);
-    } catch (const ImportError&) {
-        return text;
+        }
+    }
+    // The text holds no NUL (it is trimmed), so only a cut ending in a blank reads otherwise
+    // from the field.
+    if (!cut.endsWith(u' '))
+        return cut;
+    FixedText<N> field;
+    putCut(field, cut, withNul);
+    return ModShowFreFun::RTrimNul(field);
+}
+
+// StoredName of a text already trimmed.
+QString storedName(int kind, const QString& t)
+{
+    switch (kind) {
+    case ListFileKind::Channel: return storedForm<decltype(ChannelRec::Name)::Size>(t);
+    case ListFileKind::RadioId: return storedForm<decltype(RadioIdRec::Name)::Size>(t);
+    case ListFileKind::Zone: return storedForm<decltype(ZoneRec::ZoneName)::Size>(t);
+    case ListFileKind::ScanList: return storedForm<decltype(ScanListRec::name)::Size>(t);
+    case ListFileKind::Contact: return storedForm<decltype(ContactRec::Name)::Size>(t, true);
+    case ListFileKind::GCallList: return storedForm<decltype(GCallListRec::G_Name)::Size>(t);
+    case ListFileKind::RoamChannel: return storedForm<decltype(RoamChannelRec::WCName)::Size>(t);
+    case ListFileKind::RoamZone: return storedForm<decltype(RoamZoneRec::Name)::Size>(t);
+    default: return t;
     }
 }
 
-// A name by which a record refers to one of another list, as that list stores its names: a
-// name longer than its field still finds the record it was cut for.
-QString referredName(int kind, const QString& name) { return Mod_ListPort::StoredName(kind, name); }
+// A name by which a record refers to one of another list (trimmed), as that list stores its
+// names: a name longer than its field still finds the record it was cut for.
+QString referredName(int kind, const QString& name) { return storedName(kind, name); }
 
 // The fixed choices of the columns: cell text -> stored value, and the value of any other text.
 namespace choices {
@@ -941,21 +986,23 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
     }
 }
 
-QString StoredName(int kind, const QString& cell)
+namespace {
+// The channel's transmit frequency lies in the band, taken as the export writes it.
+bool txInBand(const ChannelRec& c)
 {
-    const QString t = ModShowFreFun::TrimNul(cell);
-    switch (kind) {
-    case ListFileKind::Channel: return storedForm<decltype(ChannelRec::Name)::Size>(t);
-    case ListFileKind::RadioId: return storedForm<decltype(RadioIdRec::Name)::Size>(t);
-    case ListFileKind::Zone: return storedForm<decltype(ZoneRec::ZoneName)::Size>(t);
-    case ListFileKind::ScanList: return storedForm<decltype(ScanListRec::name)::Size>(t);
-    case ListFileKind::Contact: return storedForm<decltype(ContactRec::Name)::Size>(t, true);
-    case ListFileKind::GCallList: return storedForm<decltype(GCallListRec::G_Name)::Size>(t);
-    case ListFileKind::RoamChannel: return storedForm<decltype(RoamChannelRec::WCName)::Size>(t);
-    case ListFileKind::RoamZone: return storedForm<decltype(RoamZoneRec::Name)::Size>(t);
-    default: return t;
-    }
+    const double tx = c.Dup == 0 ? c.RX_Fre
+        : c.Dup == 1             ? c.RX_Fre + c.Offset_Fre
+        : c.Dup == 2             ? c.RX_Fre - c.Offset_Fre
+                                 : 0.0;
+    if (ModShowFreFun::IsFreqInBand(tx))
+        return true;
+    // At a band edge the sum may fall a rounding step outside while its text lies inside.
+    const auto text = platform::num::toDouble(Mod_Edit::GetTxFreqTextByRec(c));
+    return text && ModShowFreFun::IsFreqInBand(*text);
 }
+} // namespace
+
+QString StoredName(int kind, const QString& cell) { return storedName(kind, ModShowFreFun::TrimNul(cell)); }
 
 int NameFieldBytes(int kind)
 {
@@ -987,10 +1034,9 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
         const ChannelRec& c = s.Channels[i];
         if (c.Valid <= 0)
             return;
-        const auto tx = platform::num::toDouble(Mod_Edit::GetTxFreqTextByRec(c));
         if (!ModShowFreFun::IsFreqInBand(c.RX_Fre))
             column = 2;
-        else if (!tx || !ModShowFreFun::IsFreqInBand(*tx))
+        else if (!txInBand(c))
             column = 3;
         else if (c.CC < 0 || c.CC > Mod_Edit::kMaxColorCode) {
             column = 18;
