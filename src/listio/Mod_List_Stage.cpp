@@ -90,8 +90,8 @@ QString cutToField(const QString& text, int maxBytes)
     // 7-bit text is the same in every code page the program meets, a byte a character.
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
         return text.size() <= maxBytes ? text : text.left(maxBytes);
-    // The conflict check works out a name's stored form just before the parser stores the same
-    // name: the last cut is kept, so the second costs a comparison, not two conversions.
+    // The conflict check cuts a long name just before the parser stores the same name: the last
+    // cut is kept, so the second costs a comparison, not the conversions.
     static QString lastText, lastCut;
     static int lastBytes = -1, lastCodePage = -1;
     const int codePage = ModShowFreFun::TextCodePage();
@@ -126,8 +126,6 @@ void setText(FixedText<N>& field, const QString& text, bool withNul = false)
     putCut(field, cutToField(text, static_cast<int>(N)), withNul);
 }
 
-// The text as setText leaves it in a field of N characters, cleaned as stored names are compared;
-// a text setText refuses stays as it is (its row is refused when parsed).
 // Whether the text fits maxBytes in the codeplug's code page for certain, without converting it:
 // a 7-bit character takes one byte in every code page, any other at most two in GBK.
 bool surelyFits(const QString& text, int maxBytes)
@@ -145,6 +143,8 @@ bool surelyFits(const QString& text, int maxBytes)
     return bytes <= maxBytes;
 }
 
+// The text as setText leaves it in a field of N characters, cleaned as stored names are compared;
+// a text setText refuses stays as it is (its row is refused when parsed).
 template <std::size_t N>
 QString storedForm(const QString& text, bool withNul = false)
 {
