@@ -73,7 +73,7 @@ QString GetOptSignalText(int16_t type, int16_t dtmfCode, int16_t twoToneCode, in
 
 QString GetColorCodeText(uint8_t value)
 {
-    return value <= 15 ? QString::number(value) : ModFunLang::GetLangText(11912);
+    return value <= kMaxColorCode ? QString::number(value) : ModFunLang::GetLangText(11912);
 }
 
 QString GetTimeSlotText(uint8_t value)

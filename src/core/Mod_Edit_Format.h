@@ -18,7 +18,9 @@ QString GetToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t c
 // Signalling text: text 10063 + type, then " " and DTMF code + 1, two-tone or five-tone code.
 QString GetOptSignalText(int16_t type, int16_t dtmfCode, int16_t twoToneCode, int16_t fiveToneCode);
 
-// 0..15 as decimal, 16 and up text 11912.
+// The highest colour code a channel holds: the editors offer 0 to this, the list import takes no other.
+constexpr int kMaxColorCode = 15;
+// 0..kMaxColorCode as decimal, above it text 11912.
 QString GetColorCodeText(uint8_t value);
 // Text 11910 + min(value, 2).
 QString GetTimeSlotText(uint8_t value);

@@ -118,6 +118,16 @@ void ClearListKind(int kind);
 int GetHeaderColumn(int kind, const QString& title);
 // Turns one cell into staged values; throws ImportError when the cell cannot be stored.
 void ParseImportField(int kind, long recordNumber, int column, const QString& cell);
+// The name a cell of the kind's name column is stored as, cleaned as stored names are compared:
+// trimmed and cut to its field in the codeplug's code page as the parser stores it. The trimmed
+// cell for a kind without names, and for a text the parser refuses.
+QString StoredName(int kind, const QString& cell);
+// Bytes of the kind's name field; 0 for a kind without names.
+int NameFieldBytes(int kind);
+// Once every cell of a row is parsed: throws ImportError when the record lacks a value it needs
+// (the list's default is no valid one) or holds one the radio cannot take. The reason names the
+// column by its title in headerTitles, else by the title the export writes.
+void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTitles);
 } // namespace Mod_ListPort
 
 namespace Mod_List_Conflict {

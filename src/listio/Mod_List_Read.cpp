@@ -101,6 +101,18 @@ void indexRecord(int kind, int i)
             noteId(s.Contacts[k].Code, i);
         }
         break;
+    case ListFileKind::GCallList:
+        if (s.GCallLists[k].Valid > 0)
+            noteName(ModShowFreFun::RTrimNul(s.GCallLists[k].G_Name), i);
+        break;
+    case ListFileKind::RoamChannel:
+        if (s.RoamChannels[k].Valid > 0)
+            noteName(ModShowFreFun::RTrimNul(s.RoamChannels[k].WCName), i);
+        break;
+    case ListFileKind::RoamZone:
+        if (s.RoamZones[k].Valid > 0)
+            noteName(ModShowFreFun::RTrimNul(s.RoamZones[k].Name), i);
+        break;
     default: break;
     }
 }
@@ -570,32 +582,31 @@ struct FileReader
             refuse(T(29175));
         if (const auto it = recordLines.constFind(rec); it != recordLines.cend())
             refuse(T(29176).arg(*it).arg(lineNo).arg(rec));
-        if (kind != ListFileKind::RoamChannel)
-            for (qsizetype c = 0; c < cells.size(); ++c) {
-                const int col = gImportColumnMap[static_cast<size_t>(c)];
-                const int code = Mod_List_Conflict::CheckRowConflict(kind, rec, col, cells[c]);
-                if (code == 1) {
-                    if (!gIdConflictShown) {
-                        platform::msgBox(Mod_List_Conflict::GetConflictMessage(1));
-                        gIdConflictShown = 1;
-                        return false;
-                    }
-                } else if (code == 2) {
-                    if (!gNameConflictAsked) {
-                        gNameConflictAsked = 1;
-                        if (platform::msgBox(Mod_List_Conflict::GetConflictMessage(2), {}, platform::Buttons::YesNo)
-                            != platform::Answer::Yes)
-                            return false;
-                        gNameConflictChoice =
-                            platform::msgBox(Mod_List_Conflict::GetConflictMessage(3), {}, platform::Buttons::YesNo)
-                                == platform::Answer::Yes
-                            ? 1
-                            : 2;
-                    }
-                    if (gNameConflictChoice == 1)
-                        cells[c] = Mod_List_Conflict::MakeUniqueName(kind, cells[c]);
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const int col = gImportColumnMap[static_cast<size_t>(c)];
+            const int code = Mod_List_Conflict::CheckRowConflict(kind, rec, col, cells[c]);
+            if (code == 1) {
+                if (!gIdConflictShown) {
+                    platform::msgBox(Mod_List_Conflict::GetConflictMessage(1));
+                    gIdConflictShown = 1;
+                    return false;
                 }
+            } else if (code == 2) {
+                if (!gNameConflictAsked) {
+                    gNameConflictAsked = 1;
+                    if (platform::msgBox(Mod_List_Conflict::GetConflictMessage(2), {}, platform::Buttons::YesNo)
+                        != platform::Answer::Yes)
+                        return false;
+                    gNameConflictChoice =
+                        platform::msgBox(Mod_List_Conflict::GetConflictMessage(3), {}, platform::Buttons::YesNo)
+                            == platform::Answer::Yes
+                        ? 1
+                        : 2;
+                }
+                if (gNameConflictChoice == 1)
+                    cells[c] = Mod_List_Conflict::MakeUniqueName(kind, cells[c]);
             }
+        }
         ImportStaging& s = gImport();
         s.ChRowTx.reset();
         for (qsizetype c = 0; c < cells.size(); ++c) {
@@ -613,6 +624,11 @@ struct FileReader
             const double tx = *s.ChRowTx;
             ch.Dup = tx > ch.RX_Fre ? 1 : tx < ch.RX_Fre ? 2 : 0;
             ch.Offset_Fre = tx > ch.RX_Fre ? tx - ch.RX_Fre : ch.RX_Fre - tx;
+        }
+        try {
+            Mod_ListPort::CheckImportRecord(kind, rec, titles);
+        } catch (const ImportError& e) {
+            refuse(e.reason);
         }
         recordLines.insert(rec, lineNo);
         if (rec >= 1)
@@ -907,21 +923,25 @@ namespace Mod_List_Conflict {
 int CheckRowConflict(int kind, long recordNo, int column, const QString& cell)
 {
     int code = 0, k = -1;
+    // Names that must be unique in their list, as their editors ask them to be.
     const bool nameKey = (kind == ListFileKind::Channel && column == 1 && !sameName())
         || (kind == ListFileKind::RadioId && column == 2) || (kind == ListFileKind::Zone && column == 1)
         || (kind == ListFileKind::ScanList && column == 1)
-        || (kind == ListFileKind::Contact && column == 3 && !sameName());
+        || (kind == ListFileKind::Contact && column == 3 && !sameName())
+        || (kind == ListFileKind::GCallList && column == 1) || (kind == ListFileKind::RoamChannel && column == 5)
+        || (kind == ListFileKind::RoamZone && column == 1);
     const bool idKey = (kind == ListFileKind::RadioId || kind == ListFileKind::Contact) && column == 1;
     if (!nameKey && !idKey)
         return 0;
-    const QString t = ModShowFreFun::TrimNul(cell);
     if (nameKey) {
-        const auto it = gKeys.names.constFind(t);
+        // Compared as stored: a name longer than its field meets the same name cut to it.
+        const auto it = gKeys.names.constFind(Mod_ListPort::StoredName(kind, cell));
         if (it != gKeys.names.cend()) {
             code = 2;
             k = *it;
         }
     } else if (idKey) {
+        const QString t = ModShowFreFun::TrimNul(cell);
         if (const auto v = platform::num::toDouble(t); v && !t.startsWith(QLatin1Char('&'))) {
             // A value beyond the Long range is no key; the field parser refuses it with its line.
             const auto id = platform::num::toInt32(*v);
@@ -934,6 +954,7 @@ int CheckRowConflict(int kind, long recordNo, int column, const QString& cell)
     }
     if (code == 0)
         return 0;
+    const QString t = ModShowFreFun::TrimNul(cell);
     if (gConflictLines.size() < kMaxConflictLines)
         gConflictLines << T(99006 + code) + QLatin1Char(',') + Mod_ListPort::KindName(kind) + QLatin1Char(':') + t + QLatin1Char('(')
                 + T(99012) + QString::number(recordNo) + QLatin1Char(',') + T(99012) + QString::number(k + 1)
@@ -953,12 +974,14 @@ QString GetConflictMessage(int code)
 
 QString MakeUniqueName(int kind, const QString& name)
 {
-    const bool limited = kind == 0 || kind == 1 || kind == 2 || kind == 3 || kind == 5 || kind == 15;
-    const int maxLen = limited ? 16 : 0;
+    const int maxLen = Mod_ListPort::NameFieldBytes(kind);
+    // The search runs over the name as it is stored, and every candidate fits the field whole
+    // (its number is never cut off): only stored names are ever compared.
+    const QString from = Mod_ListPort::StoredName(kind, name);
     // The candidates of a name come in a fixed order and names taken in a file stay taken, so a
     // search starts where the last one for the same name found its free name.
-    const auto known = gKeys.suffixes.constFind(name);
-    SuffixSearch at = known != gKeys.suffixes.cend() ? *known : SuffixSearch{name};
+    const auto known = gKeys.suffixes.constFind(from);
+    SuffixSearch at = known != gKeys.suffixes.cend() ? *known : SuffixSearch{from};
     QString s = at.from;
     for (; at.attempt < 100000; ++at.attempt) {
         at.from = s;
@@ -967,18 +990,22 @@ QString MakeUniqueName(int kind, const QString& name)
         if (s.size() < at.width)
             s += pad;
         bool digits = true;
-        for (const QChar c : s.right(at.width))
+        for (const QChar c : QStringView(s).right(at.width))
             digits = digits && c.isDigit();
         if (!digits)
             s += pad;
-        if (maxLen > 0 && ModShowFreFun::TextByteLength(s) > maxLen)
+        while (maxLen > 0 && s.size() > at.width && ModShowFreFun::TextByteLength(s) > maxLen)
             s.remove(0, 1);
         s = s.left(s.size() - at.width) + QString::number(at.number).rightJustified(at.width, QLatin1Char('0'));
-        if (!gKeys.names.contains(s)) {
-            gKeys.suffixes.insert(name, at);
-            return s;
+        const QString stored = Mod_ListPort::StoredName(kind, s);
+        if (!gKeys.names.contains(stored)) {
+            gKeys.suffixes.insert(from, at);
+            return stored;
         }
-        if (QString::number(at.number + 1).size() > at.width)
+        long widthLimit = 1;
+        for (int w = 0; w < at.width; ++w)
+            widthLimit *= 10;
+        if (at.number + 1 >= widthLimit)
             ++at.width;
         ++at.number;
     }

@@ -2,15 +2,20 @@
 #include "listio/Mod_List.h"
 
 #include "codeplug/Mod_Default.h"
+#include "codeplug/Mod_Edit_Channel.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
 #include "core/Mod_Edit_Format.h"
 #include "listio/ListFileTexts.h"
+#include "listio/Mod_ListExport.h"
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
+#include "listio/Mod_list_LineStr.h"
+#include "platform/CodePage.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 std::vector<ImportFailure> gImportFailures;
@@ -78,22 +83,107 @@ uint8_t toByte(double v)
     return static_cast<uint8_t>(r);
 }
 
-// The text as the field can hold it: cut to the field's bytes in the codeplug's code page, never
-// inside a double-byte character; a character the code page cannot store refuses the file.
-template <std::size_t N>
-void setText(FixedText<N>& field, const QString& text, bool withNul = false)
+// The text cut to a field of maxBytes bytes in the codeplug's code page, never inside a
+// double-byte character; a character the code page cannot store refuses the file.
+QString cutToField(const QString& text, int maxBytes)
 {
+    // 7-bit text is the same in every code page the program meets, a byte a character.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return text.size() <= maxBytes ? text : text.left(maxBytes);
+    // The conflict check cuts a long name just before the parser stores the same name: the last
+    // cut is kept, so the second costs a comparison, not the conversions.
+    static QString lastText, lastCut;
+    static int lastBytes = -1, lastCodePage = -1;
+    const int codePage = ModShowFreFun::TextCodePage();
+    if (maxBytes == lastBytes && codePage == lastCodePage && text == lastText)
+        return lastCut;
     const QByteArray bytes = ModShowFreFun::ToTextBytes(text);
     if (ModShowFreFun::FromTextBytes(bytes) != text)
         throw ImportError(T(29162).arg(text));
     // A text that fits comes back from the code page unchanged (just tested): no cut to work out.
-    const QString cut = bytes.size() <= static_cast<qsizetype>(N)
-        ? text
-        : ModShowFreFun::CutTextToBytes(text, static_cast<int>(N), ModShowFreFun::TextCodePage());
+    const QString cut =
+        bytes.size() <= maxBytes ? text : ModShowFreFun::CutTextToBytes(text, maxBytes, codePage);
+    lastText = text;
+    lastCut = cut;
+    lastBytes = maxBytes;
+    lastCodePage = codePage;
+    return cut;
+}
+
+// A text already cut to the field into it, padded with blanks or, withNul, ended by a NUL.
+template <std::size_t N>
+void putCut(FixedText<N>& field, const QString& cut, bool withNul)
+{
     field.assign(cut);
     if (withNul && static_cast<std::size_t>(cut.size()) < N)
         field.ch[static_cast<std::size_t>(cut.size())] = u'\0';
 }
+
+// The text as the field can hold it (cutToField).
+template <std::size_t N>
+void setText(FixedText<N>& field, const QString& text, bool withNul = false)
+{
+    putCut(field, cutToField(text, static_cast<int>(N)), withNul);
+}
+
+// Whether the text fits maxBytes in the codeplug's code page for certain, without converting it:
+// a 7-bit character takes one byte in every code page, any other at most two in GBK.
+bool surelyFits(const QString& text, int maxBytes)
+{
+    const bool gbk = ModShowFreFun::TextCodePage() == platform::cp::Gbk;
+    qsizetype bytes = 0;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            ++bytes;
+        else if (gbk)
+            bytes += 2;
+        else
+            return false;
+    }
+    return bytes <= maxBytes;
+}
+
+// The text as setText leaves it in a field of N characters, cleaned as stored names are compared;
+// a text setText refuses stays as it is (its row is refused when parsed).
+template <std::size_t N>
+QString storedForm(const QString& text, bool withNul = false)
+{
+    QString cut = text;
+    if (!surelyFits(text, static_cast<int>(N))) {
+        try {
+            cut = cutToField(text, static_cast<int>(N));
+        } catch (const ImportError&) {
+            return text;
+        }
+    }
+    // The text holds no NUL (it is trimmed), so only a cut ending in a blank reads otherwise
+    // from the field.
+    if (!cut.endsWith(u' '))
+        return cut;
+    FixedText<N> field;
+    putCut(field, cut, withNul);
+    return ModShowFreFun::RTrimNul(field);
+}
+
+// StoredName of a text already trimmed.
+QString storedName(int kind, const QString& t)
+{
+    switch (kind) {
+    case ListFileKind::Channel: return storedForm<decltype(ChannelRec::Name)::Size>(t);
+    case ListFileKind::RadioId: return storedForm<decltype(RadioIdRec::Name)::Size>(t);
+    case ListFileKind::Zone: return storedForm<decltype(ZoneRec::ZoneName)::Size>(t);
+    case ListFileKind::ScanList: return storedForm<decltype(ScanListRec::name)::Size>(t);
+    case ListFileKind::Contact: return storedForm<decltype(ContactRec::Name)::Size>(t, true);
+    case ListFileKind::GCallList: return storedForm<decltype(GCallListRec::G_Name)::Size>(t);
+    case ListFileKind::RoamChannel: return storedForm<decltype(RoamChannelRec::WCName)::Size>(t);
+    case ListFileKind::RoamZone: return storedForm<decltype(RoamZoneRec::Name)::Size>(t);
+    default: return t;
+    }
+}
+
+// A name by which a record refers to one of another list (trimmed), as that list stores its
+// names: a name longer than its field still finds the record it was cut for.
+QString referredName(int kind, const QString& name) { return storedName(kind, name); }
 
 // The fixed choices of the columns: cell text -> stored value, and the value of any other text.
 namespace choices {
@@ -182,6 +272,24 @@ void tone(const QString& text, int16_t& type, int16_t& ctcss, int16_t& dcs, int1
     }
 }
 
+// A frequency: a number inside the codeplug's band, as the channel editors keep it.
+double bandFrequency(const QString& t)
+{
+    const double v = need(t);
+    if (!ModShowFreFun::IsFreqInBand(v))
+        throw ImportError(T(2001));
+    return v;
+}
+
+// A colour code the editors offer; anything else the radio cannot take.
+int16_t colourCode(double v)
+{
+    const int16_t cc = toInt(v);
+    if (cc < 0 || cc > Mod_Edit::kMaxColorCode)
+        throw ImportError(T(29161).arg(v));
+    return cc;
+}
+
 void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
 {
     ChannelRec& c = s.Channels[i];
@@ -190,22 +298,23 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
         setText(c.Name, t);
         c.Valid = 1;
         break;
+    // An empty frequency cell leaves the template's; the row check then asks it to be in the band.
     case 2:
-        if (const auto v = number(t))
-            c.RX_Fre = *v;
+        if (!t.isEmpty())
+            c.RX_Fre = bandFrequency(t);
         break;
     case 3:
         // The shift is worked out once the whole row is read (the columns may come in any order).
-        if (const auto v = number(t))
-            s.ChRowTx = *v;
+        if (!t.isEmpty())
+            s.ChRowTx = bandFrequency(t);
         break;
     case 4: c.Type = static_cast<int16_t>(choices::channelType.valueOf(t)); break;
     case 5: c.Power = static_cast<int16_t>(choices::power.valueOf(t)); break;
     case 6: c.WN = static_cast<int16_t>(choices::bandwidth.valueOf(t)); break;
     case 7: tone(t, c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS); break;
     case 8: tone(t, c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS); break;
-    case 9: s.ChContactName[i] = t; break;
-    case 10: s.ChRadioIdName[i] = t; break;
+    case 9: s.ChContactName[i] = referredName(ListFileKind::Contact, t); break;
+    case 10: s.ChRadioIdName[i] = referredName(ListFileKind::RadioId, t); break;
     case 11:
         c.RepLock = static_cast<int16_t>(choices::repeaterLock.valueOf(t));
         break;
@@ -215,9 +324,9 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
     case 15: c.RPGRCODE_2T = static_cast<int16_t>(toInt(number(t).value_or(0)) - 1); break;
     case 16: c.RPGRCODE_5T = static_cast<int16_t>(toInt(number(t).value_or(0)) - 1); break;
     case 17: c.Ptt_ID = static_cast<int16_t>(choices::pttId.valueOf(t)); break;
-    case 18: c.CC = toInt(number(t).value_or(0)); break;
+    case 18: c.CC = colourCode(number(t).value_or(0)); break;
     case 19: c.Slot = t == QLatin1String("2") ? 1 : 0; break;
-    case 21: s.ChGroupListName[i] = t; break;
+    case 21: s.ChGroupListName[i] = referredName(ListFileKind::GCallList, t); break;
     case 22: c.OVIE = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
     case 23: c.Invert = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
     case 24: c.TDMA = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
@@ -253,7 +362,7 @@ void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
     case 2: {
         const QStringList names = pieces(t, 32);
         for (int k = 0; k < names.size(); ++k)
-            r.MemberNames[static_cast<size_t>(k)] = names[k];
+            r.MemberNames[static_cast<size_t>(k)] = referredName(ListFileKind::Channel, names[k]);
         l.MemberSet.cH_Count = static_cast<int16_t>(names.size());
         break;
     }
@@ -302,7 +411,7 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
             g.Valid = 1;
             const QStringList names = pieces(t, 64);
             for (int k = 0; k < names.size(); ++k)
-                r.MemberNames[static_cast<size_t>(k)] = names[k];
+                r.MemberNames[static_cast<size_t>(k)] = referredName(ListFileKind::Contact, names[k]);
             if (!sameName())
                 g.G_Count = static_cast<int16_t>(names.size());
         } else if (col == 2 && !sameName()) {
@@ -321,7 +430,7 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
     }
     if (col >= 2 && col <= 15 && !t.isEmpty()) {
         g.Valid = 1;
-        r.MemberNames[static_cast<size_t>(col - 2)] = t;
+        r.MemberNames[static_cast<size_t>(col - 2)] = referredName(ListFileKind::Contact, t);
         if (!sameName())
             ++g.G_Count;
     } else if (col >= 16 && col <= 29 && sameName()) {
@@ -424,15 +533,6 @@ void parseZoneBars(ZoneBarsRec& z, int col, const QString& t)
     }
 }
 
-// A roaming-channel frequency: a number inside the band, as the roaming-channel editor keeps it.
-double bandFrequency(const QString& t)
-{
-    const double v = need(t);
-    if (!ModShowFreFun::IsFreqInBand(v))
-        throw ImportError(T(2001));
-    return v;
-}
-
 // The cells of a roaming-channel row read back through the texts the export writes.
 void parseRoamChannel(RoamChannelRec& r, int col, const QString& t)
 {
@@ -444,10 +544,7 @@ void parseRoamChannel(RoamChannelRec& r, int col, const QString& t)
         if (t == T(11912)) {
             r.CC = 16;
         } else {
-            const double v = need(t);
-            r.CC = toByte(v);
-            if (r.CC > 15)
-                throw ImportError(T(29161).arg(v));
+            r.CC = static_cast<uint8_t>(colourCode(need(t)));
         }
         break;
     case 4: {
@@ -769,12 +866,12 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         case 2: {
             const QStringList names = pieces(t, 16);
             for (int k = 0; k < names.size(); ++k)
-                r.MemberNames[static_cast<size_t>(k)] = names[k];
+                r.MemberNames[static_cast<size_t>(k)] = referredName(ListFileKind::Channel, names[k]);
             z.MemberSet.CH_Count = static_cast<int16_t>(names.size());
             break;
         }
-        case 3: r.ChAName = t; break;
-        case 4: r.ChBName = t; break;
+        case 3: r.ChAName = referredName(ListFileKind::Channel, t); break;
+        case 4: r.ChBName = referredName(ListFileKind::Channel, t); break;
         case 5: numberList(r.MemberRx, t); break;
         case 6: numberList(r.MemberTx, t); break;
         case 7: r.ChARx = number(t).value_or(r.ChARx); break;
@@ -817,7 +914,8 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
             if (v)
                 r.FirstTone = std::clamp(*v, 288.0, 3106.0);
         } else if (column == 2) {
-            r.SecondTone = v ? std::clamp(*v, 288.0, 3106.0) : 0.0;
+            // Below 1 Hz there is no second tone: 0, which the export writes as "0.0".
+            r.SecondTone = v && *v >= 1 ? std::clamp(*v, 288.0, 3106.0) : 0.0;
         } else if (column == 3) {
             setText(r.ToneShow, t);
         }
@@ -875,7 +973,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
             const QStringList names = t.isEmpty() ? QStringList() : pieces(t, 64);
             z.Valid = t.isEmpty() ? z.Valid : int16_t(1);
             for (int k = 0; k < names.size(); ++k)
-                s.RoamZoneNames[i][static_cast<size_t>(k)] = names[k];
+                s.RoamZoneNames[i][static_cast<size_t>(k)] = referredName(ListFileKind::RoamChannel, names[k]);
             z.RomaCH_Count = static_cast<int16_t>(names.size());
         }
         break;
@@ -886,6 +984,96 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
     case ListFileKind::MdcCode: parseMdc(s.MdcIds[i], column, t); break;
     default: break;
     }
+}
+
+namespace {
+// The channel's transmit frequency lies in the band, taken as the export writes it.
+bool txInBand(const ChannelRec& c)
+{
+    const double tx = c.Dup == 0 ? c.RX_Fre
+        : c.Dup == 1             ? c.RX_Fre + c.Offset_Fre
+        : c.Dup == 2             ? c.RX_Fre - c.Offset_Fre
+                                 : 0.0;
+    if (ModShowFreFun::IsFreqInBand(tx))
+        return true;
+    // At a band edge the sum may fall a rounding step outside while its text lies inside.
+    const auto text = platform::num::toDouble(Mod_Edit::GetTxFreqTextByRec(c));
+    return text && ModShowFreFun::IsFreqInBand(*text);
+}
+} // namespace
+
+QString StoredName(int kind, const QString& cell) { return storedName(kind, ModShowFreFun::TrimNul(cell)); }
+
+int NameFieldBytes(int kind)
+{
+    switch (kind) {
+    case ListFileKind::Channel: return decltype(ChannelRec::Name)::Size;
+    case ListFileKind::RadioId: return decltype(RadioIdRec::Name)::Size;
+    case ListFileKind::Zone: return decltype(ZoneRec::ZoneName)::Size;
+    case ListFileKind::ScanList: return decltype(ScanListRec::name)::Size;
+    case ListFileKind::Contact: return decltype(ContactRec::Name)::Size;
+    case ListFileKind::GCallList: return decltype(GCallListRec::G_Name)::Size;
+    case ListFileKind::RoamChannel: return decltype(RoamChannelRec::WCName)::Size;
+    case ListFileKind::RoamZone: return decltype(RoamZoneRec::Name)::Size;
+    default: return 0;
+    }
+}
+
+void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTitles)
+{
+    if (recordNumber < 1 || recordNumber > GetListCapacity(kind))
+        return;
+    const ImportStaging& s = gImport();
+    const size_t i = static_cast<size_t>(recordNumber - 1);
+    // Cells the file gives are checked as they are parsed; what fails here came from the list's
+    // default because the file left the value out.
+    int column = -1;
+    QString reason;
+    switch (kind) {
+    case ListFileKind::Channel: {
+        const ChannelRec& c = s.Channels[i];
+        if (c.Valid <= 0)
+            return;
+        if (!ModShowFreFun::IsFreqInBand(c.RX_Fre))
+            column = 2;
+        else if (!txInBand(c))
+            column = 3;
+        else if (c.CC < 0 || c.CC > Mod_Edit::kMaxColorCode) {
+            column = 18;
+            reason = T(29161).arg(c.CC);
+        }
+        break;
+    }
+    case ListFileKind::RoamChannel: {
+        const RoamChannelRec& r = s.RoamChannels[i];
+        if (r.Valid <= 0)
+            return;
+        if (!ModShowFreFun::IsFreqInBand(r.RX_Freq))
+            column = 1;
+        else if (!ModShowFreFun::IsFreqInBand(r.TX_Freq))
+            column = 2;
+        break;
+    }
+    default: break;
+    }
+    if (column < 0)
+        return;
+    if (reason.isEmpty())
+        reason = T(99570);
+    // The file's own title of the column, else the one the export writes.
+    QString title;
+    for (size_t c = 0; c < gImportColumnMap.size() && c < static_cast<size_t>(headerTitles.size()); ++c)
+        if (gImportColumnMap[c] == column) {
+            title = ModShowFreFun::TrimNul(headerTitles[static_cast<qsizetype>(c)]);
+            break;
+        }
+    if (title.isEmpty())
+        for (const QString& t : Mod_list_LineStr::SplitCsvLine(Mod_ListExport::WriteHeaderRow(kind)))
+            if (GetHeaderColumn(kind, t) == column) {
+                title = ModShowFreFun::TrimNul(t);
+                break;
+            }
+    throw ImportError(T(29179).arg(title, reason));
 }
 
 } // namespace Mod_ListPort

@@ -1,6 +1,12 @@
 // Duplicate IDs and names inside one file: the message, the two questions, renaming, the report.
 #include "ImportFixture.h"
 
+#include "../support/CodeplugSessionCli.h"
+#include "core/ModShowFreFun_Check.h"
+#include "platform/Files.h"
+
+#include <QSet>
+
 namespace {
 
 class ImportConflict : public ImportFixture
@@ -97,6 +103,126 @@ TEST_F(ImportConflict, RenamedDuplicatesFollowOneRule)
             stored << name(i);
         EXPECT_EQ(stored, c.stored);
     }
+}
+
+// Names of one kind's used staged records, as stored (cleaned).
+QStringList storedNames(int kind)
+{
+    const ImportStaging& s = gImport();
+    QStringList out;
+    auto add = [&out](const auto& table, auto valid, auto name) {
+        for (const auto& r : table)
+            if (valid(r) > 0)
+                out << ModShowFreFun::RTrimNul(name(r));
+    };
+    switch (kind) {
+    case 0: add(s.Channels, [](auto& r) { return r.Valid; }, [](auto& r) { return r.Name; }); break;
+    case 1: add(s.RadioIds, [](auto& r) { return r.Valid; }, [](auto& r) { return r.Name; }); break;
+    case 2: add(s.Zones, [](auto& r) { return r.Valid; }, [](auto& r) { return r.ZoneName; }); break;
+    case 3: add(s.ScanLists, [](auto& r) { return r.Valid; }, [](auto& r) { return r.name; }); break;
+    case 5: add(s.Contacts, [](auto& r) { return r.Valid; }, [](auto& r) { return r.Name; }); break;
+    case 8: add(s.GCallLists, [](auto& r) { return r.Valid; }, [](auto& r) { return r.G_Name; }); break;
+    case 15: add(s.RoamChannels, [](auto& r) { return r.Valid; }, [](auto& r) { return r.WCName; }); break;
+    case 16: add(s.RoamZones, [](auto& r) { return r.Valid; }, [](auto& r) { return r.Name; }); break;
+    default: break;
+    }
+    return out;
+}
+
+TEST_F(ImportConflict, NamesAreComparedAsTheyWillBeStored)
+{
+    // Every list whose names must be unique, with names longer than the field: Latin ones equal in
+    // their first bytes, GBK ones whose cut falls inside a two-byte character. Each file is read
+    // once answering Yes, Yes (rename): every stored name is unique, whole and within its field.
+    const struct
+    {
+        int kind;
+        int bytes;  // the name field
+        QString head;
+        QString row;  // %1 record number, %2 name
+        bool cgi = false;
+    } kinds[] = {
+        {0, 16, "\"L10000\",\"L20001\"", "\"%1\",\"%2\""},
+        {1, 16, "\"L10100\",\"L10101\",\"L10103\"", "\"%1\",\"10%1\",\"%2\""},
+        {2, 16, "\"L10200\",\"L20211\"", "\"%1\",\"%2\""},
+        {3, 16, "\"L10300\",\"L20301\"", "\"%1\",\"%2\""},
+        {5, 16, "\"L10500\",\"Radio ID\",\"Name\"", "\"%1\",\"10%1\",\"%2\""},
+        {5, 16, "Radio ID,Callsign,Name,City,State,Country,Remarks<br/>", "10%1,C,%2,X,Y,Z,R<br/>", true},
+        {8, 35, "\"L11500\",\"L11501\",\"L11503\"", "\"%1\",\"%2\",\"Base\""},
+        {15, 16, "\"L10700\",\"L10701\",\"L10702\",\"L10705\"", "\"%1\",\"410\",\"411\",\"%2\""},
+        {16, 16, "\"L10600\",\"L10601\",\"L10602\"", "\"%1\",\"%2\",\"Roam 1\""},
+    };
+    const QString latin = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu");
+    const QString han = QStringLiteral("一二三四五六七八九十百千万亿甲乙丙丁戊己庚辛壬癸");
+    for (const auto& k : kinds) {
+        const QString base = latin.left(k.bytes);
+        const QString wide = han.left(k.bytes / 2);  // the field's bytes, or one less
+        // Odd fields hold a Latin letter before the characters; even ones lose a character to it.
+        const QStringList names{base + "Q", base + "QR", base + "QRS", base + "QRST", wide + "甲", wide + "乙",
+                                "a" + wide + "甲", "a" + wide + "乙"};
+        QString text = k.head + (k.cgi ? "" : "\r\n");
+        for (int i = 0; i < names.size(); ++i)
+            text += k.row.arg(i + 1).arg(names[i]) + (k.cgi ? "" : "\r\n");
+        const QString p = path(k.cgi ? "names.cgi" : "names.CSV");
+        writeFile(p, ModShowFreFun::ToTextBytes(text));
+        Mod_List_Fun::ResetImport();
+        prompter.shown.clear();
+        prompter.answers = {platform::Answer::Yes, platform::Answer::Yes};
+        const std::string at = QStringLiteral("kind %1%2").arg(k.kind).arg(k.cgi ? " .cgi" : "").toStdString();
+        ASSERT_TRUE(Mod_List::ImportFromFile(k.kind, p)) << at;
+        EXPECT_EQ(messages().size(), 2) << at << messages().join('|').toStdString();
+        const QStringList stored = storedNames(k.kind);
+        ASSERT_EQ(stored.size(), names.size()) << at;
+        EXPECT_EQ(QSet<QString>(stored.begin(), stored.end()).size(), stored.size()) << at << stored.join('|').toStdString();
+        for (const QString& n : stored) {
+            EXPECT_LE(ModShowFreFun::TextByteLength(n), k.bytes) << at << n.toStdString();
+            EXPECT_EQ(ModShowFreFun::FromTextBytes(ModShowFreFun::ToTextBytes(n)), n) << at;
+        }
+        // The first of each group keeps its name cut to the field, the others get numbers.
+        EXPECT_EQ(stored[0], base) << at;
+        EXPECT_EQ(stored[4], wide) << at;
+        EXPECT_EQ(stored[6], ModShowFreFun::CutNameToBytes("a" + wide + "甲", k.bytes)) << at;
+        // The report names each later row by its text in the file.
+        EXPECT_EQ(gConflictLines.size(), 5) << at;
+        EXPECT_TRUE(gConflictLines.value(0).contains(":" + names[1] + "(")) << at << gConflictLines.value(0).toStdString();
+    }
+}
+
+TEST_F(ImportConflict, ADownloadWithNamesCutToOne)
+{
+    // Three contacts named alike in their first 16 characters, as a public download lists them.
+    const QString p = path("long.cgi");
+    writeFile(p, "Radio ID,Callsign,Name,City,State,Country,Remarks<br/>1001,A,ABCDEFGHIJKLMNOPQ,X,Y,Z,R<br/>"
+                 "1002,B,ABCDEFGHIJKLMNOPQ,X,Y,Z,R<br/>1003,C,ABCDEFGHIJKLMNOPQRST,X,Y,Z,R<br/>");
+    prompter.answers = {platform::Answer::Yes, platform::Answer::Yes};
+    ASSERT_TRUE(Mod_List::ImportFromFile(5, p));
+    EXPECT_EQ(messages(), (QStringList{"L99008\r\nL99010", "L99008\r\nL99009"}));
+    EXPECT_EQ(storedNames(5), (QStringList{"ABCDEFGHIJKLMNOP", "BCDEFGHIJKLMNOP1", "BCDEFGHIJKLMNOP2"}));
+
+    // Answered No: the import stops at the second contact.
+    Mod_List_Fun::ResetImport();
+    prompter.shown.clear();
+    prompter.answers = {platform::Answer::No};
+    EXPECT_FALSE(Mod_List::ImportFromFile(5, p));
+}
+
+TEST(ImportConflictCli, ADownloadOfOneCutNameAsksAndRenames)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(runCli(dir, {"new", "base.rdt"}).exitCode, 0);
+    QFile f(dir.filePath("long.cgi"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Radio ID,Callsign,Name,City,State,Country,Remarks<br/>1001,A,ABCDEFGHIJKLMNOPQ,X,Y,Z,R<br/>"
+            "1002,B,ABCDEFGHIJKLMNOPQ,X,Y,Z,R<br/>");
+    f.close();
+    const CliRun imp = runCli(dir, {"import-lists", "base.rdt", "long.cgi", "out.rdt"});
+    ASSERT_EQ(imp.exitCode, 0) << imp.out.toStdString();
+    EXPECT_EQ(imp.out.count("Two rows carry the same name!"), 2) << imp.out.toStdString();
+    ASSERT_EQ(runCli(dir, {"export-list", "out.rdt", "5", "c.csv"}).exitCode, 0);
+    const auto csv = platform::files::readAll(dir.filePath("c.csv"));
+    ASSERT_TRUE(csv);
+    EXPECT_TRUE(csv->contains("\"1\",\"1001\",\"ABCDEFGHIJKLMNOP\"")) << csv->toStdString();
+    EXPECT_TRUE(csv->contains("\"2\",\"1002\",\"BCDEFGHIJKLMNOP1\"")) << csv->toStdString();
 }
 
 } // namespace

@@ -81,8 +81,8 @@ TEST_F(ImportParse, ContactNamesAreCutInBytes)
 TEST_F(ImportParse, ChannelShiftAfterTheWholeRow)
 {
     // TX before RX in the file; equal frequencies give no shift.
-    const QString p = csv("ch.CSV", {"\"L10000\",\"L20001\",\"L10002\",\"L20010\"", "\"1\",\"A\",\"145.6\",\"145\"",
-                                     "\"2\",\"B\",\"145\",\"145\""});
+    const QString p = csv("ch.CSV", {"\"L10000\",\"L20001\",\"L10002\",\"L20010\"", "\"1\",\"A\",\"445.6\",\"445\"",
+                                     "\"2\",\"B\",\"445\",\"445\""});
     EXPECT_TRUE(Mod_List::ImportFromFile(0, p));
     EXPECT_EQ(gImport().Channels[0].Dup, 1);
     EXPECT_NEAR(gImport().Channels[0].Offset_Fre, 0.6, 1e-9);

@@ -41,7 +41,7 @@ TEST_F(ImportResolve, OnlyChannelsKeepZonesAndScanLists)
 {
     // Channels renumbered: 信道三 first, Alpha second; the unzoned channel dropped.
     const QString p = csv("ch.CSV", {"\"L10000\",\"L20001\",\"L20010\",\"L20020\"", QStringLiteral("\"1\",\"信道三\",\"438.5\",\"L20054\""),
-                                     "\"2\",\"Alpha\",\"146.52\",\"L20053\""});
+                                     "\"2\",\"Alpha\",\"446.52\",\"L20053\""});
     gAlarm.AnaChan = 0;
     gAlarm.DigiChan = 2;
     EXPECT_TRUE(Mod_List::ImportFromFile(0, p));
@@ -126,6 +126,44 @@ TEST_F(ImportResolve, RoamingZonesByChannelName)
     EXPECT_EQ(gRoamZoneList[0].Members[0], 2);
     EXPECT_EQ(gRoamZoneList[0].Members[1], 0);
     EXPECT_EQ(gRoamZoneList[1].Valid, 0);
+}
+
+TEST_F(ImportResolve, NamesLongerThanTheirFieldStillFindTheirRecords)
+{
+    // Every name here is longer than its field; the records are stored under the names cut to it,
+    // and the references by the whole names find them.
+    const QString channel = "Repeater Hilltop North", contact = "Contact person long", id = "Radio ID name that is long",
+                  group = "Group list with a name longer than its field", roaming = "Roaming channel far away";
+    const struct
+    {
+        int kind;
+        QStringList lines;
+    } files[] = {
+        {0, {"\"L10000\",\"L20001\",\"L20010\",\"L20025\",\"L20026\",\"L20037\"",
+             QStringLiteral("\"1\",\"%1\",\"440\",\"%2\",\"%3\",\"%4\"").arg(channel, contact, id, group)}},
+        {1, {"\"L10100\",\"L10101\",\"L10103\"", "\"1\",\"5\",\"" + id + "\""}},
+        {2, {"\"L10200\",\"L20211\",\"L20202\",\"L20221\"", QStringLiteral("\"1\",\"Hills\",\"%1\",\"%1\"").arg(channel)}},
+        {3, {"\"L10300\",\"L20301\",\"L20303\"", "\"1\",\"Scan\",\"" + channel + "\""}},
+        {5, {"\"L10500\",\"Radio ID\",\"Name\",\"L10505\"", "\"1\",\"100\",\"" + contact + "\",\"L20551\""}},
+        {8, {"\"L11500\",\"L11501\",\"L11503\"", QStringLiteral("\"1\",\"%1\",\"%2\"").arg(group, contact)}},
+        {15, {"\"L10700\",\"L10701\",\"L10702\",\"L10705\"", "\"1\",\"410\",\"411\",\"" + roaming + "\""}},
+        {16, {"\"L10600\",\"L10601\",\"L10602\"", "\"1\",\"RZ\",\"" + roaming + "\""}},
+    };
+    for (const auto& f : files)
+        ASSERT_TRUE(Mod_List::ImportFromFile(f.kind, csv(QStringLiteral("k%1.CSV").arg(f.kind), f.lines)));
+    ASSERT_TRUE(gImportFailures.empty()) << gImportFailures[0].reason.toStdString();
+    Mod_List::ResolveImportRefs();
+    EXPECT_EQ(gChannelList[0].Call_ID, 0);
+    EXPECT_EQ(gChannelList[0].Own_ID, 0);
+    EXPECT_EQ(gChannelList[0].GroupID, 1);
+    EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 1);
+    EXPECT_EQ(gZoneList[0].MemberSet.Members[0], 0);
+    EXPECT_EQ(gScanListTable[0].Valid, 1);
+    EXPECT_EQ(gScanListTable[0].MemberSet.MemberChannels[0], 0);
+    EXPECT_EQ(gGCallList[0].G_Count, 1);
+    EXPECT_EQ(gGCallList[0].Members[0], 0);
+    EXPECT_EQ(gRoamZoneList[0].RomaCH_Count, 1);
+    EXPECT_EQ(gRoamZoneList[0].Members[0], 0);
 }
 
 TEST_F(ImportResolve, ARefusedConflictCommitsNothing)

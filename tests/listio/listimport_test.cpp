@@ -293,7 +293,8 @@ TEST_F(ListImport, AHugeDownloadIsReadAsAStream)
         const qint64 target = 200LL * 1024 * 1024;
         QByteArray rec;
         for (int id = 1; f.size() < target; ++id) {
-            rec += QByteArray::number(id) + ",A contact name with padding to make the record long enough<br/>";
+            // Names unique in their first 16 characters, the part a contact keeps.
+            rec += QByteArray::number(id) + ",Contact " + QByteArray::number(id) + " with padding to make the record long<br/>";
             if (rec.size() > (1 << 20)) {
                 f.write(rec);
                 rec.clear();

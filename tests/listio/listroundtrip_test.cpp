@@ -3,6 +3,7 @@
 #include "ImportFixture.h"
 
 #include "../support/CodeplugSessionCli.h"
+#include "../support/FullCodeplug.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
 #include "listio/Frm_ListFiles_Logic.h"
@@ -47,6 +48,8 @@ protected:
         gZoneList[3].Valid = 0;
         gTone5.IdList[0].ToneLong = 70;
         gTone5.IdList[3].ToneLong = 70;
+        // ... nor a channel outside the codeplug's band (400 - 480 MHz), which the import refuses.
+        gChannelList[0].RX_Fre = 446.52;
     }
     // Roaming channels up to the last record and a roaming zone that holds two of them.
     static void AddRoaming()
@@ -83,7 +86,7 @@ TEST_F(ListRoundTrip, ExportImportExportGivesTheSameFiles)
         const QString index = exportSet(a);
         prompter.answers = {platform::Answer::Yes};
         ASSERT_TRUE(Frm_Import_Logic::ImportList(index));
-        EXPECT_EQ(messages().last(), "Import Complete!");
+        EXPECT_EQ(messages().last(), "Import Complete!") << messages().last().toStdString();
         exportSet(b);
         expectSameFolders(a, b);
         prompter.shown.clear();
@@ -109,6 +112,67 @@ TEST_F(ListRoundTrip, ASetImportedIntoANewCodeplugBringsEveryList)
         expectSameFolders(a, b);
         prompter.shown.clear();
     }
+}
+
+TEST_F(ListRoundTrip, EveryListFullWithNamesThatFillTheirFieldsComesBack)
+{
+    // Every record used and every name as long as its field allows (in GBK bytes): nothing the
+    // program exported is refused, questioned or renamed when read back into a new codeplug.
+    ModInitData::InitAllTables();
+    fullcodeplug::FillChannels();
+    fullcodeplug::FillContacts(false);
+    const QString han = QStringLiteral("名称甲乙丙");
+    for (int i = 0; i < kRadioIdSlots; ++i)
+        gRadioIdList[i] = {static_cast<int16_t>(i + 1), 1, 5000 + i, 0, han + QStringLiteral("%1").arg(i, 6, 10, QChar('0')), {}, {}};
+    for (int i = 0; i < kZoneSlots; ++i) {
+        ZoneRec& z = gZoneList[i];
+        z.ID = static_cast<int16_t>(i + 1);
+        z.Valid = 1;
+        z.ZoneName = han + QStringLiteral("区域%1").arg(i, 2, 10, QChar('0'));
+        z.MemberSet.Members.fill(-1);
+        z.MemberSet.CH_Count = 1;
+        z.MemberSet.Members[0] = static_cast<int16_t>(i);
+    }
+    for (int i = 0; i < kScanListSlots; ++i) {
+        ScanListRec& l = gScanListTable[i];
+        l.ID = static_cast<int16_t>(i + 1);
+        l.Valid = 1;
+        l.name = QStringLiteral("Scanlist %1 full").arg(i, 2, 10, QChar('0'));
+        l.MemberSet.MemberChannels.fill(-1);
+        l.MemberSet.MemberAux.fill(-1);
+        l.MemberSet.cH_Count = 1;
+        l.MemberSet.MemberChannels[0] = static_cast<int16_t>(i);
+        l.MemberSet.MemberAux[0] = 0;
+    }
+    for (int i = 0; i < kGCallListSlots; ++i) {
+        GCallListRec& g = gGCallList[i];
+        g.ID = static_cast<int16_t>(i + 1);
+        g.Valid = 1;
+        g.G_Name = QStringLiteral("Group list %1 named to its 35 bytes").arg(i, 3, 10, QChar('0')).left(35);
+        g.Members.fill(-1);
+        g.G_Count = 1;
+        g.Members[0] = static_cast<int16_t>(i);
+    }
+    for (int i = 0; i < kRoamChannelSlots; ++i)
+        gRoamChannelList[i] = {1, 400 + i * 0.25, 400.5 + i * 0.25, static_cast<uint8_t>(i % 16), static_cast<uint8_t>(i % 3),
+                               QStringLiteral("漫游信道甲%1号").arg(i, 4, 10, QChar('0'))};
+    for (int i = 0; i < 24; ++i)
+        gTone2.Codes[i] = {static_cast<int16_t>(i + 1), 1, 300.0 + i, i % 2 ? 0.0 : 2000.0 + i, QStringLiteral("Two %1").arg(i), {}};
+    for (int i = 0; i < kRoamZoneSlots; ++i)
+        SetRoamZone(i, QStringLiteral("Roaming zone %1").arg(i, 2, 10, QChar('0')), {static_cast<int16_t>(i), static_cast<int16_t>(i + 64)});
+    for (const QString& n : {ModShowFreFun::RTrimNul(gRadioIdList[0].Name), ModShowFreFun::RTrimNul(gZoneList[0].ZoneName),
+                            ModShowFreFun::RTrimNul(gRoamChannelList[0].WCName), ModShowFreFun::RTrimNul(gGCallList[0].G_Name)})
+        ASSERT_GE(ModShowFreFun::TextByteLength(n), 15) << n.toStdString();  // the fixture fills the fields
+
+    const QString index = exportSet("full-a");
+    ModInitData::InitAllTables();
+    prompter.shown.clear();
+    prompter.answers = {platform::Answer::Yes};
+    ASSERT_TRUE(Frm_Import_Logic::ImportList(index));
+    EXPECT_EQ(messages(), (QStringList{"L29101", "Import Complete!"}));
+    EXPECT_TRUE(gConflictLines.isEmpty());
+    exportSet("full-b");
+    expectSameFolders("full-a", "full-b");
 }
 
 TEST_F(ListRoundTrip, TheSameThroughTheCommandLine)

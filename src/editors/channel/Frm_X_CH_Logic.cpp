@@ -202,7 +202,7 @@ void Frm_X_CH_Logic::InitChoiceLists()
     set(30, scramble);
     // Digital settings.
     set(6, Mod_Show_CBL::RadioIdComboTexts());
-    set(14, NumberTexts(0, 15));
+    set(14, NumberTexts(0, Mod_Edit::kMaxColorCode));
     set(15, GetLangTexts({20077, 20078}));
     set(17, Mod_Show_CBL::GroupListComboTexts());
     set(18, QStringList{T(20050)} << NumberTexts(1, 32));
