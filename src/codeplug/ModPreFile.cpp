@@ -471,9 +471,13 @@ std::optional<QByteArray> BuildFileImage(const CodeplugData& d, const QString& t
     w.write(d.RoamZoneList);
     w.write(d.Mdc);
     // Counted on the way, so a save whose texts all fit pays nothing more; only then the walk
-    // that names the first.
-    if (replaced)
-        *replaced = w.changedTexts() + changedContactTexts > 0 ? FindReplacedTexts(d, tag) : ReplacedTexts{};
+    // that names the first. The count written stays the one that decides, should the walk ever
+    // miss a text the image holds.
+    if (replaced) {
+        const int counted = w.changedTexts() + changedContactTexts;
+        *replaced = counted > 0 ? FindReplacedTexts(d, tag) : ReplacedTexts{};
+        replaced->count = counted;
+    }
     return w.data();
 }
 

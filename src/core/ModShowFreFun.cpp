@@ -150,9 +150,7 @@ int TextByteLength(const QString& text)
 
 QByteArray ToCodePageBytes(const QString& text, int codePage)
 {
-    if (isSevenBit(text))
-        return text.toLatin1();
-    return platform::cp::fromUnicode(text, codePage);
+    return ToCodePageBytes(QStringView(text), codePage, nullptr);
 }
 
 QByteArray ToCodePageBytes(QStringView text, int codePage, int* unmappable)

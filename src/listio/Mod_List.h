@@ -118,6 +118,8 @@ void ClearListKind(int kind);
 int GetHeaderColumn(int kind, const QString& title);
 // Turns one cell into staged values; throws ImportError when the cell cannot be stored.
 void ParseImportField(int kind, long recordNumber, int column, const QString& cell);
+// The title the export writes over a column of the kind in the current language; "" for none.
+QString ExportedTitle(int kind, int column);
 // The name a cell of the kind's name column is stored as, cleaned as stored names are compared:
 // trimmed and cut to its field in the codeplug's code page as the parser stores it. The trimmed
 // cell for a kind without names, and for a text the parser refuses.

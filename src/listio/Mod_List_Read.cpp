@@ -8,7 +8,6 @@
 #include "core/ModShowFreFun.h"
 #include "core/Mod_Progress.h"
 #include "listio/ListFileTexts.h"
-#include "listio/Mod_ListExport.h"
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
 #include "listio/Mod_list_LineStr.h"
@@ -337,15 +336,6 @@ std::vector<int> keyColumns(int kind, bool download)
     return keys;
 }
 
-// The title the export writes over a column of the kind in the current language.
-QString exportedTitle(int kind, int column)
-{
-    for (const QString& t : Mod_list_LineStr::SplitCsvLine(Mod_ListExport::WriteHeaderRow(kind)))
-        if (Mod_ListPort::GetHeaderColumn(kind, t) == column)
-            return ModShowFreFun::TrimNul(t);
-    return {};
-}
-
 // A title in the quotes of the language (a quote alone, as a text in quotes loses them).
 QString quotedTitle(const QString& title) { return T(99547) + title + T(99548); }
 
@@ -465,7 +455,7 @@ struct FileReader
         QStringList missing;
         for (const int col : keyColumns(kind, download))
             if (std::find(gImportColumnMap.cbegin(), gImportColumnMap.cend(), col) == gImportColumnMap.cend())
-                missing << quotedTitle(exportedTitle(kind, col));
+                missing << quotedTitle(Mod_ListPort::ExportedTitle(kind, col));
         headerLang = headerLanguage(kind, cells);
         if (!missing.isEmpty())
             refuse(T(99540).arg(missing.join(QStringLiteral(", "))));
@@ -510,7 +500,7 @@ struct FileReader
                     return T(99544).arg(title);
                 return numeric ? T(29179).arg(title, T(29160).arg(value.left(40))) : T(99546);
             }
-        return T(99545).arg(exportedTitle(kind, column));
+        return T(99545).arg(Mod_ListPort::ExportedTitle(kind, column));
     }
 
     // Text naming the records left out: how many, the first and why.

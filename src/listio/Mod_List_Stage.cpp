@@ -110,20 +110,14 @@ QString cutToField(const QString& text, int maxBytes)
     return cut;
 }
 
-// A text already cut to the field into it, padded with blanks or, withNul, ended by a NUL.
-template <std::size_t N>
-void putCut(FixedText<N>& field, const QString& cut, bool withNul)
-{
-    field.assign(cut);
-    if (withNul && static_cast<std::size_t>(cut.size()) < N)
-        field.ch[static_cast<std::size_t>(cut.size())] = u'\0';
-}
-
-// The text as the field can hold it (cutToField).
+// The text as the field can hold it (cutToField), padded with blanks or, withNul, ended by a NUL.
 template <std::size_t N>
 void setText(FixedText<N>& field, const QString& text, bool withNul = false)
 {
-    putCut(field, cutToField(text, static_cast<int>(N)), withNul);
+    const QString cut = cutToField(text, static_cast<int>(N));
+    field.assign(cut);
+    if (withNul && static_cast<std::size_t>(cut.size()) < N)
+        field.ch[static_cast<std::size_t>(cut.size())] = u'\0';
 }
 
 // Whether the text fits maxBytes in the codeplug's code page for certain, without converting it:
@@ -143,42 +137,30 @@ bool surelyFits(const QString& text, int maxBytes)
     return bytes <= maxBytes;
 }
 
-// The text as setText leaves it in a field of N characters, cleaned as stored names are compared;
-// a text setText refuses stays as it is (its row is refused when parsed).
-template <std::size_t N>
-QString storedForm(const QString& text, bool withNul = false)
+// The text as setText leaves it in a name field of fieldSize, cleaned as stored names are
+// compared; a text setText refuses stays as it is (its row is refused when parsed).
+QString storedForm(const QString& text, int fieldSize, bool withNul)
 {
     QString cut = text;
-    if (!surelyFits(text, static_cast<int>(N))) {
+    if (!surelyFits(text, fieldSize)) {
         try {
-            cut = cutToField(text, static_cast<int>(N));
+            cut = cutToField(text, fieldSize);
         } catch (const ImportError&) {
             return text;
         }
     }
-    // The text holds no NUL (it is trimmed), so only a cut ending in a blank reads otherwise
-    // from the field.
-    if (!cut.endsWith(u' '))
+    // The text holds no NUL (it is trimmed): a cut ending in blanks reads back without them,
+    // unless a NUL after a shorter text keeps them.
+    if (!cut.endsWith(u' ') || (withNul && cut.size() < fieldSize))
         return cut;
-    FixedText<N> field;
-    putCut(field, cut, withNul);
-    return ModShowFreFun::RTrimNul(field);
+    return ModShowFreFun::RTrimNul(cut);
 }
 
 // StoredName of a text already trimmed.
 QString storedName(int kind, const QString& t)
 {
-    switch (kind) {
-    case ListFileKind::Channel: return storedForm<decltype(ChannelRec::Name)::Size>(t);
-    case ListFileKind::RadioId: return storedForm<decltype(RadioIdRec::Name)::Size>(t);
-    case ListFileKind::Zone: return storedForm<decltype(ZoneRec::ZoneName)::Size>(t);
-    case ListFileKind::ScanList: return storedForm<decltype(ScanListRec::name)::Size>(t);
-    case ListFileKind::Contact: return storedForm<decltype(ContactRec::Name)::Size>(t, true);
-    case ListFileKind::GCallList: return storedForm<decltype(GCallListRec::G_Name)::Size>(t);
-    case ListFileKind::RoamChannel: return storedForm<decltype(RoamChannelRec::WCName)::Size>(t);
-    case ListFileKind::RoamZone: return storedForm<decltype(RoamZoneRec::Name)::Size>(t);
-    default: return t;
-    }
+    const int size = Mod_ListPort::NameFieldBytes(kind);
+    return size > 0 ? storedForm(t, size, kind == ListFileKind::Contact) : t;
 }
 
 // A name by which a record refers to one of another list (trimmed), as that list stores its
@@ -1002,6 +984,14 @@ bool txInBand(const ChannelRec& c)
 }
 } // namespace
 
+QString ExportedTitle(int kind, int column)
+{
+    for (const QString& t : Mod_list_LineStr::SplitCsvLine(Mod_ListExport::WriteHeaderRow(kind)))
+        if (GetHeaderColumn(kind, t) == column)
+            return ModShowFreFun::TrimNul(t);
+    return {};
+}
+
 QString StoredName(int kind, const QString& cell) { return storedName(kind, ModShowFreFun::TrimNul(cell)); }
 
 int NameFieldBytes(int kind)
@@ -1068,11 +1058,7 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
             break;
         }
     if (title.isEmpty())
-        for (const QString& t : Mod_list_LineStr::SplitCsvLine(Mod_ListExport::WriteHeaderRow(kind)))
-            if (GetHeaderColumn(kind, t) == column) {
-                title = ModShowFreFun::TrimNul(t);
-                break;
-            }
+        title = ExportedTitle(kind, column);
     throw ImportError(T(29179).arg(title, reason));
 }
 
