@@ -2,6 +2,7 @@
 // Language texts of list files, read once per file: the titles and the fixed choices of every
 // cell come from the language texts, and a file of 10,000 rows must not look each of them up
 // again for every cell. Outside a file every call reads the language texts afresh.
+#include "core/ModShowFreFun.h"
 #include "platform/Ini.h"
 
 #include <QString>
@@ -12,7 +13,8 @@
 namespace ListFileTexts {
 
 // Marks one file being read or written; while one lives, texts once read are kept (the language
-// cannot change in the middle of a file). Scopes may nest; each starts afresh.
+// cannot change in the middle of a file), and so is the code page of an "English" codeplug.
+// Scopes may nest; each starts afresh.
 class FileScope
 {
 public:
@@ -23,6 +25,7 @@ public:
 
 private:
     unsigned long long outer_;
+    ModShowFreFun::AnsiCodePageScope codePage_;
 };
 
 // While one lives, the texts are those of another language file of the program (1 English,
