@@ -181,7 +181,7 @@ QString markedTextError(const QByteArray& bytes, long firstLine)
     const qsizetype at = check.errorAt();
     if (at < 0)
         return {};
-    return T(29165).arg(firstLine + bytes.left(at).count('\n')) + QStringLiteral(": ") + T(99702);
+    return T(29165).arg(firstLine + bytes.left(at).count('\n')) + QStringLiteral(": ") + T(99802);
 }
 
 // Where a piece of a file's bytes ends: after its last comma or line end (none sits inside a
@@ -480,7 +480,7 @@ struct FileReader
     {
         QString text = cellErrors.join(QLatin1Char('\n'));
         if (cellErrorCount > cellErrors.size())
-            text += QLatin1Char('\n') + T(99703).arg(cellErrorCount - cellErrors.size());
+            text += QLatin1Char('\n') + T(99803).arg(cellErrorCount - cellErrors.size());
         return text;
     }
     // After the last record: the cells that cannot be stored refuse the file.

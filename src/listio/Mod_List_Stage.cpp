@@ -93,7 +93,7 @@ double decimal(const QString& t, double lo, double hi)
 {
     const double v = need(t);
     if (!(v >= lo && v <= hi))
-        throw ImportError(T(99700).arg(t.left(40), decimalText(lo), decimalText(hi)));
+        throw ImportError(T(99800).arg(t.left(40), decimalText(lo), decimalText(hi)));
     return v;
 }
 
@@ -104,7 +104,7 @@ long long steps(const QString& t, double step, long long lo, long long hi)
     const double units = need(t) / step;
     const double r = std::round(units);
     if (!(std::abs(units - r) < 1e-6 && r >= static_cast<double>(lo) && r <= static_cast<double>(hi)))
-        throw ImportError(T(99701).arg(t.left(40), decimalText(static_cast<double>(lo) * step),
+        throw ImportError(T(99801).arg(t.left(40), decimalText(static_cast<double>(lo) * step),
                                        decimalText(static_cast<double>(hi) * step), decimalText(step)));
     return static_cast<long long>(r);
 }
@@ -115,7 +115,7 @@ constexpr long long kMaxRadioId = 16776415;
 constexpr int32_t kAllCallId = 16777215;
 constexpr double kTone2Min = 288, kTone2Max = 3106;
 
-QString callIdRange(const QString& t) { return T(99704).arg(t.left(40), T(20552)); }
+QString callIdRange(const QString& t) { return T(99804).arg(t.left(40), T(20552)); }
 
 int32_t callId(const QString& t)
 {
@@ -284,7 +284,7 @@ int choice(const ListFileTexts::TextChoices& c, const QString& t)
     QStringList quoted;
     for (const QString& text : c.texts())
         quoted << T(99547) + text + T(99548);
-    throw ImportError(T(29192).arg(T(99707).arg(T(99547) + t.left(40) + T(99548), quoted.join(QStringLiteral(", ")))));
+    throw ImportError(T(29192).arg(T(99807).arg(T(99547) + t.left(40) + T(99548), quoted.join(QStringLiteral(", ")))));
 }
 int16_t choice16(const ListFileTexts::TextChoices& c, const QString& t) { return static_cast<int16_t>(choice(c, t)); }
 
@@ -355,7 +355,7 @@ void tone(const QString& text, int16_t& type, int16_t& ctcss, int16_t& dcs, int1
     for (int k = 1; ok && k <= 3; ++k)
         ok = u[k] >= u'0' && u[k] <= u'7';
     if (!ok)
-        throw ImportError(T(99705).arg(text.left(40), T(99547) + T(10050) + T(99548)));
+        throw ImportError(T(99805).arg(text.left(40), T(99547) + T(10050) + T(99548)));
     type = 2;
     ctcss = 0;
     dcs = static_cast<int16_t>(u.mid(1, 3).toInt(nullptr, 8) + (u.endsWith(u'I') ? 512 : 0));
@@ -978,7 +978,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
             // No second tone is 0, which the export writes as "0.0".
             const double v = t.isEmpty() ? 0.0 : need(t);
             if (v != 0 && !(v >= kTone2Min && v <= kTone2Max))
-                throw ImportError(T(99706).arg(t.left(40), decimalText(kTone2Min), decimalText(kTone2Max)));
+                throw ImportError(T(99806).arg(t.left(40), decimalText(kTone2Min), decimalText(kTone2Max)));
             r.SecondTone = v;
         } else if (column == 3) {
             setText(r.ToneShow, t);

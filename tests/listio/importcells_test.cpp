@@ -71,12 +71,12 @@ TEST_F(ImportCells, ACellItsColumnDoesNotTakeRefusesTheFileAndNamesIt)
     } cases[] = {
         // Texts that are none of the column's: the refusal names the texts it takes.
         {0, kChannel, channelWith(Power, "high"), "L20021",
-         "L29192 L99707 \"high\" \"L20057\", \"L20058\", \"L20059\", \"L20060\""},
-        {0, kChannel, channelWith(Type, "digital"), "L20020", "L29192 L99707 \"digital\""},
-        {0, kChannel, channelWith(Bandwidth, "Wide25"), "L20022", "L29192 L99707 \"Wide25\""},
-        {0, kChannel, channelWith(TalkAround, "Yes"), "L20047", "L29192 L99707 \"Yes\" \"L20050\", \"L20085\""},
-        {0, kChannel, channelWith(RxTone, "D2"), "L20023", "L99705 D2"},
-        {0, kChannel, channelWith(RxTone, "270"), "L20023", "L99701 270 50 260 0.1"},
+         "L29192 L99807 \"high\" \"L20057\", \"L20058\", \"L20059\", \"L20060\""},
+        {0, kChannel, channelWith(Type, "digital"), "L20020", "L29192 L99807 \"digital\""},
+        {0, kChannel, channelWith(Bandwidth, "Wide25"), "L20022", "L29192 L99807 \"Wide25\""},
+        {0, kChannel, channelWith(TalkAround, "Yes"), "L20047", "L29192 L99807 \"Yes\" \"L20050\", \"L20085\""},
+        {0, kChannel, channelWith(RxTone, "D2"), "L20023", "L99805 D2"},
+        {0, kChannel, channelWith(RxTone, "270"), "L20023", "L99801 270 50 260 0.1"},
         // Numbers beyond what the editors take, text in a number cell, whole numbers only.
         {0, kChannel, channelWith(Dtmf, "99"), "L20030", "L29161 99 1 16"},
         {0, kChannel, channelWith(Dtmf, "abc"), "L20030", "L29160 abc"},
@@ -91,32 +91,32 @@ TEST_F(ImportCells, ACellItsColumnDoesNotTakeRefusesTheFileAndNamesIt)
         // A required value left empty: the template's frequency is no channel's.
         {0, kChannel, channelWith(Power, "L20059", ""), "L20010", "L99570"},
         // Call IDs as the contact editor takes them; the all-call ID only for an all-call contact.
-        {5, kContact, "\"1\",\"16777216\",\"A\",\"L20551\",\"L20553\"", "Radio ID", "L99704 16777216 L20552"},
-        {5, kContact, "\"1\",\"16777300\",\"A\",\"L20551\",\"L20553\"", "Radio ID", "L99704 16777300 L20552"},
-        {5, kContact, "\"1\",\"-1\",\"A\",\"L20551\",\"L20553\"", "Radio ID", "L99704 -1 L20552"},
-        {5, kContact, "\"1\",\"99999999\",\"A\",\"L20551\",\"L20553\"", "Radio ID", "L99704 99999999 L20552"},
-        {5, kContact, "\"1\",\"16777215\",\"A\",\"L20550\",\"L20553\"", "Radio ID", "L99704 16777215 L20552"},
+        {5, kContact, "\"1\",\"16777216\",\"A\",\"L20551\",\"L20553\"", "Radio ID", "L99804 16777216 L20552"},
+        {5, kContact, "\"1\",\"16777300\",\"A\",\"L20551\",\"L20553\"", "Radio ID", "L99804 16777300 L20552"},
+        {5, kContact, "\"1\",\"-1\",\"A\",\"L20551\",\"L20553\"", "Radio ID", "L99804 -1 L20552"},
+        {5, kContact, "\"1\",\"99999999\",\"A\",\"L20551\",\"L20553\"", "Radio ID", "L99804 99999999 L20552"},
+        {5, kContact, "\"1\",\"16777215\",\"A\",\"L20550\",\"L20553\"", "Radio ID", "L99804 16777215 L20552"},
         {5, kContact, "\"1\",\"abc\",\"A\",\"L20551\",\"L20553\"", "Radio ID", "L29160 abc"},
-        {5, kContact, "\"1\",\"100\",\"A\",\"group call\",\"L20553\"", "L10505", "L29192 L99707 \"group call\""},
-        {5, kContact, "\"1\",\"100\",\"A\",\"L20550\",\"ring\"", "L10502", "L29192 L99707 \"ring\""},
+        {5, kContact, "\"1\",\"100\",\"A\",\"group call\",\"L20553\"", "L10505", "L29192 L99807 \"group call\""},
+        {5, kContact, "\"1\",\"100\",\"A\",\"L20550\",\"ring\"", "L10502", "L29192 L99807 \"ring\""},
         {1, kRadioId, "\"1\",\"0\",\"A\"", "L10101", "L29161 0 1 16776415"},
         {1, kRadioId, "\"1\",\"16777216\",\"A\"", "L10101", "L29161 16777216 1 16776415"},
         {1, kRadioId, "\"1\",\"99999999\",\"A\"", "L10101", "L29161 99999999 1 16776415"},
         // The other lists' choices and numbers.
-        {3, head({"L10300", "L20301", "L2402", "L2407"}), "\"1\",\"S\",\"fast\",\"0.5\"", "L2402", "L29192 L99707 \"fast\""},
+        {3, head({"L10300", "L20301", "L2402", "L2407"}), "\"1\",\"S\",\"fast\",\"0.5\"", "L2402", "L29192 L99807 \"fast\""},
         {3, head({"L10300", "L20301", "L2402", "L2407"}), "\"1\",\"S\",\"L2431\",\"1.25\"", "L2407",
-         "L99701 1.25 0 25.5 0.1"},
+         "L99801 1.25 0 25.5 0.1"},
         {9, head({"L60053", "L60079", "L60061", "L60080"}), "\"1\",\"123\",\"ZVEI9\",\"70\"", "L60061",
-         "L29192 L99707 \"ZVEI9\""},
+         "L29192 L99807 \"ZVEI9\""},
         {9, head({"L60053", "L60079", "L60061", "L60080"}), "\"1\",\"123\",\"\",\"20\"", "L60080", "L29161 20 30 100"},
-        {10, head({"L60053", "L60054", "L60055"}), "\"1\",\"100\",\"0\"", "L60054", "L99700 100 288 3106"},
-        {10, head({"L60053", "L60054", "L60055"}), "\"1\",\"1000\",\"5000\"", "L60055", "L99706 5000 288 3106"},
-        {12, head({"L30310", "L30311", "L30312"}), "\"1\",\"DTMF\",\"1\"", "L30311", "L29192 L99707 \"DTMF\""},
+        {10, head({"L60053", "L60054", "L60055"}), "\"1\",\"100\",\"0\"", "L60054", "L99800 100 288 3106"},
+        {10, head({"L60053", "L60054", "L60055"}), "\"1\",\"1000\",\"5000\"", "L60055", "L99806 5000 288 3106"},
+        {12, head({"L30310", "L30311", "L30312"}), "\"1\",\"DTMF\",\"1\"", "L30311", "L29192 L99807 \"DTMF\""},
         {12, head({"L30310", "L30311", "L30312"}), "\"1\",\"L30351\",\"x\"", "L30312", "L29160 x"},
-        {14, head({"L30330", "L30332"}), "\"1\",\"L30399\"", "L30332", "L29192 L99707 \"L30399\""},
+        {14, head({"L30330", "L30332"}), "\"1\",\"L30399\"", "L30332", "L29192 L99807 \"L30399\""},
         {15, head({"L10700", "L10701", "L10702", "L10704", "L10705"}), "\"1\",\"410\",\"411\",\"\",\"R\"", "L10704",
          "L99570"},
-        {17, head({"L29931"}), "\"610\"", "L29931", "L99701 610 -655360 655340 20"},
+        {17, head({"L29931"}), "\"610\"", "L29931", "L99801 610 -655360 655340 20"},
         {17, head({"L29931", "L29932"}), "\"600\",\"\"", "L29932", "L99570"},
         {18, head({"L22000", "L22001"}), "\"256\",\"1\"", "L22000", "L29161 256 0 255"},
         {19, head({"L10000", "L23010", "L23013"}), "\"2\",\"1\",\"x\"", "L23013", "L29160 x"},
@@ -196,7 +196,7 @@ TEST_F(ImportCells, OneRefusalNamesEveryCellThatCannotBeStored)
                                                    "\"3\",\"C\",\"440\",\"500\",\"L20059\"", "\"4\",\"C\",\"440\",\"440\",\"\""}));
     EXPECT_EQ(messages().size(), 2) << messages().join('|').toStdString();  // the refusal and the summary
     for (const char* cell : {"L29165 2 %2 %3: L29179 L10002 L2001", "L29165 3 %2 %3: L29179 L10002 L2001",
-                             "L29165 3 %2 %3: L29179 L20021 L29192 L99707 \"high\"", "L29165 4 %2 %3: L29179 L10002 L2001"})
+                             "L29165 3 %2 %3: L29179 L20021 L29192 L99807 \"high\"", "L29165 4 %2 %3: L29179 L10002 L2001"})
         EXPECT_TRUE(summary.contains(cell)) << cell << "\n" << summary.toStdString();
     EXPECT_TRUE(gCodeplug.work == before);
 
@@ -207,11 +207,11 @@ TEST_F(ImportCells, OneRefusalNamesEveryCellThatCannotBeStored)
     summary = importFile(0, csv("many.CSV", lines));
     EXPECT_TRUE(summary.contains("L29165 11 %2 %3: L29179 L20035 L29161 3 1 2")) << summary.toStdString();
     EXPECT_FALSE(summary.contains("L29165 12 ")) << summary.toStdString();
-    EXPECT_TRUE(summary.contains("L99703 10")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("L99803 10")) << summary.toStdString();
 
     // A refusal for the file's form after bad cells names those cells too.
     summary = importFile(0, csv("short.CSV", {head3, "\"1\",\"A\",\"440\",\"440\",\"high\"", "\"2\",\"B\""}));
-    EXPECT_TRUE(summary.contains("L29165 2 %2 %3: L29179 L20021 L29192 L99707 \"high\"")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("L29165 2 %2 %3: L29179 L20021 L29192 L99807 \"high\"")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("L29165 3 %2 %3: L29173 2 5")) << summary.toStdString();
     EXPECT_TRUE(gCodeplug.work == before);
 }
@@ -223,7 +223,7 @@ TEST_F(ImportCells, ADownloadLeavesOutTheContactsWhoseIdTheEditorDoesNotTake)
                  "16777215,Emil<br/>16776415,Fred<br/>");
     const QString summary = importFile(5, p);
     EXPECT_TRUE(summary.startsWith("Import Complete!")) << summary.toStdString();
-    EXPECT_TRUE(summary.contains(p + ": L99542 4 2 1 L29179 Radio ID L99704 16777216 L20552"))
+    EXPECT_TRUE(summary.contains(p + ": L99542 4 2 1 L29179 Radio ID L99804 16777216 L20552"))
         << summary.toStdString();
     EXPECT_EQ(std::tuple(gContactList[0].Code, ModShowFreFun::RTrimNul(gContactList[0].Name)),
               std::tuple(1000, QString("Anna")));
@@ -239,7 +239,7 @@ TEST_F(ImportCells, ADownloadLeavesOutTheContactsWhoseIdTheEditorDoesNotTake)
                            "\"3\",\"-1\",\"Carl\",\"\",\"\"", "\"4\",\"99999999\",\"Dora\",\"\",\"\"",
                            "\"5\",\"16777215\",\"Emil\",\"\",\"\""}));
     for (int line = 3; line <= 6; ++line)
-        EXPECT_TRUE(refused.contains(QStringLiteral("L29165 %1 %2 %3: L29179 Radio ID L99704").arg(line)))
+        EXPECT_TRUE(refused.contains(QStringLiteral("L29165 %1 %2 %3: L29179 Radio ID L99804").arg(line)))
             << line << "\n" << refused.toStdString();
     EXPECT_TRUE(gCodeplug.work == before);
 }
@@ -253,7 +253,7 @@ TEST_F(ImportCells, AFileBehindTheUtf8MarkIsRefusedAtItsFirstLineThatIsNot)
     raw += "\"2\",\"8\",\"" + ModShowFreFun::ToGbkBytes(QStringLiteral("李四")) + "\"\r\n";
     writeFile(p, raw);
     const QString summary = importFile(1, p);
-    EXPECT_TRUE(summary.contains(p + ": L29165 3 %2 %3: L99702")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(p + ": L29165 3 %2 %3: L99802")) << summary.toStdString();
     EXPECT_TRUE(gCodeplug.work == before);
 
     // A list index file behind the mark too.
@@ -262,7 +262,7 @@ TEST_F(ImportCells, AFileBehindTheUtf8MarkIsRefusedAtItsFirstLineThatIsNot)
     prompter.shown.clear();
     EXPECT_FALSE(Mod_List::ImportFromFileList(path("set.LST")));
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].contains("L29165 2 %2 %3: L99702")) << messages()[0].toStdString();
+    EXPECT_TRUE(messages()[0].contains("L29165 2 %2 %3: L99802")) << messages()[0].toStdString();
 }
 
 } // namespace
