@@ -3,6 +3,8 @@
 // mark. A refused file leaves the output codeplug unwritten.
 #include "../support/CodeplugSessionCli.h"
 
+#include "listio/Mod_ListExport.h"
+#include "listio/Mod_list_LineStr.h"
 #include "platform/Files.h"
 
 #include <QFile>
@@ -40,7 +42,10 @@ protected:
     void SetUp() override { ASSERT_EQ(runAs("409", dir, {"new", "base.rdt"}).exitCode, 0); }
     QString file(const QString& name) const { return dir.filePath(name); }
     // Imports one file into base.rdt; the contacts of the written codeplug as its list file shows them.
-    CliRun import(const QString& name) { return runAs("409", dir, {"import-lists", "base.rdt", name, "out.rdt"}); }
+    CliRun import(const QString& name, const QStringList& options = {}, const QString& base = "base.rdt")
+    {
+        return runAs("409", dir, QStringList{"import-lists"} + options + QStringList{base, name, "out.rdt"});
+    }
     QByteArray exported(int kind)
     {
         QFile::remove(file("list.csv"));
@@ -83,9 +88,10 @@ TEST_F(ListImportCli, DownloadsWithLineBreaksAndWithoutAUsableRecord)
     std::optional<QByteArray> first;
     for (const char* gap : {"", "\n", "\r\n"}) {
         writeFile(file("dl.cgi"), head + gap + record + gap);
-        const CliRun run = import("dl.cgi");
+        // The default codeplug's channels call its one contact, which the download replaces.
+        const CliRun run = import("dl.cgi", {"--accept-changes"});
         ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
-        EXPECT_TRUE(run.out.contains("message: Import Complete!")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("message: Import complete, with these changes")) << run.out.toStdString();
         const QByteArray contacts = exported(5);
         EXPECT_TRUE(contacts.contains("\"1\",\"1000000\",\"Name 0\"")) << contacts.toStdString();
         if (!first)
@@ -107,6 +113,81 @@ TEST_F(ListImportCli, UtfEightWithoutItsMark)
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     // Written back in the codeplug's code page, GBK.
     EXPECT_TRUE(exported(1).contains("\"1\",\"5\",\"Jos\xA8\xA6 M\xA8\xB9ller\""));
+}
+
+// The cells of the lines of a list file (CR LF, UTF-8 or 7-bit text).
+QList<QStringList> rowsOf(const QByteArray& bytes)
+{
+    QList<QStringList> rows;
+    for (const QString& line : QString::fromUtf8(bytes).split("\r\n", Qt::SkipEmptyParts))
+        rows << Mod_list_LineStr::SplitCsvLine(line);
+    return rows;
+}
+
+QByteArray fileOf(const QList<QStringList>& rows)
+{
+    QByteArray out;
+    for (const QStringList& r : rows)
+        out += Mod_ListExport::JoinCells(r).toUtf8() + "\r\n";
+    return out;
+}
+
+TEST_F(ListImportCli, ARenamedChannelKeepsItsZoneAndNothingIsAsked)
+{
+    // A zone of the default codeplug's two channels, then the second channel renamed in its file.
+    ASSERT_EQ(runAs("409", dir, {"export-lists", "base.rdt", "set"}).exitCode, 0);
+    QList<QStringList> channels = rowsOf(readFile(file("set/Channel.CSV")));
+    ASSERT_EQ(channels.size(), 3);
+    const QString first = channels[1][1], second = channels[2][1];
+    QList<QStringList> zones = rowsOf(readFile(file("set/Zone.CSV")));
+    zones << QStringList{"1", "Local", first + "|" + second};
+    writeFile(file("Zone.CSV"), fileOf(zones));
+    ASSERT_EQ(import("Zone.CSV").exitCode, 0);
+    ASSERT_TRUE(QFile::rename(file("out.rdt"), file("zoned.rdt")));
+
+    channels[2][1] = "Simplex-Two";
+    writeFile(file("Channel.CSV"), fileOf(channels));
+    const CliRun run = import("Channel.CSV", {}, "zoned.rdt");
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("message: Import Complete!")) << run.out.toStdString();
+    EXPECT_TRUE(exported(2).contains(("\"" + first + "|Simplex-Two\"").toUtf8())) << exported(2).toStdString();
+}
+
+TEST_F(ListImportCli, ChangesBeyondTheFilesAreRefusedUnlessAccepted)
+{
+    // A download over contacts the channels call; a channel file without a column whose default
+    // changes a channel in use.
+    writeFile(file("dl.cgi"), "Radio ID,Callsign,Name,City,State,Country,Remarks<br/>1000,C0,Op 0,,,,<br/>");
+    ASSERT_EQ(runAs("409", dir, {"export-list", "base.rdt", "0", "Channel.CSV"}).exitCode, 0);
+    QList<QStringList> channels = rowsOf(readFile(file("Channel.CSV")));
+    const qsizetype cc = channels[0].indexOf("Color Code");
+    ASSERT_GE(cc, 0);
+    channels[1][cc] = "5";
+    writeFile(file("Channel.CSV"), fileOf(channels));
+    ASSERT_EQ(import("Channel.CSV").exitCode, 0);
+    ASSERT_TRUE(QFile::rename(file("out.rdt"), file("cc5.rdt")));
+    for (QStringList& r : channels)
+        r.removeAt(cc);
+    writeFile(file("Channel.CSV"), fileOf(channels));
+
+    for (const auto& [name, fact] : {std::pair{QString("dl.cgi"), QString("Channels calling contacts that are not in the codeplug, which will call \"Op 0\": 2")},
+                                     std::pair{QString("Channel.CSV"), QString("Channel.CSV has no column \"Color Code\": 1 records in use")}}) {
+        SCOPED_TRACE(name.toStdString());
+        const CliRun refused = import(name, {}, "cc5.rdt");
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
+        EXPECT_TRUE(refused.out.contains(fact)) << refused.out.toStdString();
+        EXPECT_TRUE(refused.out.contains("nothing was imported")) << refused.out.toStdString();
+        EXPECT_FALSE(refused.out.contains("Import Complete!"));
+
+        const CliRun accepted = import(name, {"--accept-changes"}, "cc5.rdt");
+        EXPECT_EQ(accepted.exitCode, 0) << accepted.out.toStdString();
+        EXPECT_TRUE(accepted.out.contains("message: Import complete, with these changes")) << accepted.out.toStdString();
+        EXPECT_TRUE(accepted.out.contains(fact));
+        EXPECT_TRUE(QFile::remove(file("out.rdt")));
+    }
+    const CliRun help = runAs("409", dir, {"--help"});
+    EXPECT_TRUE(help.out.contains("--accept-changes")) << help.out.toStdString();
 }
 
 } // namespace

@@ -106,7 +106,8 @@ QString TextBoxFilter::filtered(const QString& text) const
 {
     QString taken;
     for (QChar c : text)
-        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook); k != 0)
+        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook);
+            k != 0 && !options_.dropChars.contains(QChar(static_cast<char16_t>(k))))
             taken.append(QChar(static_cast<char16_t>(k)));
     return taken;
 }
@@ -115,12 +116,13 @@ void TextBoxFilter::onTextEdited()
 {
     // Text that arrived past the key filter (a paste or drop the box allows) gets the same policy
     // (the policy only: a box's hook judges one typed key against the text as it stands).
-    if (inChange_ || options_.keys == TextBoxRules::Keys::Any)
+    if (inChange_ || (options_.keys == TextBoxRules::Keys::Any && options_.dropChars.isEmpty()))
         return;
     const QString text = box_->text();
     QString taken;
     for (QChar c : text)
-        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode()); k != 0)
+        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode());
+            k != 0 && !options_.dropChars.contains(QChar(static_cast<char16_t>(k))))
             taken.append(QChar(static_cast<char16_t>(k)));
     if (taken == text)
         return;
@@ -135,7 +137,8 @@ void TextBoxFilter::onTextEdited()
 bool TextBoxFilter::acceptsText(const QString& text) const
 {
     for (QChar c : text)
-        if (TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook) != c.unicode())
+        if (TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook) != c.unicode()
+            || options_.dropChars.contains(c))
             return false;
     return true;
 }
@@ -153,7 +156,7 @@ bool TextBoxFilter::keyPress(QKeyEvent* e)
         return true;
     }
     const QString text = e->text();
-    if (text.isEmpty() || (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook))
+    if (text.isEmpty() || (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook && options_.dropChars.isEmpty()))
         return false;
     const QString taken = filtered(text);
     if (taken == text)
@@ -180,7 +183,7 @@ bool TextBoxFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return keyPress(static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod: {
-        if (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook)
+        if (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook && options_.dropChars.isEmpty())
             return false;
         const auto* e = static_cast<QInputMethodEvent*>(event);
         const QString commit = e->commitString();
