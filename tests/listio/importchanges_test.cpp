@@ -242,6 +242,29 @@ TEST_F(ImportChanges, ANameHoldingTheMemberSeparatorIsRefusedWithItsLineAndColum
     }
 }
 
+// A codeplug that holds such a name already: its set's channel file is refused with the line and
+// column, and the zone that names the channel does not lose it without the question.
+TEST_F(ImportChanges, ASetWhoseChannelNameHoldsTheSeparatorNeverDropsAMemberUnasked)
+{
+    gChannelList[5].Name = QStringLiteral("A|B");
+    ZoneRec& z = gZoneList[0];
+    z.MemberSet.CH_Count = 3;
+    z.MemberSet.Members[2] = 5;
+    QDir().mkpath(path("set"));
+    Mod_List_Fun::FillDefaultListSet();
+    ASSERT_TRUE(Mod_List_Fun::ExportToFileList(path("set/set.LST")));
+    const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
+    prompter.shown.clear();
+    prompter.answers = {Answer::Yes};
+    EXPECT_FALSE(Frm_Import_Logic::ImportList(path("set/set.LST")));
+    ASSERT_FALSE(gImportFailures.empty());
+    EXPECT_EQ(gImportFailures[0].kind, 0);
+    EXPECT_TRUE(gImportFailures[0].reason.contains("L29165 4") && gImportFailures[0].reason.contains("L20001 L99731"))
+        << gImportFailures[0].reason.toStdString();
+    EXPECT_TRUE(question().contains("L99710 1 2 Zone A A")) << question().toStdString();
+    EXPECT_TRUE(gCodeplug.work == *before);
+}
+
 TEST_F(ImportChanges, ColumnsLeftOutAreAskedAboutWhereTheyChangeARecord)
 {
     gChannelList[2].CC = 5;
