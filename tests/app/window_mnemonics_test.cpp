@@ -192,7 +192,9 @@ std::vector<Window> everyWindow()
         plain<Frm2Tone>("Frm2Tone"),
         plain<FrmDTMF>("FrmDTMF"),
         {"FrmDTMFSpecial",
-         [] { return std::make_unique<FrmDTMFSpecial>(QStringLiteral("*"), QStringLiteral("123"), nullptr); }},
+         [] {
+             return std::make_unique<FrmDTMFSpecial>(QStringLiteral("*"), QStringLiteral("123"), nullptr);
+         }},
         plain<Frm_MDC>("Frm_MDC"),
         plain<Frm5Tone>("Frm5Tone"),
         {"Frm5ToneDefTS", [] { return std::make_unique<Frm5ToneDefTS>(nullptr); }},
@@ -248,8 +250,8 @@ TEST_F(WindowMnemonics, DistinctInEveryWindowAndLanguage)
             prepare(features);
             ModFunLang::SetLanguage(language);
             for (const Window& w : everyWindow()) {
-                SCOPED_TRACE(testing::Message() << languageName << ", features " << (features ? "on" : "off") << ", "
-                                                << w.name);
+                SCOPED_TRACE(testing::Message()
+                             << languageName << ", features " << (features ? "on" : "off") << ", " << w.name);
                 const std::unique_ptr<QWidget> window = w.open();
                 ASSERT_TRUE(window);
                 EXPECT_EQ(clashes(window.get()), QStringList());

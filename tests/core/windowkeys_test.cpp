@@ -15,10 +15,10 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QSignalSpy>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -165,7 +165,8 @@ TEST_F(WindowKeys, PageKeysTurnThePageFromAnyControl)
                         {Qt::Key_PageUp, Qt::ControlModifier, -1}};
     for (const Delivery delivery : kDeliveries)
         for (const Key& k : keys) {
-            SCOPED_TRACE(testing::Message() << DeliveryName(delivery) << ", key " << k.key << " step " << k.step);
+            SCOPED_TRACE(testing::Message()
+                         << DeliveryName(delivery) << ", key " << k.key << " step " << k.step);
             ScopedDelivery by(delivery);
             PagedDialog dlg;
             ASSERT_TRUE(ShowAndActivate(dlg));
@@ -181,7 +182,8 @@ TEST_F(WindowKeys, PageKeysTurnThePageFromAnyControl)
                 // Forward to the grid; back over the page that is off to the last, wrapping.
                 EXPECT_EQ(dlg.tabs->currentIndex(), k.step > 0 ? 1 : 3) << Name(w).toStdString();
                 if (w != dlg.tabs->tabBar())
-                    EXPECT_TRUE(dlg.tabs->currentWidget()->isAncestorOf(Focus()) || Focus() == dlg.tabs->currentWidget())
+                    EXPECT_TRUE(dlg.tabs->currentWidget()->isAncestorOf(Focus()) &&
+                                WindowRules::TakesTabFocus(Focus()))
                         << "the focus goes along into the new page, not to " << Name(Focus()).toStdString();
             }
             EXPECT_EQ(dlg.combo->currentIndex(), 0);

@@ -1,6 +1,7 @@
 // The real main window offscreen: menus and toolbar at load, caption, splitter and width limits,
 // the zone-name list after a modal dialog, closing with unsaved changes, Setting.ini at unload,
 // Tab out of the channel grid and the work of a full redraw with 10,000 contacts.
+#include "KeyboardWalk.h"
 #include "codeplug/Tables.h"
 #include "core/GridPosition.h"
 #include "core/ModFunLang.h"
@@ -10,7 +11,6 @@
 #include "core/StartupHooks.h"
 #include "core/ui/WindowPlacement.h"
 #include "core/ui/WindowRules.h"
-#include "KeyboardWalk.h"
 #include "mainwin/ListGridModel.h"
 #include "mainwin/frmMain_Logic.h"
 #include "mainwin/ui/ListGridView.h"

@@ -8,10 +8,10 @@
 #include "support/OneTouchFixture.h"
 
 #include "core/ModMain.h"
+#include "editors/channel/ui/Frm_Contact_Sel.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
-#include "editors/channel/ui/Frm_Contact_Sel.h"
 #include "platform/QtPrompter.h"
 #include "settings/ui/Frm_OneKey.h"
 
@@ -221,7 +221,8 @@ TEST_F(OneTouchDialog, KeysAloneLeaveEveryGridAndTheWindow)
         dlg->SSTab1->tabBar()->setFocus(Qt::TabFocusReason);
         QStringList path;
         ASSERT_TRUE(TabTo(dlg->CommandCANCEL, 8, &path)) << path.join(QStringLiteral(", ")).toStdString();
-        EXPECT_TRUE(path.contains(QStringLiteral("MSFlexGrid1_0"))) << path.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(path.contains(QStringLiteral("MSFlexGrid1_0")))
+            << path.join(QStringLiteral(", ")).toStdString();
         for (int g = 0; g < Logic::GridCount; ++g) {
             dlg->SSTab1->setCurrentIndex(g);
             grid(g)->setFocus(Qt::TabFocusReason);
@@ -449,7 +450,8 @@ TEST_F(OneTouchDialog, ContactPickedByKeysThenTabAndEnterPressesOk)
                 picker->reject();
                 return;
             }
-            const QList<QTableWidgetItem*> twinB = picker->MSFlexGrid1->findItems(QStringLiteral("Twin B"), Qt::MatchExactly);
+            const QList<QTableWidgetItem*> twinB =
+                picker->MSFlexGrid1->findItems(QStringLiteral("Twin B"), Qt::MatchExactly);
             if (twinB.size() != 1 || !ArrowTo(picker->MSFlexGrid1, twinB[0]->row(), twinB[0]->column())) {
                 ADD_FAILURE() << "Twin B is not in the picker";
                 picker->reject();
@@ -492,8 +494,10 @@ TEST_F(OneTouchDialog, ListPicksByKeysReturnToTheCell)
         int expected;
     };
     const Case cases[] = {
-        {2, 4, &Frm_OneKey::ComboQuickCall, Qt::Key_Up, [](const OneTouchRec& r) { return int(r.OneKeys[1].CallList); }, 0},
-        {4, 6, &Frm_OneKey::ComboContent, Qt::Key_Down, [](const OneTouchRec& r) { return int(r.OneKeys[3].Content_ID); }, 1},
+        {2, 4, &Frm_OneKey::ComboQuickCall, Qt::Key_Up,
+         [](const OneTouchRec& r) { return int(r.OneKeys[1].CallList); }, 0},
+        {4, 6, &Frm_OneKey::ComboContent, Qt::Key_Down,
+         [](const OneTouchRec& r) { return int(r.OneKeys[3].Content_ID); }, 1},
     };
     const OneTouchRec start = gOneTouch;
     for (const Delivery delivery : kDeliveries)

@@ -177,8 +177,8 @@ TEST_F(OptDialog, ReportIdBoxesTakeDigitsAndEnterMovesOn)
     EXPECT_EQ(accepted, 1);
 }
 
-// Ctrl+Tab, Ctrl+PgDn and back typed in a drop-down (VOX level) turn the page; the list keeps the
-// value it showed, also through OK. Both ways of key delivery.
+// Ctrl+Tab, Ctrl+PgDn and back typed in a drop-down (VOX level) turn the page and take the focus
+// along; the list keeps the value it showed, also through OK. Both ways of key delivery.
 TEST_F(OptDialog, PageKeysInAListTurnThePageAndKeepItsValue)
 {
     using namespace KeyboardWalk;
@@ -206,6 +206,10 @@ TEST_F(OptDialog, PageKeysInAListTurnThePageAndKeepItsValue)
             Press(key, modifiers);
             EXPECT_NE(d.SSTab1->currentIndex(), tab);
             EXPECT_EQ(vox->currentIndex(), shownValue);
+            // The focus is on a control of the new page (its lists come on with the page).
+            EXPECT_TRUE(d.SSTab1->currentWidget()->isAncestorOf(Focus()) &&
+                        WindowRules::TakesTabFocus(Focus()))
+                << Name(Focus()).toStdString();
         }
     click(d.CommandOK);
     EXPECT_EQ(gOption.VOX, 0);

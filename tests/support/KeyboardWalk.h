@@ -1,7 +1,8 @@
 #pragma once
 // Drives a shown window with keys alone, as a keyboard user does: the program's window rules
 // installed (Tab out of grids, Enter on the focused button), keys typed into whatever has the
-// focus, by the window system or through an accessibility bridge, and the path the focus takes. Header only; needs the core window library.
+// focus, by the window system or through an accessibility bridge, and the path the focus takes.
+// Header only; needs the core window library.
 #include "core/ui/WindowRules.h"
 
 #include <QAbstractItemView>
@@ -63,7 +64,8 @@ inline void PressOn(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Q
         return;
     }
     const char ascii = QTest::keyToAscii(key);
-    const QString text = ascii && !(modifiers & Qt::ControlModifier) ? QString(QChar::fromLatin1(ascii)) : QString();
+    const QString text =
+        ascii && !(modifiers & Qt::ControlModifier) ? QString(QChar::fromLatin1(ascii)) : QString();
     QPointer<QWidget> target(w);
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QCoreApplication::sendEvent(target, &press);

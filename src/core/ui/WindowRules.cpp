@@ -207,14 +207,15 @@ int pageStep(const QKeyEvent* e)
     }
 }
 
-// After a turn of the page the focus belongs in the new page. The tab widget gives it back to the
-// control that last had it there, but that may be an editor over a cell hidden since; the first
-// control of the page then, else the tab bar.
+// After a turn of the page the focus belongs on a control of the new page. The tab widget gives it
+// back to the control that last had it there, but that may be an editor over a cell hidden since,
+// and a page whose controls a dialog enables only once it is shown takes the focus itself; the
+// first control of the page then, else the tab bar.
 void focusIntoPage(QTabWidget* tabs)
 {
     QWidget* page = tabs->currentWidget();
     const QWidget* focus = QApplication::focusWidget();
-    if (!page || (focus && (focus == page || page->isAncestorOf(focus))))
+    if (!page || (focus && page->isAncestorOf(focus) && (focus != page || TakesTabFocus(page))))
         return;
     QWidget* w = page;
     for (int steps = 0; steps < kChainBound; ++steps) {
