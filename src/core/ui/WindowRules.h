@@ -13,7 +13,8 @@
 //    after (before) the grid, also when an accessibility bridge delivers them; the arrow keys, and
 //    the Tab a box's Enter sends (SendEnterTab), still move between cells;
 //  - Ctrl+Tab and Ctrl+PgDn (Ctrl+Shift+Tab and Ctrl+PgUp) on any control of a tab widget's page
-//    show the next (previous) page; no control takes them as a change of its value or a move.
+//    show the next (previous) page, the focus on one of its controls; no control takes them as a
+//    change of its value or a move.
 class QObject;
 class QString;
 class QWidget;
