@@ -1,5 +1,7 @@
 #include "core/ui/TextBoxFilter.h"
 
+#include "core/ui/WindowRules.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -148,11 +150,8 @@ bool TextBoxFilter::keyPress(QKeyEvent* e)
     if (options_.blockClipboard && isClipboardKey(e))
         return true;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (options_.enterToTab) {
-            // The simulated Tab keystroke: the widget's own Tab handling follows the tab order.
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-            QCoreApplication::sendEvent(box_, &tab);
-        }
+        if (options_.enterToTab)
+            WindowRules::SendEnterTab(box_);
         return true;
     }
     const QString text = e->text();
