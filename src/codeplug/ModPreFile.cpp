@@ -509,7 +509,7 @@ bool SaveCodeplugFile(const QString& path)
         switch (gReplacePolicy) {
         case ReplacePolicy::Ask:
             if (platform::msgBox(replacedFacts + QStringLiteral("\n\n") + ModFunLang::GetLangText(99601), {},
-                                 platform::Buttons::YesNo, platform::Icon::Exclamation)
+                                 platform::Buttons::YesNoDefaultNo, platform::Icon::Exclamation)
                 != platform::Answer::Yes)
                 return false;
             replacedFacts.clear();  // the user has just read them

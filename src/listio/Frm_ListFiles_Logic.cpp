@@ -18,15 +18,50 @@ QString caption(int kind) { return Mod_ListPort::KindName(kind); }
 // File names match case-sensitively on Linux: both spellings of the extension are offered.
 const QString kCsv = QStringLiteral(" (*.CSV *.csv)");
 
-// The end of a completed import: commit, message, report question, redraw.
-void finishImport()
+Frm_Import_Logic::ChangesPolicy gChangesPolicy = Frm_Import_Logic::ChangesPolicy::Ask;
+
+// Whether the import may stay when it changes more than its files say. While the user decides,
+// the codeplug is shown as it was.
+bool changesAccepted()
+{
+    if (gImportChanges.isEmpty())
+        return true;
+    using P = Frm_Import_Logic::ChangesPolicy;
+    const QString facts = T(99700) + Mod_List::ImportChangesText();
+    switch (gChangesPolicy) {
+    case P::Accept: return true;
+    case P::Refuse:
+        Mod_List::SwapHeldImport();
+        platform::msgBox(facts + QStringLiteral("\n\n") + T(99702));
+        return false;
+    case P::Ask: break;
+    }
+    Mod_List::SwapHeldImport();
+    const bool yes = platform::msgBox(facts + QStringLiteral("\n\n") + T(99701), {}, platform::Buttons::YesNoDefaultNo,
+                                      platform::Icon::Exclamation)
+        == platform::Answer::Yes;
+    if (yes)
+        Mod_List::SwapHeldImport();
+    return yes;
+}
+
+// The end of a completed import: commit, the question on what it changes beyond its files,
+// message, report question, redraw. False when the import was taken back.
+bool finishImport()
 {
     Mod_List::ResolveImportRefs();
+    const bool accepted = changesAccepted();
+    Mod_List::DropHeldImport();
+    if (!accepted) {
+        Frm_Import_Logic::AskShowConflicts();
+        return false;
+    }
     gImportDone = 1;
     platform::msgBox(Mod_List::ImportSummary());
     Frm_Import_Logic::AskShowConflicts();
     if (MainWindowService* w = MainWindow::service())
         w->ReShow_GridData(gCurGrid);
+    return true;
 }
 } // namespace
 
@@ -41,6 +76,8 @@ QString Filter(int kind)
 }
 
 QString ListFilter() { return T(29104) + QStringLiteral(" (*.LST *.lst)"); }
+
+void SetChangesPolicy(ChangesPolicy policy) { gChangesPolicy = policy; }
 
 std::function<void()>& conflictReport()
 {
@@ -82,8 +119,7 @@ bool ImportPaths(const std::array<QString, 20>& paths)
             Mod_Progress::NextStep();
     }
     Mod_Progress::CloseStepProgress();
-    finishImport();
-    return true;
+    return finishImport();
 }
 
 bool ImportList(const QString& path)
@@ -97,8 +133,7 @@ bool ImportList(const QString& path)
         AskShowConflicts();
         return false;
     }
-    finishImport();
-    return true;
+    return finishImport();
 }
 
 } // namespace Frm_Import_Logic

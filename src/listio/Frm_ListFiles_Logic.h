@@ -7,13 +7,20 @@
 
 namespace Frm_Import_Logic {
 
+// What an import does when it would change more than its files say (a reference settled by a
+// fallback, fields a left-out column resets, a list a file without records empties): ask (No the
+// default), refuse naming the changes, or go on; the end message names them either way.
+enum class ChangesPolicy { Ask, Refuse, Accept };
+void SetChangesPolicy(ChangesPolicy policy);
+
 // Open-dialog filter of a kind's button: the caption without "&" and the CSV patterns; contacts and
 // roaming channels also offer downloaded contact lists (*.cgi).
 QString Filter(int kind);
 // Filter of list index files.
 QString ListFilter();
 // Import of the files in the path boxes (blank boxes skipped). True when the import completed
-// (the window unloads); false when a conflict prompt stopped it (nothing committed).
+// (the window unloads); false when a conflict prompt stopped it or its changes were declined
+// (nothing committed).
 bool ImportPaths(const std::array<QString, 20>& paths);
 // Import of a list index file after the Yes/No question; true when it completed.
 bool ImportList(const QString& path);

@@ -81,6 +81,14 @@ struct ImportStaging
     double AlarmAnaChRx = -1, AlarmAnaChTx = -1, AlarmDigiChRx = -1, AlarmDigiChTx = -1;
     bool GroupListWideHeader = false;
     std::optional<double> ChRowTx;  // transmit frequency of the channel row being read
+    // Per kind, of the file read last: its path, whether its rows carry their record numbers,
+    // the columns its header names (bit per column), how many records it holds and which
+    // record numbers its rows filled (index = record number).
+    std::array<QString, 20> FilePath;
+    std::array<bool, 20> Numbered{};
+    std::array<uint64_t, 20> MappedColumns{};
+    std::array<long, 20> FileRecords{};
+    std::array<std::vector<bool>, 20> FileRows;
     bool operator==(const ImportStaging&) const = default;
 };
 // The staging of the current import (created on first use).
@@ -104,6 +112,11 @@ struct ImportFailure
 extern std::vector<ImportFailure> gImportFailures;
 // Files imported with a remark the user must see (records left out), same summary.
 extern std::vector<ImportFailure> gImportNotes;
+
+// What the current import changes beyond the cells of its files (a reference settled by a
+// fallback, a member dropped, fields a left-out column resets, a list a header-only file
+// empties): one line per kind of change, with how many and the first. Filled by the resolution.
+extern QStringList gImportChanges;
 
 // Conflict prompt state of the current import and the report lines.
 extern int16_t gIdConflictShown;
@@ -159,8 +172,17 @@ bool ImportFromFile(int kind, const QString& path);
 // Reads a list index file and every file it names (from the index file's folder). False when the
 // index is refused or a conflict prompt stopped the import.
 bool ImportFromFileList(const QString& path);
-// Commits the staged kinds and resolves the references between lists by name.
+// Commits the staged kinds and resolves the references between lists by name (a record renamed
+// where it stood is followed by its number); gImportChanges receives what this changed beyond
+// the cells of the files. The tables as they stood before are held until DropHeldImport.
 void ResolveImportRefs();
+// Exchanges the tables the last resolution changed with those it held: the first call puts the
+// codeplug back as it was before the import, the second brings the import back.
+void SwapHeldImport();
+// Forgets the tables held by the last resolution.
+void DropHeldImport();
+// The lines of gImportChanges as one text.
+QString ImportChangesText();
 // The end-of-import text: "Import Complete!" when every file named was imported, else the list
 // of the files that were not, with their reasons (and the language whose titles a refused header
 // holds, with the advice once); then the remarks on imported files.

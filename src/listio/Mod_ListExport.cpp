@@ -428,6 +428,15 @@ QString WriteDataRow(int kind, long recordNumber)
     return JoinCells(cells, kind == ListFileKind::Zone);
 }
 
+QStringList HeaderCells(int kind) { return headerCells(kind); }
+
+QStringList DataCells(int kind, long recordNumber)
+{
+    if (recordNumber < 1 || recordNumber > Mod_ListPort::GetListCapacity(kind))
+        return {};
+    return dataCells(kind, recordNumber);
+}
+
 namespace {
 
 QString valueText(int kind, int column, int value, int extra)

@@ -20,6 +20,10 @@ QString WriteHeaderRow(int kind);
 // Data row of record recordNumber (1-based) without the line end; "" when the record is not
 // written. Throws RowError when a cell cannot be built.
 QString WriteDataRow(int kind, long recordNumber);
+// The cells of the title row, and of a record's data row (empty when the record is not
+// written; throws RowError as WriteDataRow does).
+QStringList HeaderCells(int kind);
+QStringList DataCells(int kind, long recordNumber);
 // Value text of a stored choice under a column of a kind ("" for what the tables do not list).
 // While a file is written each text is worked out once per file.
 QString GetValueText(int kind, int column, int value, int extra = 0);

@@ -530,8 +530,26 @@ struct FileReader
                 lastMapped = c;
         gImport().ImportedKinds[static_cast<size_t>(kind)] = 1;
         Mod_ListPort::ClearListKind(kind);
+        noteFile();
         gKeys.clear();
         recordLines.clear();
+    }
+
+    // What the resolution needs to know of this file beside its rows.
+    void noteFile() const
+    {
+        ImportStaging& s = gImport();
+        const size_t k = static_cast<size_t>(kind);
+        uint64_t columns = 0;
+        for (size_t c = 0; c < gImportColumnMap.size() && c < static_cast<size_t>(titles.size()); ++c)
+            if (gImportColumnMap[c] >= 0 && gImportColumnMap[c] < 64)
+                columns |= uint64_t(1) << gImportColumnMap[c];
+        s.FilePath[k] = path;
+        s.MappedColumns[k] = columns;
+        // Rows of zone bars and of downloads are numbered by their places in the file.
+        s.Numbered[k] = !download && kind != ListFileKind::ZoneBars && kind != ListFileKind::Aprs && (columns & 1) != 0;
+        s.FileRecords[k] = 0;
+        s.FileRows[k].assign(static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))) + 1, false);
     }
 
     // A record read but not stored: counted, the first one kept with its reason.
@@ -622,6 +640,17 @@ struct FileReader
         return rowCounter;
     }
 
+    // The ID a cell repeats and the lines of both rows that carry it.
+    QString sameIdText(const QString& cell) const
+    {
+        const auto v = platform::num::toDouble(ModShowFreFun::TrimNul(cell));
+        const auto id = v ? platform::num::toInt32(*v) : std::nullopt;
+        const int earlier = id ? gKeys.ids.value(*id, -1) : -1;
+        return T(99732).arg(id ? QString::number(*id) : ModShowFreFun::TrimNul(cell))
+            .arg(recordLines.value(earlier + 1, 0))
+            .arg(lineNo);
+    }
+
     // Stores one row. A cell that cannot be stored is noted and the next cell read; oneByOne
     // refuses the row at its first such cell instead (with rowWhy), for a download to leave it out.
     bool storeRow(QStringList cells, long& rec, bool oneByOne = false)
@@ -639,7 +668,7 @@ struct FileReader
             const int code = Mod_List_Conflict::CheckRowConflict(kind, rec, col, cells.at(c));
             if (code == 1) {
                 if (!gIdConflictShown) {
-                    platform::msgBox(Mod_List_Conflict::GetConflictMessage(1));
+                    platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n') + sameIdText(cells.at(c)));
                     gIdConflictShown = 1;
                     return false;
                 }
@@ -694,6 +723,8 @@ struct FileReader
         recordLines.insert(rec, lineNo);
         if (rec >= 1)
             indexRecord(kind, static_cast<int>(rec - 1));
+        if (std::vector<bool>& rows = s.FileRows[static_cast<size_t>(kind)]; rec >= 0 && rec < static_cast<long>(rows.size()))
+            rows[static_cast<size_t>(rec)] = true;
         Mod_Progress::StepUnit();
         return true;
     }
@@ -790,6 +821,9 @@ struct FileReader
         auto giveBack = [&] {
             gImport().Contacts[slot] = was;
             recordLines.remove(rowCounter);
+            if (std::vector<bool>& rows = gImport().FileRows[static_cast<size_t>(kind)];
+                rowCounter < static_cast<long>(rows.size()))
+                rows[static_cast<size_t>(rowCounter)] = false;
         };
         long rec = 0;
         try {
@@ -918,6 +952,9 @@ QString fileInItsFolder(const QString& path)
     const QFileInfo info(path);
     const QString real = info.canonicalFilePath();
     QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    // A name from an index file that names nothing there is missing, not unreadable.
+    if (!info.exists() && !info.isSymLink())
+        throw ImportError(T(99733).arg(info.fileName()));
     if (real.isEmpty() || folder.isEmpty())
         throw ImportError(T(29178));
     if (!folder.endsWith(QLatin1Char('/')))
@@ -1128,6 +1165,7 @@ bool ImportFromFile(int kind, const QString& path)
         }
         reader.refuseCells();
         reader.finish();
+        gImport().FileRecords[static_cast<size_t>(kind)] = reader.records;
         if (reader.skipped > 0)
             gImportNotes.push_back({kind, path, reader.skippedText()});
         if (reader.leftOut > 0)
@@ -1209,7 +1247,13 @@ QString ImportSummary()
                 + QString::number(f.kind) + QStringLiteral("): ");
         return text + f.path + QStringLiteral(": ") + withLanguage(f.reason, f.language);
     };
-    QString text = gImportFailures.empty() ? QStringLiteral("Import Complete!") : T(29181);
+    // Changes the user accepted beyond the cells of the files are named again, never a bare
+    // "Import Complete!".
+    QString text = gImportChanges.isEmpty() ? QString() : T(99703) + Mod_List::ImportChangesText();
+    if (gImportFailures.empty() && text.isEmpty())
+        text = QStringLiteral("Import Complete!");
+    else if (!gImportFailures.empty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + T(29181);
     // A set exported in another interface language: each file names the language, the advice
     // comes once.
     bool otherLanguage = false;

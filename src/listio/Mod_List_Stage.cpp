@@ -165,6 +165,16 @@ void setText(FixedText<N>& field, const QString& text, bool withNul = false)
         field.ch[static_cast<std::size_t>(cut.size())] = u'\0';
 }
 
+// The name of a record other lists hold as a member: they list their members joined by "|", so a
+// name holding one would fall apart into names of nothing there.
+template <std::size_t N>
+void setMemberName(FixedText<N>& field, const QString& text, bool withNul = false)
+{
+    if (text.contains(QLatin1Char('|')))
+        throw ImportError(T(99731));
+    setText(field, text, withNul);
+}
+
 // Whether the text fits maxBytes in the codeplug's code page for certain, without converting it:
 // a 7-bit character takes one byte in every code page, any other at most two in GBK.
 bool surelyFits(const QString& text, int maxBytes)
@@ -385,7 +395,7 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
     ChannelRec& c = s.Channels[i];
     switch (col) {
     case 1:
-        setText(c.Name, t);
+        setMemberName(c.Name, t);
         c.Valid = 1;
         break;
     // The template's receive frequency is no channel's: the cell must give one.
@@ -623,7 +633,7 @@ void parseRoamChannel(RoamChannelRec& r, int col, const QString& t)
         r.Slot = static_cast<uint8_t>(slot);
         break;
     }
-    case 5: setText(r.WCName, t); break;
+    case 5: setMemberName(r.WCName, t); break;
     default: break;
     }
 }
@@ -954,7 +964,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
             c.Valid = t.isEmpty() ? 0 : 1;
             break;
         case 2: setText(c.CallSign, t, true); break;
-        case 3: setText(c.Name, t, true); break;
+        case 3: setMemberName(c.Name, t, true); break;
         case 4: setText(c.City, t, true); break;
         case 5: setText(c.Prov, t, true); break;
         case 6: setText(c.Country, t, true); break;
@@ -1168,8 +1178,16 @@ void ResetImport()
     s.AlarmAnaChRx = s.AlarmAnaChTx = s.AlarmDigiChRx = s.AlarmDigiChTx = -1;
     s.GroupListWideHeader = false;
     s.ChRowTx.reset();
+    s.FilePath.fill({});
+    s.Numbered.fill(false);
+    s.MappedColumns.fill(0);
+    s.FileRecords.fill(0);
+    for (std::vector<bool>& rows : s.FileRows)
+        rows.clear();
     gImportFailures.clear();
     gImportNotes.clear();
+    gImportChanges.clear();
+    Mod_List::DropHeldImport();
     gIdConflictShown = 0;
     gNameConflictAsked = 0;
     gNameConflictChoice = 0;

@@ -7,7 +7,7 @@ namespace platform {
 
 namespace {
 
-Answer firstButton(Buttons b)
+Answer defaultButton(Buttons b)
 {
     switch (b) {
     case Buttons::Ok:
@@ -16,15 +16,16 @@ Answer firstButton(Buttons b)
     case Buttons::YesNoCancel: return Answer::Yes;
     case Buttons::RetryCancel: return Answer::Retry;
     case Buttons::AbortRetryIgnore: return Answer::Abort;
+    case Buttons::YesNoDefaultNo: return Answer::No;
     }
     return Answer::Ok;
 }
 
-// Without a screen or a scripted double: every box takes its first button, nothing is shown.
+// Without a screen or a scripted double: every box takes its default button, nothing is shown.
 class HeadlessPrompter : public Prompter
 {
 public:
-    Answer message(const QString&, const QString&, Buttons buttons, Icon) override { return firstButton(buttons); }
+    Answer message(const QString&, const QString&, Buttons buttons, Icon) override { return defaultButton(buttons); }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     int exec(QDialog&) override { return QDialog::Rejected; }
@@ -37,7 +38,7 @@ Prompter* gCurrent = nullptr;
 
 Answer defaultAnswer(Buttons buttons)
 {
-    return firstButton(buttons);
+    return defaultButton(buttons);
 }
 
 Prompter& prompt()
@@ -90,7 +91,7 @@ Answer msgBox(const QString& text, const QString& title, Buttons buttons, Icon i
 Answer RecordingPrompter::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
     shown.append({text, title, buttons, icon});
-    return answers.isEmpty() ? firstButton(buttons) : answers.takeFirst();
+    return answers.isEmpty() ? defaultButton(buttons) : answers.takeFirst();
 }
 
 QString RecordingPrompter::openFileName(const QString& title, const QString& dir, const QString& filter)

@@ -11,7 +11,8 @@ class QDialog;
 namespace platform {
 
 enum class Icon { None, Information, Exclamation, Critical, Question };
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+// YesNoDefaultNo: a question whose Yes loses or replaces data; Enter and Esc answer No.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore, YesNoDefaultNo };
 enum class Answer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
 class Prompter
@@ -27,8 +28,9 @@ public:
     virtual int exec(QDialog& dialog) = 0;
 };
 
-// The installed prompter. Without one, a headless default answers with the first button
-// (Ok, Yes, Retry or Abort), cancels file choices and does not run dialogs.
+// The installed prompter. Without one, a headless default answers with the default button
+// (Ok, Yes, Retry or Abort; No where Yes would lose data), cancels file choices and does not run
+// dialogs.
 Prompter& prompt();
 // Installs p (not owned); nullptr returns to the headless default. Returns the previous one.
 Prompter* setPrompter(Prompter* p);
@@ -39,14 +41,15 @@ QString ProgramTitle();
 // "&") and a trailing "..." or "…" dropped: "&Open..." gives "Open".
 QString PlainCaption(const QString& caption);
 
-// The first button of a set (Ok, Yes, Retry or Abort): what the headless default answers.
+// The default button of a set (Ok, Yes, Retry or Abort; No for YesNoDefaultNo): what the headless
+// default answers.
 Answer defaultAnswer(Buttons buttons);
 
 // Shorthand for prompt().message(text, title, buttons, icon).
 Answer msgBox(const QString& text, const QString& title = {}, Buttons buttons = Buttons::Ok,
               Icon icon = Icon::None);
 
-// A test double: records every message and answers from a script (then with the first button).
+// A test double: records every message and answers from a script (then with the default button).
 // File choices come from fileNames (then cancelled); dialogs are not shown.
 class RecordingPrompter : public Prompter
 {

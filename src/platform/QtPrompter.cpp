@@ -27,13 +27,15 @@ QMessageBox::Icon toQt(Icon icon)
     return QMessageBox::NoIcon;
 }
 
-// Buttons in their Windows order; the first is the default, the last the Escape button.
+// Buttons in their Windows order; the first is the default (No where Yes would lose data), the
+// last the Escape button.
 QList<QMessageBox::StandardButton> toQt(Buttons b)
 {
     switch (b) {
     case Buttons::Ok: return {QMessageBox::Ok};
     case Buttons::OkCancel: return {QMessageBox::Ok, QMessageBox::Cancel};
-    case Buttons::YesNo: return {QMessageBox::Yes, QMessageBox::No};
+    case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo: return {QMessageBox::Yes, QMessageBox::No};
     case Buttons::YesNoCancel: return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
     case Buttons::RetryCancel: return {QMessageBox::Retry, QMessageBox::Cancel};
     case Buttons::AbortRetryIgnore: return {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore};
@@ -56,7 +58,8 @@ Answer fromQt(QMessageBox::StandardButton b, Buttons set)
     // Closed without a button (YesNo and AbortRetryIgnore have no Escape button).
     switch (set) {
     case Buttons::Ok: return Answer::Ok;
-    case Buttons::YesNo: return Answer::No;
+    case Buttons::YesNo:
+    case Buttons::YesNoDefaultNo: return Answer::No;
     case Buttons::AbortRetryIgnore: return Answer::Abort;
     default: return Answer::Cancel;
     }
@@ -72,7 +75,7 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
     const auto list = toQt(buttons);
     for (auto b : list)
         box.addButton(b);
-    box.setDefaultButton(list.front());
+    box.setDefaultButton(buttons == Buttons::YesNoDefaultNo ? list.back() : list.front());
     // A short text gives a box too narrow for its own title beside the window manager's buttons.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         const int least = std::max(240, box.fontMetrics().horizontalAdvance(caption) + 160);
@@ -80,7 +83,7 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
                       grid->columnCount());
     }
     if (buttons == Buttons::Ok || buttons == Buttons::OkCancel || buttons == Buttons::YesNoCancel
-        || buttons == Buttons::RetryCancel)
+        || buttons == Buttons::RetryCancel || buttons == Buttons::YesNoDefaultNo)
         box.setEscapeButton(list.back());
     box.exec();
     return fromQt(box.standardButton(box.clickedButton()), buttons);

@@ -30,6 +30,7 @@ TEST_F(CodePageFile, ChineseNamesOfAGbkCodeplugUnderAWesternSystem)
     gChannelList[1].Name = QStringLiteral("Київ");  // GBK lacks "ї": "?" once the save's question has Yes
     gZoneList[0].Valid = 1;
     gZoneList[0].ZoneName = QStringLiteral("丂区");  // lead byte 0x81
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_TRUE(SaveCodeplugFile(path("a.rdt")));
     const QByteArray b = readFile(path("a.rdt"));
     EXPECT_TRUE(b.contains(QByteArray("\xC6\xB5\xB5\xC0 ", 5)));  // 频道

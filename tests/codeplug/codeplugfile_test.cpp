@@ -96,7 +96,10 @@ TEST_F(CodeplugFile, SaveOpenSaveIsByteIdentical)
         ModInitData::InitAllTables();
         fillSample();
         const CodeplugData edited = gCodeplug.work;
+        // The English edition asks before a contact text becomes "?".
+        prompter.answers = {platform::Answer::Yes};
         ASSERT_TRUE(SaveCodeplugFile(path("a.rdt")));
+        prompter.answers.clear();
         ModInitData::InitAllTables();
         prompter.shown.clear();
         ASSERT_TRUE(OpenCodeplugFile(path("a.rdt")));
@@ -433,6 +436,7 @@ TEST_F(CodeplugFile, ContactsThatDoNotFitFailTheSaveAndKeepTheEarlierFile)
     // The 7-bit packing of an English file holds them all, as "?" once the user agrees to that.
     gEditionText = "Soft_English";
     prompter.shown.clear();
+    prompter.answers = {platform::Answer::Yes};
     EXPECT_TRUE(SaveCodeplugFile(path("full.rdt")));
     ASSERT_EQ(messages().size(), 2);
     EXPECT_TRUE(messages()[0].startsWith(ModFunLang::GetLangText(99600).arg(6 * kContactSlots).arg(

@@ -79,7 +79,7 @@ TEST_F(SaveReplace, NoLeavesFileAndCodeplugAsTheyWereYesSavesWithQuestionMarks)
         EXPECT_FALSE(SaveCodeplugFile(target));
         ASSERT_EQ(prompter.shown.size(), 1);
         EXPECT_EQ(prompter.shown[0].text, question());
-        EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNo);
+        EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoDefaultNo);
         EXPECT_EQ(prompter.shown[0].icon, platform::Icon::Exclamation);
     }
     EXPECT_EQ(readFile(path("gbk.rdt")), gbkBytes);

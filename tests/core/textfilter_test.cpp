@@ -161,6 +161,33 @@ TEST(textfilter_Box, NameBoxTakesAnyTextAndIsCut)
     EXPECT_EQ(f.a->text(), QStringLiteral("abcd"));
 }
 
+// A name other lists join by "|" (channel, contact, roaming channel) never takes one, however it
+// comes: typed, pasted or committed by an input method.
+TEST(textfilter_Box, ANameBoxDropsTheMemberSeparatorHoweverItComes)
+{
+    Form f;
+    TextBoxFilter::Options o;
+    o.dropChars = QStringLiteral("|");
+    o.maxBytes = 16;
+    TextBoxFilter::Install(f.a, o);
+    ASSERT_TRUE(f.show());
+    QTest::keyClicks(f.a, QStringLiteral("A|B"));
+    EXPECT_EQ(f.a->text(), QStringLiteral("AB"));
+    QApplication::clipboard()->setText(QStringLiteral("|C|D"));
+    QTest::keyClick(f.a, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.a->text(), QStringLiteral("ABCD"));
+    EXPECT_EQ(f.a->cursorPosition(), 4);
+    // An input-method commit is taken whole or not at all, as in every other box.
+    QInputMethodEvent im;
+    im.setCommitString(han("中|文"));
+    QCoreApplication::sendEvent(f.a, &im);
+    EXPECT_EQ(f.a->text(), QStringLiteral("ABCD"));
+    QInputMethodEvent ok;
+    ok.setCommitString(han("中文"));
+    QCoreApplication::sendEvent(f.a, &ok);
+    EXPECT_EQ(f.a->text(), han("ABCD中文"));
+}
+
 TEST(textfilter_Box, EnterMovesTheFocusAndNeverClosesTheDialog)
 {
     Form f;

@@ -1,6 +1,7 @@
-// The keyboard rules every window follows: Tab typed in a grid (or in an editor over one of its
-// cells) leaves the grid while a box's Enter still moves between cells; Enter presses the focused
-// push button but no other; the focus shows from the moment a window opens.
+// The keyboard rules every window follows: Tab in a grid (or in an editor over one of its cells)
+// leaves the grid while a box's Enter still moves between cells, whoever delivers the keys; the page
+// keys turn a window's page from any control; Enter presses the focused push button but no other;
+// the focus shows from the moment a window opens.
 #include "core/ui/FrmLanguage.h"
 #include "core/ui/FrmModel.h"
 #include "core/ui/Frm_Annex.h"
@@ -15,6 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <functional>
@@ -67,30 +71,135 @@ protected:
     void SetUp() override { WindowRules::Install(); }
 };
 
+// Both ways keys arrive: from the window system, and sent on by an accessibility bridge while a
+// screen reader listens (then no key event is spontaneous, the box's own Tab for Enter neither).
 TEST_F(WindowKeys, TabLeavesAGridAndTheBoxEnterStillMovesBetweenCells)
 {
-    GridDialog dlg;
-    ASSERT_TRUE(ShowAndActivate(dlg));
-    dlg.grid->setFocus(Qt::OtherFocusReason);  // the first cell becomes current; its editor opens
-    ASSERT_EQ(Focus(), dlg.editor);
-    Press(Qt::Key_Down);  // arrows move between cells; the editor follows
-    EXPECT_EQ(dlg.grid->currentRow(), 1);
-    EXPECT_EQ(Focus(), dlg.editor);
-    // Enter in the editor sends the program's own Tab: the next cell.
-    Press(Qt::Key_Return);
-    EXPECT_EQ(dlg.grid->currentColumn(), 1);
-    EXPECT_EQ(Focus(), dlg.editor);
-    // Tab typed by the user, in the editor or on the grid itself, leaves the grid both ways.
-    Press(Qt::Key_Tab);
-    EXPECT_EQ(Focus(), dlg.box);
-    EXPECT_EQ(dlg.grid->currentColumn(), 1);
-    dlg.grid->setFocus(Qt::OtherFocusReason);
-    Press(Qt::Key_Tab);
-    EXPECT_EQ(Focus(), dlg.box);
-    dlg.editor->setFocus(Qt::OtherFocusReason);
-    Press(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(Focus(), dlg.combo);
-    EXPECT_TRUE(dlg.isVisible());
+    for (const Delivery delivery : kDeliveries) {
+        SCOPED_TRACE(DeliveryName(delivery));
+        ScopedDelivery keys(delivery);
+        GridDialog dlg;
+        ASSERT_TRUE(ShowAndActivate(dlg));
+        dlg.grid->setFocus(Qt::OtherFocusReason);  // the first cell becomes current; its editor opens
+        ASSERT_EQ(Focus(), dlg.editor);
+        Press(Qt::Key_Down);  // arrows move between cells; the editor follows
+        EXPECT_EQ(dlg.grid->currentRow(), 1);
+        EXPECT_EQ(Focus(), dlg.editor);
+        // Enter in the editor sends the program's own Tab: the next cell.
+        Press(Qt::Key_Return);
+        EXPECT_EQ(dlg.grid->currentColumn(), 1);
+        EXPECT_EQ(Focus(), dlg.editor);
+        // Tab typed by the user, in the editor or on the grid itself, leaves the grid both ways.
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focus(), dlg.box);
+        EXPECT_EQ(dlg.grid->currentColumn(), 1);
+        dlg.grid->setFocus(Qt::OtherFocusReason);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focus(), dlg.box);
+        dlg.editor->setFocus(Qt::OtherFocusReason);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focus(), dlg.combo);
+        dlg.grid->setFocus(Qt::OtherFocusReason);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focus(), dlg.combo);
+        EXPECT_EQ(dlg.grid->currentColumn(), 1);
+        EXPECT_TRUE(dlg.isVisible());
+    }
+}
+
+// A window of pages: a drop-down, a number box and a box on the first, a grid that moves between
+// cells by Tab on the second, a page that is switched off, a list on the last.
+struct PagedDialog : QDialog
+{
+    PagedDialog()
+    {
+        auto* layout = new QVBoxLayout(this);
+        tabs = new QTabWidget(this);
+        auto* first = new QWidget;
+        auto* firstLayout = new QVBoxLayout(first);
+        combo = new QComboBox(first);
+        combo->addItems({QStringLiteral("Off"), QStringLiteral("1"), QStringLiteral("2")});
+        spin = new QSpinBox(first);
+        spin->setRange(0, 100);
+        spin->setValue(50);
+        box = new QLineEdit(first);
+        firstLayout->addWidget(combo);
+        firstLayout->addWidget(spin);
+        firstLayout->addWidget(box);
+        grid = new QTableWidget(3, 3);
+        grid->setCurrentCell(0, 0);
+        list = new QComboBox;
+        list->addItems({QStringLiteral("a"), QStringLiteral("b")});
+        tabs->addTab(first, QStringLiteral("First"));
+        tabs->addTab(grid, QStringLiteral("Grid"));
+        tabs->addTab(new QLineEdit, QStringLiteral("Off"));
+        tabs->addTab(list, QStringLiteral("Last"));
+        tabs->setTabEnabled(2, false);
+        layout->addWidget(tabs);
+        layout->addWidget(ModPubFun::AddOkCancelButtons(this, ok, cancel));
+    }
+    QTabWidget* tabs;
+    QComboBox* combo;
+    QSpinBox* spin;
+    QLineEdit* box;
+    QTableWidget* grid;
+    QComboBox* list;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+};
+
+// Ctrl+Tab, Ctrl+PgDn and back turn the page from every control of it, the tab bar, a drop-down,
+// a number box and a grid alike; no control takes the keys for a change of value or a move.
+TEST_F(WindowKeys, PageKeysTurnThePageFromAnyControl)
+{
+    struct Key
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    };
+    const Key keys[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                        {Qt::Key_PageDown, Qt::ControlModifier, 1},
+                        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+                        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+                        {Qt::Key_PageUp, Qt::ControlModifier, -1}};
+    for (const Delivery delivery : kDeliveries)
+        for (const Key& k : keys) {
+            SCOPED_TRACE(testing::Message()
+                         << DeliveryName(delivery) << ", key " << k.key << " step " << k.step);
+            ScopedDelivery by(delivery);
+            PagedDialog dlg;
+            ASSERT_TRUE(ShowAndActivate(dlg));
+            const auto from = [&](QWidget* w, int page) {
+                dlg.tabs->setCurrentIndex(page);
+                w->setFocus(Qt::OtherFocusReason);
+                EXPECT_EQ(Focus(), w);
+                Press(k.key, k.modifiers);
+            };
+            for (QWidget* w : {static_cast<QWidget*>(dlg.combo), static_cast<QWidget*>(dlg.spin),
+                               static_cast<QWidget*>(dlg.box), static_cast<QWidget*>(dlg.tabs->tabBar())}) {
+                from(w, 0);
+                // Forward to the grid; back over the page that is off to the last, wrapping.
+                EXPECT_EQ(dlg.tabs->currentIndex(), k.step > 0 ? 1 : 3) << Name(w).toStdString();
+                if (w != dlg.tabs->tabBar())
+                    EXPECT_TRUE(dlg.tabs->currentWidget()->isAncestorOf(Focus()) &&
+                                WindowRules::TakesTabFocus(Focus()))
+                        << "the focus goes along into the new page, not to " << Name(Focus()).toStdString();
+            }
+            EXPECT_EQ(dlg.combo->currentIndex(), 0);
+            EXPECT_EQ(dlg.spin->value(), 50);
+            from(dlg.grid, 1);
+            EXPECT_EQ(dlg.tabs->currentIndex(), k.step > 0 ? 3 : 0);
+            EXPECT_EQ(dlg.grid->currentRow(), 0);
+            EXPECT_EQ(dlg.grid->currentColumn(), 0);
+            from(dlg.list, 3);
+            EXPECT_EQ(dlg.tabs->currentIndex(), k.step > 0 ? 0 : 1);
+            EXPECT_EQ(dlg.list->currentIndex(), 0);
+            // Outside the pages nothing turns.
+            from(dlg.ok, 0);
+            EXPECT_EQ(dlg.tabs->currentIndex(), 0);
+            EXPECT_TRUE(dlg.isVisible());
+        }
 }
 
 TEST_F(WindowKeys, EnterPressesTheFocusedButtonOnly)

@@ -26,7 +26,9 @@ TEST_F(ImportConflict, SameIdStopsTheImport)
 {
     const QString p = csv("c.CSV", {"\"L10500\",\"Radio ID\",\"Name\"", "\"1\",\"100\",\"a\"", "\"2\",\"100\",\"b\""});
     EXPECT_FALSE(Mod_List::ImportFromFile(5, p));
-    EXPECT_EQ(messages(), QStringList{"L99007"});
+    // The message names the ID and the lines of both rows.
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("L99007\nL99732 100 2 3")) << messages()[0].toStdString();
     EXPECT_EQ(gConflictLines, QStringList{"L99007,L29115:100(L990122,L990121)"});
 }
 
@@ -215,7 +217,8 @@ TEST(ImportConflictCli, ADownloadOfOneCutNameAsksAndRenames)
     f.write("Radio ID,Callsign,Name,City,State,Country,Remarks<br/>1001,A,ABCDEFGHIJKLMNOPQ,X,Y,Z,R<br/>"
             "1002,B,ABCDEFGHIJKLMNOPQ,X,Y,Z,R<br/>");
     f.close();
-    const CliRun imp = runCli(dir, {"import-lists", "base.rdt", "long.cgi", "out.rdt"});
+    // The default codeplug's channels call its one contact, which the download replaces.
+    const CliRun imp = runCli(dir, {"import-lists", "--accept-changes", "base.rdt", "long.cgi", "out.rdt"});
     ASSERT_EQ(imp.exitCode, 0) << imp.out.toStdString();
     EXPECT_EQ(imp.out.count("Two rows carry the same name!"), 2) << imp.out.toStdString();
     ASSERT_EQ(runCli(dir, {"export-list", "out.rdt", "5", "c.csv"}).exitCode, 0);

@@ -65,15 +65,19 @@ TEST_F(ImportValues, ColumnsWithAValidDefaultMayBeLeftOut)
     // and the colour codes 0 and 15 are taken.
     const QStringList rows{"\"1\",\"NoFrequencies\"", "\"2\",\"Edges\",\"400\",\"480\",\"0\"",
                            "\"3\",\"Fifteen\",\"446.00625\",\"446.00625\",\"15\""};
+    // The fixture's channels 1 and 3 are in use: their fields change only after the question.
     std::array<QString, 20> paths;
     paths[0] = csv("narrow.CSV", {"\"L10000\",\"L20001\"", rows[0]});
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
-    EXPECT_EQ(messages().last(), "Import Complete!");
+    EXPECT_TRUE(messages().first().contains("L99729 narrow.CSV \"L20010\"")) << messages().first().toStdString();
+    EXPECT_TRUE(messages().last().startsWith("L99703")) << messages().last().toStdString();
     EXPECT_EQ(gChannelList[0].RX_Fre, Mod_Default::NewChannelsFromTemplate(1)[0].RX_Fre);
     prompter.shown.clear();
     paths[0] = csv("wide.CSV", {kChannelHead, rows[1], rows[2]});
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
-    EXPECT_EQ(messages().last(), "Import Complete!");
+    EXPECT_TRUE(messages().last().startsWith("L99703")) << messages().last().toStdString();
     EXPECT_EQ(gChannelList[1].RX_Fre, 400.0);
     EXPECT_EQ(gChannelList[1].Offset_Fre, 80.0);
     EXPECT_EQ(gChannelList[2].CC, 15);

@@ -3,6 +3,8 @@
 // mark, cells their columns do not take. A refused file leaves the output codeplug unwritten.
 #include "../support/CodeplugSessionCli.h"
 
+#include "listio/Mod_ListExport.h"
+#include "listio/Mod_list_LineStr.h"
 #include "platform/Files.h"
 
 #include <QFile>
@@ -40,7 +42,10 @@ protected:
     void SetUp() override { ASSERT_EQ(runAs("409", dir, {"new", "base.rdt"}).exitCode, 0); }
     QString file(const QString& name) const { return dir.filePath(name); }
     // Imports one file into base.rdt; the contacts of the written codeplug as its list file shows them.
-    CliRun import(const QString& name) { return runAs("409", dir, {"import-lists", "base.rdt", name, "out.rdt"}); }
+    CliRun import(const QString& name, const QStringList& options = {}, const QString& base = "base.rdt")
+    {
+        return runAs("409", dir, QStringList{"import-lists"} + options + QStringList{base, name, "out.rdt"});
+    }
     QByteArray exported(int kind)
     {
         QFile::remove(file("list.csv"));
@@ -83,9 +88,10 @@ TEST_F(ListImportCli, DownloadsWithLineBreaksAndWithoutAUsableRecord)
     std::optional<QByteArray> first;
     for (const char* gap : {"", "\n", "\r\n"}) {
         writeFile(file("dl.cgi"), head + gap + record + gap);
-        const CliRun run = import("dl.cgi");
+        // The default codeplug's channels call its one contact, which the download replaces.
+        const CliRun run = import("dl.cgi", {"--accept-changes"});
         ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
-        EXPECT_TRUE(run.out.contains("message: Import Complete!")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains("message: Import complete, with these changes")) << run.out.toStdString();
         const QByteArray contacts = exported(5);
         EXPECT_TRUE(contacts.contains("\"1\",\"1000000\",\"Name 0\"")) << contacts.toStdString();
         if (!first)
@@ -127,9 +133,10 @@ TEST_F(ListImportCli, CellsTheColumnsDoNotTakeAreNamedAndNothingIsWritten)
           "Line 4: Column \"RX Frequency (MHz)\": The record needs a value in this column"})
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(cell))) << cell << "\n" << run.out.toStdString();
 
-    // Letter case aside and "2.0" for 2, the same channel is taken as written.
+    // Letter case aside and "2.0" for 2, the same channel is taken as written (the alarm channels
+    // of the new codeplug move to it).
     writeFile(file("Channel.CSV"), head + "\"1\",\"A\",\"440\",\"440\",\"high\",\"2.0\",\"1\"\r\n");
-    const CliRun fixed = import("Channel.CSV");
+    const CliRun fixed = import("Channel.CSV", {"--accept-changes"});
     ASSERT_EQ(fixed.exitCode, 0) << fixed.out.toStdString();
     const QByteArray channels = exported(0);
     EXPECT_TRUE(channels.contains("\"1\",\"A\",\"440.00000\",\"440.00000\",\"Digital\",\"High\"")) << channels.toStdString();
@@ -145,13 +152,87 @@ TEST_F(ListImportCli, AContactIdBeyondTheEditorsRangeRefusesAFileAndLeavesADownl
     EXPECT_TRUE(csv.out.contains("Line 2: Column \"Radio ID\": 16777300 is not a call ID of this contact")) << csv.out.toStdString();
 
     writeFile(file("dl.cgi"), "Radio ID,Name<br/>1000,Near<br/>16777300,Far<br/>");
-    const CliRun dl = import("dl.cgi");
+    const CliRun dl = import("dl.cgi", {"--accept-changes"});  // the channels call the new contact
     ASSERT_EQ(dl.exitCode, 0) << dl.out.toStdString();
-    EXPECT_TRUE(dl.out.contains("message: Import Complete!")) << dl.out.toStdString();
     EXPECT_TRUE(dl.out.contains("1 records were left out; the first is data record 2")) << dl.out.toStdString();
     const QByteArray contacts = exported(5);
     EXPECT_TRUE(contacts.contains("\"1\",\"1000\",\"Near\"")) << contacts.toStdString();
     EXPECT_FALSE(contacts.contains("Far")) << contacts.toStdString();
+}
+
+// The cells of the lines of a list file (CR LF, UTF-8 or 7-bit text).
+QList<QStringList> rowsOf(const QByteArray& bytes)
+{
+    QList<QStringList> rows;
+    for (const QString& line : QString::fromUtf8(bytes).split("\r\n", Qt::SkipEmptyParts))
+        rows << Mod_list_LineStr::SplitCsvLine(line);
+    return rows;
+}
+
+QByteArray fileOf(const QList<QStringList>& rows)
+{
+    QByteArray out;
+    for (const QStringList& r : rows)
+        out += Mod_ListExport::JoinCells(r).toUtf8() + "\r\n";
+    return out;
+}
+
+TEST_F(ListImportCli, ARenamedChannelKeepsItsZoneAndNothingIsAsked)
+{
+    // A zone of the default codeplug's two channels, then the second channel renamed in its file.
+    ASSERT_EQ(runAs("409", dir, {"export-lists", "base.rdt", "set"}).exitCode, 0);
+    QList<QStringList> channels = rowsOf(readFile(file("set/Channel.CSV")));
+    ASSERT_EQ(channels.size(), 3);
+    const QString first = channels[1][1], second = channels[2][1];
+    QList<QStringList> zones = rowsOf(readFile(file("set/Zone.CSV")));
+    zones << QStringList{"1", "Local", first + "|" + second};
+    writeFile(file("Zone.CSV"), fileOf(zones));
+    ASSERT_EQ(import("Zone.CSV").exitCode, 0);
+    ASSERT_TRUE(QFile::rename(file("out.rdt"), file("zoned.rdt")));
+
+    channels[2][1] = "Simplex-Two";
+    writeFile(file("Channel.CSV"), fileOf(channels));
+    const CliRun run = import("Channel.CSV", {}, "zoned.rdt");
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("message: Import Complete!")) << run.out.toStdString();
+    EXPECT_TRUE(exported(2).contains(("\"" + first + "|Simplex-Two\"").toUtf8())) << exported(2).toStdString();
+}
+
+TEST_F(ListImportCli, ChangesBeyondTheFilesAreRefusedUnlessAccepted)
+{
+    // A download over contacts the channels call; a channel file without a column whose default
+    // changes a channel in use.
+    writeFile(file("dl.cgi"), "Radio ID,Callsign,Name,City,State,Country,Remarks<br/>1000,C0,Op 0,,,,<br/>");
+    ASSERT_EQ(runAs("409", dir, {"export-list", "base.rdt", "0", "Channel.CSV"}).exitCode, 0);
+    QList<QStringList> channels = rowsOf(readFile(file("Channel.CSV")));
+    const qsizetype cc = channels[0].indexOf("Color Code");
+    ASSERT_GE(cc, 0);
+    channels[1][cc] = "5";
+    writeFile(file("Channel.CSV"), fileOf(channels));
+    ASSERT_EQ(import("Channel.CSV").exitCode, 0);
+    ASSERT_TRUE(QFile::rename(file("out.rdt"), file("cc5.rdt")));
+    for (QStringList& r : channels)
+        r.removeAt(cc);
+    writeFile(file("Channel.CSV"), fileOf(channels));
+
+    for (const auto& [name, fact] : {std::pair{QString("dl.cgi"), QString("Channels calling contacts that are not in the codeplug, which will call \"Op 0\": 2")},
+                                     std::pair{QString("Channel.CSV"), QString("Channel.CSV has no column \"Color Code\": 1 records in use")}}) {
+        SCOPED_TRACE(name.toStdString());
+        const CliRun refused = import(name, {}, "cc5.rdt");
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
+        EXPECT_TRUE(refused.out.contains(fact)) << refused.out.toStdString();
+        EXPECT_TRUE(refused.out.contains("nothing was imported")) << refused.out.toStdString();
+        EXPECT_FALSE(refused.out.contains("Import Complete!"));
+
+        const CliRun accepted = import(name, {"--accept-changes"}, "cc5.rdt");
+        EXPECT_EQ(accepted.exitCode, 0) << accepted.out.toStdString();
+        EXPECT_TRUE(accepted.out.contains("message: Import complete, with these changes")) << accepted.out.toStdString();
+        EXPECT_TRUE(accepted.out.contains(fact));
+        EXPECT_TRUE(QFile::remove(file("out.rdt")));
+    }
+    const CliRun help = runAs("409", dir, {"--help"});
+    EXPECT_TRUE(help.out.contains("--accept-changes")) << help.out.toStdString();
 }
 
 } // namespace

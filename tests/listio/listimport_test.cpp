@@ -265,10 +265,13 @@ TEST_F(ListImport, ADownloadBeyondTheListKeepsTheFirstTenThousand)
     writeFile(p, cgi);
     std::array<QString, 20> paths;
     paths[5] = p;
+    // The default codeplug's channels call its one contact, which the download replaces.
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
-    ASSERT_EQ(messages().size(), 1) << messages().join("|").toStdString();
-    const QString summary = messages()[0];
-    EXPECT_TRUE(summary.startsWith("Import Complete!\n")) << summary.toStdString();
+    ASSERT_EQ(messages().size(), 2) << messages().join("|").toStdString();
+    EXPECT_TRUE(messages()[0].startsWith("L99700")) << messages()[0].toStdString();
+    const QString summary = messages()[1];
+    EXPECT_TRUE(summary.startsWith("L99703")) << summary.toStdString();
     EXPECT_TRUE(summary.contains(p + ": L29188 50 10000")) << summary.toStdString();
     EXPECT_TRUE(gImportFailures.empty());
     ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("big.rdt")));
@@ -369,9 +372,11 @@ TEST_F(ListImport, RecordsLeftOutAreCountedAndAFileOfNothingButThemChangesNothin
     paths[1].clear();
     paths[5] = path("some.cgi");
     writeFile(paths[5], (head + "1001,A,Anna<br/>\r\nDL1ABC,B,Bert<br/>\r\n1003,C<br/>\r\n1004,D,Dora<br/>").toUtf8());
+    // The channels call contacts the download does not hold: Yes to the question.
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
     summary = messages().last();
-    EXPECT_TRUE(summary.startsWith("Import Complete!\n")) << summary.toStdString();
+    EXPECT_TRUE(summary.startsWith("L99703")) << summary.toStdString();
     EXPECT_TRUE(summary.contains(paths[5] + ": L99542 2 2 3 L29179 Radio ID L29160 DL1ABC")) << summary.toStdString();
     EXPECT_EQ(std::tuple(gContactList[0].Code, ModShowFreFun::RTrimNul(gContactList[0].Name)), std::tuple(1001, QString("Anna")));
     EXPECT_EQ(std::tuple(gContactList[1].Code, ModShowFreFun::RTrimNul(gContactList[1].Name)), std::tuple(1004, QString("Dora")));

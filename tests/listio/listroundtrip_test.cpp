@@ -22,48 +22,6 @@ protected:
         ImportFixture::SetUp();
         FillTravelling();
     }
-    // The fixture as far as list files carry it.
-    static void FillTravelling()
-    {
-        FillFixture();
-        // What a file cannot carry back: slots of records not in use, an out-of-table radio ID,
-        // an unnamed standard, a quick call to an undefined entry.
-        gChannelList[5].Own_ID = 0;
-        gZoneList[0].MemberSet.CH_Count = 2;
-        gZoneList[0].MemberSet.Members[1] = 2;
-        gGCallList[0].G_Count = 2;
-        gGCallList[0].Members[1] = 4;
-        gRoamZoneList[0].RomaCH_Count = 2;
-        gRoamZoneList[0].Members[1] = 2;
-        gTone5.IdList[3].ToneSet = 3;
-        gTone5.IdList[3].Tones = QStringLiteral("9");
-        gOneTouch.QuickCalls[1] = {2, 2};
-        // ... nor references to undefined signalling entries, a zone without members, periods
-        // outside 30..100.
-        for (ChannelRec& c : gChannelList) {
-            c.DTMFCode = 2;
-            c.RPGRCODE_2T = 1;
-            c.RPGRCODE_5T = 0;
-        }
-        gZoneList[3].Valid = 0;
-        gTone5.IdList[0].ToneLong = 70;
-        gTone5.IdList[3].ToneLong = 70;
-        // ... nor a channel outside the codeplug's band (400 - 480 MHz), which the import refuses.
-        gChannelList[0].RX_Fre = 446.52;
-    }
-    // Roaming channels up to the last record and a roaming zone that holds two of them.
-    static void AddRoaming()
-    {
-        gRoamChannelList[249] = {1, 479.99, 400, 15, 0, QStringLiteral("Last")};
-        SetRoamZone(63, QStringLiteral("Far"), {249, 2});
-    }
-    QString exportSet(const QString& folder)
-    {
-        QDir().mkpath(path(folder));
-        Mod_List_Fun::FillDefaultListSet();
-        EXPECT_TRUE(Mod_List_Fun::ExportToFileList(path(folder) + "/set.LST"));
-        return path(folder) + "/set.LST";
-    }
     void expectSameFolders(const QString& a, const QString& b)
     {
         const QStringList files = QDir(path(a)).entryList(QDir::Files, QDir::Name);
@@ -102,10 +60,12 @@ TEST_F(ListRoundTrip, ASetImportedIntoANewCodeplugBringsEveryList)
         AddRoaming();
         const QString a = QStringLiteral("new-a%1").arg(sameName), b = QStringLiteral("new-b%1").arg(sameName);
         const QString index = exportSet(a);
+        // The new codeplug's alarm names its digital channel, which the set does not hold.
         ModInitData::InitAllTables();
-        prompter.answers = {platform::Answer::Yes};
+        prompter.answers = {platform::Answer::Yes, platform::Answer::Yes};
         ASSERT_TRUE(Frm_Import_Logic::ImportList(index));
-        EXPECT_EQ(messages().last(), "Import Complete!");
+        EXPECT_EQ(gImportChanges, QStringList{"L99725 1 CH 002 信道三 %4"});
+        EXPECT_TRUE(messages().last().startsWith("L99703")) << messages().last().toStdString();
         EXPECT_EQ(gRoamZoneList[63].RomaCH_Count, 2);
         EXPECT_EQ(gRoamZoneList[63].Members[0], 249);
         exportSet(b);
@@ -184,9 +144,15 @@ TEST_F(ListRoundTrip, TheSameThroughTheCommandLine)
     setEnv("T410_PROGRAM_DIR", QFile::encodeName(QCoreApplication::applicationDirPath() + "/../bin"));
     ASSERT_EQ(runCli(dir, {"export-lists", "A.rdt", "D1"}).exitCode, 0);
     ASSERT_EQ(runCli(dir, {"new", "N.rdt"}).exitCode, 0);
-    const CliRun imp = runCli(dir, {"import-lists", "N.rdt", "D1/ListSet.LST", "B.rdt"});
+    // Refused while the new codeplug's alarm channel would move; taken when that is accepted.
+    const CliRun refused = runCli(dir, {"import-lists", "N.rdt", "D1/ListSet.LST", "B.rdt"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("B.rdt")));
+    const CliRun imp = runCli(dir, {"import-lists", "--accept-changes", "N.rdt", "D1/ListSet.LST", "B.rdt"});
     ASSERT_EQ(imp.exitCode, 0) << imp.out.toStdString();
-    EXPECT_TRUE(imp.out.contains("message: Import Complete!")) << imp.out.toStdString();
+    EXPECT_TRUE(imp.out.contains("message: Import complete, with these changes beyond what the files say: - Alarm "
+                                 "channels that are not in the codeplug, moved to another channel: 1"))
+        << imp.out.toStdString();
     ASSERT_EQ(runCli(dir, {"export-lists", "B.rdt", "D2"}).exitCode, 0);
     const QStringList files = QDir(dir.filePath("D1")).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(files, QDir(dir.filePath("D2")).entryList(QDir::Files, QDir::Name));

@@ -1,6 +1,7 @@
 // The real main window offscreen: menus and toolbar at load, caption, splitter and width limits,
-// the zone-name list after a modal dialog, closing with unsaved changes, Setting.ini at unload and
-// the work of a full redraw with 10,000 contacts.
+// the zone-name list after a modal dialog, closing with unsaved changes, Setting.ini at unload,
+// Tab out of the channel grid and the work of a full redraw with 10,000 contacts.
+#include "KeyboardWalk.h"
 #include "codeplug/Tables.h"
 #include "core/GridPosition.h"
 #include "core/ModFunLang.h"
@@ -139,6 +140,31 @@ TEST_F(MainWindowFrame, MnemonicsAreDistinctInEveryLanguage)
         EXPECT_FALSE(QKeySequence::mnemonic(action(w, "MnuToolExportApp")->text()).isEmpty());
         EXPECT_EQ(action(w, "TCommPort")->toolTip(), platform::PlainCaption(ModFunLang::GetLangText(1031)));
         EXPECT_FALSE(action(w, "TCommPort")->toolTip().isEmpty());
+    }
+}
+
+// Shift+Tab from the channel grid reaches the tree and Tab leaves the grid too, whether the window
+// system delivers the keys or an accessibility bridge sends them on for a screen reader.
+TEST_F(MainWindowFrame, TabLeavesTheChannelGridWhoeverDeliversTheKeys)
+{
+    using namespace KeyboardWalk;
+    WindowRules::Install();
+    frmMain w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    ListGridView* channels = w.grid(0);
+    ASSERT_TRUE(channels->isVisible());
+    for (const Delivery delivery : kDeliveries) {
+        SCOPED_TRACE(DeliveryName(delivery));
+        ScopedDelivery keys(delivery);
+        channels->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focus(), w.tvTreeView()) << Name(Focus()).toStdString();
+        channels->setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Tab);
+        EXPECT_FALSE(InGrid(Focus(), channels)) << Name(Focus()).toStdString();
+        EXPECT_EQ(Focus()->window(), &w);
     }
 }
 

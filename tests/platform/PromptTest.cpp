@@ -16,6 +16,7 @@
 #include <QTreeView>
 #include <QDateTime>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -26,12 +27,13 @@ using namespace platform;
 
 namespace {
 
-TEST(Prompt, HeadlessDefaultTakesFirstButtonAndShowsNothing)
+TEST(Prompt, HeadlessDefaultTakesTheDefaultButtonAndShowsNothing)
 {
     const std::pair<Buttons, Answer> cases[] = {
         {Buttons::Ok, Answer::Ok},           {Buttons::OkCancel, Answer::Ok},
         {Buttons::YesNo, Answer::Yes},       {Buttons::YesNoCancel, Answer::Yes},
         {Buttons::RetryCancel, Answer::Retry}, {Buttons::AbortRetryIgnore, Answer::Abort},
+        {Buttons::YesNoDefaultNo, Answer::No},
     };
     for (auto [b, a] : cases)
         EXPECT_EQ(msgBox("text", "title", b, Icon::Question), a);
@@ -99,6 +101,30 @@ TEST(QtPrompter, ShowsRealMessageBoxWithButtonsAndIcon)
     QDialog d;
     QTimer::singleShot(0, &d, [&] { d.done(5); });
     EXPECT_EQ(qt.exec(d), 5);
+}
+
+// A question whose Yes loses data: Enter and Esc both answer No, only a click on Yes says Yes.
+TEST(QtPrompter, EnterAndEscapeAnswerNoWhereYesWouldLoseData)
+{
+    QtPrompter qt;
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Escape)}) {
+        bool noIsDefault = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
+        });
+        EXPECT_EQ(qt.message("Replace?", "", Buttons::YesNoDefaultNo, Icon::Exclamation), Answer::No) << key;
+        EXPECT_TRUE(noIsDefault);
+    }
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(qt.message("Replace?", "", Buttons::YesNoDefaultNo, Icon::Exclamation), Answer::Yes);
 }
 
 TEST(Prompt, PlainCaptionDropsMarkersAndEllipsis)

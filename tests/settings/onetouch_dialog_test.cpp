@@ -1,14 +1,18 @@
 // The real one-touch dialog, offscreen: which double-clicks open an editor, when a pending edit is
 // stored (another cell, another tab, OK by mouse or by its key), Cancel, the contact button, the
-// launcher, the keyboard alone (cells opened by Enter, F2 or Space; Esc in an editor), and PNG
-// grabs of the three tabs.
+// launcher, the keyboard alone (cells opened by Enter, F2 or Space; Esc in an editor; Tab out of
+// the grids and Ctrl+Tab between the pages, also through an accessibility bridge; picks that give
+// the focus back to their cell), and PNG grabs of the three tabs.
+#include "FixtureLanguage.h"
 #include "KeyboardWalk.h"
 #include "support/OneTouchFixture.h"
 
 #include "core/ModMain.h"
+#include "editors/channel/ui/Frm_Contact_Sel.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
+#include "platform/QtPrompter.h"
 #include "settings/ui/Frm_OneKey.h"
 
 #include <QApplication>
@@ -21,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <functional>
@@ -202,29 +207,60 @@ TEST_F(OneTouchDialog, CancelAndEscapeLeaveTheRecordByteIdentical)
     EXPECT_EQ(std::memcmp(&before, &gOneTouch, sizeof before), 0);
 }
 
+// Tab and Shift+Tab leave every grid, also while a screen reader listens and an accessibility
+// bridge sends the keys on; Ctrl+Tab in a grid or its editor turns the page.
 TEST_F(OneTouchDialog, KeysAloneLeaveEveryGridAndTheWindow)
 {
     using namespace KeyboardWalk;
     WindowRules::Install();
     const OneTouchRec before = gOneTouch;
-    QStringList path;
-    ASSERT_TRUE(TabTo(dlg->CommandCANCEL, 8, &path)) << path.join(QStringLiteral(", ")).toStdString();
-    EXPECT_TRUE(path.contains(QStringLiteral("MSFlexGrid1_0"))) << path.join(QStringLiteral(", ")).toStdString();
-    for (int g = 0; g < Logic::GridCount; ++g) {
-        dlg->SSTab1->setCurrentIndex(g);
-        grid(g)->setFocus(Qt::TabFocusReason);
+    for (const Delivery delivery : kDeliveries) {
+        SCOPED_TRACE(DeliveryName(delivery));
+        ScopedDelivery keys(delivery);
+        dlg->SSTab1->setCurrentIndex(0);
+        dlg->SSTab1->tabBar()->setFocus(Qt::TabFocusReason);
+        QStringList path;
+        ASSERT_TRUE(TabTo(dlg->CommandCANCEL, 8, &path)) << path.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(path.contains(QStringLiteral("MSFlexGrid1_0")))
+            << path.join(QStringLiteral(", ")).toStdString();
+        for (int g = 0; g < Logic::GridCount; ++g) {
+            dlg->SSTab1->setCurrentIndex(g);
+            grid(g)->setFocus(Qt::TabFocusReason);
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(Focus(), dlg->CommandOK) << g;
+            Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(Focus(), grid(g)) << g;
+            Press(Qt::Key_Backtab, Qt::ShiftModifier);
+            EXPECT_EQ(Focus(), dlg->SSTab1->tabBar()) << g;
+            // Ctrl+Tab in the grid turns the page and leaves the current cell where it was.
+            grid(g)->setFocus(Qt::TabFocusReason);
+            const QModelIndex cell = grid(g)->currentIndex();
+            Press(Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_EQ(dlg->SSTab1->currentIndex(), (g + 1) % Logic::GridCount) << g;
+            EXPECT_EQ(Focus(), grid((g + 1) % Logic::GridCount)) << g;
+            EXPECT_EQ(grid(g)->currentIndex(), cell) << g;
+        }
+        // Tab from an open editor leaves its grid for OK, which stores the pending edit.
+        chooseTwoTone();
         Press(Qt::Key_Tab);
-        EXPECT_EQ(Focus(), dlg->CommandOK) << g;
-        Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(Focus(), grid(g)) << g;
+        EXPECT_EQ(Focus(), dlg->CommandOK);
+        EXPECT_FALSE(dlg->ComboKind->isVisible());
+        EXPECT_EQ(dlg->logic().edit().QuickCalls[0].Kind, 2);
+        // Ctrl+PgDn in an open editor turns the page and stores the edit, the value as chosen.
+        dblClick(1, 2, 1);
+        ASSERT_EQ(Focus(), dlg->Text1);
+        dlg->Text1->setText(QStringLiteral("Moved"));
+        Press(Qt::Key_PageDown, Qt::ControlModifier);
+        EXPECT_EQ(dlg->SSTab1->currentIndex(), 2);
+        EXPECT_FALSE(dlg->Text1->isVisible());
+        EXPECT_EQ(shown(1, 2, 1), QStringLiteral("Moved"));
+        EXPECT_EQ(Focus(), grid(2));
+        // Back on that page the focus goes to its grid, not to the editor hidden since.
+        Press(Qt::Key_PageUp, Qt::ControlModifier);
+        EXPECT_EQ(dlg->SSTab1->currentIndex(), 1);
+        EXPECT_EQ(Focus(), grid(1));
     }
-    // Tab from an open editor leaves its grid for OK, which stores the pending edit.
-    chooseTwoTone();
-    Press(Qt::Key_Tab);
-    EXPECT_EQ(Focus(), dlg->CommandOK);
-    EXPECT_FALSE(dlg->ComboKind->isVisible());
-    EXPECT_EQ(dlg->logic().edit().QuickCalls[0].Kind, 2);
-    Press(Qt::Key_Tab);
+    dlg->CommandCANCEL->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Return);  // Cancel
     EXPECT_EQ(dlg->result(), QDialog::Rejected);
     EXPECT_FALSE(dlg->isVisible());
@@ -377,6 +413,124 @@ TEST_F(OneTouchDialog, ContactButtonPicksThroughThePicker)
     dlg->CommandOK->click();
     EXPECT_EQ(gOneTouch.OneKeys[1].CallAttr, 2);
     EXPECT_EQ(gOneTouch.OneKeys[1].CallList, 0);
+}
+
+// A key's contact picked by the keyboard in the real picker (a modal window that takes the
+// activation and gives it back when it closes): the focus is back on the key's cell, so Tab and
+// Enter press OK, which stores the pick. Both ways of key delivery.
+TEST_F(OneTouchDialog, ContactPickedByKeysThenTabAndEnterPressesOk)
+{
+    using namespace KeyboardWalk;
+    WindowRules::Install();
+    Frm_Contact_Sel::Install();
+    platform::QtPrompter windows;
+    platform::ScopedPrompter scope(windows);
+    for (const Delivery delivery : kDeliveries) {
+        SCOPED_TRACE(DeliveryName(delivery));
+        ScopedDelivery keys(delivery);
+        gOneTouch.OneKeys[2].CallList = 1;  // "Base" again
+        Frm_OneKey keysDlg;
+        ASSERT_TRUE(ShowAndActivate(keysDlg));
+        keysDlg.SSTab1->setCurrentIndex(Logic::KeyGrid);
+        QTableWidget* keyGrid = keysDlg.MSFlexGrid1[Logic::KeyGrid];
+        keyGrid->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(ArrowTo(keyGrid, 2, 3));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(Focus(), keysDlg.Command_Contact);
+        // In the picker, arrows to Twin B and Enter.
+        bool picked = false;
+        QTimer::singleShot(0, [&] {
+            auto* picker = qobject_cast<Frm_Contact_Sel*>(QApplication::activeModalWidget());
+            if (!picker) {
+                ADD_FAILURE() << "no picker";
+                return;
+            }
+            if (!QTest::qWaitFor([&] { return picker->MSFlexGrid1->hasFocus(); })) {
+                ADD_FAILURE() << "the picker never took the focus";
+                picker->reject();
+                return;
+            }
+            const QList<QTableWidgetItem*> twinB =
+                picker->MSFlexGrid1->findItems(QStringLiteral("Twin B"), Qt::MatchExactly);
+            if (twinB.size() != 1 || !ArrowTo(picker->MSFlexGrid1, twinB[0]->row(), twinB[0]->column())) {
+                ADD_FAILURE() << "Twin B is not in the picker";
+                picker->reject();
+                return;
+            }
+            Press(Qt::Key_Return);
+            picked = !picker->isVisible();
+        });
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(picked);
+        // The window manager gives the activation back (later, or never here offscreen).
+        ASSERT_TRUE(ShowAndActivate(keysDlg));
+        EXPECT_EQ(Focus(), keyGrid);
+        EXPECT_EQ(keyGrid->currentRow(), 2);
+        EXPECT_EQ(keyGrid->currentColumn(), 3);
+        EXPECT_EQ(keysDlg.editorWidget(), nullptr);
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(Focus(), keysDlg.CommandOK);
+        Press(Qt::Key_Return);
+        EXPECT_EQ(keysDlg.result(), QDialog::Accepted);
+        EXPECT_EQ(gOneTouch.OneKeys[2].CallList, 5) << "the first contact with call ID 500";
+    }
+}
+
+// A quick call or a status message picked from its cell's open list by the keyboard: Enter stores
+// it and the focus is back on the cell, so Tab and Enter press OK.
+TEST_F(OneTouchDialog, ListPicksByKeysReturnToTheCell)
+{
+    using namespace KeyboardWalk;
+    WindowRules::Install();
+    gOneTouch.OneKeys[3] = gOneTouch.OneKeys[2];
+    gOneTouch.OneKeys[3].CallKind = 6;  // a status message: "Ready" is message 1
+    gOneTouch.OneKeys[3].Content_ID = 0;
+    struct Case
+    {
+        int row, col;
+        QComboBox* Frm_OneKey::*editor;
+        Qt::Key step;  // the move in the open list
+        std::function<int(const OneTouchRec&)> stored;
+        int expected;
+    };
+    const Case cases[] = {
+        {2, 4, &Frm_OneKey::ComboQuickCall, Qt::Key_Up,
+         [](const OneTouchRec& r) { return int(r.OneKeys[1].CallList); }, 0},
+        {4, 6, &Frm_OneKey::ComboContent, Qt::Key_Down,
+         [](const OneTouchRec& r) { return int(r.OneKeys[3].Content_ID); }, 1},
+    };
+    const OneTouchRec start = gOneTouch;
+    for (const Delivery delivery : kDeliveries)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << DeliveryName(delivery) << ", cell " << c.row << "," << c.col);
+            ScopedDelivery keys(delivery);
+            gOneTouch = start;
+            Frm_OneKey keysDlg;
+            ASSERT_TRUE(ShowAndActivate(keysDlg));
+            keysDlg.SSTab1->setCurrentIndex(Logic::KeyGrid);
+            QTableWidget* keyGrid = keysDlg.MSFlexGrid1[Logic::KeyGrid];
+            keyGrid->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(ArrowTo(keyGrid, c.row - 1, c.col - 1));
+            Press(Qt::Key_Return);
+            QComboBox* list = keysDlg.*c.editor;
+            ASSERT_EQ(Focus(), list);
+            Press(Qt::Key_Down, Qt::AltModifier);
+            ASSERT_TRUE(list->view()->isVisible()) << "the list opens";
+            Press(c.step);
+            Press(Qt::Key_Return);
+            EXPECT_FALSE(list->view()->isVisible());
+            EXPECT_EQ(Focus(), list);
+            Press(Qt::Key_Return);
+            EXPECT_EQ(Focus(), keyGrid);
+            EXPECT_EQ(keyGrid->currentRow(), c.row - 1);
+            EXPECT_EQ(keyGrid->currentColumn(), c.col - 1);
+            EXPECT_EQ(c.stored(keysDlg.logic().edit()), c.expected);
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(Focus(), keysDlg.CommandOK);
+            Press(Qt::Key_Return);
+            EXPECT_EQ(keysDlg.result(), QDialog::Accepted);
+            EXPECT_EQ(c.stored(gOneTouch), c.expected);
+        }
 }
 
 TEST_F(OneTouchDialog, LauncherOpensTheDialogModally)

@@ -1,7 +1,9 @@
 // The optional-settings window itself (offscreen): loading and OK, Cancel, flags, the text boxes'
-// keys and focus rules, the PIN hold, the call-type lock of the ID boxes, and the launcher.
+// keys and focus rules, the page keys in a list, the PIN hold, the call-type lock of the ID boxes,
+// and the launcher.
 #include "settings/ui/Frm_Opt.h"
 
+#include "KeyboardWalk.h"
 #include "SettingsDialogHarness.h"
 #include "codeplug/ModPreFile.h"
 #include "mainwin/frmMain_Launchers.h"
@@ -173,6 +175,44 @@ TEST_F(OptDialog, ReportIdBoxesTakeDigitsAndEnterMovesOn)
     click(d.CommandOK);
     EXPECT_EQ(gOption.UserRecordUpDateId, 77);
     EXPECT_EQ(accepted, 1);
+}
+
+// Ctrl+Tab, Ctrl+PgDn and back typed in a drop-down (VOX level) turn the page and take the focus
+// along; the list keeps the value it showed, also through OK. Both ways of key delivery.
+TEST_F(OptDialog, PageKeysInAListTurnThePageAndKeepItsValue)
+{
+    using namespace KeyboardWalk;
+    WindowRules::Install();
+    gOption.VOX = 0;
+    Frm_Opt& d = open();
+    PickList* vox = d.Combo1[6];
+    int tab = 0;
+    while (tab < d.SSTab1->count() && !d.SSTab1->widget(tab)->isAncestorOf(vox))
+        ++tab;
+    ASSERT_LT(tab, d.SSTab1->count());
+    const int shownValue = vox->currentIndex();
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Tab, Qt::ControlModifier},
+        {Qt::Key_PageDown, Qt::ControlModifier},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+        {Qt::Key_PageUp, Qt::ControlModifier}};
+    for (const Delivery delivery : kDeliveries)
+        for (const auto& [key, modifiers] : keys) {
+            SCOPED_TRACE(testing::Message() << DeliveryName(delivery) << ", key " << key);
+            ScopedDelivery by(delivery);
+            selectTab(tab);
+            focus(vox);
+            ASSERT_EQ(Focus(), vox);
+            Press(key, modifiers);
+            EXPECT_NE(d.SSTab1->currentIndex(), tab);
+            EXPECT_EQ(vox->currentIndex(), shownValue);
+            // The focus is on a control of the new page (its lists come on with the page).
+            EXPECT_TRUE(d.SSTab1->currentWidget()->isAncestorOf(Focus()) &&
+                        WindowRules::TakesTabFocus(Focus()))
+                << Name(Focus()).toStdString();
+        }
+    click(d.CommandOK);
+    EXPECT_EQ(gOption.VOX, 0);
 }
 
 TEST_F(OptDialog, ThirdCallTypeLocksItsIdBoxEvenWhenItsTabIsChosenAgain)

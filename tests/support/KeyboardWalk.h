@@ -1,11 +1,14 @@
 #pragma once
 // Drives a shown window with keys alone, as a keyboard user does: the program's window rules
 // installed (Tab out of grids, Enter on the focused button), keys typed into whatever has the
-// focus, and the path the focus takes. Header only; needs the core window library.
+// focus, by the window system or through an accessibility bridge, and the path the focus takes.
+// Header only; needs the core window library.
 #include "core/ui/WindowRules.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -19,11 +22,63 @@ inline QWidget* Focus()
     return w ? w : QApplication::activeWindow();
 }
 
+// Who hands the keys to the program: the window system (spontaneous events), or an accessibility
+// bridge, which holds each key while a listener on the desktop's accessibility bus (a screen reader)
+// looks at it and then sends it on to the widget it was meant for (events that are not spontaneous).
+enum class Delivery { WindowSystem, AccessibilityBridge };
+
+inline Delivery& CurrentDelivery()
+{
+    static Delivery delivery = Delivery::WindowSystem;
+    return delivery;
+}
+
+// Both deliveries, for tests that walk each.
+inline constexpr Delivery kDeliveries[] = {Delivery::WindowSystem, Delivery::AccessibilityBridge};
+
+inline const char* DeliveryName(Delivery d)
+{
+    return d == Delivery::WindowSystem ? "window system" : "accessibility bridge";
+}
+
+// Keys go the given way while the object lives.
+class ScopedDelivery
+{
+public:
+    explicit ScopedDelivery(Delivery d) : old_(CurrentDelivery()) { CurrentDelivery() = d; }
+    ~ScopedDelivery() { CurrentDelivery() = old_; }
+    ScopedDelivery(const ScopedDelivery&) = delete;
+    ScopedDelivery& operator=(const ScopedDelivery&) = delete;
+
+private:
+    Delivery old_;
+};
+
+// Types key into w the current way.
+inline void PressOn(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (!w)
+        return;
+    if (CurrentDelivery() == Delivery::WindowSystem) {
+        QTest::keyClick(w, key, modifiers);
+        return;
+    }
+    const char ascii = QTest::keyToAscii(key);
+    const QString text =
+        ascii && !(modifiers & Qt::ControlModifier) ? QString(QChar::fromLatin1(ascii)) : QString();
+    QPointer<QWidget> target(w);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &press);
+    if (!target)
+        return;
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(target, &release);
+}
+
 // Types key into the focus widget, as the keyboard does.
 inline void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    if (QWidget* w = Focus())
-        QTest::keyClick(w, key, modifiers);
+    PressOn(Focus(), key, modifiers);
 }
 
 // A name for the focus widget in failure messages.

@@ -52,6 +52,7 @@ public:
         case B::YesNoCancel: return A::No; // the unsaved-changes question: nothing is saved
         case B::RetryCancel: return A::Cancel;
         case B::AbortRetryIgnore: return A::Abort;
+        case B::YesNoDefaultNo: return A::No; // never a scripted Yes where data would be lost
         }
         return A::Cancel;
     }
@@ -69,7 +70,7 @@ const char kUsage[] =
     "       codeplug-session export-db IN.rdt OUT.db3\n"
     "       codeplug-session export-lists IN.rdt DIR\n"
     "       codeplug-session export-list IN.rdt KIND OUT.csv\n"
-    "       codeplug-session import-lists [--accept-replacement] IN.rdt FILE OUT.rdt\n"
+    "       codeplug-session import-lists [--accept-changes] [--accept-replacement] IN.rdt FILE OUT.rdt\n"
     "       codeplug-session --help\n";
 
 int usage()
@@ -92,6 +93,14 @@ int help()
                "                         contact texts keep ASCII only): they are saved with \"?\"\n"
                "                         in their place. Without it such a save is refused, naming\n"
                "                         how many texts and the first, and nothing is written.\n"
+               "  --accept-changes       import also when the import changes more than its files\n"
+               "                         say: a reference that finds no record (a zone member, a\n"
+               "                         channel's contact, ...) dropped or moved to another, or\n"
+               "                         fields of records in use reset by columns the files\n"
+               "                         leave out, or a list emptied by a file without records;\n"
+               "                         the changes are printed. Without it such an import is\n"
+               "                         refused, naming how many and the first of each kind, and\n"
+               "                         nothing is written.\n"
                "  --help                 this text\n"
                "\n"
                "The edition (CountryData.ini) and the language files come from the program folder:\n"
@@ -166,6 +175,7 @@ int main(int argc, char** argv)
     QString port;
     std::optional<QString> password;
     bool acceptReplacement = false;
+    bool acceptChanges = false;
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--port") && i + 1 < args.size())
@@ -174,6 +184,8 @@ int main(int argc, char** argv)
             password = args[++i];
         else if (args[i] == QLatin1String("--accept-replacement"))
             acceptReplacement = true;
+        else if (args[i] == QLatin1String("--accept-changes"))
+            acceptChanges = true;
         else if (args[i] == QLatin1String("--help"))
             return help();
         else if (args[i].startsWith(QLatin1String("--")))
@@ -197,6 +209,9 @@ int main(int argc, char** argv)
     // Never by the script's Yes: a text turned into "?" is refused unless the caller asked for it.
     ModPreFile::SetReplacePolicy(acceptReplacement ? ModPreFile::ReplacePolicy::Accept
                                                    : ModPreFile::ReplacePolicy::Refuse);
+    // Likewise an import that changes more than its files say.
+    Frm_Import_Logic::SetChangesPolicy(acceptChanges ? Frm_Import_Logic::ChangesPolicy::Accept
+                                                     : Frm_Import_Logic::ChangesPolicy::Refuse);
     if (radio)
         gCommPortNo = port;
 

@@ -1,5 +1,7 @@
 #include "core/ui/TextBoxFilter.h"
 
+#include "core/ui/WindowRules.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -106,7 +108,8 @@ QString TextBoxFilter::filtered(const QString& text) const
 {
     QString taken;
     for (QChar c : text)
-        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook); k != 0)
+        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook);
+            k != 0 && !options_.dropChars.contains(QChar(static_cast<char16_t>(k))))
             taken.append(QChar(static_cast<char16_t>(k)));
     return taken;
 }
@@ -115,12 +118,13 @@ void TextBoxFilter::onTextEdited()
 {
     // Text that arrived past the key filter (a paste or drop the box allows) gets the same policy
     // (the policy only: a box's hook judges one typed key against the text as it stands).
-    if (inChange_ || options_.keys == TextBoxRules::Keys::Any)
+    if (inChange_ || (options_.keys == TextBoxRules::Keys::Any && options_.dropChars.isEmpty()))
         return;
     const QString text = box_->text();
     QString taken;
     for (QChar c : text)
-        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode()); k != 0)
+        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode());
+            k != 0 && !options_.dropChars.contains(QChar(static_cast<char16_t>(k))))
             taken.append(QChar(static_cast<char16_t>(k)));
     if (taken == text)
         return;
@@ -135,7 +139,8 @@ void TextBoxFilter::onTextEdited()
 bool TextBoxFilter::acceptsText(const QString& text) const
 {
     for (QChar c : text)
-        if (TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook) != c.unicode())
+        if (TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook) != c.unicode()
+            || options_.dropChars.contains(c))
             return false;
     return true;
 }
@@ -145,15 +150,12 @@ bool TextBoxFilter::keyPress(QKeyEvent* e)
     if (options_.blockClipboard && isClipboardKey(e))
         return true;
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        if (options_.enterToTab) {
-            // The simulated Tab keystroke: the widget's own Tab handling follows the tab order.
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-            QCoreApplication::sendEvent(box_, &tab);
-        }
+        if (options_.enterToTab)
+            WindowRules::SendEnterTab(box_);
         return true;
     }
     const QString text = e->text();
-    if (text.isEmpty() || (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook))
+    if (text.isEmpty() || (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook && options_.dropChars.isEmpty()))
         return false;
     const QString taken = filtered(text);
     if (taken == text)
@@ -180,7 +182,7 @@ bool TextBoxFilter::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return keyPress(static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod: {
-        if (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook)
+        if (options_.keys == TextBoxRules::Keys::Any && !options_.keyHook && options_.dropChars.isEmpty())
             return false;
         const auto* e = static_cast<QInputMethodEvent*>(event);
         const QString commit = e->commitString();

@@ -34,6 +34,9 @@ public:
         bool blockClipboard = false;
         // Enter moves the focus to the next control; otherwise Enter is dropped.
         bool enterToTab = false;
+        // Characters the box never takes, however they arrive (typed, pasted, dropped, input
+        // method): a name other lists join by "|" must not hold one.
+        QString dropChars;
         // Byte limit of the change rule (TextBoxRules::ApplyByteLimit); 0 = none.
         int maxBytes = 0;
         bool selectAllOnFocus = true;

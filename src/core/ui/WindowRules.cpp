@@ -15,10 +15,13 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace WindowRules {
 
@@ -165,12 +168,17 @@ QWidget* besideGrid(QWidget* grid, bool forward)
     return nullptr;
 }
 
-// Tab and Shift+Tab typed by the user inside a grid leave it. The Tab a box sends for Enter is
-// the program's own (not spontaneous) and keeps moving between the cells, as the arrow keys do.
+// The Tab that a box's Enter stands for while it is delivered (see SendEnterTab).
+const QKeyEvent* gEnterTab = nullptr;
+
+// Tab and Shift+Tab inside a grid leave it, whoever delivers them: the window system, or an
+// accessibility bridge that holds keys for a listener and sends them on later (no longer
+// spontaneous). Only the Tab a box sends for Enter keeps moving between the cells, as the arrow
+// keys do.
 bool tabOutOfGrid(QWidget* w, QKeyEvent* e)
 {
     const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
-    if (!tab || !e->spontaneous() || (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+    if (!tab || e == gEnterTab || (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
         return false;
     QAbstractItemView* grid = gridOf(w);
     if (!grid)
@@ -179,6 +187,78 @@ bool tabOutOfGrid(QWidget* w, QKeyEvent* e)
     if (QWidget* next = besideGrid(grid, forward))
         next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
+}
+
+// +1 for Ctrl+Tab and Ctrl+PgDn, -1 for Ctrl+Shift+Tab and Ctrl+PgUp, else 0.
+int pageStep(const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    switch (e->key()) {
+    case Qt::Key_Tab:
+        return mods == Qt::ControlModifier ? 1 : mods == (Qt::ControlModifier | Qt::ShiftModifier) ? -1 : 0;
+    case Qt::Key_Backtab:
+        return mods == (Qt::ControlModifier | Qt::ShiftModifier) ? -1 : 0;
+    case Qt::Key_PageDown:
+        return mods == Qt::ControlModifier ? 1 : 0;
+    case Qt::Key_PageUp:
+        return mods == Qt::ControlModifier ? -1 : 0;
+    default:
+        return 0;
+    }
+}
+
+// After a turn of the page the focus belongs on a control of the new page. The tab widget gives it
+// back to the control that last had it there, but that may be an editor over a cell hidden since,
+// and a page whose controls a dialog enables only once it is shown takes the focus itself; the
+// first control of the page then, else the tab bar.
+void focusIntoPage(QTabWidget* tabs)
+{
+    QWidget* page = tabs->currentWidget();
+    const QWidget* focus = QApplication::focusWidget();
+    if (!page || (focus && page->isAncestorOf(focus) && (focus != page || TakesTabFocus(page))))
+        return;
+    QWidget* w = page;
+    for (int steps = 0; steps < kChainBound; ++steps) {
+        if ((w == page || page->isAncestorOf(w)) && TakesTabFocus(w)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        w = w->nextInFocusChain();
+        if (w == page)
+            break;
+    }
+    tabs->tabBar()->setFocus(Qt::TabFocusReason);
+}
+
+// The page keys turn the page of the nearest paged control around w from whatever control has the
+// focus, before that control sees them: a drop-down or a number box would take Ctrl+PgDn as a
+// change of value, a grid Ctrl+Tab as a move to the next cell. Disabled pages are stepped over and
+// the last page wraps to the first, as the tab widget's own keys do; the focus goes along into the
+// new page when it was on the old one. An open drop-down's list keeps its keys.
+bool turnPage(QWidget* w, QKeyEvent* e)
+{
+    const int step = pageStep(e);
+    if (step == 0 || w->window()->windowType() == Qt::Popup)
+        return false;
+    for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+        auto* tabs = qobject_cast<QTabWidget*>(p);
+        if (!tabs || tabs->count() < 2)
+            continue;
+        const int count = tabs->count();
+        QWidget* focus = QApplication::focusWidget();
+        const bool onPage = focus && tabs->currentWidget() && tabs->currentWidget()->isAncestorOf(focus);
+        for (int i = 1, page = tabs->currentIndex(); i < count; ++i) {
+            page = (page + step + count) % count;
+            if (tabs->isTabEnabled(page)) {
+                tabs->setCurrentIndex(page);
+                break;
+            }
+        }
+        if (onPage)
+            focusIntoPage(tabs);
+        return true;
+    }
+    return false;
 }
 
 // Enter on a push button with the focus presses it. Buttons that are (auto-)default take Enter
@@ -266,8 +346,10 @@ protected:
             return false;
         auto* w = static_cast<QWidget*>(o);
         switch (e->type()) {
-        case QEvent::KeyPress:
-            return tabOutOfGrid(w, static_cast<QKeyEvent*>(e)) || enterPressesButton(w, static_cast<QKeyEvent*>(e));
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(e);
+            return tabOutOfGrid(w, key) || turnPage(w, key) || enterPressesButton(w, key);
+        }
         case QEvent::WindowTitleChange:
             cleanTitle(w);
             if (w->isVisible())
@@ -338,6 +420,14 @@ bool FocusFirstBox(QWidget* window, QWidget* from)
             break;
     }
     return false;
+}
+
+void SendEnterTab(QWidget* w)
+{
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    const QKeyEvent* outer = std::exchange(gEnterTab, &tab);
+    QCoreApplication::sendEvent(w, &tab);
+    gEnterTab = outer;
 }
 
 void SetPlainToolTip(QObject* o, const QString& caption)

@@ -9,9 +9,12 @@
 //  - the focused control shows its focus from the moment a window opens, not only after a Tab;
 //  - Enter or the keypad's Enter presses the push button that has the focus (no dialog has a
 //    default button, so Enter elsewhere presses none);
-//  - Tab and Shift+Tab typed in a grid, or in an editor laid over one of its cells, move to the
-//    control after (before) the grid; the arrow keys, and the Tab a box's Enter sends, still move
-//    between cells.
+//  - Tab and Shift+Tab in a grid, or in an editor laid over one of its cells, move to the control
+//    after (before) the grid, also when an accessibility bridge delivers them; the arrow keys, and
+//    the Tab a box's Enter sends (SendEnterTab), still move between cells;
+//  - Ctrl+Tab and Ctrl+PgDn (Ctrl+Shift+Tab and Ctrl+PgUp) on any control of a tab widget's page
+//    show the next (previous) page, the focus on one of its controls; no control takes them as a
+//    change of its value or a move.
 class QObject;
 class QString;
 class QWidget;
@@ -28,6 +31,9 @@ int TitleBarWidth(const QWidget* window, const QString& title);
 // installed, a title follows them in full (a dialog's empty title is the program's, its width fits).
 void SetPlainToolTip(QObject* o, const QString& caption);
 void SetPlainTitle(QWidget* w, const QString& caption);
+// Sends w the Tab that Enter stands for in a box: it moves on as Tab does, but inside a grid from
+// cell to cell, where a Tab typed by the user leaves the grid.
+void SendEnterTab(QWidget* w);
 // Applies the rules to w now (its title, its tooltips, its children's, a dialog's width).
 void Apply(QWidget* w);
 

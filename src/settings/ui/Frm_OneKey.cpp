@@ -321,8 +321,10 @@ void Frm_OneKey::Command_Contact_Click()
 {
     if (!logic_.PickContact())
         return;  // no pick: the button stays open
-    // Back to the key's cell, not to whatever follows the hidden button.
-    if (Command_Contact->hasFocus())
+    // Back to the key's cell, not to whatever follows the hidden button (OK). The picker may not
+    // have given the activation back yet, so the button counts when it is this window's focus
+    // widget; the cell then takes the focus when the window is active again.
+    if (focusWidget() == Command_Contact)
         MSFlexGrid1[Logic::KeyGrid]->setFocus(Qt::OtherFocusReason);
     HideEditors();
     ShowGrids();

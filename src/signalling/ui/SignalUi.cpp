@@ -2,9 +2,9 @@
 
 #include "core/ModPubFun.h"
 #include "core/ui/TextBoxFilter.h"
+#include "core/ui/WindowRules.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,8 +31,8 @@ protected:
             event->accept();
             return true;
         }
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-        QCoreApplication::sendEvent(watched, &tab);
+        if (watched->isWidgetType())
+            WindowRules::SendEnterTab(static_cast<QWidget*>(watched));
         return true;
     }
 };

@@ -43,7 +43,9 @@ Frm_CH_ScanList::Frm_CH_ScanList(QWidget* parent) : QDialog(parent)
     moves->addStretch();
     grid->addLayout(moves, 1, 1);
 
-    const char* captions[6] = {"&ID", "&Name", "&Up", "&Down", "&ID", "&Name"};
+    // One Alt+letter each, also beside Previous and Next of the record editors: the two lists' ID and
+    // Name buttons, and Down, take other letters of their captions.
+    const char* captions[6] = {"&ID", "N&ame", "&Up", "D&own", "I&D", "Na&me"};
     for (int i = 0; i < 6; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(captions[i]), this);
         b->setObjectName(QStringLiteral("Command_Order_%1").arg(i));

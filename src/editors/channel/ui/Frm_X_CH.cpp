@@ -297,7 +297,7 @@ void Frm_X_CH::installBoxRules()
                                        logic_.Text2_LostFocus();
                                        ShowState();
                                    }});
-    AddTextBox(Text3, {.keyHook = [](int key) { return key == '|' ? 0 : key; },
+    AddTextBox(Text3, {.dropChars = QStringLiteral("|"),
                                    .maxBytes = Frm_X_CH_Logic::kNameBytes,
                                    .onFocusIn = [this] {
                                        logic_.Text3_GotFocus();

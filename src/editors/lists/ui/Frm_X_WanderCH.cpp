@@ -63,6 +63,8 @@ Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent)
         o.enterToTab = true;
         if (i == Frm_X_WanderCH_Logic::NameBox) {
             o.keyHook = EditorText::AsciiKey;
+            // Roaming zones list their members' names joined by "|".
+            o.dropChars = QStringLiteral("|");
             o.maxBytes = Frm_X_WanderCH_Logic::kNameMaxBytes;
         } else {
             o.keys = TextBoxRules::Keys::Decimal;

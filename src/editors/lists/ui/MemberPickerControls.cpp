@@ -57,7 +57,9 @@ void AddOrderButtons(QWidget* parent, const OrderButtonsGeometry& g, QLabel*& la
     label5 = new QLabel(QStringLiteral("Order By"), parent);
     label5->setObjectName(QStringLiteral("Label5"));
     label5->setGeometry(g.label5X, g.y, g.label5Width, 26);
-    const char* captions[6] = {"&ID", "&Name", "&Up", "&Down", "&ID", "&Name"};
+    // One Alt+letter each, also beside Previous and Next of the record editors: the two lists' ID and
+    // Name buttons, and Down, take other letters of their captions.
+    const char* captions[6] = {"&ID", "N&ame", "&Up", "D&own", "I&D", "Na&me"};
     for (int i = 0; i < 6; ++i) {
         const QRect r = i < 4 ? QRect(g.memberX + g.memberStep * i, g.y, g.memberWidth, 26)
                               : QRect(g.availableX + g.availableStep * (i - 4), g.y, g.availableWidth, 26);

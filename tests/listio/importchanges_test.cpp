@@ -1,0 +1,312 @@
+// What an import changes beyond the cells of its files: a record renamed in its file keeps every
+// place other lists give it; a reference that would find nothing, a column left out or a file
+// without records is asked about first (No, the default, changes nothing) and named again at the
+// end; names holding "|" are refused.
+#include "ImportFixture.h"
+
+#include "codeplug/Mod_Default.h"
+#include "codeplug/Mod_Show_CBL.h"
+#include "listio/Frm_ListFiles_Logic.h"
+#include "listio/Mod_list_LineStr.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using platform::Answer;
+
+class ImportChanges : public ImportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        fresh();
+    }
+    // The travelling fixture, a channel in a scan list, the alarm and work zone set.
+    void fresh()
+    {
+        ModInitData::InitAllTables();
+        Mod_List_Fun::ResetImport();
+        gFeatureFlags.fill(0);
+        FillTravelling();
+        gChannelList[0].ScanListIds = {1, 255, 255, 255, 255, 255, 255, 255};
+        gAlarm.AnaChan = 0;
+        gOption.Work_Zone1 = 0;
+        prompter.shown.clear();
+        prompter.answers.clear();
+    }
+    // The kind's file as the export writes it.
+    QString exported(int kind, const QString& name)
+    {
+        const QString p = path(name);
+        EXPECT_TRUE(Mod_ListExport::ExportToFile(kind, p));
+        return p;
+    }
+    // The file's text with every from replaced by to, written back in the codeplug's code page.
+    static void replaceIn(const QString& p, const QString& from, const QString& to)
+    {
+        QString text = ModShowFreFun::FromTextBytes(readFile(p));
+        ASSERT_TRUE(text.contains(from)) << from.toStdString();
+        writeFile(p, ModShowFreFun::ToTextBytes(text.replace(from, to)));
+    }
+    // The file without the column of this title (as a spreadsheet deletes it).
+    static void dropColumn(const QString& p, const QString& title)
+    {
+        const QStringList lines = ModShowFreFun::FromTextBytes(readFile(p)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const qsizetype at = Mod_list_LineStr::SplitCsvLine(lines[0]).indexOf(title);
+        ASSERT_GE(at, 0) << title.toStdString();
+        QString out;
+        for (const QString& line : lines) {
+            QStringList cells = Mod_list_LineStr::SplitCsvLine(line);
+            cells.removeAt(at);
+            out += Mod_ListExport::JoinCells(cells) + QStringLiteral("\r\n");
+        }
+        writeFile(p, ModShowFreFun::ToTextBytes(out));
+    }
+    static bool importOne(int kind, const QString& p)
+    {
+        std::array<QString, 20> paths;
+        paths[static_cast<size_t>(kind)] = p;
+        return Frm_Import_Logic::ImportPaths(paths);
+    }
+    // The question asked before the import stays, "" when none was.
+    QString question() const
+    {
+        for (const auto& s : prompter.shown)
+            if (s.buttons == platform::Buttons::YesNoDefaultNo)
+                return s.text;
+        return {};
+    }
+    // Imports twice: No to the question leaves the codeplug as it was; Yes imports and the end
+    // message names the same changes.
+    void expectAskedThenImported(int kind, const QString& p, const QStringList& facts)
+    {
+        const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
+        prompter.shown.clear();
+        EXPECT_FALSE(importOne(kind, p));
+        const QString asked = question();
+        EXPECT_TRUE(asked.startsWith("L99700")) << asked.toStdString();
+        for (const QString& f : facts)
+            EXPECT_TRUE(asked.contains(f)) << f.toStdString() << "\n" << asked.toStdString();
+        EXPECT_TRUE(gCodeplug.work == *before);
+        EXPECT_FALSE(messages().contains("Import Complete!"));
+
+        prompter.shown.clear();
+        prompter.answers = {Answer::Yes};
+        EXPECT_TRUE(importOne(kind, p));
+        const QString end = messages().last();
+        EXPECT_TRUE(end.startsWith("L99703")) << end.toStdString();
+        for (const QString& f : facts)
+            EXPECT_TRUE(end.contains(f)) << f.toStdString();
+    }
+};
+
+TEST_F(ImportChanges, ARecordRenamedInItsFileKeepsItsPlaces)
+{
+    struct Case
+    {
+        int kind;
+        QString file;
+        QList<std::pair<QString, QString>> renames;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {0, "Channel.CSV", {{"\"Alpha\"", "\"Alpha Two\""}}, [] {
+             EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 2);
+             EXPECT_EQ(gZoneList[0].MemberSet.Members[0], 0);
+             EXPECT_EQ(gScanListTable[1].MemberSet.cH_Count, 2);
+             EXPECT_EQ(gScanListTable[1].MemberSet.MemberChannels[1], 0);
+             EXPECT_EQ(gAlarm.AnaChan, 0);
+             EXPECT_EQ(gChannelList[0].ScanListIds[0], 1);  // never in the file, kept by number
+         }},
+        {5, "Contact.CSV", {{"\"Base\"", "\"Base Two\""}, {QStringLiteral("\"张三\""), QStringLiteral("\"张四\"")}}, [] {
+             EXPECT_EQ(gChannelList[2].Call_ID, 1);
+             EXPECT_EQ(gGCallList[0].G_Count, 2);
+             EXPECT_EQ(gGCallList[0].Members[0], 0);
+             EXPECT_EQ(gOneTouch.OneKeys[1].CallList, 5);
+         }},
+        {1, "RadioID.CSV", {{"\"Own\"", "\"Mine\""}}, [] { EXPECT_EQ(gChannelList[2].Own_ID, 0); }},
+        {8, "GroupList.CSV", {{"\"Group 1\"", "\"G1\""}}, [] { EXPECT_EQ(gChannelList[2].GroupID, 1); }},
+        {3, "ScanList.CSV", {{"\"Scan B\"", "\"Scan X\""}}, [] { EXPECT_EQ(gChannelList[0].ScanListIds[0], 1); }},
+        {2, "Zone.CSV", {{"\"Zone A\"", "\"Zone Z\""}}, [] {
+             EXPECT_EQ(gOption.Work_Zone1, 0);
+             EXPECT_EQ(gZoneList[0].CurWorkCH, 0);
+             EXPECT_EQ(gScanListTable[1].MemberSet.cH_Count, 2);
+         }},
+        {15, "RoamChannel.CSV", {{"\"Roam 1\"", "\"Roam One\""}}, [] {
+             EXPECT_EQ(gRoamZoneList[0].RomaCH_Count, 2);
+             EXPECT_EQ(gRoamZoneList[0].Members[0], 0);
+             EXPECT_EQ(gRoamZoneList[0].Members[1], 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        fresh();
+        const QString p = exported(c.kind, c.file);
+        for (const auto& [from, to] : c.renames)
+            replaceIn(p, from, to);
+        ASSERT_TRUE(importOne(c.kind, p));
+        EXPECT_EQ(messages().last(), "Import Complete!") << messages().join('\n').toStdString();
+        EXPECT_TRUE(gImportChanges.isEmpty()) << gImportChanges.join('\n').toStdString();
+        c.check();
+    }
+}
+
+TEST_F(ImportChanges, NamesThatFindNothingInAFileAreAskedAbout)
+{
+    struct Case
+    {
+        int kind;
+        QStringList lines;
+        QStringList facts;
+    };
+    const Case cases[] = {
+        // A typo in one member's name; the zone keeps the other.
+        {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"Alpha|CH0O2\""}, {"L99710 1 1 Zone A CH0O2"}},
+        // The only member mistyped: the zone goes, and with it nothing else.
+        {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"CH0O2\""}, {"L99710 1 1 Zone A CH0O2", "L99711 1 Zone A"}},
+        // Members without their column: every zone of the file would be out of use.
+        {2, {"\"L10200\",\"L20211\"", "\"1\",\"Zone A\""}, {"L99729 z.CSV \"L20202\" 1 1"}},
+        // Group lists from another codeplug.
+        {8, {"\"L11500\",\"L11501\",\"L11503\"", "\"1\",\"Group 1\",\"Nobody|Base\"", "\"2\",\"Other\",\"Ghost|Phantom\""},
+         {"L99716 2 3 Group 1 Nobody", "L99717 1 Other"}},
+        // A scan list naming a channel the codeplug does not hold, as member and as priority.
+        {3, {"\"L10300\",\"L20301\",\"L20303\",\"L2404\"", "\"2\",\"Scan B\",\"Alpha|Bravo\",\"Bravo\""},
+         {"L99713 1 1 Scan B Bravo", "L99715 1 Scan B Bravo"}},
+        // A one-touch key calling a contact that is not there.
+        {14, {"\"L30330\",\"L30333\",\"L30334\"", "\"2\",\"L30357\",\"Nobody\""}, {"L99727 1", "Nobody"}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.last().toStdString());
+        fresh();
+        const QString name = QStringLiteral("%1.CSV").arg(c.kind == 2 ? QStringLiteral("z") : QString::number(n++));
+        expectAskedThenImported(c.kind, csv(name, c.lines), c.facts);
+    }
+}
+
+TEST_F(ImportChanges, ADownloadOverTheContactsChannelsCallIsAskedAbout)
+{
+    const QString p = path("dl.cgi");
+    writeFile(p, "Radio ID,Callsign,Name,City,State,Country,Remarks<br/>\r\n"
+                 "1000,C0,Op 0,City,State,Country,Remark<br/>\r\n"
+                 "1001,C1,Op 1,City,State,Country,Remark<br/>\r\n");
+    // Channels 0, 2 and 5 call Base, 张三 and Base; the group list and a one-touch key lose theirs.
+    expectAskedThenImported(5, p,
+                            {"L99720 3 Op 0 Alpha Base", "L99716 1 2 Group 1 Base", "L99717 1 Group 1",
+                             "L99727 1 L30065 \"q\""});
+    EXPECT_EQ(gChannelList[2].Call_ID, 0);
+}
+
+TEST_F(ImportChanges, NamesLongerThanTheirFieldFindTheirRecordsEverywhere)
+{
+    // A set written by hand into the default codeplug: the channel's and the contact's names go
+    // past their fields, and every list naming them names them in full.
+    ModInitData::InitAllTables();
+    const QString channel = QStringLiteral("Channel with a long name"), contact = QStringLiteral("A contact with a long name");
+    std::array<QString, 20> paths;
+    paths[0] = csv("ch.CSV", {"\"L10000\",\"L20001\",\"L20010\"", "\"1\",\"" + channel + "\",\"446.5\""});
+    paths[2] = csv("z.CSV", {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Z\",\"" + channel + "\""});
+    paths[3] = csv("s.CSV", {"\"L10300\",\"L20301\",\"L20303\",\"L2404\",\"L2405\"",
+                             "\"1\",\"S\",\"" + channel + "\",\"" + channel + "\",\"L2430\""});
+    paths[5] = csv("c.CSV", {"\"L10500\",\"L10501\",\"L10503\",\"L10505\"", "\"1\",\"100\",\"" + contact + "\",\"L20551\""});
+    paths[14] = csv("k.CSV", {"\"L30330\",\"L30333\",\"L30334\"", "\"1\",\"L30357\",\"" + contact + "\""});
+    prompter.answers = {Answer::Yes};
+    ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
+    // Other changes there are (the default codeplug's alarm channel, columns the files leave out),
+    // but no member, priority channel, contact or target is lost.
+    for (const QString& line : gImportChanges)
+        for (const char* lost : {"L99710", "L99713", "L99715", "L99720", "L99727"})
+            EXPECT_FALSE(line.startsWith(lost)) << line.toStdString();
+    EXPECT_EQ(gScanListTable[0].MemberSet.cH_Count, 1);
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH1, 2);
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH2, 0);
+    EXPECT_EQ(gOneTouch.OneKeys[0].CallList, 1);
+}
+
+TEST_F(ImportChanges, ANameHoldingTheMemberSeparatorIsRefusedWithItsLineAndColumn)
+{
+    for (const auto& [kind, lines] :
+         {std::pair{0, QStringList{"\"L10000\",\"L20001\",\"L20010\"", "\"1\",\"Alpha\",\"446.5\"", "\"2\",\"A|B\",\"446.5\""}},
+          std::pair{5, QStringList{"\"L10500\",\"L10501\",\"L10503\"", "\"1\",\"100\",\"A|B\""}},
+          std::pair{15, QStringList{"\"L10700\",\"L10701\",\"L10702\",\"L10703\",\"L10704\",\"L10705\"",
+                                    "\"1\",\"410.5\",\"415.5\",\"3\",\"L11910\",\"A|B\""}}}) {
+        Mod_List_Fun::ResetImport();
+        EXPECT_TRUE(Mod_List::ImportFromFile(kind, csv("bar.CSV", lines)));
+        ASSERT_EQ(gImportFailures.size(), 1u);
+        const QString why = gImportFailures[0].reason;
+        EXPECT_TRUE(why.contains("L29165 " + QString::number(lines.size())) && why.contains("L99731")) << why.toStdString();
+        EXPECT_FALSE(staged(kind));
+    }
+}
+
+// A codeplug that holds such a name already: its set's channel file is refused with the line and
+// column, and the zone that names the channel does not lose it without the question.
+TEST_F(ImportChanges, ASetWhoseChannelNameHoldsTheSeparatorNeverDropsAMemberUnasked)
+{
+    gChannelList[5].Name = QStringLiteral("A|B");
+    ZoneRec& z = gZoneList[0];
+    z.MemberSet.CH_Count = 3;
+    z.MemberSet.Members[2] = 5;
+    QDir().mkpath(path("set"));
+    Mod_List_Fun::FillDefaultListSet();
+    ASSERT_TRUE(Mod_List_Fun::ExportToFileList(path("set/set.LST")));
+    const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
+    prompter.shown.clear();
+    prompter.answers = {Answer::Yes};
+    EXPECT_FALSE(Frm_Import_Logic::ImportList(path("set/set.LST")));
+    ASSERT_FALSE(gImportFailures.empty());
+    EXPECT_EQ(gImportFailures[0].kind, 0);
+    EXPECT_TRUE(gImportFailures[0].reason.contains("L29165 4") && gImportFailures[0].reason.contains("L20001 L99731"))
+        << gImportFailures[0].reason.toStdString();
+    EXPECT_TRUE(question().contains("L99710 1 2 Zone A A")) << question().toStdString();
+    EXPECT_TRUE(gCodeplug.work == *before);
+}
+
+TEST_F(ImportChanges, ColumnsLeftOutAreAskedAboutWhereTheyChangeARecord)
+{
+    gChannelList[2].CC = 5;
+    // A column whose default changes channel 3's colour code.
+    const QString noCc = exported(0, "Channel.CSV");
+    dropColumn(noCc, "L20034");
+    expectAskedThenImported(0, noCc, {"L99729 Channel.CSV \"L20034\" 1 3"});
+    EXPECT_EQ(gChannelList[2].CC, Mod_Default::NewChannelsFromTemplate(3)[2].CC);
+
+    // Texts the export leaves out while their features are off stay as the contacts hold them.
+    fresh();
+    ASSERT_TRUE(importOne(5, exported(5, "Contact.CSV")));
+    EXPECT_EQ(messages().last(), "Import Complete!");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[0].City), "City0");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[1].CallSign), "CS1");
+    // With the feature on, the export writes the column: one left out would empty the city.
+    gFeatureFlags[FeatureFlag::ContactCity] = 1;
+    const QString noCity = exported(5, "Contact.CSV");
+    dropColumn(noCity, "City");
+    expectAskedThenImported(5, noCity, {"L99729 Contact.CSV \"City\" 3 1"});
+}
+
+TEST_F(ImportChanges, AFileWithoutRecordsEmptiesItsListOnlyAfterTheQuestion)
+{
+    expectAskedThenImported(0, csv("Channel.CSV", {"\"L10000\",\"L20001\",\"L20010\""}), {"L99730 Channel.CSV 3"});
+    for (const ChannelRec& c : gChannelList)
+        EXPECT_LE(c.Valid, 0);
+}
+
+TEST_F(ImportChanges, MessagesNameTheRepeatedIdAndAMissingFile)
+{
+    writeFile(path("dup.cgi"), "Radio ID,Callsign,Name,City,State,Country,Remarks<br/>\r\n"
+                               "1000,C0,Op 0,City,State,Country,Remark<br/>\r\n"
+                               "1000,C1,Op 1,City,State,Country,Remark<br/>\r\n");
+    EXPECT_FALSE(importOne(5, path("dup.cgi")));
+    EXPECT_TRUE(messages().first().contains("L99732 1000 2 3")) << messages().first().toStdString();
+
+    writeFile(path("set.LST"), "1\r\n0,\"Missing.CSV\"\r\n");
+    prompter.answers = {Answer::Yes};
+    EXPECT_TRUE(Frm_Import_Logic::ImportList(path("set.LST")));
+    ASSERT_EQ(gImportFailures.size(), 1u);
+    EXPECT_TRUE(gImportFailures[0].reason.contains("L99733 Missing.CSV")) << gImportFailures[0].reason.toStdString();
+}
+
+} // namespace
