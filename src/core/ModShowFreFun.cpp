@@ -91,6 +91,13 @@ namespace {
 // The cleaned tag of the codeplug in memory, and whether it is "GBK".
 QString gCodeplugTag;
 bool gCodeplugGbk = false;
+// The system ANSI code page held by the outermost AnsiCodePageScope; 0 outside one.
+int gHeldAnsiCodePage = 0;
+
+int ansiCodePage()
+{
+    return gHeldAnsiCodePage != 0 ? gHeldAnsiCodePage : platform::locale::ansiCodePage();
+}
 
 bool isGbkTag(QStringView tag)
 {
@@ -111,12 +118,24 @@ QString CodeplugLanguageTag()
 
 int TextCodePageForTag(QStringView tag)
 {
-    return isGbkTag(tag) ? platform::cp::Gbk : platform::locale::ansiCodePage();
+    return isGbkTag(tag) ? platform::cp::Gbk : ansiCodePage();
 }
 
 int TextCodePage()
 {
-    return gCodeplugGbk ? platform::cp::Gbk : platform::locale::ansiCodePage();
+    return gCodeplugGbk ? platform::cp::Gbk : ansiCodePage();
+}
+
+AnsiCodePageScope::AnsiCodePageScope() : outermost_(gHeldAnsiCodePage == 0)
+{
+    if (outermost_)
+        gHeldAnsiCodePage = platform::locale::ansiCodePage();
+}
+
+AnsiCodePageScope::~AnsiCodePageScope()
+{
+    if (outermost_)
+        gHeldAnsiCodePage = 0;
 }
 
 int RadioTextCodePage()

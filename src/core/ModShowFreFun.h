@@ -50,6 +50,20 @@ int TextCodePageForTag(QStringView tag);
 // Code page of the codeplug's texts outside the radio: the fixed texts of the codeplug file, the
 // byte limits and cuts of names, list files and the database.
 int TextCodePage();
+// While one lives, the system ANSI code page that an "English" codeplug's texts follow is the one
+// read when the first scope began: a list file of 10,000 names must not read the locale again for
+// every name. The tag is still followed as it changes. Scopes may nest.
+class AnsiCodePageScope
+{
+public:
+    AnsiCodePageScope();
+    ~AnsiCodePageScope();
+    AnsiCodePageScope(const AnsiCodePageScope&) = delete;
+    AnsiCodePageScope& operator=(const AnsiCodePageScope&) = delete;
+
+private:
+    bool outermost_;
+};
 // Code page of the codeplug's texts in the radio memory image: 936 for a "GBK" codeplug, else
 // TextCodePageFor this system (gSysLcidHex, gOsMajor, the system ANSI code page).
 int RadioTextCodePage();

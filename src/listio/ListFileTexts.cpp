@@ -83,24 +83,51 @@ QString Option(long long id)
     return kept(&Kept::option, id, QStringLiteral("OPTION"));
 }
 
-TextChoices::TextChoices(std::initializer_list<std::pair<long long, int>> items, int otherwise)
-    : items_(items), otherwise_(otherwise)
+TextChoices::TextChoices(std::initializer_list<std::pair<long long, int>> items, int empty)
+    : ids_(items), empty_(empty)
 {
 }
 
-int TextChoices::valueOf(const QString& text) const
+TextChoices::TextChoices(Items (*build)(), int empty) : build_(build), empty_(empty) {}
+
+const TextChoices::Items& TextChoices::items() const
 {
     const unsigned long long file = CurrentFile();
     if (file == 0 || file != file_) {
-        texts_.clear();
-        for (const auto& item : items_)
-            texts_.push_back(Other(item.first));
+        if (build_) {
+            items_ = build_();
+        } else {
+            items_.clear();
+            for (const auto& [id, value] : ids_)
+                items_.push_back({Other(id), value});
+        }
         file_ = file;
     }
-    for (size_t i = 0; i < items_.size(); ++i)
-        if (text == texts_[i])
-            return items_[i].second;
-    return otherwise_;
+    return items_;
+}
+
+std::optional<int> TextChoices::valueOf(const QString& text) const
+{
+    if (text.isEmpty())
+        return empty_;
+    const Items& all = items();
+    // Texts as the export writes them are the rule; letter case is looked at only when none is equal.
+    for (const auto& [t, value] : all)
+        if (text == t)
+            return value;
+    for (const auto& [t, value] : all)
+        if (!t.isEmpty() && text.compare(t, Qt::CaseInsensitive) == 0)
+            return value;
+    return std::nullopt;
+}
+
+QStringList TextChoices::texts() const
+{
+    QStringList out;
+    for (const auto& item : items())
+        if (!item.first.isEmpty() && !out.contains(item.first))
+            out << item.first;
+    return out;
 }
 
 } // namespace ListFileTexts

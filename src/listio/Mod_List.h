@@ -5,7 +5,8 @@
 //
 // A file is read all or nothing: a file refused anywhere (unreadable, malformed, a value its
 // field cannot hold) leaves its kind unstaged, is reported with its line, and the import goes on
-// with the next file. Only a refused conflict prompt stops a whole import. A row that leaves its
+// with the next file. A file refused for its cells is read to its end first, so that the refusal
+// names every cell that cannot be stored. Only a refused conflict prompt stops a whole import. A row that leaves its
 // record out of use is counted (a download's contact that cannot be stored is left out so too);
 // a file of which not one record is stored is refused.
 #include "codeplug/Tables.h"

@@ -30,6 +30,8 @@ bool sameName() { return gSameName > 0; }
 
 constexpr qsizetype kChunk = 1 << 20;
 constexpr qsizetype kMaxLine = 64 * 1024;
+// Cells a refusal names one by one; the rest are counted.
+constexpr long kMaxCellErrors = 20;
 
 // ---- Conflict keys of the rows staged from the current file ----
 
@@ -118,7 +120,8 @@ void indexRecord(int kind, int i)
 
 // ---- Encoding ----
 
-enum class Encoding { CodePage, Utf8 };
+// A file behind a UTF-8 mark is UTF-8 whatever its bytes: they are checked as they are read.
+enum class Encoding { CodePage, Utf8, MarkedUtf8 };
 
 // Whether bytes taken piece by piece form valid UTF-8 (a sequence may cross pieces) with at least
 // one byte above 127: a code-page text of such bytes is almost never valid UTF-8.
@@ -139,6 +142,7 @@ public:
             if (b < 0x80)
                 continue;
             high_ = true;
+            start_ = seen_ + i;
             // Overlong forms, surrogates and values beyond U+10FFFF are no UTF-8.
             if (b >= 0xC2 && b <= 0xDF) {
                 need_ = 1;
@@ -154,14 +158,31 @@ public:
                 valid_ = false;
             }
         }
+        seen_ += bytes.size();
     }
     bool isUtf8() const { return valid_ && need_ == 0 && high_; }
+    // Offset of the first sequence that is not UTF-8 (one left unfinished at the end too) among
+    // the bytes added; -1 when there is none.
+    qsizetype errorAt() const { return valid_ && need_ == 0 ? -1 : start_; }
 
 private:
     bool valid_ = true, high_ = false;
     int need_ = 0;
     unsigned char lo_ = 0x80, hi_ = 0xBF;
+    qsizetype seen_ = 0, start_ = 0;
 };
+
+// Why the text behind a UTF-8 mark cannot be read, with the line of its first byte that is not
+// UTF-8 (the bytes begin on line firstLine); "" when it can.
+QString markedTextError(const QByteArray& bytes, long firstLine)
+{
+    Utf8Check check;
+    check.add(bytes);
+    const qsizetype at = check.errorAt();
+    if (at < 0)
+        return {};
+    return T(29165).arg(firstLine + bytes.left(at).count('\n')) + QStringLiteral(": ") + T(99802);
+}
 
 // Where a piece of a file's bytes ends: after its last comma or line end (none sits inside a
 // double-byte character); 0 when it has none.
@@ -178,11 +199,13 @@ qsizetype pieceEnd(const QByteArray& buf)
 // A code-page file of up to this many characters is decoded once, its text kept for the reading.
 constexpr qsizetype kKeptText = 4 << 20;
 
-// Where the text starts and how it decodes: a UTF-8 mark is skipped and means UTF-8; UTF-16 is
-// refused; a file that is valid UTF-8 with bytes above 127 is UTF-8; otherwise the codeplug's code
-// page, unless some bytes do not decode in it and the whole file is valid UTF-8. For the code
-// page, decoded receives the whole text when it is not too large to keep.
-Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype& skip, std::optional<QString>& decoded)
+// Where the text starts and how it decodes: a UTF-8 mark is skipped and means UTF-8 (which every
+// line behind it must then be); UTF-16 is refused; a file that is valid UTF-8 with bytes above 127
+// is UTF-8; otherwise the codeplug's code page, unless some bytes do not decode in it and the whole
+// file is valid UTF-8. For the code page, decoded receives the whole text when it is not too large
+// to keep. The file is read in pieces of chunk bytes.
+Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype chunk, qsizetype& skip,
+                        std::optional<QString>& decoded)
 {
     QByteArray head;
     in.read(head, 4);
@@ -193,7 +216,7 @@ Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype& skip, std:
     if (head.startsWith("\xEF\xBB\xBF")) {
         in.rewind();
         skip = 3;
-        return Encoding::Utf8;
+        return Encoding::MarkedUtf8;
     }
     in.rewind();
     long badLine = 0, lines = 1;
@@ -202,7 +225,7 @@ Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype& skip, std:
     bool keep = true;
     Utf8Check check;
     for (;;) {
-        const qint64 n = in.read(buf, kChunk);
+        const qint64 n = in.read(buf, chunk);
         if (n < 0)
             throw ImportError(T(29178));
         const bool end = n == 0;
@@ -245,7 +268,7 @@ Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype& skip, std:
     QStringDecoder utf8(QStringDecoder::Utf8);
     for (;;) {
         buf.clear();
-        const qint64 n = in.read(buf, kChunk);
+        const qint64 n = in.read(buf, chunk);
         if (n < 0)
             throw ImportError(T(29178));
         if (n == 0)
@@ -264,8 +287,9 @@ class TextStream
 {
 public:
     // decoded: the whole text when the encoding check kept it (the file is then not read again).
-    TextStream(platform::files::StreamReader& in, Encoding enc, qsizetype skip, std::optional<QString> decoded)
-        : in_(in), enc_(enc), decoded_(std::move(decoded))
+    TextStream(platform::files::StreamReader& in, Encoding enc, qsizetype chunk, qsizetype skip,
+               std::optional<QString> decoded)
+        : in_(in), enc_(enc), chunk_(chunk), decoded_(std::move(decoded))
     {
         if (skip > 0) {
             QByteArray b;
@@ -283,7 +307,7 @@ public:
             done_ = true;
             return true;
         }
-        const qint64 n = in_.read(buf_, kChunk);
+        const qint64 n = in_.read(buf_, chunk_);
         if (n < 0)
             throw ImportError(T(29178));
         qsizetype cut = buf_.size();
@@ -296,7 +320,11 @@ public:
         }
         const QByteArray piece = buf_.left(cut);
         buf_.remove(0, cut);
-        out = enc_ == Encoding::Utf8 ? QString::fromUtf8(piece) : ModShowFreFun::FromTextBytes(piece);
+        // A piece ends at a comma or line end, never inside a UTF-8 sequence.
+        if (enc_ == Encoding::MarkedUtf8)
+            if (const QString why = markedTextError(piece, line_); !why.isEmpty())
+                throw ImportError(why);
+        out = enc_ == Encoding::CodePage ? ModShowFreFun::FromTextBytes(piece) : QString::fromUtf8(piece);
         line_ += piece.count('\n');
         return true;
     }
@@ -304,6 +332,7 @@ public:
 private:
     platform::files::StreamReader& in_;
     Encoding enc_;
+    qsizetype chunk_;
     std::optional<QString> decoded_;
     QByteArray buf_;
     bool done_ = false;
@@ -435,8 +464,38 @@ struct FileReader
     QString firstSkippedWhy;
     QString rowWhy;  // why the last row was refused, without its line
     int headerLang = 0;  // the other language file whose titles the header holds
+    // Cells that cannot be stored: the file is read on to its end, so that one refusal names
+    // them all (the first kMaxCellErrors, each with its line, and how many more).
+    QStringList cellErrors;
+    long cellErrorCount = 0;
+    bool cellErrorsTold = false;  // the refusal of the file is made of them
 
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
+    void cellError(const QString& why)
+    {
+        if (cellErrorCount++ < kMaxCellErrors)
+            cellErrors << where() + why;
+    }
+    QString cellErrorText() const
+    {
+        QString text = cellErrors.join(QLatin1Char('\n'));
+        if (cellErrorCount > cellErrors.size())
+            text += QLatin1Char('\n') + T(99803).arg(cellErrorCount - cellErrors.size());
+        return text;
+    }
+    // After the last record: the cells that cannot be stored refuse the file.
+    void refuseCells()
+    {
+        if (cellErrorCount == 0)
+            return;
+        cellErrorsTold = true;
+        throw ImportError(cellErrorText());
+    }
+    // A refusal for another reason names the cells met before it too.
+    QString withCellErrors(const QString& reason) const
+    {
+        return cellErrorCount == 0 || cellErrorsTold ? reason : cellErrorText() + QLatin1Char('\n') + reason;
+    }
     [[noreturn]] void refuse(const QString& why) const { throw ImportError(where() + why); }
     [[noreturn]] void refuseRow(const QString& why)
     {
@@ -592,7 +651,9 @@ struct FileReader
             .arg(lineNo);
     }
 
-    bool storeRow(QStringList cells, long& rec)
+    // Stores one row. A cell that cannot be stored is noted and the next cell read; oneByOne
+    // refuses the row at its first such cell instead (with rowWhy), for a download to leave it out.
+    bool storeRow(QStringList cells, long& rec, bool oneByOne = false)
     {
         if (cells.size() > static_cast<qsizetype>(gImportColumnMap.size()))
             cells.resize(static_cast<qsizetype>(gImportColumnMap.size()));
@@ -601,12 +662,13 @@ struct FileReader
             refuse(T(29175));
         if (const auto it = recordLines.constFind(rec); it != recordLines.cend())
             refuse(T(29176).arg(*it).arg(lineNo).arg(rec));
-        for (qsizetype c = 0; c < cells.size(); ++c) {
+        // A file already refused for its cells asks nothing more about its rows.
+        for (qsizetype c = 0; c < cells.size() && cellErrorCount == 0; ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
-            const int code = Mod_List_Conflict::CheckRowConflict(kind, rec, col, cells[c]);
+            const int code = Mod_List_Conflict::CheckRowConflict(kind, rec, col, cells.at(c));
             if (code == 1) {
                 if (!gIdConflictShown) {
-                    platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n') + sameIdText(cells[c]));
+                    platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n') + sameIdText(cells.at(c)));
                     gIdConflictShown = 1;
                     return false;
                 }
@@ -628,13 +690,17 @@ struct FileReader
         }
         ImportStaging& s = gImport();
         s.ChRowTx.reset();
+        const long errorsBefore = cellErrorCount;
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
             if (col > 0 || (col == 0 && kind == ListFileKind::Aprs)) {
                 try {
-                    Mod_ListPort::ParseImportField(kind, rec, col, cells[c]);
+                    Mod_ListPort::ParseImportField(kind, rec, col, cells.at(c));
                 } catch (const ImportError& e) {
-                    refuseRow(T(29179).arg(ModShowFreFun::TrimNul(titles.value(c)), e.reason));
+                    const QString why = T(29179).arg(ModShowFreFun::TrimNul(titles.value(c)), e.reason);
+                    if (oneByOne)
+                        refuseRow(why);
+                    cellError(why);
                 }
             }
         }
@@ -644,10 +710,15 @@ struct FileReader
             ch.Dup = tx > ch.RX_Fre ? 1 : tx < ch.RX_Fre ? 2 : 0;
             ch.Offset_Fre = tx > ch.RX_Fre ? tx - ch.RX_Fre : ch.RX_Fre - tx;
         }
-        try {
-            Mod_ListPort::CheckImportRecord(kind, rec, titles);
-        } catch (const ImportError& e) {
-            refuse(e.reason);
+        // A record with a cell refused would be checked against what stands in that cell's place.
+        if (cellErrorCount == errorsBefore) {
+            try {
+                Mod_ListPort::CheckImportRecord(kind, rec, titles);
+            } catch (const ImportError& e) {
+                if (oneByOne)
+                    refuseRow(e.reason);
+                cellError(e.reason);
+            }
         }
         recordLines.insert(rec, lineNo);
         if (rec >= 1)
@@ -756,7 +827,7 @@ struct FileReader
         };
         long rec = 0;
         try {
-            if (!storeRow(cells, rec))
+            if (!storeRow(cells, rec, givesBack))
                 return false;
         } catch (const ImportError&) {
             if (!givesBack)
@@ -1078,17 +1149,21 @@ bool ImportFromFile(int kind, const QString& path)
     Mod_ListPort::InitColumnMap(kind);
     gImport().GroupListWideHeader = false;
     try {
-        platform::files::StreamReader in(fileInItsFolder(path));
+        const QString real = fileInItsFolder(path);
+        platform::files::StreamReader in(real);
         if (!in.isOpen())
             throw ImportError(T(29178));
+        // A small file is read in one piece of its own size, not into a buffer of the largest.
+        const qsizetype chunk = static_cast<qsizetype>(std::clamp<qint64>(QFileInfo(real).size() + 1, 4096, kChunk));
         qsizetype skip = 0;
         std::optional<QString> decoded;
-        const Encoding enc = chooseEncoding(in, skip, decoded);
-        TextStream text(in, enc, skip, std::move(decoded));
+        const Encoding enc = chooseEncoding(in, chunk, skip, decoded);
+        TextStream text(in, enc, chunk, skip, std::move(decoded));
         if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
             gKeys.clear();
             return false;
         }
+        reader.refuseCells();
         reader.finish();
         gImport().FileRecords[static_cast<size_t>(kind)] = reader.records;
         if (reader.skipped > 0)
@@ -1096,7 +1171,7 @@ bool ImportFromFile(int kind, const QString& path)
         if (reader.leftOut > 0)
             gImportNotes.push_back({kind, path, T(29188).arg(reader.leftOut).arg(Mod_ListPort::GetListCapacity(kind))});
     } catch (const ImportError& e) {
-        refuseFile(kind, path, e.reason, reader.headerLang);
+        refuseFile(kind, path, reader.withCellErrors(e.reason), reader.headerLang);
     }
     gKeys.clear();
     return true;
@@ -1113,15 +1188,18 @@ bool ImportFromFileList(const QString& path)
     } else {
         Utf8Check check;
         check.add(*bytes);
-        const QString text = bytes->startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes->mid(3))
-            : check.isUtf8()                                  ? QString::fromUtf8(*bytes)
-                                                              : ModShowFreFun::FromTextBytes(*bytes);
+        const bool marked = bytes->startsWith("\xEF\xBB\xBF");
+        if (marked)
+            why = markedTextError(bytes->mid(3), 1);
+        const QString text = marked ? QString::fromUtf8(bytes->mid(3))
+            : check.isUtf8()        ? QString::fromUtf8(*bytes)
+                                    : ModShowFreFun::FromTextBytes(*bytes);
         const QStringList items = indexItems(text);
         const double count =
             (items.isEmpty() ? std::nullopt : platform::num::toDouble(items[0])).value_or(0);
-        if (count < 1 || count > 100 || count != std::floor(count))
+        if (why.isEmpty() && (count < 1 || count > 100 || count != std::floor(count)))
             why = T(29182);
-        else if (items.size() < 1 + 2 * static_cast<qsizetype>(count))
+        else if (why.isEmpty() && items.size() < 1 + 2 * static_cast<qsizetype>(count))
             why = T(29185);
         for (int e = 0; why.isEmpty() && e < static_cast<int>(count); ++e) {
             const auto kind = platform::num::toDouble(items[1 + 2 * e]);

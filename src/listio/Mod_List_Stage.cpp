@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 std::vector<ImportFailure> gImportFailures;
 std::vector<ImportFailure> gImportNotes;
@@ -51,37 +52,81 @@ std::optional<double> number(const QString& text)
     return platform::num::toDouble(t);
 }
 
+// The number of a cell whose field needs one: an empty cell or a text refuses the file.
 double need(const QString& text)
 {
+    if (text.isEmpty())
+        throw ImportError(T(99570));
     const auto v = number(text);
     if (!v)
         throw ImportError(T(29160).arg(text.left(40)));
     return *v;
 }
 
-int16_t toInt(double v)
+// A whole number from lo to hi ("2.0" is 2); anything else refuses the file, naming the range.
+long long whole(const QString& t, long long lo, long long hi)
 {
-    const auto r = platform::num::toInt16(v);
-    if (!r)
-        throw ImportError(T(29161).arg(v));
-    return *r;
+    const double v = need(t);
+    if (!(v == std::floor(v) && v >= static_cast<double>(lo) && v <= static_cast<double>(hi)))
+        throw ImportError(T(29161).arg(t.left(40), QString::number(lo), QString::number(hi)));
+    return static_cast<long long>(v);
 }
 
-int32_t toLong(double v)
+int16_t int16(const QString& t, long long lo = std::numeric_limits<int16_t>::min(),
+              long long hi = std::numeric_limits<int16_t>::max())
 {
-    const auto r = platform::num::toInt32(v);
-    if (!r)
-        throw ImportError(T(29161).arg(v));
-    return *r;
+    return static_cast<int16_t>(whole(t, lo, hi));
 }
 
-uint8_t toByte(double v)
+int32_t long32(const QString& t, long long lo = std::numeric_limits<int32_t>::min(),
+               long long hi = std::numeric_limits<int32_t>::max())
 {
-    const double r = platform::num::roundHalfEven(v);
-    if (!(r >= 0 && r <= 255))
-        throw ImportError(T(29161).arg(v));
-    return static_cast<uint8_t>(r);
+    return static_cast<int32_t>(whole(t, lo, hi));
 }
+
+uint8_t byte(const QString& t) { return static_cast<uint8_t>(whole(t, 0, 255)); }
+
+QString decimalText(double v) { return QString::number(v, 'g', 12); }
+
+// A number from lo to hi.
+double decimal(const QString& t, double lo, double hi)
+{
+    const double v = need(t);
+    if (!(v >= lo && v <= hi))
+        throw ImportError(T(99800).arg(t.left(40), decimalText(lo), decimalText(hi)));
+    return v;
+}
+
+// A number the field keeps in units of step (tenths of a second: 0.1), from lo to hi units: the
+// field's value. A number between two steps refuses the file as one outside the range does.
+long long steps(const QString& t, double step, long long lo, long long hi)
+{
+    const double units = need(t) / step;
+    const double r = std::round(units);
+    if (!(std::abs(units - r) < 1e-6 && r >= static_cast<double>(lo) && r <= static_cast<double>(hi)))
+        throw ImportError(T(99801).arg(t.left(40), decimalText(static_cast<double>(lo) * step),
+                                       decimalText(static_cast<double>(hi) * step), decimalText(step)));
+    return static_cast<long long>(r);
+}
+
+// IDs and tones as the editors keep them: a radio ID 1 to 16776415; a contact's call ID 0 to
+// 16776415, or 16777215 for the all-call contact; two-tone frequencies 288 to 3106 Hz.
+constexpr long long kMaxRadioId = 16776415;
+constexpr int32_t kAllCallId = 16777215;
+constexpr double kTone2Min = 288, kTone2Max = 3106;
+
+QString callIdRange(const QString& t) { return T(99804).arg(t.left(40), T(20552)); }
+
+int32_t callId(const QString& t)
+{
+    const double v = need(t);
+    if (!(v == std::floor(v) && ((v >= 0 && v <= kMaxRadioId) || v == kAllCallId)))
+        throw ImportError(callIdRange(t));
+    return static_cast<int32_t>(v);
+}
+
+// Whether a cell holds the language text, letter case aside.
+bool isText(const QString& t, long long id) { return t.compare(T(id), Qt::CaseInsensitive) == 0; }
 
 // The text cut to a field of maxBytes bytes in the codeplug's code page, never inside a
 // double-byte character; a character the code page cannot store refuses the file.
@@ -177,28 +222,81 @@ QString storedName(int kind, const QString& t)
 // names: a name longer than its field still finds the record it was cut for.
 QString referredName(int kind, const QString& name) { return storedName(kind, name); }
 
-// The fixed choices of the columns: cell text -> stored value, and the value of any other text.
+// The fixed choices of the columns: cell text -> stored value, and the value of an empty cell.
+// Every column takes the texts the export writes, those of values at their default too.
 namespace choices {
 using ListFileTexts::TextChoices;
-const TextChoices channelType{{{20053, 0}, {20055, 2}, {20056, 3}}, 1};
-const TextChoices power{{{20058, 1}, {20059, 2}, {20060, 3}}, 0};
+QString scanPriority(int value) { return T(2403) + QString::number(value); }
+TextChoices::Items scanPriorityItems()
+{
+    return {{T(2430), 0}, {scanPriority(1), 1}, {scanPriority(2), 2},
+            {scanPriority(1) + QStringLiteral(" + ") + scanPriority(2), 3}};
+}
+TextChoices::Items scanRevertItems()
+{
+    const QString plus = QStringLiteral(" + "), talk = T(2433);
+    return {{T(2432), 0},
+            {T(2432) + plus + talk, 1},
+            {scanPriority(1), 2},
+            {scanPriority(2), 3},
+            {T(2434), 4},
+            {T(2435), 5},
+            {scanPriority(1) + plus + talk, 6},
+            {scanPriority(2) + plus + talk, 7}};
+}
+TextChoices::Items menuTypeItems()
+{
+    TextChoices::Items items{{T(30350), 0}};
+    for (int m = 1; m <= 13; ++m)
+        items.push_back({T(30369 + m), m});
+    return items;
+}
+TextChoices::Items tone5StandardItems()
+{
+    TextChoices::Items items;
+    for (int k = 0; k <= 15; ++k)
+        items.push_back({Mod_List_Fun::GetTone5StandardName(k), k});
+    return items;
+}
+const TextChoices channelType{{{20053, 0}, {20054, 1}, {20055, 2}, {20056, 3}}, 1};
+const TextChoices power{{{20057, 0}, {20058, 1}, {20059, 2}, {20060, 3}}, 0};
 const TextChoices bandwidth{{{10067, 0}, {10068, 1}, {10069, 2}}, 0};
-const TextChoices repeaterLock{{{20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0};
-const TextChoices squelch{{{20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}, 0};
-const TextChoices rpga{{{20063, 1}, {20064, 2}, {20065, 3}}, 0};
-const TextChoices pttId{{{20073, 1}, {20074, 2}, {20075, 3}}, 0};
-const TextChoices onOff{{{20085, 1}}, 0};
-const TextChoices emergency{{{20087, 1}}, 0};
-const TextChoices scanMode{{{2431, 1}}, 0};
-const TextChoices callType{{{20551, 1}, {20552, 2}}, 0};
-const TextChoices ring{{{20554, 1}, {20555, 2}, {20556, 3}}, 0};
-const TextChoices quickCall{{{30351, 1}, {30352, 2}, {30353, 3}}, 0};
-const TextChoices keyKind{{{30354, 0}}, 1};
-const TextChoices callAttr{{{30356, 1}, {30357, 2}}, 0};
+const TextChoices repeaterLock{
+    {{20050, 0}, {20082, 0}, {20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0};
+const TextChoices squelch{{{20068, 0}, {20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}, 0};
+const TextChoices rpga{{{20050, 0}, {20063, 1}, {20064, 2}, {20065, 3}}, 0};
+const TextChoices pttId{{{20050, 0}, {20073, 1}, {20074, 2}, {20075, 3}}, 0};
+const TextChoices onOff{{{20050, 0}, {20085, 1}}, 0};
+const TextChoices emergency{{{20086, 0}, {20087, 1}}, 0};
+const TextChoices scanMode{{{2430, 0}, {2431, 1}}, 0};
+const TextChoices scanPriorityMode{scanPriorityItems, 0};
+const TextChoices scanRevert{scanRevertItems, 0};
+const TextChoices callType{{{20550, 0}, {20551, 1}, {20552, 2}}, 0};
+const TextChoices ring{{{20553, 0}, {20554, 1}, {20555, 2}, {20556, 3}}, 0};
+const TextChoices tone5Standard{tone5StandardItems, 0};
+const TextChoices quickCall{{{30350, 0}, {30351, 1}, {30352, 2}, {30353, 3}}, 0};
+const TextChoices keyKind{{{30354, 0}, {30355, 1}}, 1};
+const TextChoices menuType{menuTypeItems, 0};
+const TextChoices callAttr{{{30350, 0}, {30356, 1}, {30357, 2}}, 0};
 const TextChoices callKind{
-    {{30358, 1}, {30359, 2}, {30383, 3}, {30360, 4}, {30361, 5}, {30362, 6}, {30384, 7}, {30385, 8}, {30386, 9}}, 0};
+    {{30350, 0}, {30358, 1}, {30359, 2}, {30383, 3}, {30360, 4}, {30361, 5}, {30362, 6}, {30384, 7}, {30385, 8},
+     {30386, 9}},
+    0};
+// A roaming channel's slot has no default: -1 for an empty cell.
 const TextChoices timeSlot{{{11910, 0}, {11911, 1}, {11912, 2}}, -1};
 } // namespace choices
+
+// The value of a choice cell; a text that is none of the column's refuses the file, naming them.
+int choice(const ListFileTexts::TextChoices& c, const QString& t)
+{
+    if (const auto v = c.valueOf(t))
+        return *v;
+    QStringList quoted;
+    for (const QString& text : c.texts())
+        quoted << T(99547) + text + T(99548);
+    throw ImportError(T(29192).arg(T(99807).arg(T(99547) + t.left(40) + T(99548), quoted.join(QStringLiteral(", ")))));
+}
+int16_t choice16(const ListFileTexts::TextChoices& c, const QString& t) { return static_cast<int16_t>(choice(c, t)); }
 
 // Pieces of a "|" list, trimmed, empty ones skipped; more than max refuses the file.
 QStringList pieces(const QString& text, int max)
@@ -214,54 +312,63 @@ QStringList pieces(const QString& text, int max)
     return out;
 }
 
+// Numbers between "|", empty pieces skipped; a piece that is no number refuses the file.
 template <std::size_t N>
 void numberList(std::array<double, N>& out, const QString& text)
 {
     int n = 0;
     for (const QString& p : text.split(QLatin1Char('|'))) {
-        const auto v = number(ModShowFreFun::TrimNul(p));
-        if (!v)
+        const QString piece = ModShowFreFun::TrimNul(p);
+        if (piece.isEmpty())
             continue;
         if (n >= static_cast<int>(N))
             throw ImportError(T(29163).arg(n + 1).arg(N));
-        out[static_cast<size_t>(n++)] = *v;
+        out[static_cast<size_t>(n++)] = need(piece);
     }
 }
 
-// Tone cell: a CTCSS frequency, "D" + three octal digits + "I"/"N", or anything else for none.
+// An optional number: the field keeps what it holds for an empty cell.
+void numberOr(double& field, const QString& t)
+{
+    if (!t.isEmpty())
+        field = need(t);
+}
+
+// Tone cell: the "off" text or nothing for none, a CTCSS frequency (50.0 to 260.0 Hz, one of the
+// list or a user-defined one), or "D", three octal digits and "N" or "I" (inverted).
 void tone(const QString& text, int16_t& type, int16_t& ctcss, int16_t& dcs, int16_t& define)
 {
-    const QStringList& list = Mod_Edit::CtcssToneList();
-    if (const auto v = number(text)) {
+    if (text.isEmpty() || isText(text, 10050)) {
+        type = 0;
+        ctcss = 0;
+        dcs = 0;
+        return;
+    }
+    if (number(text)) {
+        const long long tenths = steps(text, 0.1, 500, 2600);
+        const QStringList& list = Mod_Edit::CtcssToneList();
         type = 1;
         ctcss = static_cast<int16_t>(list.size() - 1);
-        const QString f = platform::num::format(*v, QStringLiteral("#0.0"));
+        const QString f = platform::num::format(static_cast<double>(tenths) / 10.0, QStringLiteral("#0.0"));
         for (int i = 0; i + 1 < list.size(); ++i)
             if (list[i] == f) {
                 ctcss = static_cast<int16_t>(i);
                 break;
             }
         if (ctcss == list.size() - 1)
-            define = toInt(*v * 10);
+            define = static_cast<int16_t>(tenths);
         dcs = 0;
-    } else if (text.startsWith(QLatin1Char('D'))) {
-        type = 2;
-        ctcss = 0;
-        dcs = 0;
-        const QString digits = text.mid(1, 3);
-        bool ok = digits.size() == 3;
-        for (const QChar c : digits)
-            ok = ok && c >= u'0' && c <= u'7';
-        if (ok) {
-            dcs = static_cast<int16_t>(digits.toInt(nullptr, 8));
-            if (text.endsWith(QLatin1Char('I')))
-                dcs = static_cast<int16_t>(dcs + 512);
-        }
-    } else {
-        type = 0;
-        ctcss = 0;
-        dcs = 0;
+        return;
     }
+    const QString u = text.toUpper();
+    bool ok = u.startsWith(u'D') && (u.size() == 4 || (u.size() == 5 && (u[4] == u'N' || u[4] == u'I')));
+    for (int k = 1; ok && k <= 3; ++k)
+        ok = u[k] >= u'0' && u[k] <= u'7';
+    if (!ok)
+        throw ImportError(T(99805).arg(text.left(40), T(99547) + T(10050) + T(99548)));
+    type = 2;
+    ctcss = 0;
+    dcs = static_cast<int16_t>(u.mid(1, 3).toInt(nullptr, 8) + (u.endsWith(u'I') ? 512 : 0));
 }
 
 // A frequency: a number inside the codeplug's band, as the channel editors keep it.
@@ -274,12 +381,13 @@ double bandFrequency(const QString& t)
 }
 
 // A colour code the editors offer; anything else the radio cannot take.
-int16_t colourCode(double v)
+int16_t colourCode(const QString& t) { return int16(t, 0, Mod_Edit::kMaxColorCode); }
+
+// An entry number of a signalling list of count entries, stored 0-based; an empty cell leaves
+// -1, which the resolution turns into an entry defined.
+int16_t entryNumber(const QString& t, int count)
 {
-    const int16_t cc = toInt(v);
-    if (cc < 0 || cc > Mod_Edit::kMaxColorCode)
-        throw ImportError(T(29161).arg(v));
-    return cc;
+    return static_cast<int16_t>(t.isEmpty() ? -1 : int16(t, 1, count) - 1);
 }
 
 void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
@@ -290,62 +398,60 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
         setMemberName(c.Name, t);
         c.Valid = 1;
         break;
-    // An empty frequency cell leaves the template's; the row check then asks it to be in the band.
-    case 2:
-        if (!t.isEmpty())
-            c.RX_Fre = bandFrequency(t);
-        break;
+    // The template's receive frequency is no channel's: the cell must give one.
+    case 2: c.RX_Fre = bandFrequency(t); break;
     case 3:
-        // The shift is worked out once the whole row is read (the columns may come in any order).
+        // The shift is worked out once the whole row is read (the columns may come in any order);
+        // an empty cell keeps the template's.
         if (!t.isEmpty())
             s.ChRowTx = bandFrequency(t);
         break;
-    case 4: c.Type = static_cast<int16_t>(choices::channelType.valueOf(t)); break;
-    case 5: c.Power = static_cast<int16_t>(choices::power.valueOf(t)); break;
-    case 6: c.WN = static_cast<int16_t>(choices::bandwidth.valueOf(t)); break;
+    case 4: c.Type = choice16(choices::channelType, t); break;
+    case 5: c.Power = choice16(choices::power, t); break;
+    case 6: c.WN = choice16(choices::bandwidth, t); break;
     case 7: tone(t, c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS); break;
     case 8: tone(t, c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS); break;
     case 9: s.ChContactName[i] = referredName(ListFileKind::Contact, t); break;
     case 10: s.ChRadioIdName[i] = referredName(ListFileKind::RadioId, t); break;
-    case 11:
-        c.RepLock = static_cast<int16_t>(choices::repeaterLock.valueOf(t));
-        break;
-    case 12: c.SQLCON = static_cast<int16_t>(choices::squelch.valueOf(t)); break;
-    case 13: c.RPGA = static_cast<int16_t>(choices::rpga.valueOf(t)); break;
-    case 14: c.DTMFCode = static_cast<int16_t>(toInt(number(t).value_or(0)) - 1); break;
-    case 15: c.RPGRCODE_2T = static_cast<int16_t>(toInt(number(t).value_or(0)) - 1); break;
-    case 16: c.RPGRCODE_5T = static_cast<int16_t>(toInt(number(t).value_or(0)) - 1); break;
-    case 17: c.Ptt_ID = static_cast<int16_t>(choices::pttId.valueOf(t)); break;
-    case 18: c.CC = colourCode(number(t).value_or(0)); break;
-    case 19: c.Slot = t == QLatin1String("2") ? 1 : 0; break;
+    case 11: c.RepLock = choice16(choices::repeaterLock, t); break;
+    case 12: c.SQLCON = choice16(choices::squelch, t); break;
+    case 13: c.RPGA = choice16(choices::rpga, t); break;
+    case 14: c.DTMFCode = entryNumber(t, 16); break;
+    case 15: c.RPGRCODE_2T = entryNumber(t, 24); break;
+    case 16: c.RPGRCODE_5T = entryNumber(t, 100); break;
+    case 17: c.Ptt_ID = choice16(choices::pttId, t); break;
+    case 18: c.CC = t.isEmpty() ? int16_t(0) : colourCode(t); break;
+    case 19: c.Slot = static_cast<int16_t>(t.isEmpty() ? 0 : int16(t, 1, 2) - 1); break;
     case 21: s.ChGroupListName[i] = referredName(ListFileKind::GCallList, t); break;
-    case 22: c.OVIE = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
-    case 23: c.Invert = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
-    case 24: c.TDMA = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
-    case 25: c.TRUNK = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
-    case 26: c.EMG_Kind = static_cast<int16_t>(choices::emergency.valueOf(t)); break;
-    case 27: c.EMG_Key = toInt(number(t).value_or(0)); break;
-    case 28: c.OacsuSet = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
-    case 29: c.TalkAround = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
-    case 30: c.Alone = static_cast<int16_t>(choices::onOff.valueOf(t)); break;
-    case 31: c.Define_CTCSS = number(t) ? toInt(*number(t) * 10) : int16_t(2511); break;
-    case 32:
-        if (const auto v = number(t))
-            s.ChContactId[i] = toLong(*v);
+    case 22: c.OVIE = choice16(choices::onOff, t); break;
+    case 23: c.Invert = choice16(choices::onOff, t); break;
+    case 24: c.TDMA = choice16(choices::onOff, t); break;
+    case 25: c.TRUNK = choice16(choices::onOff, t); break;
+    case 26: c.EMG_Kind = choice16(choices::emergency, t); break;
+    // The key's slot among the encryption keys; the "off" text for none.
+    case 27: c.EMG_Key = t.isEmpty() || isText(t, 20050) ? int16_t(0) : int16(t, 0, kEncryptKeySlots); break;
+    case 28: c.OacsuSet = choice16(choices::onOff, t); break;
+    case 29: c.TalkAround = choice16(choices::onOff, t); break;
+    case 30: c.Alone = choice16(choices::onOff, t); break;
+    case 31:
+        c.Define_CTCSS = t.isEmpty() ? int16_t(2511)
+                                     : static_cast<int16_t>(steps(t, 0.1, std::numeric_limits<int16_t>::min(),
+                                                                  std::numeric_limits<int16_t>::max()));
         break;
-    case 33: c.GPS_Report = static_cast<uint8_t>(choices::onOff.valueOf(t)); break;
+    case 32:
+        if (!t.isEmpty())
+            s.ChContactId[i] = long32(t);
+        break;
+    case 33: c.GPS_Report = static_cast<uint8_t>(choice(choices::onOff, t)); break;
     default: break;
     }
 }
-
-QString scanPriority(int value) { return T(2403) + QString::number(value); }
 
 void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
 {
     ScanListRec& l = s.ScanLists[i];
     ScanRefRec& r = s.ScanRefs[i];
     ScanSettingRec& st = l.Settings;
-    const QString p1 = scanPriority(1), p2 = scanPriority(2), plus = QStringLiteral(" + ");
     switch (col) {
     case 1:
         setText(l.name, t);
@@ -358,34 +464,23 @@ void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
         l.MemberSet.cH_Count = static_cast<int16_t>(names.size());
         break;
     }
-    case 3: st.Scn_Mode = static_cast<uint8_t>(choices::scanMode.valueOf(t)); break;
-    case 4: st.Scn_PriorityCh = t == p1 ? 1 : t == p2 ? 2 : t == p1 + plus + p2 ? 3 : 0; break;
+    case 3: st.Scn_Mode = static_cast<uint8_t>(choice(choices::scanMode, t)); break;
+    case 4: st.Scn_PriorityCh = static_cast<uint8_t>(choice(choices::scanPriorityMode, t)); break;
     case 5: r.Priority1Text = t; break;
     case 6: r.Priority2Text = t; break;
-    case 7: {
-        const QString talk = T(2433);
-        st.Scn_RevertCh = t == T(2432) + plus + talk ? 1
-            : t == p1                               ? 2
-            : t == p2                               ? 3
-            : t == T(2434)                          ? 4
-            : t == T(2435)                          ? 5
-            : t == p1 + plus + talk                 ? 6
-            : t == p2 + plus + talk                 ? 7
-                                                    : 0;
-        break;
-    }
+    case 7: st.Scn_RevertCh = static_cast<uint8_t>(choice(choices::scanRevert, t)); break;
     case 8: case 9: case 10: case 11:
-        if (const auto v = number(t)) {
+        if (!t.isEmpty()) {
             uint8_t* f[] = {&st.Scn_LookBackTimeA, &st.Scn_LookBackTimeB, &st.Scn_DropoutDelay, &st.Scn_DwellTime};
-            *f[col - 8] = toByte(*v * 10);
+            *f[col - 8] = static_cast<uint8_t>(steps(t, 0.1, 0, 255));
         }
         break;
     case 12: numberList(r.MemberRx, t); break;
     case 13: numberList(r.MemberTx, t); break;
-    case 14: r.Priority1Rx = number(t).value_or(r.Priority1Rx); break;
-    case 15: r.Priority1Tx = number(t).value_or(r.Priority1Tx); break;
-    case 16: r.Priority2Rx = number(t).value_or(r.Priority2Rx); break;
-    case 17: r.Priority2Tx = number(t).value_or(r.Priority2Tx); break;
+    case 14: numberOr(r.Priority1Rx, t); break;
+    case 15: numberOr(r.Priority1Tx, t); break;
+    case 16: numberOr(r.Priority2Rx, t); break;
+    case 17: numberOr(r.Priority2Tx, t); break;
     default: break;
     }
 }
@@ -413,8 +508,7 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
             const QStringList ids = pieces(t, 64);
             int n = 0;
             for (const QString& id : ids)
-                if (const auto v = number(id))
-                    r.MemberIds[static_cast<size_t>(n++)] = toLong(*v);
+                r.MemberIds[static_cast<size_t>(n++)] = long32(id);
             if (n > 0)
                 g.Valid = 1;
         }
@@ -425,11 +519,9 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
         r.MemberNames[static_cast<size_t>(col - 2)] = referredName(ListFileKind::Contact, t);
         if (!sameName())
             ++g.G_Count;
-    } else if (col >= 16 && col <= 29 && sameName()) {
-        if (const auto v = number(t)) {
-            r.MemberIds[static_cast<size_t>(col - 16)] = toLong(*v);
-            g.Valid = 1;
-        }
+    } else if (col >= 16 && col <= 29 && sameName() && !t.isEmpty()) {
+        r.MemberIds[static_cast<size_t>(col - 16)] = long32(t);
+        g.Valid = 1;
     }
 }
 
@@ -449,12 +541,9 @@ void parseTone5(Tone5CodeRec& r, int col, const QString& t)
         r.Valid = digits.isEmpty() ? 0 : 1;
         break;
     }
-    case 2: r.ToneSet = static_cast<uint8_t>(Mod_List_Fun::GetTone5StandardCode(t)); break;
-    case 3: {
-        const auto v = number(t);
-        r.ToneLong = v ? static_cast<uint8_t>(std::clamp(platform::num::roundHalfEven(*v), 30.0, 100.0)) : 70;
-        break;
-    }
+    case 2: r.ToneSet = static_cast<uint8_t>(choice(choices::tone5Standard, t)); break;
+    // The periods the five-tone editor offers.
+    case 3: r.ToneLong = t.isEmpty() ? uint8_t(70) : static_cast<uint8_t>(whole(t, 30, 100)); break;
     case 4: setText(r.ToneShow, t); break;
     default: break;
     }
@@ -462,8 +551,8 @@ void parseTone5(Tone5CodeRec& r, int col, const QString& t)
 
 void parseAprs(AprsRec& a, int col, const QString& t)
 {
-    auto i16 = [&] { return toInt(need(t)); };
-    auto b8 = [&] { return toByte(i16()); };
+    auto i16 = [&] { return int16(t); };
+    auto b8 = [&] { return byte(t); };
     switch (col) {
     case 0: a.AprsTxPower = b8(); break;
     case 1: a.AprsTxSpace = i16(); break;
@@ -477,7 +566,7 @@ void parseAprs(AprsRec& a, int col, const QString& t)
     case 9: a.LongtiMinInt = i16(); break;
     case 10: a.LongtiMinMark = i16(); break;
     case 11: a.LongtiKind = i16(); break;
-    case 28: a.DigiUpId = toLong(need(t)); break;
+    case 28: a.DigiUpId = long32(t); break;
     case 29: a.DigiUpAttr = b8(); break;
     case 30: a.AprsBeep = i16(); break;
     case 31: setText(a.DestAdd, t); break;
@@ -489,11 +578,15 @@ void parseAprs(AprsRec& a, int col, const QString& t)
     case 37: setText(a.GateAdd, t); break;
     case 38: setText(a.AprsTxText, t); break;
     case 39: a.AprsTxFreq = need(t); break;
-    case 40: a.AprsTxDelay = toInt(i16() / 20.0); break;
+    // Milliseconds in the file, steps of 20 ms in the field.
+    case 40:
+        a.AprsTxDelay = static_cast<int16_t>(
+            steps(t, 20, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+        break;
     case 41: a.AprsTxCdt = i16(); break;
     case 42: a.AprsCtc = i16(); break;
     case 43: a.AprsDcs = i16(); break;
-    case 44: a.AprsPrewave = toByte(i16() / 10.0); break;
+    case 44: a.AprsPrewave = static_cast<uint8_t>(steps(t, 10, 0, 255)); break;
     default:
         if (col >= 12 && col <= 27) {
             const size_t k = static_cast<size_t>((col - 12) / 2);
@@ -508,11 +601,11 @@ void parseAprs(AprsRec& a, int col, const QString& t)
 
 void parseZoneBars(ZoneBarsRec& z, int col, const QString& t)
 {
-    auto i16 = [&] { return toInt(need(t)); };
+    auto i16 = [&] { return int16(t); };
     switch (col) {
-    case 1: z.Zone1 = toByte(number(t).value_or(0)); break;
-    case 2: z.Zone2 = toByte(number(t).value_or(255)); break;
-    case 3: z.Option1 = toInt(number(t).value_or(0)); break;
+    case 1: z.Zone1 = t.isEmpty() ? uint8_t(0) : byte(t); break;
+    case 2: z.Zone2 = t.isEmpty() ? uint8_t(255) : byte(t); break;
+    case 3: z.Option1 = t.isEmpty() ? int16_t(0) : i16(); break;
     case 4: z.LatSide = i16(); break;
     case 5: z.Option2 = i16(); break;
     case 6: z.LonSide = i16(); break;
@@ -520,7 +613,7 @@ void parseZoneBars(ZoneBarsRec& z, int col, const QString& t)
     case 8: z.LatMinute = i16(); break;
     case 9: z.LonDegree = i16(); break;
     case 10: z.LonMinute = i16(); break;
-    case 11: z.Number = toLong(need(t)); break;
+    case 11: z.Number = long32(t); break;
     default: break;
     }
 }
@@ -532,17 +625,11 @@ void parseRoamChannel(RoamChannelRec& r, int col, const QString& t)
     switch (col) {
     case 1: r.RX_Freq = bandFrequency(t); break;
     case 2: r.TX_Freq = bandFrequency(t); break;
-    case 3:
-        if (t == T(11912)) {
-            r.CC = 16;
-        } else {
-            r.CC = static_cast<uint8_t>(colourCode(need(t)));
-        }
-        break;
+    case 3: r.CC = static_cast<uint8_t>(isText(t, 11912) ? 16 : colourCode(t)); break;
     case 4: {
-        const int slot = choices::timeSlot.valueOf(t);
+        const int slot = choice(choices::timeSlot, t);
         if (slot < 0)
-            throw ImportError(T(29192).arg(t));
+            throw ImportError(T(99570));
         r.Slot = static_cast<uint8_t>(slot);
         break;
     }
@@ -554,25 +641,17 @@ void parseRoamChannel(RoamChannelRec& r, int col, const QString& t)
 void parseMdc(MdcIdRec& m, int col, const QString& t)
 {
     switch (col) {
-    case 1: m.Option2 = toByte(number(t).value_or(0)); break;
+    case 1: m.Option2 = t.isEmpty() ? uint8_t(0) : byte(t); break;
     case 2:
-        if (const auto v = number(t)) {
-            m.Id2 = toLong(*v);
-            m.Valid = 1;
-        } else {
-            m.Id2 = 0;
-        }
+        m.Id2 = t.isEmpty() ? 0 : long32(t);
+        m.Valid = t.isEmpty() ? m.Valid : 1;
         break;
     case 3:
-        if (const auto v = number(t)) {
-            m.Id = toLong(*v);
-            m.Valid = 1;
-        } else {
-            m.Id = 0;
-        }
+        m.Id = t.isEmpty() ? 0 : long32(t);
+        m.Valid = t.isEmpty() ? m.Valid : 1;
         break;
-    case 4: m.Option1 = toByte(number(t).value_or(0)); break;
-    case 5: m.Option3 = toByte(number(t).value_or(0)); break;
+    case 4: m.Option1 = t.isEmpty() ? uint8_t(0) : byte(t); break;
+    case 5: m.Option3 = t.isEmpty() ? uint8_t(0) : byte(t); break;
     case 6: setText(m.Name, t); break;
     default: break;
     }
@@ -838,10 +917,10 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
     case ListFileKind::Channel: parseChannel(s, i, column, t); break;
     case ListFileKind::RadioId: {
         RadioIdRec& r = s.RadioIds[i];
+        // An empty ID leaves the record out of use; an ID as the radio ID editor takes it.
         if (column == 1) {
-            const auto v = number(t);
-            r.Code = v ? toLong(*v) : 0;
-            r.Valid = v ? 1 : 0;
+            r.Code = t.isEmpty() ? 0 : long32(t, 1, kMaxRadioId);
+            r.Valid = t.isEmpty() ? 0 : 1;
         } else if (column == 2) {
             setText(r.Name, t);
         }
@@ -866,10 +945,10 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         case 4: r.ChBName = referredName(ListFileKind::Channel, t); break;
         case 5: numberList(r.MemberRx, t); break;
         case 6: numberList(r.MemberTx, t); break;
-        case 7: r.ChARx = number(t).value_or(r.ChARx); break;
-        case 8: r.ChATx = number(t).value_or(r.ChATx); break;
-        case 9: r.ChBRx = number(t).value_or(r.ChBRx); break;
-        case 10: r.ChBTx = number(t).value_or(r.ChBTx); break;
+        case 7: numberOr(r.ChARx, t); break;
+        case 8: numberOr(r.ChATx, t); break;
+        case 9: numberOr(r.ChBRx, t); break;
+        case 10: numberOr(r.ChBTx, t); break;
         default: break;
         }
         break;
@@ -878,20 +957,20 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
     case ListFileKind::Contact: {
         ContactRec& c = s.Contacts[i];
         switch (column) {
-        case 1: {
-            const auto v = number(t);
-            c.Code = v ? toLong(*v) : 0;
-            c.Valid = v ? 1 : 0;
+        // An empty call ID leaves the contact out of use; the all-call ID is checked with the
+        // call type once the row is read.
+        case 1:
+            c.Code = t.isEmpty() ? 0 : callId(t);
+            c.Valid = t.isEmpty() ? 0 : 1;
             break;
-        }
         case 2: setText(c.CallSign, t, true); break;
         case 3: setMemberName(c.Name, t, true); break;
         case 4: setText(c.City, t, true); break;
         case 5: setText(c.Prov, t, true); break;
         case 6: setText(c.Country, t, true); break;
         case 7: setText(c.Remarks, t, true); break;
-        case 8: c.Call_Type = static_cast<int16_t>(choices::callType.valueOf(t)); break;
-        case 9: c.Ring = static_cast<int16_t>(choices::ring.valueOf(t)); break;
+        case 8: c.Call_Type = choice16(choices::callType, t); break;
+        case 9: c.Ring = choice16(choices::ring, t); break;
         default: break;
         }
         break;
@@ -899,15 +978,18 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
     case ListFileKind::GCallList: parseGroupList(s, i, column, t); break;
     case ListFileKind::Tone5Code: parseTone5(s.Tone5Ids[i], column, t); break;
     case ListFileKind::Tone2Code: {
+        // Tones as the two-tone editor takes them; an empty first tone leaves the entry out of use.
         Tone2CodeRec& r = s.Tone2Codes[i];
-        const auto v = number(t);
         if (column == 1) {
-            r.Valid = v ? 1 : 0;
-            if (v)
-                r.FirstTone = std::clamp(*v, 288.0, 3106.0);
+            r.Valid = t.isEmpty() ? 0 : 1;
+            if (!t.isEmpty())
+                r.FirstTone = decimal(t, kTone2Min, kTone2Max);
         } else if (column == 2) {
-            // Below 1 Hz there is no second tone: 0, which the export writes as "0.0".
-            r.SecondTone = v && *v >= 1 ? std::clamp(*v, 288.0, 3106.0) : 0.0;
+            // No second tone is 0, which the export writes as "0.0".
+            const double v = t.isEmpty() ? 0.0 : need(t);
+            if (v != 0 && !(v >= kTone2Min && v <= kTone2Max))
+                throw ImportError(T(99806).arg(t.left(40), decimalText(kTone2Min), decimalText(kTone2Max)));
+            r.SecondTone = v;
         } else if (column == 3) {
             setText(r.ToneShow, t);
         }
@@ -921,9 +1003,9 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         break;
     case ListFileKind::QuickCall:
         if (column == 1)
-            s.QuickCalls[i].Kind = static_cast<int16_t>(choices::quickCall.valueOf(t));
+            s.QuickCalls[i].Kind = choice16(choices::quickCall, t);
         else if (column == 2)
-            s.QuickCalls[i].Call_ID = toInt(number(t).value_or(0));
+            s.QuickCalls[i].Call_ID = t.isEmpty() || isText(t, 30350) ? int16_t(0) : int16(t);
         break;
     case ListFileKind::StatusMsg:
         if (column == 1) {
@@ -934,24 +1016,15 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
     case ListFileKind::OneKey: {
         OneKeyRec& k = s.OneKeys[i];
         switch (column) {
-        case 1: k.Kind = static_cast<int16_t>(choices::keyKind.valueOf(t)); break;
-        case 2:
-            k.MenuType = 0;
-            for (int m = 1; m <= 13; ++m)
-                if (t == T(30369 + m)) {
-                    k.MenuType = static_cast<int16_t>(m);
-                    break;
-                }
-            break;
-        case 3: k.CallAttr = static_cast<int16_t>(choices::callAttr.valueOf(t)); break;
+        case 1: k.Kind = choice16(choices::keyKind, t); break;
+        case 2: k.MenuType = choice16(choices::menuType, t); break;
+        case 3: k.CallAttr = choice16(choices::callAttr, t); break;
         case 4: s.OneKeyText[i] = t; break;
-        case 5:
-            k.CallKind = static_cast<int16_t>(choices::callKind.valueOf(t));
-            break;
-        case 6: k.Content_ID = toInt(number(t).value_or(0)); break;
+        case 5: k.CallKind = choice16(choices::callKind, t); break;
+        case 6: k.Content_ID = t.isEmpty() ? int16_t(0) : int16(t); break;
         case 7:
-            if (const auto v = number(t))
-                s.OneKeyId[i] = toLong(*v);
+            if (!t.isEmpty())
+                s.OneKeyId[i] = long32(t);
             break;
         default: break;
         }
@@ -1026,7 +1099,7 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
     const ImportStaging& s = gImport();
     const size_t i = static_cast<size_t>(recordNumber - 1);
     // Cells the file gives are checked as they are parsed; what fails here came from the list's
-    // default because the file left the value out.
+    // default because the file left the value out, or is a pair of cells that do not go together.
     int column = -1;
     QString reason;
     switch (kind) {
@@ -1040,7 +1113,16 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
             column = 3;
         else if (c.CC < 0 || c.CC > Mod_Edit::kMaxColorCode) {
             column = 18;
-            reason = T(29161).arg(c.CC);
+            reason = T(29161).arg(QString::number(c.CC), QStringLiteral("0"), QString::number(Mod_Edit::kMaxColorCode));
+        }
+        break;
+    }
+    case ListFileKind::Contact: {
+        // The all-call ID belongs to the all-call type, as in the contact editor.
+        const ContactRec& c = s.Contacts[i];
+        if (c.Valid > 0 && c.Code == kAllCallId && c.Call_Type != 2) {
+            column = 1;
+            reason = callIdRange(QString::number(kAllCallId));
         }
         break;
     }

@@ -4,43 +4,65 @@
 
 namespace Mod_list_LineStr {
 
+namespace {
+
+// The text of one cell holding quote characters: the quotes dropped but the third, fifth, ... kept.
+QString quotedCell(QStringView raw)
+{
+    QString cell;
+    int quotes = 0;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] != u'"')
+            continue;
+        cell.append(raw.sliced(run, i - run));
+        run = i + 1;
+        if (++quotes % 2 == 1 && quotes > 1)
+            cell += u'"';
+    }
+    cell.append(raw.sliced(run));
+    return cell;
+}
+
+// A cell as written between its commas, with the number of quote characters in it. Most cells
+// are written in one pair of quotes or none: their text is a slice, taken in one copy.
+QString cellText(QStringView raw, int quotes)
+{
+    if (quotes == 0)
+        return raw.toString();
+    if (quotes == 2 && raw.size() >= 2 && raw.front() == u'"' && raw.back() == u'"')
+        return raw.sliced(1, raw.size() - 2).toString();
+    return quotedCell(raw);
+}
+
+} // namespace
+
 QStringList SplitCsvLine(QStringView line, bool* overflow)
 {
     QStringList cells;
-    cells.reserve(16);
-    QString cell;
+    cells.reserve(40);
     int quotes = 0;
     bool over = false;
-    // Characters other than quotes and commas are taken in runs, not one by one.
-    qsizetype run = 0;
+    qsizetype start = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line[i];
-        if (c != u'"' && c != u',')
-            continue;
-        cell.append(line.sliced(run, i - run));
-        run = i + 1;
         if (c == u'"') {
             ++quotes;
-            if (quotes % 2 == 1 && quotes > 1)
-                cell += c;
-        } else if (quotes % 2 == 1) {
-            cell += c;
-        } else {
+        } else if (c == u',' && quotes % 2 == 0) {
             if (cells.size() >= kMaxCells) {
                 over = true;
                 break;
             }
-            cells << cell;
-            cell.clear();
+            cells << cellText(line.sliced(start, i - start), quotes);
+            start = i + 1;
             quotes = 0;
         }
     }
     if (!over) {
-        cell.append(line.sliced(run));
         if (cells.size() >= kMaxCells)
             over = true;
         else
-            cells << ModShowFreFun::RTrimNul(cell);
+            cells << ModShowFreFun::RTrimNul(cellText(line.sliced(start), quotes));
     }
     if (overflow)
         *overflow = over;

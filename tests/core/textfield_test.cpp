@@ -213,3 +213,29 @@ TEST(TextFieldConversions, GbkAndAnsiBytes)
     EXPECT_EQ(AnsiByteLength(nine), 9); // one "?" each
     EXPECT_EQ(ToAnsiBytes(QStringLiteral("é")), QByteArray("\xE9"));
 }
+
+TEST(TextFieldConversions, AScopeHoldsTheSystemCodePageWhileTheTagIsFollowed)
+{
+    // A list file reads the system's code page once: within a scope a changed locale does not
+    // change it, a changed tag does; after the outermost scope the locale counts again.
+    const SystemAs sys(QStringLiteral("409"), 10, "1252");
+    const QString oldTag = CodeplugLanguageTag();
+    SetCodeplugLanguageTag(u"English");
+    {
+        const AnsiCodePageScope outer;
+        setenv("T410_ANSI_CP", "1251", 1);
+        EXPECT_EQ(TextCodePage(), 1252);
+        {
+            const AnsiCodePageScope inner;
+            EXPECT_EQ(TextCodePage(), 1252);
+            EXPECT_EQ(FromTextBytes(QByteArray("\xE9")), QStringLiteral("é"));
+        }
+        EXPECT_EQ(TextCodePage(), 1252);
+        SetCodeplugLanguageTag(u"GBK");
+        EXPECT_EQ(TextCodePage(), 936);
+        SetCodeplugLanguageTag(u"English");
+        EXPECT_EQ(TextCodePageForTag(u"English"), 1252);
+    }
+    EXPECT_EQ(TextCodePage(), 1251);
+    SetCodeplugLanguageTag(oldTag);
+}

@@ -19,20 +19,24 @@ TEST_F(ImportParse, ChannelTones)
     EXPECT_EQ(c.Dec_DCS, 531);
     parse(0, 1, 7, "D023N");
     EXPECT_EQ(c.Dec_DCS, 19);
-    parse(0, 1, 7, "D2");
-    EXPECT_EQ(c.Dec_Type, 2);
-    EXPECT_EQ(c.Dec_DCS, 0);
+    parse(0, 1, 7, "d023");  // letter case aside; no polarity is "N"
+    EXPECT_EQ(c.Dec_DCS, 19);
+    EXPECT_THROW(parse(0, 1, 7, "D2"), ImportError);
+    EXPECT_THROW(parse(0, 1, 7, "D028N"), ImportError);  // not octal
     parse(0, 1, 8, "85.4");
     EXPECT_EQ(c.Enc_Type, 1);
     EXPECT_EQ(c.Enc_CTCSS, 8);
     parse(0, 1, 8, "100.1");
     EXPECT_EQ(c.Enc_CTCSS, Mod_Edit::CtcssToneList().size() - 1);
     EXPECT_EQ(c.Define_CTCSS, 1001);
-    parse(0, 1, 31, "x");
+    EXPECT_THROW(parse(0, 1, 8, "270"), ImportError);  // beyond the tones the editor takes
+    EXPECT_THROW(parse(0, 1, 31, "x"), ImportError);
+    parse(0, 1, 31, "");
     EXPECT_EQ(c.Define_CTCSS, 2511);
     parse(0, 1, 8, "L10050");
     EXPECT_EQ(c.Enc_Type, 0);
-    parse(0, 1, 4, "nothing");
+    EXPECT_THROW(parse(0, 1, 4, "nothing"), ImportError);
+    parse(0, 1, 4, "");
     EXPECT_EQ(c.Type, 1);
     parse(0, 1, 19, "2");
     EXPECT_EQ(c.Slot, 1);
@@ -43,20 +47,24 @@ TEST_F(ImportParse, ListsTextsAndLimits)
     parse(2, 1, 2, "A| |B");
     EXPECT_EQ(gImport().Zones[0].MemberSet.CH_Count, 2);
     EXPECT_THROW(parse(2, 1, 2, "a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q"), ImportError);
-    parse(9, 1, 3, "20");
-    EXPECT_EQ(gImport().Tone5Ids[0].ToneLong, 30);
-    parse(9, 1, 3, "150");
+    // Periods and two-tone frequencies outside what their editors take are refused, not moved.
+    for (const char* period : {"20", "150", "x", "50.5"})
+        EXPECT_THROW(parse(9, 1, 3, period), ImportError) << period;
+    parse(9, 1, 3, "100");
     EXPECT_EQ(gImport().Tone5Ids[0].ToneLong, 100);
-    parse(9, 1, 3, "x");
+    parse(9, 1, 3, "");
     EXPECT_EQ(gImport().Tone5Ids[0].ToneLong, 70);
     parse(9, 1, 1, "12abc");
     EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().Tone5Ids[0].Tones), "12ABC");
     EXPECT_EQ(gImport().Tone5Ids[0].ToneCount, 5);
-    parse(10, 1, 1, "100");
+    EXPECT_THROW(parse(10, 1, 1, "100"), ImportError);
+    EXPECT_THROW(parse(10, 1, 2, "5000"), ImportError);
+    EXPECT_THROW(parse(10, 1, 1, "x"), ImportError);
+    parse(10, 1, 1, "288");
     EXPECT_EQ(gImport().Tone2Codes[0].FirstTone, 288.0);
-    parse(10, 1, 2, "5000");
-    EXPECT_EQ(gImport().Tone2Codes[0].SecondTone, 3106.0);
-    parse(10, 1, 1, "x");
+    parse(10, 1, 2, "0.0");
+    EXPECT_EQ(gImport().Tone2Codes[0].SecondTone, 0.0);
+    parse(10, 1, 1, "");
     EXPECT_EQ(gImport().Tone2Codes[0].Valid, 0);
     EXPECT_EQ(gImport().Tone2Codes[0].FirstTone, 288.0);
     parse(19, 1, 3, "");

@@ -36,8 +36,8 @@ TEST_F(ImportValues, ValuesTheRadioCannotTakeAreRefused)
         {0, kChannelHead, "\"1\",\"A\",\"440\",\"9\",\"1\"", "L10002", "L2001"},
         {0, kChannelHead, "\"1\",\"A\",\"399.99999\",\"440\",\"1\"", "L20010", "L2001"},
         {0, kChannelHead, "\"1\",\"A\",\"145,500\",\"440\",\"1\"", "L20010", "L29160"},  // a comma for the point
-        {0, kChannelHead, "\"1\",\"A\",\"440\",\"440\",\"17\"", "L20034", "L29161 17"},
-        {0, kChannelHead, "\"1\",\"A\",\"440\",\"440\",\"-1\"", "L20034", "L29161 -1"},
+        {0, kChannelHead, "\"1\",\"A\",\"440\",\"440\",\"17\"", "L20034", "L29161 17 0 15"},
+        {0, kChannelHead, "\"1\",\"A\",\"440\",\"440\",\"-1\"", "L20034", "L29161 -1 0 15"},
         // The roaming channel's frequencies have no valid default: left out, they are missing.
         {15, "\"L10700\",\"L10705\"", "\"1\",\"OnlyName\"", "L10701", "L99570"},
         {15, "\"L10700\",\"L10701\",\"L10705\"", "\"1\",\"410\",\"OnlyRx\"", "L10702", "L99570"},

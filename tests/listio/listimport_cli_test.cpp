@@ -1,6 +1,6 @@
 // The headless driver's list import: a file without its name column, a set exported in another
 // interface language, downloads with line breaks or without one usable record, UTF-8 without its
-// mark. A refused file leaves the output codeplug unwritten.
+// mark, cells their columns do not take. A refused file leaves the output codeplug unwritten.
 #include "../support/CodeplugSessionCli.h"
 
 #include "listio/Mod_ListExport.h"
@@ -113,6 +113,51 @@ TEST_F(ListImportCli, UtfEightWithoutItsMark)
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     // Written back in the codeplug's code page, GBK.
     EXPECT_TRUE(exported(1).contains("\"1\",\"5\",\"Jos\xA8\xA6 M\xA8\xB9ller\""));
+}
+
+TEST_F(ListImportCli, CellsTheColumnsDoNotTakeAreNamedAndNothingIsWritten)
+{
+    const QByteArray head = "\"No.\",\"Channel Name\",\"RX Frequency (MHz)\",\"TX Frequency\",\"Power\",\"Time Slot\","
+                            "\"DTMF Code\"\r\n";
+    writeFile(file("Channel.CSV"), head + "\"1\",\"A\",\"440\",\"440\",\"Highest\",\"2.0\",\"1\"\r\n"
+                                          "\"2\",\"B\",\"440\",\"490\",\"High\",\"2\",\"99\"\r\n"
+                                          "\"3\",\"C\",\"\",\"440\",\"High\",\"1\",\"1\"\r\n");
+    const CliRun run = import("Channel.CSV");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
+    for (const char* cell :
+         {"Line 2: Column \"Power\": Not one of the texts of this column: \"Highest\" (the column takes \"Low\", "
+          "\"Middle\", \"High\", \"Max\")",
+          "Line 3: Column \"TX Frequency\": The frequency is out of the band range!",
+          "Line 3: Column \"DTMF Code\": 99 is not a whole number from 1 to 16",
+          "Line 4: Column \"RX Frequency (MHz)\": The record needs a value in this column"})
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(cell))) << cell << "\n" << run.out.toStdString();
+
+    // Letter case aside and "2.0" for 2, the same channel is taken as written (the alarm channels
+    // of the new codeplug move to it).
+    writeFile(file("Channel.CSV"), head + "\"1\",\"A\",\"440\",\"440\",\"high\",\"2.0\",\"1\"\r\n");
+    const CliRun fixed = import("Channel.CSV", {"--accept-changes"});
+    ASSERT_EQ(fixed.exitCode, 0) << fixed.out.toStdString();
+    const QByteArray channels = exported(0);
+    EXPECT_TRUE(channels.contains("\"1\",\"A\",\"440.00000\",\"440.00000\",\"Digital\",\"High\"")) << channels.toStdString();
+    EXPECT_TRUE(channels.contains(",\"1\",\"2\",\"\",")) << channels.toStdString();  // colour code 1, slot 2
+}
+
+TEST_F(ListImportCli, AContactIdBeyondTheEditorsRangeRefusesAFileAndLeavesADownloadsRecordOut)
+{
+    writeFile(file("Contact.CSV"), "\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"16777300\",\"Far\"\r\n");
+    const CliRun csv = import("Contact.CSV");
+    EXPECT_EQ(csv.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
+    EXPECT_TRUE(csv.out.contains("Line 2: Column \"Radio ID\": 16777300 is not a call ID of this contact")) << csv.out.toStdString();
+
+    writeFile(file("dl.cgi"), "Radio ID,Name<br/>1000,Near<br/>16777300,Far<br/>");
+    const CliRun dl = import("dl.cgi", {"--accept-changes"});  // the channels call the new contact
+    ASSERT_EQ(dl.exitCode, 0) << dl.out.toStdString();
+    EXPECT_TRUE(dl.out.contains("1 records were left out; the first is data record 2")) << dl.out.toStdString();
+    const QByteArray contacts = exported(5);
+    EXPECT_TRUE(contacts.contains("\"1\",\"1000\",\"Near\"")) << contacts.toStdString();
+    EXPECT_FALSE(contacts.contains("Far")) << contacts.toStdString();
 }
 
 // The cells of the lines of a list file (CR LF, UTF-8 or 7-bit text).

@@ -1,11 +1,13 @@
 // listio-bench: times the list export and the whole list import (reading, conflict checks,
-// parsing, resolution and commit) of 10,000 contacts (full-length names, Chinese and Latin) and of
-// 256 channels that each call a contact and use a radio ID, a group list and scan lists; and the
+// parsing, resolution and commit) of 10,000 contacts (full-length names, Chinese or accented Latin
+// and plain Latin) and of 256 channels that each call a contact and use a radio ID, a group list
+// and scan lists, in a "GBK" codeplug and in an "English" one (the system's code page); and the
 // import of 10,000 contacts that all carry one name, which the duplicate renaming has to spread.
 // Beside each figure, in the same run, its floor: a minimal reader of the same file (split the
 // lines, unquote the cells, decode the code page, nothing else) and a minimal writer of the same
-// bytes (quote and join the cells, encode, write through the same atomic file write). Every figure
-// is the best of a few rounds, wall clock and processor time.
+// bytes (quote and join the cells, encode, write through the same atomic file write); and, when
+// python3 is found, Python's csv module reading the same file in the same code page, as a yardstick
+// from outside the program. Every figure is given as the best and the median of the rounds.
 #include "FullCodeplug.h"
 
 #include "codeplug/ModInitData.h"
@@ -21,6 +23,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -43,15 +47,16 @@ public:
     int exec(QDialog&) override { return 0; }
 };
 
-void fill()
+void fill(bool gbk)
 {
     ModInitData::InitAllTables();
-    ModShowFreFun::SetCodeplugLanguageTag(u"GBK");
+    ModShowFreFun::SetCodeplugLanguageTag(gbk ? u"GBK" : u"English");
     fullcodeplug::FillChannels();
     fullcodeplug::FillContacts(false);
     for (int i = 0; i < kContactSlots; ++i)
         if (i % 2)
-            gContactList[i].Name = QStringLiteral("联系人%1号").arg(i, 5, 10, QLatin1Char('0'));
+            gContactList[i].Name = gbk ? QStringLiteral("联系人%1号").arg(i, 5, 10, QLatin1Char('0'))
+                                       : QStringLiteral("Jürgen Müll%1").arg(i, 5, 10, QLatin1Char('0'));
     for (int r = 0; r < kRadioIdSlots; ++r) {
         gRadioIdList[r].ID = static_cast<int16_t>(r + 1);
         gRadioIdList[r].Valid = 1;
@@ -81,15 +86,27 @@ void fill()
     }
 }
 
-// Wall-clock and processor milliseconds of one run, the best of the rounds kept.
+// Wall-clock and processor milliseconds of every round of a figure.
 struct Figure
 {
-    double wall = 1e300, cpu = 1e300;
-    void keepBest(double w, double c)
+    std::vector<double> walls, cpus;
+    void add(double w, double c)
     {
-        wall = std::min(wall, w);
-        cpu = std::min(cpu, c);
+        walls.push_back(w);
+        cpus.push_back(c);
     }
+    static double best(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+    static double median(std::vector<double> v)
+    {
+        if (v.empty())
+            return 0;
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+    }
+    double wall() const { return best(walls); }
+    double wallMedian() const { return median(walls); }
+    double cpu() const { return best(cpus); }
 };
 
 double cpuMs()
@@ -127,12 +144,12 @@ double importOneName(const QString& folder, bool& ok)
         ok);
 }
 
-// One more round of a figure: its wall-clock and processor time, the best kept.
-void timeBest(Figure& fig, const std::function<bool()>& f, bool& ok)
+// One more round of a figure: its wall-clock and processor time.
+void timeRound(Figure& fig, const std::function<bool()>& f, bool& ok)
 {
     const double c0 = cpuMs();
     const double wall = timed(f, ok);
-    fig.keepBest(wall, cpuMs() - c0);
+    fig.add(wall, cpuMs() - c0);
 }
 
 // ---- The floor ----
@@ -217,8 +234,123 @@ bool sameBytes(const QString& a, const QString& b)
 
 void printFigure(const char* name, const Figure& program, const Figure& floor)
 {
-    std::printf("  %-16s %8.1f ms %8.1f ms %6.1f x   %8.1f ms %8.1f ms %6.1f x\n", name, program.wall, floor.wall,
-                program.wall / floor.wall, program.cpu, floor.cpu, program.cpu / floor.cpu);
+    std::printf("  %-16s %8.1f %8.1f %8.1f %8.1f %6.1f x %8.1f %8.1f %6.1f x\n", name, program.wall(),
+                program.wallMedian(), floor.wall(), floor.wallMedian(), program.wallMedian() / floor.wallMedian(),
+                program.cpu(), floor.cpu(), program.cpu() / floor.cpu());
+}
+
+// ---- Python's csv module as a yardstick ----
+
+// Reads the file ten times with csv.reader in the code page's codec and prints, in ms, the first
+// read (a script that reads the file once, its process fresh) and the median of the other nine
+// (Python warmed up, as the program is in every round but the first), then the rows read.
+const char* const kPythonRead = R"(import csv, statistics, sys, time
+times = []
+for _ in range(10):
+    t = time.perf_counter()
+    with open(sys.argv[1], encoding=sys.argv[2], newline='') as f:
+        rows = list(csv.reader(f))
+    times.append((time.perf_counter() - t) * 1e3)
+print(times[0], statistics.median(times[1:]), len(rows))
+)";
+
+// Python's name of a code page's codec.
+QString pythonCodec(int codePage) { return codePage == 936 ? QStringLiteral("gbk") : QStringLiteral("cp%1").arg(codePage); }
+
+// Python's first and warm read of every round.
+struct PythonFigure
+{
+    std::vector<double> once, warm;
+};
+
+// One round of Python reading the file; false when python3 failed or read another number of rows.
+bool timePython(const QString& python, const QString& path, qsizetype rows, PythonFigure& fig)
+{
+    QProcess p;
+    p.start(python, {QStringLiteral("-c"), QString::fromLatin1(kPythonRead), path,
+                     pythonCodec(ModShowFreFun::TextCodePage())});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return false;
+    const QStringList out = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    bool okOnce = false, okWarm = false, okRows = false;
+    const double once = out.value(0).toDouble(&okOnce);
+    const double warm = out.value(1).toDouble(&okWarm);
+    const qsizetype n = out.value(2).toLongLong(&okRows);
+    if (!okOnce || !okWarm || !okRows || n != rows)
+        return false;
+    fig.once.push_back(once);
+    fig.warm.push_back(warm);
+    return true;
+}
+
+// The program's import against Python reading the same file, best against best and median
+// against median: once (Python's first read in a fresh process) and warm.
+void printPython(const char* name, const Figure& program, const PythonFigure& python)
+{
+    const char* label = name;
+    for (const auto& [reads, times] : {std::pair{"once", &python.once}, std::pair{"warm", &python.warm}}) {
+        const double best = Figure::best(*times), median = Figure::median(*times);
+        std::printf("  %-16s %8s %8.2f %8.2f %8.2f x %6.2f x\n", label, reads, best, median, program.wall() / best,
+                    program.wallMedian() / median);
+        label = "";
+    }
+}
+
+// Every figure of one codeplug, export and import of both lists, each round after round.
+void benchCodeplug(bool gbk, int rounds, const QTemporaryDir& dir, const QString& python, bool& ok)
+{
+    fill(gbk);
+    const QString contacts = dir.filePath(QStringLiteral("Contact.CSV"));
+    const QString channels = dir.filePath(QStringLiteral("Channel.CSV"));
+    const QString floorFile = dir.filePath(QStringLiteral("Floor.CSV"));
+    auto import = [](int kind, const QString& path) {
+        Mod_List_Fun::ResetImport();
+        const bool read = Mod_List::ImportFromFile(kind, path);
+        Mod_List::ResolveImportRefs();
+        return read && gImportFailures.empty();
+    };
+    Figure exportContacts, exportChannels, importContacts, importChannels;
+    Figure readContacts, readChannels, writeContacts, writeChannels;
+    PythonFigure pyContacts, pyChannels;
+    Rows contactRows, channelRows;
+    bool pythonOk = !python.isEmpty();
+    for (int r = 0; r < rounds; ++r) {
+        timeRound(exportContacts, [&] { return Mod_ListExport::ExportToFile(5, contacts); }, ok);
+        timeRound(exportChannels, [&] { return Mod_ListExport::ExportToFile(0, channels); }, ok);
+        timeRound(importContacts, [&] { return import(5, contacts); }, ok);
+        timeRound(importChannels, [&] { return import(0, channels); }, ok);
+        timeRound(readContacts, [&] { return floorRead(contacts, contactRows); }, ok);
+        timeRound(readChannels, [&] { return floorRead(channels, channelRows); }, ok);
+        timeRound(writeContacts, [&] { return floorWrite(floorFile, contactRows); }, ok);
+        if (!sameBytes(floorFile, contacts)) {
+            std::fprintf(stderr, "the floor writer wrote other bytes than the contact export\n");
+            ok = false;
+        }
+        timeRound(writeChannels, [&] { return floorWrite(floorFile, channelRows); }, ok);
+        if (!sameBytes(floorFile, channels)) {
+            std::fprintf(stderr, "the floor writer wrote other bytes than the channel export\n");
+            ok = false;
+        }
+        if (pythonOk)
+            pythonOk = timePython(python, contacts, static_cast<qsizetype>(contactRows.size()), pyContacts)
+                && timePython(python, channels, static_cast<qsizetype>(channelRows.size()), pyChannels);
+    }
+    std::printf("%s codeplug (code page %d):\n", gbk ? "GBK" : "English", ModShowFreFun::TextCodePage());
+    std::printf("  %-16s %8s %8s %8s %8s %8s %8s %8s %8s\n", "", "best", "median", "floor", "median", "ratio", "cpu",
+                "floor", "ratio");
+    printFigure("export contacts", exportContacts, writeContacts);
+    printFigure("export channels", exportChannels, writeChannels);
+    printFigure("import contacts", importContacts, readContacts);
+    printFigure("import channels", importChannels, readChannels);
+    if (python.isEmpty()) {
+        std::printf("  (no python3 found: no comparison with Python's csv module)\n");
+    } else if (!pythonOk) {
+        std::printf("  (python3 did not read the files: no comparison with Python's csv module)\n");
+    } else {
+        std::printf("  %-16s %8s %8s %8s %10s %8s\n", "Python csv", "reads", "best", "median", "import/py", "median");
+        printPython("import contacts", importContacts, pyContacts);
+        printPython("import channels", importChannels, pyChannels);
+    }
 }
 
 } // namespace
@@ -237,46 +369,16 @@ int main(int argc, char** argv)
     ModMain::LoadLocaleAndLanguage();
     ModMain::LoadStartIdentity();
     ModMain::LoadOsVersion();
-    fill();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    const QString contacts = dir.filePath(QStringLiteral("Contact.CSV"));
-    const QString channels = dir.filePath(QStringLiteral("Channel.CSV"));
-    const QString floorFile = dir.filePath(QStringLiteral("Floor.CSV"));
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     bool ok = true;
-    auto import = [](int kind, const QString& path) {
-        Mod_List_Fun::ResetImport();
-        const bool read = Mod_List::ImportFromFile(kind, path);
-        Mod_List::ResolveImportRefs();
-        return read && gImportFailures.empty();
-    };
-    Figure exportContacts, exportChannels, importContacts, importChannels;
-    Figure readContacts, readChannels, writeContacts, writeChannels;
-    Rows contactRows, channelRows;
-    for (int r = 0; r < rounds; ++r) {
-        timeBest(exportContacts, [&] { return Mod_ListExport::ExportToFile(5, contacts); }, ok);
-        timeBest(exportChannels, [&] { return Mod_ListExport::ExportToFile(0, channels); }, ok);
-        timeBest(importContacts, [&] { return import(5, contacts); }, ok);
-        timeBest(importChannels, [&] { return import(0, channels); }, ok);
-        timeBest(readContacts, [&] { return floorRead(contacts, contactRows); }, ok);
-        timeBest(readChannels, [&] { return floorRead(channels, channelRows); }, ok);
-        timeBest(writeContacts, [&] { return floorWrite(floorFile, contactRows); }, ok);
-        if (!sameBytes(floorFile, contacts)) {
-            std::fprintf(stderr, "the floor writer wrote other bytes than the contact export\n");
-            ok = false;
-        }
-        timeBest(writeChannels, [&] { return floorWrite(floorFile, channelRows); }, ok);
-        if (!sameBytes(floorFile, channels)) {
-            std::fprintf(stderr, "the floor writer wrote other bytes than the channel export\n");
-            ok = false;
-        }
-    }
-    std::printf("list files (10,000 contacts, 256 channels), best of %d rounds:\n", rounds);
-    std::printf("  %-16s %11s %11s %8s   %11s %11s %8s\n", "", "wall", "floor", "ratio", "cpu", "floor", "ratio");
-    printFigure("export contacts", exportContacts, writeContacts);
-    printFigure("export channels", exportChannels, writeChannels);
-    printFigure("import contacts", importContacts, readContacts);
-    printFigure("import channels", importChannels, readChannels);
+    std::printf("list files (10,000 contacts, 256 channels), best and median of %d rounds, ms; ratios by median\n"
+                "(cpu: processor time, best); Python csv: the program's import against csv.reader of the same file\n",
+                rounds);
+    benchCodeplug(true, rounds, dir, python, ok);
+    benchCodeplug(false, rounds, dir, python, ok);
+    fill(true);
     const double oneName = importOneName(dir.path(), ok);
-    std::printf("10,000 contacts of one name, renamed on import:\n  import contacts  %8.1f ms\n", oneName);
+    std::printf("10,000 contacts of one name, renamed on import (GBK):\n  import contacts  %8.1f ms\n", oneName);
     return ok ? 0 : 1;
 }
