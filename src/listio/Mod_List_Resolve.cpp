@@ -216,7 +216,6 @@ struct Lookups
         // Contacts are told apart by their call IDs only in same-name mode.
         const bool byId = sameName();
         contactByName.reserve(kContactSlots);
-        memberByName.reserve(kContactSlots);
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
             if (c.Valid <= 0)
@@ -225,11 +224,6 @@ struct Lookups
             contactByName.insert(n, i);
             if (byId)
                 contactByNameId.insert({n.toString(), c.Code}, i);
-            if (c.Call_Type == 1) {
-                memberByName.insert(n, i);
-                if (byId)
-                    memberByNameId.insert({n.toString(), c.Code}, i);
-            }
             firstContact = i;
         }
         for (int i = kChannelSlots - 1; i >= 0; --i) {
@@ -248,6 +242,21 @@ struct Lookups
                 radioIdByName.insert(ModShowFreFun::RTrimNulView(gRadioIdList[static_cast<size_t>(r)].Name.view()), r);
                 firstRadioId = r;
             }
+    }
+    // Group-call contacts by name, needed only where group lists are rebuilt.
+    void buildMembers()
+    {
+        const bool byId = sameName();
+        memberByName.reserve(kContactSlots);
+        for (int32_t i = kContactSlots - 1; i >= 0; --i) {
+            const ContactRec& c = gContactList[static_cast<size_t>(i)];
+            if (c.Valid <= 0 || c.Call_Type != 1)
+                continue;
+            const QStringView n = ModShowFreFun::RTrimNulView(c.Name.view());
+            memberByName.insert(n, i);
+            if (byId)
+                memberByNameId.insert({n.toString(), c.Code}, i);
+        }
     }
     void buildGroupLists()
     {
@@ -679,6 +688,10 @@ int Resolution::rebuildMembers(int g, GCallListRec& list)
 void Resolution::resolveGroupLists()
 {
     const bool replaced = imported(ListFileKind::GCallList);
+    // Group lists kept over contacts kept point where they pointed.
+    if (!replaced && !imported(ListFileKind::Contact))
+        return;
+    look_.buildMembers();
     for (int g = 0; g < kGCallListSlots; ++g) {
         GCallListRec& list = gGCallList[static_cast<size_t>(g)];
         if (!replaced && list.Valid <= 0)
@@ -1081,7 +1094,7 @@ void Resolution::run()
         captureZoneChannelsByNumber();
     if (!imported(ListFileKind::ScanList))
         captureScanLists();
-    if (!imported(ListFileKind::GCallList))
+    if (!imported(ListFileKind::GCallList) && imported(ListFileKind::Contact))
         captureGroupLists();
     if (!imported(ListFileKind::OneKey))
         captureOneKeys();
