@@ -213,19 +213,9 @@ struct Lookups
 
     void build()
     {
-        // Contacts are told apart by their call IDs only in same-name mode.
-        const bool byId = sameName();
-        contactByName.reserve(kContactSlots);
-        for (int32_t i = kContactSlots - 1; i >= 0; --i) {
-            const ContactRec& c = gContactList[static_cast<size_t>(i)];
-            if (c.Valid <= 0)
-                continue;
-            const QStringView n = ModShowFreFun::RTrimNulView(c.Name.view());
-            contactByName.insert(n, i);
-            if (byId)
-                contactByNameId.insert({n.toString(), c.Code}, i);
-            firstContact = i;
-        }
+        for (int32_t i = 0; i < kContactSlots && firstContact < 0; ++i)
+            if (gContactList[static_cast<size_t>(i)].Valid > 0)
+                firstContact = i;
         for (int i = kChannelSlots - 1; i >= 0; --i) {
             const ChannelRec& c = gChannelList[static_cast<size_t>(i)];
             if (c.Valid <= 0)
@@ -243,6 +233,28 @@ struct Lookups
                 firstRadioId = r;
             }
     }
+    // Contacts by name, built at the first look-up a hint does not settle: a channel file over
+    // 10,000 contacts mostly names the contacts its channels called.
+    void buildContacts()
+    {
+        if (contactsBuilt)
+            return;
+        contactsBuilt = true;
+        // Contacts are told apart by their call IDs only in same-name mode.
+        const bool byId = sameName();
+        contactByName.reserve(kContactSlots);
+        for (int32_t i = kContactSlots - 1; i >= 0; --i) {
+            const ContactRec& c = gContactList[static_cast<size_t>(i)];
+            if (c.Valid <= 0)
+                continue;
+            const QStringView n = ModShowFreFun::RTrimNulView(c.Name.view());
+            contactByName.insert(n, i);
+            if (byId)
+                contactByNameId.insert({n.toString(), c.Code}, i);
+        }
+    }
+    bool contactsBuilt = false;
+
     // Group-call contacts by name, needed only where group lists are rebuilt.
     void buildMembers()
     {
@@ -268,8 +280,9 @@ struct Lookups
 
     // name: cleaned. A contact (members: of call type 1) of the name, and of the call ID where one
     // is given in same-name mode; -1 when none.
-    int32_t contact(const QString& name, int32_t id) const
+    int32_t contact(const QString& name, int32_t id)
     {
+        buildContacts();
         return id > 0 ? contactByNameId.value({name, id}, -1) : contactByName.value(name, -1);
     }
     int32_t member(const QString& name, int32_t id, bool useId) const
@@ -327,6 +340,7 @@ private:
     std::unique_ptr<OldIndexes> olds_;
     Lookups look_;
     std::array<bool, kZoneSlots> abByNumber_{};
+    std::array<int32_t, kChannelSlots> contactHints_{};
 
     // A record renamed where it stood: the reference's old index, when the list was replaced by a
     // file whose rows carry their numbers and the record at that number is in use; else -1.
@@ -360,12 +374,16 @@ private:
         const int ch = look_.channel(name, rx, tx);
         return ch >= 0 ? ch : followChannel(old);
     }
-    int32_t findContact(const QString& name, int32_t id, int32_t old, bool member) const
+    // hint: a contact that is the one wanted when it carries the name (a file's channel mostly
+    // calls the contact its number called), never followed by number.
+    int32_t findContact(const QString& name, int32_t id, int32_t old, bool member, int32_t hint = -1)
     {
         if (name.isEmpty())
             return -1;
         if (contactIs(old, name, id, member))
             return old;
+        if (contactIs(hint, name, id, member))
+            return hint;
         const int32_t c = member ? look_.member(name, id, sameName()) : look_.contact(name, id);
         return c >= 0 ? c : followContact(old, member);
     }
@@ -417,10 +435,13 @@ void Resolution::captureChannels()
 void Resolution::captureChannelScanListsByNumber()
 {
     const bool replaced = imported(ListFileKind::Channel);
+    contactHints_.fill(-1);
     for (int i = 0; i < kChannelSlots; ++i) {
         const size_t k = static_cast<size_t>(i);
         const ChannelRec& c = gChannelList[k];
         s_.ChScanListsCaptured[k] = false;
+        if (replaced && c.Valid > 0)
+            contactHints_[k] = indexIn(c.Call_ID, kContactSlots);
         if (c.Valid <= 0 || (replaced && s_.Channels[k].Valid <= 0))
             continue;
         for (size_t j = 0; j < 8; ++j) {
@@ -719,7 +740,8 @@ void Resolution::resolveChannels()
         const QString channel = clean(c.Name);
 
         const QString contact = clean(s_.ChContactName[k]);
-        int32_t ct = findContact(contact, sameName() ? s_.ChContactId[k] : -1, olds_->chContact[k], false);
+        int32_t ct = findContact(contact, sameName() ? s_.ChContactId[k] : -1, olds_->chContact[k], false,
+                                 contactHints_[k]);
         if (ct < 0) {
             ct = look_.firstContact >= 0 ? look_.firstContact : 0;
             if (!contact.isEmpty())
@@ -1149,6 +1171,8 @@ QStringList leftOutChanges(const ImportStaging& s)
         std::vector<int> positions;  // export cells the file left out; empty: the whole row
         QStringList titles;
     };
+    // The titles are looked up once for all the kinds.
+    const ListFileTexts::FileScope texts;
     std::vector<Check> checks;
     for (int kind = 0; kind < ListFileKind::Count; ++kind) {
         const size_t k = static_cast<size_t>(kind);
@@ -1175,7 +1199,6 @@ QStringList leftOutChanges(const ImportStaging& s)
     }
     if (checks.empty())
         return {};
-    const ListFileTexts::FileScope texts;
     std::vector<RowTexts> rows;
     for (const Check& c : checks) {
         RowTexts r{c.kind, {}, {}, {}};
