@@ -128,23 +128,31 @@ struct HeldTables
 };
 std::unique_ptr<HeldTables> gHeld;
 
+// Runs f(live, held) over every table an import may change (the contacts where they are held).
+template <typename F>
+void eachHeldTable(HeldTables& h, F f)
+{
+    f(gGeneralSettings, h.general);
+    f(gChannelList, h.channels);
+    f(gRadioIdList, h.radioIds);
+    f(gZoneList, h.zones);
+    f(gScanListTable, h.scanLists);
+    f(gGCallList, h.groupLists);
+    f(gAprs, h.aprs);
+    f(gMdc, h.mdc);
+    f(gRoamChannelList, h.roamChannels);
+    f(gRoamZoneList, h.roamZones);
+    f(gZoneBarsList, h.zoneBars);
+    if (h.contacts)
+        f(gContactList, *h.contacts);
+}
+
 void holdTables(bool contacts)
 {
     gHeld = std::make_unique<HeldTables>();
-    HeldTables& h = *gHeld;
-    h.general = gGeneralSettings;
-    h.channels = gChannelList;
-    h.radioIds = gRadioIdList;
-    h.zones = gZoneList;
-    h.scanLists = gScanListTable;
-    h.groupLists = gGCallList;
-    h.aprs = gAprs;
-    h.mdc = gMdc;
-    h.roamChannels = gRoamChannelList;
-    h.roamZones = gRoamZoneList;
-    h.zoneBars = gZoneBarsList;
     if (contacts)
-        h.contacts = std::make_unique<ContactTable>(gContactList);
+        gHeld->contacts = std::make_unique<ContactTable>();
+    eachHeldTable(*gHeld, [](const auto& live, auto& held) { held = live; });
 }
 
 // ---- Indexes the references held before the import (-1: none, or a reference from a file) ----
@@ -391,6 +399,7 @@ private:
     void captureChannels();
     void captureChannelScanListsByNumber();
     void captureZones();
+    void captureZoneChannels(int z, const ZoneRec& zone);
     void captureZoneChannelsByNumber();
     void captureScanLists();
     void captureGroupLists();
@@ -470,15 +479,22 @@ void Resolution::captureZones()
             r.MemberTx[m] = Mod_Show_CBL::GetChannelTxFreq(ch);
             olds_->zoneMembers[static_cast<size_t>(z)][m] = indexIn(ch, kChannelSlots);
         }
-        r.ChAName = Mod_Show_CBL::GetChannelName(zone.CurWorkCH, QString());
-        r.ChARx = Mod_Show_CBL::GetChannelRxFreq(zone.CurWorkCH);
-        r.ChATx = Mod_Show_CBL::GetChannelTxFreq(zone.CurWorkCH);
-        r.ChBName = Mod_Show_CBL::GetChannelName(zone.CurWorkCH_Sub, QString());
-        r.ChBRx = Mod_Show_CBL::GetChannelRxFreq(zone.CurWorkCH_Sub);
-        r.ChBTx = Mod_Show_CBL::GetChannelTxFreq(zone.CurWorkCH_Sub);
-        olds_->zoneA[static_cast<size_t>(z)] = indexIn(zone.CurWorkCH, kChannelSlots);
-        olds_->zoneB[static_cast<size_t>(z)] = indexIn(zone.CurWorkCH_Sub, kChannelSlots);
+        captureZoneChannels(z, zone);
     }
+}
+
+// A zone's A and B channels as names, frequencies and indexes.
+void Resolution::captureZoneChannels(int z, const ZoneRec& zone)
+{
+    ZoneRefRec& r = s_.ZoneRefs[static_cast<size_t>(z)];
+    r.ChAName = Mod_Show_CBL::GetChannelName(zone.CurWorkCH, QString());
+    r.ChARx = Mod_Show_CBL::GetChannelRxFreq(zone.CurWorkCH);
+    r.ChATx = Mod_Show_CBL::GetChannelTxFreq(zone.CurWorkCH);
+    r.ChBName = Mod_Show_CBL::GetChannelName(zone.CurWorkCH_Sub, QString());
+    r.ChBRx = Mod_Show_CBL::GetChannelRxFreq(zone.CurWorkCH_Sub);
+    r.ChBTx = Mod_Show_CBL::GetChannelTxFreq(zone.CurWorkCH_Sub);
+    olds_->zoneA[static_cast<size_t>(z)] = indexIn(zone.CurWorkCH, kChannelSlots);
+    olds_->zoneB[static_cast<size_t>(z)] = indexIn(zone.CurWorkCH_Sub, kChannelSlots);
 }
 
 // The export writes no A and B channels: a zone file that names none leaves each zone those of
@@ -492,15 +508,7 @@ void Resolution::captureZoneChannelsByNumber()
         const ZoneRec& zone = gZoneList[static_cast<size_t>(z)];
         if (zone.Valid <= 0 || s_.Zones[static_cast<size_t>(z)].Valid <= 0)
             continue;
-        ZoneRefRec& r = s_.ZoneRefs[static_cast<size_t>(z)];
-        r.ChAName = Mod_Show_CBL::GetChannelName(zone.CurWorkCH, QString());
-        r.ChARx = Mod_Show_CBL::GetChannelRxFreq(zone.CurWorkCH);
-        r.ChATx = Mod_Show_CBL::GetChannelTxFreq(zone.CurWorkCH);
-        r.ChBName = Mod_Show_CBL::GetChannelName(zone.CurWorkCH_Sub, QString());
-        r.ChBRx = Mod_Show_CBL::GetChannelRxFreq(zone.CurWorkCH_Sub);
-        r.ChBTx = Mod_Show_CBL::GetChannelTxFreq(zone.CurWorkCH_Sub);
-        olds_->zoneA[static_cast<size_t>(z)] = indexIn(zone.CurWorkCH, kChannelSlots);
-        olds_->zoneB[static_cast<size_t>(z)] = indexIn(zone.CurWorkCH_Sub, kChannelSlots);
+        captureZoneChannels(z, zone);
         abByNumber_[static_cast<size_t>(z)] = true;
     }
 }
@@ -1281,22 +1289,8 @@ void ResolveImportRefs()
 
 void SwapHeldImport()
 {
-    if (!gHeld)
-        return;
-    HeldTables& h = *gHeld;
-    std::swap(gGeneralSettings, h.general);
-    std::swap(gChannelList, h.channels);
-    std::swap(gRadioIdList, h.radioIds);
-    std::swap(gZoneList, h.zones);
-    std::swap(gScanListTable, h.scanLists);
-    std::swap(gGCallList, h.groupLists);
-    std::swap(gAprs, h.aprs);
-    std::swap(gMdc, h.mdc);
-    std::swap(gRoamChannelList, h.roamChannels);
-    std::swap(gRoamZoneList, h.roamZones);
-    std::swap(gZoneBarsList, h.zoneBars);
-    if (h.contacts)
-        std::swap(gContactList, *h.contacts);
+    if (gHeld)
+        eachHeldTable(*gHeld, [](auto& live, auto& held) { std::swap(live, held); });
 }
 
 void DropHeldImport() { gHeld.reset(); }
