@@ -364,6 +364,22 @@ private:
             ? old
             : -1;
     }
+    // The record of a list found by name alone that a reference names: the one it named while
+    // that still carries the name, else the first of the name, else the one renamed where it
+    // stood; -1 when none.
+    template <typename Table, typename NameOf, typename Lookup>
+    int findNamed(int kind, const Table& table, NameOf nameOf, const QString& name, int old, Lookup lookup) const
+    {
+        if (name.isEmpty())
+            return -1;
+        const bool inUse = indexIn(old, static_cast<int>(table.size())) >= 0 && table[static_cast<size_t>(old)].Valid > 0;
+        if (inUse && clean(nameOf(table[static_cast<size_t>(old)])) == name)
+            return old;
+        const int found = lookup(name);
+        if (found >= 0)
+            return found;
+        return inUse && followsNumber(kind, old) ? old : -1;
+    }
     int32_t followContact(int32_t old, bool member) const
     {
         if (!followsNumber(ListFileKind::Contact, old) || indexIn(old, kContactSlots) < 0)
@@ -758,18 +774,9 @@ void Resolution::resolveChannels()
         c.Call_ID = ct;
 
         const QString radioId = clean(s_.ChRadioIdName[k]);
-        const int was = olds_->chRadioId[k];
-        int rid = -1;
-        if (!radioId.isEmpty()) {
-            if (indexIn(was, kRadioIdSlots) >= 0 && gRadioIdList[static_cast<size_t>(was)].Valid > 0
-                && clean(gRadioIdList[static_cast<size_t>(was)].Name) == radioId)
-                rid = was;
-            else
-                rid = look_.radioIdByName.value(QStringView(radioId), -1);
-            if (rid < 0 && followsNumber(ListFileKind::RadioId, was) && indexIn(was, kRadioIdSlots) >= 0
-                && gRadioIdList[static_cast<size_t>(was)].Valid > 0)
-                rid = was;
-        }
+        int rid = findNamed(ListFileKind::RadioId, gRadioIdList, [](const RadioIdRec& r) -> auto& { return r.Name; },
+                            radioId, olds_->chRadioId[k],
+                            [this](const QString& n) { return look_.radioIdByName.value(QStringView(n), -1); });
         if (rid < 0) {
             rid = look_.firstRadioId >= 0 ? look_.firstRadioId : 0;
             if (!radioId.isEmpty())
@@ -799,18 +806,12 @@ void Resolution::resolveChannels()
                 const QString name = clean(s_.ChScanListNames[k][j]);
                 if (name.isEmpty())
                     continue;
-                const int old = olds_->chScanLists[k][j];
-                int found = -1;
-                if (indexIn(old, kScanListSlots) >= 0 && gScanListTable[static_cast<size_t>(old)].Valid > 0
-                    && clean(gScanListTable[static_cast<size_t>(old)].name) == name)
-                    found = old;
-                if (found < 0) {
-                    const int byName = Mod_Show_CBL::FindScanListByName(name, 255);
-                    found = byName != 255 ? byName : -1;
-                }
-                if (found < 0 && followsNumber(ListFileKind::ScanList, old) && indexIn(old, kScanListSlots) >= 0
-                    && gScanListTable[static_cast<size_t>(old)].Valid > 0)
-                    found = old;
+                const int found = findNamed(
+                    ListFileKind::ScanList, gScanListTable, [](const ScanListRec& l) -> auto& { return l.name; }, name,
+                    olds_->chScanLists[k][j], [](const QString& n) {
+                        const int byName = Mod_Show_CBL::FindScanListByName(n, 255);
+                        return byName != 255 ? byName : -1;
+                    });
                 if (found < 0) {
                     tally.note(ChScanList, i, {channel, name});
                     continue;
@@ -822,18 +823,11 @@ void Resolution::resolveChannels()
         }
 
         const QString group = clean(s_.ChGroupListName[k]);
-        const int wasGroup = olds_->chGroupList[k];
-        int number = 0;
-        if (!group.isEmpty()) {
-            if (indexIn(wasGroup, kGCallListSlots) >= 0 && gGCallList[static_cast<size_t>(wasGroup)].Valid > 0
-                && clean(gGCallList[static_cast<size_t>(wasGroup)].G_Name) == group)
-                number = wasGroup + 1;
-            else
-                number = look_.groupListByName.value(group, 0);
-            if (number == 0 && followsNumber(ListFileKind::GCallList, wasGroup)
-                && indexIn(wasGroup, kGCallListSlots) >= 0 && gGCallList[static_cast<size_t>(wasGroup)].Valid > 0)
-                number = wasGroup + 1;
-        }
+        const int number = findNamed(ListFileKind::GCallList, gGCallList,
+                                     [](const GCallListRec& g) -> auto& { return g.G_Name; }, group,
+                                     olds_->chGroupList[k],
+                                     [this](const QString& n) { return look_.groupListByName.value(n, 0) - 1; })
+            + 1;
         if (number == 0 && !group.isEmpty() && group != noGroupList)
             tally.note(ChGroupList, i, {channel, group});
         c.GroupID = static_cast<int16_t>(number);
@@ -941,18 +935,8 @@ void Resolution::resolveZones()
     if (!imported(ListFileKind::Zone))
         return;
     const QString name = clean(s_.WorkZoneName);
-    const int old = olds_->workZone;
-    int zone = -1;
-    if (!name.isEmpty()) {
-        if (indexIn(old, kZoneSlots) >= 0 && gZoneList[static_cast<size_t>(old)].Valid > 0
-            && clean(gZoneList[static_cast<size_t>(old)].ZoneName) == name)
-            zone = old;
-        else
-            zone = Mod_Show_CBL::FindZoneByName(name, -1);
-        if (zone < 0 && followsNumber(ListFileKind::Zone, old) && indexIn(old, kZoneSlots) >= 0
-            && gZoneList[static_cast<size_t>(old)].Valid > 0)
-            zone = old;
-    }
+    int zone = findNamed(ListFileKind::Zone, gZoneList, [](const ZoneRec& z) -> auto& { return z.ZoneName; }, name,
+                         olds_->workZone, [](const QString& n) { return Mod_Show_CBL::FindZoneByName(n, -1); });
     if (zone < 0) {
         zone = 0;
         if (!name.isEmpty())
@@ -1075,7 +1059,6 @@ void Resolution::resolveRoamZones()
     for (int i = kRoamChannelSlots - 1; i >= 0; --i)
         if (gRoamChannelList[static_cast<size_t>(i)].Valid > 0)
             byName.insert(clean(gRoamChannelList[static_cast<size_t>(i)].WCName), i);
-    auto inUse = [](int i) { return indexIn(i, kRoamChannelSlots) >= 0 && gRoamChannelList[static_cast<size_t>(i)].Valid > 0; };
     for (int z = 0; z < kRoamZoneSlots; ++z) {
         RoamZoneRec& zone = gRoamZoneList[static_cast<size_t>(z)];
         if (zone.Valid < 1)
@@ -1089,11 +1072,9 @@ void Resolution::resolveRoamZones()
             if (name.isEmpty())
                 continue;
             named = true;
-            const int old = olds[m];
-            int ch = inUse(old) && clean(gRoamChannelList[static_cast<size_t>(old)].WCName) == name ? old
-                                                                                                 : byName.value(name, -1);
-            if (ch < 0 && followsNumber(ListFileKind::RoamChannel, old) && inUse(old))
-                ch = old;
+            const int ch = findNamed(ListFileKind::RoamChannel, gRoamChannelList,
+                                     [](const RoamChannelRec& r) -> auto& { return r.WCName; }, name, olds[m],
+                                     [&byName](const QString& n) { return byName.value(n, -1); });
             if (ch < 0) {
                 tally.note(RoamMember, z, {zoneName, name});
                 continue;
