@@ -678,6 +678,9 @@ void Resolution::commit(int kind)
 // cannot say them, so each contact keeps those of the contact its number held.
 void Resolution::keepUnexportedContactTexts()
 {
+    // A download's records are other people than the contacts of their places.
+    if (!s_.Numbered[ListFileKind::Contact])
+        return;
     const uint64_t mapped = s_.MappedColumns[ListFileKind::Contact];
     const std::pair<int, int> columns[] = {{2, FeatureFlag::ContactCallsign}, {4, FeatureFlag::ContactCity},
                                            {5, FeatureFlag::ContactState},    {6, FeatureFlag::ContactCountry},

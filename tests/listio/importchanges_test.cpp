@@ -280,6 +280,12 @@ TEST_F(ImportChanges, ColumnsLeftOutAreAskedAboutWhereTheyChangeARecord)
     EXPECT_EQ(messages().last(), "Import Complete!");
     EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[0].City), "City0");
     EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[1].CallSign), "CS1");
+    // A download's contacts are other people: they take no texts of the contacts they replace.
+    writeFile(path("dl.cgi"), "Radio ID,Name<br/>\r\n1000,Op 0<br/>\r\n");
+    prompter.answers = {Answer::Yes};
+    ASSERT_TRUE(importOne(5, path("dl.cgi")));
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[0].City), "");
+    fresh();
     // With the feature on, the export writes the column: one left out would empty the city.
     gFeatureFlags[FeatureFlag::ContactCity] = 1;
     const QString noCity = exported(5, "Contact.CSV");
