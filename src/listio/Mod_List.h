@@ -19,12 +19,19 @@
 #include <stdexcept>
 #include <vector>
 
+// Where a reference pointed before the import: the index (or code) it held, kNamedNothing when it
+// named nothing, kFromCell when a file's cell gave its name (it pointed nowhere yet).
+constexpr int kNamedNothing = -1;
+constexpr int kFromCell = -2;
+
 struct ZoneRefRec
 {
     QString ChAName, ChBName;
     std::array<QString, 16> MemberNames;
     double ChARx = -1, ChBRx = -1, ChATx = -1, ChBTx = -1;
     std::array<double, 16> MemberRx, MemberTx;
+    std::array<int, 16> MemberOld;
+    int ChAOld = kNamedNothing, ChBOld = kNamedNothing;
     bool operator==(const ZoneRefRec&) const = default;
 };
 
@@ -34,6 +41,8 @@ struct ScanRefRec
     std::array<QString, 32> MemberNames;
     double Priority1Rx = -1, Priority2Rx = -1, Priority1Tx = -1, Priority2Tx = -1;
     std::array<double, 32> MemberRx, MemberTx;
+    std::array<int, 32> MemberOld, MemberZoneOld;
+    int Priority1Old = kNamedNothing, Priority2Old = kNamedNothing;  // choice codes
     bool operator==(const ScanRefRec&) const = default;
 };
 
@@ -41,6 +50,7 @@ struct GCallRefRec
 {
     std::array<QString, 64> MemberNames;
     std::array<int32_t, 64> MemberIds;
+    std::array<int32_t, 64> MemberOld;
     bool operator==(const GCallRefRec&) const = default;
 };
 
@@ -53,8 +63,13 @@ struct ImportStaging
     ChannelTable Channels{};
     std::array<QString, kChannelSlots> ChContactName, ChRadioIdName, ChGroupListName;
     std::array<int32_t, kChannelSlots> ChContactId{};
+    // Contact and radio-ID indexes and group-list numbers the references held before.
+    std::array<int32_t, kChannelSlots> ChContactOld{}, ChRadioIdOld{}, ChGroupListOld{};
     std::array<std::array<QString, 8>, kChannelSlots> ChScanListNames;
+    std::array<std::array<int, 8>, kChannelSlots> ChScanListOld{};
     std::array<bool, kChannelSlots> ChScanListsCaptured{};
+    // A channel whose signalling cells (system and entries) were read from its file.
+    std::array<bool, kChannelSlots> ChSignallingFromCell{};
     RadioIdTable RadioIds{};
     ZoneTable Zones{};
     std::array<ZoneRefRec, kZoneSlots> ZoneRefs;
@@ -67,13 +82,16 @@ struct ImportStaging
     std::array<Tone2CodeRec, 24> Tone2Codes{};
     std::array<DtmfCodeRec, 16> DtmfCodes{};
     std::array<QuickCallRec, 4> QuickCalls{};
+    std::array<bool, 4> QuickCallFromCell{};
     std::array<StatusMsgRec, 32> StatusMsgs{};
     std::array<OneKeyRec, 18> OneKeys{};
     std::array<QString, 18> OneKeyText;
     std::array<int32_t, 18> OneKeyId{};
+    std::array<int32_t, 18> OneKeyOld{};  // the key's target before
     RoamChannelTable RoamChannels{};
     RoamZoneTable RoamZones{};
     std::array<std::array<QString, 64>, kRoamZoneSlots> RoamZoneNames;
+    std::array<std::array<int, 64>, kRoamZoneSlots> RoamZoneOld{};
     AprsRec Aprs;
     ZoneBarsTable ZoneBars{};
     std::array<MdcIdRec, 100> MdcIds{};
@@ -141,9 +159,29 @@ QString StoredName(int kind, const QString& cell);
 // Bytes of the kind's name field; 0 for a kind without names.
 int NameFieldBytes(int kind);
 // Once every cell of a row is parsed: throws ImportError when the record lacks a value it needs
-// (the list's default is no valid one) or holds one the radio cannot take. The reason names the
-// column by its title in headerTitles, else by the title the export writes.
-void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTitles);
+// (the list's default is no valid one) or holds one the radio cannot take. Only what the cells
+// of parsedColumns (bit per column) set is checked: a value the row leaves as the record held it
+// is not the file's. The reason names the column by its title in headerTitles, else by the title
+// the export writes.
+void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTitles, uint64_t parsedColumns);
+// Whether the codeplug holds record recordNumber (1-based) of the kind in use.
+bool LiveRecordInUse(int kind, long recordNumber);
+// A row of a numbered file starts from the record of its number, when the codeplug holds it in
+// use: the staged record and its references become those of the live one. False (the staged
+// record stays as cleared) otherwise.
+bool StartFromRecord(int kind, long recordNumber);
+// The references of live record index (0-based) of the kind into the staging's reference texts,
+// with the indexes they hold (kinds 0, 2, 3, 8, 14, 16; the others have none).
+void CaptureRecordRefs(int kind, int index);
+// A channel row's tone cells (RX tone, TX tone and the custom CTCSS cell, nullopt when the file has
+// no such column) that name two custom CTCSS tones, while a channel holds one: the column to
+// refuse and why; nullopt when they agree.
+std::optional<std::pair<int, QString>> CustomToneClash(const QString& rx, const QString& tx,
+                                                       const std::optional<QString>& custom);
+// Columns read again with a column that is read from its file (a transmit frequency is kept
+// relative to the receive one, member frequencies go with the names), column itself among them;
+// 0 for a column that goes alone.
+uint64_t ColumnGroup(int kind, int column);
 } // namespace Mod_ListPort
 
 namespace Mod_List_Conflict {

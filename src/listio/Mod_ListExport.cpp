@@ -459,7 +459,7 @@ QString valueText(int kind, int column, int value, int extra)
             return pick({{1, 20083}, {2, 20084}, {3, 20088}}, 20082);
         return {};
     case 12: return pick({{1, 20069}, {2, 20070}, {3, 20071}, {4, 20072}}, 20068);
-    case 13: return pick({{1, 20063}, {2, 20064}, {3, 20065}}, 20050);
+    case 13: return value == 4 ? QStringLiteral("ZDC1200") : pick({{1, 20063}, {2, 20064}, {3, 20065}}, 20050);
     case 17: return pick({{1, 20073}, {2, 20074}, {3, 20075}}, 20050);
     case 22: case 23: case 24: case 25: case 28: case 29: case 30: case 32: return pick({{1, 20085}}, 20050);
     case 26: return pick({{1, 20087}}, 20086);
@@ -481,16 +481,15 @@ QString valueText(int kind, int column, int value, int extra)
         case 5: return T(2435);
         case 6: return T(2403) + QStringLiteral("1 + ") + T(2433);
         case 7: return T(2403) + QStringLiteral("2 + ") + T(2433);
+        case 8: return T(2440);
         default: return T(2432);
         }
     case 508: return pick({{1, 20551}, {2, 20552}}, 20550);
-    case 509:
-        if (flag(FeatureFlag::Vibration))
-            return pick({{1, 20554}, {2, 20555}, {3, 20556}}, 20553);
-        return pick({{1, 20554}}, 20553);
+    // Every call alert a contact can hold has its text, whether or not the radio vibrates.
+    case 509: return pick({{1, 20554}, {2, 20555}, {3, 20556}}, 20553);
     case 702: return pick({{0, 21350}}, 21351);
     case 902: return Mod_List_Fun::GetTone5StandardName(value);
-    case 1201: return pick({{1, 30351}, {2, 30352}, {3, 30353}}, 30350);
+    case 1201: return value == 4 ? QStringLiteral("ZDC1200") : pick({{1, 30351}, {2, 30352}, {3, 30353}}, 30350);
     case 1202: return value == 0 ? T(30350) : num(value);
     case 1401: return pick({{0, 30354}}, 30355);
     case 1402: return value >= 1 && value <= 13 ? T(30369 + value) : T(30350);

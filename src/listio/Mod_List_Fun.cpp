@@ -13,6 +13,7 @@
 #include "platform/Prompt.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 std::vector<ListSetEntry> gListSet;
 
@@ -205,17 +206,15 @@ int GetTone5StandardCode(const QString& text)
 long GetRecordNumber(int kind, const QString& text)
 {
     const QString t = ModShowFreFun::TrimNul(text);
-    if (kind == ListFileKind::OneKey) {
+    // A key is numbered as the export writes it, or named as the one-touch window shows it.
+    if (kind == ListFileKind::OneKey)
         for (int code = 1; code <= 18; ++code)
             if (Mod_Show_CBL::GetKeyName(code) == t)
                 return code;
+    const auto v = t.startsWith(QLatin1Char('&')) ? std::nullopt : platform::num::toDouble(t);
+    if (!v || *v != std::floor(*v) || *v < 1 || *v > static_cast<double>(Mod_ListPort::GetListCapacity(kind)))
         return -1;
-    }
-    const auto v = platform::num::toDouble(t);
-    if (!v || *v > static_cast<double>(Mod_ListPort::GetListCapacity(kind)))
-        return -1;
-    const auto n = platform::num::toInt32(*v);
-    return n ? *n : -1;
+    return static_cast<long>(*v);
 }
 
 QString GetFolderOfPath(const QString& path)

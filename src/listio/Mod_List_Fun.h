@@ -53,8 +53,8 @@ int32_t FindMemberContactByNameAndId(const QString& name, int32_t id);
 QString GetTone5StandardName(int code);
 // Code of the cleaned standard name; OTHER 3102 gives 15; 0 when nothing matches.
 int GetTone5StandardCode(const QString& text);
-// Record number given by an import row's number cell: kind 14 by key name, else a number not above
-// the capacity (half to even; 0 and negatives pass); -1 when none.
+// Record number given by an import row's number cell: a whole number from 1 to the list's capacity
+// (a one-touch key also by its name); -1 for anything else.
 long GetRecordNumber(int kind, const QString& text);
 
 // ---- Files ----

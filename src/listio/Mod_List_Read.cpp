@@ -8,6 +8,7 @@
 #include "core/ModShowFreFun.h"
 #include "core/Mod_Progress.h"
 #include "listio/ListFileTexts.h"
+#include "listio/Mod_ListExport.h"
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
 #include "listio/Mod_list_LineStr.h"
@@ -469,6 +470,9 @@ struct FileReader
     QStringList cellErrors;
     long cellErrorCount = 0;
     bool cellErrorsTold = false;  // the refusal of the file is made of them
+    // Per column: where the export writes it in a row (-1 nowhere), so that a cell can be told
+    // from what the export writes for the record of its number.
+    std::vector<int> exportPos;
 
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
     void cellError(const QString& why)
@@ -531,8 +535,23 @@ struct FileReader
         gImport().ImportedKinds[static_cast<size_t>(kind)] = 1;
         Mod_ListPort::ClearListKind(kind);
         noteFile();
+        mapExportPositions();
         gKeys.clear();
         recordLines.clear();
+    }
+
+    void mapExportPositions()
+    {
+        exportPos.assign(64, -1);
+        // A wide group-list header numbers its columns otherwise than the export's.
+        if (kind == ListFileKind::GCallList && gImport().GroupListWideHeader)
+            return;
+        const QStringList exported = Mod_ListExport::HeaderCells(kind);
+        for (int p = 0; p < exported.size(); ++p) {
+            const int column = Mod_ListPort::GetHeaderColumn(kind, exported[p]);
+            if (column >= 0 && column < 64 && exportPos[static_cast<size_t>(column)] < 0)
+                exportPos[static_cast<size_t>(column)] = p;
+        }
     }
 
     // What the resolution needs to know of this file beside its rows.
@@ -627,15 +646,25 @@ struct FileReader
         return true;
     }
 
-    long recordNumber(const QStringList& cells) const
+    // The record a row fills: the number its number cell gives, or its place in the file when the
+    // file has no such column or the cell is empty; -1 (why says why) for a cell that is no
+    // record number of the list.
+    long recordNumber(const QStringList& cells, QString& why) const
     {
         if (kind == ListFileKind::Aprs)
             return 1;
         if (kind != ListFileKind::ZoneBars)
             for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c)
                 if (gImportColumnMap[static_cast<size_t>(c)] == 0) {
-                    const long n = Mod_List_Fun::GetRecordNumber(kind, cells[c]);
-                    return n < 0 ? rowCounter : n;
+                    const QString t = ModShowFreFun::TrimNul(cells[c]);
+                    if (t.isEmpty())
+                        return rowCounter;
+                    const long n = Mod_List_Fun::GetRecordNumber(kind, t);
+                    if (n < 1)
+                        why = T(29179).arg(ModShowFreFun::TrimNul(titles.value(c)),
+                                           T(29161).arg(t.left(40), QStringLiteral("1"),
+                                                        QString::number(Mod_ListPort::GetListCapacity(kind))));
+                    return n < 1 ? -1 : n;
                 }
         return rowCounter;
     }
@@ -651,13 +680,81 @@ struct FileReader
             .arg(lineNo);
     }
 
+    // The columns of a row to read (bit per column). A row whose number the codeplug holds in use
+    // starts from that record: a cell that says what the export writes for it changes nothing
+    // and is not read, so fields its text cannot tell apart keep their values.
+    uint64_t cellsToRead(const QStringList& cells, long rec, bool& fromRecord) const
+    {
+        uint64_t mapped = 0;
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const int col = gImportColumnMap[static_cast<size_t>(c)];
+            if ((col > 0 || (col == 0 && kind == ListFileKind::Aprs)) && col < 64)
+                mapped |= uint64_t(1) << col;
+        }
+        fromRecord = kind == ListFileKind::Aprs
+            || (gImport().Numbered[static_cast<size_t>(kind)] && Mod_ListPort::StartFromRecord(kind, rec));
+        if (!fromRecord)
+            return mapped;
+        QStringList base;
+        try {
+            base = Mod_ListExport::DataCells(kind, rec);
+        } catch (const Mod_ListExport::RowError&) {
+            return mapped;
+        }
+        uint64_t read = 0;
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const int col = gImportColumnMap[static_cast<size_t>(c)];
+            if (col < 0 || col >= 64 || !(mapped & (uint64_t(1) << col)))
+                continue;
+            const int at = exportPos[static_cast<size_t>(col)];
+            if (at < 0 || at >= base.size()
+                || ModShowFreFun::TrimNul(cells[c]) != ModShowFreFun::TrimNul(base[at]))
+                read |= (uint64_t(1) << col) | Mod_ListPort::ColumnGroup(kind, col);
+        }
+        return read & mapped;
+    }
+
+    // A channel holds one custom CTCSS tone: its RX and TX tone cells and its custom tone cell
+    // must not name two.
+    void checkTones(const QStringList& cells, bool oneByOne)
+    {
+        QString rx, tx;
+        std::optional<QString> custom;
+        QStringList titleOf(64);
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const int col = gImportColumnMap[static_cast<size_t>(c)];
+            if (col == 7)
+                rx = cells[c];
+            else if (col == 8)
+                tx = cells[c];
+            else if (col == 31)
+                custom = cells[c];
+            if (col >= 0 && col < 64)
+                titleOf[col] = ModShowFreFun::TrimNul(titles.value(c));
+        }
+        if (const auto clash = Mod_ListPort::CustomToneClash(rx, tx, custom)) {
+            const QString why = T(29179).arg(titleOf[clash->first], clash->second);
+            if (oneByOne)
+                refuseRow(why);
+            cellError(why);
+        }
+    }
+
     // Stores one row. A cell that cannot be stored is noted and the next cell read; oneByOne
     // refuses the row at its first such cell instead (with rowWhy), for a download to leave it out.
     bool storeRow(QStringList cells, long& rec, bool oneByOne = false)
     {
         if (cells.size() > static_cast<qsizetype>(gImportColumnMap.size()))
             cells.resize(static_cast<qsizetype>(gImportColumnMap.size()));
-        rec = recordNumber(cells);
+        QString numberWhy;
+        rec = recordNumber(cells, numberWhy);
+        if (rec < 0) {
+            if (oneByOne)
+                refuseRow(numberWhy);
+            cellError(numberWhy);
+            rec = 0;
+            return true;
+        }
         if (rec == 0)
             refuse(T(29175));
         if (const auto it = recordLines.constFind(rec); it != recordLines.cend())
@@ -691,9 +788,11 @@ struct FileReader
         ImportStaging& s = gImport();
         s.ChRowTx.reset();
         const long errorsBefore = cellErrorCount;
+        bool fromRecord = false;
+        const uint64_t parsed = cellsToRead(cells, rec, fromRecord);
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
-            if (col > 0 || (col == 0 && kind == ListFileKind::Aprs)) {
+            if (col >= 0 && col < 64 && (parsed & (uint64_t(1) << col))) {
                 try {
                     Mod_ListPort::ParseImportField(kind, rec, col, cells.at(c));
                 } catch (const ImportError& e) {
@@ -710,10 +809,13 @@ struct FileReader
             ch.Dup = tx > ch.RX_Fre ? 1 : tx < ch.RX_Fre ? 2 : 0;
             ch.Offset_Fre = tx > ch.RX_Fre ? tx - ch.RX_Fre : ch.RX_Fre - tx;
         }
+        if (kind == ListFileKind::Channel && (parsed & ((uint64_t(1) << 7) | (uint64_t(1) << 8) | (uint64_t(1) << 31))))
+            checkTones(cells, oneByOne);
         // A record with a cell refused would be checked against what stands in that cell's place.
         if (cellErrorCount == errorsBefore) {
             try {
-                Mod_ListPort::CheckImportRecord(kind, rec, titles);
+                // A new record is the file's whole: every value of it is checked.
+                Mod_ListPort::CheckImportRecord(kind, rec, titles, fromRecord ? parsed : ~uint64_t(0));
             } catch (const ImportError& e) {
                 if (oneByOne)
                     refuseRow(e.reason);

@@ -1,10 +1,12 @@
-// After the last file of an import: references of the lists not imported are taken as names,
-// the staged lists replace the live ones, and every name is turned back into an index. What that
-// changes beyond the cells of the files (a reference that finds nothing and falls back, a member
-// dropped, fields a left-out column resets) is counted for the question before the import stays.
+// After the last file of an import: references of the lists not imported are taken as names with
+// the records they name, the staged lists replace the live ones, and every reference into a list
+// a file replaced is settled again: the record it named while that still carries its name, else
+// the record of the name, else the record renamed where it stood. What that changes beyond the
+// cells of the files (a reference that finds nothing and falls back, a member dropped, one that
+// follows its name to another number, a list a file empties) is counted for the question before
+// the import stays. References between lists no file replaced are left as they are.
 #include "listio/Mod_List.h"
 
-#include "codeplug/Mod_Check_List.h"
 #include "codeplug/Mod_Show_CBL.h"
 #include "core/FeatureFlags.h"
 #include "core/ModFunLang.h"
@@ -21,6 +23,8 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 QStringList gImportChanges;
 
@@ -38,14 +42,34 @@ QString num(long long v) { return QString::number(v); }
 enum Change {
     ZoneMember, ZoneEmpty, ZoneAB, ScanMember, ScanEmpty, ScanPriority, GroupMember, GroupEmpty, RoamMember,
     RoamEmpty, ChContact, ChRadioId, ChGroupList, ChScanList, ChSignalling, AlarmChannel, WorkZone, OneTouch,
-    QuickCall, kChanges
+    QuickCall,
+    // A reference that follows its name to a record of another number while the number it named is
+    // still in the file under another name: names and numbers disagree.
+    ZoneMemberMoved, ZoneABMoved, ScanMemberMoved, ScanPriorityMoved, GroupMemberMoved, RoamMemberMoved,
+    ChContactMoved, ChRadioIdMoved, ChGroupListMoved, ChScanListMoved, OneTouchMoved, AlarmMoved, WorkZoneMoved,
+    // Two members of one list that now name one record.
+    ZoneDuplicate, ScanDuplicate, GroupDuplicate, RoamDuplicate,
+    AlarmNotDigital,
+    kChanges
 };
 
-// Per kind of change: its text and whether it counts items (members) beside the records.
-constexpr std::pair<long long, bool> kChangeTexts[kChanges] = {
-    {99710, true},  {99711, false}, {99712, false}, {99713, true},  {99714, false}, {99715, false}, {99716, true},
-    {99717, false}, {99718, true},  {99719, false}, {99720, false}, {99721, false}, {99722, false}, {99723, true},
-    {99724, false}, {99725, false}, {99726, false}, {99727, false}, {99728, false},
+// Per kind of change: its text and what its count counts.
+enum class Counts { Records, RecordsAndItems, Items };
+constexpr std::pair<long long, Counts> kChangeTexts[kChanges] = {
+    {99710, Counts::RecordsAndItems}, {99711, Counts::Records}, {99712, Counts::Records},
+    {99713, Counts::RecordsAndItems}, {99714, Counts::Records}, {99715, Counts::Records},
+    {99716, Counts::RecordsAndItems}, {99717, Counts::Records}, {99718, Counts::RecordsAndItems},
+    {99719, Counts::Records},         {99720, Counts::Records}, {99721, Counts::Records},
+    {99722, Counts::Records},         {99723, Counts::RecordsAndItems}, {99724, Counts::Records},
+    {99725, Counts::Records},         {99726, Counts::Records}, {99727, Counts::Records},
+    {99728, Counts::Records},
+    {99750, Counts::Items}, {99751, Counts::Items}, {99752, Counts::Items}, {99753, Counts::Items},
+    {99754, Counts::Items}, {99755, Counts::Items}, {99756, Counts::Items}, {99757, Counts::Items},
+    {99758, Counts::Items}, {99759, Counts::Items}, {99760, Counts::Items}, {99761, Counts::Items},
+    {99762, Counts::Items},
+    {99763, Counts::RecordsAndItems}, {99764, Counts::RecordsAndItems}, {99765, Counts::RecordsAndItems},
+    {99766, Counts::RecordsAndItems},
+    {99767, Counts::Records},
 };
 
 // The text with %1 to %9 replaced by the arguments in one pass: a name holding "%2" stays as it is.
@@ -90,8 +114,9 @@ public:
             const Entry& e = entries_[c];
             if (e.records == 0)
                 continue;
-            QStringList args{num(e.records)};
-            if (kChangeTexts[c].second)
+            const Counts counts = kChangeTexts[c].second;
+            QStringList args{num(counts == Counts::Items ? e.items : e.records)};
+            if (counts == Counts::RecordsAndItems)
                 args << num(e.items);
             args << e.first;
             out << withArgs(T(kChangeTexts[c].first), args);
@@ -155,46 +180,6 @@ void holdTables(bool contacts)
     eachHeldTable(*gHeld, [](const auto& live, auto& held) { held = live; });
 }
 
-// ---- Indexes the references held before the import (-1: none, or a reference from a file) ----
-
-struct OldIndexes
-{
-    OldIndexes()
-    {
-        for (auto* a : {&chContact, &chRadioId, &chGroupList})
-            a->fill(-1);
-        for (auto& a : chScanLists)
-            a.fill(-1);
-        for (auto& a : zoneMembers)
-            a.fill(-1);
-        zoneA.fill(-1);
-        zoneB.fill(-1);
-        for (auto& a : scanMembers)
-            a.fill(-1);
-        priority1.fill(-1);
-        priority2.fill(-1);
-        for (auto& a : groupMembers)
-            a.fill(-1);
-        oneKeys.fill(-1);
-        for (auto& a : roamMembers)
-            a.fill(-1);
-    }
-    std::array<int32_t, kChannelSlots> chContact, chRadioId, chGroupList;  // group list: its index
-    std::array<std::array<int, 8>, kChannelSlots> chScanLists;
-    std::array<std::array<int, 16>, kZoneSlots> zoneMembers;
-    std::array<int, kZoneSlots> zoneA, zoneB;
-    std::array<std::array<int, 32>, kScanListSlots> scanMembers;
-    std::array<int, kScanListSlots> priority1, priority2;
-    std::array<std::array<int32_t, 64>, kGCallListSlots> groupMembers;
-    std::array<int32_t, 18> oneKeys;
-    std::array<std::array<int, 64>, kRoamZoneSlots> roamMembers;
-    int alarmAna = -1, alarmDigi = -1, workZone = -1;
-    // Signalling entries that named a defined entry before: per channel DTMF, two-tone, five-tone
-    // (bits 0 to 2), and per quick call.
-    std::array<uint8_t, kChannelSlots> chSignalling{};
-    std::array<bool, 4> quickCalls{};
-};
-
 // A stored index that names a record of its table; -1 otherwise.
 int indexIn(long long index, int size) { return index >= 0 && index < size ? static_cast<int>(index) : -1; }
 
@@ -241,8 +226,8 @@ struct Lookups
                 firstRadioId = r;
             }
     }
-    // Contacts by name, built at the first look-up a hint does not settle: a channel file over
-    // 10,000 contacts mostly names the contacts its channels called.
+    // Contacts by name, built at the first look-up by name: references kept where they pointed
+    // need none.
     void buildContacts()
     {
         if (contactsBuilt)
@@ -266,6 +251,9 @@ struct Lookups
     // Group-call contacts by name, needed only where group lists are rebuilt.
     void buildMembers()
     {
+        if (membersBuilt)
+            return;
+        membersBuilt = true;
         const bool byId = sameName();
         memberByName.reserve(kContactSlots);
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
@@ -278,6 +266,7 @@ struct Lookups
                 memberByNameId.insert({n.toString(), c.Code}, i);
         }
     }
+    bool membersBuilt = false;
     void buildGroupLists()
     {
         groupListByName.clear();
@@ -293,8 +282,9 @@ struct Lookups
         buildContacts();
         return id > 0 ? contactByNameId.value({name, id}, -1) : contactByName.value(name, -1);
     }
-    int32_t member(const QString& name, int32_t id, bool useId) const
+    int32_t member(const QString& name, int32_t id, bool useId)
     {
+        buildMembers();
         return useId ? memberByNameId.value({name, id}, -1) : memberByName.value(name, -1);
     }
     // A channel of the name (in same-name mode, and of the frequencies); -1 when none.
@@ -331,13 +321,26 @@ bool contactIs(int32_t i, const QString& name, int32_t id, bool member)
         && (!member || c.Call_Type == 1);
 }
 
+bool channelInUse(int i) { return indexIn(i, kChannelSlots) >= 0 && gChannelList[static_cast<size_t>(i)].Valid > 0; }
+bool contactInUse(int32_t i, bool member)
+{
+    return indexIn(i, kContactSlots) >= 0 && gContactList[static_cast<size_t>(i)].Valid > 0
+        && (!member || gContactList[static_cast<size_t>(i)].Call_Type == 1);
+}
+template <typename Table>
+bool inUse(const Table& t, int i)
+{
+    return indexIn(i, static_cast<int>(t.size())) >= 0 && t[static_cast<size_t>(i)].Valid > 0;
+}
+
+// What a reference becomes: the record it names now, none, or the value it held, left alone.
+constexpr int kLeave = -3;
+
 // The resolution of one import.
 class Resolution
 {
 public:
-    explicit Resolution(ImportStaging& s) : s_(s), olds_(std::make_unique<OldIndexes>()) {}
-
-    bool imported(int kind) const { return s_.ImportedKinds[static_cast<size_t>(kind)] != 0; }
+    explicit Resolution(ImportStaging& s) : s_(s) {}
 
     void run();
 
@@ -345,419 +348,268 @@ public:
 
 private:
     ImportStaging& s_;
-    std::unique_ptr<OldIndexes> olds_;
     Lookups look_;
-    std::array<bool, kZoneSlots> abByNumber_{};
-    std::array<int32_t, kChannelSlots> contactHints_{};
+    int alarmAnaOld_ = kNamedNothing, alarmDigiOld_ = kNamedNothing, workZoneOld_ = kNamedNothing;
+    int16_t alarmAnaWas_ = 0, alarmDigiWas_ = 0;
+    // Lists that this resolution took records out of use in, though no file of theirs was read.
+    bool zonesEmptied_ = false, scanListsEmptied_ = false;
 
-    // A record renamed where it stood: the reference's old index, when the list was replaced by a
-    // file whose rows carry their numbers and the record at that number is in use; else -1.
-    bool followsNumber(int kind, long long old) const
+    bool imported(int kind) const { return s_.ImportedKinds[static_cast<size_t>(kind)] != 0; }
+    bool numbered(int kind) const { return imported(kind) && s_.Numbered[static_cast<size_t>(kind)]; }
+    // Whether the list's record old was in use before the import.
+    bool wasInUse(int kind, int old) const
     {
-        const size_t k = static_cast<size_t>(kind);
-        return old >= 0 && s_.ImportedKinds[k] != 0 && s_.Numbered[k];
+        switch (kind) {
+        case ListFileKind::Channel: return inUse(gHeld->channels, old);
+        case ListFileKind::RadioId: return inUse(gHeld->radioIds, old);
+        case ListFileKind::Zone: return inUse(gHeld->zones, old);
+        case ListFileKind::ScanList: return inUse(gHeld->scanLists, old);
+        case ListFileKind::GCallList: return inUse(gHeld->groupLists, old);
+        case ListFileKind::RoamChannel: return inUse(gHeld->roamChannels, old);
+        case ListFileKind::Contact:
+            return gHeld->contacts ? inUse(*gHeld->contacts, old) : contactInUse(old, false);
+        default: return false;
+        }
     }
-    int followChannel(int old) const
+
+    // The record of the list targetKind a reference names after the import. old is where it
+    // pointed before (kFromCell for a name a file's cell gave). A reference into a list no file
+    // replaced keeps its record while that is in use; one whose record this import took out of
+    // use names none (-1); one that named nothing is left alone (kLeave). Into a replaced list:
+    // the record it named while that still carries the name, else the record of the name (which,
+    // while the old number is still in the file under another name, is a reference moved:
+    // moved(old, found)), else the record renamed where it stood, else none.
+    template <typename Named, typename Lookup, typename Moved>
+    int resolve(int targetKind, const QString& name, int old, int size, Named named, Lookup lookup, Moved moved,
+                bool (*inUseNow)(int))
     {
-        return followsNumber(ListFileKind::Channel, old) && indexIn(old, kChannelSlots) >= 0
-                && gChannelList[static_cast<size_t>(old)].Valid > 0
-            ? old
-            : -1;
-    }
-    // The record of a list found by name alone that a reference names: the one it named while
-    // that still carries the name, else the first of the name, else the one renamed where it
-    // stood; -1 when none.
-    template <typename Table, typename NameOf, typename Lookup>
-    int findNamed(int kind, const Table& table, NameOf nameOf, const QString& name, int old, Lookup lookup) const
-    {
+        if (old != kFromCell && !imported(targetKind)) {
+            if (old >= 0 && old < size && inUseNow(old))
+                return old;
+            return old >= 0 && wasInUse(targetKind, old) ? -1 : kLeave;
+        }
         if (name.isEmpty())
             return -1;
-        const bool inUse = indexIn(old, static_cast<int>(table.size())) >= 0 && table[static_cast<size_t>(old)].Valid > 0;
-        if (inUse && clean(nameOf(table[static_cast<size_t>(old)])) == name)
+        if (old >= 0 && named(old))
             return old;
-        const int found = lookup(name);
-        if (found >= 0)
+        const int found = lookup();
+        const bool oldInFile = old >= 0 && old < size && numbered(targetKind) && inUseNow(old);
+        if (found >= 0) {
+            if (oldInFile && found != old)
+                moved(old, found);
             return found;
-        return inUse && followsNumber(kind, old) ? old : -1;
+        }
+        return oldInFile ? old : -1;
     }
-    int32_t followContact(int32_t old, bool member) const
+    int resolveChannel(const QString& name, double rx, double tx, int old, const std::function<void(int, int)>& moved)
     {
-        if (!followsNumber(ListFileKind::Contact, old) || indexIn(old, kContactSlots) < 0)
-            return -1;
-        const ContactRec& c = gContactList[static_cast<size_t>(old)];
-        return c.Valid > 0 && (!member || c.Call_Type == 1) ? old : -1;
+        return resolve(
+            ListFileKind::Channel, name, old, kChannelSlots, [&](int i) { return channelIs(i, name, rx, tx); },
+            [&] { return look_.channel(name, rx, tx); }, moved, channelInUse);
     }
-    // The channel a reference names: the record it named when that still carries the name, the
-    // first of the name, the record renamed where it stood; -1 when none.
-    int findChannel(const QString& name, double rx, double tx, int old) const
+    int32_t resolveContact(const QString& name, int32_t id, int32_t old, bool member,
+                           const std::function<void(int, int)>& moved)
     {
-        if (name.isEmpty())
-            return -1;
-        if (channelIs(old, name, rx, tx))
-            return old;
-        const int ch = look_.channel(name, rx, tx);
-        return ch >= 0 ? ch : followChannel(old);
-    }
-    // hint: a contact that is the one wanted when it carries the name (a file's channel mostly
-    // calls the contact its number called), never followed by number.
-    int32_t findContact(const QString& name, int32_t id, int32_t old, bool member, int32_t hint = -1)
-    {
-        if (name.isEmpty())
-            return -1;
-        if (contactIs(old, name, id, member))
-            return old;
-        if (contactIs(hint, name, id, member))
-            return hint;
-        const int32_t c = member ? look_.member(name, id, sameName()) : look_.contact(name, id);
-        return c >= 0 ? c : followContact(old, member);
+        auto usedAny = [](int i) { return contactInUse(i, false); };
+        auto usedMember = [](int i) { return contactInUse(i, true); };
+        return resolve(
+            ListFileKind::Contact, name, old, kContactSlots, [&](int i) { return contactIs(i, name, id, member); },
+            [&] { return member ? look_.member(name, id, sameName()) : look_.contact(name, id); }, moved,
+            member ? static_cast<bool (*)(int)>(usedMember) : static_cast<bool (*)(int)>(usedAny));
     }
 
-    void captureChannels();
-    void captureChannelScanListsByNumber();
-    void captureZones();
-    void captureZoneChannels(int z, const ZoneRec& zone);
-    void captureZoneChannelsByNumber();
-    void captureScanLists();
-    void captureGroupLists();
-    void captureOneKeys();
-    void captureRoamZones();
-    void noteSignallingBefore();
+    void captureUnimported();
     void commit(int kind);
-    void keepUnexportedContactTexts();
-    int rebuildMembers(int g, GCallListRec& list);
     void resolveGroupLists();
     void resolveChannels();
-    int alarmChannel(const QString& name, double rx, double tx, int old, int mode, const QString& was);
+    void resolveSignalling(ChannelRec& c, int i);
     void resolveZones();
-    int16_t priorityCode(int list, const QString& text, double rx, double tx, int old);
     void resolveScanLists();
+    int16_t priorityCode(int list, const QString& text, double rx, double tx, int old);
+    void resolveChannelScanLists();
     void resolveQuickCalls();
     void resolveOneKeys();
     void resolveRoamZones();
+    void resolveAlarm();
+    int alarmChannel(const QString& name, double rx, double tx, int old, bool digital);
+    void resolveWorkZone();
 };
 
-void Resolution::captureChannels()
+QString number(int index) { return num(static_cast<long long>(index) + 1); }
+
+// Whether a list's counted members are the n members found: a list that keeps its members is left
+// as it stands, slots beyond its count too.
+template <typename Slots, typename Found>
+bool sameMembers(const Slots& held, int count, const Found& found, int n)
 {
-    s_.Cleared[ListFileKind::Channel] = false;
-    for (int i = 0; i < kChannelSlots; ++i) {
-        const ChannelRec& c = gChannelList[static_cast<size_t>(i)];
-        if (c.Valid <= 0)
+    if (count != n)
+        return false;
+    for (int m = 0; m < n; ++m)
+        if (held[static_cast<size_t>(m)] != found[static_cast<size_t>(m)])
+            return false;
+    return true;
+}
+
+// Whether zone z is in use and holds channel ch among its members.
+bool zoneHolds(int z, int ch)
+{
+    if (!inUse(gZoneList, z))
+        return false;
+    const ZoneMembersRec& m = gZoneList[static_cast<size_t>(z)].MemberSet;
+    const auto end = m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16);
+    return std::find(m.Members.begin(), end, ch) != end;
+}
+
+// The references of the lists no file replaced, as names with the records they name, from the
+// tables as they stand.
+void Resolution::captureUnimported()
+{
+    const std::pair<int, int> kinds[] = {{ListFileKind::Channel, kChannelSlots},
+                                         {ListFileKind::Zone, kZoneSlots},
+                                         {ListFileKind::ScanList, kScanListSlots},
+                                         {ListFileKind::GCallList, kGCallListSlots},
+                                         {ListFileKind::RoamZone, kRoamZoneSlots}};
+    for (const auto& [kind, size] : kinds) {
+        if (imported(kind))
             continue;
-        const size_t k = static_cast<size_t>(i);
-        s_.ChContactName[k] = Mod_Show_CBL::GetContactName(c.Call_ID);
-        s_.ChContactId[k] = Mod_Show_CBL::GetContactId(c.Call_ID);
-        olds_->chContact[k] = indexIn(c.Call_ID, kContactSlots);
-        s_.ChRadioIdName[k] = Mod_Show_CBL::GetRadioIdName(c.Own_ID);
-        olds_->chRadioId[k] = indexIn(c.Own_ID, kRadioIdSlots);
-        s_.ChGroupListName[k] = Mod_Show_CBL::GetGroupListName(c.GroupID);
-        olds_->chGroupList[k] = indexIn(c.GroupID - 1, kGCallListSlots);
-    }
-    captureChannelScanListsByNumber();
-}
-
-// A channel's scan lists are never written into its file: a channel takes those of the channel
-// its number held before, as it takes every field its file does not carry.
-void Resolution::captureChannelScanListsByNumber()
-{
-    const bool replaced = imported(ListFileKind::Channel);
-    contactHints_.fill(-1);
-    for (int i = 0; i < kChannelSlots; ++i) {
-        const size_t k = static_cast<size_t>(i);
-        const ChannelRec& c = gChannelList[k];
-        s_.ChScanListsCaptured[k] = false;
-        if (replaced && c.Valid > 0)
-            contactHints_[k] = indexIn(c.Call_ID, kContactSlots);
-        if (c.Valid <= 0 || (replaced && s_.Channels[k].Valid <= 0))
+        // Group-list members are only ever looked up again when the contacts are replaced.
+        if (kind == ListFileKind::GCallList && !imported(ListFileKind::Contact))
             continue;
-        for (size_t j = 0; j < 8; ++j) {
-            s_.ChScanListNames[k][j] = Mod_Show_CBL::GetScanListName(c.ScanListIds[j]);
-            olds_->chScanLists[k][j] = c.ScanListIds[j] == 255 ? -1 : indexIn(c.ScanListIds[j], kScanListSlots);
-        }
-        s_.ChScanListsCaptured[k] = true;
-    }
-}
-
-void Resolution::captureZones()
-{
-    s_.Cleared[ListFileKind::Zone] = false;
-    for (int z = 0; z < kZoneSlots; ++z) {
-        const ZoneRec& zone = gZoneList[static_cast<size_t>(z)];
-        if (zone.Valid <= 0)
+        if (kind == ListFileKind::RoamZone && !imported(ListFileKind::RoamChannel))
             continue;
-        ZoneRefRec& r = s_.ZoneRefs[static_cast<size_t>(z)];
-        // Only the slots the count covers are members: one left behind beyond it must not come
-        // back as a member after an import.
-        const size_t count = static_cast<size_t>(std::clamp<int>(zone.MemberSet.CH_Count, 0, 16));
-        for (size_t m = 0; m < 16; ++m) {
-            const int ch = m < count ? zone.MemberSet.Members[m] : -1;
-            r.MemberNames[m] = Mod_Show_CBL::GetChannelName(ch, QString());
-            r.MemberRx[m] = Mod_Show_CBL::GetChannelRxFreq(ch);
-            r.MemberTx[m] = Mod_Show_CBL::GetChannelTxFreq(ch);
-            olds_->zoneMembers[static_cast<size_t>(z)][m] = indexIn(ch, kChannelSlots);
-        }
-        captureZoneChannels(z, zone);
+        s_.Cleared[static_cast<size_t>(kind)] = false;
+        for (int i = 0; i < size; ++i)
+            if (Mod_ListPort::LiveRecordInUse(kind, i + 1))
+                Mod_ListPort::CaptureRecordRefs(kind, i);
     }
-}
-
-// A zone's A and B channels as names, frequencies and indexes.
-void Resolution::captureZoneChannels(int z, const ZoneRec& zone)
-{
-    ZoneRefRec& r = s_.ZoneRefs[static_cast<size_t>(z)];
-    r.ChAName = Mod_Show_CBL::GetChannelName(zone.CurWorkCH, QString());
-    r.ChARx = Mod_Show_CBL::GetChannelRxFreq(zone.CurWorkCH);
-    r.ChATx = Mod_Show_CBL::GetChannelTxFreq(zone.CurWorkCH);
-    r.ChBName = Mod_Show_CBL::GetChannelName(zone.CurWorkCH_Sub, QString());
-    r.ChBRx = Mod_Show_CBL::GetChannelRxFreq(zone.CurWorkCH_Sub);
-    r.ChBTx = Mod_Show_CBL::GetChannelTxFreq(zone.CurWorkCH_Sub);
-    olds_->zoneA[static_cast<size_t>(z)] = indexIn(zone.CurWorkCH, kChannelSlots);
-    olds_->zoneB[static_cast<size_t>(z)] = indexIn(zone.CurWorkCH_Sub, kChannelSlots);
-}
-
-// The export writes no A and B channels: a zone file that names none leaves each zone those of
-// the zone its number held.
-void Resolution::captureZoneChannelsByNumber()
-{
-    const uint64_t mapped = s_.MappedColumns[ListFileKind::Zone];
-    if (mapped & ((uint64_t(1) << 3) | (uint64_t(1) << 4)))
-        return;
-    for (int z = 0; z < kZoneSlots; ++z) {
-        const ZoneRec& zone = gZoneList[static_cast<size_t>(z)];
-        if (zone.Valid <= 0 || s_.Zones[static_cast<size_t>(z)].Valid <= 0)
-            continue;
-        captureZoneChannels(z, zone);
-        abByNumber_[static_cast<size_t>(z)] = true;
+    if (!imported(ListFileKind::OneKey)) {
+        s_.Cleared[ListFileKind::OneKey] = false;
+        for (int i = 0; i < 18; ++i)
+            Mod_ListPort::CaptureRecordRefs(ListFileKind::OneKey, i);
     }
+    s_.AlarmAnaChName = Mod_Show_CBL::GetChannelName(gAlarm.AnaChan, QString());
+    s_.AlarmAnaChRx = Mod_Show_CBL::GetChannelRxFreq(gAlarm.AnaChan);
+    s_.AlarmAnaChTx = Mod_Show_CBL::GetChannelTxFreq(gAlarm.AnaChan);
+    s_.AlarmDigiChName = Mod_Show_CBL::GetChannelName(gAlarm.DigiChan, QString());
+    s_.AlarmDigiChRx = Mod_Show_CBL::GetChannelRxFreq(gAlarm.DigiChan);
+    s_.AlarmDigiChTx = Mod_Show_CBL::GetChannelTxFreq(gAlarm.DigiChan);
+    alarmAnaWas_ = gAlarm.AnaChan;
+    alarmDigiWas_ = gAlarm.DigiChan;
+    alarmAnaOld_ = indexIn(gAlarm.AnaChan, kChannelSlots);
+    alarmDigiOld_ = indexIn(gAlarm.DigiChan, kChannelSlots);
+    s_.WorkZoneName = Mod_Show_CBL::GetZoneName(gOption.Work_Zone1);
+    workZoneOld_ = indexIn(gOption.Work_Zone1, kZoneSlots);
 }
 
-void Resolution::captureScanLists()
+// The file's records replace the list's: a record of a row takes the staged one, a record in use
+// that no row names goes; a place neither used nor named stays as it was.
+template <typename Table>
+void commitTable(const ImportStaging& s, int kind, Table& live, const Table& staged)
 {
-    s_.Cleared[ListFileKind::ScanList] = false;
-    for (int l = 0; l < kScanListSlots; ++l) {
-        const ScanListRec& list = gScanListTable[static_cast<size_t>(l)];
-        if (list.Valid <= 0)
-            continue;
-        ScanRefRec& r = s_.ScanRefs[static_cast<size_t>(l)];
-        const size_t count = static_cast<size_t>(std::clamp<int>(list.MemberSet.cH_Count, 0, 32));
-        for (size_t m = 0; m < 32; ++m) {
-            const int ch = m < count ? list.MemberSet.MemberChannels[m] : -1;
-            r.MemberNames[m] = Mod_Show_CBL::GetChannelName(ch, QString());
-            r.MemberRx[m] = Mod_Show_CBL::GetChannelRxFreq(ch);
-            r.MemberTx[m] = Mod_Show_CBL::GetChannelTxFreq(ch);
-            olds_->scanMembers[static_cast<size_t>(l)][m] = indexIn(ch, kChannelSlots);
-        }
-        const ScanSettingRec& st = list.Settings;
-        r.Priority1Text = Mod_Show_CBL::GetChannelChoiceText(st.Scn_PriorityCH1, QString());
-        r.Priority2Text = Mod_Show_CBL::GetChannelChoiceText(st.Scn_PriorityCH2, QString());
-        r.Priority1Rx = Mod_Show_CBL::GetChannelRxFreq(st.Scn_PriorityCH1 - 2);
-        r.Priority1Tx = Mod_Show_CBL::GetChannelTxFreq(st.Scn_PriorityCH1 - 2);
-        r.Priority2Rx = Mod_Show_CBL::GetChannelRxFreq(st.Scn_PriorityCH2 - 2);
-        r.Priority2Tx = Mod_Show_CBL::GetChannelTxFreq(st.Scn_PriorityCH2 - 2);
-        olds_->priority1[static_cast<size_t>(l)] = indexIn(st.Scn_PriorityCH1 - 2, kChannelSlots);
-        olds_->priority2[static_cast<size_t>(l)] = indexIn(st.Scn_PriorityCH2 - 2, kChannelSlots);
+    const std::vector<bool>& rows = s.FileRows[static_cast<size_t>(kind)];
+    for (size_t i = 0; i < live.size(); ++i) {
+        const bool named = i + 1 < rows.size() && rows[i + 1];
+        if (named || Mod_ListPort::LiveRecordInUse(kind, static_cast<long>(i) + 1))
+            live[i] = staged[i];
     }
-}
-
-void Resolution::captureGroupLists()
-{
-    s_.Cleared[ListFileKind::GCallList] = false;
-    for (int g = 0; g < kGCallListSlots; ++g) {
-        const GCallListRec& list = gGCallList[static_cast<size_t>(g)];
-        if (list.Valid <= 0)
-            continue;
-        GCallRefRec& r = s_.GCallRefs[static_cast<size_t>(g)];
-        const size_t count = static_cast<size_t>(std::clamp<int>(list.G_Count, 0, 64));
-        for (size_t m = 0; m < 64; ++m) {
-            const int32_t c = m < count ? list.Members[m] : -1;
-            r.MemberNames[m] = Mod_Show_CBL::GetContactName(c);
-            r.MemberIds[m] = Mod_Show_CBL::GetContactId(c);
-            olds_->groupMembers[static_cast<size_t>(g)][m] = indexIn(c, kContactSlots);
-        }
-    }
-}
-
-void Resolution::captureOneKeys()
-{
-    s_.Cleared[ListFileKind::OneKey] = false;
-    for (int i = 0; i < 18; ++i) {
-        const OneKeyRec& k = gOneTouch.OneKeys[static_cast<size_t>(i)];
-        s_.OneKeyText[static_cast<size_t>(i)] = T(30350);
-        if (k.CallList <= 0)
-            continue;
-        if (k.CallAttr == 1) {
-            if (k.CallList <= 4 && gOneTouch.QuickCalls[static_cast<size_t>(k.CallList - 1)].Kind > 0)
-                s_.OneKeyText[static_cast<size_t>(i)] = QStringLiteral("QuickCall ") + QString::number(k.CallList);
-        } else if (k.CallAttr == 2) {
-            s_.OneKeyText[static_cast<size_t>(i)] = Mod_Show_CBL::GetContactName(k.CallList - 1);
-            s_.OneKeyId[static_cast<size_t>(i)] = Mod_Show_CBL::GetContactId(k.CallList - 1);
-            olds_->oneKeys[static_cast<size_t>(i)] = indexIn(k.CallList - 1, kContactSlots);
-        }
-    }
-}
-
-// Roaming-zone members as names, so that they follow their roaming channels to new records.
-void Resolution::captureRoamZones()
-{
-    for (int z = 0; z < kRoamZoneSlots; ++z) {
-        const RoamZoneRec& zone = gRoamZoneList[static_cast<size_t>(z)];
-        auto& names = s_.RoamZoneNames[static_cast<size_t>(z)];
-        names.fill({});
-        if (zone.Valid < 1)
-            continue;
-        const int count = std::clamp<int>(zone.RomaCH_Count, 0, 64);
-        for (int m = 0; m < count; ++m) {
-            const int ch = zone.Members[static_cast<size_t>(m)];
-            names[static_cast<size_t>(m)] = Mod_ListExport::GetRoamChannelName(ch);
-            olds_->roamMembers[static_cast<size_t>(z)][static_cast<size_t>(m)] = indexIn(ch, kRoamChannelSlots);
-        }
-    }
-}
-
-// Which signalling entries the channels and quick calls not imported named while they were
-// defined, before the entry lists are replaced.
-void Resolution::noteSignallingBefore()
-{
-    if (!imported(ListFileKind::Channel))
-        for (size_t i = 0; i < static_cast<size_t>(kChannelSlots); ++i) {
-            const ChannelRec& c = gChannelList[i];
-            olds_->chSignalling[i] = static_cast<uint8_t>((Mod_List_Fun::CheckDtmfNumber(c.DTMFCode + 1) > 0 ? 1 : 0)
-                                                          | (Mod_List_Fun::CheckTone2Number(c.RPGRCODE_2T + 1) > 0 ? 2 : 0)
-                                                          | (Mod_List_Fun::CheckTone5Number(c.RPGRCODE_5T + 1) > 0 ? 4 : 0));
-        }
-    if (!imported(ListFileKind::QuickCall))
-        for (size_t q = 0; q < 4; ++q) {
-            const QuickCallRec& c = gOneTouch.QuickCalls[q];
-            olds_->quickCalls[q] = (c.Kind == 1 && Mod_List_Fun::CheckDtmfNumber(c.Call_ID) > 0)
-                || (c.Kind == 2 && Mod_List_Fun::CheckTone2Number(c.Call_ID) > 0)
-                || (c.Kind == 3 && Mod_List_Fun::CheckTone5Number(c.Call_ID) > 0);
-        }
 }
 
 void Resolution::commit(int kind)
 {
-    ImportStaging& s = s_;
+    const ImportStaging& s = s_;
     switch (kind) {
-    case ListFileKind::Channel:
-        s.AlarmAnaChName = Mod_Show_CBL::GetChannelName(gAlarm.AnaChan, QString());
-        s.AlarmAnaChRx = Mod_Show_CBL::GetChannelRxFreq(gAlarm.AnaChan);
-        s.AlarmAnaChTx = Mod_Show_CBL::GetChannelTxFreq(gAlarm.AnaChan);
-        s.AlarmDigiChName = Mod_Show_CBL::GetChannelName(gAlarm.DigiChan, QString());
-        s.AlarmDigiChRx = Mod_Show_CBL::GetChannelRxFreq(gAlarm.DigiChan);
-        s.AlarmDigiChTx = Mod_Show_CBL::GetChannelTxFreq(gAlarm.DigiChan);
-        olds_->alarmAna = indexIn(gAlarm.AnaChan, kChannelSlots);
-        olds_->alarmDigi = indexIn(gAlarm.DigiChan, kChannelSlots);
-        gChannelList = s.Channels;
-        break;
-    case ListFileKind::RadioId: gRadioIdList = s.RadioIds; break;
-    case ListFileKind::Zone:
-        s.WorkZoneName = Mod_Show_CBL::GetZoneName(gOption.Work_Zone1);
-        olds_->workZone = indexIn(gOption.Work_Zone1, kZoneSlots);
-        gZoneList = s.Zones;
-        break;
-    case ListFileKind::ScanList: gScanListTable = s.ScanLists; break;
-    case ListFileKind::Contact:
-        keepUnexportedContactTexts();
-        gContactList = s.Contacts;
-        break;
-    case ListFileKind::GCallList: gGCallList = s.GCallLists; break;
-    case ListFileKind::Tone5Code: gTone5.IdList = s.Tone5Ids; break;
-    case ListFileKind::Tone2Code: gTone2.Codes = s.Tone2Codes; break;
-    case ListFileKind::DtmfCode: gDtmf.Codes = s.DtmfCodes; break;
-    case ListFileKind::QuickCall: gOneTouch.QuickCalls = s.QuickCalls; break;
-    case ListFileKind::StatusMsg: gOneTouch.StatusMsgs = s.StatusMsgs; break;
-    case ListFileKind::OneKey: gOneTouch.OneKeys = s.OneKeys; break;
-    case ListFileKind::RoamChannel: gRoamChannelList = s.RoamChannels; break;
-    case ListFileKind::RoamZone: gRoamZoneList = s.RoamZones; break;
+    case ListFileKind::Channel: commitTable(s, kind, gChannelList, s.Channels); break;
+    case ListFileKind::RadioId: commitTable(s, kind, gRadioIdList, s.RadioIds); break;
+    case ListFileKind::Zone: commitTable(s, kind, gZoneList, s.Zones); break;
+    case ListFileKind::ScanList: commitTable(s, kind, gScanListTable, s.ScanLists); break;
+    case ListFileKind::Contact: commitTable(s, kind, gContactList, s.Contacts); break;
+    case ListFileKind::GCallList: commitTable(s, kind, gGCallList, s.GCallLists); break;
+    case ListFileKind::Tone5Code: commitTable(s, kind, gTone5.IdList, s.Tone5Ids); break;
+    case ListFileKind::Tone2Code: commitTable(s, kind, gTone2.Codes, s.Tone2Codes); break;
+    case ListFileKind::DtmfCode: commitTable(s, kind, gDtmf.Codes, s.DtmfCodes); break;
+    case ListFileKind::QuickCall: commitTable(s, kind, gOneTouch.QuickCalls, s.QuickCalls); break;
+    case ListFileKind::StatusMsg: commitTable(s, kind, gOneTouch.StatusMsgs, s.StatusMsgs); break;
+    case ListFileKind::OneKey: commitTable(s, kind, gOneTouch.OneKeys, s.OneKeys); break;
+    case ListFileKind::RoamChannel: commitTable(s, kind, gRoamChannelList, s.RoamChannels); break;
+    case ListFileKind::RoamZone: commitTable(s, kind, gRoamZoneList, s.RoamZones); break;
     case ListFileKind::Aprs: gAprs = s.Aprs; break;
     case ListFileKind::ZoneBars: gZoneBarsList = s.ZoneBars; break;
-    case ListFileKind::MdcCode: gMdc.IdList = s.MdcIds; break;
+    case ListFileKind::MdcCode: commitTable(s, kind, gMdc.IdList, s.MdcIds); break;
     default: break;
     }
 }
 
-// The export leaves a contact's text columns out while their features are off: such a file
-// cannot say them, so each contact keeps those of the contact its number held.
-void Resolution::keepUnexportedContactTexts()
-{
-    // A download's records are other people than the contacts of their places.
-    if (!s_.Numbered[ListFileKind::Contact])
-        return;
-    const uint64_t mapped = s_.MappedColumns[ListFileKind::Contact];
-    const std::pair<int, int> columns[] = {{2, FeatureFlag::ContactCallsign}, {4, FeatureFlag::ContactCity},
-                                           {5, FeatureFlag::ContactState},    {6, FeatureFlag::ContactCountry},
-                                           {7, FeatureFlag::ContactRemarks}};
-    std::vector<int> kept;
-    for (const auto& [column, flag] : columns)
-        if (!(mapped & (uint64_t(1) << column)) && gFeatureFlags[static_cast<size_t>(flag)] == 0)
-            kept.push_back(column);
-    if (kept.empty())
-        return;
-    for (size_t i = 0; i < static_cast<size_t>(kContactSlots); ++i) {
-        ContactRec& c = s_.Contacts[i];
-        const ContactRec& was = gContactList[i];
-        if (c.Valid <= 0 || was.Valid <= 0)
-            continue;
-        for (const int column : kept)
-            switch (column) {
-            case 2: c.CallSign = was.CallSign; break;
-            case 4: c.City = was.City; break;
-            case 5: c.Prov = was.Prov; break;
-            case 6: c.Country = was.Country; break;
-            case 7: c.Remarks = was.Remarks; break;
-            default: break;
-            }
-    }
-}
-
-// Group-list members from their names: contacts of call type 1, each once.
-int Resolution::rebuildMembers(int g, GCallListRec& list)
-{
-    const GCallRefRec& r = s_.GCallRefs[static_cast<size_t>(g)];
-    const auto& olds = olds_->groupMembers[static_cast<size_t>(g)];
-    int n = 0;
-    for (size_t m = 0; m < 64; ++m) {
-        const QString name = clean(r.MemberNames[m]);
-        if (name.isEmpty())
-            continue;
-        const int32_t c = findContact(name, sameName() ? r.MemberIds[m] : -1, olds[m], true);
-        if (c < 0) {
-            tally.note(GroupMember, g, {clean(list.G_Name), name});
-            continue;
-        }
-        if (std::find(list.Members.begin(), list.Members.begin() + n, c) != list.Members.begin() + n)
-            continue;
-        list.Members[static_cast<size_t>(n++)] = c;
-    }
-    for (size_t m = static_cast<size_t>(n); m < 64; ++m)
-        list.Members[m] = -1;
-    list.G_Count = static_cast<int16_t>(n);
-    return n;
-}
-
+// Group-list members: contacts of call type 1.
 void Resolution::resolveGroupLists()
 {
     const bool replaced = imported(ListFileKind::GCallList);
     // Group lists kept over contacts kept point where they pointed.
     if (!replaced && !imported(ListFileKind::Contact))
         return;
-    look_.buildMembers();
     for (int g = 0; g < kGCallListSlots; ++g) {
         GCallListRec& list = gGCallList[static_cast<size_t>(g)];
-        if (!replaced && list.Valid <= 0)
+        if (list.Valid <= 0)
             continue;
-        const bool named = std::any_of(s_.GCallRefs[static_cast<size_t>(g)].MemberNames.begin(),
-                                       s_.GCallRefs[static_cast<size_t>(g)].MemberNames.end(),
-                                       [](const QString& n) { return !clean(n).isEmpty(); });
-        const int n = rebuildMembers(g, list);
+        const GCallRefRec& r = s_.GCallRefs[static_cast<size_t>(g)];
+        const QString listName = clean(list.G_Name);
+        std::array<int32_t, 64> members{};
+        std::array<int32_t, 64> olds{};
+        int n = 0;
+        bool named = false;
+        for (size_t m = 0; m < 64; ++m) {
+            const QString name = clean(r.MemberNames[m]);
+            const int32_t old = r.MemberOld[m];
+            if (name.isEmpty() && old < 0)
+                continue;
+            named = named || !name.isEmpty();
+            int32_t c = resolveContact(name, sameName() ? r.MemberIds[m] : -1, old, true, [&](int was, int now) {
+                tally.note(GroupMemberMoved, g, {listName, name, number(was), number(now)});
+            });
+            if (c == kLeave)
+                c = old;
+            if (c < 0) {
+                if (!name.isEmpty())
+                    tally.note(GroupMember, g, {listName, name});
+                continue;
+            }
+            const auto end = members.begin() + n;
+            if (const auto it = std::find(members.begin(), end, c); it != end) {
+                // Two members that named one contact before stay as they were.
+                const bool sameBefore = old >= 0 && olds[static_cast<size_t>(it - members.begin())] == old;
+                if (!sameBefore) {
+                    tally.note(GroupDuplicate, g, {listName, name});
+                    continue;
+                }
+            }
+            olds[static_cast<size_t>(n)] = old;
+            members[static_cast<size_t>(n++)] = c;
+        }
+        if (!sameMembers(list.Members, list.G_Count, members, n)) {
+            for (size_t m = 0; m < 64; ++m)
+                list.Members[m] = m < static_cast<size_t>(n) ? members[m] : -1;
+            list.G_Count = static_cast<int16_t>(n);
+        }
+        if (n > 0)
+            continue;
+        // A list the file emptied was in use before; one whose contacts all went is no longer.
+        const bool emptied = named || (replaced && inUse(gHeld->groupLists, g));
         if (replaced)
-            list.Valid = n > 0 ? 1 : 0;
-        if (n == 0 && named)
-            tally.note(GroupEmpty, g, {clean(list.G_Name)});
+            list.Valid = 0;
+        if (emptied)
+            tally.note(GroupEmpty, g, {listName});
     }
 }
 
 void Resolution::resolveChannels()
 {
     const bool replaced = imported(ListFileKind::Channel);
+    const bool contacts = replaced || imported(ListFileKind::Contact);
+    const bool radioIds = replaced || imported(ListFileKind::RadioId);
+    const bool groupLists = replaced || imported(ListFileKind::GCallList);
+    const bool signalling = replaced || imported(ListFileKind::DtmfCode) || imported(ListFileKind::Tone2Code)
+        || imported(ListFileKind::Tone5Code);
+    if (!contacts && !radioIds && !groupLists && !signalling)
+        return;
     const QString noGroupList = Mod_Show_CBL::GetGroupListName(0);
     for (int i = 0; i < kChannelSlots; ++i) {
         ChannelRec& c = gChannelList[static_cast<size_t>(i)];
@@ -766,165 +618,192 @@ void Resolution::resolveChannels()
         const size_t k = static_cast<size_t>(i);
         const QString channel = clean(c.Name);
 
-        const QString contact = clean(s_.ChContactName[k]);
-        int32_t ct = findContact(contact, sameName() ? s_.ChContactId[k] : -1, olds_->chContact[k], false,
-                                 contactHints_[k]);
-        if (ct < 0) {
-            ct = look_.firstContact >= 0 ? look_.firstContact : 0;
-            if (!contact.isEmpty())
-                tally.note(ChContact, i, {Mod_Show_CBL::GetContactName(ct), channel, contact});
-        }
-        c.Call_ID = ct;
-
-        const QString radioId = clean(s_.ChRadioIdName[k]);
-        int rid = findNamed(ListFileKind::RadioId, gRadioIdList, [](const RadioIdRec& r) -> auto& { return r.Name; },
-                            radioId, olds_->chRadioId[k],
-                            [this](const QString& n) { return look_.radioIdByName.value(QStringView(n), -1); });
-        if (rid < 0) {
-            rid = look_.firstRadioId >= 0 ? look_.firstRadioId : 0;
-            if (!radioId.isEmpty())
-                tally.note(ChRadioId, i, {Mod_Show_CBL::GetRadioIdName(rid), channel, radioId});
-        }
-        c.Own_ID = static_cast<int16_t>(rid);
-
-        // An entry moved matters where the channel's signalling uses it, and where it named a
-        // defined entry before (in a file: an entry of the list at all).
-        const int16_t dtmf = c.DTMFCode, tone2 = c.RPGRCODE_2T, tone5 = c.RPGRCODE_5T;
-        c.DTMFCode = static_cast<int16_t>(Mod_List_Fun::ValidDtmfIndex(c.DTMFCode, 0));
-        c.RPGRCODE_2T = static_cast<int16_t>(Mod_List_Fun::ValidTone2Index(c.RPGRCODE_2T, 0));
-        c.RPGRCODE_5T = static_cast<int16_t>(Mod_List_Fun::ValidTone5Index(c.RPGRCODE_5T, 0));
-        const uint8_t before = replaced ? static_cast<uint8_t>((indexIn(dtmf, 16) >= 0 ? 1 : 0)
-                                                               | (indexIn(tone2, 24) >= 0 ? 2 : 0)
-                                                               | (indexIn(tone5, 100) >= 0 ? 4 : 0))
-                                        : olds_->chSignalling[k];
-        if ((c.RPGA == 1 && c.DTMFCode != dtmf && (before & 1)) || (c.RPGA == 2 && c.RPGRCODE_2T != tone2 && (before & 2))
-            || (c.RPGA == 3 && c.RPGRCODE_5T != tone5 && (before & 4)))
-            tally.note(ChSignalling, i, {channel});
-
-        // Captured scan lists are written from slot 0 and the slots after them emptied, so no
-        // slot keeps an index that now names another list.
-        if (s_.ChScanListsCaptured[k]) {
-            size_t slot = 0;
-            for (size_t j = 0; j < 8; ++j) {
-                const QString name = clean(s_.ChScanListNames[k][j]);
-                if (name.isEmpty())
-                    continue;
-                const int found = findNamed(
-                    ListFileKind::ScanList, gScanListTable, [](const ScanListRec& l) -> auto& { return l.name; }, name,
-                    olds_->chScanLists[k][j], [](const QString& n) {
-                        const int byName = Mod_Show_CBL::FindScanListByName(n, 255);
-                        return byName != 255 ? byName : -1;
-                    });
-                if (found < 0) {
-                    tally.note(ChScanList, i, {channel, name});
-                    continue;
-                }
-                c.ScanListIds[slot++] = static_cast<uint8_t>(found);
+        if (contacts) {
+            const QString contact = clean(s_.ChContactName[k]);
+            const int32_t ct = resolveContact(contact, sameName() ? s_.ChContactId[k] : -1, s_.ChContactOld[k], false,
+                                              [&](int was, int now) {
+                                                  tally.note(ChContactMoved, i,
+                                                             {channel, contact, number(was), number(now)});
+                                              });
+            if (ct >= 0) {
+                c.Call_ID = ct;
+            } else if (ct == -1) {
+                c.Call_ID = look_.firstContact >= 0 ? look_.firstContact : 0;
+                if (!contact.isEmpty())
+                    tally.note(ChContact, i, {Mod_Show_CBL::GetContactName(c.Call_ID), channel, contact});
             }
-            for (; slot < 8; ++slot)
-                c.ScanListIds[slot] = 255;
         }
 
-        const QString group = clean(s_.ChGroupListName[k]);
-        const int number = findNamed(ListFileKind::GCallList, gGCallList,
-                                     [](const GCallListRec& g) -> auto& { return g.G_Name; }, group,
-                                     olds_->chGroupList[k],
-                                     [this](const QString& n) { return look_.groupListByName.value(n, 0) - 1; })
-            + 1;
-        if (number == 0 && !group.isEmpty() && group != noGroupList)
-            tally.note(ChGroupList, i, {channel, group});
-        c.GroupID = static_cast<int16_t>(number);
+        if (radioIds) {
+            const QString radioId = clean(s_.ChRadioIdName[k]);
+            const int rid = resolve(
+                ListFileKind::RadioId, radioId, s_.ChRadioIdOld[k], kRadioIdSlots,
+                [&](int r) {
+                    return inUse(gRadioIdList, r) && clean(gRadioIdList[static_cast<size_t>(r)].Name) == radioId;
+                },
+                [&] { return look_.radioIdByName.value(QStringView(radioId), -1); },
+                [&](int was, int now) { tally.note(ChRadioIdMoved, i, {channel, radioId, number(was), number(now)}); },
+                [](int r) { return inUse(gRadioIdList, r); });
+            if (rid >= 0) {
+                c.Own_ID = static_cast<int16_t>(rid);
+            } else if (rid == -1) {
+                c.Own_ID = static_cast<int16_t>(look_.firstRadioId >= 0 ? look_.firstRadioId : 0);
+                if (!radioId.isEmpty())
+                    tally.note(ChRadioId, i, {Mod_Show_CBL::GetRadioIdName(c.Own_ID), channel, radioId});
+            }
+        }
+
+        if (groupLists) {
+            const QString group = clean(s_.ChGroupListName[k]);
+            const int old = s_.ChGroupListOld[k];
+            // The text for none names no list: a channel with none keeps none.
+            if (old == 0 || group == noGroupList || (old < 0 && group.isEmpty())) {
+                if (old != 0 && old != kNamedNothing)
+                    c.GroupID = 0;
+            } else {
+                const int found = resolve(
+                    ListFileKind::GCallList, group, old > 0 ? old - 1 : old, kGCallListSlots,
+                    [&](int g) { return inUse(gGCallList, g) && clean(gGCallList[static_cast<size_t>(g)].G_Name) == group; },
+                    [&] { return look_.groupListByName.value(group, 0) - 1; },
+                    [&](int was, int now) { tally.note(ChGroupListMoved, i, {channel, group, number(was), number(now)}); },
+                    [](int g) { return inUse(gGCallList, g); });
+                if (found >= 0) {
+                    c.GroupID = static_cast<int16_t>(found + 1);
+                } else if (found == -1) {
+                    c.GroupID = 0;
+                    if (!group.isEmpty())
+                        tally.note(ChGroupList, i, {channel, group});
+                }
+            }
+        }
+
+        if (signalling)
+            resolveSignalling(c, i);
     }
-    if (!replaced)
-        return;
-    gAlarm.AnaChan = static_cast<int16_t>(alarmChannel(clean(s_.AlarmAnaChName), s_.AlarmAnaChRx, s_.AlarmAnaChTx,
-                                                       olds_->alarmAna, 0, s_.AlarmAnaChName));
-    gAlarm.DigiChan = static_cast<int16_t>(alarmChannel(clean(s_.AlarmDigiChName), s_.AlarmDigiChRx,
-                                                        s_.AlarmDigiChTx, olds_->alarmDigi, 1, s_.AlarmDigiChName));
 }
 
-// The alarm's channel of the mode (1: digital only) after a channel import: the channel of its
-// name, the one renamed where it stood, else the lowest of the mode (0 when there is none).
-int Resolution::alarmChannel(const QString& name, double rx, double tx, int old, int mode, const QString& was)
+// The DTMF, two-tone and five-tone entry of the system the channel signals with must be defined;
+// entries of the systems it does not use are kept as they stand. An entry that named a defined
+// one before, or that its file gave, and names none now moves to the lowest defined entry.
+void Resolution::resolveSignalling(ChannelRec& c, int i)
 {
-    auto ofMode = [mode](int ch) {
-        const ChannelRec& c = gChannelList[static_cast<size_t>(ch)];
-        return c.Valid > 0 && (mode != 1 || (c.Type % 2) != 0);
-    };
-    if (!name.isEmpty()) {
-        if (indexIn(old, kChannelSlots) >= 0 && ofMode(old) && channelIs(old, name, rx, tx))
-            return old;
-        for (int ch = 0; ch < kChannelSlots; ++ch)
-            if (ofMode(ch) && channelIs(ch, name, rx, tx))
-                return ch;
-        if (followChannel(old) >= 0 && ofMode(old))
-            return old;
+    const size_t k = static_cast<size_t>(i);
+    const bool fromCell = imported(ListFileKind::Channel) && s_.ChSignallingFromCell[k];
+    int16_t* field = nullptr;
+    int before = -1;
+    int (*valid)(int, int) = nullptr;
+    bool definedBefore = false;
+    const GeneralSettingsRec& was = gHeld->general;
+    switch (c.RPGA) {
+    case 1:
+        field = &c.DTMFCode;
+        valid = Mod_List_Fun::ValidDtmfIndex;
+        before = indexIn(*field, 16);
+        definedBefore = before >= 0 && was.Dtmf.Codes[static_cast<size_t>(before)].Length > 0;
+        break;
+    case 2:
+        field = &c.RPGRCODE_2T;
+        valid = Mod_List_Fun::ValidTone2Index;
+        before = indexIn(*field, 24);
+        definedBefore = before >= 0 && was.Tone2.Codes[static_cast<size_t>(before)].Valid > 0;
+        break;
+    case 3:
+        field = &c.RPGRCODE_5T;
+        valid = Mod_List_Fun::ValidTone5Index;
+        before = indexIn(*field, 100);
+        definedBefore = before >= 0 && was.Tone5.IdList[static_cast<size_t>(before)].Valid > 0;
+        break;
+    default: return;
     }
-    int fallback = 0;
-    for (int ch = 0; ch < kChannelSlots; ++ch)
-        if (ofMode(ch)) {
-            fallback = ch;
-            break;
-        }
-    if (!name.isEmpty())
-        tally.note(AlarmChannel, mode, {clean(was), Mod_Show_CBL::GetChannelName(fallback, QString())});
-    return fallback;
+    const int16_t now = static_cast<int16_t>(valid(*field, 0));
+    if (now == *field || (!fromCell && !definedBefore))
+        return;
+    *field = now;
+    tally.note(ChSignalling, i, {clean(c.Name)});
 }
 
 void Resolution::resolveZones()
 {
+    if (!imported(ListFileKind::Zone) && !imported(ListFileKind::Channel))
+        return;
+    const bool replaced = imported(ListFileKind::Zone);
     for (int z = 0; z < kZoneSlots; ++z) {
         ZoneRec& zone = gZoneList[static_cast<size_t>(z)];
         if (zone.Valid <= 0)
             continue;
         const ZoneRefRec& r = s_.ZoneRefs[static_cast<size_t>(z)];
-        const auto& olds = olds_->zoneMembers[static_cast<size_t>(z)];
         const QString zoneName = clean(zone.ZoneName);
+        std::array<int16_t, 16> members{};
+        std::array<int, 16> olds{};
         int n = 0;
-        bool named = false;
+        bool named = false, membersFromCell = false;
         for (size_t m = 0; m < 16; ++m) {
             const QString name = clean(r.MemberNames[m]);
-            if (name.isEmpty())
+            const int old = r.MemberOld[m];
+            membersFromCell = membersFromCell || old == kFromCell;
+            if (name.isEmpty() && old < 0)
                 continue;
-            named = true;
-            const int ch = findChannel(name, r.MemberRx[m], r.MemberTx[m], olds[m]);
-            if (ch >= 0)
-                zone.MemberSet.Members[static_cast<size_t>(n++)] = static_cast<int16_t>(ch);
-            else
-                tally.note(ZoneMember, z, {zoneName, name});
+            named = named || !name.isEmpty();
+            int ch = resolveChannel(name, r.MemberRx[m], r.MemberTx[m], old, [&](int was, int now) {
+                tally.note(ZoneMemberMoved, z, {zoneName, name, number(was), number(now)});
+            });
+            if (ch == kLeave)
+                ch = old;
+            if (ch < 0) {
+                if (!name.isEmpty())
+                    tally.note(ZoneMember, z, {zoneName, name});
+                continue;
+            }
+            const auto end = members.begin() + n;
+            if (const auto it = std::find(members.begin(), end, ch); it != end) {
+                const bool sameBefore = old >= 0 && olds[static_cast<size_t>(it - members.begin())] == old;
+                if (!sameBefore) {
+                    tally.note(ZoneDuplicate, z, {zoneName, name});
+                    continue;
+                }
+            }
+            olds[static_cast<size_t>(n)] = old;
+            members[static_cast<size_t>(n++)] = static_cast<int16_t>(ch);
         }
         if (n == 0) {
             zone.Valid = 0;
-            if (named)
+            zonesEmptied_ = zonesEmptied_ || !replaced;
+            // A zone whose members the file emptied was in use before.
+            if (named || (replaced && inUse(gHeld->zones, z)))
                 tally.note(ZoneEmpty, z, {zoneName});
             continue;
         }
-        for (size_t m = static_cast<size_t>(n); m < 16; ++m)
-            zone.MemberSet.Members[m] = -1;
-        zone.MemberSet.CH_Count = static_cast<int16_t>(n);
+        if (!sameMembers(zone.MemberSet.Members, zone.MemberSet.CH_Count, members, n)) {
+            for (size_t m = 0; m < 16; ++m)
+                zone.MemberSet.Members[m] = m < static_cast<size_t>(n) ? members[m] : int16_t(-1);
+            zone.MemberSet.CH_Count = static_cast<int16_t>(n);
+        }
         // The A and B channels among the members; one that is not there any more takes the first.
-        auto member = [&](const QString& name, double rx, double tx, int old) {
+        auto member = [&](const QString& name, double rx, double tx, int old, Change moved) {
             const auto begin = zone.MemberSet.Members.begin(), end = begin + n;
+            if (old != kFromCell && !imported(ListFileKind::Channel))
+                return std::find(begin, end, old) != end ? old : -1;
             if (name.isEmpty())
                 return -1;
             if (std::find(begin, end, old) != end && channelIs(old, name, rx, tx))
                 return old;
             for (auto it = begin; it != end; ++it)
-                if (channelIs(*it, name, rx, tx))
+                if (channelIs(*it, name, rx, tx)) {
+                    if (old >= 0 && numbered(ListFileKind::Channel) && channelInUse(old))
+                        tally.note(moved, z, {zoneName, name, number(old), number(*it)});
                     return static_cast<int>(*it);
-            const int follow = followChannel(old);
-            return follow >= 0 && std::find(begin, end, follow) != end ? follow : -1;
+                }
+            return old >= 0 && numbered(ListFileKind::Channel) && std::find(begin, end, old) != end ? old : -1;
         };
         const QString a = clean(r.ChAName), b = clean(r.ChBName);
-        const int chA = member(a, r.ChARx, r.ChATx, olds_->zoneA[static_cast<size_t>(z)]);
-        const int chB = member(b, r.ChBRx, r.ChBTx, olds_->zoneB[static_cast<size_t>(z)]);
-        // Taken over from the zone of the number, the A and B channels follow its new members
-        // as the zone editor's own upkeep does; only one named in a file or by a zone kept
-        // counts as lost.
-        const bool byNumber = abByNumber_[static_cast<size_t>(z)];
-        if (chA < 0 && !a.isEmpty() && !byNumber)
+        const int chA = member(a, r.ChARx, r.ChATx, r.ChAOld, ZoneABMoved);
+        const int chB = member(b, r.ChBRx, r.ChBTx, r.ChBOld, ZoneABMoved);
+        // A and B follow the zone's members as the zone editor's own upkeep does when the members
+        // cell changed them; only one named in a file's own A or B cell, or lost with its channel,
+        // counts.
+        if (chA < 0 && !a.isEmpty() && (r.ChAOld == kFromCell || !membersFromCell))
             tally.note(ZoneAB, z, {zoneName, a});
-        if (chB < 0 && !b.isEmpty() && !byNumber)
+        if (chB < 0 && !b.isEmpty() && (r.ChBOld == kFromCell || !membersFromCell))
             tally.note(ZoneAB, z, {zoneName, b});
         zone.CurWorkCH = static_cast<int16_t>(chA >= 0 ? chA : zone.MemberSet.Members[0]);
         int otherB = zone.CurWorkCH;
@@ -935,122 +814,259 @@ void Resolution::resolveZones()
             }
         zone.CurWorkCH_Sub = static_cast<int16_t>(chB >= 0 ? chB : otherB);
     }
-    if (!imported(ListFileKind::Zone))
-        return;
-    const QString name = clean(s_.WorkZoneName);
-    int zone = findNamed(ListFileKind::Zone, gZoneList, [](const ZoneRec& z) -> auto& { return z.ZoneName; }, name,
-                         olds_->workZone, [](const QString& n) { return Mod_Show_CBL::FindZoneByName(n, -1); });
-    if (zone < 0) {
-        zone = 0;
-        if (!name.isEmpty())
-            tally.note(WorkZone, 0, {name, Mod_Show_CBL::GetZoneName(0)});
-    }
-    gOption.Work_Zone1 = static_cast<int16_t>(zone);
 }
 
 int16_t Resolution::priorityCode(int list, const QString& text, double rx, double tx, int old)
 {
     const QString t = clean(text);
+    if (old != kFromCell && (old == 0 || old == 1 || !imported(ListFileKind::Channel)))
+        return kLeave;
     // The two fixed choices first; any other text names a channel, cut as channel names are.
-    if (t == Mod_Show_CBL::GetChannelChoiceText(0, QString()))
+    if (old == kFromCell && t == Mod_Show_CBL::GetChannelChoiceText(0, QString()))
         return 0;
-    if (t == Mod_Show_CBL::GetChannelChoiceText(1, QString()))
+    if (old == kFromCell && t == Mod_Show_CBL::GetChannelChoiceText(1, QString()))
         return 1;
     const QString name = Mod_ListPort::StoredName(ListFileKind::Channel, t);
-    const int ch = findChannel(name, rx, tx, old);
+    const QString listName = clean(gScanListTable[static_cast<size_t>(list)].name);
+    const int ch = resolveChannel(name, rx, tx, old >= 2 ? old - 2 : old, [&](int was, int now) {
+        tally.note(ScanPriorityMoved, list, {listName, name, number(was), number(now)});
+    });
     if (ch >= 0)
         return static_cast<int16_t>(ch + 2);
-    const int16_t fallback =
-        sameName() ? int16_t(0) : static_cast<int16_t>(Mod_List_Fun::FindChannelByNameMode(QString(), 0, -1) + 2);
+    if (ch == kLeave)
+        return kLeave;
+    // The lowest channel in use stands in (none in same-name mode, or when there is none).
+    int lowest = -1;
+    for (int i = 0; i < kChannelSlots && lowest < 0 && !sameName(); ++i)
+        if (channelInUse(i))
+            lowest = i;
+    const int16_t fallback = static_cast<int16_t>(lowest >= 0 ? lowest + 2 : 0);
     if (!name.isEmpty())
-        tally.note(ScanPriority, list,
-                   {clean(gScanListTable[static_cast<size_t>(list)].name), name,
-                    Mod_Show_CBL::GetChannelChoiceText(fallback, QString())});
+        tally.note(ScanPriority, list, {listName, name, Mod_Show_CBL::GetChannelChoiceText(fallback, T(99769))});
     return fallback;
 }
 
 void Resolution::resolveScanLists()
 {
+    const bool replaced = imported(ListFileKind::ScanList);
+    const bool channels = imported(ListFileKind::Channel), zones = imported(ListFileKind::Zone) || zonesEmptied_;
+    if (!replaced && !channels && !zones)
+        return;
     for (int l = 0; l < kScanListSlots; ++l) {
         ScanListRec& list = gScanListTable[static_cast<size_t>(l)];
         if (list.Valid <= 0)
             continue;
         const ScanRefRec& r = s_.ScanRefs[static_cast<size_t>(l)];
-        const auto& olds = olds_->scanMembers[static_cast<size_t>(l)];
         const QString listName = clean(list.name);
+        std::array<int16_t, 32> members{}, memberZones{};
+        std::array<int, 32> olds{};
         int n = 0;
         bool named = false;
         for (size_t m = 0; m < 32; ++m) {
             const QString name = clean(r.MemberNames[m]);
-            if (name.isEmpty())
+            const int old = r.MemberOld[m];
+            if (name.isEmpty() && old < 0)
                 continue;
-            named = true;
-            // A channel in no zone cannot be scanned by zone: it is dropped as one not found.
-            const int ch = findChannel(name, r.MemberRx[m], r.MemberTx[m], olds[m]);
-            const int zone = ch >= 0 ? Mod_Show_CBL::FindZoneOfChannel(ch) : -1;
-            if (zone < 0) {
-                tally.note(ScanMember, l, {listName, name});
+            named = named || !name.isEmpty();
+            int ch = resolveChannel(name, r.MemberRx[m], r.MemberTx[m], old, [&](int was, int now) {
+                tally.note(ScanMemberMoved, l, {listName, name, number(was), number(now)});
+            });
+            int zone = -1;
+            if (ch == kLeave) {
+                ch = old;
+                zone = r.MemberZoneOld[m];
+            } else if (ch >= 0) {
+                // Scanned by zone: the zone it was scanned in while that still holds it, else the
+                // first that does; a channel in no zone is dropped as one not found.
+                const int wasZone = r.MemberZoneOld[m];
+                if ((old != kFromCell && !channels && !zones) || zoneHolds(wasZone, ch))
+                    zone = wasZone;
+                else
+                    zone = Mod_Show_CBL::FindZoneOfChannel(ch);
+                if (zone < 0)
+                    ch = -1;
+            }
+            if (ch < 0) {
+                if (!name.isEmpty())
+                    tally.note(ScanMember, l, {listName, name});
                 continue;
             }
-            list.MemberSet.MemberChannels[static_cast<size_t>(n)] = static_cast<int16_t>(ch);
-            list.MemberSet.MemberAux[static_cast<size_t>(n)] = static_cast<int16_t>(zone);
-            ++n;
+            const auto end = members.begin() + n;
+            if (const auto it = std::find(members.begin(), end, ch); it != end) {
+                const bool sameBefore = old >= 0 && olds[static_cast<size_t>(it - members.begin())] == old;
+                if (!sameBefore) {
+                    tally.note(ScanDuplicate, l, {listName, name});
+                    continue;
+                }
+            }
+            olds[static_cast<size_t>(n)] = old;
+            memberZones[static_cast<size_t>(n)] = static_cast<int16_t>(zone);
+            members[static_cast<size_t>(n++)] = static_cast<int16_t>(ch);
         }
         if (n == 0) {
             list.Valid = 0;
-            if (named)
+            scanListsEmptied_ = scanListsEmptied_ || !replaced;
+            if (named || (replaced && inUse(gHeld->scanLists, l)))
                 tally.note(ScanEmpty, l, {listName});
             continue;
         }
-        for (size_t m = static_cast<size_t>(n); m < 32; ++m) {
-            list.MemberSet.MemberChannels[m] = -1;
-            list.MemberSet.MemberAux[m] = -1;
+        if (!sameMembers(list.MemberSet.MemberChannels, list.MemberSet.cH_Count, members, n)
+            || !sameMembers(list.MemberSet.MemberAux, list.MemberSet.cH_Count, memberZones, n)) {
+            for (size_t m = 0; m < 32; ++m) {
+                list.MemberSet.MemberChannels[m] = m < static_cast<size_t>(n) ? members[m] : int16_t(-1);
+                list.MemberSet.MemberAux[m] = m < static_cast<size_t>(n) ? memberZones[m] : int16_t(-1);
+            }
+            list.MemberSet.cH_Count = static_cast<int16_t>(n);
         }
-        list.MemberSet.cH_Count = static_cast<int16_t>(n);
-        list.Settings.Scn_PriorityCH1 =
-            priorityCode(l, r.Priority1Text, r.Priority1Rx, r.Priority1Tx, olds_->priority1[static_cast<size_t>(l)]);
-        list.Settings.Scn_PriorityCH2 =
-            priorityCode(l, r.Priority2Text, r.Priority2Rx, r.Priority2Tx, olds_->priority2[static_cast<size_t>(l)]);
+        const int16_t p1 = priorityCode(l, r.Priority1Text, r.Priority1Rx, r.Priority1Tx, r.Priority1Old);
+        const int16_t p2 = priorityCode(l, r.Priority2Text, r.Priority2Rx, r.Priority2Tx, r.Priority2Old);
+        if (p1 != kLeave)
+            list.Settings.Scn_PriorityCH1 = p1;
+        if (p2 != kLeave)
+            list.Settings.Scn_PriorityCH2 = p2;
+    }
+}
+
+// A channel's scan lists, after the scan lists themselves: a list this import emptied is no list
+// of any channel.
+void Resolution::resolveChannelScanLists()
+{
+    if (!imported(ListFileKind::Channel) && !imported(ListFileKind::ScanList) && !scanListsEmptied_)
+        return;
+    for (int i = 0; i < kChannelSlots; ++i) {
+        ChannelRec& c = gChannelList[static_cast<size_t>(i)];
+        const size_t k = static_cast<size_t>(i);
+        if (c.Valid <= 0 || !s_.ChScanListsCaptured[k])
+            continue;
+        const QString channel = clean(c.Name);
+        std::array<uint8_t, 8> ids = c.ScanListIds;
+        bool dropped = false;
+        for (size_t j = 0; j < 8; ++j) {
+            const QString name = clean(s_.ChScanListNames[k][j]);
+            const int old = s_.ChScanListOld[k][j];
+            if (name.isEmpty() && old < 0)
+                continue;
+            const int found = resolve(
+                ListFileKind::ScanList, name, old, kScanListSlots,
+                [&](int l) { return inUse(gScanListTable, l) && clean(gScanListTable[static_cast<size_t>(l)].name) == name; },
+                [&] {
+                    const int byName = Mod_Show_CBL::FindScanListByName(name, 255);
+                    return byName != 255 ? byName : -1;
+                },
+                [&](int was, int now) { tally.note(ChScanListMoved, i, {channel, name, number(was), number(now)}); },
+                [](int l) { return inUse(gScanListTable, l); });
+            if (found >= 0) {
+                ids[j] = static_cast<uint8_t>(found);
+            } else if (found == -1) {
+                if (!name.isEmpty())
+                    tally.note(ChScanList, i, {channel, name});
+                ids[j] = 255;
+                dropped = true;
+            }
+        }
+        // A list dropped leaves no gap: the lists after it move up.
+        if (dropped) {
+            size_t at = 0;
+            for (size_t j = 0; j < 8; ++j)
+                if (ids[j] != 255)
+                    ids[at++] = ids[j];
+            for (; at < 8; ++at)
+                ids[at] = 255;
+        }
+        c.ScanListIds = ids;
     }
 }
 
 void Resolution::resolveQuickCalls()
 {
     const bool replaced = imported(ListFileKind::QuickCall);
+    if (!replaced && !imported(ListFileKind::DtmfCode) && !imported(ListFileKind::Tone2Code)
+        && !imported(ListFileKind::Tone5Code) && !imported(ListFileKind::MdcCode))
+        return;
+    const GeneralSettingsRec& was = gHeld->general;
     for (size_t q = 0; q < 4; ++q) {
         QuickCallRec& c = gOneTouch.QuickCalls[q];
-        const int16_t before = c.Call_ID;
-        if (c.Kind == 1)
-            c.Call_ID = static_cast<int16_t>(Mod_List_Fun::CheckDtmfNumber(c.Call_ID));
-        else if (c.Kind == 2)
-            c.Call_ID = static_cast<int16_t>(Mod_List_Fun::CheckTone2Number(c.Call_ID));
-        else if (c.Kind == 3)
-            c.Call_ID = static_cast<int16_t>(Mod_List_Fun::CheckTone5Number(c.Call_ID));
-        if (c.Call_ID != before && (replaced ? before != 0 : olds_->quickCalls[q]))
-            tally.note(QuickCall, static_cast<int>(q), {num(static_cast<long long>(q) + 1)});
+        const int id = c.Call_ID;
+        bool definedNow = true, definedBefore = false;
+        switch (c.Kind) {
+        case 1:
+            definedNow = Mod_List_Fun::CheckDtmfNumber(id) > 0;
+            definedBefore = id >= 1 && id <= 16 && was.Dtmf.Codes[static_cast<size_t>(id - 1)].Length > 0;
+            break;
+        case 2:
+            definedNow = Mod_List_Fun::CheckTone2Number(id) > 0;
+            definedBefore = id >= 1 && id <= 24 && was.Tone2.Codes[static_cast<size_t>(id - 1)].Valid > 0;
+            break;
+        case 3:
+            definedNow = Mod_List_Fun::CheckTone5Number(id) > 0;
+            definedBefore = id >= 1 && id <= 100 && was.Tone5.IdList[static_cast<size_t>(id - 1)].Valid > 0;
+            break;
+        case 4:
+            definedNow = id >= 1 && id <= 100 && gMdc.IdList[static_cast<size_t>(id - 1)].Valid != 0;
+            definedBefore = id >= 1 && id <= 100 && gHeld->mdc.IdList[static_cast<size_t>(id - 1)].Valid != 0;
+            break;
+        default: break;
+        }
+        if (id == 0 || definedNow || (!definedBefore && !(replaced && s_.QuickCallFromCell[q])))
+            continue;
+        c.Call_ID = 0;
+        tally.note(QuickCall, static_cast<int>(q), {num(static_cast<long long>(q) + 1)});
     }
 }
 
 void Resolution::resolveOneKeys()
 {
+    const bool replaced = imported(ListFileKind::OneKey);
+    const bool contacts = replaced || imported(ListFileKind::Contact);
+    const bool quickCalls = replaced || imported(ListFileKind::QuickCall);
+    if (!contacts && !quickCalls)
+        return;
     const QString none = T(30350);
+    auto quickCallInUse = [](int n) { return n >= 1 && n <= 4 && gOneTouch.QuickCalls[static_cast<size_t>(n - 1)].Kind > 0; };
     for (size_t i = 0; i < 18; ++i) {
         OneKeyRec& k = gOneTouch.OneKeys[i];
-        k.CallList = 0;
         const QString text = clean(s_.OneKeyText[i]);
-        if (k.CallAttr == 1) {
-            if (text.size() > 10 && text.left(9) == QLatin1String("QuickCall")) {
-                const auto v = platform::num::toDouble(text.mid(10));
-                if (v && *v <= 4 && *v > -32768.5)
-                    k.CallList = static_cast<int32_t>(platform::num::roundHalfEven(*v));
+        const int old = s_.OneKeyOld[i];
+        const QString key = Mod_Show_CBL::GetKeyName(static_cast<int32_t>(i) + 1);
+        if (k.CallAttr == 1 && quickCalls) {
+            if (old == kFromCell) {
+                int target = 0;
+                if (text.size() > 10 && text.left(9) == QLatin1String("QuickCall")) {
+                    const auto v = platform::num::toDouble(text.mid(10));
+                    if (v && *v == std::floor(*v) && *v >= 1 && *v <= 4)
+                        target = static_cast<int>(*v);
+                }
+                k.CallList = quickCallInUse(target) ? target : 0;
+                if (k.CallList == 0 && !text.isEmpty() && text != none)
+                    tally.note(OneTouch, static_cast<int>(i), {key, text});
+            } else if (old > 0 && !quickCallInUse(old)) {
+                const bool before = old <= 4 && gHeld->general.OneTouch.QuickCalls[static_cast<size_t>(old - 1)].Kind > 0;
+                if (before) {
+                    k.CallList = 0;
+                    tally.note(OneTouch, static_cast<int>(i), {key, text});
+                }
             }
-        } else if (k.CallAttr == 2) {
+        } else if (k.CallAttr == 2 && contacts) {
             // Matched as the contact's name is stored: a long name finds the contact it was cut for.
-            const QString name = Mod_ListPort::StoredName(ListFileKind::Contact, text);
-            const int32_t c = findContact(name, sameName() ? s_.OneKeyId[i] : -1, olds_->oneKeys[i], false);
-            k.CallList = c + 1;
-            if (c < 0 && !name.isEmpty() && text != none)
-                tally.note(OneTouch, static_cast<int>(i), {Mod_Show_CBL::GetKeyName(static_cast<int32_t>(i) + 1), text});
+            const QString name = old == kFromCell ? Mod_ListPort::StoredName(ListFileKind::Contact, text) : text;
+            if (old == kFromCell && (name.isEmpty() || text == none)) {
+                k.CallList = 0;
+                continue;
+            }
+            const int32_t c = resolveContact(name, sameName() ? s_.OneKeyId[i] : -1, old > 0 ? old - 1 : old, false,
+                                             [&](int was, int now) {
+                                                 tally.note(OneTouchMoved, static_cast<int>(i),
+                                                            {key, name, number(was), number(now)});
+                                             });
+            if (c >= 0) {
+                k.CallList = c + 1;
+            } else if (c == -1) {
+                k.CallList = 0;
+                if (!name.isEmpty() && text != none)
+                    tally.note(OneTouch, static_cast<int>(i), {key, text});
+            }
+        } else if (replaced && old == kFromCell) {
+            k.CallList = 0;
         }
     }
 }
@@ -1058,6 +1074,9 @@ void Resolution::resolveOneKeys()
 // Roaming-zone members from their names: the first used roaming channel of each name.
 void Resolution::resolveRoamZones()
 {
+    if (!imported(ListFileKind::RoamChannel) && !imported(ListFileKind::RoamZone))
+        return;
+    const bool replaced = imported(ListFileKind::RoamZone);
     QHash<QString, int> byName;
     for (int i = kRoamChannelSlots - 1; i >= 0; --i)
         if (gRoamChannelList[static_cast<size_t>(i)].Valid > 0)
@@ -1066,55 +1085,146 @@ void Resolution::resolveRoamZones()
         RoamZoneRec& zone = gRoamZoneList[static_cast<size_t>(z)];
         if (zone.Valid < 1)
             continue;
-        const auto& olds = olds_->roamMembers[static_cast<size_t>(z)];
+        const auto& names = s_.RoamZoneNames[static_cast<size_t>(z)];
+        const auto& olds = s_.RoamZoneOld[static_cast<size_t>(z)];
         const QString zoneName = clean(zone.Name);
+        std::array<int16_t, 64> members{};
+        std::array<int, 64> memberOlds{};
         int n = 0;
         bool named = false;
         for (size_t m = 0; m < 64; ++m) {
-            const QString name = clean(s_.RoamZoneNames[static_cast<size_t>(z)][m]);
-            if (name.isEmpty())
+            const QString name = clean(names[m]);
+            const int old = olds[m];
+            if (name.isEmpty() && old < 0)
                 continue;
-            named = true;
-            const int ch = findNamed(ListFileKind::RoamChannel, gRoamChannelList,
-                                     [](const RoamChannelRec& r) -> auto& { return r.WCName; }, name, olds[m],
-                                     [&byName](const QString& n) { return byName.value(n, -1); });
+            named = named || !name.isEmpty();
+            int ch = resolve(
+                ListFileKind::RoamChannel, name, old, kRoamChannelSlots,
+                [&](int r) {
+                    return inUse(gRoamChannelList, r) && clean(gRoamChannelList[static_cast<size_t>(r)].WCName) == name;
+                },
+                [&] { return byName.value(name, -1); },
+                [&](int was, int now) { tally.note(RoamMemberMoved, z, {zoneName, name, number(was), number(now)}); },
+                [](int r) { return inUse(gRoamChannelList, r); });
+            if (ch == kLeave)
+                ch = old;
             if (ch < 0) {
-                tally.note(RoamMember, z, {zoneName, name});
+                if (!name.isEmpty())
+                    tally.note(RoamMember, z, {zoneName, name});
                 continue;
             }
-            zone.Members[static_cast<size_t>(n++)] = static_cast<int16_t>(ch);
+            const auto end = members.begin() + n;
+            if (const auto it = std::find(members.begin(), end, ch); it != end) {
+                const bool sameBefore = old >= 0 && memberOlds[static_cast<size_t>(it - members.begin())] == old;
+                if (!sameBefore) {
+                    tally.note(RoamDuplicate, z, {zoneName, name});
+                    continue;
+                }
+            }
+            memberOlds[static_cast<size_t>(n)] = old;
+            members[static_cast<size_t>(n++)] = static_cast<int16_t>(ch);
         }
-        for (size_t m = static_cast<size_t>(n); m < 64; ++m)
-            zone.Members[m] = -1;
-        zone.RomaCH_Count = static_cast<int16_t>(n);
+        if (!sameMembers(zone.Members, zone.RomaCH_Count, members, n)) {
+            for (size_t m = 0; m < 64; ++m)
+                zone.Members[m] = m < static_cast<size_t>(n) ? members[m] : int16_t(-1);
+            zone.RomaCH_Count = static_cast<int16_t>(n);
+        }
         if (n == 0) {
             zone.Valid = 0;
-            if (named)
+            if (named || (replaced && inUse(gHeld->roamZones, z)))
                 tally.note(RoamEmpty, z, {zoneName});
         }
     }
 }
 
+// The alarm's channels after a channel import: the channel they named (the analog one of any
+// kind, the digital one digital), by name, the one renamed where it stood, else the lowest in use
+// that can be one.
+void Resolution::resolveAlarm()
+{
+    if (!imported(ListFileKind::Channel))
+        return;
+    // One that named no channel before is left as it was.
+    if (!clean(s_.AlarmAnaChName).isEmpty())
+        gAlarm.AnaChan = static_cast<int16_t>(
+            alarmChannel(clean(s_.AlarmAnaChName), s_.AlarmAnaChRx, s_.AlarmAnaChTx, alarmAnaOld_, false));
+    else
+        gAlarm.AnaChan = alarmAnaWas_;
+    if (!clean(s_.AlarmDigiChName).isEmpty())
+        gAlarm.DigiChan = static_cast<int16_t>(
+            alarmChannel(clean(s_.AlarmDigiChName), s_.AlarmDigiChRx, s_.AlarmDigiChTx, alarmDigiOld_, true));
+    else
+        gAlarm.DigiChan = alarmDigiWas_;
+}
+
+int Resolution::alarmChannel(const QString& name, double rx, double tx, int old, bool digital)
+{
+    auto fits = [digital](int ch) {
+        const ChannelRec& c = gChannelList[static_cast<size_t>(ch)];
+        return c.Valid > 0 && (!digital || (c.Type % 2) != 0);
+    };
+    const int mode = digital ? 1 : 0;
+    bool ofOtherMode = false;
+    if (!name.isEmpty()) {
+        if (indexIn(old, kChannelSlots) >= 0 && fits(old) && channelIs(old, name, rx, tx))
+            return old;
+        const bool oldInFile = indexIn(old, kChannelSlots) >= 0 && numbered(ListFileKind::Channel) && channelInUse(old);
+        for (int ch = 0; ch < kChannelSlots; ++ch)
+            if (channelIs(ch, name, rx, tx)) {
+                if (!fits(ch)) {
+                    ofOtherMode = true;
+                    continue;
+                }
+                if (oldInFile && ch != old)
+                    tally.note(AlarmMoved, mode, {name, number(old), number(ch)});
+                return ch;
+            }
+        if (oldInFile && fits(old) && !ofOtherMode)
+            return old;
+    }
+    int fallback = -1;
+    for (int ch = 0; ch < kChannelSlots && fallback < 0; ++ch)
+        if (fits(ch))
+            fallback = ch;
+    const QString becomes = fallback >= 0 ? Mod_Show_CBL::GetChannelName(fallback, QString()) : T(99769);
+    if (ofOtherMode)
+        tally.note(AlarmNotDigital, mode, {name, becomes});
+    else if (!name.isEmpty())
+        tally.note(AlarmChannel, mode, {name, becomes});
+    if (fallback >= 0)
+        return fallback;
+    // No channel can be one: the alarm keeps what it named while that is in use.
+    return channelInUse(old) ? old : 0;
+}
+
+void Resolution::resolveWorkZone()
+{
+    if (!imported(ListFileKind::Zone) && !zonesEmptied_)
+        return;
+    const QString name = clean(s_.WorkZoneName);
+    int zone = resolve(
+        ListFileKind::Zone, name, workZoneOld_, kZoneSlots,
+        [&](int z) { return inUse(gZoneList, z) && clean(gZoneList[static_cast<size_t>(z)].ZoneName) == name; },
+        [&] { return Mod_Show_CBL::FindZoneByName(name, -1); },
+        [&](int was, int now) { tally.note(WorkZoneMoved, 0, {name, number(was), number(now)}); },
+        [](int z) { return inUse(gZoneList, z); });
+    if (zone == kLeave)
+        return;
+    if (zone < 0) {
+        for (int z = 0; z < kZoneSlots && zone < 0; ++z)
+            if (inUse(gZoneList, z))
+                zone = z;
+        if (!name.isEmpty())
+            tally.note(WorkZone, 0, {name, zone >= 0 ? Mod_Show_CBL::GetZoneName(zone) : T(99769)});
+        if (zone < 0)
+            zone = 0;
+    }
+    gOption.Work_Zone1 = static_cast<int16_t>(zone);
+}
+
 void Resolution::run()
 {
-    // The references of the lists not imported, as names, from the tables as they stand.
-    if (!imported(ListFileKind::Channel))
-        captureChannels();
-    else
-        captureChannelScanListsByNumber();
-    if (!imported(ListFileKind::Zone))
-        captureZones();
-    else
-        captureZoneChannelsByNumber();
-    if (!imported(ListFileKind::ScanList))
-        captureScanLists();
-    if (!imported(ListFileKind::GCallList) && imported(ListFileKind::Contact))
-        captureGroupLists();
-    if (!imported(ListFileKind::OneKey))
-        captureOneKeys();
-    if (imported(ListFileKind::RoamChannel) && !imported(ListFileKind::RoamZone))
-        captureRoamZones();
-    noteSignallingBefore();
+    captureUnimported();
     for (int kind = 0; kind < ListFileKind::Count; ++kind)
         if (imported(kind))
             commit(kind);
@@ -1126,23 +1236,16 @@ void Resolution::run()
     resolveChannels();
     resolveZones();
     resolveScanLists();
+    resolveChannelScanLists();
     resolveQuickCalls();
     resolveOneKeys();
     // After the roaming channels are committed, so the zones find them in their new places.
-    if (imported(ListFileKind::RoamChannel) || imported(ListFileKind::RoamZone))
-        resolveRoamZones();
-    Mod_Check_List::RemoveDuplicateMembers();
+    resolveRoamZones();
+    resolveAlarm();
+    resolveWorkZone();
 }
 
-// ---- Left-out columns and files without records ----
-
-// Rows of the records a file may have changed, as the export writes them from the tables in place.
-struct RowTexts
-{
-    int kind;
-    std::vector<long> numbers;
-    std::vector<QStringList> before, after;
-};
+// ---- Files without records ----
 
 QStringList rowCells(int kind, long n)
 {
@@ -1153,101 +1256,37 @@ QStringList rowCells(int kind, long n)
     }
 }
 
-// Per imported file: the columns its export writes that its header left out, where their defaults
-// change a record in use at that number; and a file without records that empties its list.
-QStringList leftOutChanges(const ImportStaging& s)
+// Per imported file that holds no record: how many records in use its list loses.
+QStringList emptiedLists(const ImportStaging& s)
 {
-    struct Check
-    {
-        int kind;
-        std::vector<int> positions;  // export cells the file left out; empty: the whole row
-        QStringList titles;
-    };
-    // The titles are looked up once for all the kinds.
-    const ListFileTexts::FileScope texts;
-    std::vector<Check> checks;
-    for (int kind = 0; kind < ListFileKind::Count; ++kind) {
-        const size_t k = static_cast<size_t>(kind);
-        if (!s.ImportedKinds[k] || kind == ListFileKind::Aprs)
-            continue;
-        if (s.FileRecords[k] == 0) {
-            checks.push_back({kind, {}, {}});
-            continue;
-        }
-        // A wide group-list header numbers its columns otherwise than the export's.
-        if (!s.Numbered[k] || (kind == ListFileKind::GCallList && s.GroupListWideHeader))
-            continue;
-        Check c{kind, {}, {}};
-        const QStringList titles = Mod_ListExport::HeaderCells(kind);
-        for (int p = 0; p < titles.size(); ++p) {
-            const int column = Mod_ListPort::GetHeaderColumn(kind, titles[p]);
-            if (column > 0 && column < 64 && !(s.MappedColumns[k] & (uint64_t(1) << column))) {
-                c.positions.push_back(p);
-                c.titles << titles[p];
-            }
-        }
-        if (!c.positions.empty())
-            checks.push_back(c);
-    }
-    if (checks.empty())
+    std::vector<int> kinds;
+    for (int kind = 0; kind < ListFileKind::Count; ++kind)
+        if (s.ImportedKinds[static_cast<size_t>(kind)] && kind != ListFileKind::Aprs
+            && s.FileRecords[static_cast<size_t>(kind)] == 0)
+            kinds.push_back(kind);
+    if (kinds.empty())
         return {};
-    std::vector<RowTexts> rows;
-    for (const Check& c : checks) {
-        RowTexts r{c.kind, {}, {}, {}};
-        const std::vector<bool>& filled = s.FileRows[static_cast<size_t>(c.kind)];
-        const long capacity = Mod_ListPort::GetListCapacity(c.kind);
-        for (long n = 1; n <= capacity; ++n)
-            if (c.positions.empty() || (n < static_cast<long>(filled.size()) && filled[static_cast<size_t>(n)])) {
-                r.numbers.push_back(n);
-                r.after.push_back(rowCells(c.kind, n));
-            }
-        rows.push_back(std::move(r));
+    const ListFileTexts::FileScope texts;
+    std::vector<std::vector<QStringList>> after;
+    for (const int kind : kinds) {
+        std::vector<QStringList> rows;
+        for (long n = 1; n <= Mod_ListPort::GetListCapacity(kind); ++n)
+            rows.push_back(rowCells(kind, n));
+        after.push_back(std::move(rows));
     }
-    Mod_List::SwapHeldImport();
-    for (RowTexts& r : rows)
-        for (const long n : r.numbers)
-            r.before.push_back(rowCells(r.kind, n));
-    Mod_List::SwapHeldImport();
-
     QStringList lines;
-    for (size_t c = 0; c < checks.size(); ++c) {
-        const Check& check = checks[c];
-        const RowTexts& r = rows[c];
-        const QString file = QFileInfo(s.FilePath[static_cast<size_t>(check.kind)]).fileName();
-        long changed = 0, first = 0;
-        std::vector<bool> titleUsed(check.positions.size(), false);
-        for (size_t i = 0; i < r.numbers.size(); ++i) {
-            const QStringList& before = r.before[i];
-            const QStringList& after = r.after[i];
-            if (before.isEmpty())
-                continue;  // not in use before: nothing of it is lost
-            bool differs = false;
-            if (check.positions.empty()) {
-                differs = before != after;
-            } else {
-                for (size_t p = 0; p < check.positions.size(); ++p) {
-                    const int at = check.positions[p];
-                    if (before.value(at) != after.value(at)) {
-                        differs = true;
-                        titleUsed[p] = true;
-                    }
-                }
-            }
-            if (differs && changed++ == 0)
-                first = r.numbers[i];
+    Mod_List::SwapHeldImport();
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        long changed = 0;
+        for (long n = 1; n <= Mod_ListPort::GetListCapacity(kinds[k]); ++n) {
+            const QStringList before = rowCells(kinds[k], n);
+            if (!before.isEmpty() && before != after[k][static_cast<size_t>(n - 1)])
+                ++changed;
         }
-        if (changed == 0)
-            continue;
-        if (check.positions.empty()) {
-            lines << T(99730).arg(file, num(changed));
-            continue;
-        }
-        QStringList titles;
-        for (size_t p = 0; p < check.positions.size(); ++p)
-            if (titleUsed[p])
-                titles << T(99547) + check.titles[static_cast<qsizetype>(p)] + T(99548);
-        lines << T(99729).arg(file, titles.join(QStringLiteral(", ")), num(changed), num(first));
+        if (changed > 0)
+            lines << T(99730).arg(QFileInfo(s.FilePath[static_cast<size_t>(kinds[k])]).fileName(), num(changed));
     }
+    Mod_List::SwapHeldImport();
     return lines;
 }
 
@@ -1268,7 +1307,7 @@ void ResolveImportRefs()
     holdTables(s.ImportedKinds[ListFileKind::Contact] != 0);
     Resolution r(s);
     r.run();
-    gImportChanges = leftOutChanges(s) + r.tally.lines();
+    gImportChanges = emptiedLists(s) + r.tally.lines();
 }
 
 void SwapHeldImport()

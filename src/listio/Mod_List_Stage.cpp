@@ -3,6 +3,7 @@
 
 #include "codeplug/Mod_Default.h"
 #include "codeplug/Mod_Edit_Channel.h"
+#include "codeplug/Mod_Show_CBL.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
@@ -242,7 +243,8 @@ TextChoices::Items scanRevertItems()
             {T(2434), 4},
             {T(2435), 5},
             {scanPriority(1) + plus + talk, 6},
-            {scanPriority(2) + plus + talk, 7}};
+            {scanPriority(2) + plus + talk, 7},
+            {T(2440), 8}};
 }
 TextChoices::Items menuTypeItems()
 {
@@ -264,7 +266,11 @@ const TextChoices bandwidth{{{10067, 0}, {10068, 1}, {10069, 2}}, 0};
 const TextChoices repeaterLock{
     {{20050, 0}, {20082, 0}, {20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}, 0};
 const TextChoices squelch{{{20068, 0}, {20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}, 0};
-const TextChoices rpga{{{20050, 0}, {20063, 1}, {20064, 2}, {20065, 3}}, 0};
+TextChoices::Items rpgaItems()
+{
+    return {{T(20050), 0}, {T(20063), 1}, {T(20064), 2}, {T(20065), 3}, {QStringLiteral("ZDC1200"), 4}};
+}
+const TextChoices rpga{rpgaItems, 0};
 const TextChoices pttId{{{20050, 0}, {20073, 1}, {20074, 2}, {20075, 3}}, 0};
 const TextChoices onOff{{{20050, 0}, {20085, 1}}, 0};
 const TextChoices emergency{{{20086, 0}, {20087, 1}}, 0};
@@ -274,7 +280,11 @@ const TextChoices scanRevert{scanRevertItems, 0};
 const TextChoices callType{{{20550, 0}, {20551, 1}, {20552, 2}}, 0};
 const TextChoices ring{{{20553, 0}, {20554, 1}, {20555, 2}, {20556, 3}}, 0};
 const TextChoices tone5Standard{tone5StandardItems, 0};
-const TextChoices quickCall{{{30350, 0}, {30351, 1}, {30352, 2}, {30353, 3}}, 0};
+TextChoices::Items quickCallItems()
+{
+    return {{T(30350), 0}, {T(30351), 1}, {T(30352), 2}, {T(30353), 3}, {QStringLiteral("ZDC1200"), 4}};
+}
+const TextChoices quickCall{quickCallItems, 0};
 const TextChoices keyKind{{{30354, 0}, {30355, 1}}, 1};
 const TextChoices menuType{menuTypeItems, 0};
 const TextChoices callAttr{{{30350, 0}, {30356, 1}, {30357, 2}}, 0};
@@ -390,6 +400,25 @@ int16_t entryNumber(const QString& t, int count)
     return static_cast<int16_t>(t.isEmpty() ? -1 : int16(t, 1, count) - 1);
 }
 
+// A DTMF list code as the DTMF window takes it: 0 to 9, A to D, * and # (E and F, as the codeplug
+// keeps * and #, too), at most 16; stored with E and F.
+QString dtmfCode(const QString& t)
+{
+    constexpr qsizetype kMax = decltype(DtmfCodeRec::Code)::Size;
+    QString code = t.toUpper();
+    bool ok = code.size() <= kMax;
+    for (QChar& c : code) {
+        if (c == u'*')
+            c = u'E';
+        else if (c == u'#')
+            c = u'F';
+        ok = ok && ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'));
+    }
+    if (!ok)
+        throw ImportError(T(99740).arg(t.left(40)).arg(kMax));
+    return code;
+}
+
 void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
 {
     ChannelRec& c = s.Channels[i];
@@ -411,18 +440,39 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
     case 6: c.WN = choice16(choices::bandwidth, t); break;
     case 7: tone(t, c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS); break;
     case 8: tone(t, c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS); break;
-    case 9: s.ChContactName[i] = referredName(ListFileKind::Contact, t); break;
-    case 10: s.ChRadioIdName[i] = referredName(ListFileKind::RadioId, t); break;
+    case 9:
+        s.ChContactName[i] = referredName(ListFileKind::Contact, t);
+        s.ChContactOld[i] = kFromCell;
+        break;
+    case 10:
+        s.ChRadioIdName[i] = referredName(ListFileKind::RadioId, t);
+        s.ChRadioIdOld[i] = kFromCell;
+        break;
     case 11: c.RepLock = choice16(choices::repeaterLock, t); break;
     case 12: c.SQLCON = choice16(choices::squelch, t); break;
-    case 13: c.RPGA = choice16(choices::rpga, t); break;
-    case 14: c.DTMFCode = entryNumber(t, 16); break;
-    case 15: c.RPGRCODE_2T = entryNumber(t, 24); break;
-    case 16: c.RPGRCODE_5T = entryNumber(t, 100); break;
+    case 13:
+        c.RPGA = choice16(choices::rpga, t);
+        s.ChSignallingFromCell[i] = true;
+        break;
+    case 14:
+        c.DTMFCode = entryNumber(t, 16);
+        s.ChSignallingFromCell[i] = true;
+        break;
+    case 15:
+        c.RPGRCODE_2T = entryNumber(t, 24);
+        s.ChSignallingFromCell[i] = true;
+        break;
+    case 16:
+        c.RPGRCODE_5T = entryNumber(t, 100);
+        s.ChSignallingFromCell[i] = true;
+        break;
     case 17: c.Ptt_ID = choice16(choices::pttId, t); break;
     case 18: c.CC = t.isEmpty() ? int16_t(0) : colourCode(t); break;
     case 19: c.Slot = static_cast<int16_t>(t.isEmpty() ? 0 : int16(t, 1, 2) - 1); break;
-    case 21: s.ChGroupListName[i] = referredName(ListFileKind::GCallList, t); break;
+    case 21:
+        s.ChGroupListName[i] = referredName(ListFileKind::GCallList, t);
+        s.ChGroupListOld[i] = kFromCell;
+        break;
     case 22: c.OVIE = choice16(choices::onOff, t); break;
     case 23: c.Invert = choice16(choices::onOff, t); break;
     case 24: c.TDMA = choice16(choices::onOff, t); break;
@@ -433,14 +483,12 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
     case 28: c.OacsuSet = choice16(choices::onOff, t); break;
     case 29: c.TalkAround = choice16(choices::onOff, t); break;
     case 30: c.Alone = choice16(choices::onOff, t); break;
-    case 31:
-        c.Define_CTCSS = t.isEmpty() ? int16_t(2511)
-                                     : static_cast<int16_t>(steps(t, 0.1, std::numeric_limits<int16_t>::min(),
-                                                                  std::numeric_limits<int16_t>::max()));
-        break;
+    // The tone the channel editor takes for a custom CTCSS.
+    case 31: c.Define_CTCSS = t.isEmpty() ? int16_t(2511) : static_cast<int16_t>(steps(t, 0.1, 500, 2600)); break;
     case 32:
         if (!t.isEmpty())
             s.ChContactId[i] = long32(t);
+        s.ChContactOld[i] = kFromCell;
         break;
     case 33: c.GPS_Report = static_cast<uint8_t>(choice(choices::onOff, t)); break;
     default: break;
@@ -459,6 +507,11 @@ void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
         break;
     case 2: {
         const QStringList names = pieces(t, 32);
+        r.MemberNames.fill({});
+        r.MemberOld.fill(kFromCell);
+        r.MemberZoneOld.fill(kFromCell);
+        r.MemberRx.fill(-1);
+        r.MemberTx.fill(-1);
         for (int k = 0; k < names.size(); ++k)
             r.MemberNames[static_cast<size_t>(k)] = referredName(ListFileKind::Channel, names[k]);
         l.MemberSet.cH_Count = static_cast<int16_t>(names.size());
@@ -466,8 +519,14 @@ void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
     }
     case 3: st.Scn_Mode = static_cast<uint8_t>(choice(choices::scanMode, t)); break;
     case 4: st.Scn_PriorityCh = static_cast<uint8_t>(choice(choices::scanPriorityMode, t)); break;
-    case 5: r.Priority1Text = t; break;
-    case 6: r.Priority2Text = t; break;
+    case 5:
+        r.Priority1Text = t;
+        r.Priority1Old = kFromCell;
+        break;
+    case 6:
+        r.Priority2Text = t;
+        r.Priority2Old = kFromCell;
+        break;
     case 7: st.Scn_RevertCh = static_cast<uint8_t>(choice(choices::scanRevert, t)); break;
     case 8: case 9: case 10: case 11:
         if (!t.isEmpty()) {
@@ -494,6 +553,10 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
         return;
     }
     if (!s.GroupListWideHeader) {
+        if (col == 2) {
+            r.MemberNames.fill({});
+            r.MemberOld.fill(kFromCell);
+        }
         if (col == 2 && !t.isEmpty()) {
             g.Valid = 1;
             const QStringList names = pieces(t, 64);
@@ -506,6 +569,8 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
         } else if (col == 3 && sameName()) {
             // The members' call IDs, slot for slot beside their names.
             const QStringList ids = pieces(t, 64);
+            r.MemberIds.fill(-1);
+            r.MemberOld.fill(kFromCell);
             int n = 0;
             for (const QString& id : ids)
                 r.MemberIds[static_cast<size_t>(n++)] = long32(id);
@@ -517,10 +582,12 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
     if (col >= 2 && col <= 15 && !t.isEmpty()) {
         g.Valid = 1;
         r.MemberNames[static_cast<size_t>(col - 2)] = referredName(ListFileKind::Contact, t);
+        r.MemberOld[static_cast<size_t>(col - 2)] = kFromCell;
         if (!sameName())
             ++g.G_Count;
     } else if (col >= 16 && col <= 29 && sameName() && !t.isEmpty()) {
         r.MemberIds[static_cast<size_t>(col - 16)] = long32(t);
+        r.MemberOld[static_cast<size_t>(col - 16)] = kFromCell;
         g.Valid = 1;
     }
 }
@@ -679,6 +746,14 @@ void ClearListKind(int kind)
         s.ChRadioIdName.fill({});
         s.ChGroupListName.fill({});
         s.ChContactId.fill(-1);
+        s.ChContactOld.fill(kNamedNothing);
+        s.ChRadioIdOld.fill(kNamedNothing);
+        s.ChGroupListOld.fill(kNamedNothing);
+        s.ChScanListNames.fill({});
+        for (auto& olds : s.ChScanListOld)
+            olds.fill(kNamedNothing);
+        s.ChScanListsCaptured.fill(false);
+        s.ChSignallingFromCell.fill(false);
         break;
     }
     case ListFileKind::RadioId:
@@ -699,6 +774,7 @@ void ClearListKind(int kind)
             r = ZoneRefRec{};
             r.MemberRx.fill(-1);
             r.MemberTx.fill(-1);
+            r.MemberOld.fill(kNamedNothing);
         }
         break;
     case ListFileKind::ScanList:
@@ -713,6 +789,8 @@ void ClearListKind(int kind)
             r = ScanRefRec{};
             r.MemberRx.fill(-1);
             r.MemberTx.fill(-1);
+            r.MemberOld.fill(kNamedNothing);
+            r.MemberZoneOld.fill(kNamedNothing);
         }
         break;
     case ListFileKind::Contact: {
@@ -741,6 +819,7 @@ void ClearListKind(int kind)
             g.Members.fill(-1);
             s.GCallRefs[static_cast<size_t>(i)].MemberNames.fill({});
             s.GCallRefs[static_cast<size_t>(i)].MemberIds.fill(-1);
+            s.GCallRefs[static_cast<size_t>(i)].MemberOld.fill(kNamedNothing);
         }
         break;
     case ListFileKind::Tone5Code:
@@ -767,7 +846,10 @@ void ClearListKind(int kind)
             blank(r.Code);
         }
         break;
-    case ListFileKind::QuickCall: s.QuickCalls.fill({}); break;
+    case ListFileKind::QuickCall:
+        s.QuickCalls.fill({});
+        s.QuickCallFromCell.fill(false);
+        break;
     case ListFileKind::StatusMsg:
         for (int i = 0; i < 32; ++i) {
             StatusMsgRec& r = s.StatusMsgs[static_cast<size_t>(i)];
@@ -788,6 +870,7 @@ void ClearListKind(int kind)
         }
         s.OneKeyText.fill({});
         s.OneKeyId.fill(-1);
+        s.OneKeyOld.fill(kNamedNothing);
         break;
     case ListFileKind::RoamChannel:
         for (RoamChannelRec& r : s.RoamChannels) {
@@ -803,6 +886,7 @@ void ClearListKind(int kind)
             z.Members.fill(-1);
             blank(z.Name);
             s.RoamZoneNames[static_cast<size_t>(i)].fill({});
+            s.RoamZoneOld[static_cast<size_t>(i)].fill(kNamedNothing);
         }
         break;
     // APRS starts from the live record: the update setting and columns a file lacks keep their values.
@@ -810,6 +894,214 @@ void ClearListKind(int kind)
     case ListFileKind::ZoneBars: s.ZoneBars.fill({}); break;
     case ListFileKind::MdcCode: s.MdcIds.fill({}); break;
     default: break;
+    }
+}
+
+bool LiveRecordInUse(int kind, long n)
+{
+    if (n < 1 || n > GetListCapacity(kind))
+        return false;
+    const size_t i = static_cast<size_t>(n - 1);
+    switch (kind) {
+    case ListFileKind::Channel: return gChannelList[i].Valid > 0;
+    case ListFileKind::RadioId: return gRadioIdList[i].Valid > 0;
+    case ListFileKind::Zone: return gZoneList[i].Valid > 0;
+    case ListFileKind::ScanList: return gScanListTable[i].Valid > 0;
+    case ListFileKind::Contact: return gContactList[i].Valid > 0;
+    case ListFileKind::GCallList: return gGCallList[i].Valid > 0;
+    case ListFileKind::Tone5Code: return gTone5.IdList[i].Valid > 0;
+    case ListFileKind::Tone2Code: return gTone2.Codes[i].Valid > 0;
+    case ListFileKind::DtmfCode: return gDtmf.Codes[i].Length > 0;
+    case ListFileKind::QuickCall: case ListFileKind::OneKey: return true;
+    case ListFileKind::StatusMsg: return gOneTouch.StatusMsgs[i].Valid > 0;
+    case ListFileKind::RoamChannel: return gRoamChannelList[i].Valid > 0;
+    case ListFileKind::RoamZone: return gRoamZoneList[i].Valid > 0;
+    case ListFileKind::MdcCode: return gMdc.IdList[i].Valid != 0;
+    default: return false;
+    }
+}
+
+namespace {
+int indexOrNothing(long long index, int size) { return index >= 0 && index < size ? static_cast<int>(index) : kNamedNothing; }
+} // namespace
+
+void CaptureRecordRefs(int kind, int index)
+{
+    ImportStaging& s = gImport();
+    const size_t k = static_cast<size_t>(index);
+    switch (kind) {
+    case ListFileKind::Channel: {
+        const ChannelRec& c = gChannelList[k];
+        s.ChContactName[k] = Mod_Show_CBL::GetContactName(c.Call_ID);
+        s.ChContactId[k] = Mod_Show_CBL::GetContactId(c.Call_ID);
+        s.ChContactOld[k] = indexOrNothing(c.Call_ID, kContactSlots);
+        s.ChRadioIdName[k] = Mod_Show_CBL::GetRadioIdName(c.Own_ID);
+        s.ChRadioIdOld[k] = indexOrNothing(c.Own_ID, kRadioIdSlots);
+        s.ChGroupListName[k] = Mod_Show_CBL::GetGroupListName(c.GroupID);
+        s.ChGroupListOld[k] = c.GroupID >= 0 && c.GroupID <= kGCallListSlots ? c.GroupID : kNamedNothing;
+        for (size_t j = 0; j < 8; ++j) {
+            s.ChScanListNames[k][j] = Mod_Show_CBL::GetScanListName(c.ScanListIds[j]);
+            s.ChScanListOld[k][j] = c.ScanListIds[j] == 255 ? kNamedNothing : indexOrNothing(c.ScanListIds[j], kScanListSlots);
+        }
+        s.ChScanListsCaptured[k] = true;
+        s.ChSignallingFromCell[k] = false;
+        break;
+    }
+    case ListFileKind::Zone: {
+        const ZoneRec& zone = gZoneList[k];
+        ZoneRefRec& r = s.ZoneRefs[k];
+        // Only the slots the count covers are members: one left behind beyond it must not come
+        // back as a member after an import.
+        const size_t count = static_cast<size_t>(std::clamp<int>(zone.MemberSet.CH_Count, 0, 16));
+        for (size_t m = 0; m < 16; ++m) {
+            const int ch = m < count ? zone.MemberSet.Members[m] : -1;
+            r.MemberNames[m] = Mod_Show_CBL::GetChannelName(ch, QString());
+            r.MemberRx[m] = Mod_Show_CBL::GetChannelRxFreq(ch);
+            r.MemberTx[m] = Mod_Show_CBL::GetChannelTxFreq(ch);
+            r.MemberOld[m] = m < count ? indexOrNothing(ch, kChannelSlots) : kNamedNothing;
+        }
+        r.ChAName = Mod_Show_CBL::GetChannelName(zone.CurWorkCH, QString());
+        r.ChARx = Mod_Show_CBL::GetChannelRxFreq(zone.CurWorkCH);
+        r.ChATx = Mod_Show_CBL::GetChannelTxFreq(zone.CurWorkCH);
+        r.ChBName = Mod_Show_CBL::GetChannelName(zone.CurWorkCH_Sub, QString());
+        r.ChBRx = Mod_Show_CBL::GetChannelRxFreq(zone.CurWorkCH_Sub);
+        r.ChBTx = Mod_Show_CBL::GetChannelTxFreq(zone.CurWorkCH_Sub);
+        r.ChAOld = indexOrNothing(zone.CurWorkCH, kChannelSlots);
+        r.ChBOld = indexOrNothing(zone.CurWorkCH_Sub, kChannelSlots);
+        break;
+    }
+    case ListFileKind::ScanList: {
+        const ScanListRec& list = gScanListTable[k];
+        ScanRefRec& r = s.ScanRefs[k];
+        const size_t count = static_cast<size_t>(std::clamp<int>(list.MemberSet.cH_Count, 0, 32));
+        for (size_t m = 0; m < 32; ++m) {
+            const int ch = m < count ? list.MemberSet.MemberChannels[m] : -1;
+            r.MemberNames[m] = Mod_Show_CBL::GetChannelName(ch, QString());
+            r.MemberRx[m] = Mod_Show_CBL::GetChannelRxFreq(ch);
+            r.MemberTx[m] = Mod_Show_CBL::GetChannelTxFreq(ch);
+            r.MemberOld[m] = m < count ? indexOrNothing(ch, kChannelSlots) : kNamedNothing;
+            r.MemberZoneOld[m] = m < count ? indexOrNothing(list.MemberSet.MemberAux[m], kZoneSlots) : kNamedNothing;
+        }
+        const ScanSettingRec& st = list.Settings;
+        r.Priority1Text = Mod_Show_CBL::GetChannelChoiceText(st.Scn_PriorityCH1, QString());
+        r.Priority2Text = Mod_Show_CBL::GetChannelChoiceText(st.Scn_PriorityCH2, QString());
+        r.Priority1Rx = Mod_Show_CBL::GetChannelRxFreq(st.Scn_PriorityCH1 - 2);
+        r.Priority1Tx = Mod_Show_CBL::GetChannelTxFreq(st.Scn_PriorityCH1 - 2);
+        r.Priority2Rx = Mod_Show_CBL::GetChannelRxFreq(st.Scn_PriorityCH2 - 2);
+        r.Priority2Tx = Mod_Show_CBL::GetChannelTxFreq(st.Scn_PriorityCH2 - 2);
+        r.Priority1Old = st.Scn_PriorityCH1 < 0 ? kNamedNothing : st.Scn_PriorityCH1;
+        r.Priority2Old = st.Scn_PriorityCH2 < 0 ? kNamedNothing : st.Scn_PriorityCH2;
+        break;
+    }
+    case ListFileKind::GCallList: {
+        const GCallListRec& list = gGCallList[k];
+        GCallRefRec& r = s.GCallRefs[k];
+        const size_t count = static_cast<size_t>(std::clamp<int>(list.G_Count, 0, 64));
+        for (size_t m = 0; m < 64; ++m) {
+            const int32_t c = m < count ? list.Members[m] : -1;
+            r.MemberNames[m] = Mod_Show_CBL::GetContactName(c);
+            r.MemberIds[m] = Mod_Show_CBL::GetContactId(c);
+            r.MemberOld[m] = m < count ? indexOrNothing(c, kContactSlots) : kNamedNothing;
+        }
+        break;
+    }
+    case ListFileKind::OneKey: {
+        const OneKeyRec& key = gOneTouch.OneKeys[k];
+        s.OneKeyText[k] = T(30350);
+        s.OneKeyId[k] = -1;
+        s.OneKeyOld[k] = key.CallList > 0 ? key.CallList : kNamedNothing;
+        if (key.CallList <= 0)
+            break;
+        if (key.CallAttr == 1) {
+            if (key.CallList <= 4 && gOneTouch.QuickCalls[static_cast<size_t>(key.CallList - 1)].Kind > 0)
+                s.OneKeyText[k] = QStringLiteral("QuickCall ") + QString::number(key.CallList);
+        } else if (key.CallAttr == 2) {
+            s.OneKeyText[k] = Mod_Show_CBL::GetContactName(key.CallList - 1);
+            s.OneKeyId[k] = Mod_Show_CBL::GetContactId(key.CallList - 1);
+        }
+        break;
+    }
+    case ListFileKind::RoamZone: {
+        const RoamZoneRec& zone = gRoamZoneList[k];
+        auto& names = s.RoamZoneNames[k];
+        auto& olds = s.RoamZoneOld[k];
+        names.fill({});
+        olds.fill(kNamedNothing);
+        const int count = std::clamp<int>(zone.RomaCH_Count, 0, 64);
+        for (int m = 0; m < count; ++m) {
+            const int ch = zone.Members[static_cast<size_t>(m)];
+            names[static_cast<size_t>(m)] = Mod_ListExport::GetRoamChannelName(ch);
+            olds[static_cast<size_t>(m)] = indexOrNothing(ch, kRoamChannelSlots);
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+bool StartFromRecord(int kind, long n)
+{
+    if (!LiveRecordInUse(kind, n))
+        return false;
+    ImportStaging& s = gImport();
+    const size_t i = static_cast<size_t>(n - 1);
+    s.Cleared[static_cast<size_t>(kind)] = false;
+    switch (kind) {
+    case ListFileKind::Channel: s.Channels[i] = gChannelList[i]; break;
+    case ListFileKind::RadioId: s.RadioIds[i] = gRadioIdList[i]; break;
+    case ListFileKind::Zone: s.Zones[i] = gZoneList[i]; break;
+    case ListFileKind::ScanList: s.ScanLists[i] = gScanListTable[i]; break;
+    case ListFileKind::Contact: s.Contacts[i] = gContactList[i]; break;
+    case ListFileKind::GCallList: s.GCallLists[i] = gGCallList[i]; break;
+    case ListFileKind::Tone5Code: s.Tone5Ids[i] = gTone5.IdList[i]; break;
+    case ListFileKind::Tone2Code: s.Tone2Codes[i] = gTone2.Codes[i]; break;
+    case ListFileKind::DtmfCode: s.DtmfCodes[i] = gDtmf.Codes[i]; break;
+    case ListFileKind::QuickCall: s.QuickCalls[i] = gOneTouch.QuickCalls[i]; break;
+    case ListFileKind::StatusMsg: s.StatusMsgs[i] = gOneTouch.StatusMsgs[i]; break;
+    case ListFileKind::OneKey: s.OneKeys[i] = gOneTouch.OneKeys[i]; break;
+    case ListFileKind::RoamChannel: s.RoamChannels[i] = gRoamChannelList[i]; break;
+    case ListFileKind::RoamZone: s.RoamZones[i] = gRoamZoneList[i]; break;
+    case ListFileKind::MdcCode: s.MdcIds[i] = gMdc.IdList[i]; break;
+    default: return false;
+    }
+    CaptureRecordRefs(kind, static_cast<int>(i));
+    return true;
+}
+
+uint64_t ColumnGroup(int kind, int column)
+{
+    auto bits = [](std::initializer_list<int> cols) {
+        uint64_t b = 0;
+        for (const int c : cols)
+            b |= uint64_t(1) << c;
+        return b;
+    };
+    auto in = [&](std::initializer_list<int> cols) {
+        const uint64_t b = bits(cols);
+        return column >= 0 && column < 64 && (b & (uint64_t(1) << column)) ? b : 0;
+    };
+    switch (kind) {
+    case ListFileKind::Channel:
+        // The transmit frequency is kept as a shift from the receive one.
+        if (column == 2)
+            return bits({2, 3});
+        return in({9, 32});
+    case ListFileKind::Zone:
+        if (const uint64_t g = in({2, 5, 6}))
+            return g;
+        if (const uint64_t g = in({3, 7, 8}))
+            return g;
+        return in({4, 9, 10});
+    case ListFileKind::ScanList:
+        if (const uint64_t g = in({2, 12, 13}))
+            return g;
+        if (const uint64_t g = in({5, 14, 15}))
+            return g;
+        return in({6, 16, 17});
+    case ListFileKind::GCallList: return gImport().GroupListWideHeader ? 0 : in({2, 3});
+    // A target names a quick call or a contact as the key's call attribute says.
+    case ListFileKind::OneKey: return in({3, 4, 7});
+    default: return 0;
     }
 }
 
@@ -936,13 +1228,23 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
             break;
         case 2: {
             const QStringList names = pieces(t, 16);
+            r.MemberNames.fill({});
+            r.MemberOld.fill(kFromCell);
+            r.MemberRx.fill(-1);
+            r.MemberTx.fill(-1);
             for (int k = 0; k < names.size(); ++k)
                 r.MemberNames[static_cast<size_t>(k)] = referredName(ListFileKind::Channel, names[k]);
             z.MemberSet.CH_Count = static_cast<int16_t>(names.size());
             break;
         }
-        case 3: r.ChAName = referredName(ListFileKind::Channel, t); break;
-        case 4: r.ChBName = referredName(ListFileKind::Channel, t); break;
+        case 3:
+            r.ChAName = referredName(ListFileKind::Channel, t);
+            r.ChAOld = kFromCell;
+            break;
+        case 4:
+            r.ChBName = referredName(ListFileKind::Channel, t);
+            r.ChBOld = kFromCell;
+            break;
         case 5: numberList(r.MemberRx, t); break;
         case 6: numberList(r.MemberTx, t); break;
         case 7: numberOr(r.ChARx, t); break;
@@ -997,15 +1299,19 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
     }
     case ListFileKind::DtmfCode:
         if (column == 1) {
-            setText(s.DtmfCodes[i].Code, t);
-            s.DtmfCodes[i].Length = static_cast<int16_t>(std::min<qsizetype>(t.size(), 16));
+            const QString code = dtmfCode(t);
+            setText(s.DtmfCodes[i].Code, code);
+            s.DtmfCodes[i].Length = static_cast<int16_t>(code.size());
         }
         break;
     case ListFileKind::QuickCall:
+        // The entry number is checked against the list of the call's system once the row is read.
         if (column == 1)
             s.QuickCalls[i].Kind = choice16(choices::quickCall, t);
         else if (column == 2)
-            s.QuickCalls[i].Call_ID = t.isEmpty() || isText(t, 30350) ? int16_t(0) : int16(t);
+            s.QuickCalls[i].Call_ID = t.isEmpty() || isText(t, 30350) ? int16_t(0) : int16(t, 0, 100);
+        if (column == 1 || column == 2)
+            s.QuickCallFromCell[i] = true;
         break;
     case ListFileKind::StatusMsg:
         if (column == 1) {
@@ -1019,12 +1325,16 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         case 1: k.Kind = choice16(choices::keyKind, t); break;
         case 2: k.MenuType = choice16(choices::menuType, t); break;
         case 3: k.CallAttr = choice16(choices::callAttr, t); break;
-        case 4: s.OneKeyText[i] = t; break;
+        case 4:
+            s.OneKeyText[i] = t;
+            s.OneKeyOld[i] = kFromCell;
+            break;
         case 5: k.CallKind = choice16(choices::callKind, t); break;
         case 6: k.Content_ID = t.isEmpty() ? int16_t(0) : int16(t); break;
         case 7:
             if (!t.isEmpty())
                 s.OneKeyId[i] = long32(t);
+            s.OneKeyOld[i] = kFromCell;
             break;
         default: break;
         }
@@ -1037,6 +1347,8 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         } else if (column == 2) {
             const QStringList names = t.isEmpty() ? QStringList() : pieces(t, 64);
             z.Valid = t.isEmpty() ? z.Valid : int16_t(1);
+            s.RoamZoneNames[i].fill({});
+            s.RoamZoneOld[i].fill(kFromCell);
             for (int k = 0; k < names.size(); ++k)
                 s.RoamZoneNames[i][static_cast<size_t>(k)] = referredName(ListFileKind::RoamChannel, names[k]);
             z.RomaCH_Count = static_cast<int16_t>(names.size());
@@ -1075,6 +1387,52 @@ QString ExportedTitle(int kind, int column)
     return {};
 }
 
+namespace {
+// The custom CTCSS a tone cell names, in tenths of a Hz: a frequency the CTCSS list does not hold.
+std::optional<int> customTenths(const QString& cell)
+{
+    const QString t = ModShowFreFun::TrimNul(cell);
+    if (!number(t))
+        return std::nullopt;
+    long long tenths = 0;
+    try {
+        tenths = steps(t, 0.1, 500, 2600);
+    } catch (const ImportError&) {
+        return std::nullopt;  // the cell itself is refused
+    }
+    const QStringList& list = Mod_Edit::CtcssToneList();
+    const QString f = platform::num::format(static_cast<double>(tenths) / 10.0, QStringLiteral("#0.0"));
+    for (int i = 0; i + 1 < list.size(); ++i)
+        if (list[i] == f)
+            return std::nullopt;
+    return static_cast<int>(tenths);
+}
+QString tenthsText(int tenths) { return platform::num::format(tenths / 10.0, QStringLiteral("#0.0")); }
+} // namespace
+
+std::optional<std::pair<int, QString>> CustomToneClash(const QString& rx, const QString& tx,
+                                                       const std::optional<QString>& custom)
+{
+    const auto r = customTenths(rx), t = customTenths(tx);
+    if (r && t && *r != *t)
+        return std::pair{8, T(99741).arg(tenthsText(*t), tenthsText(*r), ExportedTitle(ListFileKind::Channel, 7))};
+    if (!custom || (!r && !t))
+        return std::nullopt;
+    const QString c = ModShowFreFun::TrimNul(*custom);
+    int value = 2511;
+    if (!c.isEmpty()) {
+        try {
+            value = static_cast<int>(steps(c, 0.1, 500, 2600));
+        } catch (const ImportError&) {
+            return std::nullopt;  // the cell itself is refused
+        }
+    }
+    const int typed = r ? *r : *t;
+    if (typed != value)
+        return std::pair{r ? 7 : 8, T(99741).arg(tenthsText(typed), tenthsText(value), ExportedTitle(ListFileKind::Channel, 31))};
+    return std::nullopt;
+}
+
 QString StoredName(int kind, const QString& cell) { return storedName(kind, ModShowFreFun::TrimNul(cell)); }
 
 int NameFieldBytes(int kind)
@@ -1092,8 +1450,14 @@ int NameFieldBytes(int kind)
     }
 }
 
-void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTitles)
+void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTitles, uint64_t parsed)
 {
+    auto read = [parsed](std::initializer_list<int> columns) {
+        for (const int c : columns)
+            if (c >= 0 && c < 64 && (parsed & (uint64_t(1) << c)))
+                return true;
+        return false;
+    };
     if (recordNumber < 1 || recordNumber > GetListCapacity(kind))
         return;
     const ImportStaging& s = gImport();
@@ -1107,11 +1471,11 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
         const ChannelRec& c = s.Channels[i];
         if (c.Valid <= 0)
             return;
-        if (!ModShowFreFun::IsFreqInBand(c.RX_Fre))
+        if (read({2}) && !ModShowFreFun::IsFreqInBand(c.RX_Fre))
             column = 2;
-        else if (!txInBand(c))
+        else if (read({2, 3}) && !txInBand(c))
             column = 3;
-        else if (c.CC < 0 || c.CC > Mod_Edit::kMaxColorCode) {
+        else if (read({18}) && (c.CC < 0 || c.CC > Mod_Edit::kMaxColorCode)) {
             column = 18;
             reason = T(29161).arg(QString::number(c.CC), QStringLiteral("0"), QString::number(Mod_Edit::kMaxColorCode));
         }
@@ -1120,7 +1484,7 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
     case ListFileKind::Contact: {
         // The all-call ID belongs to the all-call type, as in the contact editor.
         const ContactRec& c = s.Contacts[i];
-        if (c.Valid > 0 && c.Code == kAllCallId && c.Call_Type != 2) {
+        if (read({1, 8}) && c.Valid > 0 && c.Code == kAllCallId && c.Call_Type != 2) {
             column = 1;
             reason = callIdRange(QString::number(kAllCallId));
         }
@@ -1130,10 +1494,20 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
         const RoamChannelRec& r = s.RoamChannels[i];
         if (r.Valid <= 0)
             return;
-        if (!ModShowFreFun::IsFreqInBand(r.RX_Freq))
+        if (read({1}) && !ModShowFreFun::IsFreqInBand(r.RX_Freq))
             column = 1;
-        else if (!ModShowFreFun::IsFreqInBand(r.TX_Freq))
+        else if (read({2}) && !ModShowFreFun::IsFreqInBand(r.TX_Freq))
             column = 2;
+        break;
+    }
+    case ListFileKind::QuickCall: {
+        // An entry of the list of the call's system, as the one-touch window offers them.
+        const QuickCallRec& q = s.QuickCalls[i];
+        const int entries = q.Kind == 1 ? 16 : q.Kind == 2 ? 24 : q.Kind == 3 || q.Kind == 4 ? 100 : 0;
+        if (read({1, 2}) && entries > 0 && (q.Call_ID < 0 || q.Call_ID > entries)) {
+            column = 2;
+            reason = T(29161).arg(QString::number(q.Call_ID), QStringLiteral("0"), QString::number(entries));
+        }
         break;
     }
     default: break;

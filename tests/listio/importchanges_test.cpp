@@ -3,12 +3,14 @@
 // without records is asked about first (No, the default, changes nothing) and named again at the
 // end; names holding "|" are refused.
 #include "ImportFixture.h"
+#include "CodeplugDiff.h"
 
 #include "codeplug/Mod_Default.h"
 #include "codeplug/Mod_Show_CBL.h"
 #include "listio/Frm_ListFiles_Logic.h"
 #include "listio/Mod_list_LineStr.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -167,8 +169,8 @@ TEST_F(ImportChanges, NamesThatFindNothingInAFileAreAskedAbout)
         {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"Alpha|CH0O2\""}, {"L99710 1 1 Zone A CH0O2"}},
         // The only member mistyped: the zone goes, and with it nothing else.
         {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"CH0O2\""}, {"L99710 1 1 Zone A CH0O2", "L99711 1 Zone A"}},
-        // Members without their column: every zone of the file would be out of use.
-        {2, {"\"L10200\",\"L20211\"", "\"1\",\"Zone A\""}, {"L99729 z.CSV \"L20202\" 1 1"}},
+        // A zone whose members cell the file empties goes out of use.
+        {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"\""}, {"L99711 1 Zone A"}},
         // Group lists from another codeplug.
         {8, {"\"L11500\",\"L11501\",\"L11503\"", "\"1\",\"Group 1\",\"Nobody|Base\"", "\"2\",\"Other\",\"Ghost|Phantom\""},
          {"L99716 2 3 Group 1 Nobody", "L99717 1 Other"}},
@@ -242,9 +244,9 @@ TEST_F(ImportChanges, ANameHoldingTheMemberSeparatorIsRefusedWithItsLineAndColum
     }
 }
 
-// A codeplug that holds such a name already: its set's channel file is refused with the line and
-// column, and the zone that names the channel does not lose it without the question.
-TEST_F(ImportChanges, ASetWhoseChannelNameHoldsTheSeparatorNeverDropsAMemberUnasked)
+// A codeplug that holds such a name already: its set imports back as it was, the name kept where
+// its cell says what the export wrote; a row that types such a name is refused.
+TEST_F(ImportChanges, ASetWhoseChannelNameHoldsTheSeparatorComesBackAsItWas)
 {
     gChannelList[5].Name = QStringLiteral("A|B");
     ZoneRec& z = gZoneList[0];
@@ -256,23 +258,21 @@ TEST_F(ImportChanges, ASetWhoseChannelNameHoldsTheSeparatorNeverDropsAMemberUnas
     const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
     prompter.shown.clear();
     prompter.answers = {Answer::Yes};
-    EXPECT_FALSE(Frm_Import_Logic::ImportList(path("set/set.LST")));
-    ASSERT_FALSE(gImportFailures.empty());
-    EXPECT_EQ(gImportFailures[0].kind, 0);
-    EXPECT_TRUE(gImportFailures[0].reason.contains("L29165 4") && gImportFailures[0].reason.contains("L20001 L99731"))
-        << gImportFailures[0].reason.toStdString();
-    EXPECT_TRUE(question().contains("L99710 1 2 Zone A A")) << question().toStdString();
-    EXPECT_TRUE(gCodeplug.work == *before);
+    EXPECT_TRUE(Frm_Import_Logic::ImportList(path("set/set.LST")));
+    EXPECT_EQ(messages().last(), "Import Complete!") << messages().join('\n').toStdString();
+    EXPECT_TRUE(gCodeplug.work == *before) << DiffCodeplug(gCodeplug.work, *before);
 }
 
-TEST_F(ImportChanges, ColumnsLeftOutAreAskedAboutWhereTheyChangeARecord)
+TEST_F(ImportChanges, ColumnsLeftOutKeepWhatTheRecordHeld)
 {
     gChannelList[2].CC = 5;
-    // A column whose default changes channel 3's colour code.
+    gChannelList[2].emgonoff = 1;  // no column carries it
+    const ChannelTable channels = gChannelList;
     const QString noCc = exported(0, "Channel.CSV");
     dropColumn(noCc, "L20034");
-    expectAskedThenImported(0, noCc, {"L99729 Channel.CSV \"L20034\" 1 3"});
-    EXPECT_EQ(gChannelList[2].CC, Mod_Default::NewChannelsFromTemplate(3)[2].CC);
+    ASSERT_TRUE(importOne(0, noCc));
+    EXPECT_EQ(messages().last(), "Import Complete!") << messages().join('\n').toStdString();
+    EXPECT_TRUE(gChannelList == channels);
 
     // Texts the export leaves out while their features are off stay as the contacts hold them.
     fresh();
@@ -286,11 +286,76 @@ TEST_F(ImportChanges, ColumnsLeftOutAreAskedAboutWhereTheyChangeARecord)
     ASSERT_TRUE(importOne(5, path("dl.cgi")));
     EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[0].City), "");
     fresh();
-    // With the feature on, the export writes the column: one left out would empty the city.
+    // With the feature on, the export writes the column: one left out keeps the city too.
     gFeatureFlags[FeatureFlag::ContactCity] = 1;
     const QString noCity = exported(5, "Contact.CSV");
     dropColumn(noCity, "City");
-    expectAskedThenImported(5, noCity, {"L99729 Contact.CSV \"City\" 3 1"});
+    ASSERT_TRUE(importOne(5, noCity));
+    EXPECT_EQ(messages().last(), "Import Complete!");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[0].City), "City0");
+}
+
+// Names and numbers must agree: a reference that would follow its name to another number while
+// its own number is still in the file under another name is asked about.
+TEST_F(ImportChanges, SwappedNamesAreAskedAbout)
+{
+    struct Case
+    {
+        int kind;
+        QString file;
+        QList<std::pair<QString, QString>> replaces;
+        QStringList facts;
+    };
+    const Case cases[] = {
+        // Channels 1 and 3 swap names: zone and scan-list members would change places.
+        {0, "Channel.CSV", {{"\"Alpha\"", "\"@@\""}, {QStringLiteral("\"信道三\""), "\"Alpha\""}, {"\"@@\"", QStringLiteral("\"信道三\"")}},
+         {"L99750 2 Zone A Alpha 1", "L99752 2 Scan B", "L99761 1 Alpha 1 3"}},
+        // Radio IDs swapped: the channels would transmit the other ID.
+        {1, "RadioID.CSV", {{"\"Own\"", "\"@@\""}, {"\"Second\"", "\"Own\""}, {"\"@@\"", "\"Second\""}}, {"L99757 "}},
+        // A rename to the name another record had: both zone members land on one channel.
+        {0, "Channel.CSV", {{"\"Alpha\"", "\"New\""}, {QStringLiteral("\"信道三\""), "\"Alpha\""}},
+         {"L99750 ", "L99763 "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        fresh();
+        if (c.kind == 1) {
+            gRadioIdList[1] = gRadioIdList[0];
+            gRadioIdList[1].ID = 2;
+            gRadioIdList[1].Code = 4242;
+            gRadioIdList[1].Name = QStringLiteral("Second");
+            gChannelList[5].Own_ID = 1;
+        }
+        const QString p = exported(c.kind, c.file);
+        for (const auto& [from, to] : c.replaces)
+            replaceIn(p, from, to);
+        expectAskedThenImported(c.kind, p, c.facts);
+    }
+    // Rows sorted in a spreadsheet keep number and name together: nothing to ask.
+    fresh();
+    const ChannelTable channels = gChannelList;
+    const QString p = exported(0, "Channel.CSV");
+    QStringList lines = ModShowFreFun::FromTextBytes(readFile(p)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    std::reverse(lines.begin() + 1, lines.end());
+    writeFile(p, ModShowFreFun::ToTextBytes(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    ASSERT_TRUE(importOne(0, p));
+    EXPECT_EQ(messages().last(), "Import Complete!") << messages().join('\n').toStdString();
+    EXPECT_TRUE(gChannelList == channels);
+}
+
+// A zone file that empties a scan list's zones leaves no channel naming that scan list.
+TEST_F(ImportChanges, ScanListsAZoneFileEmptiesLeaveNoChannelNamingThem)
+{
+    const QString p = exported(2, "Zone.CSV");
+    QStringList lines = ModShowFreFun::FromTextBytes(readFile(p)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    writeFile(p, ModShowFreFun::ToTextBytes(lines[0] + QStringLiteral("\r\n\"1\",\"Zone A\",\"A\"\"B,C\",\r\n")));
+    expectAskedThenImported(2, p, {"L99713 1 2 Scan B", "L99714 1 Scan B", "L99723 1 1 Alpha Scan B"});
+    EXPECT_EQ(gScanListTable[1].Valid, 0);
+    for (const ChannelRec& c : gChannelList)
+        if (c.Valid > 0)
+            for (const uint8_t l : c.ScanListIds)
+                EXPECT_TRUE(l == 255 || gScanListTable[l].Valid > 0);
+    EXPECT_GT(gZoneList[static_cast<size_t>(gOption.Work_Zone1)].Valid, 0);
 }
 
 TEST_F(ImportChanges, AFileWithoutRecordsEmptiesItsListOnlyAfterTheQuestion)

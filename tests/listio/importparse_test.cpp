@@ -69,8 +69,15 @@ TEST_F(ImportParse, ListsTextsAndLimits)
     EXPECT_EQ(gImport().Tone2Codes[0].FirstTone, 288.0);
     parse(19, 1, 3, "");
     EXPECT_EQ(gImport().MdcIds[0].Id, 0);
-    parse(11, 1, 1, "12345678901234567890");
-    EXPECT_EQ(gImport().DtmfCodes[0].Length, 16);
+    // DTMF codes as the DTMF window takes them, * and # kept as E and F.
+    for (const auto& [cell, stored] : {std::pair{"12*#", "12EF"}, std::pair{"ba#1", "BAF1"}, std::pair{"BAF1", "BAF1"},
+                                       std::pair{"1234567890ABCD*#", "1234567890ABCDEF"}}) {
+        parse(11, 1, 1, cell);
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().DtmfCodes[0].Code), stored) << cell;
+        EXPECT_EQ(gImport().DtmfCodes[0].Length, QString(stored).size()) << cell;
+    }
+    for (const char* cell : {"HELLO", "12345678901234567", "1 2", "1+2"})
+        EXPECT_THROW(parse(11, 1, 1, cell), ImportError) << cell;
 }
 
 TEST_F(ImportParse, ContactNamesAreCutInBytes)

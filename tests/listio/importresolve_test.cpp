@@ -60,15 +60,17 @@ TEST_F(ImportResolve, OnlyChannelsKeepZonesAndScanLists)
     EXPECT_EQ(gAlarm.DigiChan, 0);
 }
 
-TEST_F(ImportResolve, OnlyZdcRowsStillRevalidateChannels)
+TEST_F(ImportResolve, ListsNoFileReplacedKeepTheirReferences)
 {
+    // Neither the channels nor the DTMF list are imported: the channel's entry stays as it was.
     gChannelList[0].DTMFCode = 9;  // not defined; code 3 is
     const QString p = csv("m.CSV", {"\"L10000\",\"L23013\"", "\"5\",\"77\""});
     EXPECT_TRUE(Mod_List::ImportFromFile(19, p));
     Mod_List::ResolveImportRefs();
-    EXPECT_EQ(gChannelList[0].DTMFCode, 2);
+    EXPECT_EQ(gChannelList[0].DTMFCode, 9);
     EXPECT_EQ(gMdc.IdList[4].Id2, 77);
     EXPECT_EQ(gMdc.IdList[1].Valid, 0);
+    EXPECT_TRUE(gImportChanges.isEmpty()) << gImportChanges.join('\n').toStdString();
 }
 
 TEST_F(ImportResolve, ScanListSlotsFollowTheirNames)
@@ -88,16 +90,21 @@ TEST_F(ImportResolve, ScanListSlotsFollowTheirNames)
 
 TEST_F(ImportResolve, OneKeysAndQuickCalls)
 {
-    const QString p = csv("k.CSV", {"\"L30330\",\"L30333\",\"L30334\"", "\"1\",\"L30356\",\"QuickCall 4\"",
-                                    "\"2\",\"L30356\",\"QuickCall 5\"", "\"3\",\"L30356\",\"QuickCall\"",
-                                    "\"4\",\"L30357\",\"Base\""});
+    // Quick call 2 is in use, 4 is off; the keys go by their numbers in any order.
+    const QString p = csv("k.CSV", {"\"L30330\",\"L30333\",\"L30334\"", "\"4\",\"L30357\",\"Base\"",
+                                    "\"1\",\"L30356\",\"QuickCall 2\"", "\"2\",\"L30356\",\"QuickCall 4\"",
+                                    "\"3\",\"L30356\",\"QuickCall 9\"", "\"5\",\"L30356\",\"QuickCall\""});
     EXPECT_TRUE(Mod_List::ImportFromFile(14, p));
     Mod_List::ResolveImportRefs();
-    EXPECT_EQ(gOneTouch.OneKeys[0].CallList, 4);
+    EXPECT_EQ(gOneTouch.OneKeys[0].CallList, 2);
     EXPECT_EQ(gOneTouch.OneKeys[1].CallList, 0);
     EXPECT_EQ(gOneTouch.OneKeys[2].CallList, 0);
     EXPECT_EQ(gOneTouch.OneKeys[3].CallList, 1);
-    EXPECT_EQ(gOneTouch.QuickCalls[1].Call_ID, 0);  // two-tone 7 is not defined
+    EXPECT_EQ(gOneTouch.OneKeys[4].CallList, 0);
+    // Targets that name no quick call in use are counted; the quick calls no file replaced stay.
+    ASSERT_EQ(gImportChanges.size(), 1);
+    EXPECT_TRUE(gImportChanges[0].startsWith("L99727 3 ")) << gImportChanges[0].toStdString();
+    EXPECT_EQ(gOneTouch.QuickCalls[1].Call_ID, 7);
 }
 
 TEST_F(ImportResolve, GroupListMembersOnceAndSameNameZones)

@@ -38,9 +38,9 @@ TEST_F(ImportValues, ValuesTheRadioCannotTakeAreRefused)
         {0, kChannelHead, "\"1\",\"A\",\"145,500\",\"440\",\"1\"", "L20010", "L29160"},  // a comma for the point
         {0, kChannelHead, "\"1\",\"A\",\"440\",\"440\",\"17\"", "L20034", "L29161 17 0 15"},
         {0, kChannelHead, "\"1\",\"A\",\"440\",\"440\",\"-1\"", "L20034", "L29161 -1 0 15"},
-        // The roaming channel's frequencies have no valid default: left out, they are missing.
-        {15, "\"L10700\",\"L10705\"", "\"1\",\"OnlyName\"", "L10701", "L99570"},
-        {15, "\"L10700\",\"L10701\",\"L10705\"", "\"1\",\"410\",\"OnlyRx\"", "L10702", "L99570"},
+        // A new roaming channel's frequencies have no valid default: left out, they are missing.
+        {15, "\"L10700\",\"L10705\"", "\"200\",\"OnlyName\"", "L10701", "L99570"},
+        {15, "\"L10700\",\"L10701\",\"L10705\"", "\"200\",\"410\",\"OnlyRx\"", "L10702", "L99570"},
         {15, kRoamHead, "\"1\",\"410\",\"411\",\"Fine\"\r\n\"2\",\"520\",\"411\",\"Far\"", "L10701", "L2001"},
     };
     const ChannelTable channels = gChannelList;
@@ -59,22 +59,27 @@ TEST_F(ImportValues, ValuesTheRadioCannotTakeAreRefused)
     }
 }
 
-TEST_F(ImportValues, ColumnsWithAValidDefaultMayBeLeftOut)
+TEST_F(ImportValues, ColumnsLeftOutKeepWhatTheRecordHeldOrTakeTheDefault)
 {
-    // Channels without frequencies take the template's, which lies in the band; the band's edges
-    // and the colour codes 0 and 15 are taken.
-    const QStringList rows{"\"1\",\"NoFrequencies\"", "\"2\",\"Edges\",\"400\",\"480\",\"0\"",
-                           "\"3\",\"Fifteen\",\"446.00625\",\"446.00625\",\"15\""};
-    // The fixture's channels 1 and 3 are in use: their fields change only after the question.
+    // The fixture's channel 1 keeps its frequencies; a new channel without them takes the
+    // template's, which lie in the band; the band's edges and the colour codes 0 and 15 are taken.
+    const ChannelTable before = gChannelList;
     std::array<QString, 20> paths;
-    paths[0] = csv("narrow.CSV", {"\"L10000\",\"L20001\"", rows[0]});
-    prompter.answers = {platform::Answer::Yes};
+    QStringList rows{"\"L10000\",\"L20001\""};
+    for (int i = 0; i < kChannelSlots; ++i)
+        if (before[static_cast<size_t>(i)].Valid > 0)
+            rows << Mod_ListExport::JoinCells({QString::number(i + 1), ModShowFreFun::RTrimNul(before[static_cast<size_t>(i)].Name)});
+    rows << "\"10\",\"NoFrequencies\"";
+    paths[0] = csv("narrow.CSV", rows);
     ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
-    EXPECT_TRUE(messages().first().contains("L99729 narrow.CSV \"L20010\"")) << messages().first().toStdString();
-    EXPECT_TRUE(messages().last().startsWith("L99703")) << messages().last().toStdString();
-    EXPECT_EQ(gChannelList[0].RX_Fre, Mod_Default::NewChannelsFromTemplate(1)[0].RX_Fre);
+    EXPECT_EQ(messages().last(), "Import Complete!") << messages().join('\n').toStdString();
+    for (int i = 0; i < kChannelSlots; ++i)
+        if (before[static_cast<size_t>(i)].Valid > 0)
+            EXPECT_TRUE(gChannelList[static_cast<size_t>(i)] == before[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ(gChannelList[9].RX_Fre, Mod_Default::NewChannelsFromTemplate(10)[9].RX_Fre);
     prompter.shown.clear();
-    paths[0] = csv("wide.CSV", {kChannelHead, rows[1], rows[2]});
+    paths[0] = csv("wide.CSV", {kChannelHead, "\"2\",\"Edges\",\"400\",\"480\",\"0\"",
+                                "\"3\",\"Fifteen\",\"446.00625\",\"446.00625\",\"15\""});
     prompter.answers = {platform::Answer::Yes};
     ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
     EXPECT_TRUE(messages().last().startsWith("L99703")) << messages().last().toStdString();

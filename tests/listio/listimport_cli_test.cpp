@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -200,8 +201,8 @@ TEST_F(ListImportCli, ARenamedChannelKeepsItsZoneAndNothingIsAsked)
 
 TEST_F(ListImportCli, ChangesBeyondTheFilesAreRefusedUnlessAccepted)
 {
-    // A download over contacts the channels call; a channel file without a column whose default
-    // changes a channel in use.
+    // A download over contacts the channels call; a channel file whose first two channels swap
+    // names, while the alarm names the first.
     writeFile(file("dl.cgi"), "Radio ID,Callsign,Name,City,State,Country,Remarks<br/>1000,C0,Op 0,,,,<br/>");
     ASSERT_EQ(runAs("409", dir, {"export-list", "base.rdt", "0", "Channel.CSV"}).exitCode, 0);
     QList<QStringList> channels = rowsOf(readFile(file("Channel.CSV")));
@@ -211,12 +212,13 @@ TEST_F(ListImportCli, ChangesBeyondTheFilesAreRefusedUnlessAccepted)
     writeFile(file("Channel.CSV"), fileOf(channels));
     ASSERT_EQ(import("Channel.CSV").exitCode, 0);
     ASSERT_TRUE(QFile::rename(file("out.rdt"), file("cc5.rdt")));
-    for (QStringList& r : channels)
-        r.removeAt(cc);
+    const qsizetype name = channels[0].indexOf("Channel Name");
+    ASSERT_GE(name, 0);
+    std::swap(channels[1][name], channels[2][name]);
     writeFile(file("Channel.CSV"), fileOf(channels));
 
     for (const auto& [name, fact] : {std::pair{QString("dl.cgi"), QString("Channels calling contacts that are not in the codeplug, which will call \"Op 0\": 2")},
-                                     std::pair{QString("Channel.CSV"), QString("Channel.CSV has no column \"Color Code\": 1 records in use")}}) {
+                                     std::pair{QString("Channel.CSV"), QString("Alarm channels that now name another channel: ")}}) {
         SCOPED_TRACE(name.toStdString());
         const CliRun refused = import(name, {}, "cc5.rdt");
         EXPECT_EQ(refused.exitCode, 1);

@@ -115,9 +115,10 @@ TEST_F(ListImport, RowsUpToTheCapacityAndNotOneMore)
 
 TEST_F(ListImport, BlankLinesAndEmptyRowsAndRecordNumbers)
 {
-    // LF line ends, a blank line (no row), a row of empty cells (one row number), a number cell.
+    // LF line ends, a blank line (no row), a row of empty cells (one row number), a number cell;
+    // an empty number cell takes the row's place.
     const QString p = path("r.CSV");
-    writeFile(p, "\"L10100\",\"L10101\",\"L10103\"\n\"\",\"11\",\"a\"\n\n,,\n\"\",\"12\",\"b\"\n\"9\",\"13\",\"c\"\n\"x\",\"14\",\"d\"");
+    writeFile(p, "\"L10100\",\"L10101\",\"L10103\"\n\"\",\"11\",\"a\"\n\n,,\n\"\",\"12\",\"b\"\n\"9\",\"13\",\"c\"\n\"\",\"14\",\"d\"");
     EXPECT_TRUE(Mod_List::ImportFromFile(1, p));
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
     const auto& r = gImport().RadioIds;
@@ -125,7 +126,19 @@ TEST_F(ListImport, BlankLinesAndEmptyRowsAndRecordNumbers)
     EXPECT_EQ(r[1].Valid, 0);
     EXPECT_EQ(r[2].Code, 12);
     EXPECT_EQ(r[8].Code, 13);
-    EXPECT_EQ(r[4].Code, 14); // text in the number cell: the row counter
+    EXPECT_EQ(r[4].Code, 14);
+    // A number cell that is no record number of the list refuses the file at its line and column.
+    for (const char* number : {"x", "300", "-4", "0", "2.5"}) {
+        prompter.shown.clear();
+        Mod_List_Fun::ResetImport();
+        writeFile(p, QByteArray("\"L10100\",\"L10101\",\"L10103\"\r\n\"1\",\"11\",\"a\"\r\n\"") + number + "\",\"14\",\"d\"\r\n");
+        EXPECT_TRUE(Mod_List::ImportFromFile(1, p));
+        ASSERT_EQ(messages().size(), 1) << number;
+        EXPECT_TRUE(messages()[0].contains("L29165 3 ")
+                    && messages()[0].contains(QStringLiteral("L29179 L10100 L29161 ") + number + " 1 250"))
+            << messages()[0].toStdString();
+        EXPECT_FALSE(staged(1));
+    }
 }
 
 TEST_F(ListImport, UtfEightMarkedFilesAndReorderedColumns)

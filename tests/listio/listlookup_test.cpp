@@ -4,6 +4,8 @@
 #include "codeplug/Mod_Show_CBL.h"
 #include "listio/Mod_List_Fun.h"
 
+#include <tuple>
+
 namespace {
 
 using namespace Mod_List_Fun;
@@ -81,16 +83,12 @@ TEST_F(ListLookup, StandardsAndRecordNumbers)
     EXPECT_EQ(GetTone5StandardCode("nothing"), 0);
     EXPECT_EQ(GetTone5StandardName(16), "");
 
-    EXPECT_EQ(GetRecordNumber(0, "12"), 12);
-    EXPECT_EQ(GetRecordNumber(0, " 256 "), 256);
-    EXPECT_EQ(GetRecordNumber(0, "257"), -1);
-    EXPECT_EQ(GetRecordNumber(0, "2.5"), 2);
-    EXPECT_EQ(GetRecordNumber(0, "3.5"), 4);
-    EXPECT_EQ(GetRecordNumber(0, "x"), -1);
-    EXPECT_EQ(GetRecordNumber(0, "0"), 0);
-    EXPECT_EQ(GetRecordNumber(0, "-3"), -3);
+    // A whole number from 1 to the list's capacity, nothing else; a key also by its name.
+    for (const auto& [kind, text, number] :
+         {std::tuple{0, "12", 12L}, {0, " 256 ", 256L}, {0, "2.0", 2L}, {0, "257", -1L}, {0, "2.5", -1L},
+          {0, "x", -1L}, {0, "0", -1L}, {0, "-3", -1L}, {0, "", -1L}, {14, "3", 3L}, {14, "18", 18L}, {14, "19", -1L}})
+        EXPECT_EQ(GetRecordNumber(kind, text), number) << kind << " " << text;
     EXPECT_EQ(GetRecordNumber(14, Mod_Show_CBL::GetKeyName(17)), 17);
-    EXPECT_EQ(GetRecordNumber(14, "3"), -1);
 }
 
 } // namespace
