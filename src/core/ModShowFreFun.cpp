@@ -38,8 +38,9 @@ QStringView trimNulView(QStringView text)
     while (end > begin && text[end - 1] == u' ')
         --end;
     text = text.sliced(begin, end - begin);
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    return nul < 0 ? text : text.left(nul);
+    // Every cell of a list file passes here: a plain scan, not a string search.
+    const auto nul = std::find(text.begin(), text.end(), QChar(u'\0'));
+    return text.first(nul - text.begin());
 }
 
 } // namespace
@@ -66,6 +67,8 @@ QString RTrimNul(const QString& text)
     const QStringView kept = RTrimNulView(text);
     return kept.size() == text.size() ? text : kept.toString();
 }
+
+QStringView TrimNulView(QStringView text) { return trimNulView(text); }
 
 QString TrimNul(QStringView text)
 {

@@ -27,6 +27,8 @@ QString RTrimNul(const FixedText<N>& text) { return RTrimNul(text.view()); }
 
 // Removes leading and trailing blanks, then cuts before the first NUL.
 QString TrimNul(QStringView text);
+// TrimNul without a copy: a view into text.
+QStringView TrimNulView(QStringView text);
 QString TrimNul(const QString& text);
 template <std::size_t N>
 QString TrimNul(const FixedText<N>& text) { return TrimNul(text.view()); }

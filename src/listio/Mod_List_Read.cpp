@@ -707,8 +707,7 @@ struct FileReader
             if (col < 0 || col >= 64 || !(mapped & (uint64_t(1) << col)))
                 continue;
             const int at = exportPos[static_cast<size_t>(col)];
-            if (at < 0 || at >= base.size()
-                || ModShowFreFun::TrimNul(cells[c]) != ModShowFreFun::TrimNul(base[at]))
+            if (at < 0 || at >= base.size() || ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(base[at]))
                 read |= (uint64_t(1) << col) | Mod_ListPort::ColumnGroup(kind, col);
         }
         return read & mapped;

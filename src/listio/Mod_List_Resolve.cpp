@@ -204,30 +204,46 @@ struct Lookups
         return name + QLatin1Char('\n') + Mod_Edit::GetFreqText(rx) + QLatin1Char('\n') + Mod_Edit::GetFreqText(tx);
     }
 
-    void build()
+    // Each look-up is built at its first use: references kept where they pointed need none.
+    void buildChannels()
     {
-        for (int32_t i = 0; i < kContactSlots && firstContact < 0; ++i)
-            if (gContactList[static_cast<size_t>(i)].Valid > 0)
-                firstContact = i;
+        if (channelsBuilt)
+            return;
+        channelsBuilt = true;
+        // Channels are told apart by their frequencies only in same-name mode.
+        const bool byFreqs = sameName();
         for (int i = kChannelSlots - 1; i >= 0; --i) {
             const ChannelRec& c = gChannelList[static_cast<size_t>(i)];
             if (c.Valid <= 0)
                 continue;
             const QString n = clean(c.Name);
             channelByName.insert(n, i);
-            channelByNameFreqs.insert(n + QLatin1Char('\n') + Mod_Edit::GetFreqText(c.RX_Fre) + QLatin1Char('\n')
-                                          + Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre),
-                                      i);
+            if (byFreqs)
+                channelByNameFreqs.insert(n + QLatin1Char('\n') + Mod_Edit::GetFreqText(c.RX_Fre) + QLatin1Char('\n')
+                                              + Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre),
+                                          i);
         }
-        buildGroupLists();
+    }
+    bool channelsBuilt = false;
+    void buildRadioIds()
+    {
+        if (radioIdsBuilt)
+            return;
+        radioIdsBuilt = true;
         for (int r = kRadioIdSlots - 1; r >= 0; --r)
             if (gRadioIdList[static_cast<size_t>(r)].Valid > 0) {
                 radioIdByName.insert(ModShowFreFun::RTrimNulView(gRadioIdList[static_cast<size_t>(r)].Name.view()), r);
                 firstRadioId = r;
             }
     }
-    // Contacts by name, built at the first look-up by name: references kept where they pointed
-    // need none.
+    bool radioIdsBuilt = false;
+    int32_t lowestContact()
+    {
+        for (int32_t i = 0; i < kContactSlots && firstContact < 0; ++i)
+            if (gContactList[static_cast<size_t>(i)].Valid > 0)
+                firstContact = i;
+        return firstContact;
+    }
     void buildContacts()
     {
         if (contactsBuilt)
@@ -267,8 +283,10 @@ struct Lookups
         }
     }
     bool membersBuilt = false;
+    // Again whenever the group lists may have changed.
     void buildGroupLists()
     {
+        groupListsBuilt = true;
         groupListByName.clear();
         for (int g = kGCallListSlots - 1; g >= 0; --g)
             if (gGCallList[static_cast<size_t>(g)].Valid > 0)
@@ -288,8 +306,26 @@ struct Lookups
         return useId ? memberByNameId.value({name, id}, -1) : memberByName.value(name, -1);
     }
     // A channel of the name (in same-name mode, and of the frequencies); -1 when none.
-    int channel(const QString& name, double rx, double tx) const
+    bool groupListsBuilt = false;
+    int groupList(const QString& name)
     {
+        if (!groupListsBuilt)
+            buildGroupLists();
+        return groupListByName.value(name, 0) - 1;
+    }
+    int radioId(const QString& name)
+    {
+        buildRadioIds();
+        return radioIdByName.value(QStringView(name), -1);
+    }
+    int lowestRadioId()
+    {
+        buildRadioIds();
+        return firstRadioId;
+    }
+    int channel(const QString& name, double rx, double tx)
+    {
+        buildChannels();
         if (!sameName())
             return channelByName.value(name, -1);
         if (rx > 0 && tx > 0)
@@ -628,7 +664,7 @@ void Resolution::resolveChannels()
             if (ct >= 0) {
                 c.Call_ID = ct;
             } else if (ct == -1) {
-                c.Call_ID = look_.firstContact >= 0 ? look_.firstContact : 0;
+                c.Call_ID = std::max(look_.lowestContact(), 0);
                 if (!contact.isEmpty())
                     tally.note(ChContact, i, {Mod_Show_CBL::GetContactName(c.Call_ID), channel, contact});
             }
@@ -641,13 +677,13 @@ void Resolution::resolveChannels()
                 [&](int r) {
                     return inUse(gRadioIdList, r) && clean(gRadioIdList[static_cast<size_t>(r)].Name) == radioId;
                 },
-                [&] { return look_.radioIdByName.value(QStringView(radioId), -1); },
+                [&] { return look_.radioId(radioId); },
                 [&](int was, int now) { tally.note(ChRadioIdMoved, i, {channel, radioId, number(was), number(now)}); },
                 [](int r) { return inUse(gRadioIdList, r); });
             if (rid >= 0) {
                 c.Own_ID = static_cast<int16_t>(rid);
             } else if (rid == -1) {
-                c.Own_ID = static_cast<int16_t>(look_.firstRadioId >= 0 ? look_.firstRadioId : 0);
+                c.Own_ID = static_cast<int16_t>(std::max(look_.lowestRadioId(), 0));
                 if (!radioId.isEmpty())
                     tally.note(ChRadioId, i, {Mod_Show_CBL::GetRadioIdName(c.Own_ID), channel, radioId});
             }
@@ -664,7 +700,7 @@ void Resolution::resolveChannels()
                 const int found = resolve(
                     ListFileKind::GCallList, group, old > 0 ? old - 1 : old, kGCallListSlots,
                     [&](int g) { return inUse(gGCallList, g) && clean(gGCallList[static_cast<size_t>(g)].G_Name) == group; },
-                    [&] { return look_.groupListByName.value(group, 0) - 1; },
+                    [&] { return look_.groupList(group); },
                     [&](int was, int now) { tally.note(ChGroupListMoved, i, {channel, group, number(was), number(now)}); },
                     [](int g) { return inUse(gGCallList, g); });
                 if (found >= 0) {
@@ -1229,10 +1265,8 @@ void Resolution::run()
         if (imported(kind))
             commit(kind);
 
-    look_.build();
     // Group lists first: the channels look their group lists up by name among the used ones.
     resolveGroupLists();
-    look_.buildGroupLists();
     resolveChannels();
     resolveZones();
     resolveScanLists();

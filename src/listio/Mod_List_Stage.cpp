@@ -16,7 +16,9 @@
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 
+#include <QHash>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -1105,14 +1107,15 @@ uint64_t ColumnGroup(int kind, int column)
     }
 }
 
-int GetHeaderColumn(int kind, const QString& title)
+namespace {
+// Every title of the kind's columns with its column, in the order they are tried (the first of
+// a title wins).
+std::vector<std::pair<QString, int>> headerTitles(int kind)
 {
-    const QString t = ModShowFreFun::TrimNul(title);
-    auto find = [&t](const QStringList& titles, int first = 0) {
+    std::vector<std::pair<QString, int>> out;
+    auto add = [&out](const QStringList& titles, int first = 0) {
         for (int k = 0; k < titles.size(); ++k)
-            if (titles[k] == t)
-                return first + k;
-        return -1;
+            out.emplace_back(titles[k], first + k);
     };
     auto ids = [](std::initializer_list<long long> list) {
         QStringList out;
@@ -1128,50 +1131,50 @@ int GetHeaderColumn(int kind, const QString& title)
         l << ids({20028, 20029, 20030, 20031, 20032, 20033, 20034, 20035, 20036, 20037, 20040, 20041, 20042, 20043,
                   20039, 20045, 20046, 20047, 20048, 20002});
         l << T(20025) + sp + T(20510) << T(20049);
-        return find(l);
+        add(l);
+        break;
     }
-    case ListFileKind::RadioId: return find(ids({10100, 10101, 10103}));
+    case ListFileKind::RadioId: add(ids({10100, 10101, 10103})); break;
     case ListFileKind::Zone:
-        return find(ids({10200, 20211, 20202, 20221, 20222})
-                    + QStringList{T(20202) + sp + T(99014), T(20202) + sp + T(99015), T(20221) + sp + T(99014),
-                                  T(20221) + sp + T(99015), T(20222) + sp + T(99014), T(20222) + sp + T(99015)});
+        add(ids({10200, 20211, 20202, 20221, 20222})
+            + QStringList{T(20202) + sp + T(99014), T(20202) + sp + T(99015), T(20221) + sp + T(99014),
+                          T(20221) + sp + T(99015), T(20222) + sp + T(99014), T(20222) + sp + T(99015)});
+        break;
     case ListFileKind::ScanList:
-        return find(ids({10300, 20301, 20303, 2402, 2403, 2404, 2405, 2406, 2407, 2408, 2409, 2410})
-                    + QStringList{T(20303) + sp + T(99014), T(20303) + sp + T(99015), T(2404) + sp + T(99014),
-                                  T(2404) + sp + T(99015), T(2405) + sp + T(99014), T(2405) + sp + T(99015)});
-    case ListFileKind::Contact: {
-        const int c = find(ids({10500, 10501, 10506, 10503, 10504, 10507, 10508, 10509, 10505, 10502}));
-        if (c >= 0)
-            return c;
-        const int f = find({QStringLiteral("Radio ID"), QStringLiteral("Callsign"), QStringLiteral("Name"),
-                            QStringLiteral("City"), QStringLiteral("State"), QStringLiteral("Country"),
-                            QStringLiteral("Remarks")});
-        return f >= 0 ? f + 1 : -1;
-    }
-    case ListFileKind::GCallList: {
-        if (!gImport().GroupListWideHeader)
-            return find(ids({11500, 11501, 11503}) + QStringList{T(11503) + sp + T(20510)});
-        const int c = find(ids({11500, 11501}));
-        if (c >= 0)
-            return c;
+        add(ids({10300, 20301, 20303, 2402, 2403, 2404, 2405, 2406, 2407, 2408, 2409, 2410})
+            + QStringList{T(20303) + sp + T(99014), T(20303) + sp + T(99015), T(2404) + sp + T(99014),
+                          T(2404) + sp + T(99015), T(2405) + sp + T(99014), T(2405) + sp + T(99015)});
+        break;
+    case ListFileKind::Contact:
+        add(ids({10500, 10501, 10506, 10503, 10504, 10507, 10508, 10509, 10505, 10502}));
+        add({QStringLiteral("Radio ID"), QStringLiteral("Callsign"), QStringLiteral("Name"), QStringLiteral("City"),
+             QStringLiteral("State"), QStringLiteral("Country"), QStringLiteral("Remarks")},
+            1);
+        break;
+    case ListFileKind::GCallList:
+        if (!gImport().GroupListWideHeader) {
+            add(ids({11500, 11501, 11503}) + QStringList{T(11503) + sp + T(20510)});
+            break;
+        }
+        add(ids({11500, 11501}));
         for (int n = 1; n <= 14; ++n) {
             const QString num = QString::number(n);
-            if (t == T(11516) + num || t == T(11516) + sp + num)
-                return n + 1;
-            if (t == T(11516) + num + sp + T(20510) || t == T(11516) + sp + num + sp + T(20510))
-                return n + 15;
+            out.emplace_back(T(11516) + num, n + 1);
+            out.emplace_back(T(11516) + sp + num, n + 1);
+            out.emplace_back(T(11516) + num + sp + T(20510), n + 15);
+            out.emplace_back(T(11516) + sp + num + sp + T(20510), n + 15);
         }
-        return -1;
-    }
-    case ListFileKind::Tone5Code: return find({O(60053), O(60079), O(60061), O(60080), O(60305)});
-    case ListFileKind::Tone2Code: return find({O(60053), O(60054), O(60055), O(60304)});
-    case ListFileKind::DtmfCode: return find(ids({20030, 1602}));
-    case ListFileKind::QuickCall: return find(ids({30310, 30311, 30312}));
-    case ListFileKind::StatusMsg: return find(ids({30320, 30321}));
+        break;
+    case ListFileKind::Tone5Code: add({O(60053), O(60079), O(60061), O(60080), O(60305)}); break;
+    case ListFileKind::Tone2Code: add({O(60053), O(60054), O(60055), O(60304)}); break;
+    case ListFileKind::DtmfCode: add(ids({20030, 1602})); break;
+    case ListFileKind::QuickCall: add(ids({30310, 30311, 30312})); break;
+    case ListFileKind::StatusMsg: add(ids({30320, 30321})); break;
     case ListFileKind::OneKey:
-        return find(ids({30330, 30331, 30332, 30333, 30334, 30335, 30336}) + QStringList{T(30334) + sp + T(20510)});
-    case ListFileKind::RoamChannel: return find(ids({10700, 10701, 10702, 10703, 10704, 10705}));
-    case ListFileKind::RoamZone: return find(ids({10600, 10601, 10602}));
+        add(ids({30330, 30331, 30332, 30333, 30334, 30335, 30336}) + QStringList{T(30334) + sp + T(20510)});
+        break;
+    case ListFileKind::RoamChannel: add(ids({10700, 10701, 10702, 10703, 10704, 10705})); break;
+    case ListFileKind::RoamZone: add(ids({10600, 10601, 10602})); break;
     case ListFileKind::Aprs: {
         QStringList l = ids({29945, 29935, 29936, 29938});
         l << QStringLiteral("LatiDegree") << QStringLiteral("LatiMinInt") << QStringLiteral("LatiMinMark") << T(29940)
@@ -1181,20 +1184,54 @@ int GetHeaderColumn(int kind, const QString& title)
             l << QStringLiteral("channel%1").arg(i) << QStringLiteral("slot%1").arg(i);
         l << ids({29921, 29949, 29937, 29911, 29943, 29912, 29944, 29914, 29915, 29913, 29916, 29910, 29931, 29932,
                   29933, 29934, 29946});
-        return find(l);
+        add(l);
+        break;
     }
     case ListFileKind::ZoneBars:
-        return find(ids({22000, 22001, 22002, 22005, 22006, 22009, 22003}) + QStringList{T(22003) + QLatin1Char('1'), T(22007),
-                                                                               T(22007) + QLatin1Char('1'), T(22010)},
-                    1);
-    case ListFileKind::MdcCode: {
+        add(ids({22000, 22001, 22002, 22005, 22006, 22009, 22003})
+                + QStringList{T(22003) + QLatin1Char('1'), T(22007), T(22007) + QLatin1Char('1'), T(22010)},
+            1);
+        break;
+    case ListFileKind::MdcCode:
         // The record-number title is taken too, so rows keep their numbers (and references to them).
-        if (t == T(10000))
-            return 0;
-        return find(ids({23010, 23013, 23014, 23011, 23012, 23015}), 1);
+        out.emplace_back(T(10000), 0);
+        add(ids({23010, 23013, 23014, 23011, 23012, 23015}), 1);
+        break;
+    default: break;
     }
-    default: return -1;
+    return out;
+}
+
+// A kind's titles looked up by title; kept while one file is read, as its texts are.
+struct HeaderMap
+{
+    unsigned long long file = 0;
+    bool wide = false;
+    QHash<QString, int> columns;
+};
+
+const QHash<QString, int>& headerMap(int kind)
+{
+    static std::array<HeaderMap, ListFileKind::Count> maps;
+    static HeaderMap scratch;
+    const unsigned long long file = ListFileTexts::CurrentFile();
+    const bool wide = kind == ListFileKind::GCallList && gImport().GroupListWideHeader;
+    HeaderMap& m = kind >= 0 && kind < ListFileKind::Count && file != 0 ? maps[static_cast<size_t>(kind)] : scratch;
+    if (file == 0 || m.file != file || m.wide != wide) {
+        m.file = file;
+        m.wide = wide;
+        m.columns.clear();
+        for (const auto& [title, column] : headerTitles(kind))
+            if (!m.columns.contains(title))
+                m.columns.insert(title, column);
     }
+    return m.columns;
+}
+} // namespace
+
+int GetHeaderColumn(int kind, const QString& title)
+{
+    return headerMap(kind).value(ModShowFreFun::TrimNul(title), -1);
 }
 
 void ParseImportField(int kind, long recordNumber, int column, const QString& cell)

@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -161,82 +162,117 @@ QString format(double value, const QString& pattern)
         while (i < pattern.size() && pattern[i] == u'#')
             ++i, ++maxDec;
     }
-    if (i != pattern.size() || !std::isfinite(value)) {
+    if (i != pattern.size() || !std::isfinite(value) || maxDec > 380) {
         // Not a pattern the program uses: the shortest exact text.
         return QString::number(value, 'g', 15);
+    }
+
+    // A value within a hair of a number of exactly maxDec decimals (a frequency, a tenth) has
+    // those digits as its 15 significant ones: they are written without the general path.
+    if (minDec == maxDec && maxDec <= 9 && minInt <= 1 && std::fabs(value) < 1e4) {
+        static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+        const double scale = kScale[maxDec];
+        const double q = std::fabs(value) * scale;
+        const double r = std::round(q);
+        if (std::fabs(q - r) < 0.25e-11 * scale) {
+            const auto n = static_cast<long long>(r);
+            const long long unit = static_cast<long long>(scale);
+            char buf[48];
+            char* end = buf + sizeof buf;
+            char* p = end;
+            long long frac = n % unit;
+            for (int k = 0; k < maxDec; ++k, frac /= 10)
+                *--p = static_cast<char>('0' + frac % 10);
+            if (maxDec > 0)
+                *--p = '.';
+            long long whole = n / unit;
+            if (whole > 0 || minInt == 1)
+                do {
+                    *--p = static_cast<char>('0' + whole % 10);
+                    whole /= 10;
+                } while (whole > 0);
+            if (value < 0 && n != 0)
+                *--p = '-';
+            return QString::fromLatin1(p, end - p);
+        }
     }
 
     // The value as 15 significant decimal digits (as the number-to-text functions of the
     // original platform see a double), then rounded half away from zero on that decimal text,
     // so that 2.675 with two decimals gives "2.68" although the double lies just below.
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-    const std::string sci(buf, r.ptr);                       // "d.dddddddddddddde[+-]xx"
-    const size_t ePos = sci.find('e');
-    std::string digits = sci.substr(0, 1) + sci.substr(2, ePos - 2); // 15 digits
-    const int exp10 = std::stoi(sci.substr(ePos + 1));
-    // Integer and fraction digits: value = digits[0].digits[1..] * 10^exp10.
-    std::string intPart, frac;
+    // Lists of thousands of records format their numbers here: no allocation but the result.
+    char sci[32];
+    const auto r = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific, 14);
+    // sci: "d.dddddddddddddde[+-]xx"
+    char* e = std::find(sci, r.ptr, 'e');
+    char digits[15];
+    digits[0] = sci[0];
+    std::copy(sci + 2, e, digits + 1);
+    int exp10 = 0;
+    std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), r.ptr, exp10);
+    // Integer digits (value = digits[0].digits[1..] * 10^exp10) with room for a carry in front,
+    // and the fraction digits.
+    char intBuf[400], frac[400];
+    char* intPart = intBuf + 1;
+    int nInt = 0, nFrac = 0;
     if (exp10 >= 0) {
-        if (size_t(exp10) + 1 >= digits.size()) {
-            intPart = digits + std::string(size_t(exp10) + 1 - digits.size(), '0');
-        } else {
-            intPart = digits.substr(0, size_t(exp10) + 1);
-            frac = digits.substr(size_t(exp10) + 1);
-        }
+        for (int k = 0; k <= exp10; ++k)
+            intPart[nInt++] = k < 15 ? digits[k] : '0';
+        for (int k = exp10 + 1; k < 15; ++k)
+            frac[nFrac++] = digits[k];
     } else {
-        intPart = "0";
-        frac = std::string(size_t(-exp10 - 1), '0') + digits;
+        intPart[nInt++] = '0';
+        for (int k = 0; k < -exp10 - 1; ++k)
+            frac[nFrac++] = '0';
+        for (int k = 0; k < 15; ++k)
+            frac[nFrac++] = digits[k];
     }
-    if (frac.size() > size_t(maxDec)) {
-        const bool up = frac[size_t(maxDec)] >= '5';
-        frac.resize(size_t(maxDec));
+    if (nFrac > maxDec) {
+        const bool up = frac[maxDec] >= '5';
+        nFrac = maxDec;
         if (up) {
             // Carry through the fraction into the integer digits.
-            int k = int(frac.size()) - 1;
-            for (; k >= 0; --k) {
-                if (frac[size_t(k)] == '9') {
-                    frac[size_t(k)] = '0';
+            int k = nFrac - 1;
+            for (; k >= 0 && frac[k] == '9'; --k)
+                frac[k] = '0';
+            if (k >= 0) {
+                ++frac[k];
+            } else {
+                int j = nInt - 1;
+                for (; j >= 0 && intPart[j] == '9'; --j)
+                    intPart[j] = '0';
+                if (j >= 0) {
+                    ++intPart[j];
                 } else {
-                    ++frac[size_t(k)];
-                    break;
+                    --intPart;
+                    intPart[0] = '1';
+                    ++nInt;
                 }
-            }
-            if (k < 0) {
-                int j = int(intPart.size()) - 1;
-                for (; j >= 0; --j) {
-                    if (intPart[size_t(j)] == '9') {
-                        intPart[size_t(j)] = '0';
-                    } else {
-                        ++intPart[size_t(j)];
-                        break;
-                    }
-                }
-                if (j < 0)
-                    intPart.insert(intPart.begin(), '1');
             }
         }
     }
-    while (frac.size() > size_t(minDec) && frac.back() == '0')
-        frac.pop_back();
-    if (frac.size() < size_t(minDec))
-        frac.append(size_t(minDec) - frac.size(), '0');
-    size_t lead = 0;
-    while (lead < intPart.size() && intPart[lead] == '0')
+    while (nFrac > minDec && frac[nFrac - 1] == '0')
+        --nFrac;
+    while (nFrac < minDec)
+        frac[nFrac++] = '0';
+    int lead = 0;
+    while (lead < nInt && intPart[lead] == '0')
         ++lead;
-    intPart.erase(0, lead);
-    if (intPart.size() < size_t(minInt))
-        intPart.insert(0, size_t(minInt) - intPart.size(), '0');
-
-    const bool allZero = intPart.find_first_not_of('0') == std::string::npos
-                         && frac.find_first_not_of('0') == std::string::npos;
+    intPart += lead;
+    nInt -= lead;
+    const bool allZero = nInt == 0 && std::all_of(frac, frac + nFrac, [](char c) { return c == '0'; });
+    const int pad = std::max(0, minInt - nInt);
     std::string out;
+    out.reserve(static_cast<size_t>(2 + pad + nInt + nFrac));
     if (value < 0 && !allZero)
-        out.push_back('-');
-    out += intPart;
-    if (!frac.empty())
-        out += '.' + frac;
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+        out += '-';
+    out.append(static_cast<size_t>(pad), '0');
+    out.append(intPart, static_cast<size_t>(nInt));
+    if (nFrac > 0) {
+        out += '.';
+        out.append(frac, static_cast<size_t>(nFrac));
+    }
+    return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
 }
 
 } // namespace platform::num

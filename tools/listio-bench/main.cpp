@@ -2,7 +2,9 @@
 // parsing, resolution and commit) of 10,000 contacts (full-length names, Chinese or accented Latin
 // and plain Latin) and of 256 channels that each call a contact and use a radio ID, a group list
 // and scan lists, in a "GBK" codeplug and in an "English" one (the system's code page); and the
-// import of 10,000 contacts that all carry one name, which the duplicate renaming has to spread.
+// import of 10,000 contacts that all carry one name, which the duplicate renaming has to spread;
+// and the contact file without its optional columns beside the full one (the records keep what the
+// columns left out held).
 // Beside each figure, in the same run, its floor: a minimal reader of the same file (split the
 // lines, unquote the cells, decode the code page, nothing else) and a minimal writer of the same
 // bytes (quote and join the cells, encode, write through the same atomic file write); and, when
@@ -225,6 +227,27 @@ bool floorWrite(const QString& path, const Rows& rows)
     return platform::files::writeAtomic(path, ModShowFreFun::ToTextBytes(text));
 }
 
+// The file with only the cells of the given titles (the columns a spreadsheet kept).
+bool keepColumns(const Rows& rows, const QStringList& titles, const QString& path)
+{
+    if (rows.empty())
+        return false;
+    std::vector<qsizetype> keep;
+    for (const QString& t : titles)
+        if (const qsizetype at = rows[0].indexOf(t); at >= 0)
+            keep.push_back(at);
+    if (keep.size() != static_cast<size_t>(titles.size()))
+        return false;
+    Rows out;
+    for (const QStringList& r : rows) {
+        QStringList cells;
+        for (const qsizetype at : keep)
+            cells << r.value(at);
+        out.push_back(cells);
+    }
+    return floorWrite(path, out);
+}
+
 // Whether two files hold the same bytes (the floor writer must write what the program wrote).
 bool sameBytes(const QString& a, const QString& b)
 {
@@ -309,7 +332,8 @@ void benchCodeplug(bool gbk, int rounds, const QTemporaryDir& dir, const QString
         Mod_List::ResolveImportRefs();
         return read && gImportFailures.empty();
     };
-    Figure exportContacts, exportChannels, importContacts, importChannels;
+    Figure exportContacts, exportChannels, importContacts, importChannels, importNarrow;
+    const QString narrow = dir.filePath(QStringLiteral("Narrow.CSV"));
     Figure readContacts, readChannels, writeContacts, writeChannels;
     PythonFigure pyContacts, pyChannels;
     Rows contactRows, channelRows;
@@ -331,6 +355,13 @@ void benchCodeplug(bool gbk, int rounds, const QTemporaryDir& dir, const QString
             std::fprintf(stderr, "the floor writer wrote other bytes than the channel export\n");
             ok = false;
         }
+        // The record number, the call ID and the name; the call type and alert left out.
+        const QStringList header = contactRows.empty() ? QStringList() : contactRows[0];
+        if (!keepColumns(contactRows, header.mid(0, 2) << header.value(header.size() - 3), narrow)) {
+            std::fprintf(stderr, "the contact file without its optional columns was not written\n");
+            ok = false;
+        }
+        timeRound(importNarrow, [&] { return import(5, narrow); }, ok);
         if (pythonOk)
             pythonOk = timePython(python, contacts, static_cast<qsizetype>(contactRows.size()), pyContacts)
                 && timePython(python, channels, static_cast<qsizetype>(channelRows.size()), pyChannels);
@@ -342,6 +373,8 @@ void benchCodeplug(bool gbk, int rounds, const QTemporaryDir& dir, const QString
     printFigure("export channels", exportChannels, writeChannels);
     printFigure("import contacts", importContacts, readContacts);
     printFigure("import channels", importChannels, readChannels);
+    std::printf("  %-16s %8.1f %8.1f   (%.2f x the full file, by median)\n", "contacts narrow", importNarrow.wall(),
+                importNarrow.wallMedian(), importNarrow.wallMedian() / importContacts.wallMedian());
     if (python.isEmpty()) {
         std::printf("  (no python3 found: no comparison with Python's csv module)\n");
     } else if (!pythonOk) {
