@@ -594,6 +594,17 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
     }
 }
 
+// The signalling lists and APRS keep their texts a byte a character in the system's code page,
+// the radio the first radioChars of them: a character without a one-byte code cannot be written.
+template <std::size_t N>
+void setOneByteText(FixedText<N>& field, const QString& text, int radioChars = static_cast<int>(N))
+{
+    setText(field, text);
+    std::array<uint8_t, N> bytes{};
+    if (!ModShowFreFun::SetCommDataByAscii(bytes, 0, field.str(), radioChars))
+        throw ImportError(T(99808).arg(text.left(40)));
+}
+
 void parseTone5(Tone5CodeRec& r, int col, const QString& t)
 {
     switch (col) {
@@ -613,14 +624,15 @@ void parseTone5(Tone5CodeRec& r, int col, const QString& t)
     case 2: r.ToneSet = static_cast<uint8_t>(choice(choices::tone5Standard, t)); break;
     // The periods the five-tone editor offers.
     case 3: r.ToneLong = t.isEmpty() ? uint8_t(70) : static_cast<uint8_t>(whole(t, 30, 100)); break;
-    case 4: setText(r.ToneShow, t); break;
+    case 4: setOneByteText(r.ToneShow, t, 7); break;
     default: break;
     }
 }
 
 void parseAprs(AprsRec& a, int col, const QString& t)
 {
-    auto i16 = [&] { return int16(t); };
+    // A byte each in the radio, but the numbers converted on their own below.
+    auto i16 = [&] { return int16(t, 0, 255); };
     auto b8 = [&] { return byte(t); };
     switch (col) {
     case 0: a.AprsTxPower = b8(); break;
@@ -635,32 +647,32 @@ void parseAprs(AprsRec& a, int col, const QString& t)
     case 9: a.LongtiMinInt = i16(); break;
     case 10: a.LongtiMinMark = i16(); break;
     case 11: a.LongtiKind = i16(); break;
-    case 28: a.DigiUpId = long32(t); break;
+    case 28: a.DigiUpId = long32(t, 0, 99999999); break;
     case 29: a.DigiUpAttr = b8(); break;
     case 30: a.AprsBeep = i16(); break;
-    case 31: setText(a.DestAdd, t); break;
+    case 31: setOneByteText(a.DestAdd, t); break;
     case 32: a.DestId = i16(); break;
-    case 33: setText(a.SourceAdd, t); break;
+    case 33: setOneByteText(a.SourceAdd, t); break;
     case 34: a.SourceId = i16(); break;
-    case 35: setText(a.GpsTable, t); break;
-    case 36: setText(a.GpsIcon, t); break;
-    case 37: setText(a.GateAdd, t); break;
-    case 38: setText(a.AprsTxText, t); break;
-    case 39: a.AprsTxFreq = need(t); break;
+    case 35: setOneByteText(a.GpsTable, t); break;
+    case 36: setOneByteText(a.GpsIcon, t); break;
+    case 37: setOneByteText(a.GateAdd, t); break;
+    case 38: setOneByteText(a.AprsTxText, t); break;
+    // Eight BCD digits of 10 Hz.
+    case 39: a.AprsTxFreq = decimal(t, 0, 999.99999); break;
     // Milliseconds in the file, steps of 20 ms in the field.
     case 40:
-        a.AprsTxDelay = static_cast<int16_t>(
-            steps(t, 20, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+        a.AprsTxDelay = static_cast<int16_t>(steps(t, 20, 0, 255));
         break;
     case 41: a.AprsTxCdt = i16(); break;
     case 42: a.AprsCtc = i16(); break;
-    case 43: a.AprsDcs = i16(); break;
+    case 43: a.AprsDcs = int16(t, 0, std::numeric_limits<int16_t>::max()); break;
     case 44: a.AprsPrewave = static_cast<uint8_t>(steps(t, 10, 0, 255)); break;
     default:
         if (col >= 12 && col <= 27) {
             const size_t k = static_cast<size_t>((col - 12) / 2);
             if ((col - 12) % 2 == 0)
-                a.DigiUpChan[k] = i16();
+                a.DigiUpChan[k] = int16(t, 0, kChannelSlots);
             else
                 a.DigiAprsSlot[k] = b8();
         }
@@ -712,16 +724,17 @@ void parseMdc(MdcIdRec& m, int col, const QString& t)
     switch (col) {
     case 1: m.Option2 = t.isEmpty() ? uint8_t(0) : byte(t); break;
     case 2:
-        m.Id2 = t.isEmpty() ? 0 : long32(t);
+        // Each ID goes to the radio as a word.
+        m.Id2 = t.isEmpty() ? 0 : long32(t, 0, 0xFFFF);
         m.Valid = t.isEmpty() ? m.Valid : 1;
         break;
     case 3:
-        m.Id = t.isEmpty() ? 0 : long32(t);
+        m.Id = t.isEmpty() ? 0 : long32(t, 0, 0xFFFF);
         m.Valid = t.isEmpty() ? m.Valid : 1;
         break;
     case 4: m.Option1 = t.isEmpty() ? uint8_t(0) : byte(t); break;
     case 5: m.Option3 = t.isEmpty() ? uint8_t(0) : byte(t); break;
-    case 6: setText(m.Name, t); break;
+    case 6: setOneByteText(m.Name, t); break;
     default: break;
     }
 }
@@ -1330,7 +1343,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
                 throw ImportError(T(99806).arg(t.left(40), decimalText(kTone2Min), decimalText(kTone2Max)));
             r.SecondTone = v;
         } else if (column == 3) {
-            setText(r.ToneShow, t);
+            setOneByteText(r.ToneShow, t);
         }
         break;
     }
@@ -1500,7 +1513,8 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
     const ImportStaging& s = gImport();
     const size_t i = static_cast<size_t>(recordNumber - 1);
     // Cells the file gives are checked as they are parsed; what fails here came from the list's
-    // default because the file left the value out, or is a pair of cells that do not go together.
+    // default because the file left the value out, is a pair of cells that do not go together, or
+    // is a channel's own tone or a DTMF code, checked as the write checks them.
     int column = -1;
     QString reason;
     switch (kind) {
@@ -1515,6 +1529,24 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
         else if (read({18}) && (c.CC < 0 || c.CC > Mod_Edit::kMaxColorCode)) {
             column = 18;
             reason = T(29161).arg(QString::number(c.CC), QStringLiteral("0"), QString::number(Mod_Edit::kMaxColorCode));
+        } else if (c.Define_CTCSS < 0) {
+            // The user-defined tone goes to the radio as a word of tenths of a hertz.
+            column = 31;
+            reason = T(99801).arg(decimalText(c.Define_CTCSS / 10.0), QStringLiteral("0"),
+                                  decimalText(std::numeric_limits<int16_t>::max() / 10.0), QStringLiteral("0.1"));
+        }
+        break;
+    }
+    case ListFileKind::DtmfCode: {
+        // The radio takes the digits as hexadecimal ones ("E" is *, "F" is #).
+        const DtmfCodeRec& d = s.DtmfCodes[i];
+        const QString digits = ModShowFreFun::RTrimNul(d.Code).left(std::clamp<int>(d.Length, 0, 16));
+        const auto hex = [](QChar c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+        };
+        if (!std::all_of(digits.begin(), digits.end(), hex)) {
+            column = 1;
+            reason = T(99809).arg(digits);
         }
         break;
     }
