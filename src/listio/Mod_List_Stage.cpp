@@ -1513,8 +1513,7 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
     const ImportStaging& s = gImport();
     const size_t i = static_cast<size_t>(recordNumber - 1);
     // Cells the file gives are checked as they are parsed; what fails here came from the list's
-    // default because the file left the value out, is a pair of cells that do not go together, or
-    // is a channel's own tone or a DTMF code, checked as the write checks them.
+    // default because the file left the value out, or is a pair of cells that do not go together.
     int column = -1;
     QString reason;
     switch (kind) {
@@ -1529,24 +1528,6 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
         else if (read({18}) && (c.CC < 0 || c.CC > Mod_Edit::kMaxColorCode)) {
             column = 18;
             reason = T(29161).arg(QString::number(c.CC), QStringLiteral("0"), QString::number(Mod_Edit::kMaxColorCode));
-        } else if (c.Define_CTCSS < 0) {
-            // The user-defined tone goes to the radio as a word of tenths of a hertz.
-            column = 31;
-            reason = T(99801).arg(decimalText(c.Define_CTCSS / 10.0), QStringLiteral("0"),
-                                  decimalText(std::numeric_limits<int16_t>::max() / 10.0), QStringLiteral("0.1"));
-        }
-        break;
-    }
-    case ListFileKind::DtmfCode: {
-        // The radio takes the digits as hexadecimal ones ("E" is *, "F" is #).
-        const DtmfCodeRec& d = s.DtmfCodes[i];
-        const QString digits = ModShowFreFun::RTrimNul(d.Code).left(std::clamp<int>(d.Length, 0, 16));
-        const auto hex = [](QChar c) {
-            return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
-        };
-        if (!std::all_of(digits.begin(), digits.end(), hex)) {
-            column = 1;
-            reason = T(99809).arg(digits);
         }
         break;
     }

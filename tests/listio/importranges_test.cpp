@@ -20,7 +20,6 @@ struct Field
     const char* below;              // nullptr where nothing lies beyond (texts)
     const char* above;
     const char* why;                // the refusal, %1 the value refused
-    const char* whyAbove = nullptr; // where it differs: the field's type refuses first
 };
 
 const QStringList kChannel{"L10000", "L20001", "L20010"}, kChannelRow{"1", "Ch", "440"};
@@ -33,8 +32,7 @@ const Field kFields[] = {
     {0, kChannel, kChannelRow, "L20034", "0", "15", "-1", "16", "L29161 %1 0 15"},
     {0, kChannel, kChannelRow, "L20035", "1", "2", "0", "3", "L29161 %1 1 2"},
     {0, kChannel, kChannelRow, "L20045", "0", "255", "-1", "256", "L29161 %1 0 255"},
-    {0, kChannel, kChannelRow, "L20002", "0", "3276.7", "-0.1", "3276.8", "L99801 %1 0 3276.7 0.1",
-     "L99801 %1 -3276.8 3276.7 0.1"},
+    {0, kChannel, kChannelRow, "L20002", "50", "260", "49.9", "260.1", "L99801 %1 50 260 0.1"},
     {1, {"L10100", "L10103"}, {"1", "R"}, "L10101", "1", "16776415", "0", "16776416", "L29161 %1 1 16776415"},
     {5, {"L10500", "Name", "L10505"}, {"1", "C", "L20551"}, "Radio ID", "0", "16776415", "-1", "16776416",
      "L99804 %1 L20552"},
@@ -42,7 +40,7 @@ const Field kFields[] = {
     {9, {"L60053", "L60079"}, {"1", "123"}, "L60080", "30", "100", "29", "101", "L29161 %1 30 100"},
     {10, {"L60053"}, {"1"}, "L60054", "288", "3106", "287.9", "3106.1", "L99800 %1 288 3106"},
     {10, {"L60053", "L60054"}, {"1", "1000"}, "L60055", "288", "3106", "287.9", "3106.1", "L99806 %1 288 3106"},
-    {12, {"L30310"}, {"1"}, "L30312", "-32768", "32767", "-32769", "32768", "L29161 %1 -32768 32767"},
+    {12, {"L30310"}, {"1"}, "L30312", "0", "100", "-1", "101", "L29161 %1 0 100"},
     {14, {"L30330"}, {"1"}, "L30336", "-32768", "32767", "-32769", "32768", "L29161 %1 -32768 32767"},
     {15, {"L10700", "L10701", "L10702", "L10704", "L10705"}, {"1", "410", "411", "L11911", "R"}, "L10703", "0", "15",
      "-1", "16", "L29161 %1 0 15"},
@@ -88,7 +86,7 @@ const Field kFields[] = {
     {17, {}, {}, "L29913", "", "WIDE1-1,WIDE2-1,ABCD", nullptr, "WIDE1-1,中", "L99808 %1"},
     {17, {}, {}, "L29916", "", "012345678901234567890123456789012345678901234567890123456789", nullptr, "Hello 中",
      "L99808 %1"},
-    {11, {"L20030"}, {"1"}, "L1602", "0", "0123456789ABCDEF", nullptr, "12*#", "L99809 %1"},
+    {11, {"L20030"}, {"1"}, "L1602", "0", "0123456789ABCD*#", nullptr, "HELLO", "L99740 %1 16"},
 };
 
 class ImportRanges : public ImportFixture
@@ -134,9 +132,8 @@ TEST_F(ImportRanges, EveryValueTheImportTakesTheWriteTakesAndOneStepBeyondIsRefu
                 continue;
             gCodeplug.work = *start;
             const QString summary = import(f, QString::fromUtf8(value));
-            const char* why = value == f.above && f.whyAbove ? f.whyAbove : f.why;
             const QString refusal =
-                "L29165 2 %2 %3: L29179 " + where + " " + QString::fromUtf8(why).arg(QString::fromUtf8(value));
+                "L29165 2 %2 %3: L29179 " + where + " " + QString::fromUtf8(f.why).arg(QString::fromUtf8(value));
             EXPECT_TRUE(summary.startsWith("L29181") && summary.contains(refusal))
                 << refusal.toStdString() << "\n" << summary.toStdString();
             EXPECT_TRUE(gCodeplug.work == *start) << where.toStdString() << " " << value;
