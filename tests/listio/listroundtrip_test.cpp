@@ -309,6 +309,8 @@ TEST(ListRoundTripCli, ExportImportExport)
     for (const QString& f : files)
         EXPECT_EQ(platform::files::readAll(dir.filePath("a/" + f)), platform::files::readAll(dir.filePath("b/" + f)))
             << f.toStdString();
+    // The codeplug itself comes back as it was, to the byte.
+    EXPECT_EQ(platform::files::readAll(dir.filePath("a.rdt")), platform::files::readAll(dir.filePath("b.rdt")));
     // A refused file: exit 1 and no codeplug written.
     QFile bad(dir.filePath("Channel.CSV"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
