@@ -486,12 +486,12 @@ bool sameMembers(const Slots& held, int count, const Found& found, int n)
     return true;
 }
 
-// Whether zone z is in use and holds channel ch among its members.
-bool zoneHolds(int z, int ch)
+// Whether zone z of the table is in use and holds channel ch among its members.
+bool zoneHolds(const ZoneTable& zones, int z, int ch)
 {
-    if (!inUse(gZoneList, z))
+    if (!inUse(zones, z))
         return false;
-    const ZoneMembersRec& m = gZoneList[static_cast<size_t>(z)].MemberSet;
+    const ZoneMembersRec& m = zones[static_cast<size_t>(z)].MemberSet;
     const auto end = m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16);
     return std::find(m.Members.begin(), end, ch) != end;
 }
@@ -666,7 +666,9 @@ void Resolution::resolveChannels()
             } else if (ct == -1) {
                 c.Call_ID = std::max(look_.lowestContact(), 0);
                 if (!contact.isEmpty())
-                    tally.note(ChContact, i, {Mod_Show_CBL::GetContactName(c.Call_ID), channel, contact});
+                    tally.note(ChContact, i,
+                               {look_.lowestContact() >= 0 ? Mod_Show_CBL::GetContactName(c.Call_ID) : T(99769), channel,
+                                contact});
             }
         }
 
@@ -685,7 +687,9 @@ void Resolution::resolveChannels()
             } else if (rid == -1) {
                 c.Own_ID = static_cast<int16_t>(std::max(look_.lowestRadioId(), 0));
                 if (!radioId.isEmpty())
-                    tally.note(ChRadioId, i, {Mod_Show_CBL::GetRadioIdName(c.Own_ID), channel, radioId});
+                    tally.note(ChRadioId, i,
+                               {look_.lowestRadioId() >= 0 ? Mod_Show_CBL::GetRadioIdName(c.Own_ID) : T(99769), channel,
+                                radioId});
             }
         }
 
@@ -809,7 +813,8 @@ void Resolution::resolveZones()
                 tally.note(ZoneEmpty, z, {zoneName});
             continue;
         }
-        if (!sameMembers(zone.MemberSet.Members, zone.MemberSet.CH_Count, members, n)) {
+        const bool membersKept = sameMembers(zone.MemberSet.Members, zone.MemberSet.CH_Count, members, n);
+        if (!membersKept) {
             for (size_t m = 0; m < 16; ++m)
                 zone.MemberSet.Members[m] = m < static_cast<size_t>(n) ? members[m] : int16_t(-1);
             zone.MemberSet.CH_Count = static_cast<int16_t>(n);
@@ -817,6 +822,10 @@ void Resolution::resolveZones()
         // The A and B channels among the members; one that is not there any more takes the first.
         auto member = [&](const QString& name, double rx, double tx, int old, Change moved) {
             const auto begin = zone.MemberSet.Members.begin(), end = begin + n;
+            // A zone that keeps its members keeps the A and B channels it had while they name
+            // their channels still, members or not.
+            if (old != kFromCell && membersKept && (!imported(ListFileKind::Channel) || channelIs(old, name, rx, tx)))
+                return old;
             if (old != kFromCell && !imported(ListFileKind::Channel))
                 return std::find(begin, end, old) != end ? old : -1;
             if (name.isEmpty())
@@ -915,10 +924,15 @@ void Resolution::resolveScanLists()
                 // Scanned by zone: the zone it was scanned in while that still holds it, else the
                 // first that does; a channel in no zone is dropped as one not found.
                 const int wasZone = r.MemberZoneOld[m];
-                if ((old != kFromCell && !channels && !zones) || zoneHolds(wasZone, ch))
+                // A member that was in no zone of its own before stays so while it names its
+                // channel still: only a change of this import is counted.
+                const bool unzonedBefore = old >= 0 && ch == old && !zoneHolds(gHeld->zones, wasZone, old);
+                if ((old != kFromCell && !channels && !zones) || zoneHolds(gZoneList, wasZone, ch))
                     zone = wasZone;
                 else
                     zone = Mod_Show_CBL::FindZoneOfChannel(ch);
+                if (zone < 0 && unzonedBefore)
+                    zone = wasZone;
                 if (zone < 0)
                     ch = -1;
             }
