@@ -722,44 +722,45 @@ void Resolution::resolveChannels()
     }
 }
 
-// The DTMF, two-tone and five-tone entry of the system the channel signals with must be defined;
-// entries of the systems it does not use are kept as they stand. An entry that named a defined
-// one before, or that its file gave, and names none now moves to the lowest defined entry.
+// A channel's DTMF, two-tone and five-tone entries: one that named a defined entry before and
+// names none now moves to the lowest defined entry, whether or not the channel signals with that
+// system; one its file gave moves so where the channel signals with it. An entry that named none
+// before, or that a file gave for a system the channel does not use, stays as written.
 void Resolution::resolveSignalling(ChannelRec& c, int i)
 {
     const size_t k = static_cast<size_t>(i);
     const bool fromCell = imported(ListFileKind::Channel) && s_.ChSignallingFromCell[k];
-    int16_t* field = nullptr;
-    int before = -1;
-    int (*valid)(int, int) = nullptr;
-    bool definedBefore = false;
     const GeneralSettingsRec& was = gHeld->general;
-    switch (c.RPGA) {
-    case 1:
-        field = &c.DTMFCode;
-        valid = Mod_List_Fun::ValidDtmfIndex;
-        before = indexIn(*field, 16);
-        definedBefore = before >= 0 && was.Dtmf.Codes[static_cast<size_t>(before)].Length > 0;
-        break;
-    case 2:
-        field = &c.RPGRCODE_2T;
-        valid = Mod_List_Fun::ValidTone2Index;
-        before = indexIn(*field, 24);
-        definedBefore = before >= 0 && was.Tone2.Codes[static_cast<size_t>(before)].Valid > 0;
-        break;
-    case 3:
-        field = &c.RPGRCODE_5T;
-        valid = Mod_List_Fun::ValidTone5Index;
-        before = indexIn(*field, 100);
-        definedBefore = before >= 0 && was.Tone5.IdList[static_cast<size_t>(before)].Valid > 0;
-        break;
-    default: return;
+    struct System
+    {
+        int16_t* field;
+        int (*valid)(int, int);
+        int size;
+        bool (*definedBefore)(const GeneralSettingsRec&, int);
+    };
+    const System systems[] = {
+        {&c.DTMFCode, Mod_List_Fun::ValidDtmfIndex, 16,
+         [](const GeneralSettingsRec& g, int e) { return g.Dtmf.Codes[static_cast<size_t>(e)].Length > 0; }},
+        {&c.RPGRCODE_2T, Mod_List_Fun::ValidTone2Index, 24,
+         [](const GeneralSettingsRec& g, int e) { return g.Tone2.Codes[static_cast<size_t>(e)].Valid > 0; }},
+        {&c.RPGRCODE_5T, Mod_List_Fun::ValidTone5Index, 100,
+         [](const GeneralSettingsRec& g, int e) { return g.Tone5.IdList[static_cast<size_t>(e)].Valid > 0; }},
+    };
+    bool moved = false;
+    for (int sys = 0; sys < 3; ++sys) {
+        const System& s = systems[sys];
+        const int16_t now = static_cast<int16_t>(s.valid(*s.field, 0));
+        if (now == *s.field)
+            continue;
+        const int before = indexIn(*s.field, s.size);
+        const bool definedBefore = before >= 0 && s.definedBefore(was, before);
+        if (!definedBefore && !(fromCell && c.RPGA == sys + 1))
+            continue;
+        *s.field = now;
+        moved = true;
     }
-    const int16_t now = static_cast<int16_t>(valid(*field, 0));
-    if (now == *field || (!fromCell && !definedBefore))
-        return;
-    *field = now;
-    tally.note(ChSignalling, i, {clean(c.Name)});
+    if (moved)
+        tally.note(ChSignalling, i, {clean(c.Name)});
 }
 
 void Resolution::resolveZones()
