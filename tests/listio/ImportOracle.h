@@ -1095,9 +1095,12 @@ struct Outcome
     bool stopped() const { return !completed && !asked(); }
     QString text() const
     {
-        return QStringLiteral("returned %1; questions: [%2]; refused: [%3]; last message: %4")
-            .arg(completed ? QStringLiteral("true") : QStringLiteral("false"), questions.join(" | ").left(600), failures.join(" | ").left(600),
-                 messages.isEmpty() ? QString() : messages.last().left(400));
+        QStringList shown;
+        for (const QString& m : messages)
+            shown << m.left(300);
+        return QStringLiteral("returned %1; questions: [%2]; refused: [%3]; messages: [%4]")
+            .arg(completed ? QStringLiteral("true") : QStringLiteral("false"), questions.join(QStringLiteral(" | ")).left(600),
+                 failures.join(QStringLiteral(" | ")).left(600), shown.join(QStringLiteral(" | ")).left(900));
     }
 };
 

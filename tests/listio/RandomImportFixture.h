@@ -24,13 +24,13 @@ inline uint32_t BaseSeed()
 // the first: one line per cause rather than one per record.
 inline QStringList Summary(const QStringList& diff)
 {
-    static const QRegularExpression number(QStringLiteral("^(\\w+) \\d+ "));
+    static const QRegularExpression number(QStringLiteral("^((?:unused )?\\w+) \\d+([ .])"));
     static const QRegularExpression slot(QStringLiteral("\\[\\d+\\]"));
     QStringList keys;
     QHash<QString, QPair<int, QString>> groups;
     for (const QString& line : diff) {
         QString key = line.section(QStringLiteral(": "), 0, 0);
-        key.replace(number, QStringLiteral("\\1 * "));
+        key.replace(number, QStringLiteral("\\1 *\\2"));
         key.replace(slot, QStringLiteral("[]"));
         if (!groups.contains(key))
             keys << key;
@@ -81,6 +81,8 @@ protected:
                       FeatureFlag::ContactCountry, FeatureFlag::ContactRemarks, FeatureFlag::Gps,
                       FeatureFlag::Vibration, FeatureFlag::AnaAprs, FeatureFlag::DigiAnaAprs})
             gFeatureFlags[static_cast<size_t>(f)] = flags.chance(0.5) ? 1 : 0;
+        // Nothing of the case before: InitAllTables leaves some lists as they were.
+        ResetCodeplugState();
         ModInitData::InitAllTables();
         ModShowFreFun::SetCodeplugLanguageTag(c.english ? u"English" : u"GBK");
         randomcodeplug::Fill(c.seed);

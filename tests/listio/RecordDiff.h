@@ -322,7 +322,20 @@ void DiffValue(const QString& name, const T& a, const T& b, QStringList& out)
     }
 }
 
-// Records of two tables that differ, numbered from 1 as the user sees them.
+// Whether a record is out of use on both sides (its leftovers matter less than a record's fields).
+template <class R>
+bool Unused(const R& a, const R& b)
+{
+    if constexpr (requires { a.Valid; })
+        return a.Valid <= 0 && b.Valid <= 0;
+    else if constexpr (requires { a.Length; })
+        return a.Length <= 0 && b.Length <= 0;
+    else
+        return false;
+}
+
+// Records of two tables that differ, numbered from 1 as the user sees them ("unused" when out of
+// use on both sides).
 template <class Table>
 void DiffTable(const QString& table, const Table& a, const Table& b, QStringList& out)
 {
@@ -330,7 +343,8 @@ void DiffTable(const QString& table, const Table& a, const Table& b, QStringList
         return;
     for (std::size_t k = 0; k < a.size(); ++k)
         if (!(a[k] == b[k]))
-            DiffValue(table + QStringLiteral(" %1").arg(k + 1), a[k], b[k], out);
+            DiffValue((Unused(a[k], b[k]) ? QStringLiteral("unused ") : QString()) + table + QStringLiteral(" %1").arg(k + 1),
+                      a[k], b[k], out);
 }
 
 // Every field that differs between the codeplugs want and got: "list number field: want -> got".

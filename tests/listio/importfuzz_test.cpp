@@ -213,7 +213,7 @@ TEST_F(ImportFuzz, EveryImportIsRefusedOrAsksOrStoresItsCellsAsWritten)
                                       .toStdString();
         if (o.asked() && answer == Answer::No) {
             const QStringList diff = recorddiff::Diff(*before, *after);
-            EXPECT_TRUE(diff.isEmpty()) << where << "\n  answered No, yet changed:\n  " << Lines(Summary(diff)).toStdString();
+            EXPECT_TRUE(diff.isEmpty()) << where << "\n  answered No, yet changed:\n  " << Lines(Summary(diff), 80).toStdString();
             continue;
         }
         if (o.asked()) {
@@ -225,7 +225,7 @@ TEST_F(ImportFuzz, EveryImportIsRefusedOrAsksOrStoresItsCellsAsWritten)
         if (o.stopped()) {
             const QStringList diff = recorddiff::Diff(*before, *after);
             EXPECT_TRUE(diff.isEmpty()) << where << "\n  stopped (" << o.text().toStdString() << "), yet changed:\n  "
-                                        << Lines(Summary(diff)).toStdString();
+                                        << Lines(Summary(diff), 80).toStdString();
             continue;
         }
         // Taken without a question: the files not refused are in the codeplug as written, and
@@ -238,7 +238,7 @@ TEST_F(ImportFuzz, EveryImportIsRefusedOrAsksOrStoresItsCellsAsWritten)
         const QStringList diff = recorddiff::Diff(*want, *after);
         EXPECT_TRUE(diff.isEmpty()) << where << "\n  " << o.text().toStdString()
                                     << "\n  fields no cell of the files names changed (want -> got):\n  "
-                                    << Lines(Summary(diff)).toStdString();
+                                    << Lines(Summary(diff), 80).toStdString();
         const Renames renames = FindRenames(*before, *after);
         QStringList unwritten;
         for (const auto& [kind, table] : files)

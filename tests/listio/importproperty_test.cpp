@@ -19,7 +19,7 @@ class ImportProperty : public RandomImportFixture
 TEST_F(ImportProperty, AnExportedSetImportedUnchangedChangesNothingAndAsksNothing)
 {
     const uint32_t base = BaseSeed();
-    for (uint32_t n = 0; n < 12; ++n) {
+    for (uint32_t n = 0; n < 16; ++n) {
         const Case c = CaseOf(base + n);
         Build(c);
         const Snap before = Take();
@@ -40,7 +40,7 @@ TEST_F(ImportProperty, AnExportedSetImportedUnchangedChangesNothingAndAsksNothin
             const QStringList diff = recorddiff::Diff(*before, *after);
             EXPECT_TRUE(diff.isEmpty()) << c.text().toStdString() << ", " << scope.toStdString()
                                         << ": fields changed (before -> after), by field:\n  "
-                                        << Lines(Summary(diff)).toStdString();
+                                        << Lines(Summary(diff), 80).toStdString();
         }
     }
 }
@@ -390,7 +390,7 @@ TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
         const Snap after = Take();
         if (o.asked()) {
             const QStringList diff = recorddiff::Diff(*before, *after);
-            EXPECT_TRUE(diff.isEmpty()) << where << "\n  answered No, yet changed:\n  " << Lines(Summary(diff)).toStdString();
+            EXPECT_TRUE(diff.isEmpty()) << where << "\n  answered No, yet changed:\n  " << Lines(Summary(diff), 80).toStdString();
             Build(c);
             const Outcome yes = run(Answer::Yes);
             const QStringList dangling = Dangling(*Take());
@@ -402,7 +402,7 @@ TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
         if (o.stopped()) {
             const QStringList diff = recorddiff::Diff(*before, *after);
             EXPECT_TRUE(diff.isEmpty()) << where << "\n  stopped (" << o.text().toStdString() << "), yet changed:\n  "
-                                        << Lines(Summary(diff)).toStdString();
+                                        << Lines(Summary(diff), 80).toStdString();
             EXPECT_NE(e.expect, Expect::Valid) << where << "\n  a valid edit stopped the import: " << o.text().toStdString();
             continue;
         }
@@ -413,7 +413,7 @@ TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
             EXPECT_NE(e.expect, Expect::Valid) << where << "\n  a valid edit was refused: " << o.text().toStdString();
             const QStringList diff = recorddiff::Diff(*before, *after);
             EXPECT_TRUE(diff.isEmpty()) << where << "\n  the file was refused, yet the codeplug changed:\n  "
-                                        << Lines(Summary(diff)).toStdString();
+                                        << Lines(Summary(diff), 80).toStdString();
             if (e.line > 0 && e.expect == Expect::Invalid) {
                 const QString reasons = o.failures.join(QLatin1Char(' '));
                 EXPECT_TRUE(reasons.contains(QString::number(e.line)) && reasons.contains(e.title))
@@ -448,17 +448,19 @@ TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
                     line += QStringLiteral("   [also unedited]");
         }
         EXPECT_TRUE(diff.isEmpty()) << where << "\n  fields beyond the edited cells changed (want -> got):\n  "
-                                    << Lines(Summary(diff)).toStdString();
+                                    << Lines(Summary(diff), 80).toStdString();
         std::map<int, Table> files;
         if (whole)
             files = set.tables;
         files[e.kind] = e.table;
+        for (int kind : o.refused)
+            files.erase(kind);
         const Renames renames = FindRenames(*before, *after);
         QStringList unwritten;
         gCodeplug.work = *after;
         for (const auto& [kind, table] : files)
             unwritten << NotAsWritten(kind, table, renames);
-        EXPECT_TRUE(unwritten.isEmpty()) << where << "\n  cells not stored as written:\n  " << Lines(unwritten).toStdString();
+        EXPECT_TRUE(unwritten.isEmpty()) << where << "\n  " << o.text().toStdString() << "\n  cells not stored as written:\n  " << Lines(unwritten).toStdString();
         const QStringList dangling = Dangling(*after);
         EXPECT_TRUE(dangling.isEmpty()) << where << "\n  references name records out of use:\n  " << Lines(dangling).toStdString();
     }

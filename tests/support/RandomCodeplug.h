@@ -68,7 +68,7 @@ class Texts
 public:
     explicit Texts(Rng& r) : r_(r) {}
 
-    QString text(int maxBytes, bool punctuation = true)
+    QString text(int maxBytes, bool punctuation = true, bool ascii = false)
     {
         for (;;) {
             const bool gbk = ModShowFreFun::TextCodePage() == 936;
@@ -77,7 +77,7 @@ public:
             for (int guard = 0; guard < 4 * maxBytes && TextBytes(s) < want; ++guard) {
                 QChar c;
                 const double p = r_.in(0, 99) / 100.0;
-                if (p < 0.18)
+                if (p < 0.18 && !ascii)
                     c = gbk ? kHan[r_.in(0, kHan.size() - 1)] : kLatin[r_.in(0, kLatin.size() - 1)];
                 else if (punctuation && p < 0.26)
                     c = kPunct[r_.in(0, kPunct.size() - 1)];
@@ -227,7 +227,7 @@ inline void FillContacts(Rng& r, Texts& t, Used& u)
             c.Code = 16777215;
         } else {
             do
-                c.Code = r.chance(0.1) ? r.in(0, 99) : r.in(1, 16776415);
+                c.Code = r.chance(0.03) ? r.in(0, 99) : r.in(1, 16776415);
             while (ids[c.Call_Type].contains(c.Code));
         }
         ids[c.Call_Type].insert(c.Code);
@@ -568,9 +568,10 @@ inline void FillAprs(Rng& r, Texts& t)
     a.AprsTxPower = static_cast<uint8_t>(r.in(0, 3));
     a.AprsPrewave = static_cast<uint8_t>(r.in(0, 255));
     a.AprsTxFreq = Frequency(r);
-    a.DestAdd = t.text(6, false);
-    a.SourceAdd = t.text(6, false);
-    const QString path = r.chance(0.3) ? QString() : t.text(55);
+    // Call signs and digipeater paths are ASCII.
+    a.DestAdd = t.text(6, false, true);
+    a.SourceAdd = t.text(6, false, true);
+    const QString path = r.chance(0.3) ? QString() : t.text(55, true, true);
     a.GateAdd = path.left(20);
     a.ExtText = path.size() > 20 ? path.mid(20, 35) : QString();
     a.GpsTable = t.digits(QStringLiteral("/\\"), 1);
@@ -618,9 +619,42 @@ inline void FillAlarm(Rng& r, const Used& u)
     gAlarm.DigiChan = static_cast<int16_t>(modes[1].empty() ? 0 : r.pick(modes[1]));
 }
 
+// Every record of the lists out of use, as a codeplug that holds none (the rest of each record
+// stays as the defaults left it).
+inline void ClearLists()
+{
+    for (auto& c : gChannelList)
+        c.Valid = 0;
+    for (auto& x : gRadioIdList)
+        x.Valid = 0;
+    for (auto& x : gZoneList)
+        x.Valid = 0;
+    for (auto& x : gScanListTable)
+        x.Valid = 0;
+    for (auto& x : gContactList)
+        x.Valid = 0;
+    for (auto& x : gGCallList)
+        x.Valid = 0;
+    for (auto& x : gTone5.IdList)
+        x.Valid = 0;
+    for (auto& x : gTone2.Codes)
+        x.Valid = 0;
+    for (auto& x : gDtmf.Codes)
+        x.Length = 0;
+    for (auto& x : gOneTouch.StatusMsgs)
+        x.Valid = 0;
+    for (auto& x : gRoamChannelList)
+        x.Valid = 0;
+    for (auto& x : gRoamZoneList)
+        x.Valid = 0;
+    for (auto& x : gMdc.IdList)
+        x.Valid = 0;
+}
+
 // Fills the codeplug from the seed.
 inline void Fill(uint32_t seed)
 {
+    ClearLists();
     Rng r(seed);
     Texts t(r);
     Used u;
