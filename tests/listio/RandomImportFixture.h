@@ -88,11 +88,24 @@ protected:
         randomcodeplug::Fill(c.seed);
     }
 
+    // A folder of its own for one case's files, the folder of the case before removed. The
+    // cases write hundreds of files: in memory where the system has a place for them.
     QString folder(const QString& name)
     {
-        QDir(path(name)).removeRecursively();
-        QDir().mkpath(path(name));
-        return path(name);
+        if (!scratch_) {
+            scratch_ = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/t410-import-XXXXXX"));
+            if (!scratch_->isValid())
+                scratch_ = std::make_unique<QTemporaryDir>(path(QStringLiteral("scratch-XXXXXX")));
+        }
+        if (!last_.isEmpty())
+            QDir(last_).removeRecursively();
+        last_ = scratch_->filePath(name);
+        QDir().mkpath(last_);
+        return last_;
     }
+
+private:
+    std::unique_ptr<QTemporaryDir> scratch_;
+    QString last_;
 };
 

@@ -173,7 +173,7 @@ QString MutateBytes(randomcodeplug::Rng& r, QByteArray& b)
 TEST_F(ImportFuzz, EveryImportIsRefusedOrAsksOrStoresItsCellsAsWritten)
 {
     const uint32_t base = BaseSeed() + 5000;
-    for (uint32_t n = 0; n < 36; ++n) {
+    for (uint32_t n = 0; n < 72; ++n) {
         const Case c = CaseOf(base + n);
         Build(c);
         const Snap before = Take();
@@ -184,10 +184,7 @@ TEST_F(ImportFuzz, EveryImportIsRefusedOrAsksOrStoresItsCellsAsWritten)
         std::set<int> touched;
         for (int k = whole ? r.in(1, 3) : 1; k > 0; --k)
             touched.insert(r.pick(kinds));
-        const QString mutated = folder(QStringLiteral("fm%1").arg(n));
-        for (const auto& [kind, p] : set.paths)
-            QFile::copy(p, mutated + QLatin1Char('/') + QFileInfo(p).fileName());
-        QFile::copy(set.index, mutated + QStringLiteral("/set.LST"));
+        const QString mutated = QFileInfo(set.index).absolutePath();
         QStringList what;
         TableMutator tables(r, *before);
         for (int kind : touched) {

@@ -19,7 +19,7 @@ class ImportProperty : public RandomImportFixture
 TEST_F(ImportProperty, AnExportedSetImportedUnchangedChangesNothingAndAsksNothing)
 {
     const uint32_t base = BaseSeed();
-    for (uint32_t n = 0; n < 16; ++n) {
+    for (uint32_t n = 0; n < 20; ++n) {
         const Case c = CaseOf(base + n);
         Build(c);
         const Snap before = Take();
@@ -361,7 +361,8 @@ private:
 TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
 {
     const uint32_t base = BaseSeed() + 1000;
-    for (uint32_t n = 0; n < 40; ++n) {
+    int labelled = 0;  // the look at the unedited import costs an import: a few suffice
+    for (uint32_t n = 0; n < 60; ++n) {
         const Case c = CaseOf(base + n);
         Build(c);
         const Snap before = Take();
@@ -373,17 +374,13 @@ TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
             continue;
         const Edit& e = *made;
         const bool whole = r.chance(0.5);
-        // The edited copy beside the exported set.
-        const QString edited = folder(QStringLiteral("edit%1").arg(n));
-        for (const auto& [kind, p] : set.paths)
-            QFile::copy(p, edited + QLatin1Char('/') + QFileInfo(p).fileName());
-        QFile::copy(set.index, edited + QStringLiteral("/set.LST"));
-        const QString editedPath = edited + QLatin1Char('/') + QFileInfo(set.paths.at(e.kind)).fileName();
+        // The edited file in place of the exported one.
+        const QString editedPath = set.paths.at(e.kind);
         writeFile(editedPath, TableBytes(e.table, e.kind));
         const QString scope = whole ? QStringLiteral("whole set") : QStringLiteral("that file alone");
         const std::string where = (c.text() + QStringLiteral(", ") + scope + QStringLiteral(", edit: ") + e.what).toStdString();
         const auto run = [&](Answer a) {
-            return whole ? ImportSet(edited + QStringLiteral("/set.LST"), a) : ImportOne(e.kind, editedPath, a);
+            return whole ? ImportSet(set.index, a) : ImportOne(e.kind, editedPath, a);
         };
 
         const Outcome o = run(Answer::No);
@@ -435,8 +432,9 @@ TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
             CopyRecord(*want, *after, e.kind, static_cast<int>(rec - 1));
         }
         QStringList diff = recorddiff::Diff(*want, *after);
-        if (!diff.isEmpty()) {
+        if (!diff.isEmpty() && labelled++ < 4) {
             // Which of these the same import of the unedited files changes too.
+            writeFile(editedPath, TableBytes(set.tables.at(e.kind), e.kind));
             Build(c);
             if (whole)
                 ImportSet(set.index, Answer::No);
