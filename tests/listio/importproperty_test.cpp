@@ -54,6 +54,7 @@ struct Edit
     int kind = -1;
     QString what;
     Expect expect = Expect::Valid;
+    bool quiet = false;  // changes nothing beyond its cells: no question
     Table table;                                    // the edited file
     std::vector<std::pair<int, int>> cells;         // (row, column) whose fields may change
     std::vector<long> removed;                      // records whose rows were deleted
@@ -71,9 +72,11 @@ public:
     std::optional<Edit> make()
     {
         std::vector<int> kinds;
+        // The lists others refer to, and are referred by, more often.
         for (const auto& [kind, table] : set_.tables)
             if (!table.rows.isEmpty())
-                kinds.push_back(kind);
+                for (int w = kind <= ListFileKind::Contact || kind == ListFileKind::GCallList ? 3 : 1; w > 0; --w)
+                    kinds.push_back(kind);
         if (kinds.empty())
             return std::nullopt;
         for (int attempt = 0; attempt < 50; ++attempt) {
@@ -102,8 +105,8 @@ private:
     QString title(int col) const { return cols_[static_cast<size_t>(col)].title; }
     void note(Edit& e, int row, int col, const QString& was, const QString& now, const QString& how)
     {
-        e.what += QStringLiteral("%1 kind %2 line %3 column %4: %5 -> %6; ")
-                      .arg(how)
+        e.what += QStringLiteral("%1 %2 (kind %3) line %4 column %5: %6 -> %7; ")
+                      .arg(how, Mod_ListPort::DefaultFileName(e.kind))
                       .arg(e.kind)
                       .arg(e.table.lines[row])
                       .arg(Quoted(title(col)), Quoted(was), Quoted(now));
@@ -147,6 +150,7 @@ private:
             if (col < row.size())
                 row.removeAt(col);
         e.expect = Expect::Valid;
+        e.quiet = true;
         return true;
     }
 
@@ -161,6 +165,7 @@ private:
         e.table.rows = rows;
         e.what = QStringLiteral("rows of kind %1 reordered").arg(e.kind);
         e.expect = Expect::Valid;
+        e.quiet = true;
         return true;
     }
 
@@ -206,6 +211,7 @@ private:
                 const int how = r_.in(0, 9);
                 if (how < 4 || e.table.rows.size() < 2) {
                     set(e, row, col, freshName(kind, c.bytes), QStringLiteral("renamed"));
+                    e.quiet = true;
                     return true;
                 }
                 e.expect = Expect::Either;
@@ -243,6 +249,7 @@ private:
             else
                 now = t_.text(c.bytes);
             set(e, row, col, now, QStringLiteral("text"));
+            e.quiet = true;
             return true;
         }
         case Cell::Number: {
@@ -264,6 +271,7 @@ private:
                     return false;
                 set(e, row, col, QStringLiteral(" ") + QString::number(*v, 'f', 3) + QStringLiteral(" "),
                     QStringLiteral("rewritten"));
+                e.quiet = true;
                 return true;
             }
             const int other = r_.in(0, static_cast<int>(e.table.rows.size()) - 1);
@@ -282,6 +290,7 @@ private:
             }
             if (how < 4) {
                 set(e, row, col, QStringLiteral("  ") + was.toLower() + QStringLiteral(" "), QStringLiteral("choice in lower case"));
+                e.quiet = true;
                 return true;
             }
             set(e, row, col, r_.pick(c.choices).first, QStringLiteral("choice"));
@@ -386,6 +395,8 @@ TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
         const Outcome o = run(Answer::No);
         const Snap after = Take();
         if (o.asked()) {
+            EXPECT_FALSE(e.quiet) << where << "\n  asked about an edit that changes nothing beyond its cells: "
+                                  << o.text().toStdString();
             const QStringList diff = recorddiff::Diff(*before, *after);
             EXPECT_TRUE(diff.isEmpty()) << where << "\n  answered No, yet changed:\n  " << Lines(Summary(diff), 80).toStdString();
             Build(c);
