@@ -27,6 +27,12 @@ TEST_F(ImportProperty, AnExportedSetImportedUnchangedChangesNothingAndAsksNothin
         ASSERT_TRUE(broken.isEmpty()) << "the generator left dangling references, " << c.text().toStdString() << "\n  "
                                       << Lines(broken).toStdString();
         const ExportedSet set = ExportSet(folder(QStringLiteral("id%1").arg(n)));
+        // The files just written read back (as the import reads files) as the codeplug holds them.
+        QStringList misread;
+        for (const auto& [kind, table] : set.tables)
+            misread << NotAsWritten(kind, table, Renames{});
+        EXPECT_TRUE(misread.isEmpty()) << c.text().toStdString() << ": exported files read back otherwise:\n  "
+                                       << Lines(misread).toStdString();
         randomcodeplug::Rng r(c.seed);
         const std::vector<int> kinds = Mod_ListPort::OfferedKinds();
         const int one = r.pick(kinds);
@@ -276,6 +282,7 @@ private:
             }
             const int other = r_.in(0, static_cast<int>(e.table.rows.size()) - 1);
             set(e, row, col, at(e, other, col), QStringLiteral("number of another row"));
+            e.quiet = e.expect == Expect::Valid;
             return true;
         }
         case Cell::Choice: {
@@ -304,6 +311,7 @@ private:
                                      : QStringLiteral("D") + t_.digits(QStringLiteral("01234567"), 3)
                                      + (r_.chance(0.5) ? QStringLiteral("N") : QStringLiteral("I"));
             set(e, row, col, now, QStringLiteral("tone"));
+            e.quiet = true;
             return true;
         }
         case Cell::Ref: {
@@ -331,11 +339,14 @@ private:
             if (how == 0 && members.size() >= 2) {
                 members.removeAt(r_.in(0, static_cast<int>(members.size()) - 1));
                 set(e, row, col, members.join(QLatin1Char('|')), QStringLiteral("member dropped"));
+                // A zone's A and B channels and a scan list's priority channels must be members.
+                e.quiet = kind != ListFileKind::Zone && kind != ListFileKind::ScanList;
                 return true;
             }
             if (how == 1 && members.size() >= 2) {
                 std::reverse(members.begin(), members.end());
                 set(e, row, col, members.join(QLatin1Char('|')), QStringLiteral("members reordered"));
+                e.quiet = true;
                 return true;
             }
             if (kind == ListFileKind::ScanList)
@@ -354,6 +365,7 @@ private:
                 return false;
             members << r_.pick(pool);
             set(e, row, col, members.join(QLatin1Char('|')), QStringLiteral("member added"));
+            e.quiet = true;
             return true;
         }
         default: return false;
