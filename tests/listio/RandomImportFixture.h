@@ -1,6 +1,8 @@
 #pragma once
 // The import tests over random codeplugs: a case (seed, edition, same-name mode) builds its
-// codeplug; T410_PROPERTY_SEED replaces the base seed.
+// codeplug. T410_PROPERTY_SEED replaces the base seed; a failure prints its case's seed s, which
+// is the first case of a run with T410_PROPERTY_SEED set to s (identity), s - 1000 (one edit) or
+// s - 5000 (fuzz).
 #include "ImportFixture.h"
 #include "ImportOracle.h"
 

@@ -315,6 +315,9 @@ private:
             return true;
         }
         case Cell::Ref: {
+            // In the same-name mode the columns beside it say which record too: they would disagree.
+            if (col + 1 < static_cast<int>(cols_.size()) && cols_[static_cast<size_t>(col) + 1].extra)
+                return false;
             const bool special = !c.choices.empty() && kind != ListFileKind::Channel;
             if (sn || special)
                 e.expect = Expect::Either;
