@@ -1,0 +1,493 @@
+// Properties of the list import over random codeplugs: a set exported and imported unchanged
+// leaves every field of every record as it was and asks nothing; one edit of one cell (or row, or
+// column) of one file changes exactly what that cell names, or the import asks (and No leaves the
+// codeplug as it was), or the file is refused (and its list stays as it was); and afterwards no
+// reference names a record out of use. T410_PROPERTY_SEED replaces the base seed.
+#include "RandomImportFixture.h"
+
+namespace {
+
+using namespace importoracle;
+using platform::Answer;
+
+class ImportProperty : public RandomImportFixture
+{
+};
+
+// ---- Export, then import unchanged ----
+
+TEST_F(ImportProperty, AnExportedSetImportedUnchangedChangesNothingAndAsksNothing)
+{
+    const uint32_t base = BaseSeed();
+    for (uint32_t n = 0; n < 20; ++n) {
+        const Case c = CaseOf(base + n);
+        Build(c);
+        const Snap before = Take();
+        const QStringList broken = Dangling(*before);
+        ASSERT_TRUE(broken.isEmpty()) << "the generator left dangling references, " << c.text().toStdString() << "\n  "
+                                      << Lines(broken).toStdString();
+        const ExportedSet set = ExportSet(folder(QStringLiteral("id%1").arg(n)));
+        // The files just written read back (as the import reads files) as the codeplug holds them.
+        QStringList misread;
+        for (const auto& [kind, table] : set.tables)
+            misread << NotAsWritten(kind, table, Renames{});
+        EXPECT_TRUE(misread.isEmpty()) << c.text().toStdString() << ": exported files read back otherwise:\n  "
+                                       << Lines(misread).toStdString();
+        randomcodeplug::Rng r(c.seed);
+        const std::vector<int> kinds = Mod_ListPort::OfferedKinds();
+        const int one = r.pick(kinds);
+        for (const bool whole : {true, false}) {
+            gCodeplug.work = *before;
+            const Outcome o = whole ? ImportSet(set.index, Answer::No) : ImportOne(one, set.paths.at(one), Answer::No);
+            const Snap after = Take();
+            const QString scope = whole ? QStringLiteral("the whole set") : QStringLiteral("the file of kind %1").arg(one);
+            EXPECT_TRUE(o.completed && !o.asked() && o.refused.empty() && !o.messages.isEmpty() && o.messages.last() == "Import Complete!")
+                << c.text().toStdString() << ", " << scope.toStdString() << ": " << o.text().toStdString();
+            const QStringList diff = recorddiff::Diff(*before, *after);
+            EXPECT_TRUE(diff.isEmpty()) << c.text().toStdString() << ", " << scope.toStdString()
+                                        << ": fields changed (before -> after), by field:\n  "
+                                        << Lines(Summary(diff), 80).toStdString();
+        }
+    }
+}
+
+// ---- One edit ----
+
+enum class Expect { Valid, Invalid, Either };
+
+struct Edit
+{
+    int kind = -1;
+    QString what;
+    Expect expect = Expect::Valid;
+    bool quiet = false;  // changes nothing beyond its cells: no question
+    Table table;                                    // the edited file
+    std::vector<std::pair<int, int>> cells;         // (row, column) whose fields may change
+    std::vector<long> removed;                      // records whose rows were deleted
+    int line = 0;                                   // line of a refused cell, 0 for none
+    QString title;                                  // its column's title
+};
+
+QString Quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+class EditMaker
+{
+public:
+    EditMaker(randomcodeplug::Rng& r, const Data& before, const ExportedSet& set) : r_(r), t_(r), before_(before), set_(set) {}
+
+    std::optional<Edit> make()
+    {
+        std::vector<int> kinds;
+        // The lists others refer to, and are referred by, more often.
+        for (const auto& [kind, table] : set_.tables)
+            if (!table.rows.isEmpty())
+                for (int w = kind <= ListFileKind::Contact || kind == ListFileKind::GCallList ? 3 : 1; w > 0; --w)
+                    kinds.push_back(kind);
+        if (kinds.empty())
+            return std::nullopt;
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            Edit e;
+            e.kind = r_.pick(kinds);
+            e.table = set_.tables.at(e.kind);
+            cols_ = Columns(e.kind);
+            const int p = r_.in(0, 99);
+            bool made = false;
+            if (p < 8)
+                made = deleteRow(e);
+            else if (p < 16)
+                made = deleteColumn(e);
+            else if (p < 22)
+                made = reorder(e);
+            else
+                made = cell(e);
+            if (made)
+                return e;
+        }
+        return std::nullopt;
+    }
+
+private:
+    QString& at(Edit& e, int row, int col) { return e.table.rows[row][col]; }
+    QString title(int col) const { return cols_[static_cast<size_t>(col)].title; }
+    void note(Edit& e, int row, int col, const QString& was, const QString& now, const QString& how)
+    {
+        e.what += QStringLiteral("%1 %2 (kind %3) line %4 column %5: %6 -> %7; ")
+                      .arg(how, Mod_ListPort::DefaultFileName(e.kind))
+                      .arg(e.kind)
+                      .arg(e.table.lines[row])
+                      .arg(Quoted(title(col)), Quoted(was), Quoted(now));
+        e.cells.push_back({row, col});
+        e.line = e.table.lines[row];
+        e.title = title(col);
+    }
+    void set(Edit& e, int row, int col, const QString& now, const QString& how)
+    {
+        const QString was = at(e, row, col);
+        at(e, row, col) = now;
+        note(e, row, col, was, now, how);
+    }
+
+    bool deleteRow(Edit& e)
+    {
+        if (FixedRows(e.kind))
+            return false;
+        const int row = r_.in(0, static_cast<int>(e.table.rows.size()) - 1);
+        const std::vector<long> recs = RowRecords(e.table, e.kind, MapHeader(e.table, cols_));
+        e.removed.push_back(recs[static_cast<size_t>(row)]);
+        e.what = QStringLiteral("deleted row kind %1 line %2 (record %3)").arg(e.kind).arg(e.table.lines[row]).arg(e.removed[0]);
+        e.table.rows.removeAt(row);
+        e.table.lines.removeAt(row);
+        e.expect = Expect::Either;
+        return true;
+    }
+
+    bool deleteColumn(Edit& e)
+    {
+        std::vector<int> candidates;
+        for (size_t k = 0; k < cols_.size(); ++k)
+            if (!cols_[k].key)
+                candidates.push_back(static_cast<int>(k));
+        if (candidates.empty())
+            return false;
+        const int col = r_.pick(candidates);
+        e.what = QStringLiteral("deleted column kind %1 %2").arg(e.kind).arg(Quoted(title(col)));
+        e.table.header.removeAt(col);
+        for (QStringList& row : e.table.rows)
+            if (col < row.size())
+                row.removeAt(col);
+        e.expect = Expect::Valid;
+        e.quiet = true;
+        return true;
+    }
+
+    bool reorder(Edit& e)
+    {
+        if (e.kind == ListFileKind::Aprs || e.kind == ListFileKind::ZoneBars || e.table.rows.size() < 2)
+            return false;
+        std::vector<int> order = r_.distinct(static_cast<int>(e.table.rows.size()), static_cast<int>(e.table.rows.size()));
+        QList<QStringList> rows;
+        for (int k : order)
+            rows << e.table.rows[k];
+        e.table.rows = rows;
+        e.what = QStringLiteral("rows of kind %1 reordered").arg(e.kind);
+        e.expect = Expect::Valid;
+        e.quiet = true;
+        return true;
+    }
+
+    // Names in use of a kind in the codeplug before the import.
+    QStringList names(int kind) const
+    {
+        QStringList out;
+        for (int i = 0; i < Capacity(kind); ++i)
+            if (InUse(before_, kind, i))
+                out << NameOf(before_, kind, i);
+        return out;
+    }
+
+    QString freshName(int kind, int bytes)
+    {
+        const QStringList taken = names(kind);
+        for (;;) {
+            const QString n = t_.text(bytes);
+            if (!taken.contains(n, Qt::CaseInsensitive))
+                return n;
+        }
+    }
+
+    bool cell(Edit& e)
+    {
+        const int row = r_.in(0, static_cast<int>(e.table.rows.size()) - 1);
+        std::vector<int> candidates;
+        for (size_t k = 0; k < cols_.size(); ++k)
+            if (cols_[k].type != Cell::RecordNo && cols_[k].type != Cell::Ignored && !cols_[k].extra
+                && cols_[k].type != Cell::NumberList)
+                candidates.push_back(static_cast<int>(k));
+        if (candidates.empty())
+            return false;
+        const int col = r_.pick(candidates);
+        const Column& c = cols_[static_cast<size_t>(col)];
+        const QString was = at(e, row, col);
+        const int kind = e.kind;
+        const bool sn = gSameName > 0;
+        e.expect = Expect::Valid;
+        switch (c.type) {
+        case Cell::Text: {
+            if (c.key) {
+                const int how = r_.in(0, 9);
+                if (how < 4 || e.table.rows.size() < 2) {
+                    set(e, row, col, freshName(kind, c.bytes), QStringLiteral("renamed"));
+                    e.quiet = true;
+                    return true;
+                }
+                e.expect = Expect::Either;
+                if (how < 6 || e.table.rows.size() < 3) {
+                    int other = row;
+                    while (other == row || at(e, other, col) == was)
+                        if (++other >= e.table.rows.size())
+                            return false;
+                    const QString name = at(e, other, col);
+                    set(e, row, col, name, QStringLiteral("swapped"));
+                    set(e, other, col, was, QStringLiteral("swapped"));
+                    return true;
+                }
+                if (how < 8) {
+                    const std::vector<int> three = r_.distinct(static_cast<int>(e.table.rows.size()), 3);
+                    const QString first = at(e, three[0], col);
+                    set(e, three[0], col, at(e, three[1], col), QStringLiteral("rotated"));
+                    set(e, three[1], col, at(e, three[2], col), QStringLiteral("rotated"));
+                    set(e, three[2], col, first, QStringLiteral("rotated"));
+                    return true;
+                }
+                const int other = r_.in(0, static_cast<int>(e.table.rows.size()) - 1);
+                if (other == row)
+                    return false;
+                set(e, row, col, at(e, other, col), QStringLiteral("named as another row"));
+                return true;
+            }
+            QString now;
+            if (kind == ListFileKind::Tone5Code)
+                now = t_.digits(QStringLiteral("0123456789ABCD"), r_.in(1, 12), true);
+            else if (kind == ListFileKind::DtmfCode)
+                now = t_.digits(QStringLiteral("0123456789ABCDEF"), r_.in(1, 16));
+            else if (r_.chance(0.15))
+                now = t_.text(c.bytes) + QStringLiteral("TooLong");  // cut to its field
+            else
+                now = t_.text(c.bytes);
+            set(e, row, col, now, QStringLiteral("text"));
+            e.quiet = true;
+            return true;
+        }
+        case Cell::Number: {
+            const bool ids = (kind == ListFileKind::Contact || kind == ListFileKind::RadioId) && col == 1;
+            if (ids || kind == ListFileKind::MdcCode || kind == ListFileKind::OneKey || kind == ListFileKind::QuickCall)
+                e.expect = Expect::Either;
+            if (kind == ListFileKind::Channel && c.format == QStringLiteral("#0.0"))
+                e.expect = Expect::Either;  // a user-defined tone of the row may say otherwise
+            const int how = r_.in(0, 9);
+            if (how < 2) {
+                e.expect = Expect::Invalid;
+                set(e, row, col, QStringLiteral("x") + QString::number(r_.in(1, 9)), QStringLiteral("not a number"));
+                return true;
+            }
+            if (how < 4 || e.table.rows.size() < 2) {
+                // The same value written otherwise.
+                const auto v = NumberIn(Clean(was));
+                if (!v)
+                    return false;
+                set(e, row, col, QStringLiteral(" ") + QString::number(*v, 'f', 3) + QStringLiteral(" "),
+                    QStringLiteral("rewritten"));
+                e.quiet = true;
+                return true;
+            }
+            const int other = r_.in(0, static_cast<int>(e.table.rows.size()) - 1);
+            set(e, row, col, at(e, other, col), QStringLiteral("number of another row"));
+            e.quiet = e.expect == Expect::Valid;
+            return true;
+        }
+        case Cell::Choice: {
+            if (kind == ListFileKind::OneKey || kind == ListFileKind::QuickCall
+                || (kind == ListFileKind::Contact && c.choices.size() == 3))
+                e.expect = Expect::Either;
+            const int how = r_.in(0, 9);
+            if (how < 2) {
+                e.expect = Expect::Invalid;
+                set(e, row, col, QStringLiteral("zz") + QString::number(r_.in(1, 9)), QStringLiteral("no such choice"));
+                return true;
+            }
+            if (how < 4) {
+                set(e, row, col, QStringLiteral("  ") + was.toLower() + QStringLiteral(" "), QStringLiteral("choice in lower case"));
+                e.quiet = true;
+                return true;
+            }
+            set(e, row, col, r_.pick(c.choices).first, QStringLiteral("choice"));
+            return true;
+        }
+        case Cell::Tone: {
+            const int how = r_.in(0, 2);
+            const QStringList& tones = Mod_Edit::CtcssToneList();
+            QString now = how == 0 ? T(10050)
+                : how == 1           ? tones[r_.in(0, static_cast<int>(tones.size()) - 2)]
+                                     : QStringLiteral("D") + t_.digits(QStringLiteral("01234567"), 3)
+                                     + (r_.chance(0.5) ? QStringLiteral("N") : QStringLiteral("I"));
+            set(e, row, col, now, QStringLiteral("tone"));
+            e.quiet = true;
+            return true;
+        }
+        case Cell::Ref: {
+            // In the same-name mode the columns beside it say which record too: they would disagree.
+            if (col + 1 < static_cast<int>(cols_.size()) && cols_[static_cast<size_t>(col) + 1].extra)
+                return false;
+            const bool special = !c.choices.empty() && kind != ListFileKind::Channel;
+            if (sn || special)
+                e.expect = Expect::Either;
+            if (r_.chance(0.2)) {
+                e.expect = Expect::Either;
+                set(e, row, col, freshName(c.refKind, NameBytes(c.refKind)), QStringLiteral("reference to no record"));
+                return true;
+            }
+            QStringList choices = names(c.refKind);
+            for (const auto& [text, v] : c.choices)
+                choices << text;
+            if (choices.isEmpty())
+                return false;
+            set(e, row, col, r_.pick(choices), QStringLiteral("reference"));
+            return true;
+        }
+        case Cell::RefList: {
+            if (sn)
+                return false;
+            QStringList members = was.split(QLatin1Char('|'));
+            const int how = r_.in(0, 2);
+            if (how == 0 && members.size() >= 2) {
+                members.removeAt(r_.in(0, static_cast<int>(members.size()) - 1));
+                set(e, row, col, members.join(QLatin1Char('|')), QStringLiteral("member dropped"));
+                // A zone's A and B channels and a scan list's priority channels must be members.
+                e.quiet = kind != ListFileKind::Zone && kind != ListFileKind::ScanList;
+                return true;
+            }
+            if (how == 1 && members.size() >= 2) {
+                std::reverse(members.begin(), members.end());
+                set(e, row, col, members.join(QLatin1Char('|')), QStringLiteral("members reordered"));
+                e.quiet = true;
+                return true;
+            }
+            if (kind == ListFileKind::ScanList)
+                return false;
+            const int capacity = kind == ListFileKind::Zone ? 16 : 64;
+            QStringList pool = names(c.refKind);
+            if (kind == ListFileKind::GCallList) {
+                pool.clear();
+                for (int i = 0; i < kContactSlots; ++i)
+                    if (InUse(before_, ListFileKind::Contact, i) && before_.ContactList[static_cast<size_t>(i)].Call_Type == 1)
+                        pool << NameOf(before_, ListFileKind::Contact, i);
+            }
+            for (const QString& m : members)
+                pool.removeAll(m);
+            if (pool.isEmpty() || members.size() >= capacity)
+                return false;
+            members << r_.pick(pool);
+            set(e, row, col, members.join(QLatin1Char('|')), QStringLiteral("member added"));
+            e.quiet = true;
+            return true;
+        }
+        default: return false;
+        }
+    }
+
+    randomcodeplug::Rng& r_;
+    randomcodeplug::Texts t_;
+    const Data& before_;
+    const ExportedSet& set_;
+    std::vector<Column> cols_;
+};
+
+TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
+{
+    const uint32_t base = BaseSeed() + 1000;
+    int labelled = 0;  // the look at the unedited import costs an import: a few suffice
+    for (uint32_t n = 0; n < 60; ++n) {
+        const Case c = CaseOf(base + n);
+        Build(c);
+        const Snap before = Take();
+        const QString original = folder(QStringLiteral("set%1").arg(n));
+        const ExportedSet set = ExportSet(original);
+        randomcodeplug::Rng r(c.seed * 2654435761u + 7);
+        const std::optional<Edit> made = EditMaker(r, *before, set).make();
+        if (!made)
+            continue;
+        const Edit& e = *made;
+        const bool whole = r.chance(0.5);
+        // The edited file in place of the exported one.
+        const QString editedPath = set.paths.at(e.kind);
+        writeFile(editedPath, TableBytes(e.table, e.kind));
+        const QString scope = whole ? QStringLiteral("whole set") : QStringLiteral("that file alone");
+        const std::string where = (c.text() + QStringLiteral(", ") + scope + QStringLiteral(", edit: ") + e.what).toStdString();
+        const auto run = [&](Answer a) {
+            return whole ? ImportSet(set.index, a) : ImportOne(e.kind, editedPath, a);
+        };
+
+        const Outcome o = run(Answer::No);
+        const Snap after = Take();
+        if (o.asked()) {
+            EXPECT_FALSE(e.quiet) << where << "\n  asked about an edit that changes nothing beyond its cells: "
+                                  << o.text().toStdString();
+            const QStringList diff = recorddiff::Diff(*before, *after);
+            EXPECT_TRUE(diff.isEmpty()) << where << "\n  answered No, yet changed:\n  " << Lines(Summary(diff), 80).toStdString();
+            Build(c);
+            const Outcome yes = run(Answer::Yes);
+            const QStringList dangling = Dangling(*Take());
+            EXPECT_TRUE(dangling.isEmpty()) << where << "\n  answered Yes (" << yes.text().toStdString()
+                                            << "), references name records out of use:\n  "
+                                            << Lines(dangling).toStdString();
+            continue;
+        }
+        if (o.stopped()) {
+            const QStringList diff = recorddiff::Diff(*before, *after);
+            EXPECT_TRUE(diff.isEmpty()) << where << "\n  stopped (" << o.text().toStdString() << "), yet changed:\n  "
+                                        << Lines(Summary(diff), 80).toStdString();
+            EXPECT_NE(e.expect, Expect::Valid) << where << "\n  a valid edit stopped the import: " << o.text().toStdString();
+            continue;
+        }
+        std::set<int> others = o.refused;
+        others.erase(e.kind);
+        EXPECT_TRUE(others.empty()) << where << "\n  files not edited were refused: " << o.text().toStdString();
+        if (o.refused.count(e.kind)) {
+            EXPECT_NE(e.expect, Expect::Valid) << where << "\n  a valid edit was refused: " << o.text().toStdString();
+            const QStringList diff = recorddiff::Diff(*before, *after);
+            EXPECT_TRUE(diff.isEmpty()) << where << "\n  the file was refused, yet the codeplug changed:\n  "
+                                        << Lines(Summary(diff), 80).toStdString();
+            if (e.line > 0 && e.expect == Expect::Invalid) {
+                const QString reasons = o.failures.join(QLatin1Char(' '));
+                EXPECT_TRUE(reasons.contains(QString::number(e.line)) && reasons.contains(e.title))
+                    << where << "\n  the refusal does not name the line and column: " << o.text().toStdString();
+            }
+            continue;
+        }
+        EXPECT_NE(e.expect, Expect::Invalid) << where << "\n  a cell no value gives was taken: " << o.text().toStdString();
+        EXPECT_TRUE(o.completed && !o.messages.isEmpty() && o.messages.last() == "Import Complete!") << where << "\n  " << o.text().toStdString();
+
+        // Nothing asked: the edited cells' fields may change, nothing else.
+        const Snap want = std::make_unique<Data>(*before);
+        const std::vector<Column> cols = Columns(e.kind);
+        const std::vector<long> recs = RowRecords(e.table, e.kind, MapHeader(e.table, cols));
+        for (const auto& [row, col] : e.cells)
+            cols[static_cast<size_t>(col)].project(*want, *after, static_cast<size_t>(recs[static_cast<size_t>(row)] - 1));
+        for (long rec : e.removed) {
+            EXPECT_FALSE(InUse(*after, e.kind, static_cast<int>(rec - 1))) << where << "\n  the deleted row's record is in use";
+            CopyRecord(*want, *after, e.kind, static_cast<int>(rec - 1));
+        }
+        QStringList diff = recorddiff::Diff(*want, *after);
+        if (!diff.isEmpty() && labelled++ < 4) {
+            // Which of these the same import of the unedited files changes too.
+            writeFile(editedPath, TableBytes(set.tables.at(e.kind), e.kind));
+            Build(c);
+            if (whole)
+                ImportSet(set.index, Answer::No);
+            else
+                ImportOne(e.kind, set.paths.at(e.kind), Answer::No);
+            const QStringList unedited = recorddiff::Diff(*before, *Take());
+            for (QString& line : diff)
+                if (unedited.contains(line))
+                    line += QStringLiteral("   [also unedited]");
+        }
+        EXPECT_TRUE(diff.isEmpty()) << where << "\n  fields beyond the edited cells changed (want -> got):\n  "
+                                    << Lines(Summary(diff), 80).toStdString();
+        std::map<int, Table> files;
+        if (whole)
+            files = set.tables;
+        files[e.kind] = e.table;
+        for (int kind : o.refused)
+            files.erase(kind);
+        const Renames renames = FindRenames(*before, *after);
+        QStringList unwritten;
+        gCodeplug.work = *after;
+        for (const auto& [kind, table] : files)
+            unwritten << NotAsWritten(kind, table, renames);
+        EXPECT_TRUE(unwritten.isEmpty()) << where << "\n  " << o.text().toStdString() << "\n  cells not stored as written:\n  " << Lines(unwritten).toStdString();
+        const QStringList dangling = Dangling(*after);
+        EXPECT_TRUE(dangling.isEmpty()) << where << "\n  references name records out of use:\n  " << Lines(dangling).toStdString();
+    }
+}
+
+} // namespace

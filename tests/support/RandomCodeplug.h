@@ -1,0 +1,675 @@
+#pragma once
+// A codeplug of random content for property tests: every field an editor sets gets a value the
+// editor could have stored (its range, its choices, its way of storing texts), a random number
+// of records per list (now and then none or all), and every reference names a record in use.
+// Call after ModInitData::InitAllTables(), with gSameName, the feature flags and the codeplug's
+// language tag (GBK or English and the system code page) already set.
+#include "codeplug/Mod_Default.h"
+#include "codeplug/Mod_Edit_Channel.h"
+#include "codeplug/Tables.h"
+#include "core/FeatureFlags.h"
+#include "core/ModMain.h"
+#include "core/ModShowFreFun.h"
+#include "core/ModShowFreFun_Check.h"
+#include "core/Mod_Edit_Format.h"
+#include "platform/Numbers.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace randomcodeplug {
+
+class Rng
+{
+public:
+    explicit Rng(uint32_t seed) : g_(seed) {}
+    int in(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g_); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(g_) < p; }
+    template <class C>
+    auto pick(const C& c) { return c[static_cast<size_t>(in(0, static_cast<int>(c.size()) - 1))]; }
+    // A list size: now and then empty or full, else up to typical.
+    int count(int capacity, int typical)
+    {
+        const double r = std::uniform_real_distribution<double>(0, 1)(g_);
+        if (r < 0.08)
+            return 0;
+        if (r < 0.14)
+            return capacity;
+        return in(1, std::min(capacity, typical));
+    }
+    // k distinct numbers of 0..n-1 in random order.
+    std::vector<int> distinct(int n, int k)
+    {
+        std::vector<int> all(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            all[static_cast<size_t>(i)] = i;
+        std::shuffle(all.begin(), all.end(), g_);
+        all.resize(static_cast<size_t>(std::clamp(k, 0, n)));
+        return all;
+    }
+    std::mt19937& engine() { return g_; }
+
+private:
+    std::mt19937 g_;
+};
+
+// Bytes of a text in the codeplug's code page.
+inline int TextBytes(const QString& s) { return static_cast<int>(ModShowFreFun::ToTextBytes(s).size()); }
+
+// Random texts in the codeplug's code page: ASCII, and Chinese characters in a GBK codeplug or
+// Western letters in an English one; never "|" (it joins members), never blanks at either end,
+// never a text the list files use as a fixed word.
+class Texts
+{
+public:
+    explicit Texts(Rng& r) : r_(r) {}
+
+    QString text(int maxBytes, bool punctuation = true, bool ascii = false)
+    {
+        for (;;) {
+            const bool gbk = ModShowFreFun::TextCodePage() == 936;
+            const int want = r_.in(1, maxBytes);
+            QString s;
+            for (int guard = 0; guard < 4 * maxBytes && TextBytes(s) < want; ++guard) {
+                QChar c;
+                const double p = r_.in(0, 99) / 100.0;
+                if (p < 0.18 && !ascii)
+                    c = gbk ? kHan[r_.in(0, kHan.size() - 1)] : kLatin[r_.in(0, kLatin.size() - 1)];
+                else if (punctuation && p < 0.26)
+                    c = kPunct[r_.in(0, kPunct.size() - 1)];
+                else
+                    c = kAlnum[r_.in(0, kAlnum.size() - 1)];
+                if (TextBytes(s + c) <= maxBytes)
+                    s += c;
+            }
+            s = s.trimmed();
+            if (s.isEmpty() || kReserved.match(s).hasMatch())
+                continue;
+            return s;
+        }
+    }
+    // A name not yet taken in its list (compared ignoring case).
+    QString unique(QSet<QString>& taken, int maxBytes)
+    {
+        for (;;) {
+            const QString s = text(maxBytes);
+            if (!taken.contains(s.toLower())) {
+                taken.insert(s.toLower());
+                return s;
+            }
+        }
+    }
+    QString digits(const QString& alphabet, int n, bool noRepeat = false)
+    {
+        QString s;
+        while (s.size() < n) {
+            const QChar c = alphabet[r_.in(0, static_cast<int>(alphabet.size()) - 1)];
+            if (noRepeat && !s.isEmpty() && s.back() == c)
+                continue;
+            s += c;
+        }
+        return s;
+    }
+
+private:
+    Rng& r_;
+    inline static const QString kAlnum = QStringLiteral("ABCDEFGHIJKMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
+    inline static const QString kPunct = QStringLiteral(" -_.#/+()*&'!\",");
+    inline static const QString kHan = QStringLiteral("信道区域扫描联系人组呼叫中继电台频率测试北京上海广州深圳南京东西南北甲乙丙丁一二三四五六七八九十");
+    inline static const QString kLatin = QStringLiteral("éèüöäßñøÅÉçÆ");
+    inline static const QRegularExpression kReserved{QStringLiteral("^(L\\d|QuickCall|Define$|off$|none$)"),
+                                                     QRegularExpression::CaseInsensitiveOption};
+};
+
+// Stores a text as the editors do: the text and a NUL (a text that fills the field keeps none).
+template <std::size_t N>
+void StoreName(FixedText<N>& field, const QString& text) { field = text + QChar(u'\0'); }
+
+// A frequency as an editor keeps it: on the 50 Hz step, inside the band, read back from its text.
+inline double Frequency(Rng& r)
+{
+    const int band = gBandRxHigh[1] > gBandRxLow[1] && r.chance(0.3) ? 1 : 0;
+    const long long lo = static_cast<long long>(std::ceil(gBandRxLow[band] * 20000.0));
+    const long long hi = static_cast<long long>(std::floor(gBandRxHigh[band] * 20000.0));
+    const long long step = lo + std::uniform_int_distribution<long long>(0, hi - lo)(r.engine());
+    const QString text = platform::num::format(static_cast<double>(step) / 20000.0, QStringLiteral("#0.00000"));
+    return platform::num::toDouble(text).value_or(gBandRxLow[band]);
+}
+
+struct Used
+{
+    std::vector<int> channels, radioIds, zones, scanLists, contacts, groupContacts, groupLists, roamChannels,
+        roamZones, dtmf, tone2, tone5, mdc, status;
+};
+
+inline std::vector<int> UsedOf(int n, const auto& inUse)
+{
+    std::vector<int> out;
+    for (int i = 0; i < n; ++i)
+        if (inUse(i))
+            out.push_back(i);
+    return out;
+}
+
+// Entry chosen the way a channel editor's list of defined entries offers them (0 when none).
+inline int16_t DefinedEntry(Rng& r, const std::vector<int>& defined)
+{
+    return defined.empty() ? int16_t(0) : static_cast<int16_t>(r.pick(defined));
+}
+
+inline void FillSignalling(Rng& r, Texts& t, Used& u)
+{
+    for (int i : r.distinct(16, r.count(16, 16))) {
+        DtmfCodeRec& d = gDtmf.Codes[static_cast<size_t>(i)];
+        const QString code = t.digits(QStringLiteral("0123456789ABCDEF"), r.in(1, 16));
+        d.Code = code;
+        d.Length = static_cast<int16_t>(code.size());
+    }
+    for (int i : r.distinct(24, r.count(24, 24))) {
+        Tone2CodeRec& e = gTone2.Codes[static_cast<size_t>(i)];
+        e.ID = static_cast<int16_t>(i + 1);
+        e.Valid = 1;
+        // The grid shows one decimal; a typed value keeps more now and then.
+        const auto tone = [&r] { return r.chance(0.05) ? r.in(28800, 310600) / 100.0 : r.in(2880, 31060) / 10.0; };
+        e.FirstTone = tone();
+        e.SecondTone = r.chance(0.3) ? 0.0 : tone();
+        e.ToneShow = r.chance(0.2) ? QString() : t.text(8);
+    }
+    for (int i : r.distinct(100, r.count(100, 30))) {
+        Tone5CodeRec& e = gTone5.IdList[static_cast<size_t>(i)];
+        e.ID = static_cast<int16_t>(i + 1);
+        e.Valid = 1;
+        const QString tones = t.digits(QStringLiteral("0123456789ABCD"), r.in(1, 12), true);
+        e.Tones = tones;
+        e.ToneCount = static_cast<uint8_t>(tones.size());
+        e.ToneSet = static_cast<uint8_t>(r.in(0, 15));
+        e.ToneLong = static_cast<uint8_t>(r.in(30, 100));
+        e.ToneShow = r.chance(0.2) ? QString() : t.text(8);
+    }
+    for (int i : r.distinct(100, r.count(100, 30))) {
+        MdcIdRec& m = gMdc.IdList[static_cast<size_t>(i)];
+        m.Valid = 1;
+        m.Option2 = static_cast<uint8_t>(r.in(0, 2));
+        m.Id2 = m.Option2 == 0 ? r.in(1, 0xDEEE) : 0;
+        m.Id = m.Option2 == 1 ? r.in(1, 0xFFF) : 0;
+        m.Option1 = static_cast<uint8_t>(r.in(0, 6));
+        m.Option3 = static_cast<uint8_t>(r.in(0, 1));
+        m.Name = r.chance(0.2) ? QString() : t.text(8);
+    }
+    u.dtmf = UsedOf(16, [](int i) { return gDtmf.Codes[static_cast<size_t>(i)].Length > 0; });
+    u.tone2 = UsedOf(24, [](int i) { return gTone2.Codes[static_cast<size_t>(i)].Valid > 0; });
+    u.tone5 = UsedOf(100, [](int i) { return gTone5.IdList[static_cast<size_t>(i)].Valid > 0; });
+    u.mdc = UsedOf(100, [](int i) { return gMdc.IdList[static_cast<size_t>(i)].Valid != 0; });
+}
+
+inline void FillContacts(Rng& r, Texts& t, Used& u)
+{
+    const int n = r.chance(0.03) ? kContactSlots : r.count(400, 120);
+    QSet<QString> names;
+    QSet<int32_t> ids[3];
+    std::vector<QString> given;
+    bool allCall = false;
+    const std::vector<int> places = n == kContactSlots ? r.distinct(kContactSlots, n) : r.distinct(600, n);
+    for (size_t k = 0; k < places.size(); ++k) {
+        ContactRec& c = gContactList[static_cast<size_t>(places[k])];
+        c.ID = places[k] + 1;
+        c.Valid = 1;
+        // The first one is a group call: the editor keeps one at least.
+        c.Call_Type = static_cast<int16_t>(k == 0 ? 1 : r.in(0, 2));
+        if (c.Call_Type == 2 && allCall)
+            c.Call_Type = 1;
+        if (c.Call_Type == 2) {
+            allCall = true;
+            c.Code = 16777215;
+        } else {
+            do
+                c.Code = r.chance(0.03) ? r.in(0, 99) : r.in(1, 16776415);
+            while (ids[c.Call_Type].contains(c.Code));
+        }
+        ids[c.Call_Type].insert(c.Code);
+        const bool vibration = gFeatureFlags[FeatureFlag::Vibration] != 0;
+        c.Ring = static_cast<int16_t>(c.Call_Type == 0 ? r.in(0, vibration ? 3 : 1) : 0);
+        // Names may repeat in the same-name mode (with other call IDs).
+        QString name;
+        if (gSameName > 0 && !given.empty() && r.chance(0.15))
+            name = r.pick(given);
+        else
+            name = t.unique(names, 16);
+        given.push_back(name);
+        StoreName(c.Name, name);
+        // Texts of hidden columns stay as a file or a radio brought them.
+        StoreName(c.City, r.chance(0.5) ? t.text(15) : QString());
+        StoreName(c.CallSign, r.chance(0.5) ? t.text(8, false) : QString());
+        StoreName(c.Prov, r.chance(0.4) ? t.text(16) : QString());
+        StoreName(c.Country, r.chance(0.4) ? t.text(16) : QString());
+        StoreName(c.Remarks, r.chance(0.3) ? t.text(16) : QString());
+    }
+    u.contacts = UsedOf(kContactSlots, [](int i) { return gContactList[static_cast<size_t>(i)].Valid > 0; });
+    for (int c : u.contacts)
+        if (gContactList[static_cast<size_t>(c)].Call_Type == 1)
+            u.groupContacts.push_back(c);
+}
+
+inline void FillRadioIds(Rng& r, Texts& t, Used& u)
+{
+    QSet<QString> names;
+    QSet<int32_t> codes;
+    for (int i : r.distinct(kRadioIdSlots, r.count(kRadioIdSlots, 20))) {
+        RadioIdRec& id = gRadioIdList[static_cast<size_t>(i)];
+        id.ID = static_cast<int16_t>(i + 1);
+        id.Valid = 1;
+        do
+            id.Code = r.in(1, 16776415);
+        while (codes.contains(id.Code));
+        codes.insert(id.Code);
+        id.CC = static_cast<int16_t>(r.in(0, 15));
+        StoreName(id.Name, t.unique(names, 16));
+    }
+    u.radioIds = UsedOf(kRadioIdSlots, [](int i) { return gRadioIdList[static_cast<size_t>(i)].Valid > 0; });
+}
+
+inline void FillGroupLists(Rng& r, Texts& t, Used& u)
+{
+    if (u.groupContacts.empty())
+        return;
+    QSet<QString> names;
+    for (int i : r.distinct(kGCallListSlots, r.count(kGCallListSlots, 12))) {
+        GCallListRec& g = gGCallList[static_cast<size_t>(i)];
+        g.ID = static_cast<int16_t>(i + 1);
+        g.Valid = 1;
+        g.G_Name = t.unique(names, 35);  // the one list name stored without a NUL
+        const std::vector<int> picks =
+            r.distinct(static_cast<int>(u.groupContacts.size()), r.in(1, std::min<int>(64, static_cast<int>(u.groupContacts.size()))));
+        g.Members.fill(-1);
+        g.G_Count = static_cast<int16_t>(picks.size());
+        for (size_t m = 0; m < picks.size(); ++m)
+            g.Members[m] = u.groupContacts[static_cast<size_t>(picks[m])];
+    }
+    u.groupLists = UsedOf(kGCallListSlots, [](int i) { return gGCallList[static_cast<size_t>(i)].Valid > 0; });
+}
+
+inline void FillChannels(Rng& r, Texts& t, Used& u)
+{
+    QSet<QString> names;
+    std::vector<int> places = r.distinct(kChannelSlots, r.count(kChannelSlots, 60));
+    std::vector<ChannelRec*> made;
+    for (int i : places) {
+        ChannelRec& c = gChannelList[static_cast<size_t>(i)];
+        c = Mod_Default::NewChannelFromTemplate(i + 1);
+        c.Valid = 1;
+        // In the same-name mode a name may repeat on other frequencies.
+        QString name;
+        if (gSameName > 0 && !made.empty() && r.chance(0.15))
+            name = ModShowFreFun::RTrimNul(r.pick(made)->Name);
+        else
+            name = t.unique(names, 16);
+        StoreName(c.Name, name);
+        c.RX_Fre = Frequency(r);
+        const double tx = r.chance(0.5) ? c.RX_Fre : Frequency(r);
+        c.Dup = tx > c.RX_Fre ? 1 : tx < c.RX_Fre ? 2 : 0;
+        c.Offset_Fre = tx > c.RX_Fre ? tx - c.RX_Fre : tx < c.RX_Fre ? c.RX_Fre - tx : 0;
+        c.Type = static_cast<int16_t>(r.in(0, 3));
+        c.Power = static_cast<int16_t>(r.in(0, 3));
+        c.WN = static_cast<int16_t>(r.in(0, 2));
+        const int ctcssCount = static_cast<int>(Mod_Edit::CtcssToneList().size());
+        c.Dec_Type = static_cast<int16_t>(r.in(0, 2));
+        c.Dec_CTCSS = static_cast<int16_t>(r.in(0, ctcssCount - 1));
+        c.Dec_DCS = static_cast<int16_t>(r.in(0, 1023));
+        c.Enc_Type = static_cast<int16_t>(r.in(0, 2));
+        c.Enc_CTCSS = static_cast<int16_t>(r.in(0, ctcssCount - 1));
+        c.Enc_DCS = static_cast<int16_t>(r.in(0, 1023));
+        c.Define_CTCSS = static_cast<int16_t>(r.in(500, 2600));
+        c.RepLock = static_cast<int16_t>(r.in(0, c.Type % 2 ? 3 : 2));
+        c.SQLCON = static_cast<int16_t>(r.in(0, 4));
+        c.RPGA = static_cast<int16_t>(r.in(0, 4));
+        c.Ptt_ID = static_cast<int16_t>(r.in(0, 3));
+        c.CC = static_cast<int16_t>(r.in(0, Mod_Edit::kMaxColorCode));
+        c.Slot = static_cast<int16_t>(r.in(0, 1));
+        c.NormalEmgCode = static_cast<uint8_t>(r.in(0, 32));
+        c.ExtFlag4 = static_cast<int16_t>(r.in(0, 2));  // encryption type
+        for (int16_t* flag : {&c.OVIE, &c.TDMA, &c.TRUNK, &c.BS_Mode, &c.OacsuSet, &c.Alone})
+            *flag = static_cast<int16_t>(r.in(0, 1));
+        c.Invert = static_cast<int16_t>(r.in(0, 1));
+        c.TalkAround = static_cast<int16_t>(c.Invert == 0 && c.Dup == 0 ? r.in(0, 1) : 0);
+        for (uint8_t* flag : {&c.GPS_Report, &c.emgonoff, &c.auto_scan, &c.ExtFlag1, &c.ExtFlag2, &c.roam_forbid,
+                              &c.mul_emg, &c.random_emg})
+            *flag = static_cast<uint8_t>(r.in(0, 1));
+        c.ExtFlag3 = static_cast<int16_t>(r.in(0, 1));  // digital duplex
+        c.AprsUpDateKind = static_cast<uint8_t>(r.in(0, 2));
+        c.AnaAprsUpDate = static_cast<uint8_t>(r.in(0, 2));
+        c.DigiAprsUpDate = static_cast<uint8_t>(r.in(0, 1));
+        c.DigiAprsUpNum = static_cast<uint8_t>(r.in(0, 7));
+        c.ExtByte1 = static_cast<uint8_t>(r.in(0, 12));   // scrambler
+        c.ExtByte2 = static_cast<uint8_t>(r.in(13, 41));  // its frequency
+        c.DTMFCode = DefinedEntry(r, u.dtmf);
+        c.RPGRCODE_2T = DefinedEntry(r, u.tone2);
+        c.RPGRCODE_5T = DefinedEntry(r, u.tone5);
+        c.ExtValue = DefinedEntry(r, u.mdc);
+        for (int k : {0, 1})
+            c.ExtOptions[static_cast<size_t>(k)] = DefinedEntry(r, u.tone2);
+        for (int k : {2, 3})
+            c.ExtOptions[static_cast<size_t>(k)] = DefinedEntry(r, u.tone5);
+        for (int k : {4, 5})
+            c.ExtOptions[static_cast<size_t>(k)] = DefinedEntry(r, u.mdc);
+        for (int k : {6, 7})
+            c.ExtOptions[static_cast<size_t>(k)] = DefinedEntry(r, u.dtmf);
+        c.Call_ID = u.contacts.empty() ? 0 : r.pick(u.contacts);
+        c.Own_ID = static_cast<int16_t>(u.radioIds.empty() ? 0 : r.pick(u.radioIds));
+        c.GroupID = static_cast<int16_t>(u.groupLists.empty() || r.chance(0.3) ? 0 : r.pick(u.groupLists) + 1);
+        made.push_back(&c);
+    }
+    // A repeated name must differ in its frequencies, as the channel editor asks.
+    for (size_t a = 0; a < made.size(); ++a)
+        for (size_t b = 0; b < a; ++b)
+            if (made[a]->Name == made[b]->Name && made[a]->RX_Fre == made[b]->RX_Fre
+                && Mod_Edit::GetTxFreqTextByRec(*made[a]) == Mod_Edit::GetTxFreqTextByRec(*made[b]))
+                StoreName(made[a]->Name, t.unique(names, 16));
+    u.channels = UsedOf(kChannelSlots, [](int i) { return gChannelList[static_cast<size_t>(i)].Valid > 0; });
+}
+
+inline void FillZones(Rng& r, Texts& t, Used& u)
+{
+    if (u.channels.empty())
+        return;
+    QSet<QString> names;
+    for (int i : r.distinct(kZoneSlots, r.count(kZoneSlots, 8))) {
+        ZoneRec& z = gZoneList[static_cast<size_t>(i)];
+        z.ID = static_cast<int16_t>(i + 1);
+        z.Valid = 1;
+        StoreName(z.ZoneName, t.unique(names, 16));
+        const int n = static_cast<int>(u.channels.size());
+        const std::vector<int> picks = r.distinct(n, r.in(1, std::min(16, n)));
+        z.MemberSet.Members.fill(-1);
+        z.MemberSet.CH_Count = static_cast<int16_t>(picks.size());
+        for (size_t m = 0; m < picks.size(); ++m)
+            z.MemberSet.Members[m] = static_cast<int16_t>(u.channels[static_cast<size_t>(picks[m])]);
+        z.CurWorkCH = z.MemberSet.Members[static_cast<size_t>(r.in(0, z.MemberSet.CH_Count - 1))];
+        z.CurWorkCH_Sub = z.MemberSet.Members[static_cast<size_t>(r.in(0, z.MemberSet.CH_Count - 1))];
+    }
+    u.zones = UsedOf(kZoneSlots, [](int i) { return gZoneList[static_cast<size_t>(i)].Valid > 0; });
+    gOption.Work_Zone1 = static_cast<int16_t>(u.zones.empty() ? 0 : r.pick(u.zones));
+}
+
+inline int FirstZoneOf(int channel)
+{
+    for (int z = 0; z < kZoneSlots; ++z) {
+        const ZoneRec& zone = gZoneList[static_cast<size_t>(z)];
+        if (zone.Valid <= 0)
+            continue;
+        for (int m = 0; m < zone.MemberSet.CH_Count; ++m)
+            if (zone.MemberSet.Members[static_cast<size_t>(m)] == channel)
+                return z;
+    }
+    return -1;
+}
+
+inline void FillScanLists(Rng& r, Texts& t, Used& u)
+{
+    std::vector<int> zoned;
+    for (int c : u.channels)
+        if (FirstZoneOf(c) >= 0)
+            zoned.push_back(c);
+    if (zoned.empty())
+        return;
+    QSet<QString> names;
+    // The revert choices each priority mode offers (8: a member chosen below).
+    static const std::vector<int> revert[4] = {
+        {0, 1, 4, 5, 8}, {0, 1, 2, 4, 5, 6, 8}, {0, 1, 3, 4, 5, 7, 8}, {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+    for (int i : r.distinct(kScanListSlots, r.count(kScanListSlots, 8))) {
+        ScanListRec& l = gScanListTable[static_cast<size_t>(i)];
+        l.ID = static_cast<int16_t>(i + 1);
+        l.Valid = 1;
+        StoreName(l.name, t.unique(names, 16));
+        const int n = static_cast<int>(zoned.size());
+        const std::vector<int> picks = r.distinct(n, r.in(1, std::min(32, n)));
+        ScanMembersRec& m = l.MemberSet;
+        m.MemberChannels.fill(-1);
+        m.MemberAux.fill(-1);
+        m.cH_Count = static_cast<int16_t>(picks.size());
+        for (size_t k = 0; k < picks.size(); ++k) {
+            m.MemberChannels[k] = static_cast<int16_t>(zoned[static_cast<size_t>(picks[k])]);
+            m.MemberAux[k] = static_cast<int16_t>(FirstZoneOf(m.MemberChannels[k]));
+        }
+        ScanSettingRec& s = l.Settings;
+        s.Scn_Mode = static_cast<uint8_t>(r.in(0, 1));
+        s.Scn_PriorityCh = static_cast<uint8_t>(r.in(0, 3));
+        const auto priority = [&] {
+            const int k = r.in(0, m.cH_Count + 1);
+            return static_cast<int16_t>(k < 2 ? k : m.MemberChannels[static_cast<size_t>(k - 2)] + 2);
+        };
+        s.Scn_PriorityCH1 = priority();
+        s.Scn_PriorityCH2 = priority();
+        s.Scn_RevertCh = static_cast<uint8_t>(r.pick(revert[s.Scn_PriorityCh]));
+        s.ExtraSetting = static_cast<int16_t>(r.in(0, m.cH_Count - 1));
+        s.Scn_LookBackTimeA = static_cast<uint8_t>(r.in(5, 50));
+        s.Scn_LookBackTimeB = static_cast<uint8_t>(r.in(5, 50));
+        s.Scn_DropoutDelay = static_cast<uint8_t>(r.in(1, 50));
+        s.Scn_DwellTime = static_cast<uint8_t>(r.in(1, 50));
+    }
+    u.scanLists = UsedOf(kScanListSlots, [](int i) { return gScanListTable[static_cast<size_t>(i)].Valid > 0; });
+    for (int c : u.channels) {
+        ChannelRec& ch = gChannelList[static_cast<size_t>(c)];
+        ch.ScanListIds.fill(255);
+        const std::vector<int> picks = r.distinct(static_cast<int>(u.scanLists.size()),
+                                                  r.in(0, std::min<int>(8, static_cast<int>(u.scanLists.size()))));
+        for (size_t k = 0; k < picks.size(); ++k)
+            ch.ScanListIds[k] = static_cast<uint8_t>(u.scanLists[static_cast<size_t>(picks[k])]);
+    }
+}
+
+inline void FillRoaming(Rng& r, Texts& t, Used& u)
+{
+    QSet<QString> names;
+    for (int i : r.distinct(kRoamChannelSlots, r.count(kRoamChannelSlots, 30))) {
+        RoamChannelRec& c = gRoamChannelList[static_cast<size_t>(i)];
+        c.Valid = 1;
+        c.RX_Freq = Frequency(r);
+        do
+            c.TX_Freq = Frequency(r);
+        while (c.TX_Freq == c.RX_Freq);
+        c.CC = static_cast<uint8_t>(r.in(0, 16));
+        c.Slot = static_cast<uint8_t>(r.in(0, 2));
+        c.WCName = t.unique(names, 16);  // stored without a NUL
+    }
+    u.roamChannels = UsedOf(kRoamChannelSlots, [](int i) { return gRoamChannelList[static_cast<size_t>(i)].Valid > 0; });
+    if (u.roamChannels.empty())
+        return;
+    QSet<QString> zoneNames;
+    for (int i : r.distinct(kRoamZoneSlots, r.count(kRoamZoneSlots, 10))) {
+        RoamZoneRec& z = gRoamZoneList[static_cast<size_t>(i)];
+        z.ID = static_cast<int16_t>(i + 1);
+        z.Valid = 1;
+        StoreName(z.Name, t.unique(zoneNames, 16));
+        const int n = static_cast<int>(u.roamChannels.size());
+        const std::vector<int> picks = r.distinct(n, r.in(1, std::min(64, n)));
+        z.Members.fill(-1);
+        z.RomaCH_Count = static_cast<int16_t>(picks.size());
+        for (size_t m = 0; m < picks.size(); ++m)
+            z.Members[m] = static_cast<int16_t>(u.roamChannels[static_cast<size_t>(picks[m])]);
+    }
+    u.roamZones = UsedOf(kRoamZoneSlots, [](int i) { return gRoamZoneList[static_cast<size_t>(i)].Valid > 0; });
+}
+
+inline void FillOneTouch(Rng& r, Texts& t, Used& u)
+{
+    for (int i = 0; i < 4; ++i) {
+        QuickCallRec& q = gOneTouch.QuickCalls[static_cast<size_t>(i)];
+        q.Kind = static_cast<int16_t>(r.in(0, 4));
+        const std::vector<int>* list = q.Kind == 1 ? &u.dtmf : q.Kind == 2 ? &u.tone2 : q.Kind == 3 ? &u.tone5
+                                     : q.Kind == 4 ? &u.mdc : nullptr;
+        q.Call_ID = static_cast<int16_t>(!list || list->empty() || r.chance(0.2) ? 0 : DefinedEntry(r, *list) + 1);
+    }
+    for (int i = 0; i < 32; ++i) {
+        StatusMsgRec& s = gOneTouch.StatusMsgs[static_cast<size_t>(i)];
+        s.ID = static_cast<int16_t>(i + 1);
+        if (r.chance(0.4)) {
+            s.Valid = 1;
+            StoreName(s.Content, t.text(32));
+        }
+    }
+    u.status = UsedOf(32, [](int i) { return gOneTouch.StatusMsgs[static_cast<size_t>(i)].Valid > 0; });
+    // Keys 1 to 6 have rows in the one-touch window; showing a key tidies its kind to 0.
+    for (int i = 0; i < 6; ++i) {
+        OneKeyRec& k = gOneTouch.OneKeys[static_cast<size_t>(i)];
+        k.Kind = 0;
+        k.CallAttr = static_cast<int16_t>(r.in(0, 2));
+        k.CallList = 0;
+        if (k.CallAttr == 1) {
+            std::vector<int> on;
+            for (int q = 0; q < 4; ++q)
+                if (gOneTouch.QuickCalls[static_cast<size_t>(q)].Kind > 0)
+                    on.push_back(q + 1);
+            k.CallList = on.empty() || r.chance(0.2) ? 0 : r.pick(on);
+        } else if (k.CallAttr == 2) {
+            k.CallList = u.contacts.empty() || r.chance(0.2) ? 0 : r.pick(u.contacts) + 1;
+            const int type = k.CallList > 0 ? gContactList[static_cast<size_t>(k.CallList - 1)].Call_Type : -1;
+            const int d = type < 0 ? -1 : type == 1 ? 0 : type == 2 ? 2 : 1;
+            std::vector<int> kinds{0, 5, 6};
+            if (d >= 0)
+                kinds.push_back(d + 1);
+            if (d == 1)
+                kinds.insert(kinds.end(), {7, 8, 9});
+            k.CallKind = static_cast<int16_t>(r.pick(kinds));
+            std::vector<int> contents{0};
+            if (k.CallKind == 6)
+                for (int s : u.status)
+                    contents.push_back(s + 1);
+            k.Content_ID = static_cast<int16_t>(k.CallKind == 6 ? r.pick(contents) : 0);
+        }
+    }
+}
+
+inline void FillAprs(Rng& r, Texts& t)
+{
+    AprsRec& a = gAprs;
+    a.AprsUpDate = static_cast<int16_t>(r.in(0, 2));
+    a.AprsTxDelay = static_cast<int16_t>(r.in(0, 255));
+    a.AprsTxCdt = static_cast<int16_t>(r.in(0, 2));
+    a.AprsCtc = static_cast<int16_t>(r.in(0, 50));
+    a.AprsDcs = static_cast<int16_t>(r.in(0, 511));
+    a.AprsTxSpace = static_cast<int16_t>(r.in(0, 255));
+    a.AprsFixTime = static_cast<int16_t>(r.in(0, 255));
+    a.AprsBeep = static_cast<int16_t>(r.in(0, 1));
+    a.FixPoinsion = static_cast<int16_t>(gFeatureFlags[FeatureFlag::Gps] ? r.in(0, 1) : 1);
+    a.LatiDegree = static_cast<int16_t>(r.in(0, 90));
+    a.LatiKind = static_cast<int16_t>(r.in(0, 1));
+    a.LongtiDegree = static_cast<int16_t>(r.in(0, 180));
+    a.LongtiKind = static_cast<int16_t>(r.in(0, 1));
+    a.LatiMinInt = static_cast<int16_t>(a.LatiDegree >= 90 ? 0 : r.in(0, 59));
+    a.LatiMinMark = static_cast<int16_t>(a.LatiDegree >= 90 ? 0 : r.in(0, 99));
+    a.LongtiMinInt = static_cast<int16_t>(a.LongtiDegree >= 180 ? 0 : r.in(0, 59));
+    a.LongtiMinMark = static_cast<int16_t>(a.LongtiDegree >= 180 ? 0 : r.in(0, 99));
+    a.DestId = static_cast<int16_t>(r.in(0, 15));
+    a.SourceId = static_cast<int16_t>(r.in(0, 15));
+    a.AprsTxPower = static_cast<uint8_t>(r.in(0, 3));
+    a.AprsPrewave = static_cast<uint8_t>(r.in(0, 255));
+    a.AprsTxFreq = Frequency(r);
+    // Call signs and digipeater paths are ASCII.
+    a.DestAdd = t.text(6, false, true);
+    a.SourceAdd = t.text(6, false, true);
+    const QString path = r.chance(0.3) ? QString() : t.text(55, true, true);
+    a.GateAdd = path.left(20);
+    a.ExtText = path.size() > 20 ? path.mid(20, 35) : QString();
+    a.GpsTable = t.digits(QStringLiteral("/\\"), 1);
+    a.GpsIcon = t.digits(QStringLiteral(">[-kvY"), 1);
+    a.AprsTxText = r.chance(0.3) ? QString() : t.text(60);
+    std::vector<int> digital{0};
+    for (int c = 0; c < kChannelSlots; ++c)
+        if (gChannelList[static_cast<size_t>(c)].Valid > 0 && gChannelList[static_cast<size_t>(c)].Type % 2 == 1)
+            digital.push_back(c + 1);
+    for (size_t k = 0; k < 8; ++k) {
+        a.DigiUpChan[k] = static_cast<int16_t>(r.pick(digital));
+        a.DigiAprsSlot[k] = static_cast<uint8_t>(r.in(0, 2));
+    }
+    a.DigiUpAttr = static_cast<uint8_t>(r.in(0, 2));
+    a.DigiUpId = a.DigiUpAttr == 2 ? 16777215 : r.in(0, 16776415);
+}
+
+inline void FillZoneBars(Rng& r, const Used& u)
+{
+    for (int i = 0; i < kZoneBarsSlots; ++i) {
+        if (r.chance(0.5))
+            continue;
+        ZoneBarsRec& z = gZoneBarsList[static_cast<size_t>(i)];
+        z.Zone1 = static_cast<uint8_t>(r.in(0, 1));
+        z.Zone2 = static_cast<uint8_t>(u.zones.empty() || r.chance(0.3) ? 255 : r.pick(u.zones));
+        z.Option1 = static_cast<int16_t>(r.in(0, 90));
+        z.LatSide = static_cast<int16_t>(r.in(0, 1));
+        z.Option2 = static_cast<int16_t>(r.in(0, 180));
+        z.LonSide = static_cast<int16_t>(r.in(0, 1));
+        z.LatDegree = static_cast<int16_t>(z.Option1 >= 90 ? 0 : r.in(0, 59));
+        z.LatMinute = static_cast<int16_t>(z.Option1 >= 90 ? 0 : r.in(0, 99));
+        z.LonDegree = static_cast<int16_t>(z.Option2 >= 180 ? 0 : r.in(0, 59));
+        z.LonMinute = static_cast<int16_t>(z.Option2 >= 180 ? 0 : r.in(0, 99));
+        z.Number = r.in(10, 100000);
+    }
+}
+
+// The alarm's channels as the alarm window keeps them: a used channel of its mode, else channel 0.
+inline void FillAlarm(Rng& r, const Used& u)
+{
+    std::vector<int> modes[2];
+    for (int c : u.channels)
+        modes[gChannelList[static_cast<size_t>(c)].Type & 1].push_back(c);
+    gAlarm.AnaChan = static_cast<int16_t>(modes[0].empty() ? 0 : r.pick(modes[0]));
+    gAlarm.DigiChan = static_cast<int16_t>(modes[1].empty() ? 0 : r.pick(modes[1]));
+}
+
+// Every record of the lists out of use, as a codeplug that holds none (the rest of each record
+// stays as the defaults left it).
+inline void ClearLists()
+{
+    for (auto& c : gChannelList)
+        c.Valid = 0;
+    for (auto& x : gRadioIdList)
+        x.Valid = 0;
+    for (auto& x : gZoneList)
+        x.Valid = 0;
+    for (auto& x : gScanListTable)
+        x.Valid = 0;
+    for (auto& x : gContactList)
+        x.Valid = 0;
+    for (auto& x : gGCallList)
+        x.Valid = 0;
+    for (auto& x : gTone5.IdList)
+        x.Valid = 0;
+    for (auto& x : gTone2.Codes)
+        x.Valid = 0;
+    for (auto& x : gDtmf.Codes)
+        x.Length = 0;
+    for (auto& x : gOneTouch.StatusMsgs)
+        x.Valid = 0;
+    for (auto& x : gRoamChannelList)
+        x.Valid = 0;
+    for (auto& x : gRoamZoneList)
+        x.Valid = 0;
+    for (auto& x : gMdc.IdList)
+        x.Valid = 0;
+}
+
+// Fills the codeplug from the seed.
+inline void Fill(uint32_t seed)
+{
+    ClearLists();
+    Rng r(seed);
+    Texts t(r);
+    Used u;
+    FillSignalling(r, t, u);
+    FillContacts(r, t, u);
+    FillRadioIds(r, t, u);
+    FillGroupLists(r, t, u);
+    FillChannels(r, t, u);
+    FillZones(r, t, u);
+    FillScanLists(r, t, u);
+    FillRoaming(r, t, u);
+    FillOneTouch(r, t, u);
+    FillAprs(r, t);
+    FillZoneBars(r, u);
+    FillAlarm(r, u);
+}
+
+} // namespace randomcodeplug
