@@ -50,6 +50,8 @@ enum Change {
     // Two members of one list that now name one record.
     ZoneDuplicate, ScanDuplicate, GroupDuplicate, RoamDuplicate,
     AlarmNotDigital,
+    // A scan-list member whose zone lost its channel, scanned in another zone that holds it.
+    ScanMemberZone,
     kChanges
 };
 
@@ -70,6 +72,7 @@ constexpr std::pair<long long, Counts> kChangeTexts[kChanges] = {
     {99763, Counts::RecordsAndItems}, {99764, Counts::RecordsAndItems}, {99765, Counts::RecordsAndItems},
     {99766, Counts::RecordsAndItems},
     {99767, Counts::Records},
+    {99768, Counts::RecordsAndItems},
 };
 
 // The text with %1 to %9 replaced by the arguments in one pass: a name holding "%2" stays as it is.
@@ -934,6 +937,9 @@ void Resolution::resolveScanLists()
                     zone = Mod_Show_CBL::FindZoneOfChannel(ch);
                 if (zone < 0 && unzonedBefore)
                     zone = wasZone;
+                else if (zone >= 0 && zone != wasZone && old != kFromCell && zoneHolds(gHeld->zones, wasZone, old))
+                    tally.note(ScanMemberZone, l,
+                               {listName, name, Mod_Show_CBL::GetZoneName(zone)});
                 if (zone < 0)
                     ch = -1;
             }
@@ -1188,9 +1194,8 @@ void Resolution::resolveRoamZones()
     }
 }
 
-// The alarm's channels after a channel import: the channel they named (the analog one of any
-// kind, the digital one digital), by name, the one renamed where it stood, else the lowest in use
-// that can be one.
+// The alarm's channels after a channel import: the channel they named, by name, the one renamed
+// where it stood, else the lowest in use that can be one.
 void Resolution::resolveAlarm()
 {
     if (!imported(ListFileKind::Channel))
@@ -1210,9 +1215,11 @@ void Resolution::resolveAlarm()
 
 int Resolution::alarmChannel(const QString& name, double rx, double tx, int old, bool digital)
 {
+    // The digital alarm needs a digital channel; the analog one takes any (a new codeplug's is
+    // digital).
     auto fits = [digital](int ch) {
         const ChannelRec& c = gChannelList[static_cast<size_t>(ch)];
-        return c.Valid > 0 && (!digital || (c.Type % 2) != 0);
+        return c.Valid > 0 && (!digital || (c.Type & 1) != 0);
     };
     const int mode = digital ? 1 : 0;
     bool ofOtherMode = false;
