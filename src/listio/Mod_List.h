@@ -162,7 +162,8 @@ void ResetImport();
 } // namespace Mod_List_Fun
 
 namespace Mod_List {
-// Maps the cells of a header to gImportColumnMap; true when at least one field column is named.
+// Maps the cells of a header to gImportColumnMap, one slot per cell (-1 under a title the kind
+// does not know); true when at least one field column is named.
 bool MapHeaderCells(int kind, const QStringList& cells);
 bool ReadHeaderLine(int kind, const QString& line);
 // Reads one list file of the kind into its staging table. False only when a conflict prompt was

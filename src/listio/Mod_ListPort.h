@@ -42,8 +42,8 @@ bool IsImportRead(int kind);
 // Column slots of the kind: normal, same-name, and for group lists the wide layouts.
 int ColumnSlots(int kind, bool sameName);
 int WideGroupSlots(bool sameName);
-// Sizes gImportColumnMap to the larger of the kind's two slot counts, every slot -1 (a file
-// written in same-name mode then keeps its extra columns when read in normal mode).
+// Sizes gImportColumnMap to the larger of the kind's two slot counts, every slot -1, until a
+// header gives it one slot per title.
 void InitColumnMap(int kind);
 // Whether the import and export dialogs offer the kind (4, 6 and 7 are hidden).
 bool IsOfferedKind(int kind);

@@ -739,12 +739,8 @@ struct FileReader
             bool ok = true;
             if (!line.isEmpty()) {
                 if (rowCounter == 0) {
-                    if (kind == ListFileKind::GCallList) {
+                    if (kind == ListFileKind::GCallList)
                         gImport().GroupListWideHeader = Mod_Data_Version::IsWideImportHeader(line);
-                        Mod_ListPort::InitColumnMap(kind);
-                        if (gImport().GroupListWideHeader)
-                            gImportColumnMap.assign(static_cast<size_t>(Mod_ListPort::WideGroupSlots(sameName())), 0);
-                    }
                     header(Mod_list_LineStr::SplitCsvLine(line));
                 } else {
                     ok = dataLine(line);
@@ -1119,13 +1115,15 @@ bool MapHeaderCells(int kind, const QStringList& cells)
     // Earlier versions wrote the contact titles over the six roaming-channel cells; some of those
     // titles read as roaming-channel titles too ("Name"), so the positions decide.
     const bool byPosition = kind == ListFileKind::RoamChannel && isOldRoamTitleRow(cells);
+    const int oldCells = Mod_ListPort::ColumnSlots(ListFileKind::RoamChannel, false);
+    // One slot per title wherever it stands: a file may add columns of its own anywhere.
+    gImportColumnMap.assign(static_cast<size_t>(cells.size()), -1);
     bool field = false;
     for (size_t c = 0; c < gImportColumnMap.size(); ++c) {
-        if (c >= static_cast<size_t>(cells.size()))
-            gImportColumnMap[c] = -1;
+        if (byPosition)
+            gImportColumnMap[c] = static_cast<int>(c) < oldCells ? static_cast<int>(c) : -1;
         else
-            gImportColumnMap[c] = byPosition ? static_cast<int>(c)
-                                             : Mod_ListPort::GetHeaderColumn(kind, cells[static_cast<qsizetype>(c)]);
+            gImportColumnMap[c] = Mod_ListPort::GetHeaderColumn(kind, cells[static_cast<qsizetype>(c)]);
         field = field || gImportColumnMap[c] > 0 || (kind == ListFileKind::Aprs && gImportColumnMap[c] == 0);
     }
     return field;
