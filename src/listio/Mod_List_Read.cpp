@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
@@ -607,10 +608,11 @@ struct FileReader
                 empty = false;
                 break;
             }
-        if (rowCounter > Mod_ListPort::GetListCapacity(kind))
-            refuse(T(29171).arg(Mod_ListPort::GetListCapacity(kind)));
+        // A spreadsheet may leave rows of empty cells after a full list: they hold no record.
         if (empty)
             return true;
+        if (rowCounter > Mod_ListPort::GetListCapacity(kind))
+            refuse(T(29171).arg(Mod_ListPort::GetListCapacity(kind)));
         ++records;
         if (cells.size() < lastMapped + 1)
             refuse(T(29173).arg(cells.size()).arg(lastMapped + 1));
@@ -967,11 +969,11 @@ QStringList indexItems(const QString& text)
 {
     QStringList items;
     QString item;
-    bool inQuotes = false, quoted = false, any = false;
+    bool inQuotes = false, any = false;
     auto push = [&] {
-        items << (quoted ? item : item.trimmed());
+        // Blanks around a name, also outside its quotes, are no part of it.
+        items << item.trimmed();
         item.clear();
-        quoted = false;
     };
     for (const QChar ch : text) {
         if (inQuotes) {
@@ -980,7 +982,7 @@ QStringList indexItems(const QString& text)
             else
                 item += ch;
         } else if (ch == u'"' && item.trimmed().isEmpty()) {
-            inQuotes = quoted = true;
+            inQuotes = true;
             item.clear();
             any = true;
         } else if (ch == u',' || ch == u'\n' || ch == u'\r') {
@@ -995,6 +997,26 @@ QStringList indexItems(const QString& text)
     if (any)
         push();
     return items;
+}
+
+// The file an index entry names in folder: the name as spelled, else the one file whose name
+// differs from it only in letter case (a spreadsheet may have saved "zone.csv" for "Zone.CSV").
+// When several do, why names them.
+QString entryFile(const QString& folder, const QString& name, QString& why)
+{
+    const QString exact = folder + QLatin1Char('/') + name;
+    const QFileInfo info(exact);
+    if (info.exists() || info.isSymLink())
+        return exact;
+    QStringList same;
+    const QStringList all =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& n : all)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            same << n;
+    if (same.size() > 1)
+        why = T(29197).arg(name, same.join(QStringLiteral(", ")));
+    return same.size() == 1 ? folder + QLatin1Char('/') + same[0] : exact;
 }
 
 // The contact title row over roaming channels: contact titles only, the number title first, one
@@ -1225,7 +1247,12 @@ bool ImportFromFileList(const QString& path)
     Mod_Progress::ShowStepProgress(T(30603));
     for (const auto& [kind, name] : entries) {
         const long step = Mod_Progress::CurrentStep();
-        if (!ImportFromFile(kind, folder + QLatin1Char('/') + name)) {
+        QString ambiguous;
+        const QString file = Mod_ListPort::IsImportRead(kind) ? entryFile(folder, name, ambiguous)
+                                                              : folder + QLatin1Char('/') + name;
+        if (!ambiguous.isEmpty()) {
+            refuseFile(kind, file, ambiguous);
+        } else if (!ImportFromFile(kind, file)) {
             Mod_Progress::CloseStepProgress();
             return false;
         }

@@ -111,6 +111,11 @@ TEST_F(ListImport, RowsUpToTheCapacityAndNotOneMore)
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(staged(0));
     EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().Channels[255].Name), "CH256");
+
+    // Rows of empty cells after a full list hold no record.
+    EXPECT_TRUE(Mod_List::ImportFromFile(0, csv("c256e.CSV", lines + QStringList{",,", "\"\",\"\",\"\""})));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().Channels[255].Name), "CH256");
 }
 
 TEST_F(ListImport, BlankLinesAndEmptyRowsAndRecordNumbers)
@@ -403,6 +408,52 @@ TEST_F(ListImport, UtfEightWithoutItsMarkIsReadAsUtfEight)
     EXPECT_TRUE(Mod_List::ImportFromFileList(path("set.LST")));
     EXPECT_TRUE(gImportFailures.empty()) << Mod_List::ImportSummary().toStdString();
     EXPECT_TRUE(staged(1));
+}
+
+// Names of an index file lose the blanks around them; a name that names no file is found in
+// another letter case when one file alone carries it so, and the exact name wins.
+TEST_F(ListImport, IndexNamesAreTrimmedAndFoundInAnotherLetterCase)
+{
+    QDir().mkpath(path("set"));
+    QDir().mkpath(path("out"));
+    const auto file = [&](const QString& name, const QString& text) {
+        writeFile(path("set/" + name), ("\"L30320\",\"L30321\"\r\n\"1\",\"" + text + "\"\r\n").toUtf8());
+    };
+    writeFile(path("out/x.csv"), "\"L30320\",\"L30321\"\r\n\"1\",\"Outside\"\r\n");
+    const struct
+    {
+        QStringList files;   // name=text, or name>target for a link
+        const char* entry;   // as the index spells it
+        const char* result;  // the message staged, or the start of the reason
+    } cases[] = {
+        {{"Status.CSV=Exact"}, "  \"Status.CSV\"  ", "Exact"},
+        {{"status.csv=Lower"}, "\"Status.CSV\"", "Lower"},
+        {{"Status.CSV=Exact", "status.csv=Lower"}, "\"Status.CSV\"", "Exact"},
+        {{"status.csv=Lower", "STATUS.csv=Upper"}, "\"Status.CSV\"", "L29197 Status.CSV STATUS.csv, status.csv"},
+        {{"status.csv>../out/x.csv"}, "\"Status.CSV\"", "L29190"},
+        {{}, "\"Status.CSV\"", "L99733 Status.CSV"},
+    };
+    for (const auto& c : cases) {
+        Mod_List_Fun::ResetImport();
+        prompter.shown.clear();
+        for (const QString& f : QDir(path("set")).entryList(QDir::Files | QDir::System))
+            QFile::remove(path("set/" + f));
+        for (const QString& f : c.files) {
+            if (f.contains('>'))
+                ASSERT_TRUE(QFile::link(f.section('>', 1), path("set/" + f.section('>', 0, 0))));
+            else
+                file(f.section('=', 0, 0), f.section('=', 1));
+        }
+        writeFile(path("set/set.LST"), QByteArray("1\r\n13,") + c.entry + "\r\n");
+        const std::string what = c.files.join(" ").toStdString() + " / " + c.entry;
+        EXPECT_TRUE(Mod_List::ImportFromFileList(path("set/set.LST"))) << what;
+        if (gImportFailures.empty()) {
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().StatusMsgs[0].Content), c.result) << what;
+        } else {
+            EXPECT_TRUE(gImportFailures[0].reason.startsWith(c.result)) << what << ": " << gImportFailures[0].reason.toStdString();
+            EXPECT_FALSE(staged(ListFileKind::StatusMsg)) << what;
+        }
+    }
 }
 
 } // namespace
