@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,17 @@ constexpr qsizetype kChunk = 1 << 20;
 constexpr qsizetype kMaxLine = 64 * 1024;
 // Cells a refusal names one by one; the rest are counted.
 constexpr long kMaxCellErrors = 20;
+
+// A control character other than tab; line ends are the readers' own.
+inline bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 ? u != u'\t' : u >= 0x7F && u <= 0x9F;
+}
+QString controlText(QChar c)
+{
+    return T(29195).arg(QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper());
+}
 
 // ---- Conflict keys of the rows staged from the current file ----
 
@@ -470,6 +482,11 @@ struct FileReader
     QStringList cellErrors;
     long cellErrorCount = 0;
     bool cellErrorsTold = false;  // the refusal of the file is made of them
+    // A quoted cell that a line end left open: its line and cell (0: none).
+    long openLine = 0;
+    int openCell = 0;
+    // Control characters in the cells of the download record being read: cell and character.
+    std::vector<std::pair<int, QChar>> recordControls;
 
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
     void cellError(const QString& why)
@@ -498,6 +515,18 @@ struct FileReader
         return cellErrorCount == 0 || cellErrorsTold ? reason : cellErrorText() + QLatin1Char('\n') + reason;
     }
     [[noreturn]] void refuse(const QString& why) const { throw ImportError(where() + why); }
+    // why about cell cell of a row: the column by its title where the header names one.
+    QString inCell(int cell, const QString& why) const
+    {
+        const QString title = ModShowFreFun::TrimNul(titles.value(cell));
+        return title.isEmpty() ? T(29196).arg(cell + 1).arg(why) : T(29179).arg(title, why);
+    }
+    // The quoted cell left open by a line end: the file goes on after it, or ends in it.
+    [[noreturn]] void refuseOpenCell(bool fileEnds) const
+    {
+        throw ImportError(T(29165).arg(openLine) + QStringLiteral(": ")
+                          + inCell(openCell, T(fileEnds ? 29193 : 29194)));
+    }
     [[noreturn]] void refuseRow(const QString& why)
     {
         rowWhy = why;
@@ -595,13 +624,33 @@ struct FileReader
             throw ImportError(T(99543).arg(skippedText()));
     }
 
-    // A CSV data line.
-    bool dataLine(const QString& line)
+    // The control characters of a CSV line, one per cell.
+    QStringList controlsOfLine(const QString& line) const
     {
-        bool over = false;
-        QStringList cells = Mod_list_LineStr::SplitCsvLine(line, &over);
+        QStringList found;
+        int last = -1;
+        for (qsizetype i = 0; i < line.size(); ++i)
+            if (isControl(line[i])) {
+                const int cell = Mod_list_LineStr::CellAt(line, i);
+                if (cell != last)
+                    found << inCell(cell, controlText(line[i]));
+                last = cell;
+            }
+        return found;
+    }
+
+    // A CSV data line; control: the line holds a control character.
+    bool dataLine(const QString& line, const QStringList& cells, bool over, bool control)
+    {
         if (over)
             refuse(T(29172).arg(line.left(200)));
+        // Such a row is not stored: its text is not what the file means to say.
+        if (control) {
+            ++records;
+            for (const QString& why : controlsOfLine(line))
+                cellError(why);
+            return true;
+        }
         bool empty = true;
         for (const QString& c : cells)
             if (!c.isEmpty()) {
@@ -734,22 +783,33 @@ struct FileReader
     bool readCsv(TextStream& text)
     {
         QString partial;
-        bool lastCR = false;
+        bool lastCR = false, control = false;
         QString piece;
         lineNo = 1;
         auto handle = [&](const QString& line) -> bool {
             bool ok = true;
             if (!line.isEmpty()) {
-                if (rowCounter == 0) {
+                if (openLine > 0)
+                    refuseOpenCell(false);
+                bool over = false, open = false;
+                const QStringList cells = Mod_list_LineStr::SplitCsvLine(line, &over, &open);
+                if (open) {
+                    // Refused once it is known whether more follows or the file was cut off.
+                    openLine = lineNo;
+                    openCell = static_cast<int>(cells.size()) - 1;
+                } else if (rowCounter == 0) {
+                    if (control)
+                        refuse(controlsOfLine(line).value(0));
                     if (kind == ListFileKind::GCallList)
                         gImport().GroupListWideHeader = Mod_Data_Version::IsWideImportHeader(line);
-                    header(Mod_list_LineStr::SplitCsvLine(line));
+                    header(cells);
                 } else {
-                    ok = dataLine(line);
+                    ok = dataLine(line, cells, over, control);
                 }
                 ++rowCounter;
             }
             ++lineNo;
+            control = false;
             return ok;
         };
         while (text.next(piece)) {
@@ -764,8 +824,14 @@ struct FileReader
                     continue;
                 }
                 qsizetype end = i;
-                while (end < n && d[end] != u'\n' && d[end] != u'\r')
-                    ++end;
+                for (; end < n; ++end) {
+                    const char16_t u = d[end].unicode();
+                    if (u >= 0x20 ? u < 0x7F || u > 0x9F : u == u'\t')
+                        continue;
+                    if (u == u'\n' || u == u'\r')
+                        break;
+                    control = true;
+                }
                 if (end > i) {
                     lastCR = false;
                     partial.append(d + i, end - i);
@@ -783,6 +849,8 @@ struct FileReader
         }
         if (!partial.isEmpty() && !handle(partial))
             return false;
+        if (openLine > 0)
+            refuseOpenCell(true);
         if (rowCounter == 0)
             throw ImportError(T(29166));
         return true;
@@ -791,7 +859,12 @@ struct FileReader
     // One record of a download, its "<br/>" read. Records left out take no place in the list.
     bool downloadRecord(const QStringList& cells)
     {
+        const auto controls = std::exchange(recordControls, {});
+        const QString controlWhy =
+            controls.empty() ? QString() : inCell(controls[0].first, controlText(controls[0].second));
         if (rowCounter == 0) {
+            if (!controls.empty())
+                refuse(controlWhy);
             header(cells);
             ++rowCounter;
             return true;
@@ -805,6 +878,10 @@ struct FileReader
         if (rowCounter > Mod_ListPort::GetListCapacity(kind)) {
             // Public ID downloads hold far more records than a radio: the first ones are taken.
             ++leftOut;
+            return true;
+        }
+        if (!controls.empty()) {
+            skip(controlWhy);
             return true;
         }
         if (cells.size() < lastMapped + 1) {
@@ -853,7 +930,9 @@ struct FileReader
     {
         QStringList cells;
         QString item;
-        bool quoted = false, inQuotes = false, any = false;
+        bool quoted = false, inQuotes = false, any = false, itemControl = false;
+        long quoteLine = 0;
+        int quoteCell = 0;
         QString piece;
         lineNo = 1;
         const QString br = QStringLiteral("<br/>");
@@ -861,8 +940,19 @@ struct FileReader
             const QString value = quoted ? item : item.trimmed();
             item.clear();
             quoted = false;
+            const bool control = std::exchange(itemControl, false);
+            // A part of the item has become the last cell.
+            auto noteControl = [&](const QString& part) {
+                if (control)
+                    for (const QChar c : part)
+                        if (isControl(c)) {
+                            recordControls.push_back({static_cast<int>(cells.size()) - 1, c});
+                            break;
+                        }
+            };
             if (!value.contains(br)) {
                 cells << value;
+                noteControl(value);
                 if (cells.size() >= Mod_list_LineStr::kMaxCells)
                     refuse(T(29172).arg(cells.join(QLatin1Char(',')).left(200)));
                 return true;
@@ -870,25 +960,43 @@ struct FileReader
             // Every "<br/>" ends a record; what follows the last one begins the next.
             const QStringList parts = value.split(br);
             cells << parts[0];
+            noteControl(parts[0]);
             for (qsizetype k = 1; k < parts.size(); ++k) {
                 if (!downloadRecord(cells))
                     return false;
                 cells.clear();
-                if (k + 1 < parts.size() || !atLineEnd || !parts[k].trimmed().isEmpty())
+                if (k + 1 < parts.size() || !atLineEnd || !parts[k].trimmed().isEmpty()) {
                     cells << parts[k];
+                    noteControl(parts[k]);
+                }
             }
             return true;
         };
         while (text.next(piece)) {
             for (const QChar ch : piece) {
                 if (inQuotes) {
-                    if (ch == u'"')
+                    // A line end inside quotes is refused once it is known whether the file
+                    // goes on after it or ends there.
+                    if (ch == u'\n' || ch == u'\r') {
+                        openLine = quoteLine;
+                        openCell = quoteCell;
+                        continue;
+                    }
+                    if (openLine > 0)
+                        refuseOpenCell(false);
+                    if (ch == u'"') {
                         inQuotes = false;
-                    else
+                    } else {
                         item += ch;
+                        itemControl = itemControl || isControl(ch);
+                        if (item.size() > kMaxLine)
+                            refuse(T(29170));
+                    }
                 } else if (ch == u'"' && item.trimmed().isEmpty()) {
                     inQuotes = quoted = any = true;
                     item.clear();
+                    quoteLine = lineNo;
+                    quoteCell = static_cast<int>(cells.size());
                 } else if (ch == u',' || ch == u'\n' || ch == u'\r') {
                     if (ch == u',' || any) {
                         if (!endItem(ch != u','))
@@ -899,11 +1007,17 @@ struct FileReader
                     any = false;
                 } else {
                     item += ch;
+                    itemControl = itemControl || isControl(ch);
                     any = any || !ch.isSpace();
                     if (item.size() > kMaxLine)
                         refuse(T(29170));
                 }
             }
+        }
+        if (inQuotes) {
+            openLine = quoteLine;
+            openCell = quoteCell;
+            refuseOpenCell(true);
         }
         // The end of the file ends the last item as a line end would.
         if (any && !endItem(true))
@@ -964,28 +1078,43 @@ QString fileInItsFolder(const QString& path)
     return real;
 }
 
-// Items of a list index file: the count, then kind and name pairs.
-QStringList indexItems(const QString& text)
+// Items of a list index file: the count, then kind and name pairs. why receives the line and
+// the reason when the text holds a control character, or a quoted name that a line end breaks or
+// the end of the file cuts off.
+QStringList indexItems(const QString& text, QString& why)
 {
     QStringList items;
     QString item;
-    bool inQuotes = false, any = false;
+    bool inQuotes = false, any = false, broken = false;
+    long line = 1, quoteLine = 1;
+    auto fail = [&](long at, const QString& reason) {
+        why = T(29165).arg(at) + QStringLiteral(": ") + reason;
+        return QStringList();
+    };
     auto push = [&] {
         // Blanks around a name, also outside its quotes, are no part of it.
         items << item.trimmed();
         item.clear();
     };
     for (const QChar ch : text) {
+        const bool lineEnd = ch == u'\n' || ch == u'\r';
+        if (!lineEnd && isControl(ch))
+            return fail(line, controlText(ch));
         if (inQuotes) {
-            if (ch == u'"')
+            if (lineEnd)
+                broken = true;
+            else if (broken)
+                return fail(quoteLine, T(29194));
+            else if (ch == u'"')
                 inQuotes = false;
             else
                 item += ch;
         } else if (ch == u'"' && item.trimmed().isEmpty()) {
             inQuotes = true;
+            quoteLine = line;
             item.clear();
             any = true;
-        } else if (ch == u',' || ch == u'\n' || ch == u'\r') {
+        } else if (ch == u',' || lineEnd) {
             if (ch == u',' || any)
                 push();
             any = false;
@@ -993,7 +1122,11 @@ QStringList indexItems(const QString& text)
             item += ch;
             any = any || !ch.isSpace();
         }
+        if (ch == u'\n' && !inQuotes)
+            ++line;
     }
+    if (inQuotes)
+        return fail(quoteLine, T(29193));
     if (any)
         push();
     return items;
@@ -1214,7 +1347,7 @@ bool ImportFromFileList(const QString& path)
         const QString text = marked ? QString::fromUtf8(bytes->mid(3))
             : check.isUtf8()        ? QString::fromUtf8(*bytes)
                                     : ModShowFreFun::FromTextBytes(*bytes);
-        const QStringList items = indexItems(text);
+        const QStringList items = why.isEmpty() ? indexItems(text, why) : QStringList();
         const double count =
             (items.isEmpty() ? std::nullopt : platform::num::toDouble(items[0])).value_or(0);
         if (why.isEmpty() && (count < 1 || count > 100 || count != std::floor(count)))

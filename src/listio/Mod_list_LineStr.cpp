@@ -37,7 +37,7 @@ QString cellText(QStringView raw, int quotes)
 
 } // namespace
 
-QStringList SplitCsvLine(QStringView line, bool* overflow)
+QStringList SplitCsvLine(QStringView line, bool* overflow, bool* open)
 {
     QStringList cells;
     cells.reserve(40);
@@ -66,7 +66,23 @@ QStringList SplitCsvLine(QStringView line, bool* overflow)
     }
     if (overflow)
         *overflow = over;
+    if (open)
+        *open = !over && quotes % 2 == 1;
     return cells;
+}
+
+int CellAt(QStringView line, qsizetype pos)
+{
+    int cell = 0, quotes = 0;
+    for (qsizetype i = 0; i < pos && i < line.size(); ++i) {
+        if (line[i] == u'"') {
+            ++quotes;
+        } else if (line[i] == u',' && quotes % 2 == 0) {
+            ++cell;
+            quotes = 0;
+        }
+    }
+    return cell;
 }
 
 } // namespace Mod_list_LineStr

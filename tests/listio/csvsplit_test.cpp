@@ -31,6 +31,28 @@ TEST(CsvSplit, EdgeCases)
         EXPECT_EQ(SplitCsvLine(c.line), c.cells) << c.line.toStdString();
 }
 
+// Whether a line ends inside a quoted cell, and which cell holds a character.
+TEST(CsvSplit, LinesEndingInsideQuotesAndTheCellOfAPosition)
+{
+    const struct
+    {
+        QString line;
+        bool open;
+    } cases[] = {
+        {"\"a\",\"b", true}, {"\"a\",\"b\"", false}, {"\"a\"\"b", true}, {"\"a,b\",c\"", true},
+        {"a,b", false},         {"\"say \"\"hi\"\"\"", false},
+    };
+    for (const auto& c : cases) {
+        bool open = !c.open;
+        SplitCsvLine(c.line, nullptr, &open);
+        EXPECT_EQ(open, c.open) << c.line.toStdString();
+    }
+    const QString line = "\"a,b\",c,\"d\"";
+    EXPECT_EQ(Mod_list_LineStr::CellAt(line, 2), 0);  // the comma inside quotes
+    EXPECT_EQ(Mod_list_LineStr::CellAt(line, 6), 1);
+    EXPECT_EQ(Mod_list_LineStr::CellAt(line, 10), 2);
+}
+
 TEST(CsvSplit, AtMostOneHundredCells)
 {
     bool over = true;

@@ -456,4 +456,63 @@ TEST_F(ListImport, IndexNamesAreTrimmedAndFoundInAnotherLetterCase)
     }
 }
 
+// A file cut off inside a quoted cell, a line break inside one, and control characters other than
+// tab are refused with their lines and columns; a download leaves such a record out instead.
+TEST_F(ListImport, CutFilesLineBreaksInQuotedCellsAndControlCharacters)
+{
+    const QByteArray ids = "\"L10100\",\"L10101\",\"L10103\"\r\n\"1\",\"5\",\"Alpha\"\r\n";
+    const QByteArray dl = "Radio ID,Callsign,Name<br/>100,A,Anna<br/>\r\n";
+    const QByteArray set = "2\r\n1,\"a.CSV\"\r\n";
+    // Bytes with a NUL among them.
+    const auto raw = []<size_t n>(const char (&text)[n]) { return QByteArray(text, n - 1); };
+    const struct
+    {
+        const char* file;    // .CSV radio IDs, .cgi contacts, .LST index
+        QByteArray bytes;
+        QStringList reason;  // what the refusal (or a download's remark) holds; empty: taken
+    } cases[] = {
+        {"cut.CSV", ids + "\"2\",\"6\",\"Be", {"L29165 3", "L29179 L10103 L29193"}},
+        {"cut_eol.CSV", ids + "\"2\",\"6\",\"Be\r\n\r\n", {"L29165 3", "L29179 L10103 L29193"}},
+        {"break.CSV", ids + "\"2\",\"6\",\"Be\r\nta\"\r\n\"3\",\"7\",\"c\"\r\n", {"L29165 3", "L29179 L10103 L29194"}},
+        {"break_mid.CSV", ids + "\"2\",\"Be\r\nta\",\"6\"\r\n", {"L29165 3", "L29179 L10101 L29194"}},
+        {"nul.CSV", ids + raw("\"2\",\"6\",\"Al\0pha\"\r\n"), {"L29165 3", "L29179 L10103 L29195 0000"}},
+        {"two.CSV", ids + "\"2\",\"6\x01\",\"B\"\r\n\"3\",\"7\",\"C\x1F\"\r\n",
+         {"L29165 3 %2 %3: L29179 L10101 L29195 0001", "L29165 4 %2 %3: L29179 L10103 L29195 001F"}},
+        {"del.CSV", ids + "\"2\",\"6\",\"B\x7F\"\r\n", {"L29165 3", "L29195 007F"}},
+        {"beyond.CSV", ids + "\"2\",\"6\",\"B\",\"\x07\"\r\n", {"L29165 3", "L29196 4 L29195 0007"}},
+        {"head.CSV", "\"L10100\",\"L10101\x02\",\"L10103\"\r\n", {"L29165 1", "L29196 2 L29195 0002"}},
+        {"tab.CSV", ids + "\"2\",\"6\",\"B\tC\"\r\n", {}},
+        {"cut.cgi", dl + "200,B,\"Bo", {"L29165 2", "L29179 Name L29193"}},
+        {"break.cgi", dl + "200,B,\"Bo\nb\"<br/>", {"L29165 2", "L29179 Name L29194"}},
+        {"nul.cgi", dl + raw("200,B,Al\0x<br/>300,C,Cleo<br/>"), {"L99542 1 2 2 L29179 Name L29195 0000"}},
+        {"nul.LST", set + raw("5,\"b\0.CSV\"\r\n"), {"L29165 3", "L29195 0000"}},
+        {"cut.LST", set + "5,\"b.CS", {"L29165 3", "L29193"}},
+        {"break.LST", set + "5,\"b.\r\nCSV\"\r\n", {"L29165 3", "L29194"}},
+    };
+    writeFile(path("a.CSV"), ids);
+    for (const auto& c : cases) {
+        Mod_List_Fun::ResetImport();
+        prompter.shown.clear();
+        const QString name = QString::fromLatin1(c.file);
+        writeFile(path(name), c.bytes);
+        if (name.endsWith(".LST"))
+            EXPECT_FALSE(Mod_List::ImportFromFileList(path(name))) << c.file;
+        else
+            EXPECT_TRUE(Mod_List::ImportFromFile(name.endsWith(".cgi") ? 5 : 1, path(name))) << c.file;
+        const bool remark = name == "nul.cgi";
+        const auto& reported = remark ? gImportNotes : gImportFailures;
+        ASSERT_EQ(reported.size(), c.reason.isEmpty() ? 0u : 1u) << c.file << ": " << Mod_List::ImportSummary().toStdString();
+        for (const QString& part : c.reason)
+            EXPECT_TRUE(reported[0].reason.contains(part)) << c.file << ": " << reported[0].reason.toStdString();
+        if (remark) {
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().Contacts[1].Name), "Cleo");
+        } else if (c.reason.isEmpty()) {
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().RadioIds[1].Name), "B\tC");
+        } else {
+            EXPECT_FALSE(staged(1)) << c.file;
+            EXPECT_FALSE(staged(5)) << c.file;
+        }
+    }
+}
+
 } // namespace
