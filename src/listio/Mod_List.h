@@ -182,6 +182,11 @@ void ResolveImportRefs();
 void SwapHeldImport();
 // Forgets the tables held by the last resolution.
 void DropHeldImport();
+// Whether the current import refused a file (or the index file): a file of a list the import does
+// not read is named in the summary but refused by nothing.
+bool AnyFileRefused();
+// Whether the current import read at least one list.
+bool AnyListImported();
 // The lines of gImportChanges as one text.
 QString ImportChangesText();
 // The end-of-import text: "Import Complete!" when every file named was imported, else the list

@@ -37,7 +37,7 @@ namespace Mod_ListPort {
 
 // Rows a file of the kind may carry; -1 for the FM-radio kind and any value outside 0..19.
 long GetListCapacity(int kind);
-// False for the kinds that are only exported (4, 6, 7).
+// False for the kinds the import does not read (4, 6, 7 and the zone bars, 18).
 bool IsImportRead(int kind);
 // Column slots of the kind: normal, same-name, and for group lists the wide layouts.
 int ColumnSlots(int kind, bool sameName);

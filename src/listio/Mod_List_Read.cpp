@@ -1396,6 +1396,18 @@ bool ImportFromFileList(const QString& path)
     return true;
 }
 
+bool AnyFileRefused()
+{
+    return std::any_of(gImportFailures.cbegin(), gImportFailures.cend(),
+                       [](const ImportFailure& f) { return f.kind < 0 || Mod_ListPort::IsImportRead(f.kind); });
+}
+
+bool AnyListImported()
+{
+    const auto& kinds = gImport().ImportedKinds;
+    return std::any_of(kinds.cbegin(), kinds.cend(), [](int16_t k) { return k != 0; });
+}
+
 QString ImportSummary()
 {
     auto line = [](const ImportFailure& f) {

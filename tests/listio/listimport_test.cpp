@@ -52,7 +52,7 @@ TEST_F(ListImport, MalformedFilesAreRefusedWholeAndTheNextFileIsRead)
         {"record0.CSV", 1, "L29165 3"},
         {"same_record.CSV", 1, "L29165 3"},
         {"number_too_large.CSV", 1, "L29165 2"},
-        {"not_number.CSV", 18, "L29165 2"},
+        {"not_number.CSV", 19, "L29165 2"},
         {"too_many_members.CSV", 2, "L29165 2"},
         {"bad_tone5.CSV", 9, "L29165 2"},
         {"cut_off.cgi", 5, ""},
@@ -161,25 +161,29 @@ TEST_F(ListImport, DownloadedContactLists)
 
 TEST_F(ListImport, SecondImportStartsFromClearedStaging)
 {
-    const QString bars = csv("bars.CSV", {"\"L22000\",\"L22001\"", "\"1\",\"2\"", "\"3\",\"4\""});
-    EXPECT_TRUE(Mod_List::ImportFromFile(18, bars));
-    EXPECT_EQ(gImport().ZoneBars[1].Zone1, 3);
+    const QString mdc = csv("mdc.CSV", {"\"L23010\",\"L23013\"", "\"1\",\"2\"", "\"3\",\"4\""});
+    EXPECT_TRUE(Mod_List::ImportFromFile(19, mdc));
+    EXPECT_EQ(gImport().MdcIds[1].Option2, 3);
     Mod_List_Fun::ResetImport();
-    EXPECT_EQ(gImport().ZoneBars[1].Zone1, 0);
-    const QString one = csv("bars1.CSV", {"\"L22000\",\"L22001\"", "\"5\",\"6\""});
-    EXPECT_TRUE(Mod_List::ImportFromFile(18, one));
-    EXPECT_EQ(gImport().ZoneBars[0].Zone1, 5);
-    EXPECT_EQ(gImport().ZoneBars[1].Zone1, 0);
+    EXPECT_EQ(gImport().MdcIds[1].Option2, 0);
+    const QString one = csv("mdc1.CSV", {"\"L23010\",\"L23013\"", "\"5\",\"6\""});
+    EXPECT_TRUE(Mod_List::ImportFromFile(19, one));
+    EXPECT_EQ(gImport().MdcIds[0].Option2, 5);
+    EXPECT_EQ(gImport().MdcIds[1].Option2, 0);
 }
 
 TEST_F(ListImport, KindsNotReadAreNamedWithoutOpeningTheFile)
 {
-    for (int k : {4, 6, 7})
+    for (int k : {4, 6, 7, 18})
         EXPECT_TRUE(Mod_List::ImportFromFile(k, path("nothing.CSV")));
     EXPECT_TRUE(messages().isEmpty());
-    ASSERT_EQ(gImportFailures.size(), 3u);
+    ASSERT_EQ(gImportFailures.size(), 4u);
     EXPECT_EQ(gImportFailures[2].kind, 7);
     EXPECT_EQ(gImportFailures[2].reason, "L29189 %1 %2 %3");
+    EXPECT_EQ(gImportFailures[3].kind, 18);
+    EXPECT_EQ(gImportFailures[3].reason, "L29189 %1 %2 %3");
+    EXPECT_FALSE(Mod_List::AnyFileRefused());
+    EXPECT_FALSE(Mod_List::AnyListImported());
     EXPECT_TRUE(Mod_List::ImportSummary().startsWith("L29181")) << Mod_List::ImportSummary().toStdString();
 }
 
