@@ -469,6 +469,8 @@ struct FileReader
     long leftOut = 0;  // records of a download beyond the list's capacity
     QStringList titles;
     QHash<long, long> recordLines;
+    // Of a download: record number -> the record's number in the file (its records share lines).
+    QHash<long, long> recordsInFile;
     // Records read after the header, those stored in use, and those left out (with the first).
     long records = 0;
     long stored = 0;
@@ -563,6 +565,7 @@ struct FileReader
         noteFile();
         gKeys.clear();
         recordLines.clear();
+        recordsInFile.clear();
     }
 
     // What the resolution needs to know of this file beside its rows.
@@ -691,15 +694,17 @@ struct FileReader
         return rowCounter;
     }
 
-    // The ID a cell repeats and the lines of both rows that carry it.
+    // The ID a cell repeats and the lines of both rows that carry it; in a download, whose
+    // records may share a line, their numbers in the file.
     QString sameIdText(const QString& cell) const
     {
         const auto v = platform::num::toDouble(ModShowFreFun::TrimNul(cell));
         const auto id = v ? platform::num::toInt32(*v) : std::nullopt;
         const int earlier = id ? gKeys.ids.value(*id, -1) : -1;
-        return T(99732).arg(id ? QString::number(*id) : ModShowFreFun::TrimNul(cell))
-            .arg(recordLines.value(earlier + 1, 0))
-            .arg(lineNo);
+        const QString idText = id ? QString::number(*id) : ModShowFreFun::TrimNul(cell);
+        if (download)
+            return T(99734).arg(idText).arg(recordsInFile.value(earlier + 1, 0)).arg(records);
+        return T(99732).arg(idText).arg(recordLines.value(earlier + 1, 0)).arg(lineNo);
     }
 
     // Stores one row. A cell that cannot be stored is noted and the next cell read; oneByOne
@@ -896,6 +901,7 @@ struct FileReader
         auto giveBack = [&] {
             gImport().Contacts[slot] = was;
             recordLines.remove(rowCounter);
+            recordsInFile.remove(rowCounter);
             if (std::vector<bool>& rows = gImport().FileRows[static_cast<size_t>(kind)];
                 rowCounter < static_cast<long>(rows.size()))
                 rows[static_cast<size_t>(rowCounter)] = false;
@@ -911,6 +917,7 @@ struct FileReader
             skip(rowWhy);
             return true;
         }
+        recordsInFile.insert(rec, records);
         if (stagedInUse(kind, rec)) {
             ++stored;
         } else {
