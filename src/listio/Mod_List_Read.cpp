@@ -35,12 +35,7 @@ constexpr qsizetype kMaxLine = 64 * 1024;
 // Cells a refusal names one by one; the rest are counted.
 constexpr long kMaxCellErrors = 20;
 
-// A control character other than tab; line ends are the readers' own.
-inline bool isControl(QChar c)
-{
-    const char16_t u = c.unicode();
-    return u < 0x20 ? u != u'\t' : u >= 0x7F && u <= 0x9F;
-}
+using Mod_list_LineStr::IsControl;
 QString controlText(QChar c)
 {
     return T(29195).arg(QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper());
@@ -517,7 +512,7 @@ struct FileReader
         return cellErrorCount == 0 || cellErrorsTold ? reason : cellErrorText() + QLatin1Char('\n') + reason;
     }
     [[noreturn]] void refuse(const QString& why) const { throw ImportError(where() + why); }
-    // why about cell cell of a row: the column by its title where the header names one.
+    // A reason about a cell (0-based) of a row: its column by the title the header gives it.
     QString inCell(int cell, const QString& why) const
     {
         const QString title = ModShowFreFun::TrimNul(titles.value(cell));
@@ -627,18 +622,12 @@ struct FileReader
             throw ImportError(T(99543).arg(skippedText()));
     }
 
-    // The control characters of a CSV line, one per cell.
+    // The cells of a CSV line that hold control characters, each with its first.
     QStringList controlsOfLine(const QString& line) const
     {
         QStringList found;
-        int last = -1;
-        for (qsizetype i = 0; i < line.size(); ++i)
-            if (isControl(line[i])) {
-                const int cell = Mod_list_LineStr::CellAt(line, i);
-                if (cell != last)
-                    found << inCell(cell, controlText(line[i]));
-                last = cell;
-            }
+        for (const auto& [cell, c] : Mod_list_LineStr::ControlCells(line))
+            found << inCell(cell, controlText(c));
         return found;
     }
 
@@ -832,7 +821,7 @@ struct FileReader
                 for (; end < n; ++end) {
                     const char16_t u = d[end].unicode();
                     if (u >= 0x20 ? u < 0x7F || u > 0x9F : u == u'\t')
-                        continue;
+                        continue;  // Mod_list_LineStr::IsControl, inlined by hand for speed
                     if (u == u'\n' || u == u'\r')
                         break;
                     control = true;
@@ -952,7 +941,7 @@ struct FileReader
             auto noteControl = [&](const QString& part) {
                 if (control)
                     for (const QChar c : part)
-                        if (isControl(c)) {
+                        if (IsControl(c)) {
                             recordControls.push_back({static_cast<int>(cells.size()) - 1, c});
                             break;
                         }
@@ -995,7 +984,7 @@ struct FileReader
                         inQuotes = false;
                     } else {
                         item += ch;
-                        itemControl = itemControl || isControl(ch);
+                        itemControl = itemControl || IsControl(ch);
                         if (item.size() > kMaxLine)
                             refuse(T(29170));
                     }
@@ -1014,7 +1003,7 @@ struct FileReader
                     any = false;
                 } else {
                     item += ch;
-                    itemControl = itemControl || isControl(ch);
+                    itemControl = itemControl || IsControl(ch);
                     any = any || !ch.isSpace();
                     if (item.size() > kMaxLine)
                         refuse(T(29170));
@@ -1105,7 +1094,7 @@ QStringList indexItems(const QString& text, QString& why)
     };
     for (const QChar ch : text) {
         const bool lineEnd = ch == u'\n' || ch == u'\r';
-        if (!lineEnd && isControl(ch))
+        if (!lineEnd && IsControl(ch))
             return fail(line, controlText(ch));
         if (inQuotes) {
             if (lineEnd)

@@ -71,18 +71,21 @@ QStringList SplitCsvLine(QStringView line, bool* overflow, bool* open)
     return cells;
 }
 
-int CellAt(QStringView line, qsizetype pos)
+std::vector<std::pair<int, QChar>> ControlCells(QStringView line)
 {
+    std::vector<std::pair<int, QChar>> found;
     int cell = 0, quotes = 0;
-    for (qsizetype i = 0; i < pos && i < line.size(); ++i) {
-        if (line[i] == u'"') {
+    for (const QChar c : line) {
+        if (c == u'"') {
             ++quotes;
-        } else if (line[i] == u',' && quotes % 2 == 0) {
+        } else if (c == u',' && quotes % 2 == 0) {
             ++cell;
             quotes = 0;
+        } else if (IsControl(c) && (found.empty() || found.back().first != cell)) {
+            found.push_back({cell, c});
         }
     }
-    return cell;
+    return found;
 }
 
 } // namespace Mod_list_LineStr

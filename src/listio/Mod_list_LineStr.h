@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <utility>
+#include <vector>
 
 namespace Mod_list_LineStr {
 
@@ -15,7 +17,15 @@ constexpr int kMaxCells = 100;
 // line ends inside a quoted cell (an odd number of quotes in its last cell).
 QStringList SplitCsvLine(QStringView line, bool* overflow = nullptr, bool* open = nullptr);
 
-// Index of the cell of the line that holds the character at pos, by the same rules.
-int CellAt(QStringView line, qsizetype pos);
+// A control character other than tab (C0, DEL, C1): no text of a list file holds one.
+inline bool IsControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u < 0x20 ? u != u'\t' : u >= 0x7F && u <= 0x9F;
+}
+
+// The cells of the line (by the same rules) that hold control characters: each cell's index and
+// its first such character.
+std::vector<std::pair<int, QChar>> ControlCells(QStringView line);
 
 } // namespace Mod_list_LineStr

@@ -39,18 +39,18 @@ TEST(CsvSplit, LinesEndingInsideQuotesAndTheCellOfAPosition)
         QString line;
         bool open;
     } cases[] = {
-        {"\"a\",\"b", true}, {"\"a\",\"b\"", false}, {"\"a\"\"b", true}, {"\"a,b\",c\"", true},
-        {"a,b", false},         {"\"say \"\"hi\"\"\"", false},
+        {"\"a\",\"b", true}, {"\"a\",\"b\"", false}, {"\"a\"\"b", true},
+        {"\"a,b\",c\"", true}, {"a,b", false}, {"\"say \"\"hi\"\"\"", false},
     };
     for (const auto& c : cases) {
         bool open = !c.open;
         SplitCsvLine(c.line, nullptr, &open);
         EXPECT_EQ(open, c.open) << c.line.toStdString();
     }
-    const QString line = "\"a,b\",c,\"d\"";
-    EXPECT_EQ(Mod_list_LineStr::CellAt(line, 2), 0);  // the comma inside quotes
-    EXPECT_EQ(Mod_list_LineStr::CellAt(line, 6), 1);
-    EXPECT_EQ(Mod_list_LineStr::CellAt(line, 10), 2);
+    // The cells holding control characters (the first of each), tab aside.
+    const QString line = QString("\"a\1,b\2\",c\t,\"d\x7F\"") + QChar(0);
+    const std::vector<std::pair<int, QChar>> found{{0, QChar(1)}, {2, QChar(0x7F)}};
+    EXPECT_EQ(Mod_list_LineStr::ControlCells(line), found);
 }
 
 TEST(CsvSplit, AtMostOneHundredCells)
