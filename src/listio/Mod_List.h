@@ -200,7 +200,8 @@ void ResetImport();
 } // namespace Mod_List_Fun
 
 namespace Mod_List {
-// Maps the cells of a header to gImportColumnMap; true when at least one field column is named.
+// Maps the cells of a header to gImportColumnMap, one slot per cell (-1 under a title the kind
+// does not know); true when at least one field column is named.
 bool MapHeaderCells(int kind, const QStringList& cells);
 bool ReadHeaderLine(int kind, const QString& line);
 // Reads one list file of the kind into its staging table. False only when a conflict prompt was
@@ -219,6 +220,11 @@ void ResolveImportRefs();
 void SwapHeldImport();
 // Forgets the tables held by the last resolution.
 void DropHeldImport();
+// Whether the current import refused a file (or the index file): a file of a list the import does
+// not read is named in the summary but refused by nothing.
+bool AnyFileRefused();
+// Whether the current import read at least one list.
+bool AnyListImported();
 // The lines of gImportChanges as one text.
 QString ImportChangesText();
 // The end-of-import text: "Import Complete!" when every file named was imported, else the list

@@ -36,7 +36,7 @@ constexpr std::array<KindInfo, ListFileKind::Count> kKinds{{
     {250, true, 6, 6},     // roaming channels
     {64, true, 3, 3},      // roaming zones
     {1, true, 45, 45},     // APRS
-    {16, true, 11, 11},    // zone bars
+    {16, false, 11, 11},   // zone bars: written for export only
     {100, true, 7, 7},     // ZDC1200 codes
 }};
 bool inRange(int kind) { return kind >= 0 && kind < ListFileKind::Count; }

@@ -37,13 +37,13 @@ namespace Mod_ListPort {
 
 // Rows a file of the kind may carry; -1 for the FM-radio kind and any value outside 0..19.
 long GetListCapacity(int kind);
-// False for the kinds that are only exported (4, 6, 7).
+// False for the kinds the import does not read (4, 6, 7 and the zone bars, 18).
 bool IsImportRead(int kind);
 // Column slots of the kind: normal, same-name, and for group lists the wide layouts.
 int ColumnSlots(int kind, bool sameName);
 int WideGroupSlots(bool sameName);
-// Sizes gImportColumnMap to the larger of the kind's two slot counts, every slot -1 (a file
-// written in same-name mode then keeps its extra columns when read in normal mode).
+// Sizes gImportColumnMap to the larger of the kind's two slot counts, every slot -1, until a
+// header gives it one slot per title.
 void InitColumnMap(int kind);
 // Whether the import and export dialogs offer the kind (4, 6 and 7 are hidden).
 bool IsOfferedKind(int kind);

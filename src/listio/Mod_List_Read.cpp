@@ -17,12 +17,14 @@
 #include "platform/Paths.h"
 #include "platform/Prompt.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -33,6 +35,12 @@ constexpr qsizetype kChunk = 1 << 20;
 constexpr qsizetype kMaxLine = 64 * 1024;
 // Cells a refusal names one by one; the rest are counted.
 constexpr long kMaxCellErrors = 20;
+
+using Mod_list_LineStr::IsControl;
+QString controlText(QChar c)
+{
+    return T(29195).arg(QStringLiteral("%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper());
+}
 
 // ---- Conflict keys of the rows staged from the current file ----
 
@@ -457,6 +465,8 @@ struct FileReader
     long leftOut = 0;  // records of a download beyond the list's capacity
     QStringList titles;
     QHash<long, long> recordLines;
+    // Of a download: record number -> the record's number in the file (its records share lines).
+    QHash<long, long> recordsInFile;
     // Records read after the header, those stored in use, and those left out (with the first).
     long records = 0;
     long stored = 0;
@@ -473,6 +483,11 @@ struct FileReader
     // Per column: where the export writes it in a row (-1 nowhere), so that a cell can be told
     // from what the export writes for the record of its number.
     std::vector<int> exportPos;
+    // A quoted cell that a line end left open: its line and cell (0: none).
+    long openLine = 0;
+    int openCell = 0;
+    // Control characters in the cells of the download record being read: cell and character.
+    std::vector<std::pair<int, QChar>> recordControls;
 
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
     void cellError(const QString& why)
@@ -501,6 +516,18 @@ struct FileReader
         return cellErrorCount == 0 || cellErrorsTold ? reason : cellErrorText() + QLatin1Char('\n') + reason;
     }
     [[noreturn]] void refuse(const QString& why) const { throw ImportError(where() + why); }
+    // A reason about a cell (0-based) of a row: its column by the title the header gives it.
+    QString inCell(int cell, const QString& why) const
+    {
+        const QString title = ModShowFreFun::TrimNul(titles.value(cell));
+        return title.isEmpty() ? T(29196).arg(cell + 1).arg(why) : T(29179).arg(title, why);
+    }
+    // The quoted cell left open by a line end: the file goes on after it, or ends in it.
+    [[noreturn]] void refuseOpenCell(bool fileEnds) const
+    {
+        throw ImportError(T(29165).arg(openLine) + QStringLiteral(": ")
+                          + inCell(openCell, T(fileEnds ? 29193 : 29194)));
+    }
     [[noreturn]] void refuseRow(const QString& why)
     {
         rowWhy = why;
@@ -538,6 +565,7 @@ struct FileReader
         mapExportPositions();
         gKeys.clear();
         recordLines.clear();
+        recordsInFile.clear();
     }
 
     void mapExportPositions()
@@ -613,23 +641,38 @@ struct FileReader
             throw ImportError(T(99543).arg(skippedText()));
     }
 
-    // A CSV data line.
-    bool dataLine(const QString& line)
+    // The cells of a CSV line that hold control characters, each with its first.
+    QStringList controlsOfLine(const QString& line) const
     {
-        bool over = false;
-        QStringList cells = Mod_list_LineStr::SplitCsvLine(line, &over);
+        QStringList found;
+        for (const auto& [cell, c] : Mod_list_LineStr::ControlCells(line))
+            found << inCell(cell, controlText(c));
+        return found;
+    }
+
+    // A CSV data line; control: the line holds a control character.
+    bool dataLine(const QString& line, const QStringList& cells, bool over, bool control)
+    {
         if (over)
             refuse(T(29172).arg(line.left(200)));
+        // Such a row is not stored: its text is not what the file means to say.
+        if (control) {
+            ++records;
+            for (const QString& why : controlsOfLine(line))
+                cellError(why);
+            return true;
+        }
         bool empty = true;
         for (const QString& c : cells)
             if (!c.isEmpty()) {
                 empty = false;
                 break;
             }
-        if (rowCounter > Mod_ListPort::GetListCapacity(kind))
-            refuse(T(29171).arg(Mod_ListPort::GetListCapacity(kind)));
+        // A spreadsheet may leave rows of empty cells after a full list: they hold no record.
         if (empty)
             return true;
+        if (rowCounter > Mod_ListPort::GetListCapacity(kind))
+            refuse(T(29171).arg(Mod_ListPort::GetListCapacity(kind)));
         ++records;
         if (cells.size() < lastMapped + 1)
             refuse(T(29173).arg(cells.size()).arg(lastMapped + 1));
@@ -669,15 +712,17 @@ struct FileReader
         return rowCounter;
     }
 
-    // The ID a cell repeats and the lines of both rows that carry it.
+    // The ID a cell repeats and the lines of both rows that carry it; in a download, whose
+    // records may share a line, their numbers in the file.
     QString sameIdText(const QString& cell) const
     {
         const auto v = platform::num::toDouble(ModShowFreFun::TrimNul(cell));
         const auto id = v ? platform::num::toInt32(*v) : std::nullopt;
         const int earlier = id ? gKeys.ids.value(*id, -1) : -1;
-        return T(99732).arg(id ? QString::number(*id) : ModShowFreFun::TrimNul(cell))
-            .arg(recordLines.value(earlier + 1, 0))
-            .arg(lineNo);
+        const QString idText = id ? QString::number(*id) : ModShowFreFun::TrimNul(cell);
+        if (download)
+            return T(99734).arg(idText).arg(recordsInFile.value(earlier + 1, 0)).arg(records);
+        return T(99732).arg(idText).arg(recordLines.value(earlier + 1, 0)).arg(lineNo);
     }
 
     // The columns of a row to read (bit per column). A row whose number the codeplug holds in use
@@ -833,26 +878,33 @@ struct FileReader
     bool readCsv(TextStream& text)
     {
         QString partial;
-        bool lastCR = false;
+        bool lastCR = false, control = false;
         QString piece;
         lineNo = 1;
         auto handle = [&](const QString& line) -> bool {
             bool ok = true;
             if (!line.isEmpty()) {
-                if (rowCounter == 0) {
-                    if (kind == ListFileKind::GCallList) {
+                if (openLine > 0)
+                    refuseOpenCell(false);
+                bool over = false, open = false;
+                const QStringList cells = Mod_list_LineStr::SplitCsvLine(line, &over, &open);
+                if (open) {
+                    // Refused once it is known whether more follows or the file was cut off.
+                    openLine = lineNo;
+                    openCell = static_cast<int>(cells.size()) - 1;
+                } else if (rowCounter == 0) {
+                    if (control)
+                        refuse(controlsOfLine(line).value(0));
+                    if (kind == ListFileKind::GCallList)
                         gImport().GroupListWideHeader = Mod_Data_Version::IsWideImportHeader(line);
-                        Mod_ListPort::InitColumnMap(kind);
-                        if (gImport().GroupListWideHeader)
-                            gImportColumnMap.assign(static_cast<size_t>(Mod_ListPort::WideGroupSlots(sameName())), 0);
-                    }
-                    header(Mod_list_LineStr::SplitCsvLine(line));
+                    header(cells);
                 } else {
-                    ok = dataLine(line);
+                    ok = dataLine(line, cells, over, control);
                 }
                 ++rowCounter;
             }
             ++lineNo;
+            control = false;
             return ok;
         };
         while (text.next(piece)) {
@@ -867,8 +919,14 @@ struct FileReader
                     continue;
                 }
                 qsizetype end = i;
-                while (end < n && d[end] != u'\n' && d[end] != u'\r')
-                    ++end;
+                for (; end < n; ++end) {
+                    const char16_t u = d[end].unicode();
+                    if (u >= 0x20 ? u < 0x7F || u > 0x9F : u == u'\t')
+                        continue;  // Mod_list_LineStr::IsControl, inlined by hand for speed
+                    if (u == u'\n' || u == u'\r')
+                        break;
+                    control = true;
+                }
                 if (end > i) {
                     lastCR = false;
                     partial.append(d + i, end - i);
@@ -886,6 +944,8 @@ struct FileReader
         }
         if (!partial.isEmpty() && !handle(partial))
             return false;
+        if (openLine > 0)
+            refuseOpenCell(true);
         if (rowCounter == 0)
             throw ImportError(T(29166));
         return true;
@@ -894,7 +954,12 @@ struct FileReader
     // One record of a download, its "<br/>" read. Records left out take no place in the list.
     bool downloadRecord(const QStringList& cells)
     {
+        const auto controls = std::exchange(recordControls, {});
+        const QString controlWhy =
+            controls.empty() ? QString() : inCell(controls[0].first, controlText(controls[0].second));
         if (rowCounter == 0) {
+            if (!controls.empty())
+                refuse(controlWhy);
             header(cells);
             ++rowCounter;
             return true;
@@ -910,6 +975,10 @@ struct FileReader
             ++leftOut;
             return true;
         }
+        if (!controls.empty()) {
+            skip(controlWhy);
+            return true;
+        }
         if (cells.size() < lastMapped + 1) {
             skip(T(29173).arg(cells.size()).arg(lastMapped + 1));
             return true;
@@ -922,6 +991,7 @@ struct FileReader
         auto giveBack = [&] {
             gImport().Contacts[slot] = was;
             recordLines.remove(rowCounter);
+            recordsInFile.remove(rowCounter);
             if (std::vector<bool>& rows = gImport().FileRows[static_cast<size_t>(kind)];
                 rowCounter < static_cast<long>(rows.size()))
                 rows[static_cast<size_t>(rowCounter)] = false;
@@ -937,6 +1007,7 @@ struct FileReader
             skip(rowWhy);
             return true;
         }
+        recordsInFile.insert(rec, records);
         if (stagedInUse(kind, rec)) {
             ++stored;
         } else {
@@ -956,7 +1027,9 @@ struct FileReader
     {
         QStringList cells;
         QString item;
-        bool quoted = false, inQuotes = false, any = false;
+        bool quoted = false, inQuotes = false, any = false, itemControl = false;
+        long quoteLine = 0;
+        int quoteCell = 0;
         QString piece;
         lineNo = 1;
         const QString br = QStringLiteral("<br/>");
@@ -964,8 +1037,19 @@ struct FileReader
             const QString value = quoted ? item : item.trimmed();
             item.clear();
             quoted = false;
+            const bool control = std::exchange(itemControl, false);
+            // A part of the item has become the last cell.
+            auto noteControl = [&](const QString& part) {
+                if (control)
+                    for (const QChar c : part)
+                        if (IsControl(c)) {
+                            recordControls.push_back({static_cast<int>(cells.size()) - 1, c});
+                            break;
+                        }
+            };
             if (!value.contains(br)) {
                 cells << value;
+                noteControl(value);
                 if (cells.size() >= Mod_list_LineStr::kMaxCells)
                     refuse(T(29172).arg(cells.join(QLatin1Char(',')).left(200)));
                 return true;
@@ -973,25 +1057,43 @@ struct FileReader
             // Every "<br/>" ends a record; what follows the last one begins the next.
             const QStringList parts = value.split(br);
             cells << parts[0];
+            noteControl(parts[0]);
             for (qsizetype k = 1; k < parts.size(); ++k) {
                 if (!downloadRecord(cells))
                     return false;
                 cells.clear();
-                if (k + 1 < parts.size() || !atLineEnd || !parts[k].trimmed().isEmpty())
+                if (k + 1 < parts.size() || !atLineEnd || !parts[k].trimmed().isEmpty()) {
                     cells << parts[k];
+                    noteControl(parts[k]);
+                }
             }
             return true;
         };
         while (text.next(piece)) {
             for (const QChar ch : piece) {
                 if (inQuotes) {
-                    if (ch == u'"')
+                    // A line end inside quotes is refused once it is known whether the file
+                    // goes on after it or ends there.
+                    if (ch == u'\n' || ch == u'\r') {
+                        openLine = quoteLine;
+                        openCell = quoteCell;
+                        continue;
+                    }
+                    if (openLine > 0)
+                        refuseOpenCell(false);
+                    if (ch == u'"') {
                         inQuotes = false;
-                    else
+                    } else {
                         item += ch;
+                        itemControl = itemControl || IsControl(ch);
+                        if (item.size() > kMaxLine)
+                            refuse(T(29170));
+                    }
                 } else if (ch == u'"' && item.trimmed().isEmpty()) {
                     inQuotes = quoted = any = true;
                     item.clear();
+                    quoteLine = lineNo;
+                    quoteCell = static_cast<int>(cells.size());
                 } else if (ch == u',' || ch == u'\n' || ch == u'\r') {
                     if (ch == u',' || any) {
                         if (!endItem(ch != u','))
@@ -1002,11 +1104,17 @@ struct FileReader
                     any = false;
                 } else {
                     item += ch;
+                    itemControl = itemControl || IsControl(ch);
                     any = any || !ch.isSpace();
                     if (item.size() > kMaxLine)
                         refuse(T(29170));
                 }
             }
+        }
+        if (inQuotes) {
+            openLine = quoteLine;
+            openCell = quoteCell;
+            refuseOpenCell(true);
         }
         // The end of the file ends the last item as a line end would.
         if (any && !endItem(true))
@@ -1067,28 +1175,43 @@ QString fileInItsFolder(const QString& path)
     return real;
 }
 
-// Items of a list index file: the count, then kind and name pairs.
-QStringList indexItems(const QString& text)
+// Items of a list index file: the count, then kind and name pairs. why receives the line and
+// the reason when the text holds a control character, or a quoted name that a line end breaks or
+// the end of the file cuts off.
+QStringList indexItems(const QString& text, QString& why)
 {
     QStringList items;
     QString item;
-    bool inQuotes = false, quoted = false, any = false;
+    bool inQuotes = false, any = false, broken = false;
+    long line = 1, quoteLine = 1;
+    auto fail = [&](long at, const QString& reason) {
+        why = T(29165).arg(at) + QStringLiteral(": ") + reason;
+        return QStringList();
+    };
     auto push = [&] {
-        items << (quoted ? item : item.trimmed());
+        // Blanks around a name, also outside its quotes, are no part of it.
+        items << item.trimmed();
         item.clear();
-        quoted = false;
     };
     for (const QChar ch : text) {
+        const bool lineEnd = ch == u'\n' || ch == u'\r';
+        if (!lineEnd && IsControl(ch))
+            return fail(line, controlText(ch));
         if (inQuotes) {
-            if (ch == u'"')
+            if (lineEnd)
+                broken = true;
+            else if (broken)
+                return fail(quoteLine, T(29194));
+            else if (ch == u'"')
                 inQuotes = false;
             else
                 item += ch;
         } else if (ch == u'"' && item.trimmed().isEmpty()) {
-            inQuotes = quoted = true;
+            inQuotes = true;
+            quoteLine = line;
             item.clear();
             any = true;
-        } else if (ch == u',' || ch == u'\n' || ch == u'\r') {
+        } else if (ch == u',' || lineEnd) {
             if (ch == u',' || any)
                 push();
             any = false;
@@ -1096,10 +1219,34 @@ QStringList indexItems(const QString& text)
             item += ch;
             any = any || !ch.isSpace();
         }
+        if (ch == u'\n' && !inQuotes)
+            ++line;
     }
+    if (inQuotes)
+        return fail(quoteLine, T(29193));
     if (any)
         push();
     return items;
+}
+
+// The file an index entry names in folder: the name as spelled, else the one file whose name
+// differs from it only in letter case (a spreadsheet may have saved "zone.csv" for "Zone.CSV").
+// When several do, why names them.
+QString entryFile(const QString& folder, const QString& name, QString& why)
+{
+    const QString exact = folder + QLatin1Char('/') + name;
+    const QFileInfo info(exact);
+    if (info.exists() || info.isSymLink())
+        return exact;
+    QStringList same;
+    const QStringList all =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString& n : all)
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            same << n;
+    if (same.size() > 1)
+        why = T(29197).arg(name, same.join(QStringLiteral(", ")));
+    return same.size() == 1 ? folder + QLatin1Char('/') + same[0] : exact;
 }
 
 // The contact title row over roaming channels: contact titles only, the number title first, one
@@ -1220,13 +1367,15 @@ bool MapHeaderCells(int kind, const QStringList& cells)
     // Earlier versions wrote the contact titles over the six roaming-channel cells; some of those
     // titles read as roaming-channel titles too ("Name"), so the positions decide.
     const bool byPosition = kind == ListFileKind::RoamChannel && isOldRoamTitleRow(cells);
+    const int oldCells = Mod_ListPort::ColumnSlots(ListFileKind::RoamChannel, false);
+    // One slot per title wherever it stands: a file may add columns of its own anywhere.
+    gImportColumnMap.assign(static_cast<size_t>(cells.size()), -1);
     bool field = false;
     for (size_t c = 0; c < gImportColumnMap.size(); ++c) {
-        if (c >= static_cast<size_t>(cells.size()))
-            gImportColumnMap[c] = -1;
+        if (byPosition)
+            gImportColumnMap[c] = static_cast<int>(c) < oldCells ? static_cast<int>(c) : -1;
         else
-            gImportColumnMap[c] = byPosition ? static_cast<int>(c)
-                                             : Mod_ListPort::GetHeaderColumn(kind, cells[static_cast<qsizetype>(c)]);
+            gImportColumnMap[c] = Mod_ListPort::GetHeaderColumn(kind, cells[static_cast<qsizetype>(c)]);
         field = field || gImportColumnMap[c] > 0 || (kind == ListFileKind::Aprs && gImportColumnMap[c] == 0);
     }
     return field;
@@ -1295,7 +1444,7 @@ bool ImportFromFileList(const QString& path)
         const QString text = marked ? QString::fromUtf8(bytes->mid(3))
             : check.isUtf8()        ? QString::fromUtf8(*bytes)
                                     : ModShowFreFun::FromTextBytes(*bytes);
-        const QStringList items = indexItems(text);
+        const QStringList items = why.isEmpty() ? indexItems(text, why) : QStringList();
         const double count =
             (items.isEmpty() ? std::nullopt : platform::num::toDouble(items[0])).value_or(0);
         if (why.isEmpty() && (count < 1 || count > 100 || count != std::floor(count)))
@@ -1328,7 +1477,12 @@ bool ImportFromFileList(const QString& path)
     Mod_Progress::ShowStepProgress(T(30603));
     for (const auto& [kind, name] : entries) {
         const long step = Mod_Progress::CurrentStep();
-        if (!ImportFromFile(kind, folder + QLatin1Char('/') + name)) {
+        QString ambiguous;
+        const QString file = Mod_ListPort::IsImportRead(kind) ? entryFile(folder, name, ambiguous)
+                                                              : folder + QLatin1Char('/') + name;
+        if (!ambiguous.isEmpty()) {
+            refuseFile(kind, file, ambiguous);
+        } else if (!ImportFromFile(kind, file)) {
             Mod_Progress::CloseStepProgress();
             return false;
         }
@@ -1337,6 +1491,18 @@ bool ImportFromFileList(const QString& path)
     }
     Mod_Progress::CloseStepProgress();
     return true;
+}
+
+bool AnyFileRefused()
+{
+    return std::any_of(gImportFailures.cbegin(), gImportFailures.cend(),
+                       [](const ImportFailure& f) { return f.kind < 0 || Mod_ListPort::IsImportRead(f.kind); });
+}
+
+bool AnyListImported()
+{
+    const auto& kinds = gImport().ImportedKinds;
+    return std::any_of(kinds.cbegin(), kinds.cend(), [](int16_t k) { return k != 0; });
 }
 
 QString ImportSummary()

@@ -37,7 +37,7 @@ QString cellText(QStringView raw, int quotes)
 
 } // namespace
 
-QStringList SplitCsvLine(QStringView line, bool* overflow)
+QStringList SplitCsvLine(QStringView line, bool* overflow, bool* open)
 {
     QStringList cells;
     cells.reserve(40);
@@ -66,7 +66,26 @@ QStringList SplitCsvLine(QStringView line, bool* overflow)
     }
     if (overflow)
         *overflow = over;
+    if (open)
+        *open = !over && quotes % 2 == 1;
     return cells;
+}
+
+std::vector<std::pair<int, QChar>> ControlCells(QStringView line)
+{
+    std::vector<std::pair<int, QChar>> found;
+    int cell = 0, quotes = 0;
+    for (const QChar c : line) {
+        if (c == u'"') {
+            ++quotes;
+        } else if (c == u',' && quotes % 2 == 0) {
+            ++cell;
+            quotes = 0;
+        } else if (IsControl(c) && (found.empty() || found.back().first != cell)) {
+            found.push_back({cell, c});
+        }
+    }
+    return found;
 }
 
 } // namespace Mod_list_LineStr

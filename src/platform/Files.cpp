@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,7 +38,8 @@ QByteArray prefixBytes(const QString& fileName)
 }
 
 // Removes temporaries of fileName in dir that a killed write left: the program's prefix, a random
-// part of mkstemp's length, a regular file, not changed for a minute.
+// part of mkstemp's length, a regular file that no write holds locked. Where the file system
+// cannot tell (no locks), only those not changed for a minute go.
 void removeStaleTemporaries(const QString& dir, const QString& fileName)
 {
     const QByteArray prefix = prefixBytes(fileName);
@@ -47,13 +49,41 @@ void removeStaleTemporaries(const QString& dir, const QString& fileName)
         const QByteArray bytes = QFile::encodeName(name);
         if (!bytes.startsWith(prefix) || bytes.size() != prefix.size() + kRandomPart)
             continue;
-        const QString full = dir + u'/' + name;
+        const QByteArray full = QFile::encodeName(dir) + '/' + bytes;
+        const int fd = ::open(full.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         struct stat st;
-        if (::lstat(QFile::encodeName(full).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            if (fd >= 0)
+                ::close(fd);
             continue;
-        if (QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec, Qt::UTC) < limit)
-            QFile::remove(full);
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0
+            || (errno != EWOULDBLOCK && QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec, Qt::UTC) < limit))
+            ::unlink(full.constData());
+        ::close(fd);
     }
+}
+
+// A new temporary from tmpl, locked for as long as fd or a duplicate of it stays open, so that no
+// other write takes it for a killed one; -1 on failure (errno set).
+int createLockedTemporary(QByteArray& tmpl)
+{
+    const QByteArray pattern = tmpl;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        tmpl = pattern;
+        const int fd = ::mkstemp(tmpl.data());
+        if (fd < 0)
+            return -1;
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        ::flock(fd, LOCK_EX);
+        // Another write may have removed it before the lock was taken: then take a new one.
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && st.st_nlink > 0)
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // The file a write to path replaces: links followed, so that a link keeps pointing at the data.
@@ -187,10 +217,11 @@ bool writeAtomic(const QString& path, const QByteArray& data, QString* error, in
     removeStaleTemporaries(dir, info.fileName());
 
     QByteArray tmpl = QFile::encodeName(dir) + '/' + prefixBytes(info.fileName()) + QByteArray(kRandomPart, 'X');
-    const int fd = ::mkstemp(tmpl.data());
+    const int fd = createLockedTemporary(tmpl);
     if (fd < 0)
         return fail(systemError(errno));
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    // Holds the lock past the close (whose error counts) until the rename is done.
+    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     // The new file gets the mode asked for, else the old one's permissions or those of any new file.
     mode_t newMode;
     if (mode >= 0) {
@@ -209,15 +240,23 @@ bool writeAtomic(const QString& path, const QByteArray& data, QString* error, in
     const bool synced = written && ::fsync(fd) == 0;
     const int syncErr = errno;
     const bool closed = ::close(fd) == 0;
+    const int closeErr = errno;
+    auto unlock = [lock] {
+        if (lock >= 0)
+            ::close(lock);
+    };
     if (!written || !synced || !closed) {
         ::unlink(tmpl.constData());
-        return fail(systemError(!written ? writeErr : !synced ? syncErr : errno));
+        unlock();
+        return fail(systemError(!written ? writeErr : !synced ? syncErr : closeErr));
     }
     if (::rename(tmpl.constData(), QFile::encodeName(target).constData()) != 0) {
         const int err = errno;
         ::unlink(tmpl.constData());
+        unlock();
         return fail(systemError(err));
     }
+    unlock();
     return true;
 }
 

@@ -37,8 +37,9 @@ private:
 
 // Writes through a temporary file beside the target and a rename. Never creates folders: a
 // missing folder fails. A target that exists but is not a regular file fails too. Temporaries
-// carry a fixed prefix and the target's name; those a killed write left behind (older than a
-// minute) are removed before the next write of the same target. The new file takes mode (such as
+// carry a fixed prefix and the target's name, and are locked while their write runs; those a
+// killed write left behind (no lock held) are removed before the next write of the same target,
+// those of other targets and of writes in progress never. The new file takes mode (such as
 // 0600 for a file only its owner may read) or, when mode is -1, the old file's permissions or
 // those of any new file. On failure error (when given) says why.
 bool writeAtomic(const QString& path, const QByteArray& data, QString* error = nullptr, int mode = -1);

@@ -31,6 +31,28 @@ TEST(CsvSplit, EdgeCases)
         EXPECT_EQ(SplitCsvLine(c.line), c.cells) << c.line.toStdString();
 }
 
+// Whether a line ends inside a quoted cell, and which cell holds a character.
+TEST(CsvSplit, LinesEndingInsideQuotesAndTheCellOfAPosition)
+{
+    const struct
+    {
+        QString line;
+        bool open;
+    } cases[] = {
+        {"\"a\",\"b", true}, {"\"a\",\"b\"", false}, {"\"a\"\"b", true},
+        {"\"a,b\",c\"", true}, {"a,b", false}, {"\"say \"\"hi\"\"\"", false},
+    };
+    for (const auto& c : cases) {
+        bool open = !c.open;
+        SplitCsvLine(c.line, nullptr, &open);
+        EXPECT_EQ(open, c.open) << c.line.toStdString();
+    }
+    // The cells holding control characters (the first of each), tab aside.
+    const QString line = QString("\"a\1,b\2\",c\t,\"d\x7F\"") + QChar(0);
+    const std::vector<std::pair<int, QChar>> found{{0, QChar(1)}, {2, QChar(0x7F)}};
+    EXPECT_EQ(Mod_list_LineStr::ControlCells(line), found);
+}
+
 TEST(CsvSplit, AtMostOneHundredCells)
 {
     bool over = true;

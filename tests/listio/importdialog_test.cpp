@@ -74,6 +74,32 @@ TEST_F(ImportDialog, EmptyImportCompletesAndCloses)
     EXPECT_EQ(Frm_Import::Loaded(), nullptr);
 }
 
+// A refused file keeps the window open with every path; imported again once mended, it closes.
+TEST_F(ImportDialog, ARefusedFileKeepsTheWindowAndItsPaths)
+{
+    frmMain_Launchers::run("Frm_Import");
+    Frm_Import* w = Frm_Import::Loaded();
+    ASSERT_NE(w, nullptr);
+    const QString ids = csv("ids.CSV", {"\"L10100\",\"L10101\",\"L10103\"", "\"1\",\"5\",\"Al"});
+    const QString msgs = csv("msgs.CSV", {"\"L30320\",\"L30321\"", "\"1\",\"Hello\""});
+    w->Text_File[1]->setText(ids);
+    w->Text_File[13]->setText(msgs);
+    w->Command_Action->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Frm_Import::Loaded(), w);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->Text_File[1]->text(), ids);
+    EXPECT_EQ(w->Text_File[13]->text(), msgs);
+    EXPECT_TRUE(messages().last().contains(ids + ": L29165 2")) << messages().last().toStdString();
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[0].Content), "Hello");  // the other file is in
+
+    csv("ids.CSV", {"\"L10100\",\"L10101\",\"L10103\"", "\"1\",\"5\",\"Al\""});
+    w->Command_Action->click();
+    EXPECT_EQ(messages().last(), "Import Complete!");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Frm_Import::Loaded(), nullptr);
+}
+
 TEST_F(ImportDialog, ConflictsAreOfferedAsAReport)
 {
     Frm_Import dlg;

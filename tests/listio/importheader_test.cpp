@@ -26,10 +26,10 @@ protected:
 
 TEST_F(ImportHeader, TitlesMapToColumns)
 {
-    // Radio IDs keep three slots: the number title in the fourth cell lies beyond them and is ignored.
+    // One slot per title, wherever it stands; a title the kind does not know maps to none.
     Mod_ListPort::InitColumnMap(1);
     EXPECT_TRUE(Mod_List::ReadHeaderLine(1, "\"L10103\",\"unknown\",\" L10101 \",\"L10100\""));
-    EXPECT_EQ(gImportColumnMap, (std::vector<int>{2, -1, 1}));
+    EXPECT_EQ(gImportColumnMap, (std::vector<int>{2, -1, 1, 0}));
     Mod_ListPort::InitColumnMap(1);
     EXPECT_FALSE(Mod_List::ReadHeaderLine(1, "\"L10100\",\"l10101\""));  // case counts; number only
     EXPECT_EQ(Mod_ListPort::GetHeaderColumn(1, QString("L10103") + QChar(0) + "junk"), 2);
@@ -73,11 +73,60 @@ TEST_F(ImportHeader, WideGroupListHeader)
     EXPECT_TRUE(Mod_List::ImportFromFile(8, p));
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
     EXPECT_TRUE(gImport().GroupListWideHeader);
-    EXPECT_EQ(gImportColumnMap.size(), 16u);
+    // Members 15 to 18 have no column in the layout: their titles map to none.
+    const std::vector<int> unknown(4, -1);
+    EXPECT_TRUE(std::equal(unknown.begin(), unknown.end(), gImportColumnMap.end() - 4));
     EXPECT_EQ(gImport().GCallLists[0].G_Count, 14);
     gSameName = 1;
     EXPECT_TRUE(Mod_List::ImportFromFile(8, p));
-    EXPECT_EQ(gImportColumnMap.size(), 30u);
+    EXPECT_TRUE(std::equal(unknown.begin(), unknown.end(), gImportColumnMap.end() - 4));
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().GCallRefs[0].MemberNames[13]), "Base");
+    EXPECT_TRUE(gImport().GCallRefs[0].MemberNames[14].isEmpty());
+}
+
+// Columns the kind does not know are skipped wherever they stand, and the cells under them
+// ignored; the columns after them are read, and a row may end before a trailing one.
+TEST_F(ImportHeader, ColumnsTheKindDoesNotKnowAreSkippedWhereverTheyStand)
+{
+    const struct
+    {
+        QStringList lines;
+        const char* refusal;  // "" when the file is taken
+    } cases[] = {
+        {{"\"Comment\",\"L10100\",\"L10101\",\"L10103\"", "\"mine, really\",\"2\",\"5\",\"Alpha\""}, ""},
+        {{"\"L10100\",\"L10101\",\"Comment\",\"L10103\"", "\"2\",\"5\",\"x\",\"Alpha\""}, ""},
+        {{"\"L10100\",\"L10101\",\"L10103\",\"Comment\",\"More\"", "\"2\",\"5\",\"Alpha\""}, ""},
+        {{"\"L10100\",\"Comment\",\"L10101\",\"L10103\"", "\"2\",\"x\",\"5\""}, "L29165 2 %2 %3: L29173 3 4"},
+        {{"\"L10100\",\"L10101\",\"L10103\",\"Comment\"", "\"2\",\"5\",\"Alpha\",\"\",\"y\""},
+         "L29165 2 %2 %3: L29174 4"},
+    };
+    for (const auto& c : cases) {
+        Mod_List_Fun::ResetImport();
+        prompter.shown.clear();
+        const std::string what = c.lines.join(" / ").toStdString();
+        EXPECT_TRUE(Mod_List::ImportFromFile(1, csv("r.CSV", c.lines))) << what;
+        if (QString(c.refusal).isEmpty()) {
+            EXPECT_TRUE(messages().isEmpty()) << what << ": " << messages().join("|").toStdString();
+            EXPECT_EQ(gImport().RadioIds[1].Code, 5) << what;
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().RadioIds[1].Name), "Alpha") << what;
+        } else {
+            ASSERT_EQ(gImportFailures.size(), 1u) << what;
+            EXPECT_TRUE(gImportFailures[0].reason.startsWith(c.refusal)) << what << ": " << gImportFailures[0].reason.toStdString();
+        }
+    }
+
+    // A file with a column of its own before all others: every column it has is read, and the
+    // question about left-out columns asks nothing.
+    FillFixture();
+    std::array<QString, 20> paths;
+    QStringList lines = Mod_ListExport::BuildFileText(ListFileKind::QuickCall).split("\r\n", Qt::SkipEmptyParts);
+    for (QString& l : lines)
+        l.prepend(&l == &lines.front() ? "\"Comment\"," : "\"mine\",");
+    lines[2].replace(",\"7\"", ",\"2\"");  // a two-tone code in use
+    paths[ListFileKind::QuickCall] = csv("q.CSV", lines);
+    ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths)) << messages().join("|").toStdString();
+    EXPECT_TRUE(gImportChanges.isEmpty()) << gImportChanges.join("|").toStdString();
+    EXPECT_EQ(gOneTouch.QuickCalls[1].Call_ID, 2);
 }
 
 TEST_F(ImportHeader, KeyColumnsAndTitlesOfAnotherLanguage)
@@ -111,8 +160,8 @@ TEST_F(ImportHeader, KeyColumnsAndTitlesOfAnotherLanguage)
         {16, "\"L10600\",\"L10602\"", "L99540 \"L10601\"", ""},
         {17, "\"LatiDegree\",\"L29936\"", "", ""},
         {17, "\"LatiDegree\",\"C29936\"", "L99549 L1502", "L1502"},
-        {18, "\"L22001\"", "", ""},
-        {18, "\"C22001\"", "L29168 ", "L1502"},
+        {19, "\"L23013\"", "", ""},
+        {19, "\"C23013\"", "L29168 ", "L1502"},
         {19, "\"L23015\"", "", ""},
         {5, "Radio ID,Callsign<br/>", "L99540 \"Name\"", ""},
         {5, "Radio ID,Name<br/>", "", ""},

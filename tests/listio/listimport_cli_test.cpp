@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <optional>
 #include <utility>
 
@@ -75,7 +76,9 @@ TEST_F(ListImportCli, ASetExportedInChineseIsRefusedUnderEnglishWithTheLanguageN
     EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
     const QString summary = run.out.mid(run.out.lastIndexOf("message: "));
     EXPECT_TRUE(summary.startsWith("message: These files were not imported:")) << summary.toStdString();
-    EXPECT_EQ(summary.count("Simplified Chinese"), 17) << summary.toStdString();
+    // Every file but the zone bars', which the import does not read.
+    EXPECT_EQ(summary.count("Simplified Chinese"), 16) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("电子围栏.CSV: The import does not read this list")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("with the interface in that language")) << summary.toStdString();
     // In the language it was exported in, the same set is taken.
     const CliRun back = runAs("804", dir, {"import-lists", "base.rdt", "zh/ListSet.LST", "out.rdt"});
@@ -235,6 +238,23 @@ TEST_F(ListImportCli, ChangesBeyondTheFilesAreRefusedUnlessAccepted)
     }
     const CliRun help = runAs("409", dir, {"--help"});
     EXPECT_TRUE(help.out.contains("--accept-changes")) << help.out.toStdString();
+}
+
+// Zone bars are written for export only: their file, alone or named by an index, imports nothing,
+// says so, and no codeplug is written.
+TEST_F(ListImportCli, ZoneBarsImportNothing)
+{
+    ASSERT_EQ(runAs("409", dir, {"export-list", "base.rdt", "18", "ZoneBars.CSV"}).exitCode, 0);
+    writeFile(file("bars.LST"), "1\r\n18,\"ZoneBars.CSV\"\r\n");
+    for (const char* name : {"ZoneBars.CSV", "bars.LST"}) {
+        const CliRun run = import(name);
+        EXPECT_EQ(run.exitCode, 1) << name;
+        EXPECT_FALSE(QFileInfo::exists(file("out.rdt"))) << name;
+        EXPECT_TRUE(run.out.contains(QRegularExpression("Zone Bars \\(18\\): \\S*ZoneBars.CSV: The import does not read this list")))
+            << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains("Import Complete!")) << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains("Save File OK")) << run.out.toStdString();
+    }
 }
 
 } // namespace

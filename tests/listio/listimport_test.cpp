@@ -52,7 +52,7 @@ TEST_F(ListImport, MalformedFilesAreRefusedWholeAndTheNextFileIsRead)
         {"record0.CSV", 1, "L29165 3"},
         {"same_record.CSV", 1, "L29165 3"},
         {"number_too_large.CSV", 1, "L29165 2"},
-        {"not_number.CSV", 18, "L29165 2"},
+        {"not_number.CSV", 19, "L29165 2"},
         {"too_many_members.CSV", 2, "L29165 2"},
         {"bad_tone5.CSV", 9, "L29165 2"},
         {"cut_off.cgi", 5, ""},
@@ -110,6 +110,11 @@ TEST_F(ListImport, RowsUpToTheCapacityAndNotOneMore)
     EXPECT_TRUE(Mod_List::ImportFromFile(0, csv("c256.CSV", lines)));
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(staged(0));
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().Channels[255].Name), "CH256");
+
+    // Rows of empty cells after a full list hold no record.
+    EXPECT_TRUE(Mod_List::ImportFromFile(0, csv("c256e.CSV", lines + QStringList{",,", "\"\",\"\",\"\""})));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
     EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().Channels[255].Name), "CH256");
 }
 
@@ -169,25 +174,29 @@ TEST_F(ListImport, DownloadedContactLists)
 
 TEST_F(ListImport, SecondImportStartsFromClearedStaging)
 {
-    const QString bars = csv("bars.CSV", {"\"L22000\",\"L22001\"", "\"1\",\"2\"", "\"3\",\"4\""});
-    EXPECT_TRUE(Mod_List::ImportFromFile(18, bars));
-    EXPECT_EQ(gImport().ZoneBars[1].Zone1, 3);
+    const QString mdc = csv("mdc.CSV", {"\"L23010\",\"L23013\"", "\"1\",\"2\"", "\"3\",\"4\""});
+    EXPECT_TRUE(Mod_List::ImportFromFile(19, mdc));
+    EXPECT_EQ(gImport().MdcIds[1].Option2, 3);
     Mod_List_Fun::ResetImport();
-    EXPECT_EQ(gImport().ZoneBars[1].Zone1, 0);
-    const QString one = csv("bars1.CSV", {"\"L22000\",\"L22001\"", "\"5\",\"6\""});
-    EXPECT_TRUE(Mod_List::ImportFromFile(18, one));
-    EXPECT_EQ(gImport().ZoneBars[0].Zone1, 5);
-    EXPECT_EQ(gImport().ZoneBars[1].Zone1, 0);
+    EXPECT_EQ(gImport().MdcIds[1].Option2, 0);
+    const QString one = csv("mdc1.CSV", {"\"L23010\",\"L23013\"", "\"5\",\"6\""});
+    EXPECT_TRUE(Mod_List::ImportFromFile(19, one));
+    EXPECT_EQ(gImport().MdcIds[0].Option2, 5);
+    EXPECT_EQ(gImport().MdcIds[1].Option2, 0);
 }
 
 TEST_F(ListImport, KindsNotReadAreNamedWithoutOpeningTheFile)
 {
-    for (int k : {4, 6, 7})
+    for (int k : {4, 6, 7, 18})
         EXPECT_TRUE(Mod_List::ImportFromFile(k, path("nothing.CSV")));
     EXPECT_TRUE(messages().isEmpty());
-    ASSERT_EQ(gImportFailures.size(), 3u);
+    ASSERT_EQ(gImportFailures.size(), 4u);
     EXPECT_EQ(gImportFailures[2].kind, 7);
     EXPECT_EQ(gImportFailures[2].reason, "L29189 %1 %2 %3");
+    EXPECT_EQ(gImportFailures[3].kind, 18);
+    EXPECT_EQ(gImportFailures[3].reason, "L29189 %1 %2 %3");
+    EXPECT_FALSE(Mod_List::AnyFileRefused());
+    EXPECT_FALSE(Mod_List::AnyListImported());
     EXPECT_TRUE(Mod_List::ImportSummary().startsWith("L29181")) << Mod_List::ImportSummary().toStdString();
 }
 
@@ -416,6 +425,111 @@ TEST_F(ListImport, UtfEightWithoutItsMarkIsReadAsUtfEight)
     EXPECT_TRUE(Mod_List::ImportFromFileList(path("set.LST")));
     EXPECT_TRUE(gImportFailures.empty()) << Mod_List::ImportSummary().toStdString();
     EXPECT_TRUE(staged(1));
+}
+
+// Names of an index file lose the blanks around them; a name that names no file is found in
+// another letter case when one file alone carries it so, and the exact name wins.
+TEST_F(ListImport, IndexNamesAreTrimmedAndFoundInAnotherLetterCase)
+{
+    QDir().mkpath(path("set"));
+    QDir().mkpath(path("out"));
+    const auto file = [&](const QString& name, const QString& text) {
+        writeFile(path("set/" + name), ("\"L30320\",\"L30321\"\r\n\"1\",\"" + text + "\"\r\n").toUtf8());
+    };
+    writeFile(path("out/x.csv"), "\"L30320\",\"L30321\"\r\n\"1\",\"Outside\"\r\n");
+    const struct
+    {
+        QStringList files;   // name=text, or name>target for a link
+        const char* entry;   // as the index spells it
+        const char* result;  // the message staged, or the start of the reason
+    } cases[] = {
+        {{"Status.CSV=Exact"}, "  \"Status.CSV\"  ", "Exact"},
+        {{"status.csv=Lower"}, "\"Status.CSV\"", "Lower"},
+        {{"Status.CSV=Exact", "status.csv=Lower"}, "\"Status.CSV\"", "Exact"},
+        {{"status.csv=Lower", "STATUS.csv=Upper"}, "\"Status.CSV\"", "L29197 Status.CSV STATUS.csv, status.csv"},
+        {{"status.csv>../out/x.csv"}, "\"Status.CSV\"", "L29190"},
+        {{}, "\"Status.CSV\"", "L99733 Status.CSV"},
+    };
+    for (const auto& c : cases) {
+        Mod_List_Fun::ResetImport();
+        prompter.shown.clear();
+        for (const QString& f : QDir(path("set")).entryList(QDir::Files | QDir::System))
+            QFile::remove(path("set/" + f));
+        for (const QString& f : c.files) {
+            if (f.contains('>'))
+                ASSERT_TRUE(QFile::link(f.section('>', 1), path("set/" + f.section('>', 0, 0))));
+            else
+                file(f.section('=', 0, 0), f.section('=', 1));
+        }
+        writeFile(path("set/set.LST"), QByteArray("1\r\n13,") + c.entry + "\r\n");
+        const std::string what = c.files.join(" ").toStdString() + " / " + c.entry;
+        EXPECT_TRUE(Mod_List::ImportFromFileList(path("set/set.LST"))) << what;
+        if (gImportFailures.empty()) {
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().StatusMsgs[0].Content), c.result) << what;
+        } else {
+            EXPECT_TRUE(gImportFailures[0].reason.startsWith(c.result)) << what << ": " << gImportFailures[0].reason.toStdString();
+            EXPECT_FALSE(staged(ListFileKind::StatusMsg)) << what;
+        }
+    }
+}
+
+// A file cut off inside a quoted cell, a line break inside one, and control characters other than
+// tab are refused with their lines and columns; a download leaves such a record out instead.
+TEST_F(ListImport, CutFilesLineBreaksInQuotedCellsAndControlCharacters)
+{
+    const QByteArray ids = "\"L10100\",\"L10101\",\"L10103\"\r\n\"1\",\"5\",\"Alpha\"\r\n";
+    const QByteArray dl = "Radio ID,Callsign,Name<br/>100,A,Anna<br/>\r\n";
+    const QByteArray set = "2\r\n1,\"a.CSV\"\r\n";
+    // Bytes with a NUL among them.
+    const auto raw = []<size_t n>(const char (&text)[n]) { return QByteArray(text, n - 1); };
+    const struct
+    {
+        const char* file;    // .CSV radio IDs, .cgi contacts, .LST index
+        QByteArray bytes;
+        QStringList reason;  // what the refusal (or a download's remark) holds; empty: taken
+    } cases[] = {
+        {"cut.CSV", ids + "\"2\",\"6\",\"Be", {"L29165 3", "L29179 L10103 L29193"}},
+        {"cut_eol.CSV", ids + "\"2\",\"6\",\"Be\r\n\r\n", {"L29165 3", "L29179 L10103 L29193"}},
+        {"break.CSV", ids + "\"2\",\"6\",\"Be\r\nta\"\r\n\"3\",\"7\",\"c\"\r\n", {"L29165 3", "L29179 L10103 L29194"}},
+        {"break_mid.CSV", ids + "\"2\",\"Be\r\nta\",\"6\"\r\n", {"L29165 3", "L29179 L10101 L29194"}},
+        {"nul.CSV", ids + raw("\"2\",\"6\",\"Al\0pha\"\r\n"), {"L29165 3", "L29179 L10103 L29195 0000"}},
+        {"two.CSV", ids + "\"2\",\"6\x01\",\"B\"\r\n\"3\",\"7\",\"C\x1F\"\r\n",
+         {"L29165 3 %2 %3: L29179 L10101 L29195 0001", "L29165 4 %2 %3: L29179 L10103 L29195 001F"}},
+        {"del.CSV", ids + "\"2\",\"6\",\"B\x7F\"\r\n", {"L29165 3", "L29195 007F"}},
+        {"beyond.CSV", ids + "\"2\",\"6\",\"B\",\"\x07\"\r\n", {"L29165 3", "L29196 4 L29195 0007"}},
+        {"head.CSV", "\"L10100\",\"L10101\x02\",\"L10103\"\r\n", {"L29165 1", "L29196 2 L29195 0002"}},
+        {"tab.CSV", ids + "\"2\",\"6\",\"B\tC\"\r\n", {}},
+        {"cut.cgi", dl + "200,B,\"Bo", {"L29165 2", "L29179 Name L29193"}},
+        {"break.cgi", dl + "200,B,\"Bo\nb\"<br/>", {"L29165 2", "L29179 Name L29194"}},
+        {"nul.cgi", dl + raw("200,B,Al\0x<br/>300,C,Cleo<br/>"), {"L99542 1 2 2 L29179 Name L29195 0000"}},
+        {"nul.LST", set + raw("5,\"b\0.CSV\"\r\n"), {"L29165 3", "L29195 0000"}},
+        {"cut.LST", set + "5,\"b.CS", {"L29165 3", "L29193"}},
+        {"break.LST", set + "5,\"b.\r\nCSV\"\r\n", {"L29165 3", "L29194"}},
+    };
+    writeFile(path("a.CSV"), ids);
+    for (const auto& c : cases) {
+        Mod_List_Fun::ResetImport();
+        prompter.shown.clear();
+        const QString name = QString::fromLatin1(c.file);
+        writeFile(path(name), c.bytes);
+        if (name.endsWith(".LST"))
+            EXPECT_FALSE(Mod_List::ImportFromFileList(path(name))) << c.file;
+        else
+            EXPECT_TRUE(Mod_List::ImportFromFile(name.endsWith(".cgi") ? 5 : 1, path(name))) << c.file;
+        const bool remark = name == "nul.cgi";
+        const auto& reported = remark ? gImportNotes : gImportFailures;
+        ASSERT_EQ(reported.size(), c.reason.isEmpty() ? 0u : 1u) << c.file << ": " << Mod_List::ImportSummary().toStdString();
+        for (const QString& part : c.reason)
+            EXPECT_TRUE(reported[0].reason.contains(part)) << c.file << ": " << reported[0].reason.toStdString();
+        if (remark) {
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().Contacts[1].Name), "Cleo");
+        } else if (c.reason.isEmpty()) {
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().RadioIds[1].Name), "B\tC");
+        } else {
+            EXPECT_FALSE(staged(1)) << c.file;
+            EXPECT_FALSE(staged(5)) << c.file;
+        }
+    }
 }
 
 } // namespace

@@ -22,17 +22,25 @@ protected:
         ImportFixture::SetUp();
         FillTravelling();
     }
-    void expectSameFolders(const QString& a, const QString& b)
+    // except: a file whose contents may differ.
+    void expectSameFolders(const QString& a, const QString& b, const QString& except = {})
     {
         const QStringList files = QDir(path(a)).entryList(QDir::Files, QDir::Name);
         EXPECT_EQ(files, QDir(path(b)).entryList(QDir::Files, QDir::Name));
         const QString keep = QStringLiteral(LISTIO_OUT_DIR) + "/roundtrip/";
         for (const QString& f : files) {
-            EXPECT_EQ(readFile(path(a) + "/" + f), readFile(path(b) + "/" + f)) << f.toStdString();
+            if (f != except)
+                EXPECT_EQ(readFile(path(a) + "/" + f), readFile(path(b) + "/" + f)) << f.toStdString();
             // Left under the build tree for a look.
             writeFile(keep + a + "/" + f, readFile(path(a) + "/" + f));
             writeFile(keep + b + "/" + f, readFile(path(b) + "/" + f));
         }
+    }
+    // The end message of a set the program exported, imported whole: every file but the zone
+    // bars', which the import does not read.
+    QString setSummary(const QString& folder)
+    {
+        return "L29181 %1 %2 %3\nL29128 (18): " + path(folder) + "/L29128.CSV: L29189 %1 %2 %3";
     }
 };
 
@@ -44,7 +52,7 @@ TEST_F(ListRoundTrip, ExportImportExportGivesTheSameFiles)
         const QString index = exportSet(a);
         prompter.answers = {platform::Answer::Yes};
         ASSERT_TRUE(Frm_Import_Logic::ImportList(index));
-        EXPECT_EQ(messages().last(), "Import Complete!") << messages().last().toStdString();
+        EXPECT_EQ(messages().last(), setSummary(a)) << messages().last().toStdString();
         exportSet(b);
         expectSameFolders(a, b);
         prompter.shown.clear();
@@ -68,8 +76,11 @@ TEST_F(ListRoundTrip, ASetImportedIntoANewCodeplugBringsEveryList)
         EXPECT_TRUE(messages().last().startsWith("L99703")) << messages().last().toStdString();
         EXPECT_EQ(gRoamZoneList[63].RomaCH_Count, 2);
         EXPECT_EQ(gRoamZoneList[63].Members[0], 249);
+        EXPECT_TRUE(messages().last().endsWith(setSummary(a))) << messages().last().toStdString();
         exportSet(b);
-        expectSameFolders(a, b);
+        // The new codeplug keeps its own zone bars.
+        expectSameFolders(a, b, "L29128.CSV");
+        EXPECT_NE(readFile(path(a) + "/L29128.CSV"), readFile(path(b) + "/L29128.CSV"));
         prompter.shown.clear();
     }
 }
@@ -129,7 +140,7 @@ TEST_F(ListRoundTrip, EveryListFullWithNamesThatFillTheirFieldsComesBack)
     prompter.shown.clear();
     prompter.answers = {platform::Answer::Yes};
     ASSERT_TRUE(Frm_Import_Logic::ImportList(index));
-    EXPECT_EQ(messages(), (QStringList{"L29101", "Import Complete!"}));
+    EXPECT_EQ(messages(), (QStringList{"L29101", setSummary("full-a")}));
     EXPECT_TRUE(gConflictLines.isEmpty());
     exportSet("full-b");
     expectSameFolders("full-a", "full-b");
@@ -267,10 +278,12 @@ TEST_F(ListRoundTrip, ASetExportedUnderAnotherLanguageChangesNothingAndSaysWhy)
     ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("after.rdt")));
     EXPECT_EQ(readFile(path("before.rdt")), readFile(path("after.rdt")));
     EXPECT_TRUE(summary.startsWith("L29181")) << summary.toStdString();
-    // Every file named, with the language its titles are in; the advice once.
+    // Every file named, with the language its titles are in (the zone bars' is not read); the
+    // advice once.
     for (int kind : Mod_ListPort::OfferedKinds())
-        EXPECT_TRUE(summary.contains(QStringLiteral("/zh/C%1.CSV: L29165 1").arg(29110 + kind))) << kind;
-    EXPECT_EQ(summary.count("L1502"), 17) << summary.toStdString();
+        EXPECT_TRUE(summary.contains(QStringLiteral("/zh/C%1.CSV: L29%2").arg(29110 + kind).arg(kind == 18 ? "189" : "165 1")))
+            << kind;
+    EXPECT_EQ(summary.count("L1502"), 16) << summary.toStdString();
     EXPECT_EQ(summary.count("L99541"), 1) << summary.toStdString();
 }
 

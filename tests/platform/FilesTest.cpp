@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,7 +133,7 @@ TEST(Files, SpecialFilesAreRefusedWithoutReading)
 }
 
 // A write killed half way leaves its temporary: recognised by its name and removed before the next
-// write of the same target once it is a minute old; younger ones and other targets' stay.
+// write of the same target, however young; one a write in progress holds and other targets' stay.
 TEST(Files, StaleTemporariesOfTheTargetAreRemoved)
 {
     QTemporaryDir dir;
@@ -150,15 +152,24 @@ TEST(Files, StaleTemporariesOfTheTargetAreRemoved)
         return p;
     };
     const QString stale = make(prefix + "Ab12Cd", 120);
-    const QString fresh = make(prefix + "Zz99yy", 5);
+    const QString fresh = make(prefix + "Zz99yy", 0);  // a save killed a moment ago
+    const QString held = make(prefix + "Qq11rr", 120);
     const QString other = make(files::temporaryPrefix("y.rdt") + "Ab12Cd", 120);
     const QString notOurs = make("x.rdt.Ab12Cd", 120); // another program's naming
+    // A write in progress holds its temporary locked.
+    const int lock = ::open(QFile::encodeName(held).constData(), O_RDONLY);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
     ASSERT_TRUE(files::writeAtomic(target, "data"));
     EXPECT_FALSE(QFile::exists(stale));
-    EXPECT_TRUE(QFile::exists(fresh));
+    EXPECT_FALSE(QFile::exists(fresh));
+    EXPECT_TRUE(QFile::exists(held));
     EXPECT_TRUE(QFile::exists(other));
     EXPECT_TRUE(QFile::exists(notOurs));
     EXPECT_EQ(files::readAll(target), QByteArray("data"));
+    ::close(lock);
+    ASSERT_TRUE(files::writeAtomic(target, "more"));
+    EXPECT_FALSE(QFile::exists(held));
 
     // A very long target name still gives a valid temporary name.
     const QString longName = QString(250, 'n') + ".rdt";

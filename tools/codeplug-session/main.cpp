@@ -104,6 +104,10 @@ int help()
                "                         nothing is written.\n"
                "  --help                 this text\n"
                "\n"
+               "import-lists writes OUT.rdt only when it refused no file and read a list: a file\n"
+               "of a list the import does not read (zone bars, which are exported only) is named\n"
+               "in the end message and imports nothing.\n"
+               "\n"
                "The edition (CountryData.ini) and the language files come from the program folder:\n"
                "T410_PROGRAM_DIR, else build/bin beside the tools folder.\n",
                stdout);
@@ -256,7 +260,10 @@ int main(int argc, char** argv)
                 ok = Frm_Import_Logic::ImportPaths(paths);
             }
         }
-        ok = ok && gImportFailures.empty() && ModPreFile::SaveCodeplugFile(files[2]);
+        // Files of lists the import does not read (zone bars) refuse nothing, but alone they
+        // import nothing either: no save then.
+        ok = ok && !Mod_List::AnyFileRefused() && Mod_List::AnyListImported()
+            && ModPreFile::SaveCodeplugFile(files[2]);
     } else if (command == QLatin1String("read")) {
         ok = RadioCommands::ReadCodeplug() && ModFun_Pro::LastSessionOk()
             && ModPreFile::SaveCodeplugFile(files[0]);

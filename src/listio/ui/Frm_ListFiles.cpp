@@ -119,8 +119,9 @@ QString Frm_Import::pick(int kind)
 void Frm_Import::Command_Import_Click()
 {
     // The import runs to its end without an event pass (the progress window only repaints), so no
-    // command of the main window can start in the middle of a commit.
-    if (Frm_Import_Logic::ImportPaths(paths()))
+    // command of the main window can start in the middle of a commit. A refused file keeps the
+    // window and its paths, to be mended and imported again.
+    if (Frm_Import_Logic::ImportPaths(paths()) && !Mod_List::AnyFileRefused())
         close();
 }
 
@@ -129,7 +130,7 @@ void Frm_Import::Command_List_Click()
     const QString p = platform::prompt().openFileName(T(29101), QString(), Frm_Import_Logic::ListFilter());
     if (p.isEmpty())
         return;
-    if (Frm_Import_Logic::ImportList(p))
+    if (Frm_Import_Logic::ImportList(p) && !Mod_List::AnyFileRefused())
         close();
 }
 

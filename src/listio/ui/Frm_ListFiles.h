@@ -30,7 +30,7 @@ class Frm_Import : public Frm_ListFilesBase
 {
     Q_OBJECT
 public:
-    // Loading clears gImportDone.
+    // Loading clears gImportDone. The window closes after an import that refused no file.
     explicit Frm_Import(QWidget* parent = nullptr);
     // Registers "Frm_Import": shows the one import window without waiting (creating it when none).
     static void Install();
