@@ -88,6 +88,7 @@ struct ImportStaging
     std::array<QString, 18> OneKeyText;
     std::array<int32_t, 18> OneKeyId{};
     std::array<int32_t, 18> OneKeyOld{};  // the key's target before
+    std::array<bool, 18> OneKeyIdGiven{};  // the key's call ID read from its file
     RoamChannelTable RoamChannels{};
     RoamZoneTable RoamZones{};
     std::array<std::array<QString, 64>, kRoamZoneSlots> RoamZoneNames;
@@ -187,6 +188,9 @@ uint64_t ColumnGroup(int kind, int column);
 namespace Mod_List_Conflict {
 // Conflict code of one cell against the rows already staged from this file: 0, 1 same ID, 2 same name.
 int CheckRowConflict(int kind, long recordNo, int column, const QString& cell);
+// Conflict code of a record's ID (a contact's with its call type) against the records already
+// staged from this file: 0, or 1 same ID.
+int CheckIdConflict(int kind, long recordNo, int32_t id, int type);
 // Message box text of code 1, 2 or 3.
 QString GetConflictMessage(int code);
 // A variant of the name no staged record of the kind carries.

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 #include <functional>
@@ -57,7 +58,7 @@ struct SuffixSearch
 struct ConflictIndex
 {
     QHash<QString, int> names;  // cleaned name -> lowest staged index
-    QHash<int32_t, int> ids;
+    QHash<qint64, int> ids;  // idKey -> lowest staged index
     QHash<QString, SuffixSearch> suffixes;  // name asked for -> its last search
     void clear()
     {
@@ -74,7 +75,10 @@ void noteName(const QString& name, int index)
     if (it == gKeys.names.end() || *it > index)
         gKeys.names.insert(name, index);
 }
-void noteId(int32_t id, int index)
+// A contact's ID is its own with its call type: a private and a group call may share one.
+qint64 idKey(int32_t id, int type) { return (static_cast<qint64>(type) << 32) | static_cast<uint32_t>(id); }
+
+void noteId(qint64 id, int index)
 {
     auto it = gKeys.ids.find(id);
     if (it == gKeys.ids.end() || *it > index)
@@ -94,7 +98,7 @@ void indexRecord(int kind, int i)
     case ListFileKind::RadioId:
         if (s.RadioIds[k].Valid > 0) {
             noteName(ModShowFreFun::RTrimNul(s.RadioIds[k].Name), i);
-            noteId(s.RadioIds[k].Code, i);
+            noteId(idKey(s.RadioIds[k].Code, 0), i);
         }
         break;
     case ListFileKind::Zone:
@@ -108,7 +112,7 @@ void indexRecord(int kind, int i)
     case ListFileKind::Contact:
         if (s.Contacts[k].Valid > 0) {
             noteName(ModShowFreFun::RTrimNul(s.Contacts[k].Name), i);
-            noteId(s.Contacts[k].Code, i);
+            noteId(idKey(s.Contacts[k].Code, s.Contacts[k].Call_Type), i);
         }
         break;
     case ListFileKind::GCallList:
@@ -205,6 +209,61 @@ qsizetype pieceEnd(const QByteArray& buf)
     return 0;
 }
 
+// Splits a text into its lines (CR LF, LF or CR).
+QStringList textLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            lines << text.mid(start, i - start);
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    lines << text.mid(start);
+    return lines;
+}
+
+// A file that reads cleanly both in the codeplug's code page (cpText) and as UTF-8: whether it is
+// the program's own export in the code page, its bytes UTF-8 by chance (a GBK file of a few
+// Chinese names often is). So it is when its UTF-8 reading holds characters the codeplug cannot
+// store, and the lines on which the two readings differ read in the code page as the export of the
+// list writes them now, and none as UTF-8. A file from elsewhere keeps its UTF-8 reading.
+bool ownExportInCodePage(int kind, platform::files::StreamReader& in, const QString& cpText)
+{
+    in.rewind();
+    QByteArray bytes, buf;
+    for (;;) {
+        const qint64 n = in.read(buf, 1 << 20);
+        if (n <= 0)
+            break;
+        bytes += buf;
+        buf.clear();
+    }
+    in.rewind();
+    const QString utf8Text = QString::fromUtf8(bytes);
+    if (ModShowFreFun::FromTextBytes(ModShowFreFun::ToTextBytes(utf8Text)) == utf8Text)
+        return false;
+    QSet<QString> exported;
+    try {
+        for (const QString& line : textLines(Mod_ListExport::BuildFileText(kind)))
+            exported.insert(line);
+    } catch (const Mod_ListExport::RowError&) {
+        return false;
+    }
+    const QStringList cp = textLines(cpText), utf8 = textLines(utf8Text);
+    if (cp.size() != utf8.size())
+        return false;
+    int asCodePage = 0, asUtf8 = 0;
+    for (qsizetype i = 0; i < cp.size(); ++i)
+        if (cp[i] != utf8[i]) {
+            asCodePage += exported.contains(cp[i]) ? 1 : 0;
+            asUtf8 += exported.contains(utf8[i]) ? 1 : 0;
+        }
+    return asCodePage > 0 && asUtf8 == 0;
+}
+
 // A code-page file of up to this many characters is decoded once, its text kept for the reading.
 constexpr qsizetype kKeptText = 4 << 20;
 
@@ -213,7 +272,7 @@ constexpr qsizetype kKeptText = 4 << 20;
 // is UTF-8; otherwise the codeplug's code page, unless some bytes do not decode in it and the whole
 // file is valid UTF-8. For the code page, decoded receives the whole text when it is not too large
 // to keep. The file is read in pieces of chunk bytes.
-Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype chunk, qsizetype& skip,
+Encoding chooseEncoding(int kind, platform::files::StreamReader& in, qsizetype chunk, qsizetype& skip,
                         std::optional<QString>& decoded)
 {
     QByteArray head;
@@ -267,8 +326,9 @@ Encoding chooseEncoding(platform::files::StreamReader& in, qsizetype chunk, qsiz
             break;
     }
     in.rewind();
-    if (badLine == 0 && check.isUtf8())
+    if (badLine == 0 && check.isUtf8() && !(keep && ownExportInCodePage(kind, in, text)))
         return Encoding::Utf8;
+    in.rewind();
     if (badLine == 0 && keep)
         decoded = std::move(text);
     if (badLine == 0)
@@ -439,6 +499,7 @@ std::optional<std::pair<int, bool>> inUseColumn(int kind)
     case ListFileKind::RadioId: case ListFileKind::Contact: return std::pair{1, true};
     case ListFileKind::Tone2Code: return std::pair{1, true};
     case ListFileKind::MdcCode: return std::pair{3, true};
+    case ListFileKind::Channel:
     case ListFileKind::Zone: case ListFileKind::ScanList: case ListFileKind::Tone5Code:
     case ListFileKind::DtmfCode: case ListFileKind::StatusMsg: return std::pair{1, false};
     case ListFileKind::GCallList:
@@ -714,12 +775,10 @@ struct FileReader
 
     // The ID a cell repeats and the lines of both rows that carry it; in a download, whose
     // records may share a line, their numbers in the file.
-    QString sameIdText(const QString& cell) const
+    QString sameIdText(int32_t id, int type) const
     {
-        const auto v = platform::num::toDouble(ModShowFreFun::TrimNul(cell));
-        const auto id = v ? platform::num::toInt32(*v) : std::nullopt;
-        const int earlier = id ? gKeys.ids.value(*id, -1) : -1;
-        const QString idText = id ? QString::number(*id) : ModShowFreFun::TrimNul(cell);
+        const int earlier = gKeys.ids.value(idKey(id, type), -1);
+        const QString idText = QString::number(id);
         if (download)
             return T(99734).arg(idText).arg(recordsInFile.value(earlier + 1, 0)).arg(records);
         return T(99732).arg(idText).arg(recordLines.value(earlier + 1, 0)).arg(lineNo);
@@ -784,6 +843,39 @@ struct FileReader
         }
     }
 
+    // Other lists find a channel, a contact or a roaming channel by its name and list their
+    // members by it. A channel or contact its row leaves without a name goes out of use, as its
+    // editor takes it out; a roaming channel without one is refused.
+    void checkNamed(long rec, uint64_t parsed)
+    {
+        const int column = kind == ListFileKind::Channel ? 1
+            : kind == ListFileKind::Contact              ? 3
+            : kind == ListFileKind::RoamChannel          ? 5
+                                                         : -1;
+        if (column < 0 || !(parsed & (uint64_t(1) << column)) || rec < 1 || rec > Mod_ListPort::GetListCapacity(kind))
+            return;
+        ImportStaging& s = gImport();
+        const size_t i = static_cast<size_t>(rec - 1);
+        switch (kind) {
+        case ListFileKind::Channel:
+            if (ModShowFreFun::RTrimNul(s.Channels[i].Name).isEmpty())
+                s.Channels[i].Valid = 0;
+            return;
+        case ListFileKind::Contact:
+            if (ModShowFreFun::RTrimNul(s.Contacts[i].Name).isEmpty())
+                s.Contacts[i].Valid = 0;
+            return;
+        default: break;
+        }
+        if (s.RoamChannels[i].Valid <= 0 || !ModShowFreFun::RTrimNul(s.RoamChannels[i].WCName).isEmpty())
+            return;
+        QString title;
+        for (qsizetype c = 0; c < titles.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c)
+            if (gImportColumnMap[static_cast<size_t>(c)] == column)
+                title = ModShowFreFun::TrimNul(titles[c]);
+        cellError(T(29179).arg(title, T(99773)));
+    }
+
     // Stores one row. A cell that cannot be stored is noted and the next cell read; oneByOne
     // refuses the row at its first such cell instead (with rowWhy), for a download to leave it out.
     bool storeRow(QStringList cells, long& rec, bool oneByOne = false)
@@ -809,7 +901,9 @@ struct FileReader
             const int code = Mod_List_Conflict::CheckRowConflict(kind, rec, col, cells.at(c));
             if (code == 1) {
                 if (!gIdConflictShown) {
-                    platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n') + sameIdText(cells.at(c)));
+                    const auto v = platform::num::toDouble(ModShowFreFun::TrimNul(cells.at(c)));
+                    const auto id = v ? platform::num::toInt32(*v) : std::nullopt;
+                    platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n') + sameIdText(id.value_or(0), 0));
                     gIdConflictShown = 1;
                     return false;
                 }
@@ -855,6 +949,7 @@ struct FileReader
         }
         if (kind == ListFileKind::Channel && (parsed & ((uint64_t(1) << 7) | (uint64_t(1) << 8) | (uint64_t(1) << 31))))
             checkTones(cells, oneByOne);
+        checkNamed(rec, parsed);
         // A record with a cell refused would be checked against what stands in that cell's place.
         if (cellErrorCount == errorsBefore) {
             try {
@@ -864,6 +959,17 @@ struct FileReader
                 if (oneByOne)
                     refuseRow(e.reason);
                 cellError(e.reason);
+            }
+        }
+        // A contact's ID is compared with its call type, once both are read.
+        if (kind == ListFileKind::Contact && cellErrorCount == errorsBefore && rec >= 1 && rec <= kContactSlots) {
+            const ContactRec& c = s.Contacts[static_cast<size_t>(rec - 1)];
+            if (c.Valid > 0 && Mod_List_Conflict::CheckIdConflict(kind, rec, c.Code, c.Call_Type) == 1
+                && !gIdConflictShown) {
+                platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n')
+                                 + sameIdText(c.Code, c.Call_Type));
+                gIdConflictShown = 1;
+                return false;
             }
         }
         recordLines.insert(rec, lineNo);
@@ -1276,8 +1382,9 @@ int CheckRowConflict(int kind, long recordNo, int column, const QString& cell)
         || (kind == ListFileKind::Contact && column == 3 && !sameName())
         || (kind == ListFileKind::GCallList && column == 1) || (kind == ListFileKind::RoamChannel && column == 5)
         || (kind == ListFileKind::RoamZone && column == 1);
-    const bool idKey = (kind == ListFileKind::RadioId || kind == ListFileKind::Contact) && column == 1;
-    if (!nameKey && !idKey)
+    // A contact's ID goes with its call type, known once its row is read (CheckIdConflict).
+    const bool isIdKey = kind == ListFileKind::RadioId && column == 1;
+    if (!nameKey && !isIdKey)
         return 0;
     if (nameKey) {
         // Compared as stored: a name longer than its field meets the same name cut to it.
@@ -1286,12 +1393,12 @@ int CheckRowConflict(int kind, long recordNo, int column, const QString& cell)
             code = 2;
             k = *it;
         }
-    } else if (idKey) {
+    } else if (isIdKey) {
         const QString t = ModShowFreFun::TrimNul(cell);
         if (const auto v = platform::num::toDouble(t); v && !t.startsWith(QLatin1Char('&'))) {
             // A value beyond the Long range is no key; the field parser refuses it with its line.
             const auto id = platform::num::toInt32(*v);
-            const auto it = id ? gKeys.ids.constFind(*id) : gKeys.ids.cend();
+            const auto it = id ? gKeys.ids.constFind(idKey(*id, 0)) : gKeys.ids.cend();
             if (it != gKeys.ids.cend()) {
                 code = 1;
                 k = *it;
@@ -1306,6 +1413,18 @@ int CheckRowConflict(int kind, long recordNo, int column, const QString& cell)
                 + T(99012) + QString::number(recordNo) + QLatin1Char(',') + T(99012) + QString::number(k + 1)
                 + QLatin1Char(')');
     return code;
+}
+
+int CheckIdConflict(int kind, long recordNo, int32_t id, int type)
+{
+    const auto it = gKeys.ids.constFind(idKey(id, type));
+    if (it == gKeys.ids.cend() || *it == recordNo - 1)
+        return 0;
+    if (gConflictLines.size() < kMaxConflictLines)
+        gConflictLines << T(99007) + QLatin1Char(',') + Mod_ListPort::KindName(kind) + QLatin1Char(':') + QString::number(id)
+                + QLatin1Char('(') + T(99012) + QString::number(recordNo) + QLatin1Char(',') + T(99012)
+                + QString::number(*it + 1) + QLatin1Char(')');
+    return 1;
 }
 
 QString GetConflictMessage(int code)
@@ -1407,7 +1526,7 @@ bool ImportFromFile(int kind, const QString& path)
         const qsizetype chunk = static_cast<qsizetype>(std::clamp<qint64>(QFileInfo(real).size() + 1, 4096, kChunk));
         qsizetype skip = 0;
         std::optional<QString> decoded;
-        const Encoding enc = chooseEncoding(in, chunk, skip, decoded);
+        const Encoding enc = chooseEncoding(kind, in, chunk, skip, decoded);
         TextStream text(in, enc, chunk, skip, std::move(decoded));
         if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
             gKeys.clear();

@@ -52,6 +52,8 @@ enum Change {
     AlarmNotDigital,
     // A scan-list member whose zone lost its channel, scanned in another zone that holds it.
     ScanMemberZone,
+    // A priority channel a file names that is no member of its list.
+    ScanPriorityNoMember,
     kChanges
 };
 
@@ -73,6 +75,7 @@ constexpr std::pair<long long, Counts> kChangeTexts[kChanges] = {
     {99766, Counts::RecordsAndItems},
     {99767, Counts::Records},
     {99768, Counts::RecordsAndItems},
+    {99770, Counts::Records},
 };
 
 // The text with %1 to %9 replaced by the arguments in one pass: a name holding "%2" stays as it is.
@@ -416,7 +419,7 @@ private:
     // replaced keeps its record while that is in use; one whose record this import took out of
     // use names none (-1); one that named nothing is left alone (kLeave). Into a replaced list:
     // the record it named while that still carries the name, else the record of the name (which,
-    // while the old number is still in the file under another name, is a reference moved:
+    // in a file whose rows carry their numbers, is a reference moved to another number:
     // moved(old, found)), else the record renamed where it stood, else none.
     template <typename Named, typename Lookup, typename Moved>
     int resolve(int targetKind, const QString& name, int old, int size, Named named, Lookup lookup, Moved moved,
@@ -434,7 +437,9 @@ private:
         const int found = lookup();
         const bool oldInFile = old >= 0 && old < size && numbered(targetKind) && inUseNow(old);
         if (found >= 0) {
-            if (oldInFile && found != old)
+            // The file's rows carry their numbers: a name that now stands at another number was
+            // swapped or renumbered there (a download numbers its records by their places).
+            if (old >= 0 && found != old && numbered(targetKind))
                 moved(old, found);
             return found;
         }
@@ -487,6 +492,15 @@ bool sameMembers(const Slots& held, int count, const Found& found, int n)
         if (held[static_cast<size_t>(m)] != found[static_cast<size_t>(m)])
             return false;
     return true;
+}
+
+// Whether scan list l held channel ch among its members before the import.
+bool heldMember(int l, int ch)
+{
+    const ScanListRec& list = gHeld->scanLists[static_cast<size_t>(l)];
+    const auto begin = list.MemberSet.MemberChannels.begin();
+    const auto end = begin + std::clamp<int>(list.MemberSet.cH_Count, 0, 32);
+    return list.Valid > 0 && std::find(begin, end, ch) != end;
 }
 
 // Whether zone z of the table is in use and holds channel ch among its members.
@@ -838,7 +852,7 @@ void Resolution::resolveZones()
                 return old;
             for (auto it = begin; it != end; ++it)
                 if (channelIs(*it, name, rx, tx)) {
-                    if (old >= 0 && numbered(ListFileKind::Channel) && channelInUse(old))
+                    if (old >= 0 && *it != old && numbered(ListFileKind::Channel))
                         tally.note(moved, z, {zoneName, name, number(old), number(*it)});
                     return static_cast<int>(*it);
                 }
@@ -870,8 +884,9 @@ int16_t Resolution::priorityCode(int list, const QString& text, double rx, doubl
     const QString t = clean(text);
     if (old != kFromCell && (old == 0 || old == 1 || !imported(ListFileKind::Channel)))
         return kLeave;
-    // The two fixed choices first; any other text names a channel, cut as channel names are.
-    if (old == kFromCell && t == Mod_Show_CBL::GetChannelChoiceText(0, QString()))
+    // The two fixed choices first (an empty cell is the first); any other text names a channel,
+    // cut as channel names are.
+    if (old == kFromCell && (t.isEmpty() || t == Mod_Show_CBL::GetChannelChoiceText(0, QString())))
         return 0;
     if (old == kFromCell && t == Mod_Show_CBL::GetChannelChoiceText(1, QString()))
         return 1;
@@ -884,11 +899,14 @@ int16_t Resolution::priorityCode(int list, const QString& text, double rx, doubl
         return static_cast<int16_t>(ch + 2);
     if (ch == kLeave)
         return kLeave;
-    // The lowest channel in use stands in (none in same-name mode, or when there is none).
+    // The list's lowest member stands in, a priority channel being one (none in same-name mode).
     int lowest = -1;
-    for (int i = 0; i < kChannelSlots && lowest < 0 && !sameName(); ++i)
-        if (channelInUse(i))
-            lowest = i;
+    const ScanMembersRec& members = gScanListTable[static_cast<size_t>(list)].MemberSet;
+    for (int m = 0; m < std::clamp<int>(members.cH_Count, 0, 32) && !sameName(); ++m) {
+        const int ch = members.MemberChannels[static_cast<size_t>(m)];
+        if (channelInUse(ch) && (lowest < 0 || ch < lowest))
+            lowest = ch;
+    }
     const int16_t fallback = static_cast<int16_t>(lowest >= 0 ? lowest + 2 : 0);
     if (!name.isEmpty())
         tally.note(ScanPriority, list, {listName, name, Mod_Show_CBL::GetChannelChoiceText(fallback, T(99769))});
@@ -981,6 +999,20 @@ void Resolution::resolveScanLists()
             list.Settings.Scn_PriorityCH1 = p1;
         if (p2 != kLeave)
             list.Settings.Scn_PriorityCH2 = p2;
+        // A priority channel is one of the list's members: one a file names that is none, or one
+        // the list lost with its member, takes the lowest member.
+        for (const auto& [code, old] : {std::pair{&list.Settings.Scn_PriorityCH1, r.Priority1Old},
+                                        std::pair{&list.Settings.Scn_PriorityCH2, r.Priority2Old}}) {
+            const auto end = members.begin() + n;
+            if (*code < 2 || std::find(members.begin(), end, *code - 2) != end
+                || !(old == kFromCell || (old >= 2 && heldMember(l, old - 2))))
+                continue;
+            const QString was = Mod_Show_CBL::GetChannelChoiceText(*code, QString());
+            const int16_t lowest = *std::min_element(members.begin(), end);
+            *code = static_cast<int16_t>(lowest + 2);
+            tally.note(old == kFromCell ? ScanPriorityNoMember : ScanPriority, l,
+                       {listName, was, Mod_Show_CBL::GetChannelChoiceText(*code, QString())});
+        }
     }
 }
 
@@ -1110,7 +1142,9 @@ void Resolution::resolveOneKeys()
                 k.CallList = 0;
                 continue;
             }
-            const int32_t c = resolveContact(name, sameName() ? s_.OneKeyId[i] : -1, old > 0 ? old - 1 : old, false,
+            // A target a file names goes with the call ID the file gives beside it, if any.
+            const bool withId = sameName() && (old != kFromCell || s_.OneKeyIdGiven[i]);
+            const int32_t c = resolveContact(name, withId ? s_.OneKeyId[i] : -1, old > 0 ? old - 1 : old, false,
                                              [&](int was, int now) {
                                                  tally.note(OneTouchMoved, static_cast<int>(i),
                                                             {key, name, number(was), number(now)});
@@ -1233,7 +1267,7 @@ int Resolution::alarmChannel(const QString& name, double rx, double tx, int old,
                     ofOtherMode = true;
                     continue;
                 }
-                if (oldInFile && ch != old)
+                if (old >= 0 && ch != old && numbered(ListFileKind::Channel))
                     tally.note(AlarmMoved, mode, {name, number(old), number(ch)});
                 return ch;
             }

@@ -885,6 +885,7 @@ void ClearListKind(int kind)
         }
         s.OneKeyText.fill({});
         s.OneKeyId.fill(-1);
+        s.OneKeyIdGiven.fill(false);
         s.OneKeyOld.fill(kNamedNothing);
         break;
     case ListFileKind::RoamChannel:
@@ -1024,6 +1025,7 @@ void CaptureRecordRefs(int kind, int index)
         const OneKeyRec& key = gOneTouch.OneKeys[k];
         s.OneKeyText[k] = T(30350);
         s.OneKeyId[k] = -1;
+        s.OneKeyIdGiven[k] = false;
         s.OneKeyOld[k] = key.CallList > 0 ? key.CallList : kNamedNothing;
         if (key.CallList <= 0)
             break;
@@ -1383,7 +1385,8 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         case 6: k.Content_ID = t.isEmpty() ? int16_t(0) : int16(t); break;
         case 7:
             if (!t.isEmpty())
-                s.OneKeyId[i] = long32(t);
+                s.OneKeyId[i] = callId(t);
+            s.OneKeyIdGiven[i] = !t.isEmpty();
             s.OneKeyOld[i] = kFromCell;
             break;
         default: break;
@@ -1548,6 +1551,19 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
             column = 1;
         else if (read({2}) && !ModShowFreFun::IsFreqInBand(r.TX_Freq))
             column = 2;
+        break;
+    }
+    case ListFileKind::OneKey: {
+        // A key that calls nothing names no target: a text there would be lost.
+        const OneKeyRec& k = s.OneKeys[i];
+        const QString target = ModShowFreFun::TrimNul(s.OneKeyText[i]);
+        if (read({3, 4, 7}) && k.CallAttr != 1 && k.CallAttr != 2 && !target.isEmpty() && !isText(target, 30350)) {
+            column = 4;
+            reason = T(99771).arg(target.left(40));
+        } else if (read({3, 7}) && k.CallAttr != 2 && s.OneKeyIdGiven[i]) {
+            column = 7;
+            reason = T(99772).arg(QString::number(s.OneKeyId[i]));
+        }
         break;
     }
     case ListFileKind::QuickCall: {

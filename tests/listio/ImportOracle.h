@@ -178,6 +178,7 @@ struct Column
     int refKind = -1; // Ref, RefList
     bool key = false; // the record number or the name other lists find the record by
     bool extra = false; // written in the same-name mode only, beside a reference
+    bool dtmf = false;  // a DTMF code: kept in capitals, * as E and # as F
     std::vector<std::pair<QString, int>> choices;  // Choice; fixed texts of Number and Ref cells
     Projection project;                            // copies the fields the column names
 };
@@ -448,6 +449,7 @@ inline std::vector<Column> Columns(int kind)
     case ListFileKind::DtmfCode:
         c.push_back(RecordNo());
         c.push_back(Txt(16, Fields(Dt, &DtmfCodeRec::Code, &DtmfCodeRec::Length)));
+        c.back().dtmf = true;
         break;
     case ListFileKind::QuickCall:
         c.push_back(RecordNo());
@@ -577,19 +579,22 @@ struct Table
 };
 
 // The file's text, decoded as the import decodes it: UTF-8 behind its mark, or when it is valid
-// UTF-8 holding bytes above 127; else the codeplug's code page.
+// UTF-8 holding bytes above 127 that the codeplug can store; else the codeplug's code page (the
+// program's own files are written in it, and a few Chinese names in GBK are often valid UTF-8).
 inline QString DecodeFile(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
     const bool high = std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+    const QString cp = ModShowFreFun::FromTextBytes(bytes);
     if (high) {
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8(bytes);
-        if (!utf8.hasError())
+        const bool storable = ModShowFreFun::FromTextBytes(ModShowFreFun::ToTextBytes(text)) == text;
+        if (!utf8.hasError() && (storable || cp.contains(QChar(0xFFFD))))
             return text;
     }
-    return ModShowFreFun::FromTextBytes(bytes);
+    return cp;
 }
 
 inline Table ParseTable(const QByteArray& bytes, int kind)
@@ -761,7 +766,10 @@ inline QString Canon(const Column& c, const QString& cell, const Renames* rename
             return *v == std::floor(*v) ? QString::number(static_cast<long long>(*v)) : QStringLiteral("!") + t;
         return platform::num::format(*v, c.format);
     }
-    case Cell::Text: return CutName(t, c.bytes);
+    case Cell::Text:
+        if (c.dtmf)
+            return t.toUpper().replace(QLatin1Char('*'), QLatin1Char('E')).replace(QLatin1Char('#'), QLatin1Char('F'));
+        return CutName(t, c.bytes);
     case Cell::Choice: {
         if (t.isEmpty())
             return {};
@@ -854,6 +862,20 @@ inline QStringList NotAsWritten(int kind, const Table& file, const Renames& rena
             const QString want = Canon(col, row[static_cast<qsizetype>(h)], &renames);
             if (want.isEmpty() && col.type != Cell::Text && col.type != Cell::RefList)
                 continue;
+            // Frequencies beside a reference that names no record (empty, or a fixed text) say
+            // nothing the codeplug keeps.
+            if (col.extra) {
+                int ref = k;
+                while (ref > 0 && cols[static_cast<size_t>(ref)].extra)
+                    --ref;
+                const auto refAt = std::find(at.begin(), at.end(), ref);
+                if (refAt != at.end()) {
+                    const QString named = Canon(cols[static_cast<size_t>(ref)],
+                                                row.value(static_cast<qsizetype>(refAt - at.begin())), &renames);
+                    if (named.isEmpty() || named.startsWith(QLatin1Char('=')))
+                        continue;
+                }
+            }
             const QString got = Canon(col, now[k], nullptr);
             if (want != got)
                 out << QStringLiteral("kind %1 line %2 record %3 column \"%4\": file \"%5\", codeplug \"%6\"")
@@ -1091,6 +1113,15 @@ struct Outcome
     std::set<int> refused;        // kinds of the files it refused
     QStringList failures;         // their reasons
     bool asked() const { return !questions.isEmpty(); }
+    // Every file imported: "Import Complete!", or the end message naming only files of the lists
+    // the import does not read (the zone bars of every set).
+    bool complete() const
+    {
+        return completed && !messages.isEmpty()
+            && (messages.last() == QStringLiteral("Import Complete!")
+                || (refused.empty() && notRead > 0 && messages.last().startsWith(ModFunLang::GetLangText(29181))));
+    }
+    size_t notRead = 0;  // files of lists the import does not read
     // Stopped before anything was committed, without a question (a repeated ID, ...).
     bool stopped() const { return !completed && !asked(); }
     QString text() const
@@ -1111,6 +1142,11 @@ inline Outcome Finish(bool completed, const Answering& a)
     o.questions = a.questions;
     o.messages = a.messages;
     for (const ImportFailure& f : gImportFailures) {
+        // Not read is no refusal: nothing of the file was to be stored.
+        if (!Mod_ListPort::IsImportRead(f.kind)) {
+            ++o.notRead;
+            continue;
+        }
         o.refused.insert(f.kind);
         o.failures << QStringLiteral("kind %1 %2: %3").arg(f.kind).arg(f.path, f.reason);
     }

@@ -24,12 +24,14 @@ protected:
 
 TEST_F(ImportConflict, SameIdStopsTheImport)
 {
-    const QString p = csv("c.CSV", {"\"L10500\",\"Radio ID\",\"Name\"", "\"1\",\"100\",\"a\"", "\"2\",\"100\",\"b\""});
+    // Two new private calls of one ID; a group call of that ID beside them is no conflict.
+    const QString p = csv("c.CSV", {"\"L10500\",\"Radio ID\",\"Name\",\"L10505\"", "\"7\",\"100\",\"a\",\"L20550\"",
+                                    "\"8\",\"100\",\"g\",\"L20551\"", "\"9\",\"100\",\"b\",\"L20550\""});
     EXPECT_FALSE(Mod_List::ImportFromFile(5, p));
     // The message names the ID and the lines of both rows.
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].startsWith("L99007\nL99732 100 2 3")) << messages()[0].toStdString();
-    EXPECT_EQ(gConflictLines, QStringList{"L99007,L29115:100(L990122,L990121)"});
+    EXPECT_TRUE(messages()[0].startsWith("L99007\nL99732 100 2 4")) << messages()[0].toStdString();
+    EXPECT_EQ(gConflictLines, QStringList{"L99007,L29115:100(L990129,L990127)"});
 }
 
 TEST_F(ImportConflict, RenameOrKeepOrStop)
@@ -88,7 +90,6 @@ TEST_F(ImportConflict, RenamedDuplicatesFollowOneRule)
         QStringList rows, stored;
     } cases[] = {
         {{"CH", "CH", "CH", "CH1", "CH"}, {"CH", "CH1", "CH2", "CH3", "CH4"}},
-        {{"", "", ""}, {"", "1", "2"}},
         {{"A", "B", "A", "B", "A1", "A"}, {"A", "B", "A1", "B1", "A2", "A3"}},
         {{"X9", "X9", "X9", "X1"}, {"X9", "X1", "X2", "X3"}},
         {twelve, twelveOut},

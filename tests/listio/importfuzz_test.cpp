@@ -229,7 +229,7 @@ TEST_F(ImportFuzz, EveryImportIsRefusedOrAsksOrStoresItsCellsAsWritten)
         // nothing else changed.
         std::map<int, Table> files;
         for (int kind : whole ? kinds : std::vector<int>{one})
-            if (!o.refused.count(kind))
+            if (!o.refused.count(kind) && Mod_ListPort::IsImportRead(kind))
                 files[kind] = ReadTable(mutated + QLatin1Char('/') + QFileInfo(set.paths.at(kind)).fileName(), kind);
         const Snap want = Expected(*before, *after, files);
         const QStringList diff = recorddiff::Diff(*want, *after);

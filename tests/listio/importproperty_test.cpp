@@ -41,7 +41,7 @@ TEST_F(ImportProperty, AnExportedSetImportedUnchangedChangesNothingAndAsksNothin
             const Outcome o = whole ? ImportSet(set.index, Answer::No) : ImportOne(one, set.paths.at(one), Answer::No);
             const Snap after = Take();
             const QString scope = whole ? QStringLiteral("the whole set") : QStringLiteral("the file of kind %1").arg(one);
-            EXPECT_TRUE(o.completed && !o.asked() && o.refused.empty() && !o.messages.isEmpty() && o.messages.last() == "Import Complete!")
+            EXPECT_TRUE(o.complete() && !o.asked() && o.refused.empty())
                 << c.text().toStdString() << ", " << scope.toStdString() << ": " << o.text().toStdString();
             const QStringList diff = recorddiff::Diff(*before, *after);
             EXPECT_TRUE(diff.isEmpty()) << c.text().toStdString() << ", " << scope.toStdString()
@@ -80,7 +80,7 @@ public:
         std::vector<int> kinds;
         // The lists others refer to, and are referred by, more often.
         for (const auto& [kind, table] : set_.tables)
-            if (!table.rows.isEmpty())
+            if (!table.rows.isEmpty() && Mod_ListPort::IsImportRead(kind))
                 for (int w = kind <= ListFileKind::Contact || kind == ListFileKind::GCallList ? 3 : 1; w > 0; --w)
                     kinds.push_back(kind);
         if (kinds.empty())
@@ -155,7 +155,8 @@ private:
         for (QStringList& row : e.table.rows)
             if (col < row.size())
                 row.removeAt(col);
-        e.expect = Expect::Valid;
+        // A header left with nothing but the record number names no field: refused.
+        e.expect = candidates.size() > 1 ? Expect::Valid : Expect::Either;
         e.quiet = true;
         return true;
     }
@@ -256,6 +257,12 @@ private:
                 now = t_.text(c.bytes);
             set(e, row, col, now, QStringLiteral("text"));
             e.quiet = true;
+            // The signalling lists' names and the APRS texts go to the radio a byte a character
+            // in the system's code page: another character is refused, as the write refuses it.
+            const bool oneByte = kind == ListFileKind::Tone5Code || kind == ListFileKind::Tone2Code
+                || kind == ListFileKind::Aprs || kind == ListFileKind::MdcCode;
+            if (oneByte && std::any_of(now.begin(), now.end(), [](QChar ch) { return ch.unicode() > 127; }))
+                e.expect = Expect::Either;
             return true;
         }
         case Cell::Number: {
@@ -445,7 +452,7 @@ TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
             continue;
         }
         EXPECT_NE(e.expect, Expect::Invalid) << where << "\n  a cell no value gives was taken: " << o.text().toStdString();
-        EXPECT_TRUE(o.completed && !o.messages.isEmpty() && o.messages.last() == "Import Complete!") << where << "\n  " << o.text().toStdString();
+        EXPECT_TRUE(o.complete()) << where << "\n  " << o.text().toStdString();
 
         // Nothing asked: the edited cells' fields may change, nothing else.
         const Snap want = std::make_unique<Data>(*before);

@@ -95,6 +95,7 @@ TEST_F(ImportResolve, OneKeysAndQuickCalls)
                                     "\"1\",\"L30356\",\"QuickCall 2\"", "\"2\",\"L30356\",\"QuickCall 4\"",
                                     "\"3\",\"L30356\",\"QuickCall 9\"", "\"5\",\"L30356\",\"QuickCall\""});
     EXPECT_TRUE(Mod_List::ImportFromFile(14, p));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('\n').toStdString();
     Mod_List::ResolveImportRefs();
     EXPECT_EQ(gOneTouch.OneKeys[0].CallList, 2);
     EXPECT_EQ(gOneTouch.OneKeys[1].CallList, 0);
@@ -177,7 +178,9 @@ TEST_F(ImportResolve, ARefusedConflictCommitsNothing)
 {
     const CodeplugData before = gCodeplug.work;
     const QString ids = exported(1, "RadioID.CSV");
-    const QString contacts = csv("c.CSV", {"\"L10500\",\"Radio ID\",\"Name\"", "\"1\",\"1\",\"a\"", "\"2\",\"1\",\"b\""});
+    // Two private calls of one ID (a group call may share a private call's ID).
+    const QString contacts = csv("c.CSV", {"\"L10500\",\"Radio ID\",\"Name\",\"L10505\"", "\"7\",\"1\",\"a\",\"L20550\"",
+                                           "\"8\",\"1\",\"b\",\"L20551\"", "\"9\",\"1\",\"c\",\"L20550\""});
     const QString zones = exported(2, "Zone.CSV");
     std::array<QString, 20> paths;
     paths[1] = ids;
