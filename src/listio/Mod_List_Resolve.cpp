@@ -329,6 +329,11 @@ struct Lookups
         buildRadioIds();
         return firstRadioId;
     }
+    int channelNamed(const QString& name)
+    {
+        buildChannels();
+        return channelByName.value(name, -1);
+    }
     int channel(const QString& name, double rx, double tx)
     {
         buildChannels();
@@ -445,11 +450,18 @@ private:
         }
         return oldInFile ? old : -1;
     }
+    // In same-name mode a record is found by its name and frequencies (or call ID); a reference
+    // that held a record and finds none so, while another record carries its name, follows that
+    // name, to be asked about: its name and its number disagree.
     int resolveChannel(const QString& name, double rx, double tx, int old, const std::function<void(int, int)>& moved)
     {
         return resolve(
             ListFileKind::Channel, name, old, kChannelSlots, [&](int i) { return channelIs(i, name, rx, tx); },
-            [&] { return look_.channel(name, rx, tx); }, moved, channelInUse);
+            [&] {
+                const int found = look_.channel(name, rx, tx);
+                return found < 0 && sameName() && old >= 0 ? look_.channelNamed(name) : found;
+            },
+            moved, channelInUse);
     }
     int32_t resolveContact(const QString& name, int32_t id, int32_t old, bool member,
                            const std::function<void(int, int)>& moved)
@@ -458,7 +470,13 @@ private:
         auto usedMember = [](int i) { return contactInUse(i, true); };
         return resolve(
             ListFileKind::Contact, name, old, kContactSlots, [&](int i) { return contactIs(i, name, id, member); },
-            [&] { return member ? look_.member(name, id, sameName()) : look_.contact(name, id); }, moved,
+            [&] {
+                const int32_t found = member ? look_.member(name, id, sameName()) : look_.contact(name, id);
+                if (found >= 0 || !sameName() || old < 0 || id <= 0)
+                    return found;
+                return member ? look_.member(name, -1, false) : look_.contact(name, -1);
+            },
+            moved,
             member ? static_cast<bool (*)(int)>(usedMember) : static_cast<bool (*)(int)>(usedAny));
     }
 
