@@ -366,39 +366,78 @@ void UpdateGroupListRefs(bool redraw)
         MainWindow::ReShow_GridData(ListKind::Channel);
 }
 
+namespace {
+
+// The repairs of RevalidateSignalRefs, one record at a time; true when the record changed.
+bool RepairSignalRefs(ChannelRec& ch)
+{
+    const ChannelRec was = ch;
+    ch.DTMFCode = CheckDtmfRef(ch.DTMFCode, 0, true);
+    ch.RPGRCODE_2T = Check2ToneRef(ch.RPGRCODE_2T, 0, true);
+    ch.RPGRCODE_5T = Check5ToneRef(ch.RPGRCODE_5T, 0, true);
+    if (ch.R2ToneDecGroup > 0) {
+        const int32_t e = ch.R2ToneDecGroup - 1;
+        if (!InTable(gTone2DecodeList, e) || gTone2DecodeList[static_cast<std::size_t>(e)].Valid < 1)
+            ch.R2ToneDecGroup = 0;
+    }
+    return !(ch == was);
+}
+
+bool RepairSignalRefs(AlarmRec& alarm)
+{
+    const int16_t was = alarm.Tone_ID;
+    if (alarm.ToneType == 1)
+        alarm.Tone_ID = CheckDtmfRef(alarm.Tone_ID, 0, true);
+    else if (alarm.ToneType == 2)
+        alarm.Tone_ID = Check5ToneRef(alarm.Tone_ID, 0, true);
+    return alarm.Tone_ID != was;
+}
+
+bool RepairSignalRefs(QuickCallRec& q)
+{
+    const int16_t was = q.Call_ID;
+    switch (q.Kind) {
+    case 1:
+        q.Call_ID = CheckDtmfRef(q.Call_ID, 1, false);
+        break;
+    case 2:
+        q.Call_ID = Check2ToneRef(q.Call_ID, 1, false);
+        break;
+    case 3:
+        q.Call_ID = Check5ToneRef(q.Call_ID, 1, false);
+        break;
+    default:
+        break;
+    }
+    return q.Call_ID != was;
+}
+
+} // namespace
+
+SignalRefRepairs CountSignalRefRepairs()
+{
+    SignalRefRepairs n;
+    for (const ChannelRec& ch : gChannelList) {
+        ChannelRec probe = ch;
+        n.channels += ch.Valid > 0 && RepairSignalRefs(probe) ? 1 : 0;
+    }
+    AlarmRec alarm = gAlarm;
+    n.alarm = RepairSignalRefs(alarm) ? 1 : 0;
+    for (const QuickCallRec& q : gOneTouch.QuickCalls) {
+        QuickCallRec probe = q;
+        n.quickCalls += RepairSignalRefs(probe) ? 1 : 0;
+    }
+    return n;
+}
+
 void RevalidateSignalRefs()
 {
-    for (ChannelRec& ch : gChannelList) {
-        if (ch.Valid <= 0)
-            continue;
-        ch.DTMFCode = CheckDtmfRef(ch.DTMFCode, 0, true);
-        ch.RPGRCODE_2T = Check2ToneRef(ch.RPGRCODE_2T, 0, true);
-        ch.RPGRCODE_5T = Check5ToneRef(ch.RPGRCODE_5T, 0, true);
-        if (ch.R2ToneDecGroup > 0) {
-            const int32_t e = ch.R2ToneDecGroup - 1;
-            if (!InTable(gTone2DecodeList, e) || gTone2DecodeList[static_cast<std::size_t>(e)].Valid < 1)
-                ch.R2ToneDecGroup = 0;
-        }
-    }
-    if (gAlarm.ToneType == 1)
-        gAlarm.Tone_ID = CheckDtmfRef(gAlarm.Tone_ID, 0, true);
-    else if (gAlarm.ToneType == 2)
-        gAlarm.Tone_ID = Check5ToneRef(gAlarm.Tone_ID, 0, true);
-    for (QuickCallRec& q : gOneTouch.QuickCalls) {
-        switch (q.Kind) {
-        case 1:
-            q.Call_ID = CheckDtmfRef(q.Call_ID, 1, false);
-            break;
-        case 2:
-            q.Call_ID = Check2ToneRef(q.Call_ID, 1, false);
-            break;
-        case 3:
-            q.Call_ID = Check5ToneRef(q.Call_ID, 1, false);
-            break;
-        default:
-            break;
-        }
-    }
+    for (ChannelRec& ch : gChannelList)
+        if (ch.Valid > 0)
+            RepairSignalRefs(ch);
+    RepairSignalRefs(gAlarm);
+    for (QuickCallRec& q : gOneTouch.QuickCalls)
+        RepairSignalRefs(q);
     MainWindow::ReShow_GridData(ListKind::Channel);
 }
 

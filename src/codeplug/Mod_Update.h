@@ -42,6 +42,16 @@ void UpdateGroupListRefs(bool redraw);
 // references to entries no longer defined are repaired. Redraws the channel grid.
 void RevalidateSignalRefs();
 
+// How many records RevalidateSignalRefs would change now (used channels, the alarm, quick calls).
+struct SignalRefRepairs
+{
+    int channels = 0;
+    int alarm = 0;
+    int quickCalls = 0;
+    int total() const { return channels + alarm + quickCalls; }
+};
+SignalRefRepairs CountSignalRefRepairs();
+
 // Zones a and b (0-based) have exchanged contents: the work zone and scan-list member zones follow.
 void SwapZoneRefs(int16_t a, int16_t b);
 

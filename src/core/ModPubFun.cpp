@@ -1,5 +1,7 @@
 #include "core/ModPubFun.h"
 
+#include "core/ModFunLang.h"
+
 #include <cmath>
 
 namespace ModPubFun {
@@ -60,6 +62,17 @@ QStringList NumberTexts(int first, int last, int step, const QString& suffix)
     for (int n = first; step > 0 && n <= last; n += step)
         out << QString::number(n) + suffix;
     return out;
+}
+
+QString KeptEntryText(const QString& raw)
+{
+    const QString form = ModFunLang::GetLangText(99900);
+    return form.contains(QLatin1String("%1")) ? form.arg(raw) : QLatin1Char('[') + raw + QLatin1Char(']');
+}
+
+QString KeptEntryText(long long raw)
+{
+    return KeptEntryText(QString::number(raw));
 }
 
 } // namespace ModPubFun

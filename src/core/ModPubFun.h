@@ -29,6 +29,11 @@ QString ChooseComboItemByText(std::span<const ComboItemRec> entries, const QStri
 // Decimal texts of first, first + step ... up to last, each followed by suffix (list entries).
 QStringList NumberTexts(int first, int last, int step = 1, const QString& suffix = {});
 
+// Text of the extra entry a list shows for a stored value none of its entries stands for (a file
+// or radio of other firmware may hold one): the raw value, marked as kept (language text 99900).
+QString KeptEntryText(const QString& raw);
+QString KeptEntryText(long long raw);
+
 // Window geometry of the forms is kept in twips, 15 to one device-independent pixel.
 constexpr int TwipsPerPixel = 15;
 // Twips to device-independent pixels, rounded to the nearest pixel.

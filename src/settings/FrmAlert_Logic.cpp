@@ -23,35 +23,19 @@ using ModPubFun::NumberTexts;
 // Signalling positions of the analog alarm.
 enum Signalling : int { SigNone, SigDtmf, SigFiveTone, SigZdc };
 
-// Position pos when the list has it, else 0 (nothing in an empty list).
-int PositionOrFirst(const AlarmListState& list, int pos)
-{
-    if (list.count() == 0)
-        return -1;
-    return pos >= 0 && pos < list.count() ? pos : 0;
-}
-
-// Position of the entry whose text is text, else 0 (nothing in an empty list).
-int TextOrFirst(const AlarmListState& list, const QString& text)
-{
-    if (list.count() == 0)
-        return -1;
-    return std::max<int>(0, int(list.texts.indexOf(text)));
-}
-
-// Position of the entry with this text and this item data, else 0 (nothing in an empty list).
-int TextDataOrFirst(const AlarmListState& list, const QString& text, int32_t data)
+// Position of the entry with this text and this item data, -1 when none.
+int TextDataPosition(const AlarmListState& list, const QString& text, int32_t data)
 {
     for (int e = 0; e < list.count(); ++e)
         if (list.texts[e] == text && list.data[e] == data)
             return e;
-    return list.count() == 0 ? -1 : 0;
+    return -1;
 }
 
 // The entry of a channel list that shows channel index.
 int ChannelPosition(const AlarmListState& list, int index)
 {
-    return TextDataOrFirst(list, Mod_Show_CBL::GetChannelName(index, QString()), index + 1);
+    return TextDataPosition(list, Mod_Show_CBL::GetChannelName(index, QString()), index + 1);
 }
 
 // Channel index of the chosen entry; 0 with none chosen.
@@ -60,11 +44,6 @@ int16_t ChosenChannel(const AlarmListState& list)
     return list.current >= 0 ? int16_t(list.data[list.current] - 1) : int16_t(0);
 }
 
-// Seconds lists "1".."255": the entry of a stored value, "1" when outside.
-int SecondsPosition(int value)
-{
-    return value >= 1 && value <= 255 ? value - 1 : 0;
-}
 
 QStringList ChannelEntries(int16_t filter, QList<int32_t>& data)
 {
@@ -115,7 +94,21 @@ void FrmAlert_Logic::Form_Load()
     SetCaptions();
     FillChoiceLists();
     AlarmEdit = gAlarm;
+    loading_ = true;
     ShowRecord();
+    loading_ = false;
+    shown_.reset();
+    shown_ = std::make_shared<const FrmAlert_Logic>(*this);
+}
+
+void FrmAlert_Logic::ShowValue(AlarmListState& list, int pos, int value)
+{
+    if (pos < 0 || pos >= list.count()) {
+        list.texts << ModPubFun::KeptEntryText(value);
+        list.data << value;
+        pos = list.count() - 1;
+    }
+    list.current = pos;
 }
 
 void FrmAlert_Logic::SetCaptions()
@@ -180,29 +173,37 @@ void FrmAlert_Logic::FillChoiceLists()
 void FrmAlert_Logic::ShowRecord()
 {
     const AlarmRec& a = AlarmEdit;
-    Choose1(AnaKindList, PositionOrFirst(Combo1[AnaKindList], a.AnaKind));
-    Choose1(SignallingList, PositionOrFirst(Combo1[SignallingList], a.ToneType));
-    Choose1(AlarmTimeList, SecondsPosition(a.Time));
-    Choose1(TxTimeList, SecondsPosition(a.Tx_Time));
-    Choose1(RxTimeList, SecondsPosition(a.Rx_Time));
-    Choose1(AnaModeList, PositionOrFirst(Combo1[AnaModeList], a.Set1));
-    Choose1(AnaChanList, ChannelPosition(Combo1[AnaChanList], a.AnaChan));
-    Choose1(AnaCycleList, PositionOrFirst(Combo1[AnaCycleList], a.Cycle));
+    // Lists storing their position: value v at position v - first.
+    const auto show1 = [this](int k, int value, int first = 0) {
+        ShowValue(Combo1[size_t(k)], value - first, value);
+        Combo1_Click(k);
+    };
+    const auto show2 = [this](int k, int value, int first = 0) {
+        ShowValue(Combo2[size_t(k)], value - first, value);
+        Combo2_Click(k);
+    };
+    show1(AnaKindList, a.AnaKind);
+    show1(SignallingList, a.ToneType);
+    show1(AlarmTimeList, a.Time, 1);
+    show1(TxTimeList, a.Tx_Time, 1);
+    show1(RxTimeList, a.Rx_Time, 1);
+    show1(AnaModeList, a.Set1);
+    ShowValue(Combo1[AnaChanList], ChannelPosition(Combo1[AnaChanList], a.AnaChan), a.AnaChan + 1);
+    show1(AnaCycleList, a.Cycle);
 
-    Choose2(DigiKindList, PositionOrFirst(Combo2[DigiKindList], a.DigiKind));
-    Choose2(DigiChanList, ChannelPosition(Combo2[DigiChanList], a.DigiChan));
-    Choose2(CallTypeList, PositionOrFirst(Combo2[CallTypeList], a.AlarmContact.Call_Type));
-    Choose2(RingList, PositionOrFirst(Combo2[RingList], a.AlarmContact.Ring));
-    Combo2_Click(CallTypeList);  // the ring just shown gives way to the call type
-    Choose2(DigiTimeList, SecondsPosition(a.Digi_Time));
-    Choose2(DigiTxTimeList, SecondsPosition(a.Digi_Tx_Time));
-    Choose2(DigiRxTimeList, SecondsPosition(a.Digi_Rx_Time));
-    Choose2(DigiModeList, PositionOrFirst(Combo2[DigiModeList], a.Digi_Set));
-    Choose2(DigiCycleList, PositionOrFirst(Combo2[DigiCycleList], a.Digi_Cycle));
+    show2(DigiKindList, a.DigiKind);
+    ShowValue(Combo2[DigiChanList], ChannelPosition(Combo2[DigiChanList], a.DigiChan), a.DigiChan + 1);
+    show2(CallTypeList, a.AlarmContact.Call_Type);
+    show2(RingList, a.AlarmContact.Ring);
+    show2(DigiTimeList, a.Digi_Time, 1);
+    show2(DigiTxTimeList, a.Digi_Tx_Time, 1);
+    show2(DigiRxTimeList, a.Digi_Rx_Time, 1);
+    show2(DigiModeList, a.Digi_Set);
+    show2(DigiCycleList, a.Digi_Cycle);
 
-    Choose3(0, PositionOrFirst(Combo3[0], a.AloneTime));
-    Choose3(1, PositionOrFirst(Combo3[1], a.AloneProTime));
-    Choose3(2, PositionOrFirst(Combo3[2], a.AloneAck));
+    ShowValue(Combo3[0], a.AloneTime, a.AloneTime);
+    ShowValue(Combo3[1], a.AloneProTime, a.AloneProTime);
+    ShowValue(Combo3[2], a.AloneAck, a.AloneAck);
 
     Text1[kCallIdBox] = Mod_Show_CBL::FormatLong(a.AlarmContact.Code);
     Text1[1] = ModShowFreFun::RTrimNul(a.AlarmContact.Name);
@@ -214,11 +215,11 @@ void FrmAlert_Logic::ShowRecord()
 
     txtText1[kGroupBox] = GroupIdText(a.ZdcIdA);
     txtText1[kIndividualBox] = IndividualIdText(a.ZdcIdB);
-    Choose1(ZdcCallTypeList, PositionOrFirst(Combo1[ZdcCallTypeList], a.ZdcMode));
+    show1(ZdcCallTypeList, a.ZdcMode);
 
     Check1 = gOption.FailAlarm == 1;
     Check2 = a.DigiAlarmRevEn == 1;
-    Choose4(PositionOrFirst(Combo4, gOption.ManDownWait));
+    ShowValue(Combo4, gOption.ManDownWait, gOption.ManDownWait);
 }
 
 void FrmAlert_Logic::Choose1(int k, int pos)
@@ -277,7 +278,9 @@ void FrmAlert_Logic::Combo2_Click(int k)
         if (Combo2[CallTypeList].current <= 0) {
             Combo2[RingList].enabled = true;
         } else {
-            Choose2(RingList, PositionOrFirst(Combo2[RingList], 0));
+            // Only a call type the user picks gives the ring up; a loaded ring stays.
+            if (!loading_)
+                Choose2(RingList, Combo2[RingList].count() > 0 ? 0 : -1);
             Combo2[RingList].enabled = false;
         }
         break;
@@ -302,9 +305,17 @@ void FrmAlert_Logic::RebuildTargetList()
     else if (sig == SigFiveTone)
         entries = Mod_Show_CBL::Tone5ListTexts();
     target.fill(entries);
-    // The loaded target (only OK changes AlarmEdit), else the first entry.
-    if (sig == SigDtmf || sig == SigFiveTone)
-        Choose1(TargetList, TextOrFirst(target, QString::number(AlarmEdit.Tone_ID + 1)));
+    // The loaded target (only OK changes AlarmEdit); when the list lacks it, as it opens the
+    // stored number shows as it is, after the user's change of signalling the first entry.
+    if (sig == SigDtmf || sig == SigFiveTone) {
+        const int32_t number = AlarmEdit.Tone_ID + 1;
+        const int pos = int(target.texts.indexOf(QString::number(number)));
+        if (loading_)
+            ShowValue(target, pos, number);
+        else
+            target.current = pos >= 0 ? pos : target.count() > 0 ? 0 : -1;
+        Combo1_Click(TargetList);
+    }
 }
 
 QString FrmAlert_Logic::LeaveGroupText(const QString& text)
@@ -340,50 +351,59 @@ void FrmAlert_Logic::CommandOK_Click()
 {
     txtText1_LostFocus(kGroupBox);
     txtText1_LostFocus(kIndividualBox);
-
-    AlarmRec& a = AlarmEdit;
-    const auto pos1 = [this](int k) { return int16_t(std::max(Combo1[size_t(k)].current, 0)); };
-    const auto pos2 = [this](int k) { return int16_t(std::max(Combo2[size_t(k)].current, 0)); };
-    a.AnaKind = pos1(AnaKindList);
-    a.ToneType = pos1(SignallingList);
+    // Only the controls the user changed store; the sound patterns are the pattern dialog's, so
+    // gAlarm keeps what that dialog last committed.
+    const FrmAlert_Logic& s = *shown_;
+    const auto changed = [](const AlarmListState& now, const AlarmListState& was) {
+        return now.current != was.current || now.texts.value(now.current) != was.texts.value(was.current);
+    };
+    const auto take1 = [&](int k, int16_t& field, int first = 0) {
+        if (changed(Combo1[size_t(k)], s.Combo1[size_t(k)]))
+            field = int16_t(std::max(Combo1[size_t(k)].current, 0) + first);
+    };
+    const auto take2 = [&](int k, int16_t& field, int first = 0) {
+        if (changed(Combo2[size_t(k)], s.Combo2[size_t(k)]))
+            field = int16_t(std::max(Combo2[size_t(k)].current, 0) + first);
+    };
+    AlarmRec& a = gAlarm;
+    take1(AnaKindList, a.AnaKind);
+    take1(SignallingList, a.ToneType);
     const AlarmListState& target = Combo1[TargetList];
-    a.Tone_ID = target.current >= 0 ? int16_t(target.texts[target.current].toInt() - 1) : int16_t(0);
-    a.Time = int16_t(pos1(AlarmTimeList) + 1);
-    a.Tx_Time = int16_t(pos1(TxTimeList) + 1);
-    a.Rx_Time = int16_t(pos1(RxTimeList) + 1);
-    a.Set1 = pos1(AnaModeList);
-    a.AnaChan = ChosenChannel(Combo1[AnaChanList]);
-    a.Cycle = pos1(AnaCycleList);
-    a.DigiKind = pos2(DigiKindList);
-    a.DigiChan = ChosenChannel(Combo2[DigiChanList]);
-    a.AlarmContact.Ring = pos2(RingList);
-    a.AlarmContact.Call_Type = pos2(CallTypeList);
-    a.AloneTime = int16_t(std::max(Combo3[0].current, 0));
-    a.AloneProTime = int16_t(std::max(Combo3[1].current, 0));
-    a.AloneAck = int16_t(std::max(Combo3[2].current, 0));
-    a.Digi_Time = int16_t(pos2(DigiTimeList) + 1);
-    a.Digi_Tx_Time = int16_t(pos2(DigiTxTimeList) + 1);
-    a.Digi_Rx_Time = int16_t(pos2(DigiRxTimeList) + 1);
-    a.Digi_Set = pos2(DigiModeList);
-    a.Digi_Cycle = pos2(DigiCycleList);
-    a.AlarmContact.Code = ModPubFun::GetValOrDefault(Text1[kCallIdBox], 0);
-    // Hidden boxes go back as loaded, cleaned and cut to their fields.
-    a.AlarmContact.Name = ModShowFreFun::RTrimNul(Text1[1]);
-    a.AlarmContact.City = ModShowFreFun::RTrimNul(Text1[2]);
-    a.SMS_Str = ModShowFreFun::RTrimNul(Text1[3]);
-    a.D_Stun_Str = ModShowFreFun::RTrimNul(Text1[4]);
-    a.D_Kill_Str = ModShowFreFun::RTrimNul(Text1[5]);
-    a.D_Awake_Str = ModShowFreFun::RTrimNul(Text1[6]);
-
-    gOption.FailAlarm = Check1 ? 1 : 0;
-    a.DigiAlarmRevEn = Check2 ? 1 : 0;
-    a.ZdcIdA = HexValue(txtText1[kGroupBox]);
-    a.ZdcIdB = HexValue(txtText1[kIndividualBox]);
-    a.ZdcMode = uint8_t(std::max(Combo1[ZdcCallTypeList].current, 0));
-    gOption.ManDownWait = uint8_t(std::max(Combo4.current, 0));
-
-    // The sound patterns stay as the pattern dialog last committed them.
-    const auto patterns = gAlarm.Patterns;
-    gAlarm = a;
-    gAlarm.Patterns = patterns;
+    if (changed(target, s.Combo1[TargetList]))
+        a.Tone_ID = target.current >= 0 ? int16_t(target.texts[target.current].toInt() - 1) : int16_t(0);
+    take1(AlarmTimeList, a.Time, 1);
+    take1(TxTimeList, a.Tx_Time, 1);
+    take1(RxTimeList, a.Rx_Time, 1);
+    take1(AnaModeList, a.Set1);
+    if (changed(Combo1[AnaChanList], s.Combo1[AnaChanList]))
+        a.AnaChan = ChosenChannel(Combo1[AnaChanList]);
+    take1(AnaCycleList, a.Cycle);
+    take2(DigiKindList, a.DigiKind);
+    if (changed(Combo2[DigiChanList], s.Combo2[DigiChanList]))
+        a.DigiChan = ChosenChannel(Combo2[DigiChanList]);
+    take2(RingList, a.AlarmContact.Ring);
+    take2(CallTypeList, a.AlarmContact.Call_Type);
+    int16_t* const alone[kAloneLists] = {&a.AloneTime, &a.AloneProTime, &a.AloneAck};
+    for (int k = 0; k < kAloneLists; ++k)
+        if (changed(Combo3[size_t(k)], s.Combo3[size_t(k)]))
+            *alone[k] = int16_t(std::max(Combo3[size_t(k)].current, 0));
+    take2(DigiTimeList, a.Digi_Time, 1);
+    take2(DigiTxTimeList, a.Digi_Tx_Time, 1);
+    take2(DigiRxTimeList, a.Digi_Rx_Time, 1);
+    take2(DigiModeList, a.Digi_Set);
+    take2(DigiCycleList, a.Digi_Cycle);
+    if (Text1[kCallIdBox] != s.Text1[kCallIdBox])
+        a.AlarmContact.Code = ModPubFun::GetValOrDefault(Text1[kCallIdBox], 0);
+    if (Check1 != s.Check1)
+        gOption.FailAlarm = Check1 ? 1 : 0;
+    if (Check2 != s.Check2)
+        a.DigiAlarmRevEn = Check2 ? 1 : 0;
+    if (txtText1[kGroupBox] != s.txtText1[kGroupBox])
+        a.ZdcIdA = HexValue(txtText1[kGroupBox]);
+    if (txtText1[kIndividualBox] != s.txtText1[kIndividualBox])
+        a.ZdcIdB = HexValue(txtText1[kIndividualBox]);
+    if (changed(Combo1[ZdcCallTypeList], s.Combo1[ZdcCallTypeList]))
+        a.ZdcMode = uint8_t(std::max(Combo1[ZdcCallTypeList].current, 0));
+    if (changed(Combo4, s.Combo4))
+        gOption.ManDownWait = uint8_t(std::max(Combo4.current, 0));
 }

@@ -2,8 +2,9 @@
 // The alarm settings dialog without its widgets: the control state the window mirrors (list
 // entries and choices, box texts, check boxes, enabled flags), the enabling rules of the kind,
 // signalling, channel-mode and call-type lists, the signalling target list, the hexadecimal ZDC1200
-// ID boxes and OK, which writes the working copy back into gAlarm (its sound patterns excepted)
-// and the two tilt-alarm fields into gOption. Showing a value in a list counts as choosing it.
+// ID boxes and OK, which writes back into gAlarm and the two tilt-alarm fields of gOption what the
+// user changed: a field whose control still shows what it showed at opening keeps its value, and
+// a value no entry stands for shows as an extra entry of its list.
 #include "codeplug/Records.h"
 
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 // One drop-down list as the window shows it.
 struct AlarmListState
@@ -65,7 +67,8 @@ public:
     static QString GroupIdText(int32_t id);
     static QString IndividualIdText(int32_t id);
 
-    // Normalises the hexadecimal boxes and stores every control into gAlarm and gOption.
+    // Normalises the hexadecimal boxes and stores into gAlarm and gOption what the controls that
+    // changed since the dialog opened hold.
     void CommandOK_Click();
 
     // ---- State the window mirrors ----
@@ -89,9 +92,14 @@ public:
     AlarmRec AlarmEdit{};
 
 private:
+    // Shows value at pos, or as an extra entry when pos lies outside the list.
+    static void ShowValue(AlarmListState& list, int pos, int value);
     void SetCaptions();
     void FillChoiceLists();
     void ShowRecord();
     // Rebuilds the target list for the chosen signalling and selects the loaded target.
     void RebuildTargetList();
+
+    bool loading_ = false;
+    std::shared_ptr<const FrmAlert_Logic> shown_;  // the controls as the window opened
 };

@@ -5,6 +5,7 @@
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
 #include "core/Mod_Edit_Format.h"
@@ -12,6 +13,7 @@
 #include "platform/Numbers.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -55,12 +57,23 @@ void Fill(AprsListState& list, QStringList texts, QList<int32_t> data = {})
     list.current = -1;
 }
 
-// A stored position outside the list shows (and is stored back as) entry 0.
+// A position outside the list falls back to entry 0.
 int Shown(const AprsListState& list, int value)
 {
     if (list.count() == 0)
         return -1;
     return value >= 0 && value < list.count() ? value : 0;
+}
+
+// Shows position pos, or value as an extra entry when pos lies outside the list.
+void ShowValue(AprsListState& list, int pos, int value)
+{
+    if (pos < 0 || pos >= list.count()) {
+        list.texts << ModPubFun::KeptEntryText(value);
+        list.data << value;
+        pos = list.count() - 1;
+    }
+    list.current = pos;
 }
 
 // The chosen position to store; 0 when nothing is chosen.
@@ -99,6 +112,10 @@ void Frm_APRS_Logic::Form_Load()
     digitalVisible = Flag(FeatureFlag::DigiAnaAprs);
     Loading = false;
     page = 0;
+    for (int i = 0; i < kBoxCount; ++i)
+        programText_[size_t(i)] = Text1[size_t(i)].text;
+    shown_.reset();
+    shown_ = std::make_shared<const Frm_APRS_Logic>(*this);
 }
 
 void Frm_APRS_Logic::SetFormText()
@@ -163,9 +180,7 @@ void Frm_APRS_Logic::ShowRecord()
         a.AprsBeep,   a.FixPoinsion, a.LatiDegree, a.LatiKind,     a.LongtiDegree, a.LongtiKind,  a.DestId,
         a.SourceId,   a.AprsTxPower, a.AprsPrewave, a.LatiKind,    a.LongtiKind,   a.DigiUpAttr};
     for (int k = 0; k < kListCount; ++k)
-        if (k != FixedPositionList)
-            Choose(k, Shown(Combo1[size_t(k)], stored[size_t(k)]));
-    Choose(FixedPositionList, Flag(FeatureFlag::Gps) ? Shown(Combo1[FixedPositionList], a.FixPoinsion) : 1);
+        ShowValue(Combo1[size_t(k)], stored[size_t(k)], stored[size_t(k)]);
 
     LastTxFreq = a.AprsTxFreq;
     LatiValue = (a.LatiMinMark * 0.01 + a.LatiMinInt) / 60 + a.LatiDegree;
@@ -189,14 +204,14 @@ void Frm_APRS_Logic::ShowRecord()
         AprsListState& row = Combo2[size_t(i)];
         const int32_t id = a.DigiUpChan[size_t(i)];
         const QString name = Mod_Show_CBL::GetChannelName(id - 1, none);
-        int pos = row.count() > 0 ? 0 : -1;
+        int pos = -1;
         for (int e = 0; e < row.count(); ++e)
             if (row.texts[e] == name && row.data[e] == id) {
                 pos = e;
                 break;
             }
-        row.current = pos;
-        Combo3[size_t(i)].current = Shown(Combo3[size_t(i)], a.DigiAprsSlot[size_t(i)]);
+        ShowValue(row, pos, id);
+        ShowValue(Combo3[size_t(i)], a.DigiAprsSlot[size_t(i)], a.DigiAprsSlot[size_t(i)]);
     }
     // The box stays enabled whatever the call type until the type is chosen again.
     Text1[TargetIdBox].text = Mod_Show_CBL::FormatLong(a.DigiUpId);
@@ -245,6 +260,7 @@ void Frm_APRS_Logic::Combo1_Click(int k)
                 box.text.clear();
             box.enabled = true;
         }
+        programText_[TargetIdBox] = box.text;
         break;
     }
     default:
@@ -267,13 +283,18 @@ void Frm_APRS_Logic::SSTab1_Click(int previousPage)
 
 void Frm_APRS_Logic::ConvertPosition(int leftPage)
 {
+    // Decimal boxes left as they were filled give the degree page nothing new: converting back and
+    // forth would round a stored position the user never touched.
+    if (leftPage == 1 && Text1[LatDecimalBox].text == programText_[LatDecimalBox]
+        && Text1[LonDecimalBox].text == programText_[LonDecimalBox])
+        return;
     if (leftPage == 0) {
         Text1_LostFocus(LatMinutesBox);
         Text1_LostFocus(LonMinutesBox);
         LatiValue = ValueOf(Text1[LatMinutesBox].text) / 60 + Combo1[LatDegreeList].current;
         LongtiValue = ValueOf(Text1[LonMinutesBox].text) / 60 + Combo1[LonDegreeList].current;
-        Text1[LatDecimalBox].text = platform::num::format(LatiValue, kFreqPattern);
-        Text1[LonDecimalBox].text = platform::num::format(LongtiValue, kFreqPattern);
+        programText_[LatDecimalBox] = Text1[LatDecimalBox].text = platform::num::format(LatiValue, kFreqPattern);
+        programText_[LonDecimalBox] = Text1[LonDecimalBox].text = platform::num::format(LongtiValue, kFreqPattern);
         return;
     }
     Text1_LostFocus(LatDecimalBox);
@@ -288,7 +309,8 @@ void Frm_APRS_Logic::ConvertPosition(int leftPage)
             whole = value;
         }
         Choose(degreeList, Shown(Combo1[size_t(degreeList)], int(whole)));
-        Text1[size_t(minutesBox)].text = platform::num::format((value - whole) * 60, kMinutesPattern);
+        programText_[size_t(minutesBox)] = Text1[size_t(minutesBox)].text =
+            platform::num::format((value - whole) * 60, kMinutesPattern);
     };
     toPage0(LatiValue, LatDegreeList, LatMinutesBox);
     toPage0(LongtiValue, LonDegreeList, LonMinutesBox);
@@ -313,6 +335,8 @@ QString Frm_APRS_Logic::NormalizeDegreesText(const QString& text, double max)
 void Frm_APRS_Logic::Text1_LostFocus(int i)
 {
     AprsBoxState& box = Text1[size_t(i)];
+    if (box.text == programText_[size_t(i)])
+        return;  // as the program put it there: a stored value stays as it is
     switch (i) {
     case FreqBox:
         box.text = ModShowFreFun::GetCheckedFreqText(box.text, LastTxFreq, 1);
@@ -346,6 +370,7 @@ void Frm_APRS_Logic::Text1_LostFocus(int i)
     default:
         break;
     }
+    programText_[size_t(i)] = box.text;
 }
 
 void Frm_APRS_Logic::CommandOK_Click()
@@ -356,57 +381,77 @@ void Frm_APRS_Logic::CommandOK_Click()
     if (page == 1)
         ConvertPosition(1);
     // The target ID is checked when its box is left, never here: OK keeps a stored call type
-    // and ID as they are when nobody touched them.
-
+    // and ID as they are when nobody touched them. Only the controls the user changed store.
+    const Frm_APRS_Logic& s = *shown_;
+    const auto listChanged = [](const AprsListState& now, const AprsListState& was) {
+        return now.current != was.current;
+    };
+    const auto boxChanged = [&](int i) { return Text1[size_t(i)].text != s.Text1[size_t(i)].text; };
     AprsRec& a = gAprs;
-    const auto at = [this](int k) { return int16_t(Stored(Combo1[size_t(k)])); };
-    a.AprsUpDate = at(0);
-    a.AprsTxDelay = at(1);
-    a.AprsTxCdt = at(2);
-    a.AprsCtc = at(3);
-    a.AprsDcs = at(4);
-    a.AprsTxSpace = at(5);
-    a.AprsFixTime = at(6);
-    a.AprsBeep = at(7);
-    a.FixPoinsion = Flag(FeatureFlag::Gps) ? at(FixedPositionList) : int16_t(1);
-    a.LatiDegree = at(LatDegreeList);
-    a.LatiKind = at(LatKindList);
-    a.LongtiDegree = at(LonDegreeList);
-    a.LongtiKind = at(LonKindList);
-    a.DestId = at(13);
-    a.SourceId = at(14);
-    a.AprsTxPower = uint8_t(at(15));
-    a.AprsPrewave = uint8_t(at(16));
+    const auto take = [&](int k, auto& field) {
+        if (listChanged(Combo1[size_t(k)], s.Combo1[size_t(k)]))
+            field = static_cast<std::remove_reference_t<decltype(field)>>(Stored(Combo1[size_t(k)]));
+    };
+    take(0, a.AprsUpDate);
+    take(1, a.AprsTxDelay);
+    take(2, a.AprsTxCdt);
+    take(3, a.AprsCtc);
+    take(4, a.AprsDcs);
+    take(5, a.AprsTxSpace);
+    take(6, a.AprsFixTime);
+    take(7, a.AprsBeep);
+    take(FixedPositionList, a.FixPoinsion);
+    take(LatDegreeList, a.LatiDegree);
+    take(LatKindList, a.LatiKind);
+    take(LonDegreeList, a.LongtiDegree);
+    take(LonKindList, a.LongtiKind);
+    take(13, a.DestId);
+    take(14, a.SourceId);
+    take(15, a.AprsTxPower);
+    take(16, a.AprsPrewave);
+    take(CallTypeList, a.DigiUpAttr);
 
-    a.AprsTxFreq = ValueOf(Text1[FreqBox].text);
-
+    if (boxChanged(FreqBox))
+        a.AprsTxFreq = ValueOf(Text1[FreqBox].text);
     const auto clean = [this](int i) { return ModShowFreFun::RTrimNul(Text1[size_t(i)].text); };
-    a.DestAdd = clean(1);
-    a.SourceAdd = clean(2);
-    const QString path = clean(PathBox);
-    a.GateAdd = path.left(20);
-    a.ExtText = path.size() > 20 ? path.mid(20, 35) : QString();
-    a.GpsTable = clean(4);
-    a.GpsIcon = clean(5);
-    a.AprsTxText = clean(6);
+    if (boxChanged(1))
+        a.DestAdd = clean(1);
+    if (boxChanged(2))
+        a.SourceAdd = clean(2);
+    if (boxChanged(PathBox)) {
+        const QString path = clean(PathBox);
+        a.GateAdd = path.left(20);
+        a.ExtText = path.size() > 20 ? path.mid(20, 35) : QString();
+    }
+    if (boxChanged(4))
+        a.GpsTable = clean(4);
+    if (boxChanged(5))
+        a.GpsIcon = clean(5);
+    if (boxChanged(6))
+        a.AprsTxText = clean(6);
 
-    // Whole minutes and hundredths; at 90 degrees latitude or 180 longitude there are no minutes
-    // left, or the position would lie beyond the pole or the date line.
-    const auto minutes = [this](int box, bool atLimit, int16_t& whole, int16_t& hundredths) {
+    // Whole minutes and hundredths, from a changed box or degree; at 90 degrees latitude or 180
+    // longitude there are no minutes left, or the position would lie beyond the pole or the date
+    // line.
+    const auto minutes = [&](int box, int degreeList, bool atLimit, int16_t& whole, int16_t& hundredths) {
+        if (!boxChanged(box) && !listChanged(Combo1[size_t(degreeList)], s.Combo1[size_t(degreeList)]))
+            return;
         const double v = atLimit ? 0.0 : ValueOf(Text1[size_t(box)].text);
         const double w = std::trunc(v);
         whole = int16_t(w);
         hundredths = int16_t(platform::num::roundHalfEven((v - w) * 100));
     };
-    minutes(LatMinutesBox, a.LatiDegree >= 90, a.LatiMinInt, a.LatiMinMark);
-    minutes(LonMinutesBox, a.LongtiDegree >= 180, a.LongtiMinInt, a.LongtiMinMark);
+    minutes(LatMinutesBox, LatDegreeList, a.LatiDegree >= 90, a.LatiMinInt, a.LatiMinMark);
+    minutes(LonMinutesBox, LonDegreeList, a.LongtiDegree >= 180, a.LongtiMinInt, a.LongtiMinMark);
 
     for (int i = 0; i < kReportRows; ++i) {
         const AprsListState& row = Combo2[size_t(i)];
-        a.DigiUpChan[size_t(i)] = int16_t(row.current >= 0 && row.current < row.count() ? row.data[row.current] : 0);
-        a.DigiAprsSlot[size_t(i)] = uint8_t(Stored(Combo3[size_t(i)]));
+        if (listChanged(row, s.Combo2[size_t(i)]))
+            a.DigiUpChan[size_t(i)] = int16_t(row.current >= 0 && row.current < row.count() ? row.data[row.current] : 0);
+        if (listChanged(Combo3[size_t(i)], s.Combo3[size_t(i)]))
+            a.DigiAprsSlot[size_t(i)] = uint8_t(Stored(Combo3[size_t(i)]));
     }
-    a.DigiUpAttr = uint8_t(at(CallTypeList));
     // An emptied target ID stores 0.
-    a.DigiUpId = int32_t(ValueOf(Text1[TargetIdBox].text));
+    if (boxChanged(TargetIdBox))
+        a.DigiUpId = int32_t(ValueOf(Text1[TargetIdBox].text));
 }

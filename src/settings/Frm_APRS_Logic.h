@@ -2,13 +2,17 @@
 // The APRS settings dialog without its widgets: the control state the window mirrors (list
 // entries and choices, box texts, enabled and visible flags, the position page) and the rules that
 // fill it from gAprs, react to choices and leaving boxes, convert between the two position pages
-// and store everything back into gAprs on OK. The controls are the only working state: nothing
-// touches gAprs before OK.
+// and store into gAprs on OK what the user changed. The controls are the only working state:
+// nothing touches gAprs before OK, and a field whose control still shows what it showed at opening
+// keeps its value (a value no entry stands for shows as an extra entry of its list).
+#include "codeplug/Records.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 // One drop-down list as the window shows it.
 struct AprsListState
@@ -64,10 +68,11 @@ public:
     // Converts the contents of the page being left into the other page.
     void ConvertPosition(int leftPage);
 
-    // The checks of box i when it loses the focus (may show the band warning for box 0).
+    // The checks of box i when it loses the focus (may show the band warning for box 0); a box
+    // still holding what the program put there (a stored value) is left alone.
     void Text1_LostFocus(int i);
 
-    // Repairs the boxes OK depends on and writes every field back into gAprs (never refuses).
+    // Repairs the boxes OK depends on and writes the changed fields into gAprs (never refuses).
     void CommandOK_Click();
 
     // Box normalisers (pure).
@@ -98,4 +103,7 @@ private:
     void SetFormText();
     void FillLists();
     void ShowRecord();
+
+    std::shared_ptr<const Frm_APRS_Logic> shown_;  // the controls as the window opened
+    std::array<QString, kBoxCount> programText_;   // what the program last put in each box
 };

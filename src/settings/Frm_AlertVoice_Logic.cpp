@@ -55,16 +55,25 @@ void Frm_AlertVoice_Logic::Form_Load()
     stopText = T(30267);
     for (int k = 0; k < kSegments; ++k)
         segmentLabels[size_t(k)] = T(30268) + QLatin1Char(' ') + QString::number(k);
-    // Showing is choosing: an out-of-range value is stored as the entry shown.
+    loaded_ = PatternEdit;
+    // A position, or the extra entry after the count entries for a value outside them.
+    const auto show = [](int pos, int count, int value, QString& kept) {
+        kept.clear();
+        if (pos >= 0 && pos < count)
+            return pos;
+        kept = ModPubFun::KeptEntryText(value);
+        return count;
+    };
     for (int i = 0; i < kPatterns; ++i) {
         const AlarmPatternRec& p = PatternEdit[size_t(i)];
-        ChooseRepeat(i, p.Num >= 1 && p.Num <= 10 ? p.Num - 1 : 0);
-        ChoosePause(i, p.Space >= 0 && p.Space <= 255 ? p.Space : 0);
+        Combo1[size_t(i)] = show(p.Num - 1, kRepeatCount, p.Num, Kept1[size_t(i)]);
+        Combo2[size_t(i)] = show(p.Space, kPauseCount, p.Space, Kept2[size_t(i)]);
         for (int k = 0; k < kSegments; ++k) {
             const int j = i * kSegments + k;
-            ChooseFreq(j, FreqPosition(p.Freq[size_t(k)]));
+            const int f = p.Freq[size_t(k)];
+            Combo3[size_t(j)] = show(f == 0 || FreqPosition(f) > 0 ? FreqPosition(f) : -1, kFreqCount, f, Kept3[size_t(j)]);
             const int t = p.Time[size_t(k)];
-            ChooseTime(j, t >= 0 && t <= 255 ? t : 0);
+            Combo4[size_t(j)] = show(t, kPauseCount, t, Kept4[size_t(j)]);
         }
         requestRedraw(i);
     }
@@ -73,34 +82,38 @@ void Frm_AlertVoice_Logic::Form_Load()
 void Frm_AlertVoice_Logic::ChooseRepeat(int i, int pos)
 {
     Combo1[size_t(i)] = pos;
-    const int16_t n = int16_t(pos + 1);
-    if (PatternEdit[size_t(i)].Num != n)
-        PatternEdit[size_t(i)].Num = n;
+    const bool kept = !Kept1[size_t(i)].isEmpty() && pos == kRepeatCount;
+    PatternEdit[size_t(i)].Num = kept ? loaded_[size_t(i)].Num : int16_t(pos + 1);
 }
 
 void Frm_AlertVoice_Logic::ChoosePause(int i, int pos)
 {
     Combo2[size_t(i)] = pos;
-    PatternEdit[size_t(i)].Space = int16_t(pos);
+    const bool kept = !Kept2[size_t(i)].isEmpty() && pos == kPauseCount;
+    PatternEdit[size_t(i)].Space = kept ? loaded_[size_t(i)].Space : int16_t(pos);
 }
 
 void Frm_AlertVoice_Logic::ChooseFreq(int j, int pos)
 {
     Combo3[size_t(j)] = pos;
-    int16_t& f = PatternEdit[size_t(j / kSegments)].Freq[size_t(j % kSegments)];
-    if (f != FreqOfPosition(pos)) {
-        f = FreqOfPosition(pos);
-        requestRedraw(j / kSegments);
+    const size_t i = size_t(j / kSegments), k = size_t(j % kSegments);
+    const bool kept = !Kept3[size_t(j)].isEmpty() && pos == kFreqCount;
+    const int16_t v = kept ? loaded_[i].Freq[k] : FreqOfPosition(pos);
+    if (PatternEdit[i].Freq[k] != v) {
+        PatternEdit[i].Freq[k] = v;
+        requestRedraw(int(i));
     }
 }
 
 void Frm_AlertVoice_Logic::ChooseTime(int j, int pos)
 {
     Combo4[size_t(j)] = pos;
-    int16_t& t = PatternEdit[size_t(j / kSegments)].Time[size_t(j % kSegments)];
-    if (t != pos) {
-        t = int16_t(pos);
-        requestRedraw(j / kSegments);
+    const size_t i = size_t(j / kSegments), k = size_t(j % kSegments);
+    const bool kept = !Kept4[size_t(j)].isEmpty() && pos == kPauseCount;
+    const int16_t v = kept ? loaded_[i].Time[k] : int16_t(pos);
+    if (PatternEdit[i].Time[k] != v) {
+        PatternEdit[i].Time[k] = v;
+        requestRedraw(int(i));
     }
 }
 
@@ -112,7 +125,11 @@ void Frm_AlertVoice_Logic::Command1_Click(int i, const Mod_Beep::ToneSink& sink)
     playEnabled[size_t(i)] = false;
     if (playStateChanged)
         playStateChanged();
+    // The preview silences a count above 10 by zeroing it; the count stored stays as it was.
+    const int16_t num = p.Num;
     Mod_Beep::PlayPattern(p, sink);
+    if (num > 10 && p.Num == 0)
+        p.Num = num;
     StopPlay(i);
 }
 

@@ -16,6 +16,8 @@ public:
     static constexpr int kPatterns = 5;
     static constexpr int kSegments = 14;
 
+    static constexpr int kRepeatCount = 10, kPauseCount = 256, kFreqCount = 217;  // entries of the lists
+
     // Entries of the repeat-count, pause, frequency and duration lists.
     static QStringList RepeatEntries();
     static QStringList PauseEntries();  // the duration lists have the same
@@ -24,7 +26,9 @@ public:
     static int FreqPosition(int freq);
     static int16_t FreqOfPosition(int pos);
 
-    // Copies gAlarm's patterns, sets the captions and shows every pattern by choosing its values.
+    // Copies gAlarm's patterns, sets the captions and shows every pattern. Showing stores nothing:
+    // a value no entry stands for shows as an extra last entry (its text in the Kept arrays) that
+    // stores the value unchanged.
     void Form_Load();
 
     // The user's (or the code's) choices; each stores into PatternEdit.
@@ -51,6 +55,9 @@ public:
     std::array<int, kPatterns> Combo2{};                // pause positions
     std::array<int, kPatterns * kSegments> Combo3{};    // frequency positions
     std::array<int, kPatterns * kSegments> Combo4{};    // duration positions
+    // Text of each list's extra entry, after the entries above; "" for a list without one.
+    std::array<QString, kPatterns> Kept1, Kept2;
+    std::array<QString, kPatterns * kSegments> Kept3, Kept4;
     std::array<bool, kPatterns> playEnabled{true, true, true, true, true};
     // Told which pattern's bar graph must be drawn again.
     std::function<void(int pattern)> redraw;
@@ -59,4 +66,5 @@ public:
 
 private:
     void requestRedraw(int i);
+    std::array<AlarmPatternRec, kPatterns> loaded_{};
 };

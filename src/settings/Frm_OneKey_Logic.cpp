@@ -5,6 +5,7 @@
 #include "codeplug/Mod_Update.h"
 #include "codeplug/Tables.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "core/ModShowFreFun.h"
 #include "core/Mod_Edit_Format.h"
 #include "core/TextBoxRules.h"
@@ -21,14 +22,13 @@ QString NoneText()
     return T(30350);
 }
 
-// The entry at index; entry 0 when index lies outside the list; "" for an empty list.
-QString ListItem(const std::vector<ComboItemRec>& list, int index)
+// The text of the entry that stores value; a value no entry stands for shows as kept.
+QString ListItem(const std::vector<ComboItemRec>& list, int value)
 {
-    if (list.empty())
-        return {};
-    if (index < 0 || index >= static_cast<int>(list.size()))
-        index = 0;
-    return list[static_cast<std::size_t>(index)].Text;
+    for (const ComboItemRec& e : list)
+        if (e.ItemData == value)
+            return e.Text;
+    return ModPubFun::KeptEntryText(value);
 }
 
 // A list of numbers after the none entry; each entry stores its number.
@@ -171,7 +171,7 @@ void Frm_OneKey_Logic::ShowRow(int grid, int row)
         break;
     }
     case KeyGrid:
-        showKeyRow(row);
+        showKeyRow(row, false);
         break;
     default:
         break;
@@ -185,11 +185,13 @@ void Frm_OneKey_Logic::ShowAllRows()
             ShowRow(g, r);
 }
 
-// Showing a key also tidies it: Kind back to 0, and a voice call kind follows the contact's type.
-void Frm_OneKey_Logic::showKeyRow(int row)
+// A key the user has just changed is also tidied: Kind back to 0, and a voice call kind follows
+// the contact's type. Keys only shown keep what they hold.
+void Frm_OneKey_Logic::showKeyRow(int row, bool tidy)
 {
     OneKeyRec& k = OneTouchEdit.OneKeys[static_cast<std::size_t>(row - 1)];
-    k.Kind = 0;
+    if (tidy)
+        k.Kind = 0;
     setCell(KeyGrid, row, 1, {});
     setCell(KeyGrid, row, 2, {});
     setCell(KeyGrid, row, 3, ListItem(attrList_, k.CallAttr));
@@ -211,8 +213,10 @@ void Frm_OneKey_Logic::showKeyRow(int row)
         setEnabled(row, 5, true);
         if (k.CallKind >= 1 && k.CallKind <= 3) {
             setEnabled(row, 6, false);
-            k.CallKind = static_cast<int16_t>(ContactCallTypeCode(k.CallList - 1) + 1);
-            setCell(KeyGrid, row, 5, ListItem(callKindList_, k.CallKind));
+            if (tidy) {
+                k.CallKind = static_cast<int16_t>(ContactCallTypeCode(k.CallList - 1) + 1);
+                setCell(KeyGrid, row, 5, ListItem(callKindList_, k.CallKind));
+            }
         } else {
             setEnabled(row, 6, k.CallKind == 4 || k.CallKind == 6);
         }
@@ -233,14 +237,20 @@ void Frm_OneKey_Logic::HideEditors()
     editor_.visible = false;
 }
 
-void Frm_OneKey_Logic::presetByData(int32_t data)
+void Frm_OneKey_Logic::presetByData(int32_t data, const QString& name)
 {
-    editor_.selected = editor_.items.empty() ? -1 : 0;
+    editor_.selected = -1;
     for (std::size_t i = 0; i < editor_.items.size(); ++i)
         if (editor_.items[i].ItemData == data) {
             editor_.selected = static_cast<int>(i);
             break;
         }
+    // A stored value the list does not offer is shown as it is and stays unless another is picked.
+    if (editor_.selected < 0) {
+        editor_.items.push_back({ModPubFun::KeptEntryText(name.isEmpty() ? QString::number(data) : name), data});
+        editor_.selected = static_cast<int>(editor_.items.size()) - 1;
+    }
+    editor_.openedAt = editor_.selected;
 }
 
 bool Frm_OneKey_Logic::OpenEditor(int grid, int row, int col)
@@ -270,7 +280,7 @@ bool Frm_OneKey_Logic::OpenEditor(int grid, int row, int col)
         }
     } else if (grid == StatusGrid) {
         e.kind = Editor::StatusText;
-        e.text = cell(grid, row, col);
+        e.text = e.openedText = cell(grid, row, col);
         editor_ = e;
     } else {
         const OneKeyRec& k = OneTouchEdit.OneKeys[i];
@@ -287,7 +297,7 @@ bool Frm_OneKey_Logic::OpenEditor(int grid, int row, int col)
             if (k.CallAttr == 2) {
                 e.kind = Editor::Contact;
                 e.caption = cell(grid, row, col);
-                e.callId = KeyContactCode[static_cast<std::size_t>(row)];
+                e.callId = e.openedId = KeyContactCode[static_cast<std::size_t>(row)];
                 editor_ = e;
             } else if (k.CallAttr == 1) {
                 e.kind = Editor::QuickCall;
@@ -302,7 +312,7 @@ bool Frm_OneKey_Logic::OpenEditor(int grid, int row, int col)
             e.kind = Editor::CallKind;
             e.items = FillCallKindChoices(ContactCallTypeCode(k.CallList - 1));
             editor_ = e;
-            presetByData(k.CallKind);
+            presetByData(k.CallKind, k.CallKind >= 0 && k.CallKind < 10 ? T(kCallKindText[k.CallKind]) : QString());
             break;
         case 6:
             if (k.CallKind != 4 && k.CallKind != 6)
@@ -351,16 +361,32 @@ void Frm_OneKey_Logic::CommitEdit()
     const int c = EditCol[static_cast<std::size_t>(g)];
     if (r < 1 || c < 1)
         return;
-    if (editor_.visible) {
-        if (g == QuickCallGrid)
+    bool keyChanged = false;
+    if (editor_.visible && !editorUnchanged()) {
+        if (g == QuickCallGrid) {
             commitQuickCall(r, c);
-        else if (g == StatusGrid)
+        } else if (g == StatusGrid) {
             commitStatus(r);
-        else
+        } else {
+            const OneKeyRec was = OneTouchEdit.OneKeys[static_cast<std::size_t>(r - 1)];
             commitKey(r, c);
+            keyChanged = !(OneTouchEdit.OneKeys[static_cast<std::size_t>(r - 1)] == was);
+        }
     }
     HideEditors();
-    ShowRow(g, r);
+    if (g == KeyGrid)
+        showKeyRow(r, keyChanged);
+    else
+        ShowRow(g, r);
+}
+
+bool Frm_OneKey_Logic::editorUnchanged() const
+{
+    switch (editor_.kind) {
+    case Editor::StatusText: return editor_.text == editor_.openedText;
+    case Editor::Contact: return editor_.callId == editor_.openedId;
+    default: return editor_.selected == editor_.openedAt;
+    }
 }
 
 void Frm_OneKey_Logic::commitQuickCall(int row, int col)

@@ -42,12 +42,15 @@ public:
         QString text;                     // status text box
         QString caption;                  // contact button: the contact's name
         int32_t callId = -1;              // contact button: its call ID (-1 none)
+        // What the editor showed when it opened: left so, it stores nothing.
+        int openedAt = -1;
+        QString openedText;
+        int32_t openedId = -1;
     };
 
     Frm_OneKey_Logic();
 
-    // Opening: fills the fixed lists, copies gOneTouch into the working copy and shows every row
-    // (which also tidies the key entries of keys 1..6, see ShowRow).
+    // Opening: fills the fixed lists, copies gOneTouch into the working copy and shows every row.
     void Form_Load();
     // OK: stores a pending edit, then copies the working copy back whole.
     void Ok();
@@ -82,8 +85,9 @@ public:
     // The text box's change rule: the text, cut to 32 bytes of the text code page when its
     // trimmed form is longer; returns what the box must show.
     QString setEditorText(const QString& text);
-    // Stores the open editor's value, hides it and shows its row again (focus reaching a grid,
-    // the tabs, OK or Cancel; after a contact pick).
+    // Stores the open editor's value when the user changed it, hides it and shows its row again
+    // (focus reaching a grid, the tabs, OK or Cancel; after a contact pick). A stored value a list
+    // does not offer opens as an extra entry, so an editor left as it opened stores nothing.
     void CommitEdit();
     // The contact button: runs the picker over the key's contact; true when an entry was picked
     // (then stored).
@@ -125,13 +129,15 @@ private:
     void commitQuickCall(int row, int col);
     void commitStatus(int row);
     void commitKey(int row, int col);
-    void showKeyRow(int row);
+    void showKeyRow(int row, bool tidy);
+    bool editorUnchanged() const;
     int32_t CheckQuickCallRef(int32_t number) const;
     static int32_t CheckContactRef(int32_t number);
     int32_t selectedData() const;
     void setCell(int grid, int row, int col, const QString& text);
     void setEnabled(int row, int col, bool enabled);
-    void presetByData(int32_t data);
+    // Chooses the entry storing data, else an extra entry showing it (as name, or the number).
+    void presetByData(int32_t data, const QString& name = {});
 
     OneTouchRec OneTouchEdit{};
     bool Loading = false;

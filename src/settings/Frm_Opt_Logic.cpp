@@ -4,6 +4,7 @@
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModTestData.h"
 #include "platform/Numbers.h"
@@ -414,6 +415,8 @@ void Frm_Opt_Logic::LoadOptionData()
     txtText3.text = pin.left(pin.indexOf(QChar(0)) < 0 ? pin.size() : pin.indexOf(QChar(0)));
     for (int k = 0; k < kListCount; ++k)
         showStoredValue(k);
+    for (int j = 0; j < 3; ++j)
+        Text1[size_t(j)].enabled = Combo1[size_t(CallTypeListOfBox(j))].current != 2;
     Text1[0].text = QString::number(gOptionEdit.GpsUpDateId);
     Text1[1].text = QString::number(gOptionEdit.UserRecordUpDateId);
     Text1[2].text = QString::number(gOptionEdit.MsgUpDateId);
@@ -423,6 +426,14 @@ void Frm_Opt_Logic::LoadOptionData()
         Text6[size_t(i)].text = QString::number(note.Time);
     }
     Text2.text = ModShowFreFun::RTrimNul(gOptionEdit.ProgramPassWord);
+    for (int j = 0; j < 3; ++j)
+        shown_.ids[size_t(j)] = Text1[size_t(j)].text;
+    shown_.password = Text2.text;
+    shown_.pin = txtText3.text;
+    for (int i = 0; i < kNoteCount; ++i) {
+        shown_.freqs[size_t(i)] = Text5[size_t(i)].text;
+        shown_.times[size_t(i)] = Text6[size_t(i)].text;
+    }
 }
 
 void Frm_Opt_Logic::Form_Load()
@@ -432,38 +443,46 @@ void Frm_Opt_Logic::Form_Load()
     LoadOptionData();
 }
 
-// Chooses the entry that shows the stored value; the choice stores it back (normalising it).
+// Chooses the entry that shows the stored value, or an extra entry for a value no entry stands
+// for; nothing is stored.
 void Frm_Opt_Logic::showStoredValue(int k)
 {
     const ListSpec& spec = catalogue()[size_t(k)];
     OptListState& s = Combo1[size_t(k)];
+    if (s.kept >= 0) {  // shown again: the value of the last showing goes
+        s.texts.removeAt(s.kept);
+        s.data.removeAt(s.kept);
+        s.kept = -1;
+    }
     const int n = s.count();
-    if (n == 0)
-        return;
     const int value = spec.field.get(gOptionEdit);
-    int pos = 0;
+    int pos = -1;
     switch (spec.rule) {
     case Rule::Position:
-    case Rule::Language:
     case Rule::Nothing:
+    case Rule::RoamZone:
         pos = value - spec.offset;
+        break;
+    case Rule::Language:
+        pos = gChinaEdition ? (value == 1 ? 0 : -1) : value;
         break;
     case Rule::KeyCode:
         pos = KeyPosition(value, flag(FeatureFlag::Gps));
         break;
     case Rule::ItemData:
-        pos = value < 0 ? 0 : int(s.data.indexOf(value));
+        pos = int(s.data.indexOf(value));
         break;
     case Rule::ZoneByName:
-        pos = int(s.texts.indexOf(Mod_Show_CBL::GetZoneName(value)));
-        break;
-    case Rule::RoamZone:
-        if (value >= n)
-            return;  // nothing chosen, the field keeps its value
-        pos = value;
+        if (value >= 0 && value < int(gZoneList.size()) && gZoneList[size_t(value)].Valid > 0)
+            pos = int(s.texts.indexOf(Mod_Show_CBL::GetZoneName(value)));
         break;
     }
-    Choose(k, pos < 0 || pos >= n ? 0 : pos);
+    if (pos < 0 || pos >= n) {
+        s.texts << ModPubFun::KeptEntryText(value);
+        s.data << value;
+        s.kept = pos = n;
+    }
+    s.current = pos;
 }
 
 // ---- Lists ----
@@ -498,8 +517,12 @@ void Frm_Opt_Logic::storeList(int k)
     const ListSpec& spec = catalogue()[size_t(k)];
     const OptListState& s = Combo1[size_t(k)];
     const int pos = s.current;
-    if (pos < 0)
+    if (pos < 0 || spec.rule == Rule::Nothing)
         return;
+    if (pos == s.kept) {
+        spec.field.set(gOptionEdit, s.data.value(pos));
+        return;
+    }
     switch (spec.rule) {
     case Rule::Position:
     case Rule::RoamZone:
@@ -561,7 +584,8 @@ QString Frm_Opt_Logic::NormalizeIdText(const QString& text)
 
 void Frm_Opt_Logic::Text1_LostFocus(int j)
 {
-    Text1[size_t(j)].text = NormalizeIdText(Text1[size_t(j)].text);
+    if (Text1[size_t(j)].text != shown_.ids[size_t(j)])
+        Text1[size_t(j)].text = NormalizeIdText(Text1[size_t(j)].text);
 }
 
 bool Frm_Opt_Logic::txtText3_Validate()
@@ -571,7 +595,8 @@ bool Frm_Opt_Logic::txtText3_Validate()
         platform::msgBox(QString::fromLatin1(kPinLengthMessage));
         return false;
     }
-    gOptionEdit.BhtPinCode = txtText3.text;
+    if (txtText3.text != shown_.pin)
+        gOptionEdit.BhtPinCode = txtText3.text;
     return true;
 }
 
@@ -608,12 +633,14 @@ QString Frm_Opt_Logic::NormalizeTimeText(const QString& text)
 
 void Frm_Opt_Logic::Text5_LostFocus(int i)
 {
-    Text5[size_t(i)].text = NormalizeFreqText(Text5[size_t(i)].text);
+    if (Text5[size_t(i)].text != shown_.freqs[size_t(i)])
+        Text5[size_t(i)].text = NormalizeFreqText(Text5[size_t(i)].text);
 }
 
 void Frm_Opt_Logic::Text6_LostFocus(int i)
 {
-    Text6[size_t(i)].text = NormalizeTimeText(Text6[size_t(i)].text);
+    if (Text6[size_t(i)].text != shown_.times[size_t(i)])
+        Text6[size_t(i)].text = NormalizeTimeText(Text6[size_t(i)].text);
 }
 
 void Frm_Opt_Logic::ReadToneBoxes()
@@ -624,15 +651,24 @@ void Frm_Opt_Logic::ReadToneBoxes()
     }
     for (int i = 0; i < kNoteCount; ++i) {
         FreqTimeRec& note = gAlertToneEdit[size_t(i / 5)][size_t(i % 5)];
-        note.Freq = Text5[size_t(i)].text.toInt();
-        note.Time = Text6[size_t(i)].text.toInt();
+        if (Text5[size_t(i)].text != shown_.freqs[size_t(i)])
+            note.Freq = Text5[size_t(i)].text.toInt();
+        if (Text6[size_t(i)].text != shown_.times[size_t(i)])
+            note.Time = Text6[size_t(i)].text.toInt();
     }
 }
 
 AlertTone Frm_Opt_Logic::TakeToneForPlay(int t)
 {
     ReadToneBoxes();
-    return gAlertToneEdit[size_t(t)];
+    // A stored note the boxes would not take (from other firmware) sounds as the nearest they do.
+    AlertTone notes{};
+    for (int n = 0; n < 5; ++n) {
+        const int i = 5 * t + n;
+        notes[size_t(n)].Freq = NormalizeFreqText(Text5[size_t(i)].text).toInt();
+        notes[size_t(n)].Time = NormalizeTimeText(Text6[size_t(i)].text).toInt();
+    }
+    return notes;
 }
 
 // ---- Closing ----
@@ -641,11 +677,12 @@ void Frm_Opt_Logic::CommandOK_Click()
 {
     for (int j = 0; j < 3; ++j)
         Text1_LostFocus(j);
-    const auto id = [this](int j) { return platform::num::toInt32(Text1[size_t(j)].text.toDouble()).value_or(0); };
-    gOptionEdit.GpsUpDateId = id(0);
-    gOptionEdit.UserRecordUpDateId = id(1);
-    gOptionEdit.MsgUpDateId = id(2);
-    gOptionEdit.ProgramPassWord = ModShowFreFun::RTrimNul(Text2.text);
+    int32_t* const ids[3] = {&gOptionEdit.GpsUpDateId, &gOptionEdit.UserRecordUpDateId, &gOptionEdit.MsgUpDateId};
+    for (int j = 0; j < 3; ++j)
+        if (Text1[size_t(j)].text != shown_.ids[size_t(j)])
+            *ids[j] = platform::num::toInt32(Text1[size_t(j)].text.toDouble()).value_or(0);
+    if (Text2.text != shown_.password)
+        gOptionEdit.ProgramPassWord = ModShowFreFun::RTrimNul(Text2.text);
     ReadToneBoxes();
     gAlertTones = gAlertToneEdit;
     gOption = gOptionEdit;

@@ -18,6 +18,7 @@ struct OptListState
     QStringList texts;
     QList<int32_t> data;  // item data of each entry (the key code, the channel number; else 0)
     int current = -1;     // chosen position, -1 for none
+    int kept = -1;        // the extra entry showing a stored value no entry stands for, -1 none
     bool visible = true;
     bool enabled = true;
     int count() const { return int(texts.size()); }
@@ -65,8 +66,9 @@ public:
     void LoadChoiceLists();
     // Visibility by the feature flags.
     void ApplyFeatureFlags();
-    // Copies the masters into the working copies and shows them; every list shows its value by
-    // choosing it, so the working copy is rewritten from what is shown.
+    // Copies the masters into the working copies and shows them. Showing stores nothing: a value
+    // no entry stands for shows as an extra entry that stores it unchanged, and only the user's
+    // picks and edits (with what follows from them) reach the working copies.
     void LoadOptionData();
     // The three steps above, in their order.
     void Form_Load();
@@ -88,22 +90,22 @@ public:
     // Report ID box on leaving: a text that is no number gives "0", else the rounded whole number.
     static QString NormalizeIdText(const QString& text);
     void Text1_LostFocus(int j);
-    // PIN box on leaving: true and stored when the text has 4 or 6 characters; else the message and
-    // false (the window keeps the focus in the box).
+    // PIN box on leaving: true when the text has 4 or 6 characters (stored when it was edited);
+    // else the message and false (the window keeps the focus in the box).
     bool txtText3_Validate();
-    // Alert-tone boxes on leaving.
+    // Alert-tone boxes on leaving (a box left as it was shown keeps the stored value).
     static QString NormalizeFreqText(const QString& text);
     static QString NormalizeTimeText(const QString& text);
     void Text5_LostFocus(int i);
     void Text6_LostFocus(int i);
-    // Normalises all 30 tone boxes and reads them into gAlertToneEdit.
+    // Normalises the edited tone boxes and reads them into gAlertToneEdit.
     void ReadToneBoxes();
-    // Play of tone t: reads the boxes and returns a copy of the tone's five notes.
+    // Play of tone t: reads the boxes and returns the tone's five notes as the boxes take them.
     AlertTone TakeToneForPlay(int t);
 
     // ---- Closing ----
 
-    // Stores the boxes and commits both working copies to the masters.
+    // Stores the edited boxes and commits both working copies to the masters.
     void CommandOK_Click();
     // Commits nothing and puts the working copies back to the masters.
     void CommandCANCEL_Click();
@@ -120,6 +122,14 @@ public:
     std::array<bool, kTabCount> tabSelectable{};
 
 private:
+    // The box texts as loaded: a box still showing its text stores nothing.
+    struct ShownBoxes
+    {
+        std::array<QString, 3> ids;
+        QString password, pin;
+        std::array<QString, kNoteCount> freqs, times;
+    } shown_;
+
     void showStoredValue(int k);
     void storeList(int k);
     void applyCallType(int j, int pos);

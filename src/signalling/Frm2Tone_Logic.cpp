@@ -1,16 +1,23 @@
 #include "signalling/Frm2Tone_Logic.h"
 
-#include "codeplug/Mod_Update.h"
+#include "core/ModPubFun.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModFunLang.h"
+#include "signalling/SignalRefs.h"
 
 #include <algorithm>
 
 namespace {
 
-int InList(int index, const QStringList& list, int fallback)
+// Position value - first of list, or its extra entry (kept) when the list lacks it.
+int ShowValue(const QStringList& list, int value, int first, QString& kept)
 {
-    return index >= 0 && index < list.size() ? index : fallback;
+    kept.clear();
+    const int pos = value - first;
+    if (pos >= 0 && pos < list.size())
+        return pos;
+    kept = ModPubFun::KeptEntryText(value);
+    return int(list.size());
 }
 
 } // namespace
@@ -51,11 +58,31 @@ void Frm2Tone_Logic::Form_Load()
     for (int i = 0; i <= 250; ++i)
         resetItems << QString::number(i / 10.0, 'f', 1);
     ackItems = QStringList{ModFunLang::GetLangTextRaw(60057, QStringLiteral("OPTION")), ModFunLang::GetLangTextRaw(60058, QStringLiteral("OPTION")), ModFunLang::GetLangTextRaw(60059, QStringLiteral("OPTION"))};
+    decAckItems = ackItems;
 
     Tone2Edit = gTone2;
     Tone2DecodeEdit = gTone2DecodeList;
     ShowRecord();
     Loaded = true;
+    shown_.reset();
+    shown_ = std::make_shared<const Frm2Tone_Logic>(*this);
+}
+
+QStringList Frm2Tone_Logic::Entries(SettingList l) const
+{
+    static constexpr SettingList tones[] = {Tone1List, Tone2List, LongToneList};
+    QStringList items = std::find(std::begin(tones), std::end(tones), l) != std::end(tones) ? toneItems
+                        : l == IntervalList                                                ? intervalItems
+                        : l == ResetList                                                   ? resetItems
+                                                                                           : ackItems;
+    if (!kept[size_t(l)].isEmpty())
+        items << kept[size_t(l)];
+    return items;
+}
+
+QString Frm2Tone_Logic::AckText(int value) const
+{
+    return value >= 0 && value < ackItems.size() ? ackItems.at(value) : ModPubFun::KeptEntryText(value);
 }
 
 void Frm2Tone_Logic::ShowRecord()
@@ -73,14 +100,12 @@ void Frm2Tone_Logic::ShowRecord()
         cells[2] = e.SecondTone >= 1 ? ToneText(e.SecondTone) : QString();
         cells[3] = ModShowFreFun::RTrimNul(e.ToneShow);
     }
-    tone1 = InList(Tone2Edit.Tone1 - 5, toneItems, 0);
-    tone2 = InList(Tone2Edit.Tone2 - 5, toneItems, 0);
-    longTone = InList(Tone2Edit.LongTone - 5, toneItems, 5);
-    interval = InList(Tone2Edit.Interval, intervalItems, 10);
-    reset = InList(Tone2Edit.ResetTime, resetItems, 0);
-    ack = InList(Tone2Edit.Decode_ACK, ackItems, 0);
-    if (Tone2Edit.Beep > 1)
-        Tone2Edit.Beep = 0;
+    tone1 = ShowValue(toneItems, Tone2Edit.Tone1, 5, kept[Tone1List]);
+    tone2 = ShowValue(toneItems, Tone2Edit.Tone2, 5, kept[Tone2List]);
+    longTone = ShowValue(toneItems, Tone2Edit.LongTone, 5, kept[LongToneList]);
+    interval = ShowValue(intervalItems, Tone2Edit.Interval, 0, kept[IntervalList]);
+    reset = ShowValue(resetItems, Tone2Edit.ResetTime, 0, kept[ResetList]);
+    ack = ShowValue(ackItems, Tone2Edit.Decode_ACK, 0, kept[AckList]);
     beep = Tone2Edit.Beep == 1;
     decodeFirstText = ToneText(Tone2Edit.Decode_FirstTone);
     decodeSecondText = ToneText(Tone2Edit.Decode_SecondTone);
@@ -95,7 +120,7 @@ void Frm2Tone_Logic::ShowRecord()
         }
         cells[1] = ToneText(e.FirstTone);
         cells[2] = e.SecondTone >= 1 ? ToneText(e.SecondTone) : QString();
-        cells[3] = ackItems.value(InList(e.Decode_ACK, ackItems, 0));
+        cells[3] = AckText(e.Decode_ACK);
         cells[4] = ModShowFreFun::RTrimNul(e.ToneShow);
     }
 }
@@ -115,10 +140,10 @@ Frm2Tone_Logic::Cell Frm2Tone_Logic::EnterEncodeCell(int row, int col)
     CurEncodeCol = col;
     text1Visible = text3Visible = false;
     if (col == 3) {
-        encText3 = cells[3];
+        encText3 = encOpened_ = cells[3];
         text3Visible = true;
     } else {
-        encText1 = cells[static_cast<std::size_t>(col)];
+        encText1 = encOpened_ = cells[static_cast<std::size_t>(col)];
         text1Visible = true;
     }
     return {};
@@ -127,6 +152,9 @@ Frm2Tone_Logic::Cell Frm2Tone_Logic::EnterEncodeCell(int row, int col)
 void Frm2Tone_Logic::CommitEncodeCell(int row, int col)
 {
     if (row < 1 || row > kEncodeRows || col < 1 || col > kEncodeCols)
+        return;
+    // An editor left as it opened stores nothing (a tone the cell rounds keeps its digits).
+    if (row == CurEncodeRow && col == CurEncodeCol && (col == 3 ? encText3 : encText1) == encOpened_)
         return;
     Tone2CodeRec& e = Tone2Edit.Codes[static_cast<std::size_t>(row - 1)];
     auto& cells = enc[static_cast<std::size_t>(row)];
@@ -196,10 +224,18 @@ Frm2Tone_Logic::Cell Frm2Tone_Logic::OpenDecodeEditor(int row, int col)
     CurDecodeRow = row;
     CurDecodeCol = col;
     switch (col) {
-    case 1: decFirstText = cells[1]; break;
-    case 2: decSecondText = cells[2]; break;
-    case 3: decAck = std::max(0, static_cast<int>(ackItems.indexOf(cells[3]))); break;
-    default: decNameText = cells[4]; break;
+    case 1: decFirstText = decOpenedText_ = cells[1]; break;
+    case 2: decSecondText = decOpenedText_ = cells[2]; break;
+    case 3: {
+        const int stored = Tone2DecodeEdit[static_cast<std::size_t>(row - 1)].Decode_ACK;
+        QString extra;
+        decAckItems = ackItems;
+        decAck = decOpenedAck_ = ShowValue(ackItems, stored, 0, extra);
+        if (!extra.isEmpty())
+            decAckItems << extra;
+        break;
+    }
+    default: decNameText = decOpenedText_ = cells[4]; break;
     }
     decVisible = col;
     return moved;
@@ -212,6 +248,9 @@ void Frm2Tone_Logic::CommitDecodeCell()
     if (row < 1 || row > kDecodeRows || col < 1 || col > kDecodeCols || decVisible != col)
         return;
     decVisible = 0;
+    const QString typed = col == 1 ? decFirstText : col == 2 ? decSecondText : decNameText;
+    if (col == 3 ? decAck == decOpenedAck_ : typed == decOpenedText_)
+        return;  // closed as it opened
     Tone2DecodeRec& e = Tone2DecodeEdit[static_cast<std::size_t>(row - 1)];
     auto& cells = dec[static_cast<std::size_t>(row)];
     double v = 0;
@@ -222,7 +261,7 @@ void Frm2Tone_Logic::CommitDecodeCell()
             e.Valid = 1;
             e.FirstTone = v;
             cells[1] = ToneText(v);
-            cells[3] = ackItems.value(InList(e.Decode_ACK, ackItems, 0));
+            cells[3] = AckText(e.Decode_ACK);
         } else {
             for (int c = 1; c <= kDecodeCols; ++c)
                 cells[static_cast<std::size_t>(c)].clear();
@@ -239,7 +278,7 @@ void Frm2Tone_Logic::CommitDecodeCell()
         break;
     case 3:
         cells[3] = ModShowFreFun::RTrimNul(ackItems.value(decAck));
-        e.Decode_ACK = static_cast<uint8_t>(std::max(0, decAck));
+        e.Decode_ACK = static_cast<uint8_t>(std::max(0, decAck));  // the extra entry is never a change
         break;
     default: {
         const QString name = ModShowFreFun::RTrimNul(decNameText);
@@ -270,27 +309,34 @@ QString Frm2Tone_Logic::ClampDecodeToneBox(const QString& text)
     return text;
 }
 
-void Frm2Tone_Logic::SaveSettings()
+void Frm2Tone_Logic::StoreSettings(Tone2Rec& t) const
 {
-    Tone2Edit.Interval = static_cast<uint8_t>(interval);
-    Tone2Edit.LongTone = static_cast<uint8_t>(longTone + 5);
-    Tone2Edit.Tone1 = static_cast<uint8_t>(tone1 + 5);
-    Tone2Edit.Tone2 = static_cast<uint8_t>(tone2 + 5);
-    Tone2Edit.ResetTime = static_cast<uint8_t>(reset);
-    Tone2Edit.Beep = beep ? 1 : 0;
-    Tone2Edit.Decode_ACK = static_cast<uint8_t>(ack);
-    decodeFirstText = ClampDecodeToneBox(decodeFirstText);
-    decodeSecondText = ClampDecodeToneBox(decodeSecondText);
-    IsNumber(decodeFirstText, &Tone2Edit.Decode_FirstTone);
-    IsNumber(decodeSecondText, &Tone2Edit.Decode_SecondTone);
+    // Only the controls the user changed since the dialog opened.
+    const Frm2Tone_Logic& s = *shown_;
+    const auto take = [](int index, int shownIndex, uint8_t& field, int value) {
+        if (index != shownIndex)
+            field = static_cast<uint8_t>(value);
+    };
+    take(interval, s.interval, t.Interval, interval);
+    take(longTone, s.longTone, t.LongTone, longTone + 5);
+    take(tone1, s.tone1, t.Tone1, tone1 + 5);
+    take(tone2, s.tone2, t.Tone2, tone2 + 5);
+    take(reset, s.reset, t.ResetTime, reset);
+    take(ack, s.ack, t.Decode_ACK, ack);
+    if (beep != s.beep)
+        t.Beep = beep ? 1 : 0;
+    if (decodeFirstText != s.decodeFirstText)
+        IsNumber(ClampDecodeToneBox(decodeFirstText), &t.Decode_FirstTone);
+    if (decodeSecondText != s.decodeSecondText)
+        IsNumber(ClampDecodeToneBox(decodeSecondText), &t.Decode_SecondTone);
 }
 
 void Frm2Tone_Logic::Ok()
 {
-    SaveSettings();
     CommitEncodeCell(CurEncodeRow, CurEncodeCol);
     CommitDecodeCell();
+    StoreSettings(Tone2Edit);
     gTone2 = Tone2Edit;
     gTone2DecodeList = Tone2DecodeEdit;
-    Mod_Update::RevalidateSignalRefs();
+    SignalRefs::SettleAfterOk();
 }

@@ -2,13 +2,16 @@
 // The two-tone settings dialog without widgets: working copies of the settings with the encode
 // list and of the decode list, the cell texts of both grids, the floating editors' texts and
 // visibility, and every rule of opening, committing and moving between cells. Cells are 1-based
-// as the grids number them (row 1..24 or 1..16, column 1..3 or 1..4).
+// as the grids number them (row 1..24 or 1..16, column 1..3 or 1..4). OK stores what the user
+// changed: a list or box still showing what it showed at opening, and an editor closed as it
+// opened, store nothing, and a value no entry stands for shows as an extra entry of its list.
 #include "codeplug/Records.h"
 #include "codeplug/Tables.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class Frm2Tone_Logic
 {
@@ -30,6 +33,12 @@ public:
     // Page 0 and page 1 controls.
     QStringList toneItems, intervalItems, resetItems, ackItems;
     int tone1 = 0, tone2 = 0, longTone = 0, interval = 0, reset = 0, ack = 0;
+    // The lists of the settings; the extra entry of one showing a stored value its entries lack
+    // follows them ("" when it has none).
+    enum SettingList { Tone1List, Tone2List, LongToneList, IntervalList, ResetList, AckList, kSettingLists };
+    std::array<QString, kSettingLists> kept;
+    // Entries of a settings list as shown, its extra entry included.
+    QStringList Entries(SettingList l) const;
     bool beep = false;
     QString decodeFirstText, decodeSecondText;  // Text2(0), Text2(1)
 
@@ -47,6 +56,7 @@ public:
     int CurDecodeRow = 0, CurDecodeCol = 0;
     QString decFirstText, decSecondText, decNameText;
     int decAck = 0;
+    QStringList decAckItems;  // the response editor's entries, a stored response it lacks last
     int decVisible = 0;
 
     struct Cell
@@ -78,8 +88,8 @@ public:
     // On OK: not a number "2000", clamped to 280..3106, other values as typed.
     static QString ClampDecodeToneBox(const QString& text);
 
-    void SaveSettings();
-    // OK: save, commit both editors, copy the working copies back, repair the references.
+    // OK: commit both editors, store the changed settings and cells, then offer to repair the
+    // references to entries no longer defined.
     void Ok();
 
     // Rules shared with the tests.
@@ -89,4 +99,13 @@ public:
 
 private:
     void ShowRecord();
+    // Stores into t what the settings controls the user changed hold.
+    void StoreSettings(Tone2Rec& t) const;
+    // The text a response shows: its entry, or kept.
+    QString AckText(int ack) const;
+
+    QString encOpened_;       // what the open encode editor showed when it opened
+    QString decOpenedText_;   // the same for the decode editors
+    int decOpenedAck_ = 0;
+    std::shared_ptr<const Frm2Tone_Logic> shown_;  // the controls as the window opened
 };

@@ -13,11 +13,15 @@ public:
 
     // Caption, then every box from the working copy ("#.0").
     void Form_Load();
-    // A box lost the focus: not a number or below 288.5 gives "288.5", above 3106 "3106.0".
+    // A box lost the focus: not a number or below 288.5 gives "288.5", above 3106 "3106.0"; a box
+    // still showing its stored tone is left alone.
     void Text1_LostFocus(int index);
-    // OK: the range check of the box that has the focus (activeBox, -1 none), then every numeric
-    // box stored as tenths of Hz (rounded half to even).
+    // OK: the range check of the box that has the focus (activeBox, -1 none), then every edited
+    // numeric box stored as tenths of Hz (rounded half to even).
     void CommandOK_Click(int activeBox);
     // Key filter: the code the box takes, 0 to drop it (Enter not included).
     static int FilterKey(int keyAscii);
+
+private:
+    std::array<QString, kBoxes> shown_;  // the boxes as loaded
 };

@@ -1,6 +1,6 @@
 #include "signalling/Frm5Tone_Logic.h"
 
-#include "codeplug/Mod_Update.h"
+#include "codeplug/RecordMerge.h"
 #include "codeplug/Tables.h"
 #include "codeplug/Tone5Standard.h"
 #include "core/ModFunLang.h"
@@ -9,6 +9,7 @@
 #include "core/ModShowFreFun.h"
 #include "platform/Numbers.h"
 #include "platform/Prompt.h"
+#include "signalling/SignalRefs.h"
 
 Tone5Rec gTone5Edit;
 int16_t gSpecialCallTarget = SpecialCallTarget::ListRow;
@@ -100,6 +101,22 @@ void Frm5Tone_Logic::Form_Load()
     gTone5Edit = gTone5;
     ShowRecord();
     IsLoaded = true;
+    probeShown();
+}
+
+void Frm5Tone_Logic::probeShown()
+{
+    // What OK stores when the user changes nothing: the record written from the controls as they
+    // opened, each information code shown and left in turn. OK stores only where it differs from
+    // this, so the tidying the writing does never reaches a field the user left alone.
+    const Tone5Rec loaded = gTone5Edit;
+    Frm5Tone_Logic probe = *this;
+    for (int id = 1; id <= kInfoCodes; ++id)
+        probe.ChooseCombo6(id - 1);
+    probe.SaveToRecord();
+    probe.SaveInfoCode(probe.CurInfoCodeID);
+    shown_ = gTone5Edit;
+    gTone5Edit = loaded;
 }
 
 void Frm5Tone_Logic::SetCaptions()
@@ -183,33 +200,33 @@ QString Frm5Tone_Logic::StandardName(int toneSet) const
 
 void Frm5Tone_Logic::ShowRecord()
 {
-    Tone5Rec& t = gTone5Edit;
+    const Tone5Rec& t = gTone5Edit;
     Text2.text = ModShowFreFun::RTrimNul(t.UncodeTones);
 
-    // A standard or acknowledgement the list cannot show leaves it with nothing chosen.
-    ChooseCombo1(1, t.UncodeToneSet < Combo1[1].count() ? t.UncodeToneSet : -1);
-    Combo1[2].index = t.UncodeAck < Combo1[2].count() ? t.UncodeAck : -1;
-    if (!isPeriod(t.UncodeToneLong))
-        t.UncodeToneLong = 70;
-    Combo1[3].chooseText(QString::number(t.UncodeToneLong));
-    Combo1[4].chooseText(QString::number(t.EncodeDelay * 10));
-    Combo1[5].chooseText(QString::number(t.UncodeResetTime / 10.0, 'f', 1));
-    Combo1[6].chooseText(QString::number(t.EndTM * 10));
-    if (t.LockOutTM < 5) {
-        t.LockOutTM = 0;
-        Combo1[7].index = 0;
-    } else {
-        Combo1[7].chooseText(QString::number(t.LockOutTM));
-    }
-    Combo1[8].chooseText(QString::number(t.FirstDelay * 10));
-    Combo1[9].chooseText(QString::number(t.StopTime * 10));
-    if (t.StopTimeCode == 0)
-        Combo1[10].chooseText(Combo1[10].entryAt(0));
+    // Showing stores nothing: a value no entry stands for shows as an extra entry (in the list's
+    // units) that keeps it.
+    const auto number = [](int v) { return QString::number(v); };
+    Combo1[1].showOrKeep(t.UncodeToneSet, number(t.UncodeToneSet));
+    ShowStandardTable(Combo1[1].text());
+    Combo1[2].showOrKeep(t.UncodeAck, number(t.UncodeAck));
+    Combo1[3].chooseTextOrKeep(number(t.UncodeToneLong), number(t.UncodeToneLong));
+    Combo1[4].chooseTextOrKeep(number(t.EncodeDelay * 10), number(t.EncodeDelay * 10));
+    const QString reset = QString::number(t.UncodeResetTime / 10.0, 'f', 1);
+    Combo1[5].chooseTextOrKeep(reset, reset);
+    Combo1[6].chooseTextOrKeep(number(t.EndTM * 10), number(t.EndTM * 10));
+    if (t.LockOutTM == 0)
+        Combo1[7].showOrKeep(0, {});
     else
-        Combo1[10].chooseText(QString::number(t.StopTimeCode, 16).toUpper());
+        Combo1[7].chooseTextOrKeep(t.LockOutTM < 5 ? QString() : number(t.LockOutTM), number(t.LockOutTM));
+    Combo1[8].chooseTextOrKeep(number(t.FirstDelay * 10), number(t.FirstDelay * 10));
+    Combo1[9].chooseTextOrKeep(number(t.StopTime * 10), number(t.StopTime * 10));
+    if (t.StopTimeCode == 0)
+        Combo1[10].showOrKeep(0, {});
+    else
+        Combo1[10].chooseTextOrKeep(QString::number(t.StopTimeCode, 16).toUpper(), number(t.StopTimeCode));
     Combo1_Click(10);
-    Combo1[11].chooseText(Combo1[11].entryAt(t.DecodeTime));
-    Combo1[12].chooseText(Combo1[12].entryAt(t.FirstDelayAfterStop));
+    Combo1[11].showOrKeep(t.DecodeTime, number(t.DecodeTime * 10));
+    Combo1[12].showOrKeep(t.FirstDelayAfterStop, number(t.FirstDelayAfterStop * 10));
     Check1 = t.Beep;
 
     ChooseCombo6(0);
@@ -222,7 +239,8 @@ void Frm5Tone_Logic::ShowRecord()
 
 void Frm5Tone_Logic::showRow(int i)
 {
-    Tone5CodeRec& r = gTone5Edit.IdList[static_cast<std::size_t>(i - 1)];
+    // What the grid can show of the row; the record itself stays as it is.
+    Tone5CodeRec r = gTone5Edit.IdList[static_cast<std::size_t>(i - 1)];
     if (r.ToneCount > 40)
         r.ToneCount = 0;
     if (r.ToneSet > 15)
@@ -281,15 +299,14 @@ Tone5CodeRec& Frm5Tone_Logic::pttId(int k)
 
 void Frm5Tone_Logic::showPttId(int k)
 {
-    Tone5CodeRec& r = pttId(k);
+    Tone5CodeRec r = pttId(k);  // shown, not tidied in the record
     if (r.ToneCount > 40)
         r.ToneCount = 0;
-    if (r.ToneSet > 15)
-        r.ToneSet = 0;
     const auto ku = static_cast<std::size_t>(k);
     Text4[ku].text = fitToCount(ModShowFreFun::TrimNul(r.Tones), r.ToneCount);
-    ChooseCombo4(k, r.ToneSet < Combo4[ku].count() ? r.ToneSet : -1);
-    Combo5[ku].chooseText(QString::number(isPeriod(r.ToneLong) ? r.ToneLong : 70));
+    Combo4[ku].showOrKeep(r.ToneSet, QString::number(r.ToneSet));
+    ShowStandardTable(Combo4[ku].text());
+    Combo5[ku].chooseTextOrKeep(QString::number(r.ToneLong), QString::number(r.ToneLong));
 }
 
 void Frm5Tone_Logic::SaveToRecord()
@@ -297,29 +314,30 @@ void Frm5Tone_Logic::SaveToRecord()
     Tone5Rec& t = gTone5Edit;
     t.UncodeTones = Text2.text;
     t.UncodeToneCount = static_cast<uint8_t>(Text2.text.size());
-    if (Combo1[1].index >= 0)
+    // A list on its extra entry (or on none) stores nothing: the stored value stays.
+    if (Combo1[1].stores())
         t.UncodeToneSet = static_cast<uint8_t>(Combo1[1].index);
-    if (Combo1[2].index >= 0)
+    if (Combo1[2].stores())
         t.UncodeAck = static_cast<uint8_t>(Combo1[2].index);
-    if (Combo1[3].index >= 0)
+    if (Combo1[3].stores())
         t.UncodeToneLong = static_cast<uint8_t>(numberOf(Combo1[3].text()));
-    if (Combo1[4].index >= 0)
+    if (Combo1[4].stores())
         t.EncodeDelay = static_cast<uint8_t>(Combo1[4].index + 1);
-    if (Combo1[5].index >= 0)
+    if (Combo1[5].stores())
         t.UncodeResetTime = static_cast<uint8_t>(Combo1[5].index);
-    if (Combo1[6].index >= 0)
+    if (Combo1[6].stores())
         t.EndTM = static_cast<uint8_t>(Combo1[6].index + 1);
-    if (Combo1[7].index >= 0)
+    if (Combo1[7].stores())
         t.LockOutTM = static_cast<uint8_t>(Combo1[7].index == 0 ? 0 : numberOf(Combo1[7].text()));
-    if (Combo1[8].index >= 0)
+    if (Combo1[8].stores())
         t.FirstDelay = static_cast<int16_t>(Combo1[8].index + 1);
-    if (Combo1[10].index >= 0)
+    if (Combo1[10].stores())
         t.StopTimeCode = static_cast<int16_t>(Combo1[10].index == 0 ? 0 : Combo1[10].text().toInt(nullptr, 16));
-    if (Combo1[9].index >= 0)
+    if (Combo1[9].stores())
         t.StopTime = static_cast<int16_t>(Combo1[9].index);
-    if (Combo1[11].index >= 0)
+    if (Combo1[11].stores())
         t.DecodeTime = static_cast<int16_t>(Combo1[11].index);
-    if (Combo1[12].index >= 0)
+    if (Combo1[12].stores())
         t.FirstDelayAfterStop = static_cast<int16_t>(Combo1[12].index);
     t.Beep = static_cast<int16_t>(Check1);
 
@@ -336,9 +354,9 @@ void Frm5Tone_Logic::savePttId(int k)
     const QString v = InsertRepeatToneByCode(Text4[ku].text, Text2.text);
     r.Tones = v;
     r.ToneCount = static_cast<uint8_t>(v.size());
-    if (Combo4[ku].index >= 0)
+    if (Combo4[ku].stores())
         r.ToneSet = static_cast<uint8_t>(Combo4[ku].index);
-    if (Combo5[ku].index >= 0)
+    if (Combo5[ku].stores())
         r.ToneLong = static_cast<uint8_t>(numberOf(Combo5[ku].text()));
 }
 
@@ -371,6 +389,8 @@ void Frm5Tone_Logic::CommitGridCell(int row, int col)
 {
     if (col <= 1 || row <= 0 || row > kRows || col >= kCols)
         return;
+    if (row == CurTone5Row && col == CurTone5Col && editorUnchanged(col))
+        return;
     Tone5CodeRec& r = gTone5Edit.IdList[static_cast<std::size_t>(row - 1)];
     auto& cells = Cells[static_cast<std::size_t>(row)];
     QString v;
@@ -382,16 +402,17 @@ void Frm5Tone_Logic::CommitGridCell(int row, int col)
         r.Valid = v.isEmpty() ? 0 : 1;
         break;
     case 3:
-        v = Combo2.text();
-        if (Combo2.index >= 0)
+        v = Combo2.stores() ? Combo2.text() : cells[3];
+        if (Combo2.stores())
             r.ToneSet = static_cast<uint8_t>(Combo2.index);
         if (cells[4].isEmpty())
             cells[4] = QStringLiteral("70");
         r.ToneLong = static_cast<uint8_t>(numberOf(cells[4]));
         break;
     case 4:
-        v = Combo3.text();
-        r.ToneLong = static_cast<uint8_t>(numberOf(v));
+        v = Combo3.stores() ? Combo3.text() : cells[4];
+        if (Combo3.stores())
+            r.ToneLong = static_cast<uint8_t>(numberOf(v));
         break;
     default:
         v = ModShowFreFun::RTrimNul(Text6.text);
@@ -399,6 +420,16 @@ void Frm5Tone_Logic::CommitGridCell(int row, int col)
         break;
     }
     cells[static_cast<std::size_t>(col)] = v;
+}
+
+bool Frm5Tone_Logic::editorUnchanged(int col) const
+{
+    switch (col) {
+    case 2: return Text3.text == openedText_;
+    case 3: return Combo2.index == openedIndex_;
+    case 4: return Combo3.index == openedIndex_;
+    default: return Text6.text == openedText_;
+    }
 }
 
 // ---------------------------------------------------------------------------- tone standards
@@ -514,9 +545,10 @@ void Frm5Tone_Logic::ShowInfoCode()
     if (id < 1 || id > kInfoCodes)
         return;
     const Tone5InfoRec& e = gTone5Edit.InfoCodes[static_cast<std::size_t>(id - 1)];
-    ChooseCombo7(0, e.CodeType < Combo7[0].count() ? e.CodeType : -1);
+    Combo7[0].showOrKeep(e.CodeType, QString::number(e.CodeType));
+    Combo7_Click(0);
     // The stored acknowledgement, even where the type would force another one.
-    Combo7[1].index = e.UncodeAck < Combo7[1].count() ? e.UncodeAck : -1;
+    Combo7[1].showOrKeep(e.UncodeAck, QString::number(e.UncodeAck));
     Text5.text = e.ToneCount > 0 ? e.Tones.str().left(e.ToneCount) : QString();
     const int type = Combo7[0].index;
     Text7.text = type == 0 || type == 6 ? QString() : ModShowFreFun::RTrimNul(e.ToneShow);
@@ -527,10 +559,10 @@ void Frm5Tone_Logic::SaveInfoCode(int rID)
     if (rID < 1 || rID > kInfoCodes)
         return;
     Tone5InfoRec& e = gTone5Edit.InfoCodes[static_cast<std::size_t>(rID - 1)];
-    // Nothing chosen (a stored value the list cannot show): the stored value stays.
-    if (Combo7[0].index >= 0)
+    // The extra entry (a stored value the list cannot show): the stored value stays.
+    if (Combo7[0].stores())
         e.CodeType = static_cast<uint8_t>(Combo7[0].index);
-    if (Combo7[1].index >= 0)
+    if (Combo7[1].stores())
         e.UncodeAck = static_cast<uint8_t>(Combo7[1].index);
     e.Tones = Text5.text;
     e.ToneCount = static_cast<uint8_t>(Text5.text.size());
@@ -635,25 +667,29 @@ void Frm5Tone_Logic::EnterCell(int row, int col)
     CurTone5Row = static_cast<int16_t>(row);
     CurTone5Col = static_cast<int16_t>(col);
     hideEditors();
+    const Tone5CodeRec& r = gTone5Edit.IdList[static_cast<std::size_t>(row - 1)];
     switch (col) {
     case 2:
-        Text3.text = cells[2];
+        Text3.text = openedText_ = cells[2];
         Text3.visible = true;
         FocusRequest = Control::Text3;
         break;
     case 3:
-        // Opening the editor shows the cell; it proposes no period (only a pick does).
-        Combo2.index = cells[3].isEmpty() ? 0 : Combo2.find(cells[3]);
+        // Opening the editor shows the cell; it proposes no period (only a pick does). A
+        // standard the list cannot name shows as it is stored.
+        Combo2.showOrKeep(cells[3].isEmpty() ? -1 : Combo2.find(cells[3]), QString::number(r.ToneSet));
+        openedIndex_ = Combo2.index;
         Combo2.visible = true;
         FocusRequest = Control::Combo2;
         break;
     case 4:
-        Combo3.index = cells[4].isEmpty() ? 0 : Combo3.find(cells[4]);
+        Combo3.chooseTextOrKeep(cells[4], cells[4]);
+        openedIndex_ = Combo3.index;
         Combo3.visible = true;
         FocusRequest = Control::Combo3;
         break;
     case 5:
-        Text6.text = cells[5];
+        Text6.text = openedText_ = cells[5];
         Text6.visible = true;
         FocusRequest = Control::Text6;
         break;
@@ -732,6 +768,8 @@ void Frm5Tone_Logic::Text2_LostFocus()
         FocusRequest = Control::Text2;
         return;
     }
+    if (Text2.text == ModShowFreFun::RTrimNul(gTone5Edit.UncodeTones))
+        return;  // the own ID as it was: nothing follows
     OldOwnId = ModShowFreFun::RTrimNul(gTone5Edit.UncodeTones);
     gTone5Edit.UncodeTones = Text2.text;
     closeTonesEditor();
@@ -846,7 +884,7 @@ bool Frm5Tone_Logic::CommandOK_Click()
         SaveInfoCode(CurInfoCodeID);
     if (!IsInfoKillStunWakenOK())
         return false;
-    gTone5 = gTone5Edit;
-    Mod_Update::RevalidateSignalRefs();
+    rec::takeChanged(gTone5, gTone5Edit, shown_);
+    SignalRefs::SettleAfterOk();
     return true;
 }

@@ -5,9 +5,10 @@
 // OK. The window mirrors the state and forwards the user's actions; a list chosen by the program
 // runs its reaction here explicitly, as a user's pick would.
 //
-// Stored values the lists cannot show (a standard of 15 or more, an acknowledgement or function
-// type beyond its list) leave their list with nothing chosen, and a list with nothing chosen
-// stores nothing: such values come back unchanged unless the user picks another entry.
+// Stored values the lists cannot show (a standard of 15 or more, a period or time beyond its list)
+// show as an extra entry of their list, which stores nothing: such values come back unchanged
+// unless the user picks another entry. OK stores only what differs from what the controls stored
+// as the window opened, so a field the user left alone keeps its value.
 #include "codeplug/Records.h"
 #include "signalling/Tone5Controls.h"
 
@@ -168,6 +169,8 @@ public:
     QString StandardName(int toneSet) const;
 
 private:
+    void probeShown();
+    bool editorUnchanged(int col) const;
     void hideEditors();
     // Commits and closes an open tones editor (and forgets one a scroll hid).
     void closeTonesEditor();
@@ -178,4 +181,8 @@ private:
     void moveTo(int row, int col);
     Tone5CodeRec& pttId(int k);
     bool cellLocked(int row) const { return !Cells[static_cast<std::size_t>(row)][1].isEmpty(); }
+
+    Tone5Rec shown_{};       // what the controls stored as the window opened
+    QString openedText_;     // what the open grid editor showed when it opened
+    int openedIndex_ = -1;
 };

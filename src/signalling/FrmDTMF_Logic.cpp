@@ -1,11 +1,12 @@
 #include "signalling/FrmDTMF_Logic.h"
 
-#include "codeplug/Mod_Update.h"
 #include "codeplug/Tables.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "core/ModPubFun_Convert.h"
 #include "core/ModShowFreFun.h"
 #include "platform/Prompt.h"
+#include "signalling/SignalRefs.h"
 
 namespace {
 
@@ -56,26 +57,43 @@ void FrmDTMF_Logic::Form_Load()
         dCodeItems << QString::number(i) + T(1781);
     sepItems = QStringList{"A", "B", "C", "D", "*", "#"};
 
-    // The record as shown; out-of-range values show their corrected form, which only OK stores.
+    // The record as shown; a value no entry stands for shows as an extra entry that keeps it.
+    kept_.fill(-1);
     const DtmfRec& d = gDtmf;
-    speed = d.DTMFSpeed >= 0 && d.DTMFSpeed <= 4 ? d.DTMFSpeed : 0;
+    speed = showValue(SpeedList, speedItems, d.DTMFSpeed, d.DTMFSpeed);
     ownId = ShowOwnId(ModShowFreFun::RTrimNul(d.DTMFID));
-    sep = (d.InterCode >= 10 && d.InterCode <= 15 ? d.InterCode : 14) - 10;
-    group = d.GroupCode >= 10 && d.GroupCode <= 15 ? d.GroupCode - 9 : 0;
+    sep = showValue(SepList, sepItems, d.InterCode - 10, d.InterCode);
+    group = showValue(GroupList, groupItems, d.GroupCode == 255 ? 0 : d.GroupCode >= 10 ? d.GroupCode - 9 : -1,
+                      d.GroupCode);
     for (int i = 0; i < 16; ++i)
         codes[static_cast<std::size_t>(i)] = ShowCode(d.Codes[static_cast<std::size_t>(i)]);
     for (int i = 0; i < 4; ++i)
         codes[static_cast<std::size_t>(kPttIdBegin + i)] = ShowCode(d.ExtraCodes[static_cast<std::size_t>(i)]);
-    ack = d.UncodeAck >= 0 && d.UncodeAck <= 2 ? d.UncodeAck : 0;
-    firstDelay = d.EncodeDelay >= 0 && d.EncodeDelay <= 250 ? d.EncodeDelay : 0;
-    preSend = IndexOr(preSendItems, QString::number(10 * d.DTMF_TM), 0);
-    pause = d.DTMF_LOCKOUTTM < 5 ? 0 : IndexOr(pauseItems, QString::number(d.DTMF_LOCKOUTTM), 0);
-    // Showing the reset time counts as choosing it: the pause list follows.
-    SelectReset(IndexOr(resetItems, QString::number(d.DTMF_DECTM / 10.0, 'f', 1), 0));
-    postSend = IndexOr(postSendItems, QString::number(10 * d.DTMF_ENDTM), 0);
-    dCode = d.D_Code >= 0 && d.D_Code <= 16 ? d.D_Code : 0;
+    ack = showValue(AckList, ackItems, d.UncodeAck, d.UncodeAck);
+    firstDelay = showValue(FirstDelayList, firstDelayItems, d.EncodeDelay, d.EncodeDelay);
+    preSend = showValue(PreSendList, preSendItems, d.DTMF_TM - 1, d.DTMF_TM);
+    // The pause list follows the reset time.
+    pause = -1;
+    SelectReset(showValue(ResetList, resetItems, d.DTMF_DECTM, d.DTMF_DECTM));
+    pause = showValue(PauseList, pauseItems,
+                      d.DTMF_LOCKOUTTM == 0 ? 0 : d.DTMF_LOCKOUTTM < 5 ? -1
+                                                 : IndexOr(pauseItems, QString::number(d.DTMF_LOCKOUTTM), -1),
+                      d.DTMF_LOCKOUTTM);
+    postSend = showValue(PostSendList, postSendItems, d.DTMF_ENDTM - 1, d.DTMF_ENDTM);
+    dCode = showValue(DCodeList, dCodeItems, d.D_Code, d.D_Code);
     sideTone = d.DTMF_Beep == 1;
     pttId = d.PTTID == 1;
+    shown_.reset();
+    shown_ = std::make_shared<const FrmDTMF_Logic>(*this);
+}
+
+int FrmDTMF_Logic::showValue(ListId l, QStringList& items, int pos, int value)
+{
+    if (pos >= 0 && pos < items.size())
+        return pos;
+    items << ModPubFun::KeptEntryText(value);
+    kept_[size_t(l)] = int(items.size()) - 1;
+    return kept_[size_t(l)];
 }
 
 void FrmDTMF_Logic::SelectReset(int position)
@@ -83,9 +101,11 @@ void FrmDTMF_Logic::SelectReset(int position)
     if (position < 0 || position >= resetItems.size())
         return;
     reset = position;
-    const QString kept = pause >= 0 && pause < pauseItems.size() ? pauseItems.at(pause) : QString();
-    pauseItems = PauseItemsFor(resetItems.at(position), T(1755));
-    pause = kept.isEmpty() ? 0 : IndexOr(pauseItems, kept, 0);
+    const QString shown = pause >= 0 && pause < pauseItems.size() ? pauseItems.at(pause) : QString();
+    // A kept reset time offers the pauses of none; a kept pause gives way to the new list.
+    pauseItems = PauseItemsFor(kept(ResetList, position) ? QString() : resetItems.at(position), T(1755));
+    pause = shown.isEmpty() ? 0 : IndexOr(pauseItems, shown, 0);
+    kept_[PauseList] = -1;
 }
 
 void FrmDTMF_Logic::CodeBoxEntered(int index)
@@ -109,7 +129,7 @@ void FrmDTMF_Logic::PutSpecial(const QString& code)
 
 QString FrmDTMF_Logic::separator() const
 {
-    return sep >= 0 && sep < sepItems.size() ? sepItems.at(sep) : QString();
+    return sep >= 0 && sep < sepItems.size() && !kept(SepList, sep) ? sepItems.at(sep) : QString();
 }
 
 bool FrmDTMF_Logic::Ok(const std::function<void()>& beforeMessage)
@@ -121,30 +141,43 @@ bool FrmDTMF_Logic::Ok(const std::function<void()>& beforeMessage)
         return false;
     }
     gDtmf = Stored(gDtmf);
-    Mod_Update::RevalidateSignalRefs();
+    SignalRefs::SettleAfterOk();
     return true;
 }
 
 DtmfRec FrmDTMF_Logic::Stored(const DtmfRec& base) const
 {
+    // Only what the user changed since the dialog opened (all of it without an opening).
+    const FrmDTMF_Logic* s = shown_.get();
     DtmfRec d = base;
-    d.DTMFSpeed = static_cast<int16_t>(speed);
-    d.DTMFID = PadZeros(ownId);
-    d.InterCode = static_cast<int16_t>(sep + 10);
-    d.GroupCode = static_cast<int16_t>(group == 0 ? 255 : group + 9);
-    d.UncodeAck = static_cast<int16_t>(ack);
-    d.EncodeDelay = static_cast<int16_t>(firstDelay);
-    d.DTMF_TM = static_cast<int16_t>(preSend + 1);
-    d.DTMF_DECTM = static_cast<int16_t>(reset);
-    d.DTMF_ENDTM = static_cast<int16_t>(postSend + 1);
-    d.DTMF_LOCKOUTTM = static_cast<int16_t>(pause <= 0 ? 0 : pauseItems.value(pause).toInt());
-    d.D_Code = static_cast<int16_t>(dCode);
-    d.DTMF_Beep = sideTone ? 1 : 0;
-    d.PTTID = pttId ? 1 : 0;
-    for (int i = 0; i < 4; ++i)
-        d.ExtraCodes[static_cast<std::size_t>(i)] = SaveCode(codes[static_cast<std::size_t>(kPttIdBegin + i)]);
-    for (int i = 0; i < 16; ++i)
-        d.Codes[static_cast<std::size_t>(i)] = SaveCode(codes[static_cast<std::size_t>(i)]);
+    const auto take = [s](int index, const QStringList& items, int FrmDTMF_Logic::*shownIndex,
+                          QStringList FrmDTMF_Logic::*shownItems, int16_t& field, int value) {
+        if (!s || index != s->*shownIndex || items.value(index) != (s->*shownItems).value(index))
+            field = static_cast<int16_t>(value);
+    };
+    using L = FrmDTMF_Logic;
+    take(speed, speedItems, &L::speed, &L::speedItems, d.DTMFSpeed, speed);
+    if (!s || ownId != s->ownId)
+        d.DTMFID = PadZeros(ownId);
+    take(sep, sepItems, &L::sep, &L::sepItems, d.InterCode, sep + 10);
+    take(group, groupItems, &L::group, &L::groupItems, d.GroupCode, group == 0 ? 255 : group + 9);
+    take(ack, ackItems, &L::ack, &L::ackItems, d.UncodeAck, ack);
+    take(firstDelay, firstDelayItems, &L::firstDelay, &L::firstDelayItems, d.EncodeDelay, firstDelay);
+    take(preSend, preSendItems, &L::preSend, &L::preSendItems, d.DTMF_TM, preSend + 1);
+    take(reset, resetItems, &L::reset, &L::resetItems, d.DTMF_DECTM, reset);
+    take(postSend, postSendItems, &L::postSend, &L::postSendItems, d.DTMF_ENDTM, postSend + 1);
+    take(pause, pauseItems, &L::pause, &L::pauseItems, d.DTMF_LOCKOUTTM,
+         pause <= 0 ? 0 : pauseItems.value(pause).toInt());
+    take(dCode, dCodeItems, &L::dCode, &L::dCodeItems, d.D_Code, dCode);
+    if (!s || sideTone != s->sideTone)
+        d.DTMF_Beep = sideTone ? 1 : 0;
+    if (!s || pttId != s->pttId)
+        d.PTTID = pttId ? 1 : 0;
+    for (int i = 0; i < kBoxCount; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        if (!s || codes[u] != s->codes[u])
+            (i < kPttIdBegin ? d.Codes[u] : d.ExtraCodes[u - kPttIdBegin]) = SaveCode(codes[u]);
+    }
     return d;
 }
 

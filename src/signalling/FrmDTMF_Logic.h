@@ -1,13 +1,14 @@
 #pragma once
-// The DTMF settings dialog without widgets: its lists, the record shown with the corrections
-// applied to the shown values only, the own-ID upkeep of special-call codes, the kill/stun check
-// and the store on OK. gDtmf changes on a successful Ok() alone.
+// The DTMF settings dialog without widgets: its lists, the record shown (a value no entry stands
+// for as an extra entry of its list), the own-ID upkeep of special-call codes, the kill/stun check
+// and the store on OK of what the user changed. gDtmf changes on a successful Ok() alone.
 #include "codeplug/Records.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <memory>
 
 class FrmDTMF_Logic
 {
@@ -50,11 +51,12 @@ public:
     // The separator character of special calls ("A".."#").
     QString separator() const;
 
-    // OK: false (message shown) when kill and stun are equal and not empty; else stores every field
-    // into gDtmf, repairs the references into the signalling lists and returns true.
-    // beforeMessage runs first when refusing (the dialog puts the focus into the kill box).
+    // OK: false (message shown) when kill and stun are equal and not empty; else stores into gDtmf
+    // the fields whose controls changed since the dialog opened, offers to repair the references
+    // into the signalling lists and returns true. beforeMessage runs first when refusing (the
+    // dialog puts the focus into the kill box).
     bool Ok(const std::function<void()>& beforeMessage = {});
-    // The record the shown values store (the part of Ok() that writes), onto a copy of base.
+    // base with what the controls the user changed since the dialog opened hold.
     DtmfRec Stored(const DtmfRec& base) const;
 
     // ---- rules ----
@@ -74,5 +76,13 @@ public:
     static QString SpecialCode(const QString& number, const QString& sep, const QString& ownId);
 
 private:
-    void Rebuild(const QString& keepPauseText);
+    enum ListId { SpeedList, GroupList, AckList, FirstDelayList, PreSendList, ResetList, PostSendList, PauseList,
+                  DCodeList, SepList, kLists };
+    // Chooses pos in items, or value as an extra entry when pos lies outside them.
+    int showValue(ListId l, QStringList& items, int pos, int value);
+    // True when index chooses list l's extra entry (a stored value no entry stands for).
+    bool kept(ListId l, int index) const { return kept_[size_t(l)] >= 0 && index == kept_[size_t(l)]; }
+
+    std::array<int, kLists> kept_{};
+    std::shared_ptr<const FrmDTMF_Logic> shown_;  // the controls as the window opened
 };

@@ -2,13 +2,18 @@
 
 #include "codeplug/Tables.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "core/ModShowFreFun.h"
 
 namespace {
 
-int InList(int index, const QStringList& list)
+// Position value of items, or an extra entry showing it when the list lacks it.
+int ShowIn(QStringList& items, int value)
 {
-    return index >= 0 && index < list.size() ? index : 0;
+    if (value >= 0 && value < items.size())
+        return value;
+    items << ModPubFun::KeptEntryText(value);
+    return int(items.size()) - 1;
 }
 
 bool UsesAck(const MdcIdRec& e)
@@ -76,16 +81,23 @@ void Frm_MDC_Logic::Form_Load()
     for (int k : {23060, 23061})
         ackItems << ModShowFreFun::RTrimNul(ModFunLang::GetLangTextRaw(k, QStringLiteral("OTHER")));
 
+    editCallTypeItems = callTypeItems;
+    editAckItems = ackItems;
     work = gMdc;
     ShowSettings();
     Loaded = true;
+    shown_.reset();
+    shown_ = std::make_shared<const Frm_MDC_Logic>(*this);
+}
+
+QString Frm_MDC_Logic::EntryText(const QStringList& items, int value)
+{
+    return value >= 0 && value < items.size() ? items.at(value) : ModPubFun::KeptEntryText(value);
 }
 
 void Frm_MDC_Logic::ShowSettings()
 {
-    if (work.Option1 == 255)
-        work.Option1 = 0;
-    switch1 = work.Option1 != 0;
+    switch1 = work.Option1 != 0 && work.Option1 != 255;  // 255, as an erased radio holds it, reads as off
     for (int r = 1; r <= kRows; ++r) {
         auto& c = cells[static_cast<std::size_t>(r)];
         for (QString& s : c)
@@ -93,18 +105,18 @@ void Frm_MDC_Logic::ShowSettings()
         const MdcIdRec& e = entry(r);
         if (e.Valid == 0)
             continue;
-        c[1] = callTypeItems.value(InList(e.Option2, callTypeItems));
+        c[1] = EntryText(callTypeItems, e.Option2);
         c[2] = e.Option2 == 0 ? Hex(e.Id2, 4) : QString();
         c[3] = e.Option2 == 1 ? Hex(e.Id, 3) : QString();
-        c[4] = opItems.value(InList(e.Option1, opItems));
-        c[5] = UsesAck(e) ? ackItems.value(InList(e.Option3, ackItems)) : QString();
+        c[4] = EntryText(opItems, e.Option1);
+        c[5] = UsesAck(e) ? EntryText(ackItems, e.Option3) : QString();
         c[6] = ModShowFreFun::RTrimNul(e.Name);
     }
-    preSend = InList(work.Option2, preSendItems);
-    reset = InList(work.Option3, resetItems);
-    ackWait = InList(work.Option4, ackWaitItems);
-    retry = InList(work.Option5, retryItems);
-    extra = InList(work.Option6, extraItems);
+    preSend = ShowIn(preSendItems, work.Option2);
+    reset = ShowIn(resetItems, work.Option3);
+    ackWait = ShowIn(ackWaitItems, work.Option4);
+    retry = ShowIn(retryItems, work.Option5);
+    extra = ShowIn(extraItems, work.Option6);
     switch2 = work.Flag1 != 0;
     switch3 = work.Flag2 != 0;
     box[0] = shownOwnInd_ = Hex(work.IdA, 4);
@@ -139,17 +151,30 @@ void Frm_MDC_Logic::EnterCell(int row, int col)
         return;
     const MdcIdRec& e = entry(row);
     switch (col) {
-    case 1: callTypeIdx = InList(e.Option2, callTypeItems); break;
-    case 2: box[2] = e.Id2 == 0 ? QString() : Hex(e.Id2, 4); break;
-    case 3: box[3] = e.Id == 0 ? QString() : Hex(e.Id, 3); break;
+    case 1:
+        editCallTypeItems = callTypeItems;
+        openedIdx_ = callTypeIdx = ShowIn(editCallTypeItems, e.Option2);
+        break;
+    case 2: openedText_ = box[2] = e.Id2 == 0 ? QString() : Hex(e.Id2, 4); break;
+    case 3: openedText_ = box[3] = e.Id == 0 ? QString() : Hex(e.Id, 3); break;
     case 4: {
         editOpItems = e.Option2 == 0 ? opItems : QStringList{opItems.value(0), opItems.value(2), opItems.value(5)};
-        const int i = static_cast<int>(editOpItems.indexOf(opItems.value(e.Option1)));
-        opIdx = e.Option1 < opItems.size() && i >= 0 ? i : 0;
+        const int i = e.Option1 < opItems.size() ? static_cast<int>(editOpItems.indexOf(opItems.value(e.Option1))) : -1;
+        if (i >= 0) {
+            opIdx = i;
+        } else {
+            editOpItems << ModPubFun::KeptEntryText(e.Option1 < opItems.size() ? opItems.at(e.Option1)
+                                                                     : QString::number(e.Option1));
+            opIdx = static_cast<int>(editOpItems.size()) - 1;
+        }
+        openedIdx_ = opIdx;
         break;
     }
-    case 5: ackIdx = InList(e.Option3, ackItems); break;
-    default: box[4] = ModShowFreFun::RTrimNul(e.Name); break;
+    case 5:
+        editAckItems = ackItems;
+        openedIdx_ = ackIdx = ShowIn(editAckItems, e.Option3);
+        break;
+    default: openedText_ = box[4] = ModShowFreFun::RTrimNul(e.Name); break;
     }
     editorCol = col;
 }
@@ -171,7 +196,19 @@ void Frm_MDC_Logic::CommitCell(int row, int col)
         return;
     MdcIdRec& e = entry(row);
     auto& c = cells[static_cast<std::size_t>(row)];
-    const bool open = editorCol == col;
+    bool open = editorCol == col;
+    if (open && row == editRow) {
+        // An editor closed as it opened stores nothing; a list over an empty cell (a row being
+        // filled in) stores what it shows.
+        const bool list = col == 1 || col == 4 || col == 5;
+        const int idx = col == 1 ? callTypeIdx : col == 4 ? opIdx : ackIdx;
+        const bool unchanged = list ? idx == openedIdx_ && !c[static_cast<std::size_t>(col)].isEmpty()
+                                    : box[static_cast<std::size_t>(col == 6 ? 4 : col)] == openedText_;
+        if (unchanged) {
+            editorCol = 0;
+            open = false;
+        }
+    }
     switch (col) {
     case 1:
         if (open) {
@@ -248,6 +285,9 @@ void Frm_MDC_Logic::HexBoxLeft(int index)
 {
     if (index < 0 || index > 3)
         return;
+    const QString& shown = index == 0 ? shownOwnInd_ : index == 1 ? shownOwnGrp_ : openedText_;
+    if (box[static_cast<std::size_t>(index)] == shown)
+        return;
     box[static_cast<std::size_t>(index)] =
         HexLeaveRule(box[static_cast<std::size_t>(index)], index == 0 || index == 2 ? 4 : 3);
 }
@@ -257,11 +297,6 @@ void Frm_MDC_Logic::Ok()
     for (int i = 0; i < 4; ++i)
         HexBoxLeft(i);
     CommitCell(editRow, editCol);
-    work.Option2 = static_cast<uint8_t>(preSend);
-    work.Option3 = static_cast<uint8_t>(reset);
-    work.Option4 = static_cast<uint8_t>(ackWait);
-    work.Option5 = static_cast<uint8_t>(retry);
-    work.Option6 = static_cast<uint8_t>(extra);
     // An own ID box left as shown keeps the stored value (one wider than its digits included);
     // an emptied box stores 0.
     uint32_t v = 0;
@@ -269,8 +304,27 @@ void Frm_MDC_Logic::Ok()
         work.IdA = IsHex(box[0], &v) ? static_cast<int32_t>(v) : 0;
     if (box[1] != shownOwnGrp_)
         work.IdB = IsHex(box[1], &v) ? static_cast<int32_t>(v) : 0;
-    work.Flag1 = switch2 ? 1 : 0;
-    work.Flag2 = switch3 ? 1 : 0;
-    work.Option1 = switch1 ? 1 : 0;
+    StoreSettings(work);
     gMdc = work;
+}
+
+void Frm_MDC_Logic::StoreSettings(MdcRec& m) const
+{
+    // Only the controls the user changed since the dialog opened.
+    const Frm_MDC_Logic& s = *shown_;
+    const auto take = [](int index, int shownIndex, uint8_t& field) {
+        if (index != shownIndex)
+            field = static_cast<uint8_t>(index);
+    };
+    take(preSend, s.preSend, m.Option2);
+    take(reset, s.reset, m.Option3);
+    take(ackWait, s.ackWait, m.Option4);
+    take(retry, s.retry, m.Option5);
+    take(extra, s.extra, m.Option6);
+    if (switch2 != s.switch2)
+        m.Flag1 = switch2 ? 1 : 0;
+    if (switch3 != s.switch3)
+        m.Flag2 = switch3 ? 1 : 0;
+    if (switch1 != s.switch1)
+        m.Option1 = switch1 ? 1 : 0;
 }

@@ -8,11 +8,15 @@
 // individual ID, IdB own group ID, Option4 ack wait, Option5 retry count, Flag1 switch 2, Flag2
 // switch 3, Option6 extra setting. MdcIdRec Valid defined, Option1 operation, Option2 call type,
 // Option3 acknowledgement, Id group ID, Id2 individual ID, Name.
+//
+// OK stores what the user changed: a list or box still showing what it showed at opening, and an
+// editor closed as it opened, store nothing; a value no entry stands for shows as an extra entry.
 #include "codeplug/Records.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 
 class Frm_MDC_Logic
 {
@@ -28,6 +32,7 @@ public:
     QStringList preSendItems, resetItems, ackWaitItems, retryItems, extraItems;
     QStringList callTypeItems, ackItems, opItems;  // opItems: the full operation list (Combo2)
     QStringList editOpItems;                       // the operation editor's current entries
+    QStringList editCallTypeItems, editAckItems;   // the other list editors' entries
     int preSend = 0, reset = 0, ackWait = 0, retry = 0, extra = 0;
     bool switch1 = false, switch2 = false, switch3 = false;
     // txtText1(0..4): own individual ID, own group ID, the editors of columns 2, 3 and 6.
@@ -46,19 +51,27 @@ public:
     void CommitCell(int row, int col);
     // Whether column col of row opens an editor.
     bool CanOpen(int row, int col) const;
-    // Leaving hexadecimal box index (0..3).
+    // Leaving hexadecimal box index (0..3); a box still showing what it showed is left alone.
     void HexBoxLeft(int index);
     static QString HexLeaveRule(const QString& text, int digits);
-    // OK: leave rules, commit, store, gMdc = the working copy.
+    // OK: leave rules, commit, then the changed fields into gMdc.
     void Ok();
 
     static bool IsHex(const QString& text, uint32_t* value = nullptr);
     static QString Hex(int32_t value, int digits);
 
 private:
+    // Stores into m what the settings controls the user changed hold.
+    void StoreSettings(MdcRec& m) const;
+    // The text of entry value of items, kept when it lacks one.
+    static QString EntryText(const QStringList& items, int value);
     void ShowSettings();
     void DeleteRow(int row);
     MdcIdRec& entry(int row) { return work.IdList[static_cast<std::size_t>(row - 1)]; }
     const MdcIdRec& entry(int row) const { return work.IdList[static_cast<std::size_t>(row - 1)]; }
     QString shownOwnInd_, shownOwnGrp_;
+    // What the open editor showed when it opened: left so, it stores nothing.
+    int openedIdx_ = 0;
+    QString openedText_;
+    std::shared_ptr<const Frm_MDC_Logic> shown_;  // the controls as the window opened
 };

@@ -1,5 +1,7 @@
 #include "signalling/Tone5Controls.h"
 
+#include "core/ModPubFun.h"
+
 QString Tone5List::text() const
 {
     return index >= 0 && index < count() ? items.at(index) : QString();
@@ -15,6 +17,7 @@ void Tone5List::setItems(const QStringList& texts, const QList<int32_t>& itemDat
     items = texts;
     data = itemData;
     index = -1;
+    kept = -1;
 }
 
 int Tone5List::find(const QString& text) const
@@ -44,4 +47,35 @@ void Tone5List::chooseText(const QString& text)
     }
     const int i = find(text);
     index = i >= 0 ? i : 0;
+}
+
+void Tone5List::showOrKeep(int pos, const QString& raw)
+{
+    dropKept();
+    if (pos >= 0 && pos < count()) {
+        index = pos;
+        return;
+    }
+    items << ModPubFun::KeptEntryText(raw);
+    if (!data.isEmpty())
+        data << 0;
+    index = kept = count() - 1;
+}
+
+void Tone5List::chooseTextOrKeep(const QString& text, const QString& raw)
+{
+    dropKept();
+    showOrKeep(find(text), raw);
+}
+
+void Tone5List::dropKept()
+{
+    if (kept < 0)
+        return;
+    items.removeAt(kept);
+    if (kept < data.size())
+        data.removeAt(kept);
+    if (index == kept)
+        index = -1;
+    kept = -1;
 }

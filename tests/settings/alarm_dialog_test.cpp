@@ -74,7 +74,7 @@ TEST_F(AlarmDialog, ZdcFrameOnlyForZdcSignalling)
     open();
     EXPECT_FALSE(dlg->Frame2->isEnabled());
     EXPECT_TRUE(dlg->Combo1[L::TargetList]->isEnabled());
-    EXPECT_EQ(dlg->Combo1[L::TargetList]->count(), 2);
+    EXPECT_EQ(dlg->Combo1[L::TargetList]->count(), 3) << "two codes and the stored target";
     grab("FrmAlert-dtmf");
     pick(dlg->Combo1[L::SignallingList], 3);
     EXPECT_TRUE(dlg->Frame2->isEnabled());
@@ -94,11 +94,12 @@ TEST_F(AlarmDialog, OkStoresTheControls)
     for (auto& c : gChannelList)
         if (c.Valid > 0 && (c.Type & 1) == 0 && c.ID != 4)
             c.Valid = 0;
-    gAlarm.AnaChan = 100;  // not in use
+    gAlarm.AnaChan = 100;  // not in use: shown as it is
     gAlarm.AlarmContact.Ring = 2;
     gOption.FailAlarm = 0;
     gOption.ManDownWait = 3;
     open();
+    pick(dlg->Combo1[L::AnaChanList], 0);
     pick(dlg->Combo2[L::CallTypeList], 1);
     EXPECT_FALSE(dlg->Combo2[L::RingList]->isEnabled());
     dlg->Check1->click();

@@ -1,6 +1,7 @@
 // The alarm dialog between a saved codeplug and the next save: Cancel (after edits, and after the
 // pattern dialog was cancelled) saves the same bytes; OK with individual ID 1234 and group ID 0AB
-// saves them in their own fields, with a pattern committed in the pattern dialog.
+// saves them in their own fields, with a pattern committed in the pattern dialog, and keeps what
+// no control showed differently.
 #include "../codeplug/CodeplugFileFixture.h"
 
 #include "FixtureLanguage.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override
     {
         CodeplugFileFixture::SetUp();
-        // Values the dialog would normalise on OK, so Cancel shows it writes nothing.
+        // Values no control of the dialog offers: Cancel and OK keep them.
         gAlarm.Time = 0;
         gAlarm.AnaKind = 1;
         gAlarm.ToneType = 3;
@@ -97,8 +98,8 @@ TEST_F(AlarmFile, OkSavesTheIdsInTheirFields)
     ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path("ok.rdt")));
     EXPECT_EQ(gAlarm.ZdcIdB, 0x1234);
     EXPECT_EQ(gAlarm.ZdcIdA, 0xAB);
-    EXPECT_EQ(gAlarm.Time, 1);
+    EXPECT_EQ(gAlarm.Time, 0);
     EXPECT_EQ(gAlarm.Patterns[0].Num, 3);
     EXPECT_EQ(gAlarm.Patterns[0].Time[0], 40);
-    EXPECT_EQ(gOption.FailAlarm, 0);  // shown unticked
+    EXPECT_EQ(gOption.FailAlarm, 2);  // shown unticked, left so
 }

@@ -2,6 +2,8 @@
 // call-type lists, the signalling target list, the hexadecimal ID boxes, showing out-of-range
 // values, and OK into gAlarm and gOption with the sound patterns left as committed.
 #include "settings/FrmAlert_Logic.h"
+
+#include "core/ModPubFun.h"
 #include "support/AlarmFixture.h"
 
 using L = FrmAlert_Logic;
@@ -115,13 +117,14 @@ TEST_F(AlarmLogic, ChannelModesAndCallType)
     EXPECT_EQ(gAlarm.AlarmContact.Ring, 0);
     EXPECT_EQ(gAlarm.AlarmContact.Call_Type, 2);
 
-    // Opening with call type 1: the stored ring gives way to the first entry.
+    // Opening with call type 1: the stored ring stays, its list locked, until a call type is picked.
     gAlarm.AlarmContact.Call_Type = 1;
     gAlarm.AlarmContact.Ring = 2;
     L m = opened();
-    EXPECT_EQ(m.Combo2[L::RingList].current, 0);
+    EXPECT_EQ(m.Combo2[L::RingList].current, 2);
+    EXPECT_FALSE(m.Combo2[L::RingList].enabled);
     m.CommandOK_Click();
-    EXPECT_EQ(gAlarm.AlarmContact.Ring, 0);
+    EXPECT_EQ(gAlarm.AlarmContact.Ring, 2);
 }
 
 TEST_F(AlarmLogic, TargetListFollowsTheSignalling)
@@ -155,19 +158,20 @@ TEST_F(AlarmLogic, TargetListFollowsTheSignalling)
     EXPECT_EQ(gAlarm.Tone_ID, 0);
     EXPECT_EQ(gAlarm.ToneType, 0);
 
-    // A target no longer defined gives way to the first one; none defined stores 0.
+    // A stored target no longer defined shows as it is and stays, also with none defined.
     defineFiveTone({6, 100});
     gAlarm.ToneType = 2;
     gAlarm.Tone_ID = 4;
     L n = opened();
-    EXPECT_EQ(n.Combo1[L::TargetList].current, 0);
+    EXPECT_EQ(n.Combo1[L::TargetList].texts, QStringList({"6", "100", ModPubFun::KeptEntryText(5)}));
+    EXPECT_EQ(n.Combo1[L::TargetList].current, 2);
     n.CommandOK_Click();
-    EXPECT_EQ(gAlarm.Tone_ID, 5);  // row 6
+    EXPECT_EQ(gAlarm.Tone_ID, 4);
     defineFiveTone({});
     gAlarm.Tone_ID = 5;
     L e = opened();
     e.CommandOK_Click();
-    EXPECT_EQ(gAlarm.Tone_ID, 0);
+    EXPECT_EQ(gAlarm.Tone_ID, 5);
 }
 
 TEST_F(AlarmLogic, HexBoxes)
@@ -205,7 +209,7 @@ TEST_F(AlarmLogic, HexBoxes)
     EXPECT_EQ(l.txtText1[L::kGroupBox], "0AB");
 }
 
-TEST_F(AlarmLogic, ShowingIsChoosing)
+TEST_F(AlarmLogic, ValuesNoEntryStandsForShowAsStoredAndOkKeepsThem)
 {
     addChannel(9, "Ana10", false);
     addChannel(20, "Ana21", false);
@@ -218,7 +222,7 @@ TEST_F(AlarmLogic, ShowingIsChoosing)
     gAlarm.Tx_Time = 256;
     gAlarm.Rx_Time = 200;
     gAlarm.Set1 = 3;
-    gAlarm.AnaChan = 30;  // not in use: the first analog channel
+    gAlarm.AnaChan = 30;  // not in use
     gAlarm.Cycle = 999;
     gAlarm.DigiKind = 4;
     gAlarm.AloneTime = 256;
@@ -228,30 +232,32 @@ TEST_F(AlarmLogic, ShowingIsChoosing)
     gAlarm.ZdcMode = 3;
     gOption.FailAlarm = 1;
     gOption.ManDownWait = 200;
+    const AlarmRec before = gAlarm;
+    const OptionRec optionBefore = gOption;
     L l = opened();
-    EXPECT_EQ(l.Combo1[L::AlarmTimeList].current, 0);
-    EXPECT_EQ(l.Combo1[L::AnaChanList].current, 0);
+    const AlarmListState& time = l.Combo1[L::AlarmTimeList];
+    EXPECT_EQ(time.current, time.count() - 1);
+    EXPECT_EQ(time.texts.last(), ModPubFun::KeptEntryText(0));
+    const AlarmListState& chan = l.Combo1[L::AnaChanList];
+    EXPECT_EQ(chan.texts, QStringList({"Ana10", "Ana21", ModPubFun::KeptEntryText(31)}));
+    EXPECT_EQ(chan.current, 2);
+    EXPECT_EQ(l.Combo1[L::RxTimeList].current, 199);
     EXPECT_FALSE(l.Check2);
     EXPECT_TRUE(l.Check1);
     l.CommandOK_Click();
-    EXPECT_EQ(gAlarm.AnaKind, 0);
-    EXPECT_EQ(gAlarm.ToneType, 0);
-    EXPECT_EQ(gAlarm.Time, 1);
-    EXPECT_EQ(gAlarm.Tx_Time, 1);
-    EXPECT_EQ(gAlarm.Rx_Time, 200);
-    EXPECT_EQ(gAlarm.Set1, 0);
-    EXPECT_EQ(gAlarm.AnaChan, 9);
-    EXPECT_EQ(gAlarm.Cycle, 0);
-    EXPECT_EQ(gAlarm.DigiKind, 0);
-    EXPECT_EQ(gAlarm.AloneTime, 0);
-    EXPECT_EQ(gAlarm.AloneProTime, 255);
-    EXPECT_EQ(gAlarm.AloneAck, 0);
-    EXPECT_EQ(gAlarm.DigiAlarmRevEn, 0);
-    EXPECT_EQ(gAlarm.ZdcMode, 0);
-    EXPECT_EQ(gOption.FailAlarm, 1);
-    EXPECT_EQ(gOption.ManDownWait, 200);
+    EXPECT_TRUE(gAlarm == before);
+    EXPECT_TRUE(gOption == optionBefore);
 
-    // A channel found by name and number; with no analog channel at all, 0.
+    // A picked entry stores its value; back on the extra entry, the stored one stays.
+    L k = opened();
+    k.Choose1(L::AnaKindList, 2);
+    k.Choose1(L::AlarmTimeList, 4);
+    k.Choose1(L::AlarmTimeList, k.Combo1[L::AlarmTimeList].count() - 1);
+    k.CommandOK_Click();
+    EXPECT_EQ(gAlarm.AnaKind, 2);
+    EXPECT_EQ(gAlarm.Time, 0);
+
+    // A channel found by name and number; with no analog channel at all, the stored one stays.
     gAlarm.AnaChan = 20;
     L m = opened();
     EXPECT_EQ(m.Combo1[L::AnaChanList].texts[m.Combo1[L::AnaChanList].current], "Ana21");
@@ -259,9 +265,9 @@ TEST_F(AlarmLogic, ShowingIsChoosing)
         if ((c.Type & 1) == 0)
             c.Valid = 0;
     L n = opened();
-    EXPECT_EQ(n.Combo1[L::AnaChanList].current, -1);
+    EXPECT_EQ(n.Combo1[L::AnaChanList].texts, QStringList{ModPubFun::KeptEntryText(21)});
     n.CommandOK_Click();
-    EXPECT_EQ(gAlarm.AnaChan, 0);
+    EXPECT_EQ(gAlarm.AnaChan, 20);
 }
 
 TEST_F(AlarmLogic, OkStoresEveryControlAndKeepsThePatterns)
@@ -294,7 +300,8 @@ TEST_F(AlarmLogic, OkStoresEveryControlAndKeepsThePatterns)
     EXPECT_EQ(gAlarm.Digi_Cycle, 255);
     EXPECT_EQ(gAlarm.AloneAck, 1);
     EXPECT_EQ(gAlarm.AlarmContact.Code, 99999999);
-    EXPECT_EQ(gAlarm.AlarmContact.Name.str(), QStringLiteral("Chief").leftJustified(16));
+    // The boxes never shown keep their fields as stored, junk after a NUL included.
+    EXPECT_EQ(gAlarm.AlarmContact.Name.str(), (QStringLiteral("Chief") + QChar(u'\0') + QStringLiteral("junk")).leftJustified(16));
     EXPECT_EQ(gAlarm.AlarmContact.City.str(), QStringLiteral("Town").leftJustified(15));
     EXPECT_EQ(gAlarm.SMS_Str.str(), QStringLiteral("Help").leftJustified(250));
     EXPECT_EQ(gAlarm.DigiAlarmRevEn, 1);

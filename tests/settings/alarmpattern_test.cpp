@@ -3,6 +3,7 @@
 // and the pattern dialog's show-is-choose rule, OK and Cancel.
 #include "codeplug/Tables.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "settings/Frm_AlertVoice_Logic.h"
 #include "settings/Mod_Beep.h"
 
@@ -143,7 +144,7 @@ TEST_F(AlarmPattern, ListsAndCaptions)
     EXPECT_EQ(l.segmentLabels[13], ModFunLang::GetLangText(30268) + " 13");
 }
 
-TEST_F(AlarmPattern, ShowingIsChoosingAndOkWritesThePatterns)
+TEST_F(AlarmPattern, ValuesNoEntryStandsForShowAsStoredAndOkWritesOnlyThePicks)
 {
     gAlarm.Patterns[0] = pattern(0, 300, {{20, 10}, {45, 999}});
     gAlarm.Patterns[1] = pattern(12, 5, {{255, 255}});
@@ -153,22 +154,29 @@ TEST_F(AlarmPattern, ShowingIsChoosingAndOkWritesThePatterns)
     L l;
     l.redraw = [&](int i) { redrawn.push_back(i); };
     l.Form_Load();
-    EXPECT_EQ(l.Combo1[0], 0);
-    EXPECT_EQ(l.Combo2[0], 0);
-    EXPECT_EQ(l.Combo3[0], 0);
-    EXPECT_EQ(l.Combo4[1], 0);
-    EXPECT_EQ(l.PatternEdit[0], pattern(1, 0, {{0, 10}, {45, 0}}));
-    EXPECT_EQ(l.PatternEdit[1].Num, 1);
-    EXPECT_EQ(l.PatternEdit[2], gAlarm.Patterns[2]);
+    // The extra entry after each list's own entries.
+    EXPECT_EQ(l.Combo1[0], L::kRepeatCount);
+    EXPECT_EQ(l.Kept1[0], ModPubFun::KeptEntryText(0));
+    EXPECT_EQ(l.Combo2[0], L::kPauseCount);
+    EXPECT_EQ(l.Combo3[0], L::kFreqCount);
+    EXPECT_EQ(l.Kept3[0], ModPubFun::KeptEntryText(20));
+    EXPECT_EQ(l.Combo4[1], L::kPauseCount);
+    EXPECT_EQ(l.Combo1[2], 3);
+    EXPECT_TRUE(l.Kept1[2].isEmpty());
+    for (int i = 0; i < L::kPatterns; ++i)
+        EXPECT_EQ(l.PatternEdit[size_t(i)], gAlarm.Patterns[size_t(i)]) << i;
     EXPECT_EQ(std::count(redrawn.begin(), redrawn.end(), 3), 1);
     // Cancel: nothing written.
     EXPECT_TRUE(gAlarm == before);
 
+    l.ChooseRepeat(0, 4);
+    l.ChooseRepeat(0, L::kRepeatCount);  // back on the stored value
     l.ChooseFreq(2 * L::kSegments + 1, 1);  // pattern 3, segment 1: 400 Hz
     l.ChooseTime(2 * L::kSegments + 1, 25);
     l.ChooseRepeat(2, 9);
     l.CommandOK_Click();
-    EXPECT_EQ(gAlarm.Patterns[0], pattern(1, 0, {{0, 10}, {45, 0}}));
+    EXPECT_EQ(gAlarm.Patterns[0], before.Patterns[0]);
+    EXPECT_EQ(gAlarm.Patterns[1], before.Patterns[1]);
     EXPECT_EQ(gAlarm.Patterns[2], pattern(10, 7, {{40, 3}, {40, 25}}));
 }
 

@@ -50,7 +50,7 @@ TEST_F(AlertToneDialog, DefaultTonesPlayThreeBeepsEach)
     EXPECT_EQ(d.Frame1[1]->title(), QStringLiteral("T39301"));
 }
 
-TEST_F(AlertToneDialog, PlayNormalisesEveryBoxAndOnlyOkReachesTheMasters)
+TEST_F(AlertToneDialog, PlayNormalisesTheEditedBoxesAndOnlyOkReachesTheMasters)
 {
     gAlertTones[0][0].Freq = 40;
     gAlertTones[2][4].Time = 195;
@@ -62,12 +62,16 @@ TEST_F(AlertToneDialog, PlayNormalisesEveryBoxAndOnlyOkReachesTheMasters)
     QApplication::processEvents();  // the box selects its text once the focus has arrived
     QTest::keyClicks(d.Text5[1], QStringLiteral("9x99"));
     EXPECT_EQ(d.Text5[1]->text(), QStringLiteral("999"));
+    d.Text6[2]->setText(QStringLiteral("47"));
     click(d.Command_Play[0]);
-    EXPECT_EQ(d.Text5[0]->text(), QStringLiteral("0"));
-    EXPECT_EQ(d.Text6[14]->text(), QStringLiteral("190"));
-    EXPECT_EQ(gAlertToneEdit[0][0].Freq, 0);
+    // Boxes left as shown keep the stored value (it sounds as the boxes would take it).
+    EXPECT_EQ(d.Text5[0]->text(), QStringLiteral("40"));
+    EXPECT_EQ(d.Text6[14]->text(), QStringLiteral("195"));
+    EXPECT_EQ(d.Text6[2]->text(), QStringLiteral("40"));
+    EXPECT_EQ(gAlertToneEdit[0][0].Freq, 40);
     EXPECT_EQ(gAlertToneEdit[0][1].Freq, 999);
-    EXPECT_EQ(gAlertToneEdit[2][4].Time, 190);
+    EXPECT_EQ(gAlertToneEdit[0][2].Time, 40);
+    EXPECT_EQ(gAlertToneEdit[2][4].Time, 195);
     EXPECT_EQ(rec.events.front(), pause(100));
     EXPECT_TRUE(gAlertTones == masters);
     click(d.CommandCANCEL);
@@ -77,9 +81,9 @@ TEST_F(AlertToneDialog, PlayNormalisesEveryBoxAndOnlyOkReachesTheMasters)
     again.Text6[3]->setText(QStringLiteral("50"));
     click(again.Command_Play[0]);
     click(again.CommandOK);
-    EXPECT_EQ(gAlertTones[0][0].Freq, 0);
+    EXPECT_EQ(gAlertTones[0][0].Freq, 40);
     EXPECT_EQ(gAlertTones[0][3].Time, 50);
-    EXPECT_EQ(gAlertTones[2][4].Time, 190);
+    EXPECT_EQ(gAlertTones[2][4].Time, 195);
 }
 
 TEST_F(AlertToneDialog, SecondPlayDuringASilencePlaysWholeBeforeTheFirstGoesOn)

@@ -4,6 +4,7 @@
 // the build tree.
 #include "support/AlarmFixture.h"
 
+#include "core/ModPubFun.h"
 #include "core/ui/PickList.h"
 #include "settings/ui/Frm_AlertVoice.h"
 
@@ -41,9 +42,9 @@ protected:
 TEST_F(AlertVoiceDialog, ShowsThePatternsAndDrawsTheirBars)
 {
     AlarmPatternRec& p = gAlarm.Patterns[0];
-    p.Num = 12;  // shows "1"
+    p.Num = 12;  // no entry: shown as stored
     p.Space = 50;
-    p.Freq = {100, 20, 200};  // 20: no tone
+    p.Freq = {100, 20, 200};  // 20: no entry either
     p.Time = {10, 0, 30};
     gAlarm.Patterns[2].Freq[13] = 255;
     gAlarm.Patterns[2].Time[13] = 255;
@@ -52,10 +53,11 @@ TEST_F(AlertVoiceDialog, ShowsThePatternsAndDrawsTheirBars)
     EXPECT_EQ(dlg->SSTab1->count(), 5);
     EXPECT_EQ(dlg->SSTab1->tabText(4), "T302615");
     EXPECT_EQ(dlg->Label5[27]->text(), "T30268 13");
-    EXPECT_EQ(dlg->Combo1[0]->currentText(), "1");
+    EXPECT_EQ(dlg->Combo1[0]->currentText(), ModPubFun::KeptEntryText(12));
+    EXPECT_EQ(dlg->Combo1[1]->count(), 10) << "only a list showing a stored value has the extra entry";
     EXPECT_EQ(dlg->Combo2[0]->currentText(), "500");
     EXPECT_EQ(dlg->Combo3[0]->currentText(), "1000");
-    EXPECT_EQ(dlg->Combo3[1]->currentText(), "T30269");
+    EXPECT_EQ(dlg->Combo3[1]->currentText(), ModPubFun::KeptEntryText(20));
     EXPECT_EQ(dlg->Combo4[2]->currentText(), "300");
     EXPECT_EQ(dlg->Combo3[2 * L::kSegments + 13]->currentText(), "2550");
     EXPECT_EQ(dlg->Combo3[0]->count(), 217);
@@ -75,7 +77,7 @@ TEST_F(AlertVoiceDialog, ShowsThePatternsAndDrawsTheirBars)
     picture(*dlg, "Frm_AlertVoice");
 
     dlg->CommandOK->click();
-    EXPECT_EQ(gAlarm.Patterns[0].Num, 1);
+    EXPECT_EQ(gAlarm.Patterns[0].Num, 12);
     EXPECT_EQ(gAlarm.Patterns[0].Freq[1], 139);
     EXPECT_EQ(gAlarm.Patterns[0].Time[1], 20);
 }

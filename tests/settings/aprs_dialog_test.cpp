@@ -81,13 +81,14 @@ TEST_F(AprsDialog, SectionsFollowTheFlags)
 TEST_F(AprsDialog, OnlyDigitalStillWritesTheAnalogFields)
 {
     setFlags(false, true);
-    gAprs.AprsTxFreq = 500.0;  // stored outside the band: OK warns and keeps it
+    gAprs.AprsTxFreq = 500.0;  // stored outside the band: kept, no warning until edited
     gAprs.AprsCtc = 60;
     open();
+    pick(dlg->Combo1[3], 2);  // the sub-audio of the hidden analog section
     dlg->CommandOK->click();
-    EXPECT_EQ(messages(), QStringList({text(2001)}));
+    EXPECT_EQ(messages(), QStringList());
     EXPECT_DOUBLE_EQ(gAprs.AprsTxFreq, 500.0);
-    EXPECT_EQ(gAprs.AprsCtc, 0);
+    EXPECT_EQ(gAprs.AprsCtc, 2);
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
 }
 
@@ -197,6 +198,7 @@ TEST_F(AprsDialog, FixedPositionSwitchesThePages)
     dlg.reset();
 
     setFlags(true, true, false);
+    gAprs.FixPoinsion = 1;
     open();
     EXPECT_FALSE(dlg->Combo1[L::FixedPositionList]->isEnabled());
     EXPECT_EQ(dlg->Combo1[L::FixedPositionList]->currentIndex(), 1);
@@ -215,5 +217,5 @@ TEST_F(AprsDialog, LauncherOpensTheDialog)
     };
     gAprs.AprsCtc = 60;
     frmMain_Launchers::run(QStringLiteral("Frm_APRS"));
-    EXPECT_EQ(gAprs.AprsCtc, 0);
+    EXPECT_EQ(gAprs.AprsCtc, 60);
 }

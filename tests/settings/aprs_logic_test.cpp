@@ -1,6 +1,8 @@
 // The APRS dialog's rules without widgets: record to controls and back, the position pages, the
 // box leave rules and the call-type / target-ID rule.
 #include "settings/Frm_APRS_Logic.h"
+
+#include "core/ModPubFun.h"
 #include "support/AprsFixture.h"
 
 using L = Frm_APRS_Logic;
@@ -46,7 +48,7 @@ TEST_F(AprsTest, ListsHoldTheirEntries)
     EXPECT_EQ(l.listCaptions[19], text(29949));
 }
 
-TEST_F(AprsTest, OutOfRangeIndexesShowEntryZeroAndStoreZero)
+TEST_F(AprsTest, OutOfRangeIndexesShowAsStoredAndOkKeepsThem)
 {
     gAprs.AprsCtc = 60;
     gAprs.AprsDcs = 600;
@@ -55,17 +57,21 @@ TEST_F(AprsTest, OutOfRangeIndexesShowEntryZeroAndStoreZero)
     gAprs.DigiUpAttr = 7;
     gAprs.DigiAprsSlot[3] = 3;
     gAprs.LatiKind = -1;
+    const AprsRec before = gAprs;
     L l = Opened();
-    EXPECT_EQ(l.Combo1[3].current, 0);
-    EXPECT_EQ(l.Combo1[3].texts[0], "62.5");
+    EXPECT_EQ(l.Combo1[3].current, 51);
+    EXPECT_EQ(l.Combo1[3].texts.value(51), ModPubFun::KeptEntryText(60));
+    EXPECT_EQ(l.Combo1[L::LatKindList].texts.last(), ModPubFun::KeptEntryText(-1));
+    EXPECT_EQ(l.Combo3[3].texts.last(), ModPubFun::KeptEntryText(3));
     l.CommandOK_Click();
+    EXPECT_TRUE(gAprs == before);
+
+    // A picked entry stores its own value.
+    L m = Opened();
+    m.Choose(3, 0);
+    m.CommandOK_Click();
     EXPECT_EQ(gAprs.AprsCtc, 0);
-    EXPECT_EQ(gAprs.AprsDcs, 0);
-    EXPECT_EQ(gAprs.DestId, 0);
-    EXPECT_EQ(gAprs.AprsTxPower, 0);
-    EXPECT_EQ(gAprs.DigiUpAttr, 0);
-    EXPECT_EQ(gAprs.DigiAprsSlot[3], 0);
-    EXPECT_EQ(gAprs.LatiKind, 0);
+    EXPECT_EQ(gAprs.AprsDcs, 600);
 }
 
 TEST_F(AprsTest, OkWithoutEditsKeepsANormalRecord)
@@ -283,7 +289,7 @@ TEST_F(AprsTest, FrequencyBoxChecksTheBand)
     EXPECT_DOUBLE_EQ(gAprs.AprsTxFreq, 435.0123);
 }
 
-TEST_F(AprsTest, StoredOutOfBandFrequencyStaysAndWarnsEachTime)
+TEST_F(AprsTest, StoredOutOfBandFrequencyStaysWithoutAWarningUntilEdited)
 {
     gAprs.AprsTxFreq = 145.0;
     L l = Opened();
@@ -291,8 +297,11 @@ TEST_F(AprsTest, StoredOutOfBandFrequencyStaysAndWarnsEachTime)
     l.Text1_LostFocus(L::FreqBox);
     EXPECT_EQ(l.Text1[L::FreqBox].text, "145.00000");
     l.CommandOK_Click();
-    EXPECT_EQ(messages(), QStringList({text(2001), text(2001)}));
+    EXPECT_EQ(messages(), QStringList());
     EXPECT_DOUBLE_EQ(gAprs.AprsTxFreq, 145.0);
+    l.Text1[L::FreqBox].text = "146";
+    l.Text1_LostFocus(L::FreqBox);
+    EXPECT_EQ(messages(), QStringList({text(2001)}));
 
     // With no accepted value yet, the nearest band edge.
     gAprs.AprsTxFreq = 0;
@@ -304,13 +313,14 @@ TEST_F(AprsTest, StoredOutOfBandFrequencyStaysAndWarnsEachTime)
 
 TEST_F(AprsTest, FixedPositionWithoutGps)
 {
+    // Without GPS the list cannot be used; what it holds stays as stored.
     gAprs.FixPoinsion = 0;
     L l = Opened();
     EXPECT_FALSE(l.Combo1[L::FixedPositionList].enabled);
-    EXPECT_EQ(l.Combo1[L::FixedPositionList].current, 1);
-    EXPECT_TRUE(l.positionEnabled);
+    EXPECT_EQ(l.Combo1[L::FixedPositionList].current, 0);
+    EXPECT_FALSE(l.positionEnabled);
     l.CommandOK_Click();
-    EXPECT_EQ(gAprs.FixPoinsion, 1);
+    EXPECT_EQ(gAprs.FixPoinsion, 0);
 
     setFlags(true, true, true);
     gAprs.FixPoinsion = 0;
@@ -319,9 +329,8 @@ TEST_F(AprsTest, FixedPositionWithoutGps)
     EXPECT_FALSE(g.positionEnabled);
     g.Choose(L::FixedPositionList, 1);
     EXPECT_TRUE(g.positionEnabled);
-    g.Choose(L::FixedPositionList, 0);
     g.CommandOK_Click();
-    EXPECT_EQ(gAprs.FixPoinsion, 0);
+    EXPECT_EQ(gAprs.FixPoinsion, 1);
 }
 
 TEST_F(AprsTest, SectionsFollowTheFlags)
@@ -347,13 +356,14 @@ TEST_F(AprsTest, ReportRowsOfferDigitalChannels)
     EXPECT_EQ(l.Combo2[0].texts, QStringList({text(29998), "Digi1", "Digi3"}));
     EXPECT_EQ(l.Combo2[7].data, QList<int32_t>({0, 1, 3}));
     EXPECT_EQ(l.Combo2[0].current, 2);
-    EXPECT_EQ(l.Combo2[1].current, 0);  // analog channel
-    EXPECT_EQ(l.Combo2[2].current, 0);  // unused channel
+    // An analog or unused channel shows as stored and stays.
+    EXPECT_EQ(l.Combo2[1].texts.value(l.Combo2[1].current), ModPubFun::KeptEntryText(2));
+    EXPECT_EQ(l.Combo2[2].texts.value(l.Combo2[2].current), ModPubFun::KeptEntryText(9));
     EXPECT_EQ(l.Combo2[3].current, 1);
     l.ChooseChannel(4, 2);
     l.ChooseSlot(4, 1);
     l.CommandOK_Click();
-    EXPECT_EQ(gAprs.DigiUpChan, (std::array<int16_t, 8>{3, 0, 0, 1, 3, 0, 0, 0}));
+    EXPECT_EQ(gAprs.DigiUpChan, (std::array<int16_t, 8>{3, 2, 9, 1, 3, 0, 0, 0}));
     EXPECT_EQ(gAprs.DigiAprsSlot[0], 2);
     EXPECT_EQ(gAprs.DigiAprsSlot[4], 1);
 }

@@ -1,6 +1,6 @@
-// The one-touch dialog against the codeplug file: Cancel then save gives the same bytes, OK
-// without edits changes only the tidied key fields, a key switched from a quick call to a
-// contact is saved without a target, and edits made with keys alone are saved.
+// The one-touch dialog against the codeplug file: Cancel, and OK without edits, save the same
+// bytes, also after every cell was opened and closed by Enter; a key switched from a quick call to
+// a contact is saved without a target, and edits made with keys alone are saved.
 #include "../codeplug/CodeplugFileFixture.h"
 #include "KeyboardWalk.h"
 #include "support/OneTouchFixture.h"
@@ -8,6 +8,7 @@
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
 #include "core/ModMain.h"
+#include "core/ModPubFun.h"
 #include "platform/Prompt.h"
 #include "settings/ui/Frm_OneKey.h"
 
@@ -37,9 +38,12 @@ protected:
     {
         CodeplugFileFixture::SetUp();
         numberStatusMessages();
-        // A fixture with keys the dialog tidies: Kind 1 everywhere, stale call kinds on contacts.
+        // A fixture with values the editors' lists lack: Kind 1 everywhere, stale call kinds on
+        // contacts, a quick call to a DTMF code that is not defined, key 5 sending a preset
+        // message (a call kind never offered) that is not defined.
         defineDtmf(2);
         gOneTouch.QuickCalls[1] = {1, 2};
+        gOneTouch.QuickCalls[2] = {1, 13};
         setStatus(3, "On my way");
         addContact(0, 1, 100, "Base");  // call type 1: call kind 1
         addContact(1, 2, 101, "All");   // call type 2: call kind 3
@@ -50,6 +54,8 @@ protected:
         setContactKey(2, 9, 3);  // no valid contact there: call kind 0
         gOneTouch.OneKeys[3].CallAttr = 1;
         gOneTouch.OneKeys[3].CallList = 2;
+        setContactKey(4, 1, 4);
+        gOneTouch.OneKeys[4].Content_ID = 7;
         setContactKey(10, 1, 2);  // key 11: never shown
         ASSERT_TRUE(SaveCodeplugFile(path("fixture.rdt")));
     }
@@ -84,24 +90,72 @@ TEST_F(OneTouchFile, CancelSavesTheSameBytes)
     EXPECT_EQ(bytes(path("cancel.rdt")), bytes(path("fixture.rdt")));
 }
 
-TEST_F(OneTouchFile, OkWithoutEditsChangesOnlyTheTidiedKeyFields)
+TEST_F(OneTouchFile, OkWithoutEditsSavesTheSameBytes)
 {
+    roundTrip("ok.rdt", [](Frm_OneKey& dlg) { QTest::mouseClick(dlg.CommandOK, Qt::LeftButton); });
+    EXPECT_EQ(bytes(path("ok.rdt")), bytes(path("fixture.rdt")));
+}
+
+// Every cell of the three grids opened by Enter and closed by Enter without a choice (the contact
+// button's Enter picks the contact it shows), then OK: the file is saved as it was.
+TEST_F(OneTouchFile, CellsOpenedAndClosedByEnterStoreNothing)
+{
+    using namespace KeyboardWalk;
+    WindowRules::Install();
+    ContactPicker::function() = [](bool, const QString& name, int32_t callId) {
+        return ContactPicker::Result{true, name, callId};
+    };
+    int opened = 0;
+    roundTrip("enter.rdt", [&opened](Frm_OneKey& dlg) {
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        for (int g = 0; g < Frm_OneKey_Logic::GridCount; ++g) {
+            QTableWidget* grid = dlg.MSFlexGrid1[static_cast<std::size_t>(g)];
+            dlg.SSTab1->setCurrentIndex(g);
+            grid->setFocus();
+            for (int r = 1; r < Frm_OneKey_Logic::RowCount(g); ++r)
+                for (int c = 1; c < Frm_OneKey_Logic::ColumnCount(g); ++c) {
+                    if (Frm_OneKey_Logic::ColumnTwips(g, c) == 0)
+                        continue;
+                    ASSERT_TRUE(ArrowTo(grid, r - 1, c - 1)) << g << "/" << r << "/" << c;
+                    Press(Qt::Key_Return);
+                    if (Focus() == grid)
+                        continue;  // a cell that opens nothing
+                    ++opened;
+                    Press(Qt::Key_Return);
+                    ASSERT_EQ(Focus(), grid) << g << "/" << r << "/" << c;
+                }
+        }
+        QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+    });
+    EXPECT_GE(opened, 4 * 2 + 32 + 6);
+    EXPECT_EQ(bytes(path("enter.rdt")), bytes(path("fixture.rdt")));
+}
+
+// Key 5 sends a preset message, a call kind its list never offers: Enter on its call-kind cell,
+// Enter, OK, and the key is saved unchanged, its message too.
+TEST_F(OneTouchFile, ShortMessageKeyKeepsItsCallKindThroughEnter)
+{
+    using namespace KeyboardWalk;
+    WindowRules::Install();
     ModInitData::InitAllTables();
     ASSERT_TRUE(OpenCodeplugFile(path("fixture.rdt")));
-    OneTouchRec expected = gOneTouch;
-    for (int k = 0; k < 6; ++k)
-        expected.OneKeys[static_cast<std::size_t>(k)].Kind = 0;
-    expected.OneKeys[0].CallKind = 1;
-    expected.OneKeys[1].CallKind = 3;
-    expected.OneKeys[2].CallKind = 0;
-    const auto before = std::make_unique<CodeplugData>(gCodeplug.work);  // too large for the stack
-
-    roundTrip("ok.rdt", [](Frm_OneKey& dlg) { QTest::mouseClick(dlg.CommandOK, Qt::LeftButton); });
-    EXPECT_EQ(gOneTouch, expected);
-    EXPECT_EQ(gOneTouch.OneKeys[10].Kind, 1) << "keys without a row keep everything";
-    const auto now = std::make_unique<CodeplugData>(gCodeplug.work);
-    now->GeneralSettings.OneTouch = before->GeneralSettings.OneTouch;
-    EXPECT_TRUE(*now == *before) << "nothing outside the one-touch record changes";
+    const OneKeyRec before = gOneTouch.OneKeys[4];
+    ASSERT_EQ(before.CallKind, 4);
+    roundTrip("key5.rdt", [](Frm_OneKey& dlg) {
+        QApplication::setActiveWindow(&dlg);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+        dlg.SSTab1->setCurrentIndex(2);
+        dlg.MSFlexGrid1[2]->setFocus();
+        ASSERT_TRUE(ArrowTo(dlg.MSFlexGrid1[2], 4, 4));
+        Press(Qt::Key_Return);
+        ASSERT_EQ(Focus(), dlg.Combo2);
+        EXPECT_EQ(dlg.Combo2->currentText(), ModPubFun::KeptEntryText(ModFunLang::GetLangText(30360)));
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(dlg.logic().cellEnabled(2, 5, 6)) << "its message stays reachable";
+        QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+    });
+    EXPECT_EQ(gOneTouch.OneKeys[4], before);
 }
 
 TEST_F(OneTouchFile, KeySwitchedFromQuickCallToContactIsSavedWithoutATarget)

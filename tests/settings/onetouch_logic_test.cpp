@@ -2,6 +2,8 @@
 // and the rules that store their values.
 #include "support/OneTouchFixture.h"
 
+#include "core/ModPubFun.h"
+
 #include <cstring>
 
 namespace {
@@ -36,7 +38,7 @@ protected:
 TEST_F(OneTouchLogic, GridsHeadersLabelsAndFirstRows)
 {
     gOneTouch.QuickCalls[0] = {1, 3};
-    gOneTouch.QuickCalls[1] = {9, 0};  // a kind outside the list shows entry 0
+    gOneTouch.QuickCalls[1] = {9, 0};  // a kind outside the list shows as it is stored
     setStatus(0, "Hello");
     gOneTouch.StatusMsgs[1].Valid = 0;
     gOneTouch.StatusMsgs[1].Content = QStringLiteral("old");
@@ -56,7 +58,7 @@ TEST_F(OneTouchLogic, GridsHeadersLabelsAndFirstRows)
     EXPECT_EQ(l.cell(2, 6, 0), text(30069));
     EXPECT_EQ(l.cell(0, 1, 1), text(30351));
     EXPECT_EQ(l.cell(0, 1, 2), QStringLiteral("3"));
-    EXPECT_EQ(l.cell(0, 2, 1), text(30350));
+    EXPECT_EQ(l.cell(0, 2, 1), ModPubFun::KeptEntryText(9));
     EXPECT_EQ(l.cell(0, 2, 2), text(30350));
     EXPECT_EQ(l.cell(1, 1, 1), QStringLiteral("Hello"));
     EXPECT_EQ(l.cell(1, 2, 1), QString());
@@ -224,7 +226,10 @@ TEST_F(OneTouchLogic, PresetMessageKindShowsAndOffersTheValidPresetMessages)
     l.CommitEdit();
     EXPECT_EQ(l.edit().OneKeys[1].Content_ID, 3);
     ASSERT_TRUE(l.OpenEditor(2, 2, 5));
-    EXPECT_EQ(data(l.editor().items), (std::vector<int32_t>{0, 1, 5, 6})) << "kind 4 is never offered";
+    // Kind 4 is never offered: the stored 4 shows as an extra entry, chosen, that stores nothing.
+    EXPECT_EQ(data(l.editor().items), (std::vector<int32_t>{0, 1, 5, 6, 4}));
+    EXPECT_EQ(l.editor().items.back().Text, ModPubFun::KeptEntryText(text(30360)));
+    EXPECT_EQ(l.editor().selected, 4);
 }
 
 TEST_F(OneTouchLogic, StatusContentFollowsTheEditsOfTheStatusTab)
@@ -254,7 +259,7 @@ TEST_F(OneTouchLogic, StatusContentFollowsTheEditsOfTheStatusTab)
     EXPECT_FALSE(l.cellEnabled(2, 1, 6));
 }
 
-TEST_F(OneTouchLogic, OpenAndOkWithoutEditsTidiesOnlyKeysOneToSix)
+TEST_F(OneTouchLogic, OpenAndOkWithoutEditsChangesNothingAndAnEditedKeyIsTidied)
 {
     gOneTouch.QuickCalls[0] = {2, 9};  // two-tone 9 not defined: kept, nobody re-checks it
     setStatus(4, "Five");
@@ -264,8 +269,8 @@ TEST_F(OneTouchLogic, OpenAndOkWithoutEditsTidiesOnlyKeysOneToSix)
         k.Kind = 1;
     setContactKey(0, 1, 2);
     setContactKey(1, 2, 1);
-    setContactKey(2, 7, 3);  // contact position 6 is not valid: call kind 0
-    setContactKey(3, 1, 5);  // call kind 5 is not tied to the contact's type
+    setContactKey(2, 7, 3);  // contact position 6 is not valid
+    setContactKey(3, 1, 5);
     gOneTouch.OneKeys[4].CallAttr = 1;
     gOneTouch.OneKeys[4].CallList = 3;
     setContactKey(8, 2, 1);  // key 9: no row, never touched
@@ -273,25 +278,24 @@ TEST_F(OneTouchLogic, OpenAndOkWithoutEditsTidiesOnlyKeysOneToSix)
 
     Logic l;
     l.Form_Load();
+    EXPECT_EQ(l.cell(2, 1, 5), text(30359)) << "the stored call kind is shown";
+    EXPECT_EQ(l.cell(2, 5, 4), text(30350)) << "a quick call switched off shows none";
     l.Ok();
-    EXPECT_EQ(gOneTouch.QuickCalls, before.QuickCalls);
-    EXPECT_EQ(gOneTouch.StatusMsgs, before.StatusMsgs);
-    for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(gOneTouch.OneKeys[static_cast<std::size_t>(k)].Kind, 0) << "key " << k + 1;
-    EXPECT_EQ(gOneTouch.OneKeys[0].CallKind, 1);
-    EXPECT_EQ(gOneTouch.OneKeys[1].CallKind, 3);
-    EXPECT_EQ(gOneTouch.OneKeys[2].CallKind, 0);
-    EXPECT_EQ(gOneTouch.OneKeys[3].CallKind, 5);
-    EXPECT_EQ(gOneTouch.OneKeys[4].CallList, 3) << "a quick call switched off keeps its number";
-    EXPECT_EQ(l.cell(2, 5, 4), text(30350));
-    for (std::size_t k = 6; k < 18; ++k)
-        EXPECT_EQ(std::memcmp(&gOneTouch.OneKeys[k], &before.OneKeys[k], sizeof(OneKeyRec)), 0) << "key " << k + 1;
+    EXPECT_EQ(gOneTouch, before);
+
+    // A key the user changes is tidied: Kind back to 0, a voice call kind follows the contact.
+    ContactPicker::function() = [](bool, const QString&, int32_t) {
+        return ContactPicker::Result{true, QStringLiteral("Group"), 100};
+    };
+    l.Form_Load();
+    ASSERT_TRUE(l.OpenEditor(2, 2, 4));
+    ASSERT_TRUE(l.PickContact());
+    l.Ok();
+    EXPECT_EQ(gOneTouch.OneKeys[1].Kind, 0);
+    EXPECT_EQ(gOneTouch.OneKeys[1].CallList, 1);
+    EXPECT_EQ(gOneTouch.OneKeys[1].CallKind, 1);
     OneTouchRec expected = before;
-    for (int k = 0; k < 6; ++k)
-        expected.OneKeys[static_cast<std::size_t>(k)].Kind = 0;
-    expected.OneKeys[0].CallKind = 1;
-    expected.OneKeys[1].CallKind = 3;
-    expected.OneKeys[2].CallKind = 0;
+    expected.OneKeys[1] = gOneTouch.OneKeys[1];
     EXPECT_EQ(gOneTouch, expected) << "nothing else changes";
 }
 

@@ -5,6 +5,7 @@
 #include "SettingsDialogHarness.h"
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
+#include "core/ModPubFun.h"
 #include "core/ModTestData.h"
 
 #include <functional>
@@ -217,19 +218,22 @@ TEST_F(OptCatalogue, KeyListsMapPositionsToCodesWithAndWithoutGps)
             EXPECT_TRUE(gps || gOptionEdit.PfKeys[0] != 38);
         }
     }
-    // A stored code the list does not offer shows the first entry and becomes 0; element 9 is never touched.
+    // A stored code the list does not offer shows as an extra entry and stays; element 9 is never
+    // touched.
     gFeatureFlags[FeatureFlag::Gps] = 0;
     gOption.PfKeys[1] = 38;
     gOption.PfKeys[2] = 77;
     gOption.PfKeys[3] = 39;
     gOption.PfKeys[9] = 17;
     logic.Form_Load();
-    EXPECT_EQ(logic.Combo1[10].current, 0);
-    EXPECT_EQ(gOptionEdit.PfKeys[1], 0);
-    EXPECT_EQ(gOptionEdit.PfKeys[2], 0);
+    EXPECT_EQ(logic.Combo1[10].current, 40);
+    EXPECT_EQ(logic.Combo1[10].texts.value(40), ModPubFun::KeptEntryText(38));
+    EXPECT_EQ(logic.Combo1[11].texts.value(40), ModPubFun::KeptEntryText(77));
     EXPECT_EQ(logic.Combo1[12].current, 38);
-    EXPECT_EQ(gOptionEdit.PfKeys[3], 39);
-    EXPECT_EQ(gOptionEdit.PfKeys[9], 17);
+    EXPECT_TRUE(gOptionEdit == gOption);
+    logic.Choose(10, 0);
+    logic.Choose(10, 40);
+    EXPECT_EQ(gOptionEdit.PfKeys[1], 38) << "the extra entry stores the value it shows";
 }
 
 TEST(OptCatalogueMissingTexts, TwoEqualKeyTextsStillStoreTheirOwnCodes)
@@ -259,24 +263,30 @@ TEST_F(OptCatalogue, LanguageListFollowsTheEdition)
         bool china;
         const char* edition;
         QStringList entries;
-        int stored;  // after opening with Language 1
+        int stores;  // what the first entry stores
     };
     const Case cases[] = {
         {true, "", {"T39019"}, 1},
         {false, "Soft_English", {"T39018"}, 0},
         {false, "soft_tchina", {"T39018"}, 0},
-        {false, "Soft_TChina", {"T39018", "T39019"}, 1},
+        {false, "Soft_TChina", {"T39018", "T39019"}, 0},
     };
     for (const Case& c : cases) {
         gChinaEdition = c.china;
         gEditionText = QString::fromLatin1(c.edition);
-        gOption.Language = 1;
-        logic.Form_Load();
-        EXPECT_EQ(logic.Combo1[3].texts, c.entries) << c.edition;
-        EXPECT_EQ(gOptionEdit.Language, c.stored) << c.edition;
-        gOption.Language = 0;
-        logic.Form_Load();
-        EXPECT_EQ(gOptionEdit.Language, c.china ? 1 : 0) << c.edition;
+        for (const int16_t stored : {0, 1}) {
+            gOption.Language = stored;
+            logic.Form_Load();
+            // The value the entries stand for is chosen, any other shows as kept.
+            const char* stands = c.china ? (stored == 1 ? "T39019" : "") : stored == 0 ? "T39018" : "T39019";
+            const int at = int(c.entries.indexOf(QString::fromLatin1(stands)));
+            const QStringList shown = at >= 0 ? c.entries : c.entries + QStringList{ModPubFun::KeptEntryText(stored)};
+            EXPECT_EQ(logic.Combo1[3].texts, shown) << c.edition << " " << stored;
+            EXPECT_EQ(logic.Combo1[3].current, at >= 0 ? at : int(c.entries.size())) << c.edition << " " << stored;
+            EXPECT_EQ(gOptionEdit.Language, stored) << c.edition;
+        }
+        logic.Choose(3, 0);
+        EXPECT_EQ(gOptionEdit.Language, c.stores) << c.edition;
     }
 }
 
@@ -300,38 +310,39 @@ TEST_F(OptCatalogue, FlagsChangeEntriesAndVisibility)
     EXPECT_EQ(logic.Combo1[30].texts, QStringList({"T30081", "T30082", "T30083", "T30084"}));
 }
 
-TEST_F(OptCatalogue, OpeningNormalisesWhatNoEntryShows)
+TEST_F(OptCatalogue, OpeningShowsWhatNoEntryShowsAsKeptAndStoresNothing)
 {
+    struct Case
+    {
+        int k;
+        int value;
+    };
     gOption.VOX_Delay = 4;
     gOption.TalkVoiceDelay = 3;
     gOption.MonType = 9;
     gOption.StartNoteEn = 7;
     gOption.FailAlarm = 9;
-    gOption.ManDownWait = 200;
+    gOption.ManDownWait = 200;   // a value the hidden list holds
     gOption.GpsUpDateTime = 2;
     gOption.CurRoamZone = 3;     // only two named roaming zones
     gOption.Work_Zone1 = 1;      // not in use
     gOption.GpsUpDateChan = 7;   // not a digital channel
     gOption.UserRecordUpDate = 1;
-    gOption.MsgUpDate = 1;
+    gOption.MsgUpDate = 1;       // the two reports exclude each other only when the user picks
+    const Case kept[] = {{7, 4}, {36, 3}, {27, 9}, {63, 7}, {26, 9}, {38, 2}, {77, 3}, {24, 1}, {60, 7}};
     logic.Form_Load();
-    EXPECT_EQ(gOptionEdit.VOX_Delay, 5);
-    EXPECT_EQ(gOptionEdit.TalkVoiceDelay, 20);
-    EXPECT_EQ(gOptionEdit.MonType, 0);
-    EXPECT_EQ(gOptionEdit.StartNoteEn, 0);
-    EXPECT_EQ(gOptionEdit.FailAlarm, 9);
-    EXPECT_EQ(gOptionEdit.ManDownWait, 200);
-    EXPECT_EQ(gOptionEdit.GpsUpDateTime, 10);
-    EXPECT_EQ(logic.Combo1[77].current, -1);
-    EXPECT_EQ(gOptionEdit.CurRoamZone, 3);
-    EXPECT_EQ(logic.Combo1[24].current, 0);
-    EXPECT_EQ(gOptionEdit.Work_Zone1, 0);
-    EXPECT_EQ(logic.Combo1[60].current, 0);
-    EXPECT_EQ(gOptionEdit.GpsUpDateChan, 0);
-    // The recording report, filled first, turns the status-message report off.
-    EXPECT_EQ(gOptionEdit.UserRecordUpDate, 1);
-    EXPECT_EQ(gOptionEdit.MsgUpDate, 0);
-    EXPECT_EQ(logic.Combo1[53].current, 0);
+    EXPECT_TRUE(gOptionEdit == gOption);
+    for (const Case& c : kept) {
+        const OptListState& s = logic.Combo1[size_t(c.k)];
+        EXPECT_EQ(s.current, s.count() - 1) << "list " << c.k;
+        EXPECT_EQ(s.texts.last(), ModPubFun::KeptEntryText(c.value)) << "list " << c.k;
+    }
+    EXPECT_EQ(logic.Combo1[43].current, 200);
+    EXPECT_EQ(logic.Combo1[49].current, 1);
+    EXPECT_EQ(logic.Combo1[53].current, 1);
+    logic.CommandOK_Click();
+    EXPECT_EQ(gOption.VOX_Delay, 4);
+    EXPECT_EQ(gOption.MsgUpDate, 1);
 }
 
 TEST_F(OptCatalogue, ReportSwitchesExcludeEachOther)
@@ -404,8 +415,12 @@ TEST_F(OptCatalogue, TextBoxRules)
     logic.CommandOK_Click();
     EXPECT_EQ(gOption.UserRecordUpDateId, 12);
     EXPECT_EQ(gOption.MsgUpDateId, 0);
-    EXPECT_EQ(gOption.ProgramPassWord.str(), QStringLiteral("    "));
+    EXPECT_EQ(gOption.ProgramPassWord.str(), QString(4, QChar(0))) << "a box left as shown stores nothing";
     EXPECT_EQ(gOption.BhtPinCode.str(), QStringLiteral("AB    "));
+    logic.Form_Load();
+    logic.Text2.text = QStringLiteral("PW");
+    logic.CommandOK_Click();
+    EXPECT_EQ(gOption.ProgramPassWord.str(), QStringLiteral("PW  "));
 }
 
 TEST_F(OptCatalogue, SixNulPinShowsNothingAndPassesUnchanged)

@@ -6,6 +6,7 @@
 #include "KeyboardWalk.h"
 #include "SettingsDialogHarness.h"
 #include "codeplug/ModPreFile.h"
+#include "core/ModPubFun.h"
 #include "mainwin/frmMain_Launchers.h"
 
 #include <QFile>
@@ -64,7 +65,7 @@ protected:
     std::unique_ptr<Frm_Opt> dlg;
 };
 
-TEST_F(OptDialog, OkCommitsWhatTheListsShow)
+TEST_F(OptDialog, ValuesNoEntryStandsForShowAsStoredAndOkKeepsThem)
 {
     gOption.VOX_Delay = 4;
     gOption.CurRoamZone = 3;
@@ -72,10 +73,12 @@ TEST_F(OptDialog, OkCommitsWhatTheListsShow)
     gOption.PfKeys[9] = 17;
     gOption.UserRecordUpDate = 1;
     gOption.MsgUpDate = 1;
+    const OptionRec before = gOption;
     Frm_Opt& d = open();
-    EXPECT_EQ(d.Combo1[7]->currentIndex(), 0);
-    EXPECT_EQ(d.Combo1[77]->currentIndex(), -1);
-    EXPECT_EQ(d.Combo1[24]->currentText(), QStringLiteral("Alpha"));
+    EXPECT_EQ(d.Combo1[7]->currentText(), ModPubFun::KeptEntryText(4));
+    EXPECT_EQ(d.Combo1[77]->currentText(), ModPubFun::KeptEntryText(3));
+    EXPECT_EQ(d.Combo1[24]->currentText(), ModPubFun::KeptEntryText(7));
+    EXPECT_EQ(d.Combo1[24]->count(), 3);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("T30100"));
     EXPECT_EQ(d.SSTab1->tabText(10), QStringLiteral("T30120"));
     EXPECT_EQ(d.Label1[0]->text(), QStringLiteral("T30120"));
@@ -83,12 +86,7 @@ TEST_F(OptDialog, OkCommitsWhatTheListsShow)
     EXPECT_EQ(d.CommandOK->text(), QStringLiteral("T90000"));
     click(d.CommandOK);
     EXPECT_EQ(d.result(), QDialog::Accepted);
-    EXPECT_EQ(gOption.VOX_Delay, 5);
-    EXPECT_EQ(gOption.CurRoamZone, 3);
-    EXPECT_EQ(gOption.Work_Zone1, 2);
-    EXPECT_EQ(gOption.PfKeys[9], 17);
-    EXPECT_EQ(gOption.UserRecordUpDate, 1);
-    EXPECT_EQ(gOption.MsgUpDate, 0);
+    EXPECT_TRUE(gOption == before);
 }
 
 TEST_F(OptDialog, UserPickStoresAtOnceAndCancelPutsEverythingBack)
@@ -305,7 +303,7 @@ TEST_F(OptDialog, EveryTabGrabsToAPicture)
 
 // The codeplug file: Cancel leaves it byte for byte; OK without edits changes only the fields the
 // lists could not show.
-TEST_F(OptDialog, FileAfterCancelIsIdenticalAndAfterOkDiffersOnlyInNormalisedFields)
+TEST_F(OptDialog, FileAfterCancelOrOkIsIdenticalAndAPickChangesItsFieldAlone)
 {
     QTemporaryDir dir;
     const auto bytes = [](const QString& p) {
@@ -321,19 +319,19 @@ TEST_F(OptDialog, FileAfterCancelIsIdenticalAndAfterOkDiffersOnlyInNormalisedFie
     OptionRec expected = gOption;
     ASSERT_EQ(expected.VOX_Delay, 31);
 
-    click(open().CommandCANCEL);
-    const QString cancelled = dir.filePath(QStringLiteral("cancelled.rdt"));
-    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(cancelled));
-    EXPECT_EQ(bytes(cancelled), bytes(orig));
+    for (const char* button : {"CommandCANCEL", "CommandOK"}) {
+        click(open().findChild<QPushButton*>(QString::fromLatin1(button)));
+        const QString saved = dir.filePath(QStringLiteral("saved.rdt"));
+        ASSERT_TRUE(ModPreFile::SaveCodeplugFile(saved));
+        EXPECT_EQ(bytes(saved), bytes(orig)) << button;
+    }
 
-    click(open().CommandOK);
-    const QString ok = dir.filePath(QStringLiteral("ok.rdt"));
-    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(ok));
-    EXPECT_NE(bytes(ok), bytes(orig));
-    ASSERT_TRUE(ModPreFile::OpenCodeplugFile(ok));
-    expected.VOX_Delay = 5;
-    expected.Work_Zone1 = 2;
-    expected.MsgUpDate = 0;
+    Frm_Opt& d = open();
+    selectTab(6);
+    d.Combo1[24]->setFocus();
+    QTest::keyClick(d.Combo1[24], Qt::Key_Up);  // from the kept entry to the last zone
+    click(d.CommandOK);
+    expected.Work_Zone1 = 4;
     EXPECT_TRUE(gOption == expected);
 }
 

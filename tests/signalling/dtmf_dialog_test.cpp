@@ -159,27 +159,47 @@ TEST_F(DtmfDialog, CancelAfterOpeningLeavesTheFileByteIdenticalAndOkStoresTheCor
         QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
     }
     ASSERT_TRUE(ModPreFile::SaveCodeplugFile(c));
-    gDtmf = DtmfRec{};
-    ASSERT_TRUE(ModPreFile::OpenCodeplugFile(c));
-    EXPECT_EQ(gDtmf.DTMFID.str(), QStringLiteral("120"));
+    EXPECT_EQ(platform::files::readAll(a), platform::files::readAll(c)) << "OK keeps the own ID as stored";
+    {
+        FrmDTMF dlg;
+        Show(dlg);
+        Focus(dlg.Text3);
+        QTest::keyClicks(dlg.Text3, QStringLiteral("7"));
+        Focus(dlg.Speed);
+        QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+    }
+    EXPECT_EQ(gDtmf.DTMFID.str(), QStringLiteral("700"));
     EXPECT_EQ(gDtmf.GroupCode, 255);
 }
 
-TEST_F(DtmfDialog, OkRepairsReferencesAndRedrawsTheChannelGrid)
+TEST_F(DtmfDialog, OkAsksBeforeMovingReferencesAndNoKeepsThem)
 {
-    gDtmf.Codes[2] = FrmDTMF_Logic::SaveCode(QStringLiteral("33"));
-    gDtmf.Codes[6] = FrmDTMF_Logic::SaveCode(QStringLiteral("77"));
-    gChannelList[3].Valid = 1;
-    gChannelList[3].DTMFCode = 6;
-    gOneTouch.QuickCalls[2].Kind = 1;
-    gOneTouch.QuickCalls[2].Call_ID = 7;
-    FrmDTMF dlg;
-    Show(dlg);
-    dlg.Text2[6]->clear();
-    QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
-    EXPECT_EQ(gChannelList[3].DTMFCode, 2);
-    EXPECT_EQ(gOneTouch.QuickCalls[2].Call_ID, 0);
-    EXPECT_EQ(redraw.grids, std::vector<int>{ListKind::Channel});
+    for (const platform::Answer answer : {platform::Answer::No, platform::Answer::Yes}) {
+        const bool yes = answer == platform::Answer::Yes;
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        ResetCodeplugState();
+        redraw.grids.clear();
+        prompter.shown.clear();
+        gDtmf.Codes[2] = FrmDTMF_Logic::SaveCode(QStringLiteral("33"));
+        gDtmf.Codes[6] = FrmDTMF_Logic::SaveCode(QStringLiteral("77"));
+        gChannelList[3].Valid = 1;
+        gChannelList[3].DTMFCode = 6;
+        gOneTouch.QuickCalls[2].Kind = 1;
+        gOneTouch.QuickCalls[2].Call_ID = 7;
+        prompter.answers = {answer};
+        FrmDTMF dlg;
+        Show(dlg);
+        dlg.Text2[6]->clear();
+        QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown[0].text, ModFunLang::GetLangText(99901).arg(1).arg(0).arg(1));
+        EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(gDtmf.Codes[6].Length, 0) << "the edit itself is stored either way";
+        EXPECT_EQ(gChannelList[3].DTMFCode, yes ? 2 : 6);
+        EXPECT_EQ(gOneTouch.QuickCalls[2].Call_ID, yes ? 0 : 7);
+        EXPECT_EQ(redraw.grids, yes ? std::vector<int>{ListKind::Channel} : std::vector<int>{});
+    }
 }
 
 TEST_F(DtmfDialog, TextsComeFromTheLanguageFileWithTheOptionKeysReadDirectly)

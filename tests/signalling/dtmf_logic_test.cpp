@@ -3,6 +3,7 @@
 #include "signalling/FrmDTMF_Logic.h"
 
 #include "codeplug/ModInitData.h"
+#include "core/ModPubFun.h"
 #include "support/SignalFixture.h"
 
 #include <cstring>
@@ -76,10 +77,12 @@ TEST_F(DtmfLogic, KillStunClashAndSpecialCode)
     EXPECT_EQ(L::SpecialCode(QString(), QStringLiteral("#"), QStringLiteral("456")), QStringLiteral("000#456"));
 }
 
-TEST_F(DtmfLogic, ShowingCorrectsTheViewAndOkStoresTheCorrections)
+TEST_F(DtmfLogic, ShowingStoresNothingAndValuesNoEntryStandsForShowAsStored)
 {
-    const struct { const char* stored; const char* shown; const char* okStores; } ids[] = {
-        {"12", "120", "120"}, {"7", "700", "700"}, {"x1", "", "000"}, {"456", "456", "456"}, {"", "", "000"},
+    // The own ID as shown, as stored after OK untouched, and after its box was left.
+    const struct { const char* stored; const char* shown; const char* okStores; const char* leftStores; } ids[] = {
+        {"12", "120", "12 ", "12 "}, {"7", "700", "7  ", "7  "}, {"x1", "", "x1 ", "000"},
+        {"456", "456", "456", "456"}, {"", "", "   ", "000"},
     };
     for (const auto& c : ids) {
         ResetCodeplugState();
@@ -88,8 +91,9 @@ TEST_F(DtmfLogic, ShowingCorrectsTheViewAndOkStoresTheCorrections)
         logic.Form_Load();
         EXPECT_EQ(logic.ownId, QString::fromLatin1(c.shown)) << c.stored;
         EXPECT_EQ(logic.Stored(gDtmf).DTMFID.str(), QString::fromLatin1(c.okStores)) << c.stored;
+        logic.OwnIdLostFocus();
+        EXPECT_EQ(logic.Stored(gDtmf).DTMFID.str(), QString::fromLatin1(c.leftStores)) << c.stored;
     }
-
     ResetCodeplugState();
     DtmfRec& d = gDtmf;
     d.DTMFSpeed = 9;
@@ -105,32 +109,35 @@ TEST_F(DtmfLogic, ShowingCorrectsTheViewAndOkStoresTheCorrections)
     L logic;
     logic.Form_Load();
     EXPECT_EQ(gDtmf, before);  // showing changes nothing in the codeplug
-    EXPECT_EQ(logic.speed, 0);
-    EXPECT_EQ(logic.separator(), QStringLiteral("*"));
+    // Values no entry stands for show as an extra last entry.
+    EXPECT_EQ(logic.speed, 5);
+    EXPECT_EQ(logic.speedItems.value(5), ModPubFun::KeptEntryText(9));
+    EXPECT_EQ(logic.separator(), QString());
     EXPECT_EQ(logic.group, 0);
-    EXPECT_EQ(logic.pause, 0);
+    EXPECT_EQ(logic.pauseItems.value(logic.pause), ModPubFun::KeptEntryText(4));
     EXPECT_FALSE(logic.pttId);
     EXPECT_TRUE(logic.sideTone);
     EXPECT_EQ(logic.preSendItems.value(logic.preSend), QStringLiteral("70"));
-    EXPECT_EQ(logic.postSendItems.value(logic.postSend), QStringLiteral("10"));
-    EXPECT_EQ(logic.dCode, 0);
+    EXPECT_EQ(logic.postSendItems.value(logic.postSend), ModPubFun::KeptEntryText(999));
+    EXPECT_EQ(logic.dCodeItems.value(logic.dCode), ModPubFun::KeptEntryText(20));
+    // The extra entries store what they show; OK keeps every field no control changed.
     const DtmfRec s = logic.Stored(gDtmf);
-    EXPECT_EQ(s.DTMFSpeed, 0);
-    EXPECT_EQ(s.InterCode, 14);
+    EXPECT_EQ(s.DTMFSpeed, 9);
+    EXPECT_EQ(s.InterCode, 3);
     EXPECT_EQ(s.GroupCode, 255);
-    EXPECT_EQ(s.DTMF_LOCKOUTTM, 0);
-    EXPECT_EQ(s.PTTID, 0);
-    EXPECT_EQ(s.DTMF_Beep, 1);
-    EXPECT_EQ(s.DTMF_TM, 7);
-    EXPECT_EQ(s.DTMF_ENDTM, 1);
-    EXPECT_EQ(s.D_Code, 0);
-    EXPECT_EQ(s.Reserved, before.Reserved);
+    EXPECT_EQ(s.DTMF_LOCKOUTTM, 4);
+    EXPECT_EQ(s.DTMF_ENDTM, 999);
+    EXPECT_EQ(s.D_Code, 20);
+    EXPECT_TRUE(logic.Ok());
+    EXPECT_EQ(gDtmf, before);
 
-    for (int16_t g : {9, 0, 255}) {
+    for (int16_t g : {9, 0}) {
         gDtmf.GroupCode = g;
         L l2;
         l2.Form_Load();
-        EXPECT_EQ(l2.group, 0) << g;
+        EXPECT_EQ(l2.groupItems.value(l2.group), ModPubFun::KeptEntryText(g)) << g;
+        EXPECT_EQ(l2.Stored(gDtmf).GroupCode, g) << g;
+        l2.group = 0;
         EXPECT_EQ(l2.Stored(gDtmf).GroupCode, 255) << g;
     }
     gDtmf.GroupCode = 12;
@@ -140,19 +147,23 @@ TEST_F(DtmfLogic, ShowingCorrectsTheViewAndOkStoresTheCorrections)
     EXPECT_EQ(l3.Stored(gDtmf).GroupCode, 12);
 }
 
-TEST_F(DtmfLogic, NewCodeplugDefaultsShowPauseOffAndStoreZero)
+TEST_F(DtmfLogic, NewCodeplugPauseShowsAsStoredUntilTheResetTimeIsPicked)
 {
     ModInitData::InitDtmfData();
     L logic;
     logic.Form_Load();
     EXPECT_EQ(logic.resetItems.value(logic.reset), QStringLiteral("0.0"));
-    EXPECT_EQ(logic.pauseItems.size(), 1);
+    EXPECT_EQ(logic.pauseItems, QStringList({ModFunLang::GetLangText(1755), ModPubFun::KeptEntryText(10)}));
+    EXPECT_EQ(logic.Stored(gDtmf).DTMF_LOCKOUTTM, 10);
+    logic.SelectReset(70);  // 7.0 s: pauses up to 7, the stored 10 gives way
+    EXPECT_EQ(logic.pauseItems.size(), 4);
     EXPECT_EQ(logic.Stored(gDtmf).DTMF_LOCKOUTTM, 0);
 }
 
 TEST_F(DtmfLogic, OwnIdLeaveAndSpecialTargets)
 {
     gDtmf.DTMFID = QStringLiteral("456");
+    gDtmf.InterCode = 14;  // "*"
     L logic;
     logic.Form_Load();
     EXPECT_EQ(logic.CurDTMFEditID, 0);
@@ -193,7 +204,11 @@ TEST_F(DtmfLogic, OkRefusesEqualKillAndStunElseStoresAndRepairsReferences)
 
     logic.codes[18].clear();
     logic.codes[4].clear();
+    prompter.answers << platform::Answer::Yes;  // move the channel and the quick call
     EXPECT_TRUE(logic.Ok());
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.shown[1].buttons, platform::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(prompter.shown[1].text, text(99901).arg(1).arg(0).arg(1));
     EXPECT_EQ(gDtmf.Codes[4].Length, 0);
     EXPECT_EQ(gDtmf.ExtraCodes[3].Length, 3);
     EXPECT_EQ(ch.DTMFCode, 1);                       // moved to the first defined code

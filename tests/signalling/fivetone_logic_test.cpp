@@ -3,6 +3,7 @@
 #include "support/Tone5Fixture.h"
 
 #include "codeplug/Tone5Standard.h"
+#include "core/ModPubFun.h"
 
 #include <span>
 
@@ -10,33 +11,6 @@ namespace {
 
 class FivetoneLogicTest : public Tone5Fixture
 {
-protected:
-    // gTone5 as OK must leave a record that the user did not touch: the documented clamps applied.
-    static Tone5Rec expectedAfterOk(Tone5Rec t, const QString& ownId)
-    {
-        t.UncodeTones = ownId;
-        t.UncodeToneCount = static_cast<uint8_t>(ownId.size());
-        // Only the code the panel shows (code 1) is stored back.
-        for (Tone5InfoRec& c : std::span(t.InfoCodes).first(1)) {
-            c.Tones = c.Tones.str().left(c.ToneCount);
-            c.ToneShow = (c.CodeType == 0 || c.CodeType == 6) ? QString() : ModShowFreFun::RTrimNul(c.ToneShow);
-        }
-        for (Tone5CodeRec* p : {&t.PttIdBegin, &t.PttIdEnd}) {
-            p->Tones = ModShowFreFun::TrimNul(p->Tones).left(p->ToneCount);
-            if (p->ToneLong < 30 || p->ToneLong > 100)
-                p->ToneLong = 70;  // stored period 0 is shown, and so saved, as 70
-        }
-        for (Tone5CodeRec& r : t.IdList) {
-            r.Tones = ModShowFreFun::RTrimNul(r.Tones);
-            r.ToneCount = static_cast<uint8_t>(r.Tones.str().trimmed().size());
-            if (r.Valid <= 0) {
-                r.ToneSet = 0;
-                r.ToneShow = QString();
-            }
-            r.ToneShow = ModShowFreFun::RTrimNul(r.ToneShow);
-        }
-        return t;
-    }
 };
 
 TEST_F(FivetoneLogicTest, NewCodeplugShowsItsDefaults)
@@ -48,13 +22,14 @@ TEST_F(FivetoneLogicTest, NewCodeplugShowsItsDefaults)
     EXPECT_EQ(e.Combo1[2].text(), QStringLiteral("T60057"));
     const std::pair<int, const char*> shown[] = {{3, "70"}, {4, "200"}, {5, "0.0"}, {6, "200"}, {7, "10"},
                                                  {8, "200"}, {9, "200"}, {10, "T1755"}, {11, "20"}, {12, "0"}};
+    // The PTT-ID codes of a new codeplug hold period 0, which no entry stands for.
     for (const auto& [i, text] : shown)
         EXPECT_EQ(e.Combo1[static_cast<std::size_t>(i)].text(), QString::fromLatin1(text)) << i;
     const int counts[] = {0, 15, 3, 71, 255, 251, 255, 72, 255, 256, 5, 201, 251};
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(e.Combo1[static_cast<std::size_t>(i)].count(), counts[i]) << i;
     EXPECT_EQ(e.Combo3.count(), 71);
-    EXPECT_EQ(e.Combo5[0].count(), 71);
+    EXPECT_EQ(e.Combo5[0].count(), 72);
     EXPECT_EQ(e.Combo1[5].items.at(3), QStringLiteral("0.3"));
     EXPECT_EQ(e.Combo1[5].items.last(), QStringLiteral("25.0"));
     EXPECT_FALSE(e.Combo1[9].enabled);
@@ -69,7 +44,7 @@ TEST_F(FivetoneLogicTest, NewCodeplugShowsItsDefaults)
     for (int k : {0, 1}) {
         EXPECT_EQ(e.Text4[static_cast<std::size_t>(k)].text, QString());
         EXPECT_EQ(e.Combo4[static_cast<std::size_t>(k)].text(), QStringLiteral("ZVEI1"));
-        EXPECT_EQ(e.Combo5[static_cast<std::size_t>(k)].text(), QStringLiteral("70"));
+        EXPECT_EQ(e.Combo5[static_cast<std::size_t>(k)].text(), ModPubFun::KeptEntryText(QStringLiteral("0")));
     }
     EXPECT_EQ(e.CurInfoCodeID, 1);
     EXPECT_EQ(e.Frame3, QStringLiteral("T30051"));
@@ -111,7 +86,7 @@ TEST_F(FivetoneLogicTest, OkWithShortOwnIdStopsBeforeCommittingTheEditor)
     EXPECT_EQ(gTone5, before);
 }
 
-TEST_F(FivetoneLogicTest, OkOnAnUntouchedRecordChangesOnlyTheDocumentedClamps)
+TEST_F(FivetoneLogicTest, OkOnAnUntouchedRecordStoresOnlyTheOwnIdTyped)
 {
     // A new codeplug and one with odd values.
     for (int pass = 0; pass < 2; ++pass) {
@@ -120,7 +95,7 @@ TEST_F(FivetoneLogicTest, OkOnAnUntouchedRecordChangesOnlyTheDocumentedClamps)
             row(gTone5, 1).ToneShow = QStringLiteral("Base");
             row(gTone5, 1).ToneSet = 6;
             row(gTone5, 1).ToneLong = 100;
-            row(gTone5, 3).ToneSet = 9;  // not in use: its standard is not kept
+            row(gTone5, 3).ToneSet = 9;
             gTone5.InfoCodes[2].CodeType = 5;
             gTone5.InfoCodes[2].Tones = QStringLiteral("777");
             gTone5.InfoCodes[2].ToneCount = 3;
@@ -129,13 +104,14 @@ TEST_F(FivetoneLogicTest, OkOnAnUntouchedRecordChangesOnlyTheDocumentedClamps)
             gTone5.PttIdBegin.ToneCount = 3;
             gTone5.PttIdBegin.ToneLong = 0;
         }
-        const Tone5Rec expected = expectedAfterOk(gTone5, QStringLiteral("67890"));
+        Tone5Rec expected = gTone5;
+        expected.UncodeTones = QStringLiteral("67890");
+        expected.UncodeToneCount = 5;
         Frm5Tone_Logic e;
         e.Form_Load();
         e.Text2.text = QStringLiteral("67890");
         ASSERT_TRUE(e.CommandOK_Click()) << messages().join(u'|').toStdString();
         EXPECT_EQ(gTone5, expected) << pass;
-        EXPECT_EQ(gTone5.PttIdBegin.ToneLong, 70);
     }
 }
 
@@ -151,38 +127,38 @@ TEST_F(FivetoneLogicTest, SettingsValuesShowAndSaveByTheirRules)
         int saved;
     };
     const Case cases[] = {
-        {"EncodeDelay 0", [](Tone5Rec& t) { t.EncodeDelay = 0; }, 4, "10", [](const Tone5Rec& t) { return int(t.EncodeDelay); }, 1},
+        {"EncodeDelay 0", [](Tone5Rec& t) { t.EncodeDelay = 0; }, 4, "[0]", [](const Tone5Rec& t) { return int(t.EncodeDelay); }, 0},
         {"EncodeDelay 3", [](Tone5Rec& t) { t.EncodeDelay = 3; }, 4, "30", [](const Tone5Rec& t) { return int(t.EncodeDelay); }, 3},
-        {"ResetTime 255", [](Tone5Rec& t) { t.UncodeResetTime = 255; }, 5, "0.0", [](const Tone5Rec& t) { return int(t.UncodeResetTime); }, 0},
+        {"ResetTime 255", [](Tone5Rec& t) { t.UncodeResetTime = 255; }, 5, "[25.5]", [](const Tone5Rec& t) { return int(t.UncodeResetTime); }, 255},
         {"ResetTime 13", [](Tone5Rec& t) { t.UncodeResetTime = 13; }, 5, "1.3", [](const Tone5Rec& t) { return int(t.UncodeResetTime); }, 13},
-        {"LockOut 3", [](Tone5Rec& t) { t.LockOutTM = 3; }, 7, "T1755", [](const Tone5Rec& t) { return int(t.LockOutTM); }, 0},
-        {"LockOut 80", [](Tone5Rec& t) { t.LockOutTM = 80; }, 7, "T1755", [](const Tone5Rec& t) { return int(t.LockOutTM); }, 0},
+        {"LockOut 3", [](Tone5Rec& t) { t.LockOutTM = 3; }, 7, "[3]", [](const Tone5Rec& t) { return int(t.LockOutTM); }, 3},
+        {"LockOut 80", [](Tone5Rec& t) { t.LockOutTM = 80; }, 7, "[80]", [](const Tone5Rec& t) { return int(t.LockOutTM); }, 80},
         {"LockOut 75", [](Tone5Rec& t) { t.LockOutTM = 75; }, 7, "75", [](const Tone5Rec& t) { return int(t.LockOutTM); }, 75},
-        {"StopCode 10", [](Tone5Rec& t) { t.StopTimeCode = 10; }, 10, "T1755", [](const Tone5Rec& t) { return int(t.StopTimeCode); }, 0},
+        {"StopCode 10", [](Tone5Rec& t) { t.StopTimeCode = 10; }, 10, "[10]", [](const Tone5Rec& t) { return int(t.StopTimeCode); }, 10},
         {"StopCode 13", [](Tone5Rec& t) { t.StopTimeCode = 13; }, 10, "D", [](const Tone5Rec& t) { return int(t.StopTimeCode); }, 13},
         {"StopTime 0", [](Tone5Rec& t) { t.StopTime = 0; }, 9, "0", [](const Tone5Rec& t) { return int(t.StopTime); }, 0},
-        {"DecodeTime 300", [](Tone5Rec& t) { t.DecodeTime = 300; }, 11, "0", [](const Tone5Rec& t) { return int(t.DecodeTime); }, 0},
+        {"DecodeTime 300", [](Tone5Rec& t) { t.DecodeTime = 300; }, 11, "[3000]", [](const Tone5Rec& t) { return int(t.DecodeTime); }, 300},
         {"DecodeTime 7", [](Tone5Rec& t) { t.DecodeTime = 7; }, 11, "70", [](const Tone5Rec& t) { return int(t.DecodeTime); }, 7},
         {"AfterStop 250", [](Tone5Rec& t) { t.FirstDelayAfterStop = 250; }, 12, "2500", [](const Tone5Rec& t) { return int(t.FirstDelayAfterStop); }, 250},
-        {"ToneLong 20", [](Tone5Rec& t) { t.UncodeToneLong = 20; }, 3, "70", [](const Tone5Rec& t) { return int(t.UncodeToneLong); }, 70},
+        {"ToneLong 20", [](Tone5Rec& t) { t.UncodeToneLong = 20; }, 3, "[20]", [](const Tone5Rec& t) { return int(t.UncodeToneLong); }, 20},
         {"FirstDelay 255", [](Tone5Rec& t) { t.FirstDelay = 255; }, 8, "2550", [](const Tone5Rec& t) { return int(t.FirstDelay); }, 255},
-        {"FirstDelay 300", [](Tone5Rec& t) { t.FirstDelay = 300; }, 8, "10", [](const Tone5Rec& t) { return int(t.FirstDelay); }, 1},
+        {"FirstDelay 300", [](Tone5Rec& t) { t.FirstDelay = 300; }, 8, "[3000]", [](const Tone5Rec& t) { return int(t.FirstDelay); }, 300},
     };
     for (const Case& c : cases) {
         ModInitData::InitTone5Data();
         c.set(gTone5);
         Frm5Tone_Logic e;
         e.Form_Load();
+        // A value no entry stands for shows as an extra entry (its text in the fixture "[value]").
         EXPECT_EQ(e.Combo1[static_cast<std::size_t>(c.list)].text(), QString::fromLatin1(c.shown)) << c.what;
         e.SaveToRecord();
         EXPECT_EQ(c.get(gTone5Edit), c.saved) << c.what;
     }
-    // The clamps write into the working copy while showing.
+    // Showing writes nothing into the working copy.
     gTone5.LockOutTM = 3;
     gTone5.UncodeToneLong = 101;
     load();
-    EXPECT_EQ(gTone5Edit.LockOutTM, 0);
-    EXPECT_EQ(gTone5Edit.UncodeToneLong, 70);
+    EXPECT_EQ(gTone5Edit, gTone5);
 }
 
 TEST_F(FivetoneLogicTest, PlainRowsAreFittedToTheirCount)
@@ -196,9 +172,8 @@ TEST_F(FivetoneLogicTest, PlainRowsAreFittedToTheirCount)
     EXPECT_EQ(cell(1, 2), QStringLiteral("123"));
     EXPECT_EQ(cell(2, 2), QStringLiteral("123EEEE"));
     EXPECT_EQ(cell(3, 2), QString());
-    EXPECT_EQ(row(gTone5Edit, 3).ToneCount, 0);
-    EXPECT_EQ(row(gTone5Edit, 4).ToneLong, 70);
-    EXPECT_EQ(row(gTone5Edit, 4).ToneSet, 0);
+    EXPECT_EQ(cell(4, 4), QStringLiteral("70"));
+    EXPECT_EQ(gTone5Edit, gTone5) << "showing tidies the cells, not the record";
     e.Text2.text = QStringLiteral("54321");
     e.SaveToRecord();
     EXPECT_EQ(row(gTone5Edit, 1).ToneCount, 5);
@@ -293,12 +268,15 @@ TEST_F(FivetoneLogicTest, ValuesTheListsCannotShowSurviveOpenAndOk)
     gTone5.InfoCodes[2].UncodeAck = 3;
     Frm5Tone_Logic& e = load();
     EXPECT_EQ(cell(1, 3), QString());
-    EXPECT_EQ(e.Combo1[1].index, -1);
-    EXPECT_EQ(e.Combo1[2].index, -1);
-    EXPECT_EQ(e.Combo4[1].index, -1);
-    EXPECT_EQ(e.Combo7[0].index, -1);
+    // Each shows as an extra entry of its list, chosen.
+    for (const Tone5List* list : {&e.Combo1[1], &e.Combo1[2], &e.Combo4[1], &e.Combo7[0]}) {
+        EXPECT_EQ(list->index, list->count() - 1);
+        EXPECT_EQ(list->index, list->kept);
+        EXPECT_FALSE(list->stores());
+    }
+    EXPECT_EQ(e.Combo1[1].text(), ModPubFun::KeptEntryText(QStringLiteral("15")));
     e.ChooseCombo6(1);
-    EXPECT_EQ(e.Combo7[1].index, -1);
+    EXPECT_EQ(e.Combo7[1].text(), ModPubFun::KeptEntryText(QStringLiteral("2")));
     e.Text2.text = QStringLiteral("12345");
     ASSERT_TRUE(e.CommandOK_Click());
     EXPECT_EQ(row(gTone5, 1).ToneSet, 15);

@@ -139,7 +139,9 @@ TEST_F(TwoToneDialog, OkTakesAnEntryOutOfUseAndRepairsTheChannelWhileCancelKeeps
     dlg.SSTab1->setCurrentIndex(2);
     DoubleClick(dlg.MSHFlexGrid2, 2, 1);
     dlg.Text2[2]->clear();
+    prompter.answers << platform::Answer::Yes;  // the channel may leave the entry
     QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);  // OK commits the open editor
+    EXPECT_EQ(messages().last(), ModFunLang::GetLangText(99901).arg(1).arg(0).arg(0));
     EXPECT_EQ(gTone2DecodeList[1].Valid, 0);
     EXPECT_EQ(gChannelList[0].R2ToneDecGroup, 0);
     EXPECT_EQ(redraw.grids, std::vector<int>{ListKind::Channel});

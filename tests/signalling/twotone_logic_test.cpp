@@ -2,6 +2,8 @@
 // Enter moves, the settings with their fallbacks, the page-1 boxes and the pass-through fields.
 #include "signalling/Frm2Tone_Logic.h"
 
+#include "core/ModPubFun.h"
+
 #include "support/SignalFixture.h"
 
 #include <cstring>
@@ -148,7 +150,7 @@ TEST_F(TwoToneLogic, DecodeCommitRules)
     EXPECT_EQ(logic.CurDecodeCol, 1);
 }
 
-TEST_F(TwoToneLogic, SettingsShowWithFallbacksAndSave)
+TEST_F(TwoToneLogic, SettingsNoEntryStandsForShowAsStoredAndOkKeepsThem)
 {
     gTone2.Tone1 = 0;
     gTone2.Tone2 = 101;
@@ -159,29 +161,39 @@ TEST_F(TwoToneLogic, SettingsShowWithFallbacksAndSave)
     gTone2.Decode_ACK = 9;
     gTone2.Decode_FirstTone = 0;
     gTone2.Decode_SecondTone = 4000;
+    const Tone2Rec before = gTone2;
     Load();
-    EXPECT_EQ(logic.toneItems.value(logic.tone1), QStringLiteral("0.5"));
-    EXPECT_EQ(logic.toneItems.value(logic.tone2), QStringLiteral("0.5"));
-    EXPECT_EQ(logic.toneItems.value(logic.longTone), QStringLiteral("1.0"));
-    EXPECT_EQ(logic.intervalItems.value(logic.interval), QStringLiteral("1000"));
-    EXPECT_EQ(logic.resetItems.value(logic.reset), QStringLiteral("0.0"));
+    const struct { L::SettingList list; int shown; int value; } kept[] = {
+        {L::Tone1List, logic.tone1, 0}, {L::Tone2List, logic.tone2, 101}, {L::LongToneList, logic.longTone, 3},
+        {L::IntervalList, logic.interval, 25}, {L::ResetList, logic.reset, 251}, {L::AckList, logic.ack, 9},
+    };
+    for (const auto& k : kept) {
+        const QStringList entries = logic.Entries(k.list);
+        EXPECT_EQ(k.shown, entries.size() - 1) << k.value;
+        EXPECT_EQ(entries.last(), ModPubFun::KeptEntryText(k.value));
+    }
     EXPECT_FALSE(logic.beep);
-    EXPECT_EQ(logic.ack, 0);
+    logic.Ok();
+    EXPECT_EQ(gTone2, before);
+
+    // Picked entries store their values; a decode tone typed is clamped as before.
+    Load();
+    logic.tone1 = 0;
+    logic.interval = 10;
+    logic.beep = true;
+    logic.decodeFirstText = QStringLiteral("100");
     logic.Ok();
     EXPECT_EQ(gTone2.Tone1, 5);
-    EXPECT_EQ(gTone2.Tone2, 5);
-    EXPECT_EQ(gTone2.LongTone, 10);
     EXPECT_EQ(gTone2.Interval, 10);
-    EXPECT_EQ(gTone2.ResetTime, 0);
-    EXPECT_EQ(gTone2.Beep, 0);
-    EXPECT_EQ(gTone2.Decode_ACK, 0);
+    EXPECT_EQ(gTone2.Beep, 1);
     EXPECT_EQ(gTone2.Decode_FirstTone, 280);
-    EXPECT_EQ(gTone2.Decode_SecondTone, 3106);
+    EXPECT_EQ(gTone2.Tone2, 101);
+    EXPECT_EQ(gTone2.Decode_SecondTone, 4000);
 
     gTone2.Decode_FirstTone = 321.74;
     Load();
     logic.Ok();
-    EXPECT_EQ(gTone2.Decode_FirstTone, 321.7);
+    EXPECT_EQ(gTone2.Decode_FirstTone, 321.74) << "a box left as shown keeps all its digits";
 
     EXPECT_EQ(L::DecodeToneBoxLeft(QString()), QStringLiteral("288"));
     EXPECT_EQ(L::DecodeToneBoxLeft(QStringLiteral("321.7")), QStringLiteral("321.7"));
@@ -234,7 +246,10 @@ TEST_F(TwoToneLogic, OkRepairsTwoToneReferences)
     gChannelList[0].R2ToneDecGroup = 4;
     Load();
     Decode(4, 1, QString());
+    prompter.answers << platform::Answer::Yes;
     logic.Ok();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0], ModFunLang::GetLangText(99901).arg(1).arg(0).arg(0));
     EXPECT_EQ(gChannelList[0].R2ToneDecGroup, 0);
     EXPECT_EQ(redraw.grids, std::vector<int>{ListKind::Channel});
 }

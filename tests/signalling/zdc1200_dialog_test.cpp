@@ -4,6 +4,7 @@
 #include "signalling/ui/Frm_MDC.h"
 
 #include "codeplug/ModPreFile.h"
+#include "core/ModPubFun.h"
 #include "memmap/MemImage.h"
 #include "memmap/ModComm.h"
 #include "platform/Files.h"
@@ -39,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(Zdc1200Dialog, ZeroRecordOpensOnTheIdListWithFirstEntriesAndStoresZeros)
+TEST_F(Zdc1200Dialog, ZeroRecordOpensOnTheIdListAndOkKeepsWhatNoEntryShows)
 {
     gMdc.Option2 = 250;
     Frm_MDC dlg;
@@ -48,13 +49,13 @@ TEST_F(Zdc1200Dialog, ZeroRecordOpensOnTheIdListWithFirstEntriesAndStoresZeros)
     EXPECT_EQ(dlg.SSTTab0->currentIndex(), 1);
     EXPECT_EQ(dlg.txtText1[0]->text(), QStringLiteral("0000"));
     EXPECT_EQ(dlg.txtText1[1]->text(), QStringLiteral("000"));
-    EXPECT_EQ(dlg.Combo1[0]->currentIndex(), 0);
-    EXPECT_EQ(dlg.Combo1[0]->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(dlg.Combo1[0]->currentIndex(), 250);
+    EXPECT_EQ(dlg.Combo1[0]->currentText(), ModPubFun::KeptEntryText(250));
     EXPECT_EQ(Cell(dlg, 1, 1), QString());
     for (QWidget* w : {static_cast<QWidget*>(dlg.Combo1[4]), static_cast<QWidget*>(dlg.txtText1[2])})
         EXPECT_FALSE(w->isVisible());
     QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
-    EXPECT_EQ(gMdc.Option2, 0);
+    EXPECT_EQ(gMdc.Option2, 250);
     EXPECT_EQ(gMdc.IdA, 0);
 }
 

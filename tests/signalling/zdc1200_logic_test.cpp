@@ -2,6 +2,8 @@
 // create and delete rows, the hexadecimal boxes, the shown settings and what OK stores where.
 #include "signalling/Frm_MDC_Logic.h"
 
+#include "core/ModPubFun.h"
+
 #include "core/ModFunLang.h"
 #include "core/TextBoxRules.h"
 #include "support/SignalFixture.h"
@@ -72,7 +74,9 @@ TEST_F(Zdc1200Logic, CommitsCreateAndDeleteRows)
     logic.EnterCell(5, 2);
     EXPECT_EQ(logic.editorCol, 0);
     Edit(5, 4, [&] {
-        EXPECT_EQ(logic.editOpItems.size(), 3);
+        // Operation 3 is not offered for a group call: it shows as stored.
+        EXPECT_EQ(logic.editOpItems.size(), 4);
+        EXPECT_EQ(logic.editOpItems.last(), ModPubFun::KeptEntryText(logic.opItems.at(3)));
         logic.opIdx = 1;  // the second offered: operation 2
     });
     EXPECT_EQ(logic.work.IdList[4].Option1, 2);
@@ -155,25 +159,28 @@ TEST_F(Zdc1200Logic, ShowingAndStoringTheSettings)
     const MdcRec before = gMdc;
     Load();
     EXPECT_FALSE(logic.switch1);
-    EXPECT_EQ(logic.preSend, 0);
+    EXPECT_EQ(logic.preSendItems.value(logic.preSend), ModPubFun::KeptEntryText(250));
     EXPECT_EQ(logic.resetItems.value(logic.reset), QStringLiteral("1.0"));
     EXPECT_EQ(logic.ackWaitItems.value(logic.ackWait), QStringLiteral("60.0"));
-    EXPECT_EQ(logic.retry, 0);
+    EXPECT_EQ(logic.retryItems.value(logic.retry), ModPubFun::KeptEntryText(7));
     EXPECT_EQ(logic.extraItems.value(logic.extra), QStringLiteral("240"));
     EXPECT_TRUE(logic.switch2);
     EXPECT_EQ(logic.cells[10][3], QStringLiteral("0AB"));
     EXPECT_EQ(logic.cells[10][2], QString());
-    EXPECT_EQ(logic.cells[10][4], logic.opItems.at(0));  // beyond the list: the first entry
+    EXPECT_EQ(logic.cells[10][4], ModPubFun::KeptEntryText(9));  // beyond the list: as stored
     EXPECT_EQ(logic.cells[10][6], QStringLiteral("Grp"));
     EXPECT_EQ(logic.cells[11][6], QString());
     EXPECT_EQ(gMdc, before);
     logic.Ok();
-    EXPECT_EQ(gMdc.Option1, 0);
+    EXPECT_EQ(gMdc, before) << "OK without edits keeps every value, those the lists lack too";
+
+    Load();
+    logic.preSend = 0;
+    logic.switch1 = true;
+    logic.Ok();
     EXPECT_EQ(gMdc.Option2, 0);
-    EXPECT_EQ(gMdc.Option5, 0);
-    EXPECT_EQ(gMdc.Option6, 235);
-    EXPECT_EQ(gMdc.IdList[10], before.IdList[10]);
-    EXPECT_EQ(gMdc.IdList[9], before.IdList[9]);
+    EXPECT_EQ(gMdc.Option1, 1);
+    EXPECT_EQ(gMdc.Option5, 7);
 }
 
 } // namespace

@@ -35,6 +35,15 @@ PickList* NewList(QWidget* parent, QStringListModel* model)
     return c;
 }
 
+// A list showing a stored value no entry stands for gets a model of its own with that extra entry.
+void ShowKept(PickList* c, const QString& kept)
+{
+    if (kept.isEmpty())
+        return;
+    const auto* shared = qobject_cast<QStringListModel*>(c->model());
+    c->setModel(new QStringListModel(shared->stringList() << kept, c));
+}
+
 QLabel* RightLabel(QWidget* parent)
 {
     auto* l = new QLabel(parent);
@@ -207,11 +216,15 @@ void Frm_AlertVoice::Form_Load()
         }
         Command1[size_t(i)]->setText(logic_.playText);
         Command2[size_t(i)]->setText(logic_.stopText);
+        ShowKept(Combo1[size_t(i)], logic_.Kept1[size_t(i)]);
+        ShowKept(Combo2[size_t(i)], logic_.Kept2[size_t(i)]);
         Combo1[size_t(i)]->showIndex(logic_.Combo1[size_t(i)]);
         Combo2[size_t(i)]->showIndex(logic_.Combo2[size_t(i)]);
         for (int k = 0; k < L::kSegments; ++k) {
             const size_t j = size_t(i * L::kSegments + k);
             Label5[j]->setText(logic_.segmentLabels[size_t(k)]);
+            ShowKept(Combo3[j], logic_.Kept3[j]);
+            ShowKept(Combo4[j], logic_.Kept4[j]);
             Combo3[j]->showIndex(logic_.Combo3[j]);
             Combo4[j]->showIndex(logic_.Combo4[j]);
         }

@@ -327,12 +327,14 @@ void Frm2Tone::CommitDecode()
 void Frm2Tone::ShowState()
 {
     showing_ = true;
-    for (int i = 0; i < 3; ++i)
-        SignalUi::FillList(Combo1[size_t(i)], logic.toneItems, i == 0 ? logic.tone1 : i == 1 ? logic.tone2 : logic.longTone);
-    SignalUi::FillList(Combo1[3], logic.intervalItems, logic.interval);
-    SignalUi::FillList(Combo1[4], logic.resetItems, logic.reset);
-    SignalUi::FillList(Combo2[0], logic.ackItems, logic.ack);
-    SignalUi::FillList(Combo2[1], logic.ackItems, logic.decAck);
+    using L = Frm2Tone_Logic;
+    SignalUi::FillList(Combo1[0], logic.Entries(L::Tone1List), logic.tone1);
+    SignalUi::FillList(Combo1[1], logic.Entries(L::Tone2List), logic.tone2);
+    SignalUi::FillList(Combo1[2], logic.Entries(L::LongToneList), logic.longTone);
+    SignalUi::FillList(Combo1[3], logic.Entries(L::IntervalList), logic.interval);
+    SignalUi::FillList(Combo1[4], logic.Entries(L::ResetList), logic.reset);
+    SignalUi::FillList(Combo2[0], logic.Entries(L::AckList), logic.ack);
+    SignalUi::FillList(Combo2[1], logic.decAckItems, logic.decAck);
     {
         const QSignalBlocker block(Check1);
         Check1->setChecked(logic.beep);

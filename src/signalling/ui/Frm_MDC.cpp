@@ -204,8 +204,8 @@ void Frm_MDC::ShowState()
     SignalUi::FillList(Combo1[1], logic.resetItems, logic.reset);
     SignalUi::FillList(Combo1[2], logic.ackWaitItems, logic.ackWait);
     SignalUi::FillList(Combo1[3], logic.retryItems, logic.retry);
-    SignalUi::FillList(Combo1[4], logic.callTypeItems, logic.callTypeIdx);
-    SignalUi::FillList(Combo1[5], logic.ackItems, logic.ackIdx);
+    SignalUi::FillList(Combo1[4], logic.editCallTypeItems, logic.callTypeIdx);
+    SignalUi::FillList(Combo1[5], logic.editAckItems, logic.ackIdx);
     SignalUi::FillList(Combo1[6], logic.extraItems, logic.extra);
     SignalUi::FillList(Combo1[7], logic.editOpItems, logic.opIdx);
     QCheckBox* checks[3] = {Check1, Check2, Check3};

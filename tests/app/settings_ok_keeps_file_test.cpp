@@ -1,0 +1,215 @@
+// Every settings and signalling window, opened on a codeplug whose settings hold values no list or
+// box of the program offers (as a file or radio of other firmware may) and closed by OK without an
+// edit, leaves the file it saves byte for byte as it was. The signalling windows, whose OK may move
+// channels off entries that are not defined, ask first and keep them on No.
+#include "FixtureLanguage.h"
+#include "codeplug/ModInitData.h"
+#include "codeplug/ModPreFile.h"
+#include "codeplug/RecordFields.h"
+#include "codeplug/Tables.h"
+#include "core/FeatureFlags.h"
+#include "core/ModModel.h"
+#include "core/ModTestData.h"
+#include "core/RunGlobals.h"
+#include "mainwin/frmMain_Launchers.h"
+#include "platform/Prompt.h"
+#include "settings/ui/FrmAlert.h"
+#include "settings/ui/Frm_APRS.h"
+#include "settings/ui/Frm_AlertVoice.h"
+#include "settings/ui/Frm_OneKey.h"
+#include "settings/ui/Frm_Opt.h"
+#include "signalling/ui/Frm2Tone.h"
+#include "signalling/ui/Frm5Tone.h"
+#include "signalling/ui/Frm5ToneDefTS.h"
+#include "signalling/ui/FrmDTMF.h"
+#include "signalling/ui/Frm_MDC.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <type_traits>
+
+namespace {
+
+// Numbers outside the lists, varied from field to field.
+constexpr long long kOdd[] = {251, -3, 7777, 41, 99, 1, 200, -1, 65, 123456};
+
+// Gives every field of v a value no window offers: numbers from kOdd in turn, texts that hold a
+// NUL inside and characters after it.
+template <class T>
+void Scramble(T& v, int& k)
+{
+    if constexpr (requires { rec::fields(v, [](auto&) {}); }) {
+        rec::fields(v, [&k](auto& f) { Scramble(f, k); });
+    } else if constexpr (std::is_floating_point_v<T>) {
+        v = T(kOdd[k++ % std::size(kOdd)]) + 0.0625;
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        v = T(kOdd[k++ % std::size(kOdd)]);
+    } else if constexpr (requires { T::Size; v.ch; }) {
+        v.ch.fill(u' ');
+        v.ch[0] = char16_t(u'A' + k++ % 26);
+        if (T::Size > 2) {
+            v.ch[1] = 0;
+            v.ch[2] = u'z';
+        }
+    } else if constexpr (requires { v.size(); v[0]; }) {
+        for (auto& e : v)
+            Scramble(e, k);
+    }
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The OK button of a settings or signalling window.
+QPushButton* OkOf(QDialog& d)
+{
+    if (auto* w = qobject_cast<Frm_Opt*>(&d))
+        return w->CommandOK;
+    if (auto* w = qobject_cast<Frm_OneKey*>(&d))
+        return w->CommandOK;
+    if (auto* w = qobject_cast<FrmAlert*>(&d))
+        return w->CommandOK;
+    if (auto* w = qobject_cast<Frm_AlertVoice*>(&d))
+        return w->CommandOK;
+    if (auto* w = qobject_cast<Frm_APRS*>(&d))
+        return w->CommandOK;
+    if (auto* w = qobject_cast<Frm2Tone*>(&d))
+        return w->CommandOK;
+    if (auto* w = qobject_cast<FrmDTMF*>(&d))
+        return w->CommandOK;
+    if (auto* w = qobject_cast<Frm_MDC*>(&d))
+        return w->CommandOK;
+    if (auto* w = qobject_cast<Frm5Tone*>(&d))
+        return w->CommandOK;
+    if (auto* w = qobject_cast<Frm5ToneDefTS*>(&d))
+        return w->CommandOK;
+    return nullptr;
+}
+
+// A window, as the main window opens it, and the button of a window it opens in turn (pressed
+// before its OK; the inner window is closed by OK too).
+struct Window
+{
+    const char* launcher;
+    bool asks;  // its OK asks before moving channels off undefined entries
+    std::function<QPushButton*(QDialog&)> inner = {};
+};
+
+class SettingsOkKeepsFile : public ::testing::TestWithParam<uint8_t>
+{
+protected:
+    void SetUp() override
+    {
+        ResetRunGlobals();
+        ResetCodeplugState();
+        gFeatureFlags.fill(GetParam());
+        gEditionText = QStringLiteral("Soft_English");
+        gChinaEdition = false;
+        ASSERT_TRUE(ModModel::ApplyBandCode(0));
+        ModInitData::InitAllTables();
+        for (auto install : {&Frm_Opt::Install, &Frm_OneKey::Install, &FrmAlert::Install, &Frm_APRS::Install,
+                             &Frm2Tone::Install, &FrmDTMF::Install, &Frm_MDC::Install, &Frm5Tone::Install})
+            install();
+
+        int k = 0;
+        Scramble(gGeneralSettings.Tone5, k);
+        Scramble(gGeneralSettings.Dtmf, k);
+        Scramble(gGeneralSettings.Tone2, k);
+        Scramble(gGeneralSettings.Option, k);
+        Scramble(gGeneralSettings.Alarm, k);
+        Scramble(gGeneralSettings.OneTouch, k);
+        Scramble(gAlertTones, k);
+        Scramble(gAprs, k);
+        Scramble(gMdc, k);
+        Scramble(gTone2DecodeList, k);
+        // What the windows' OK checks before it stores anything: a five-digit own ID, information
+        // codes that disable nothing, kill and stun codes that differ.
+        gTone5.UncodeTones = QStringLiteral("12345");
+        for (Tone5InfoRec& c : gTone5.InfoCodes)
+            c.CodeType = 9;
+        gDtmf.ExtraCodes[2] = {QStringLiteral("12"), 2};
+        gDtmf.ExtraCodes[3] = {QStringLiteral("34"), 2};
+        // A channel on a DTMF entry that is not defined.
+        gDtmf.Codes[15].Length = 0;
+        gChannelList[0].Valid = 1;
+        gChannelList[0].DTMFCode = 15;
+
+        file = dir.filePath(QStringLiteral("odd.rdt"));
+        ASSERT_TRUE(ModPreFile::SaveCodeplugFile(file));
+        ASSERT_TRUE(ModPreFile::OpenCodeplugFile(file));
+        const QString again = dir.filePath(QStringLiteral("again.rdt"));
+        ASSERT_TRUE(ModPreFile::SaveCodeplugFile(again));
+        ASSERT_EQ(Bytes(again), Bytes(file)) << "the file must reopen as it was saved";
+    }
+    void TearDown() override
+    {
+        frmMain_Launchers::clear();
+        gFeatureFlags.fill(0);
+        gChinaEdition = true;
+    }
+
+    ScopedFixtureLanguage language;
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scopedPrompter{prompter};
+    QTemporaryDir dir;
+    QString file;
+};
+
+TEST_P(SettingsOkKeepsFile, OkWithoutEditsSavesTheFileItOpened)
+{
+    const Window windows[] = {
+        {"Frm_Opt", false},
+        {"Frm_OneKey", false},
+        {"FrmAlert", false},
+        {"FrmAlert", false, [](QDialog& d) { return qobject_cast<FrmAlert*>(&d)->Command_RB; }},
+        {"Frm_APRS", false},
+        {"Frm2Tone", true},
+        {"FrmDTMF", true},
+        {"Frm_MDC", false},
+        {"Frm5Tone", true},
+        {"Frm5Tone", true, [](QDialog& d) { return qobject_cast<Frm5Tone*>(&d)->Command4; }},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(testing::Message() << w.launcher << (w.inner ? " with its inner window" : ""));
+        ASSERT_TRUE(ModPreFile::OpenCodeplugFile(file));
+        prompter.shown.clear();
+        QStringList ran;
+        bool inner = bool(w.inner);
+        prompter.onExec = [&](QDialog& d) {
+            ran << d.metaObject()->className();
+            EXPECT_TRUE(ShowAndActivate(d));
+            if (inner) {
+                inner = false;
+                QTest::mouseClick(w.inner(d), Qt::LeftButton);
+            }
+            QPushButton* ok = OkOf(d);
+            EXPECT_TRUE(ok);
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_EQ(d.result(), QDialog::Accepted) << d.metaObject()->className();
+            return d.result();
+        };
+        ASSERT_TRUE(frmMain_Launchers::run(QString::fromLatin1(w.launcher)));
+        EXPECT_EQ(ran.size(), w.inner ? 2 : 1) << ran.join(QLatin1Char(' ')).toStdString();
+
+        if (w.asks) {
+            EXPECT_EQ(prompter.shown.size(), 1);
+            if (!prompter.shown.isEmpty())
+                EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoDefaultNo);
+        } else {
+            EXPECT_TRUE(prompter.shown.isEmpty()) << prompter.texts().join(QLatin1Char('|')).toStdString();
+        }
+        const QString saved = dir.filePath(QStringLiteral("saved.rdt"));
+        ASSERT_TRUE(ModPreFile::SaveCodeplugFile(saved));
+        EXPECT_EQ(Bytes(saved), Bytes(file));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FeaturesOffAndOn, SettingsOkKeepsFile, ::testing::Values(uint8_t(0), uint8_t(1)));
+
+} // namespace
