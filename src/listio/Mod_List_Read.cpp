@@ -228,18 +228,13 @@ QStringList textLines(const QString& text)
 // A file that reads cleanly both in the codeplug's code page (cpText) and as UTF-8: whether it is
 // the program's own export in the code page, its bytes UTF-8 by chance (a GBK file of a few
 // Chinese names often is). So it is when its UTF-8 reading holds characters the codeplug cannot
-// store, and the lines on which the two readings differ read in the code page as the export of the
+// store, and cells on which the two readings differ read in the code page as the export of the
 // list writes them now, and none as UTF-8. A file from elsewhere keeps its UTF-8 reading.
 bool ownExportInCodePage(int kind, platform::files::StreamReader& in, const QString& cpText)
 {
     in.rewind();
-    QByteArray bytes, buf;
-    for (;;) {
-        const qint64 n = in.read(buf, 1 << 20);
-        if (n <= 0)
-            break;
-        bytes += buf;
-        buf.clear();
+    QByteArray bytes;
+    while (in.read(bytes, 1 << 20) > 0) {
     }
     in.rewind();
     const QString utf8Text = QString::fromUtf8(bytes);
@@ -248,7 +243,8 @@ bool ownExportInCodePage(int kind, platform::files::StreamReader& in, const QStr
     QSet<QString> exported;
     try {
         for (const QString& line : textLines(Mod_ListExport::BuildFileText(kind)))
-            exported.insert(line);
+            for (const QString& cell : Mod_list_LineStr::SplitCsvLine(line))
+                exported.insert(cell);
     } catch (const Mod_ListExport::RowError&) {
         return false;
     }
@@ -256,11 +252,16 @@ bool ownExportInCodePage(int kind, platform::files::StreamReader& in, const QStr
     if (cp.size() != utf8.size())
         return false;
     int asCodePage = 0, asUtf8 = 0;
-    for (qsizetype i = 0; i < cp.size(); ++i)
-        if (cp[i] != utf8[i]) {
-            asCodePage += exported.contains(cp[i]) ? 1 : 0;
-            asUtf8 += exported.contains(utf8[i]) ? 1 : 0;
-        }
+    for (qsizetype i = 0; i < cp.size(); ++i) {
+        if (cp[i] == utf8[i])
+            continue;
+        const QStringList a = Mod_list_LineStr::SplitCsvLine(cp[i]), b = Mod_list_LineStr::SplitCsvLine(utf8[i]);
+        for (qsizetype c = 0; c < a.size() && c < b.size(); ++c)
+            if (a[c] != b[c]) {
+                asCodePage += exported.contains(a[c]) ? 1 : 0;
+                asUtf8 += exported.contains(b[c]) ? 1 : 0;
+            }
+    }
     return asCodePage > 0 && asUtf8 == 0;
 }
 
@@ -614,6 +615,11 @@ struct FileReader
             refuse(T(29168));
         if (headerLang > 0)
             refuse(T(99549).arg(languageName(headerLang)));
+        // A column named twice would leave one of its cells unread.
+        for (size_t c = 0; c < gImportColumnMap.size(); ++c)
+            for (size_t d = c + 1; d < gImportColumnMap.size() && gImportColumnMap[c] >= 0; ++d)
+                if (gImportColumnMap[d] == gImportColumnMap[c])
+                    refuse(T(99775).arg(quotedTitle(ModShowFreFun::TrimNul(cells.value(static_cast<qsizetype>(d))))));
         titles = cells;
         headerCells = static_cast<int>(cells.size());
         lastMapped = -1;

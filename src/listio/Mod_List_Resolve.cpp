@@ -54,6 +54,8 @@ enum Change {
     ScanMemberZone,
     // A priority channel a file names that is no member of its list.
     ScanPriorityNoMember,
+    // A group-list member kept at its contact, renamed, while its name went to a private call.
+    GroupMemberRenamed,
     kChanges
 };
 
@@ -76,6 +78,7 @@ constexpr std::pair<long long, Counts> kChangeTexts[kChanges] = {
     {99767, Counts::Records},
     {99768, Counts::RecordsAndItems},
     {99770, Counts::Records},
+    {99774, Counts::Items},
 };
 
 // The text with %1 to %9 replaced by the arguments in one pass: a name holding "%2" stays as it is.
@@ -399,7 +402,7 @@ private:
     int alarmAnaOld_ = kNamedNothing, alarmDigiOld_ = kNamedNothing, workZoneOld_ = kNamedNothing;
     int16_t alarmAnaWas_ = 0, alarmDigiWas_ = 0;
     // Lists that this resolution took records out of use in, though no file of theirs was read.
-    bool zonesEmptied_ = false, scanListsEmptied_ = false;
+    bool zonesEmptied_ = false, scanListsEmptied_ = false, groupListsEmptied_ = false;
 
     bool imported(int kind) const { return s_.ImportedKinds[static_cast<size_t>(kind)] != 0; }
     bool numbered(int kind) const { return imported(kind) && s_.Numbered[static_cast<size_t>(kind)]; }
@@ -450,16 +453,26 @@ private:
         }
         return oldInFile ? old : -1;
     }
-    // In same-name mode a record is found by its name and frequencies (or call ID); a reference
-    // that held a record and finds none so, while another record carries its name, follows that
-    // name, to be asked about: its name and its number disagree.
+    // In same-name mode a record is found by its name and frequencies (or call ID). A reference
+    // that held a record and finds none so keeps it while it kept its frequencies (renamed) or its
+    // name (retuned); else, while another record carries its name, it follows that name, to be
+    // asked about: its name and its number disagree.
     int resolveChannel(const QString& name, double rx, double tx, int old, const std::function<void(int, int)>& moved)
     {
         return resolve(
             ListFileKind::Channel, name, old, kChannelSlots, [&](int i) { return channelIs(i, name, rx, tx); },
             [&] {
                 const int found = look_.channel(name, rx, tx);
-                return found < 0 && sameName() && old >= 0 ? look_.channelNamed(name) : found;
+                if (found >= 0 || !sameName() || old < 0)
+                    return found;
+                if (channelInUse(old)) {
+                    const ChannelRec& c = gChannelList[static_cast<size_t>(old)];
+                    const bool sameFreqs = Mod_Edit::GetFreqText(c.RX_Fre) == Mod_Edit::GetFreqText(rx)
+                        && Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre) == Mod_Edit::GetFreqText(tx);
+                    if (sameFreqs || clean(c.Name) == name)
+                        return old;
+                }
+                return look_.channelNamed(name);
             },
             moved, channelInUse);
     }
@@ -474,6 +487,11 @@ private:
                 const int32_t found = member ? look_.member(name, id, sameName()) : look_.contact(name, id);
                 if (found >= 0 || !sameName() || old < 0 || id <= 0)
                     return found;
+                if (contactInUse(old, member)) {
+                    const ContactRec& c = gContactList[static_cast<size_t>(old)];
+                    if (c.Code == id || ModShowFreFun::RTrimNulView(c.Name.view()) == name)
+                        return static_cast<int32_t>(old);
+                }
                 return member ? look_.member(name, -1, false) : look_.contact(name, -1);
             },
             moved,
@@ -643,6 +661,14 @@ void Resolution::resolveGroupLists()
                     tally.note(GroupMember, g, {listName, name});
                 continue;
             }
+            // Kept at its number under a new name, while its name went to a contact no group
+            // list can hold: names and numbers disagree.
+            if (c == old && !sameName() && !name.isEmpty() && imported(ListFileKind::Contact)
+                && !contactIs(c, name, -1, false)) {
+                const int32_t named = look_.contact(name, -1);
+                if (named >= 0 && named != c)
+                    tally.note(GroupMemberRenamed, g, {listName, name, number(c)});
+            }
             const auto end = members.begin() + n;
             if (const auto it = std::find(members.begin(), end, c); it != end) {
                 // Two members that named one contact before stay as they were.
@@ -662,10 +688,11 @@ void Resolution::resolveGroupLists()
         }
         if (n > 0)
             continue;
-        // A list the file emptied was in use before; one whose contacts all went is no longer.
+        // A list without members is none: one the file emptied was in use before, one whose
+        // contacts all went is no longer.
         const bool emptied = named || (replaced && inUse(gHeld->groupLists, g));
-        if (replaced)
-            list.Valid = 0;
+        list.Valid = 0;
+        groupListsEmptied_ = groupListsEmptied_ || !replaced;
         if (emptied)
             tally.note(GroupEmpty, g, {listName});
     }
@@ -676,7 +703,7 @@ void Resolution::resolveChannels()
     const bool replaced = imported(ListFileKind::Channel);
     const bool contacts = replaced || imported(ListFileKind::Contact);
     const bool radioIds = replaced || imported(ListFileKind::RadioId);
-    const bool groupLists = replaced || imported(ListFileKind::GCallList);
+    const bool groupLists = replaced || imported(ListFileKind::GCallList) || groupListsEmptied_;
     const bool signalling = replaced || imported(ListFileKind::DtmfCode) || imported(ListFileKind::Tone2Code)
         || imported(ListFileKind::Tone5Code);
     if (!contacts && !radioIds && !groupLists && !signalling)
@@ -787,6 +814,11 @@ void Resolution::resolveSignalling(ChannelRec& c, int i)
         const int16_t now = static_cast<int16_t>(s.valid(*s.field, 0));
         if (now == *s.field)
             continue;
+        // An empty cell takes the column's default: the lowest entry defined.
+        if (*s.field == -1 && fromCell) {
+            *s.field = now;
+            continue;
+        }
         const int before = indexIn(*s.field, s.size);
         const bool definedBefore = before >= 0 && s.definedBefore(was, before);
         if (!definedBefore && !(fromCell && c.RPGA == sys + 1))
@@ -1292,7 +1324,11 @@ int Resolution::alarmChannel(const QString& name, double rx, double tx, int old,
         if (oldInFile && fits(old) && !ofOtherMode)
             return old;
     }
+    // The lowest channel that can be one, an analog one first for the analog alarm.
     int fallback = -1;
+    for (int ch = 0; ch < kChannelSlots && fallback < 0 && !digital; ++ch)
+        if (channelInUse(ch) && (gChannelList[static_cast<size_t>(ch)].Type & 1) == 0)
+            fallback = ch;
     for (int ch = 0; ch < kChannelSlots && fallback < 0; ++ch)
         if (fits(ch))
             fallback = ch;

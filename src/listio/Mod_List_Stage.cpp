@@ -509,6 +509,8 @@ void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
         break;
     case 2: {
         const QStringList names = pieces(t, 32);
+        l.MemberSet.MemberChannels.fill(-1);
+        l.MemberSet.MemberAux.fill(-1);
         r.MemberNames.fill({});
         r.MemberOld.fill(kFromCell);
         r.MemberZoneOld.fill(kFromCell);
@@ -556,6 +558,7 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
     }
     if (!s.GroupListWideHeader) {
         if (col == 2) {
+            g.Members.fill(-1);
             r.MemberNames.fill({});
             r.MemberOld.fill(kFromCell);
         }
@@ -1082,6 +1085,13 @@ bool StartFromRecord(int kind, long n)
     default: return false;
     }
     CaptureRecordRefs(kind, static_cast<int>(i));
+    // A wide group-list row gives its members slot by slot: it names them all.
+    if (kind == ListFileKind::GCallList && s.GroupListWideHeader) {
+        s.GCallLists[i].Members.fill(-1);
+        s.GCallRefs[i].MemberNames.fill({});
+        s.GCallRefs[i].MemberIds.fill(-1);
+        s.GCallRefs[i].MemberOld.fill(kFromCell);
+    }
     return true;
 }
 
@@ -1280,6 +1290,8 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
             break;
         case 2: {
             const QStringList names = pieces(t, 16);
+            // The members the record held are no more: the resolution finds those of the names.
+            z.MemberSet.Members.fill(-1);
             r.MemberNames.fill({});
             r.MemberOld.fill(kFromCell);
             r.MemberRx.fill(-1);
@@ -1402,6 +1414,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
             z.Valid = t.isEmpty() ? z.Valid : int16_t(1);
             s.RoamZoneNames[i].fill({});
             s.RoamZoneOld[i].fill(kFromCell);
+            z.Members.fill(-1);
             for (int k = 0; k < names.size(); ++k)
                 s.RoamZoneNames[i][static_cast<size_t>(k)] = referredName(ListFileKind::RoamChannel, names[k]);
             z.RomaCH_Count = static_cast<int16_t>(names.size());

@@ -179,6 +179,7 @@ struct Column
     bool key = false; // the record number or the name other lists find the record by
     bool extra = false; // written in the same-name mode only, beside a reference
     bool dtmf = false;  // a DTMF code: kept in capitals, * as E and # as F
+    bool upper = false; // tone digits: kept in capitals
     std::vector<std::pair<QString, int>> choices;  // Choice; fixed texts of Number and Ref cells
     Projection project;                            // copies the fields the column names
 };
@@ -307,7 +308,11 @@ inline std::vector<Column> Columns(int kind)
         c.push_back(Pick(Texts({{20050, 0}, {20082, 0}, {20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}),
                          f(&K::RepLock)));
         c.push_back(Pick(Texts({{20068, 0}, {20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}), f(&K::SQLCON)));
-        c.push_back(Pick(Texts({{20050, 0}, {20063, 1}, {20064, 2}, {20065, 3}}), f(&K::RPGA)));
+        {
+            Items rpga = Texts({{20050, 0}, {20063, 1}, {20064, 2}, {20065, 3}});
+            rpga.push_back({QStringLiteral("ZDC1200"), 4});
+            c.push_back(Pick(rpga, f(&K::RPGA)));
+        }
         c.push_back(Num(f(&K::DTMFCode)));
         c.push_back(Num(f(&K::RPGRCODE_2T)));
         c.push_back(Num(f(&K::RPGRCODE_5T)));
@@ -335,7 +340,12 @@ inline std::vector<Column> Columns(int kind)
         c.push_back(Txt(16, Fields(Rid, &RadioIdRec::Name), true));
         break;
     case ListFileKind::Zone: {
-        const Projection members = [](Data& w, const Data& g, size_t i) { Zn(w, i).MemberSet = Zn(Mut(g), i).MemberSet; };
+        // The A and B channels follow the members, as the zone editor keeps them.
+        const Projection members = [](Data& w, const Data& g, size_t i) {
+            Zn(w, i).MemberSet = Zn(Mut(g), i).MemberSet;
+            Zn(w, i).CurWorkCH = Zn(Mut(g), i).CurWorkCH;
+            Zn(w, i).CurWorkCH_Sub = Zn(Mut(g), i).CurWorkCH_Sub;
+        };
         c.push_back(RecordNo());
         c.push_back(Txt(16, Fields(Zn, &ZoneRec::ZoneName, &ZoneRec::Valid), true));
         c.push_back(Refs(ListFileKind::Channel, members));
@@ -385,7 +395,8 @@ inline std::vector<Column> Columns(int kind)
                           {T(2434), 4},
                           {T(2435), 5},
                           {Priority(1) + plus + talk, 6},
-                          {Priority(2) + plus + talk, 7}},
+                          {Priority(2) + plus + talk, 7},
+                          {T(2440), 8}},
                          setting(&ScanSettingRec::Scn_RevertCh)));
         c.push_back(Num(setting(&ScanSettingRec::Scn_LookBackTimeA), QStringLiteral("#0.0")));
         c.push_back(Num(setting(&ScanSettingRec::Scn_LookBackTimeB), QStringLiteral("#0.0")));
@@ -410,9 +421,7 @@ inline std::vector<Column> Columns(int kind)
         if (flag(FeatureFlag::ContactRemarks))
             c.push_back(Txt(16, f(&C::Remarks)));
         c.push_back(Pick(Texts({{20550, 0}, {20551, 1}, {20552, 2}}), f(&C::Call_Type)));
-        c.push_back(Pick(flag(FeatureFlag::Vibration) ? Texts({{20553, 0}, {20554, 1}, {20555, 2}, {20556, 3}})
-                                                      : Texts({{20553, 0}, {20554, 1}}),
-                         f(&C::Ring)));
+        c.push_back(Pick(Texts({{20553, 0}, {20554, 1}, {20555, 2}, {20556, 3}}), f(&C::Ring)));
         break;
     }
     case ListFileKind::GCallList: {
@@ -433,6 +442,7 @@ inline std::vector<Column> Columns(int kind)
             standards.push_back({Mod_List_Fun::GetTone5StandardName(k), k});
         c.push_back(RecordNo());
         c.push_back(Txt(40, Fields(T5, &R::Tones, &R::ToneCount, &R::Valid)));
+        c.back().upper = true;
         c.push_back(Pick(standards, Fields(T5, &R::ToneSet)));
         c.push_back(Num(Fields(T5, &R::ToneLong)));
         c.push_back(Txt(8, Fields(T5, &R::ToneShow)));
@@ -453,7 +463,11 @@ inline std::vector<Column> Columns(int kind)
         break;
     case ListFileKind::QuickCall:
         c.push_back(RecordNo());
-        c.push_back(Pick(Texts({{30350, 0}, {30351, 1}, {30352, 2}, {30353, 3}}), Fields(Qc, &QuickCallRec::Kind)));
+        {
+            Items kinds = Texts({{30350, 0}, {30351, 1}, {30352, 2}, {30353, 3}});
+            kinds.push_back({QStringLiteral("ZDC1200"), 4});
+            c.push_back(Pick(kinds, Fields(Qc, &QuickCallRec::Kind)));
+        }
         c.push_back(Num(Fields(Qc, &QuickCallRec::Call_ID), {}, Texts({{30350, 0}})));
         break;
     case ListFileKind::StatusMsg:
@@ -684,6 +698,13 @@ inline bool LeavesUnused(int kind, const QStringList& row, const std::vector<int
     };
     if (std::all_of(row.begin(), row.end(), [](const QString& c) { return c.isEmpty(); }))
         return true;
+    // A channel or contact without a name goes out of use, as its editor takes it out.
+    if (kind == ListFileKind::Channel || kind == ListFileKind::Contact) {
+        const std::vector<Column> cols = Columns(kind);
+        for (size_t k = 0; k < cols.size(); ++k)
+            if (cols[k].key && cols[k].type == Cell::Text && empty(static_cast<int>(k)))
+                return true;
+    }
     switch (kind) {
     case ListFileKind::RadioId: case ListFileKind::Contact: case ListFileKind::Zone: case ListFileKind::ScanList:
     case ListFileKind::Tone5Code: case ListFileKind::Tone2Code: case ListFileKind::DtmfCode:
@@ -698,7 +719,9 @@ inline bool LeavesUnused(int kind, const QStringList& row, const std::vector<int
 
 // Names a renamed record had before the import (its number kept, the old name given up), per kind:
 // references by the old name follow the record.
-using Renames = std::array<QHash<QString, QString>, ListFileKind::Count>;
+// Per kind: old name -> new name of records renamed where they stood (in same-name mode one
+// name may have been several records').
+using Renames = std::array<QMultiHash<QString, QString>, ListFileKind::Count>;
 
 inline Renames FindRenames(const Data& before, const Data& after)
 {
@@ -712,7 +735,7 @@ inline Renames FindRenames(const Data& before, const Data& after)
         for (int i = 0; i < Capacity(kind); ++i)
             if (InUse(before, kind, i) && InUse(after, kind, i)) {
                 const QString was = NameOf(before, kind, i), is = NameOf(after, kind, i);
-                if (was != is && !now.contains(was))
+                if (was != is && (!now.contains(was) || gSameName > 0))
                     r[static_cast<size_t>(kind)].insert(was, is);
             }
     }
@@ -769,6 +792,8 @@ inline QString Canon(const Column& c, const QString& cell, const Renames* rename
     case Cell::Text:
         if (c.dtmf)
             return t.toUpper().replace(QLatin1Char('*'), QLatin1Char('E')).replace(QLatin1Char('#'), QLatin1Char('F'));
+        if (c.upper)
+            return CutName(t.toUpper(), c.bytes);
         return CutName(t, c.bytes);
     case Cell::Choice: {
         if (t.isEmpty())
@@ -862,21 +887,26 @@ inline QStringList NotAsWritten(int kind, const Table& file, const Renames& rena
             const QString want = Canon(col, row[static_cast<qsizetype>(h)], &renames);
             if (want.isEmpty() && col.type != Cell::Text && col.type != Cell::RefList)
                 continue;
-            // Frequencies beside a reference that names no record (empty, or a fixed text) say
-            // nothing the codeplug keeps.
-            if (col.extra) {
-                int ref = k;
-                while (ref > 0 && cols[static_cast<size_t>(ref)].extra)
-                    --ref;
-                const auto refAt = std::find(at.begin(), at.end(), ref);
-                if (refAt != at.end()) {
-                    const QString named = Canon(cols[static_cast<size_t>(ref)],
-                                                row.value(static_cast<qsizetype>(refAt - at.begin())), &renames);
-                    if (named.isEmpty() || named.startsWith(QLatin1Char('=')))
-                        continue;
-                }
-            }
+            // Frequencies and call IDs beside a reference only find its record: they are the
+            // record's own, which its own file may change.
+            if (col.extra)
+                continue;
             const QString got = Canon(col, now[k], nullptr);
+            // A name of a record renamed where it stood, piece by piece (a repeated name may be
+            // one record renamed and another not).
+            if (want != got && (col.type == Cell::Ref || col.type == Cell::RefList) && col.refKind >= 0) {
+                const QStringList a = Canon(col, row[static_cast<qsizetype>(h)], nullptr).split(QLatin1Char('|'));
+                const QStringList b = got.split(QLatin1Char('|'));
+                bool same = a.size() == b.size();
+                for (qsizetype p = 0; same && p < a.size(); ++p) {
+                    const QStringList to = renames[static_cast<size_t>(col.refKind)].values(a[p]);
+                    same = a[p] == b[p] || std::any_of(to.begin(), to.end(), [&](const QString& n) {
+                               return CutName(n, NameBytes(col.refKind)) == b[p];
+                           });
+                }
+                if (same)
+                    continue;
+            }
             if (want != got)
                 out << QStringLiteral("kind %1 line %2 record %3 column \"%4\": file \"%5\", codeplug \"%6\"")
                            .arg(kind)
@@ -965,9 +995,10 @@ inline QStringList Dangling(const Data& d, int max = 12)
         for (uint8_t l : ch.ScanListIds)
             if (l != 255 && !used(ListFileKind::ScanList, l))
                 note(at + QStringLiteral("is in scan list index %1, not in use").arg(l));
+        // An entry of a system the channel does not signal with may stay as a file typed it.
         const std::pair<int, int> codes[] = {{1, ch.DTMFCode}, {2, ch.RPGRCODE_2T}, {3, ch.RPGRCODE_5T}};
         for (const auto& [which, entry] : codes)
-            if (anyDefined(which) && !defined(which, entry))
+            if (ch.RPGA == which && anyDefined(which) && !defined(which, entry))
                 note(at + QStringLiteral("uses signalling %1 entry %2, not defined").arg(which).arg(entry + 1));
     }
     for (int z = 0; z < kZoneSlots; ++z) {
