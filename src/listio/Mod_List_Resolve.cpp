@@ -49,7 +49,7 @@ enum Change {
     ChContactMoved, ChRadioIdMoved, ChGroupListMoved, ChScanListMoved, OneTouchMoved, AlarmMoved, WorkZoneMoved,
     // Two members of one list that now name one record.
     ZoneDuplicate, ScanDuplicate, GroupDuplicate, RoamDuplicate,
-    AlarmNotDigital,
+    AlarmWrongKind,
     // A scan-list member whose zone lost its channel, scanned in another zone that holds it.
     ScanMemberZone,
     // A priority channel a file names that is no member of its list.
@@ -1299,11 +1299,14 @@ void Resolution::resolveAlarm()
 
 int Resolution::alarmChannel(const QString& name, double rx, double tx, int old, bool digital)
 {
-    // The digital alarm needs a digital channel; the analog one takes any (a new codeplug's is
-    // digital).
-    auto fits = [digital](int ch) {
+    // The digital alarm needs a digital channel, the analog one an analog channel where there is
+    // one (a new codeplug's channels are all digital).
+    bool anyAnalog = false;
+    for (int ch = 0; ch < kChannelSlots && !anyAnalog; ++ch)
+        anyAnalog = channelInUse(ch) && (gChannelList[static_cast<size_t>(ch)].Type & 1) == 0;
+    auto fits = [digital, anyAnalog](int ch) {
         const ChannelRec& c = gChannelList[static_cast<size_t>(ch)];
-        return c.Valid > 0 && (!digital || (c.Type & 1) != 0);
+        return c.Valid > 0 && (digital ? (c.Type & 1) != 0 : (c.Type & 1) == 0 || !anyAnalog);
     };
     const int mode = digital ? 1 : 0;
     bool ofOtherMode = false;
@@ -1324,17 +1327,14 @@ int Resolution::alarmChannel(const QString& name, double rx, double tx, int old,
         if (oldInFile && fits(old) && !ofOtherMode)
             return old;
     }
-    // The lowest channel that can be one, an analog one first for the analog alarm.
+    // The lowest channel that can be one.
     int fallback = -1;
-    for (int ch = 0; ch < kChannelSlots && fallback < 0 && !digital; ++ch)
-        if (channelInUse(ch) && (gChannelList[static_cast<size_t>(ch)].Type & 1) == 0)
-            fallback = ch;
     for (int ch = 0; ch < kChannelSlots && fallback < 0; ++ch)
         if (fits(ch))
             fallback = ch;
     const QString becomes = fallback >= 0 ? Mod_Show_CBL::GetChannelName(fallback, QString()) : T(99769);
     if (ofOtherMode)
-        tally.note(AlarmNotDigital, mode, {name, becomes});
+        tally.note(AlarmWrongKind, mode, {name, becomes});
     else if (!name.isEmpty())
         tally.note(AlarmChannel, mode, {name, becomes});
     if (fallback >= 0)

@@ -684,6 +684,20 @@ inline std::vector<long> RowRecords(const Table& t, int kind, const std::vector<
 }
 
 // Whether a row leaves its record out of use: the cell that would put it in use is empty.
+// Whether a file's columns hold the one whose value puts a record of the kind in use.
+inline bool InUseColumnGiven(int kind, const std::vector<int>& at)
+{
+    const auto has = [&](int column) { return std::find(at.begin(), at.end(), column) != at.end(); };
+    switch (kind) {
+    case ListFileKind::RadioId: case ListFileKind::Contact: case ListFileKind::Zone: case ListFileKind::ScanList:
+    case ListFileKind::Tone5Code: case ListFileKind::Tone2Code: case ListFileKind::DtmfCode:
+    case ListFileKind::StatusMsg: return has(1);
+    case ListFileKind::GCallList: case ListFileKind::RoamZone: return has(2);
+    case ListFileKind::MdcCode: return has(2) || has(3);
+    default: return true;
+    }
+}
+
 inline bool LeavesUnused(int kind, const QStringList& row, const std::vector<int>& at)
 {
     const auto cellOf = [&](int column) -> std::optional<QString> {
@@ -876,6 +890,9 @@ inline QStringList NotAsWritten(int kind, const Table& file, const Renames& rena
         }
         given.insert(rec);
         if (now.isEmpty()) {
+            // A new record whose file lacks the column that puts one in use stays out of use.
+            if (!InUseColumnGiven(kind, at))
+                continue;
             out << QStringLiteral("kind %1 line %2: record %3 is not in use").arg(kind).arg(file.lines[r]).arg(rec);
             continue;
         }

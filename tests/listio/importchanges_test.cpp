@@ -311,7 +311,7 @@ TEST_F(ImportChanges, SwappedNamesAreAskedAbout)
     const Case cases[] = {
         // Channels 1 and 3 swap names: zone and scan-list members would change places.
         {0, "Channel.CSV", {{"\"Alpha\"", "\"@@\""}, {QStringLiteral("\"信道三\""), "\"Alpha\""}, {"\"@@\"", QStringLiteral("\"信道三\"")}},
-         {"L99750 2 Zone A Alpha 1", "L99752 2 Scan B", "L99761 1 Alpha 1 3"}},
+         {"L99750 2 Zone A Alpha 1", "L99752 2 Scan B", QStringLiteral("L99767 1 Alpha 信道三")}},
         // Radio IDs swapped: the channels would transmit the other ID.
         {1, "RadioID.CSV", {{"\"Own\"", "\"@@\""}, {"\"Second\"", "\"Own\""}, {"\"@@\"", "\"Second\""}}, {"L99757 "}},
         // A rename to the name another record had: both zone members land on one channel.
