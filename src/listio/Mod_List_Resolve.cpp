@@ -517,6 +517,27 @@ private:
 
 QString number(int index) { return num(static_cast<long long>(index) + 1); }
 
+// The members of a list found so far, with the references they came from.
+template <typename Record, std::size_t N>
+struct FoundMembers
+{
+    std::array<Record, N> records{};
+    std::array<int, N> olds{};
+    int n = 0;
+    // Adds the record a reference found; false when the list holds it already through another
+    // reference (two references that named it before stay as they were).
+    bool add(Record record, int old)
+    {
+        const auto end = records.begin() + n;
+        if (const auto it = std::find(records.begin(), end, record); it != end)
+            if (old < 0 || olds[static_cast<size_t>(it - records.begin())] != old)
+                return false;
+        olds[static_cast<size_t>(n)] = old;
+        records[static_cast<size_t>(n++)] = record;
+        return true;
+    }
+};
+
 // Whether a list's counted members are the n members found: a list that keeps its members is left
 // as it stands, slots beyond its count too.
 template <typename Slots, typename Found>
@@ -641,9 +662,7 @@ void Resolution::resolveGroupLists()
             continue;
         const GCallRefRec& r = s_.GCallRefs[static_cast<size_t>(g)];
         const QString listName = clean(list.G_Name);
-        std::array<int32_t, 64> members{};
-        std::array<int32_t, 64> olds{};
-        int n = 0;
+        FoundMembers<int32_t, 64> found;
         bool named = false;
         for (size_t m = 0; m < 64; ++m) {
             const QString name = clean(r.MemberNames[m]);
@@ -669,18 +688,11 @@ void Resolution::resolveGroupLists()
                 if (named >= 0 && named != c)
                     tally.note(GroupMemberRenamed, g, {listName, name, number(c)});
             }
-            const auto end = members.begin() + n;
-            if (const auto it = std::find(members.begin(), end, c); it != end) {
-                // Two members that named one contact before stay as they were.
-                const bool sameBefore = old >= 0 && olds[static_cast<size_t>(it - members.begin())] == old;
-                if (!sameBefore) {
-                    tally.note(GroupDuplicate, g, {listName, name});
-                    continue;
-                }
-            }
-            olds[static_cast<size_t>(n)] = old;
-            members[static_cast<size_t>(n++)] = c;
+            if (!found.add(c, old))
+                tally.note(GroupDuplicate, g, {listName, name});
         }
+        const auto& members = found.records;
+        const int n = found.n;
         if (!sameMembers(list.Members, list.G_Count, members, n)) {
             for (size_t m = 0; m < 64; ++m)
                 list.Members[m] = m < static_cast<size_t>(n) ? members[m] : -1;
@@ -841,9 +853,7 @@ void Resolution::resolveZones()
             continue;
         const ZoneRefRec& r = s_.ZoneRefs[static_cast<size_t>(z)];
         const QString zoneName = clean(zone.ZoneName);
-        std::array<int16_t, 16> members{};
-        std::array<int, 16> olds{};
-        int n = 0;
+        FoundMembers<int16_t, 16> found;
         bool named = false, membersFromCell = false;
         for (size_t m = 0; m < 16; ++m) {
             const QString name = clean(r.MemberNames[m]);
@@ -862,17 +872,11 @@ void Resolution::resolveZones()
                     tally.note(ZoneMember, z, {zoneName, name});
                 continue;
             }
-            const auto end = members.begin() + n;
-            if (const auto it = std::find(members.begin(), end, ch); it != end) {
-                const bool sameBefore = old >= 0 && olds[static_cast<size_t>(it - members.begin())] == old;
-                if (!sameBefore) {
-                    tally.note(ZoneDuplicate, z, {zoneName, name});
-                    continue;
-                }
-            }
-            olds[static_cast<size_t>(n)] = old;
-            members[static_cast<size_t>(n++)] = static_cast<int16_t>(ch);
+            if (!found.add(static_cast<int16_t>(ch), old))
+                tally.note(ZoneDuplicate, z, {zoneName, name});
         }
+        const auto& members = found.records;
+        const int n = found.n;
         if (n == 0) {
             zone.Valid = 0;
             zonesEmptied_ = zonesEmptied_ || !replaced;
@@ -975,9 +979,8 @@ void Resolution::resolveScanLists()
             continue;
         const ScanRefRec& r = s_.ScanRefs[static_cast<size_t>(l)];
         const QString listName = clean(list.name);
-        std::array<int16_t, 32> members{}, memberZones{};
-        std::array<int, 32> olds{};
-        int n = 0;
+        FoundMembers<int16_t, 32> found;
+        std::array<int16_t, 32> memberZones{};
         bool named = false;
         for (size_t m = 0; m < 32; ++m) {
             const QString name = clean(r.MemberNames[m]);
@@ -1016,18 +1019,13 @@ void Resolution::resolveScanLists()
                     tally.note(ScanMember, l, {listName, name});
                 continue;
             }
-            const auto end = members.begin() + n;
-            if (const auto it = std::find(members.begin(), end, ch); it != end) {
-                const bool sameBefore = old >= 0 && olds[static_cast<size_t>(it - members.begin())] == old;
-                if (!sameBefore) {
-                    tally.note(ScanDuplicate, l, {listName, name});
-                    continue;
-                }
-            }
-            olds[static_cast<size_t>(n)] = old;
-            memberZones[static_cast<size_t>(n)] = static_cast<int16_t>(zone);
-            members[static_cast<size_t>(n++)] = static_cast<int16_t>(ch);
+            if (found.add(static_cast<int16_t>(ch), old))
+                memberZones[static_cast<size_t>(found.n - 1)] = static_cast<int16_t>(zone);
+            else
+                tally.note(ScanDuplicate, l, {listName, name});
         }
+        const auto& members = found.records;
+        const int n = found.n;
         if (n == 0) {
             list.Valid = 0;
             scanListsEmptied_ = scanListsEmptied_ || !replaced;
@@ -1229,9 +1227,7 @@ void Resolution::resolveRoamZones()
         const auto& names = s_.RoamZoneNames[static_cast<size_t>(z)];
         const auto& olds = s_.RoamZoneOld[static_cast<size_t>(z)];
         const QString zoneName = clean(zone.Name);
-        std::array<int16_t, 64> members{};
-        std::array<int, 64> memberOlds{};
-        int n = 0;
+        FoundMembers<int16_t, 64> found;
         bool named = false;
         for (size_t m = 0; m < 64; ++m) {
             const QString name = clean(names[m]);
@@ -1254,17 +1250,11 @@ void Resolution::resolveRoamZones()
                     tally.note(RoamMember, z, {zoneName, name});
                 continue;
             }
-            const auto end = members.begin() + n;
-            if (const auto it = std::find(members.begin(), end, ch); it != end) {
-                const bool sameBefore = old >= 0 && memberOlds[static_cast<size_t>(it - members.begin())] == old;
-                if (!sameBefore) {
-                    tally.note(RoamDuplicate, z, {zoneName, name});
-                    continue;
-                }
-            }
-            memberOlds[static_cast<size_t>(n)] = old;
-            members[static_cast<size_t>(n++)] = static_cast<int16_t>(ch);
+            if (!found.add(static_cast<int16_t>(ch), old))
+                tally.note(RoamDuplicate, z, {zoneName, name});
         }
+        const auto& members = found.records;
+        const int n = found.n;
         if (!sameMembers(zone.Members, zone.RomaCH_Count, members, n)) {
             for (size_t m = 0; m < 64; ++m)
                 zone.Members[m] = m < static_cast<size_t>(n) ? members[m] : int16_t(-1);
