@@ -1618,13 +1618,8 @@ void ResetImport()
     ImportStaging& s = gImport();
     s.ImportedKinds.fill(0);
     for (int k = 0; k < ListFileKind::Count; ++k)
-        if (!s.Cleared[static_cast<size_t>(k)]) {
+        if (!s.Cleared[static_cast<size_t>(k)])
             Mod_ListPort::ClearListKind(k);
-            if (k == ListFileKind::Channel) {
-                s.ChScanListNames.fill({});
-                s.ChScanListsCaptured.fill(false);
-            }
-        }
     s.AlarmAnaChName.clear();
     s.AlarmDigiChName.clear();
     s.WorkZoneName.clear();

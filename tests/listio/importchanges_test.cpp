@@ -353,10 +353,13 @@ TEST_F(ImportChanges, ScanListsAZoneFileEmptiesLeaveNoChannelNamingThem)
     writeFile(p, ModShowFreFun::ToTextBytes(lines[0] + QStringLiteral("\r\n\"1\",\"Zone A\",\"A\"\"B,C\",\r\n")));
     expectAskedThenImported(2, p, {"L99713 1 2 Scan B", "L99714 1 Scan B", "L99723 1 1 Alpha Scan B"});
     EXPECT_EQ(gScanListTable[1].Valid, 0);
-    for (const ChannelRec& c : gChannelList)
-        if (c.Valid > 0)
-            for (const uint8_t l : c.ScanListIds)
-                EXPECT_TRUE(l == 255 || gScanListTable[l].Valid > 0);
+    for (const ChannelRec& c : gChannelList) {
+        if (c.Valid <= 0)
+            continue;
+        for (const uint8_t l : c.ScanListIds) {
+            EXPECT_TRUE(l == 255 || gScanListTable[l].Valid > 0);
+        }
+    }
     EXPECT_GT(gZoneList[static_cast<size_t>(gOption.Work_Zone1)].Valid, 0);
 }
 

@@ -73,9 +73,11 @@ TEST_F(ImportValues, ColumnsLeftOutKeepWhatTheRecordHeldOrTakeTheDefault)
     paths[0] = csv("narrow.CSV", rows);
     ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
     EXPECT_EQ(messages().last(), "Import Complete!") << messages().join('\n').toStdString();
-    for (int i = 0; i < kChannelSlots; ++i)
-        if (before[static_cast<size_t>(i)].Valid > 0)
+    for (int i = 0; i < kChannelSlots; ++i) {
+        if (before[static_cast<size_t>(i)].Valid > 0) {
             EXPECT_TRUE(gChannelList[static_cast<size_t>(i)] == before[static_cast<size_t>(i)]) << i;
+        }
+    }
     EXPECT_EQ(gChannelList[9].RX_Fre, Mod_Default::NewChannelsFromTemplate(10)[9].RX_Fre);
     prompter.shown.clear();
     paths[0] = csv("wide.CSV", {kChannelHead, "\"2\",\"Edges\",\"400\",\"480\",\"0\"",

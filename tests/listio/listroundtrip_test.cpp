@@ -29,8 +29,9 @@ protected:
         EXPECT_EQ(files, QDir(path(b)).entryList(QDir::Files, QDir::Name));
         const QString keep = QStringLiteral(LISTIO_OUT_DIR) + "/roundtrip/";
         for (const QString& f : files) {
-            if (f != except)
+            if (f != except) {
                 EXPECT_EQ(readFile(path(a) + "/" + f), readFile(path(b) + "/" + f)) << f.toStdString();
+            }
             // Left under the build tree for a look.
             writeFile(keep + a + "/" + f, readFile(path(a) + "/" + f));
             writeFile(keep + b + "/" + f, readFile(path(b) + "/" + f));
