@@ -157,7 +157,6 @@ struct HeldTables
     MdcRec mdc;
     RoamChannelTable roamChannels{};
     RoamZoneTable roamZones{};
-    ZoneBarsTable zoneBars{};
     std::unique_ptr<ContactTable> contacts;  // only when the import replaces them: 10,000 records
 };
 std::unique_ptr<HeldTables> gHeld;
@@ -176,7 +175,6 @@ void eachHeldTable(HeldTables& h, F f)
     f(gMdc, h.mdc);
     f(gRoamChannelList, h.roamChannels);
     f(gRoamZoneList, h.roamZones);
-    f(gZoneBarsList, h.zoneBars);
     if (h.contacts)
         f(gContactList, *h.contacts);
 }
@@ -643,7 +641,6 @@ void Resolution::commit(int kind)
     case ListFileKind::RoamChannel: commitTable(s, kind, gRoamChannelList, s.RoamChannels); break;
     case ListFileKind::RoamZone: commitTable(s, kind, gRoamZoneList, s.RoamZones); break;
     case ListFileKind::Aprs: gAprs = s.Aprs; break;
-    case ListFileKind::ZoneBars: gZoneBarsList = s.ZoneBars; break;
     case ListFileKind::MdcCode: commitTable(s, kind, gMdc.IdList, s.MdcIds); break;
     default: break;
     }

@@ -683,25 +683,6 @@ void parseAprs(AprsRec& a, int col, const QString& t)
     }
 }
 
-void parseZoneBars(ZoneBarsRec& z, int col, const QString& t)
-{
-    auto i16 = [&] { return int16(t); };
-    switch (col) {
-    case 1: z.Zone1 = t.isEmpty() ? uint8_t(0) : byte(t); break;
-    case 2: z.Zone2 = t.isEmpty() ? uint8_t(255) : byte(t); break;
-    case 3: z.Option1 = t.isEmpty() ? int16_t(0) : i16(); break;
-    case 4: z.LatSide = i16(); break;
-    case 5: z.Option2 = i16(); break;
-    case 6: z.LonSide = i16(); break;
-    case 7: z.LatDegree = i16(); break;
-    case 8: z.LatMinute = i16(); break;
-    case 9: z.LonDegree = i16(); break;
-    case 10: z.LonMinute = i16(); break;
-    case 11: z.Number = long32(t); break;
-    default: break;
-    }
-}
-
 // The cells of a roaming-channel row read back through the texts the export writes.
 void parseRoamChannel(RoamChannelRec& r, int col, const QString& t)
 {
@@ -1423,7 +1404,6 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
     }
     case ListFileKind::RoamChannel: parseRoamChannel(s.RoamChannels[i], column, t); break;
     case ListFileKind::Aprs: parseAprs(s.Aprs, column, t); break;
-    case ListFileKind::ZoneBars: parseZoneBars(s.ZoneBars[i], column, t); break;
     case ListFileKind::MdcCode: parseMdc(s.MdcIds[i], column, t); break;
     default: break;
     }
