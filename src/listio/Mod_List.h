@@ -9,6 +9,7 @@
 // names every cell that cannot be stored. Only a refused conflict prompt stops a whole import. A row that leaves its
 // record out of use is counted (a download's contact that cannot be stored is left out so too);
 // a file of which not one record is stored is refused.
+#include "codeplug/References.h"
 #include "codeplug/Tables.h"
 
 #include <QString>
@@ -68,8 +69,9 @@ struct ImportStaging
     std::array<std::array<QString, 8>, kChannelSlots> ChScanListNames;
     std::array<std::array<int, 8>, kChannelSlots> ChScanListOld{};
     std::array<bool, kChannelSlots> ChScanListsCaptured{};
-    // A channel whose signalling cells (system and entries) were read from its file.
-    std::array<bool, kChannelSlots> ChSignallingFromCell{};
+    // Per channel, its signalling cells read from its file: 1 the system, 2 the DTMF entry, 4 the
+    // two-tone entry, 8 the five-tone entry.
+    std::array<uint8_t, kChannelSlots> ChSignallingCells{};
     RadioIdTable RadioIds{};
     ZoneTable Zones{};
     std::array<ZoneRefRec, kZoneSlots> ZoneRefs;
@@ -133,9 +135,21 @@ extern std::vector<ImportFailure> gImportFailures;
 extern std::vector<ImportFailure> gImportNotes;
 
 // What the current import changes beyond the cells of its files (a reference settled by a
-// fallback, a member dropped, fields a left-out column resets, a list a header-only file
-// empties): one line per kind of change, with how many and the first. Filled by the resolution.
+// fallback, a member dropped, one that follows its name to another number, a list a header-only
+// file empties, a list the radio needs left empty): one line per kind of change, with how many
+// and the first. Filled by the resolution.
 extern QStringList gImportChanges;
+
+// One change of a reference counted in gImportChanges: the kind of change (the line that counts
+// it), the field of the table of references and the record holding it.
+struct ImportChange
+{
+    int change = 0;
+    References::Field field{};
+    int record = -1;
+    bool operator==(const ImportChange&) const = default;
+};
+extern std::vector<ImportChange> gImportChangeItems;
 
 // Conflict prompt state of the current import and the report lines.
 extern int16_t gIdConflictShown;

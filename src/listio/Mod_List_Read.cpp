@@ -60,11 +60,16 @@ struct ConflictIndex
     QHash<QString, int> names;  // cleaned name -> lowest staged index
     QHash<qint64, int> ids;  // idKey -> lowest staged index
     QHash<QString, SuffixSearch> suffixes;  // name asked for -> its last search
+    // Staged indexes whose name (ID) cell said what the export writes for the record the codeplug
+    // holds there: two such rows sharing a name were the codeplug's own before the import.
+    QSet<int> namesAsHeld, idsAsHeld;
     void clear()
     {
         names.clear();
         ids.clear();
         suffixes.clear();
+        namesAsHeld.clear();
+        idsAsHeld.clear();
     }
 };
 ConflictIndex gKeys;
@@ -77,6 +82,8 @@ void noteName(const QString& name, int index)
 }
 // A contact's ID is its own with its call type: a private and a group call may share one.
 qint64 idKey(int32_t id, int type) { return (static_cast<qint64>(type) << 32) | static_cast<uint32_t>(id); }
+// All Call contacts carry their call type's one fixed ID: any number of them conflict with nothing.
+bool isAllCall(const ContactRec& c) { return c.Call_Type == 2 && c.Code == 16777215; }
 
 void noteId(qint64 id, int index)
 {
@@ -112,7 +119,8 @@ void indexRecord(int kind, int i)
     case ListFileKind::Contact:
         if (s.Contacts[k].Valid > 0) {
             noteName(ModShowFreFun::RTrimNul(s.Contacts[k].Name), i);
-            noteId(idKey(s.Contacts[k].Code, s.Contacts[k].Call_Type), i);
+            if (!isAllCall(s.Contacts[k]))
+                noteId(idKey(s.Contacts[k].Code, s.Contacts[k].Call_Type), i);
         }
         break;
     case ListFileKind::GCallList:
@@ -129,6 +137,49 @@ void indexRecord(int kind, int i)
         break;
     default: break;
     }
+}
+
+// The staged record whose key a cell of a key column repeats (code: 1 same ID, 2 same name);
+// -1 when none does or the column is no key.
+// What a column of the kind is to the conflict check: 2 a name that must be unique in its list
+// (as its editor asks), 1 an ID (a contact's goes with its call type, known once its row is read:
+// CheckIdConflict), 0 neither.
+int keyOf(int kind, int column)
+{
+    const bool nameKey = (kind == ListFileKind::Channel && column == 1 && !sameName())
+        || (kind == ListFileKind::RadioId && column == 2) || (kind == ListFileKind::Zone && column == 1)
+        || (kind == ListFileKind::ScanList && column == 1)
+        || (kind == ListFileKind::Contact && column == 3 && !sameName())
+        || (kind == ListFileKind::GCallList && column == 1) || (kind == ListFileKind::RoamChannel && column == 5)
+        || (kind == ListFileKind::RoamZone && column == 1);
+    return nameKey ? 2 : kind == ListFileKind::RadioId && column == 1 ? 1 : 0;
+}
+
+int conflictMatch(int kind, int column, const QString& cell, int& code)
+{
+    code = 0;
+    const bool nameKey = keyOf(kind, column) == 2;
+    const bool isIdKey = keyOf(kind, column) == 1;
+    if (nameKey) {
+        // Compared as stored: a name longer than its field meets the same name cut to it.
+        const auto it = gKeys.names.constFind(Mod_ListPort::StoredName(kind, cell));
+        if (it != gKeys.names.cend()) {
+            code = 2;
+            return *it;
+        }
+    } else if (isIdKey) {
+        const QString t = ModShowFreFun::TrimNul(cell);
+        if (const auto v = platform::num::toDouble(t); v && !t.startsWith(QLatin1Char('&'))) {
+            // A value beyond the Long range is no key; the field parser refuses it with its line.
+            const auto id = platform::num::toInt32(*v);
+            const auto it = id ? gKeys.ids.constFind(idKey(*id, 0)) : gKeys.ids.cend();
+            if (it != gKeys.ids.cend()) {
+                code = 1;
+                return *it;
+            }
+        }
+    }
+    return -1;
 }
 
 // ---- Encoding ----
@@ -790,10 +841,33 @@ struct FileReader
         return T(99732).arg(idText).arg(recordLines.value(earlier + 1, 0)).arg(lineNo);
     }
 
+    // The cells the export writes for the record the codeplug holds in use at the row's number,
+    // when the file's rows carry their numbers (APRS: its one record); none otherwise.
+    QStringList heldCells(long rec) const
+    {
+        const bool numbered = gImport().Numbered[static_cast<size_t>(kind)];
+        if (kind != ListFileKind::Aprs && !(numbered && Mod_ListPort::LiveRecordInUse(kind, rec)))
+            return {};
+        try {
+            return Mod_ListExport::DataCells(kind, kind == ListFileKind::Aprs ? 1 : rec);
+        } catch (const Mod_ListExport::RowError&) {
+            return {};
+        }
+    }
+    // Whether cell c of a row says what the export writes for the record held there.
+    bool cellAsHeld(const QStringList& cells, qsizetype c, const QStringList& held) const
+    {
+        if (held.isEmpty())
+            return false;
+        const int col = gImportColumnMap[static_cast<size_t>(c)];
+        const int at = col >= 0 && col < 64 ? exportPos[static_cast<size_t>(col)] : -1;
+        return at >= 0 && at < held.size() && ModShowFreFun::TrimNulView(cells[c]) == ModShowFreFun::TrimNulView(held[at]);
+    }
+
     // The columns of a row to read (bit per column). A row whose number the codeplug holds in use
     // starts from that record: a cell that says what the export writes for it changes nothing
     // and is not read, so fields its text cannot tell apart keep their values.
-    uint64_t cellsToRead(const QStringList& cells, long rec, bool& fromRecord) const
+    uint64_t cellsToRead(const QStringList& cells, long rec, const QStringList& base, bool& fromRecord) const
     {
         uint64_t mapped = 0;
         for (qsizetype c = 0; c < cells.size(); ++c) {
@@ -803,14 +877,8 @@ struct FileReader
         }
         fromRecord = kind == ListFileKind::Aprs
             || (gImport().Numbered[static_cast<size_t>(kind)] && Mod_ListPort::StartFromRecord(kind, rec));
-        if (!fromRecord)
+        if (!fromRecord || base.isEmpty())
             return mapped;
-        QStringList base;
-        try {
-            base = Mod_ListExport::DataCells(kind, rec);
-        } catch (const Mod_ListExport::RowError&) {
-            return mapped;
-        }
         uint64_t read = 0;
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
@@ -901,22 +969,39 @@ struct FileReader
             refuse(T(29175));
         if (const auto it = recordLines.constFind(rec); it != recordLines.cend())
             refuse(T(29176).arg(*it).arg(lineNo).arg(rec));
+        // The record the codeplug holds at the row's number, as the export writes it.
+        const QStringList held = heldCells(rec);
+        bool nameAsHeld = false, idAsHeld = false;
         // A file already refused for its cells asks nothing more about its rows.
         for (qsizetype c = 0; c < cells.size() && cellErrorCount == 0; ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
-            const int code = Mod_List_Conflict::CheckRowConflict(kind, rec, col, cells.at(c));
+            int code = 0;
+            const int match = conflictMatch(kind, col, cells.at(c), code);
+            // Two rows that both say what the codeplug holds share the key as the codeplug does
+            // (a radio may hold two channels of one name): the file changes nothing there.
+            const bool asHeld = cellAsHeld(cells, c, held);
+            if (keyOf(kind, col) == 2)
+                nameAsHeld = asHeld;
+            else if (keyOf(kind, col) == 1)
+                idAsHeld = asHeld;
+            if (code != 0 && asHeld && (code == 1 ? gKeys.idsAsHeld : gKeys.namesAsHeld).contains(match))
+                continue;
+            if (match >= 0)
+                code = Mod_List_Conflict::CheckRowConflict(kind, rec, col, cells.at(c));
             if (code == 1) {
                 if (!gIdConflictShown) {
                     const auto v = platform::num::toDouble(ModShowFreFun::TrimNul(cells.at(c)));
                     const auto id = v ? platform::num::toInt32(*v) : std::nullopt;
-                    platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n') + sameIdText(id.value_or(0), 0));
+                    platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n')
+                                     + sameIdText(id.value_or(0), 0) + QLatin1Char('\n') + path);
                     gIdConflictShown = 1;
                     return false;
                 }
             } else if (code == 2) {
                 if (!gNameConflictAsked) {
                     gNameConflictAsked = 1;
-                    if (platform::msgBox(Mod_List_Conflict::GetConflictMessage(2), {}, platform::Buttons::YesNo)
+                    if (platform::msgBox(Mod_List_Conflict::GetConflictMessage(2) + QLatin1Char('\n') + path, {},
+                                         platform::Buttons::YesNo)
                         != platform::Answer::Yes)
                         return false;
                     gNameConflictChoice =
@@ -933,7 +1018,7 @@ struct FileReader
         s.ChRowTx.reset();
         const long errorsBefore = cellErrorCount;
         bool fromRecord = false;
-        const uint64_t parsed = cellsToRead(cells, rec, fromRecord);
+        const uint64_t parsed = cellsToRead(cells, rec, held, fromRecord);
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
             if (col >= 0 && col < 64 && (parsed & (uint64_t(1) << col))) {
@@ -970,17 +1055,26 @@ struct FileReader
         // A contact's ID is compared with its call type, once both are read.
         if (kind == ListFileKind::Contact && cellErrorCount == errorsBefore && rec >= 1 && rec <= kContactSlots) {
             const ContactRec& c = s.Contacts[static_cast<size_t>(rec - 1)];
-            if (c.Valid > 0 && Mod_List_Conflict::CheckIdConflict(kind, rec, c.Code, c.Call_Type) == 1
-                && !gIdConflictShown) {
+            const ContactRec& live = gContactList[static_cast<size_t>(rec - 1)];
+            idAsHeld = !held.isEmpty() && live.Code == c.Code && live.Call_Type == c.Call_Type;
+            const int match = gKeys.ids.value(idKey(c.Code, c.Call_Type), -1);
+            const bool ownBefore = idAsHeld && gKeys.idsAsHeld.contains(match);
+            if (c.Valid > 0 && !isAllCall(c) && !ownBefore
+                && Mod_List_Conflict::CheckIdConflict(kind, rec, c.Code, c.Call_Type) == 1 && !gIdConflictShown) {
                 platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n')
-                                 + sameIdText(c.Code, c.Call_Type));
+                                 + sameIdText(c.Code, c.Call_Type) + QLatin1Char('\n') + path);
                 gIdConflictShown = 1;
                 return false;
             }
         }
         recordLines.insert(rec, lineNo);
-        if (rec >= 1)
+        if (rec >= 1) {
             indexRecord(kind, static_cast<int>(rec - 1));
+            if (nameAsHeld)
+                gKeys.namesAsHeld.insert(static_cast<int>(rec - 1));
+            if (idAsHeld)
+                gKeys.idsAsHeld.insert(static_cast<int>(rec - 1));
+        }
         if (std::vector<bool>& rows = s.FileRows[static_cast<size_t>(kind)]; rec >= 0 && rec < static_cast<long>(rows.size()))
             rows[static_cast<size_t>(rec)] = true;
         Mod_Progress::StepUnit();
@@ -1380,38 +1474,9 @@ namespace Mod_List_Conflict {
 
 int CheckRowConflict(int kind, long recordNo, int column, const QString& cell)
 {
-    int code = 0, k = -1;
-    // Names that must be unique in their list, as their editors ask them to be.
-    const bool nameKey = (kind == ListFileKind::Channel && column == 1 && !sameName())
-        || (kind == ListFileKind::RadioId && column == 2) || (kind == ListFileKind::Zone && column == 1)
-        || (kind == ListFileKind::ScanList && column == 1)
-        || (kind == ListFileKind::Contact && column == 3 && !sameName())
-        || (kind == ListFileKind::GCallList && column == 1) || (kind == ListFileKind::RoamChannel && column == 5)
-        || (kind == ListFileKind::RoamZone && column == 1);
-    // A contact's ID goes with its call type, known once its row is read (CheckIdConflict).
-    const bool isIdKey = kind == ListFileKind::RadioId && column == 1;
-    if (!nameKey && !isIdKey)
-        return 0;
-    if (nameKey) {
-        // Compared as stored: a name longer than its field meets the same name cut to it.
-        const auto it = gKeys.names.constFind(Mod_ListPort::StoredName(kind, cell));
-        if (it != gKeys.names.cend()) {
-            code = 2;
-            k = *it;
-        }
-    } else if (isIdKey) {
-        const QString t = ModShowFreFun::TrimNul(cell);
-        if (const auto v = platform::num::toDouble(t); v && !t.startsWith(QLatin1Char('&'))) {
-            // A value beyond the Long range is no key; the field parser refuses it with its line.
-            const auto id = platform::num::toInt32(*v);
-            const auto it = id ? gKeys.ids.constFind(idKey(*id, 0)) : gKeys.ids.cend();
-            if (it != gKeys.ids.cend()) {
-                code = 1;
-                k = *it;
-            }
-        }
-    }
-    if (code == 0)
+    int code = 0;
+    const int k = conflictMatch(kind, column, cell, code);
+    if (k < 0)
         return 0;
     const QString t = ModShowFreFun::TrimNul(cell);
     if (gConflictLines.size() < kMaxConflictLines)

@@ -1,12 +1,15 @@
 // After the last file of an import: references of the lists not imported are taken as names with
-// the records they name, the staged lists replace the live ones, and every reference into a list
-// a file replaced is settled again: the record it named while that still carries its name, else
-// the record of the name, else the record renamed where it stood. What that changes beyond the
-// cells of the files (a reference that finds nothing and falls back, a member dropped, one that
-// follows its name to another number, a list a file empties) is counted for the question before
-// the import stays. References between lists no file replaced are left as they are.
+// the records they name, the staged lists replace the live ones, and every reference of the
+// codeplug's table of references into a list a file replaced is settled again: the record it
+// named while that still carries its name, else the record of the name, else the record renamed
+// where it stood. What that changes beyond the cells of the files (a reference that finds nothing
+// and falls back, a member dropped, one that follows its name to another number, a list a file
+// empties) is counted for the question before the import stays, each change with the field and
+// record it changes. A reference that named nothing in use before is the codeplug's own and is
+// left as it is; references between lists no file replaced are left as they are.
 #include "listio/Mod_List.h"
 
+#include "codeplug/Mod_Check_List.h"
 #include "codeplug/Mod_Show_CBL.h"
 #include "core/FeatureFlags.h"
 #include "core/ModFunLang.h"
@@ -27,8 +30,12 @@
 #include <functional>
 
 QStringList gImportChanges;
+std::vector<ImportChange> gImportChangeItems;
 
 namespace {
+
+using References::Field;
+using References::Target;
 
 QString T(long long id) { return ModFunLang::GetLangText(id); }
 bool sameName() { return gSameName > 0; }
@@ -52,22 +59,27 @@ enum Change {
     AlarmWrongKind,
     // A scan-list member whose zone lost its channel, scanned in another zone that holds it.
     ScanMemberZone,
-    // A priority channel a file names that is no member of its list.
+    // A priority channel that is in the codeplug but no member of its list.
     ScanPriorityNoMember,
-    // A group-list member kept at its contact, renamed, while its name went to a private call.
-    GroupMemberRenamed,
+    // A group-list member whose contact is in the codeplug but no group call any more.
+    GroupMemberNotGroupCall,
+    // References of the settings, the APRS record, the zone bars and the keys' messages.
+    ReportChannel, ReportChannelMoved, ZoneBarZone, ZoneBarZoneMoved, RoamZoneGone, RoamZonePlace,
+    OneTouchMessage, AlarmTone, ChannelKeyOrDecode, RevertMember, AlarmFirstOfMode,
+    // Whatever named a record out of use after the rest was settled.
+    Unsettled,
     kChanges
 };
 
 // Per kind of change: its text and what its count counts.
 enum class Counts { Records, RecordsAndItems, Items };
 constexpr std::pair<long long, Counts> kChangeTexts[kChanges] = {
-    {99710, Counts::RecordsAndItems}, {99711, Counts::Records}, {99712, Counts::Records},
-    {99713, Counts::RecordsAndItems}, {99714, Counts::Records}, {99715, Counts::Records},
+    {99710, Counts::RecordsAndItems}, {99711, Counts::Records}, {99712, Counts::Items},
+    {99713, Counts::RecordsAndItems}, {99714, Counts::Records}, {99715, Counts::Items},
     {99716, Counts::RecordsAndItems}, {99717, Counts::Records}, {99718, Counts::RecordsAndItems},
     {99719, Counts::Records},         {99720, Counts::Records}, {99721, Counts::Records},
-    {99722, Counts::Records},         {99723, Counts::RecordsAndItems}, {99724, Counts::Records},
-    {99725, Counts::Records},         {99726, Counts::Records}, {99727, Counts::Records},
+    {99722, Counts::Records},         {99723, Counts::RecordsAndItems}, {99724, Counts::Items},
+    {99725, Counts::Items},           {99726, Counts::Records}, {99727, Counts::Records},
     {99728, Counts::Records},
     {99750, Counts::Items}, {99751, Counts::Items}, {99752, Counts::Items}, {99753, Counts::Items},
     {99754, Counts::Items}, {99755, Counts::Items}, {99756, Counts::Items}, {99757, Counts::Items},
@@ -75,10 +87,14 @@ constexpr std::pair<long long, Counts> kChangeTexts[kChanges] = {
     {99762, Counts::Items},
     {99763, Counts::RecordsAndItems}, {99764, Counts::RecordsAndItems}, {99765, Counts::RecordsAndItems},
     {99766, Counts::RecordsAndItems},
-    {99767, Counts::Records},
+    {99767, Counts::Items},
     {99768, Counts::RecordsAndItems},
-    {99770, Counts::Records},
-    {99774, Counts::Items},
+    {99770, Counts::Items},
+    {99862, Counts::RecordsAndItems},
+    {99850, Counts::Items}, {99851, Counts::Items}, {99852, Counts::Items}, {99853, Counts::Items},
+    {99854, Counts::Items}, {99855, Counts::Items}, {99856, Counts::Items}, {99857, Counts::Items},
+    {99858, Counts::Items}, {99861, Counts::Items}, {99865, Counts::Items},
+    {99866, Counts::Items},
 };
 
 // The text with %1 to %9 replaced by the arguments in one pass: a name holding "%2" stays as it is.
@@ -101,12 +117,13 @@ QString withArgs(const QString& text, const QStringList& args)
     return out;
 }
 
-// How many records (and members) each kind of change meets, and the facts of the first.
+// How many records (and members) each kind of change meets, and the facts of the first; every
+// change is kept as an item with the field and record it changes.
 class Tally
 {
 public:
-    // record: the record that changes (records of one kind are met in ascending order).
-    void note(Change c, int record, const QStringList& first)
+    // record: the record that holds the field (records of one kind are met in ascending order).
+    void note(Change c, Field field, int record, const QStringList& first)
     {
         Entry& e = entries_[c];
         if (e.records == 0 || e.lastRecord != record)
@@ -115,6 +132,7 @@ public:
         ++e.items;
         if (e.first.isEmpty())
             e.first = first;
+        items_.push_back({static_cast<int>(c), field, record});
     }
     QStringList lines() const
     {
@@ -132,6 +150,7 @@ public:
         }
         return out;
     }
+    const std::vector<ImportChange>& items() const { return items_; }
 
 private:
     struct Entry
@@ -141,6 +160,7 @@ private:
         QStringList first;
     };
     std::array<Entry, kChanges> entries_{};
+    std::vector<ImportChange> items_;
 };
 
 // ---- The tables an import may change, as they stood before it ----
@@ -157,9 +177,30 @@ struct HeldTables
     MdcRec mdc;
     RoamChannelTable roamChannels{};
     RoamZoneTable roamZones{};
+    ZoneBarsTable zoneBars{};
     std::unique_ptr<ContactTable> contacts;  // only when the import replaces them: 10,000 records
 };
 std::unique_ptr<HeldTables> gHeld;
+
+// The codeplug before the import: the held tables, and the live ones no import changes.
+References::View heldView()
+{
+    References::View v = References::Live();
+    v.general = &gHeld->general;
+    v.channels = &gHeld->channels;
+    v.radioIds = &gHeld->radioIds;
+    v.zones = &gHeld->zones;
+    v.scanLists = &gHeld->scanLists;
+    v.groupLists = &gHeld->groupLists;
+    v.aprs = &gHeld->aprs;
+    v.mdc = &gHeld->mdc;
+    v.roamChannels = &gHeld->roamChannels;
+    v.roamZones = &gHeld->roamZones;
+    v.zoneBars = &gHeld->zoneBars;
+    if (gHeld->contacts)
+        v.contacts = gHeld->contacts.get();
+    return v;
+}
 
 // Runs f(live, held) over every table an import may change (the contacts where they are held).
 template <typename F>
@@ -175,6 +216,7 @@ void eachHeldTable(HeldTables& h, F f)
     f(gMdc, h.mdc);
     f(gRoamChannelList, h.roamChannels);
     f(gRoamZoneList, h.roamZones);
+    f(gZoneBarsList, h.zoneBars);
     if (h.contacts)
         f(gContactList, *h.contacts);
 }
@@ -384,135 +426,6 @@ bool inUse(const Table& t, int i)
 // What a reference becomes: the record it names now, none, or the value it held, left alone.
 constexpr int kLeave = -3;
 
-// The resolution of one import.
-class Resolution
-{
-public:
-    explicit Resolution(ImportStaging& s) : s_(s) {}
-
-    void run();
-
-    Tally tally;
-
-private:
-    ImportStaging& s_;
-    Lookups look_;
-    int alarmAnaOld_ = kNamedNothing, alarmDigiOld_ = kNamedNothing, workZoneOld_ = kNamedNothing;
-    int16_t alarmAnaWas_ = 0, alarmDigiWas_ = 0;
-    // Lists that this resolution took records out of use in, though no file of theirs was read.
-    bool zonesEmptied_ = false, scanListsEmptied_ = false, groupListsEmptied_ = false;
-
-    bool imported(int kind) const { return s_.ImportedKinds[static_cast<size_t>(kind)] != 0; }
-    bool numbered(int kind) const { return imported(kind) && s_.Numbered[static_cast<size_t>(kind)]; }
-    // Whether the list's record old was in use before the import.
-    bool wasInUse(int kind, int old) const
-    {
-        switch (kind) {
-        case ListFileKind::Channel: return inUse(gHeld->channels, old);
-        case ListFileKind::RadioId: return inUse(gHeld->radioIds, old);
-        case ListFileKind::Zone: return inUse(gHeld->zones, old);
-        case ListFileKind::ScanList: return inUse(gHeld->scanLists, old);
-        case ListFileKind::GCallList: return inUse(gHeld->groupLists, old);
-        case ListFileKind::RoamChannel: return inUse(gHeld->roamChannels, old);
-        case ListFileKind::Contact:
-            return gHeld->contacts ? inUse(*gHeld->contacts, old) : contactInUse(old, false);
-        default: return false;
-        }
-    }
-
-    // The record of the list targetKind a reference names after the import. old is where it
-    // pointed before (kFromCell for a name a file's cell gave). A reference into a list no file
-    // replaced keeps its record while that is in use; one whose record this import took out of
-    // use names none (-1); one that named nothing is left alone (kLeave). Into a replaced list:
-    // the record it named while that still carries the name, else the record of the name (which,
-    // in a file whose rows carry their numbers, is a reference moved to another number:
-    // moved(old, found)), else the record renamed where it stood, else none.
-    template <typename Named, typename Lookup, typename Moved>
-    int resolve(int targetKind, const QString& name, int old, int size, Named named, Lookup lookup, Moved moved,
-                bool (*inUseNow)(int))
-    {
-        if (old != kFromCell && !imported(targetKind)) {
-            if (old >= 0 && old < size && inUseNow(old))
-                return old;
-            return old >= 0 && wasInUse(targetKind, old) ? -1 : kLeave;
-        }
-        if (name.isEmpty())
-            return -1;
-        if (old >= 0 && named(old))
-            return old;
-        const int found = lookup();
-        const bool oldInFile = old >= 0 && old < size && numbered(targetKind) && inUseNow(old);
-        if (found >= 0) {
-            // The file's rows carry their numbers: a name that now stands at another number was
-            // swapped or renumbered there (a download numbers its records by their places).
-            if (old >= 0 && found != old && numbered(targetKind))
-                moved(old, found);
-            return found;
-        }
-        return oldInFile ? old : -1;
-    }
-    // In same-name mode a record is found by its name and frequencies (or call ID). A reference
-    // that held a record and finds none so keeps it while it kept its frequencies (renamed) or its
-    // name (retuned); else, while another record carries its name, it follows that name, to be
-    // asked about: its name and its number disagree.
-    int resolveChannel(const QString& name, double rx, double tx, int old, const std::function<void(int, int)>& moved)
-    {
-        return resolve(
-            ListFileKind::Channel, name, old, kChannelSlots, [&](int i) { return channelIs(i, name, rx, tx); },
-            [&] {
-                const int found = look_.channel(name, rx, tx);
-                if (found >= 0 || !sameName() || old < 0)
-                    return found;
-                if (channelInUse(old)) {
-                    const ChannelRec& c = gChannelList[static_cast<size_t>(old)];
-                    const bool sameFreqs = Mod_Edit::GetFreqText(c.RX_Fre) == Mod_Edit::GetFreqText(rx)
-                        && Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre) == Mod_Edit::GetFreqText(tx);
-                    if (sameFreqs || clean(c.Name) == name)
-                        return old;
-                }
-                return look_.channelNamed(name);
-            },
-            moved, channelInUse);
-    }
-    int32_t resolveContact(const QString& name, int32_t id, int32_t old, bool member,
-                           const std::function<void(int, int)>& moved)
-    {
-        auto usedAny = [](int i) { return contactInUse(i, false); };
-        auto usedMember = [](int i) { return contactInUse(i, true); };
-        return resolve(
-            ListFileKind::Contact, name, old, kContactSlots, [&](int i) { return contactIs(i, name, id, member); },
-            [&] {
-                const int32_t found = member ? look_.member(name, id, sameName()) : look_.contact(name, id);
-                if (found >= 0 || !sameName() || old < 0 || id <= 0)
-                    return found;
-                if (contactInUse(old, member)) {
-                    const ContactRec& c = gContactList[static_cast<size_t>(old)];
-                    if (c.Code == id || ModShowFreFun::RTrimNulView(c.Name.view()) == name)
-                        return static_cast<int32_t>(old);
-                }
-                return member ? look_.member(name, -1, false) : look_.contact(name, -1);
-            },
-            moved,
-            member ? static_cast<bool (*)(int)>(usedMember) : static_cast<bool (*)(int)>(usedAny));
-    }
-
-    void captureUnimported();
-    void commit(int kind);
-    void resolveGroupLists();
-    void resolveChannels();
-    void resolveSignalling(ChannelRec& c, int i);
-    void resolveZones();
-    void resolveScanLists();
-    int16_t priorityCode(int list, const QString& text, double rx, double tx, int old);
-    void resolveChannelScanLists();
-    void resolveQuickCalls();
-    void resolveOneKeys();
-    void resolveRoamZones();
-    void resolveAlarm();
-    int alarmChannel(const QString& name, double rx, double tx, int old, bool digital);
-    void resolveWorkZone();
-};
-
 QString number(int index) { return num(static_cast<long long>(index) + 1); }
 
 // The members of a list found so far, with the references they came from.
@@ -568,6 +481,149 @@ bool zoneHolds(const ZoneTable& zones, int z, int ch)
     return std::find(m.Members.begin(), end, ch) != end;
 }
 
+// The name of the signalling system of a channel's entry field (its RPGA value).
+QString systemName(int system)
+{
+    switch (system) {
+    case 1: return QStringLiteral("DTMF");
+    case 2: return T(20064);
+    case 3: return T(20065);
+    default: return QStringLiteral("ZDC1200");
+    }
+}
+
+// The resolution of one import.
+class Resolution
+{
+public:
+    explicit Resolution(ImportStaging& s) : s_(s), was_(heldView()) {}
+
+    void run();
+
+    Tally tally;
+
+private:
+    ImportStaging& s_;
+    Lookups look_;
+    References::View was_;
+    int alarmAnaOld_ = kNamedNothing, alarmDigiOld_ = kNamedNothing, workZoneOld_ = kNamedNothing;
+    // Lists that this resolution took records out of use in, though no file of theirs was read.
+    bool zonesEmptied_ = false, scanListsEmptied_ = false, groupListsEmptied_ = false;
+    // Per scan list: where each member it held before went (old channel -> new one).
+    std::array<QHash<int, int>, kScanListSlots> scanMemberMoves_;
+
+    bool imported(int kind) const { return s_.ImportedKinds[static_cast<size_t>(kind)] != 0; }
+    bool numbered(int kind) const { return imported(kind) && s_.Numbered[static_cast<size_t>(kind)]; }
+    bool contactInUseBefore(int i, bool member) const
+    {
+        const ContactTable& t = gHeld->contacts ? *gHeld->contacts : gContactList;
+        return indexIn(i, kContactSlots) >= 0 && t[static_cast<size_t>(i)].Valid > 0
+            && (!member || t[static_cast<size_t>(i)].Call_Type == 1);
+    }
+
+    // The record of the list targetKind a reference names after the import. old is where it
+    // pointed before (kFromCell for a name a file's cell gave). One that named nothing in use
+    // before is left as it is (kLeave). Into a list no file replaced it keeps its record while
+    // that is in use, else names none (-1). Into a replaced list: the record it named while that
+    // still carries the name, else the record of the name (which, in a file whose rows carry
+    // their numbers, is a reference moved to another number: moved(old, found)), else the record
+    // renamed where it stood, else none.
+    template <typename Named, typename Lookup, typename Moved, typename UsedNow, typename UsedBefore>
+    int resolve(int targetKind, const QString& name, int old, int size, Named named, Lookup lookup, Moved moved,
+                UsedNow usedNow, UsedBefore usedBefore)
+    {
+        if (old != kFromCell) {
+            if (!(old >= 0 && old < size && usedBefore(old)))
+                return kLeave;
+            if (!imported(targetKind))
+                return usedNow(old) ? old : -1;
+            if (named(old))
+                return old;
+        } else if (name.isEmpty()) {
+            return -1;
+        }
+        const int found = name.isEmpty() ? -1 : lookup();
+        const bool oldInFile = old >= 0 && old < size && numbered(targetKind) && usedNow(old);
+        if (found >= 0) {
+            // The file's rows carry their numbers: a name that now stands at another number was
+            // swapped or renumbered there (a download numbers its records by their places).
+            if (old >= 0 && found != old && numbered(targetKind))
+                moved(old, found);
+            return found;
+        }
+        return oldInFile ? old : -1;
+    }
+    // In same-name mode a record is found by its name and frequencies (or call ID). A reference
+    // that held a record and finds none so keeps it while it kept its frequencies (renamed) or its
+    // name (retuned); else, while another record carries its name, it follows that name, to be
+    // asked about: its name and its number disagree.
+    int resolveChannel(const QString& name, double rx, double tx, int old, const std::function<void(int, int)>& moved)
+    {
+        return resolve(
+            ListFileKind::Channel, name, old, kChannelSlots, [&](int i) { return channelIs(i, name, rx, tx); },
+            [&] {
+                const int found = look_.channel(name, rx, tx);
+                if (found >= 0 || !sameName() || old < 0)
+                    return found;
+                if (channelInUse(old)) {
+                    const ChannelRec& c = gChannelList[static_cast<size_t>(old)];
+                    const bool sameFreqs = Mod_Edit::GetFreqText(c.RX_Fre) == Mod_Edit::GetFreqText(rx)
+                        && Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre) == Mod_Edit::GetFreqText(tx);
+                    if (sameFreqs || clean(c.Name) == name)
+                        return old;
+                }
+                return look_.channelNamed(name);
+            },
+            moved, channelInUse, [](int i) { return inUse(gHeld->channels, i); });
+    }
+    int32_t resolveContact(const QString& name, int32_t id, int32_t old, bool member,
+                           const std::function<void(int, int)>& moved)
+    {
+        auto usedAny = [](int i) { return contactInUse(i, false); };
+        auto usedMember = [](int i) { return contactInUse(i, true); };
+        return resolve(
+            ListFileKind::Contact, name, old, kContactSlots, [&](int i) { return contactIs(i, name, id, member); },
+            [&] {
+                const int32_t found = member ? look_.member(name, id, sameName()) : look_.contact(name, id);
+                if (found >= 0 || !sameName() || old < 0 || id <= 0)
+                    return found;
+                if (contactInUse(old, member)) {
+                    const ContactRec& c = gContactList[static_cast<size_t>(old)];
+                    if (c.Code == id || ModShowFreFun::RTrimNulView(c.Name.view()) == name)
+                        return static_cast<int32_t>(old);
+                }
+                return member ? look_.member(name, -1, false) : look_.contact(name, -1);
+            },
+            moved, member ? static_cast<bool (*)(int)>(usedMember) : static_cast<bool (*)(int)>(usedAny),
+            [this, member](int i) { return contactInUseBefore(i, member); });
+    }
+    // A reference the table holds whose file, if any, gives it as a number: settled by the
+    // record it named before (by name where that list has names), or checked as the file gave it.
+    void settleByNumber(Field f);
+    std::optional<int> followByName(Field f, Target t, int record, int old, bool& moved);
+    void fallBack(Field f, int record, int slot, Change why, const QStringList& facts);
+    QStringList facts(Field f, int record, int slot, std::optional<int> was, std::optional<int> now);
+    // Whatever still names a record out of use, where it did not before.
+    void settleLeftovers();
+
+    void captureUnimported();
+    void commit(int kind);
+    void resolveGroupLists();
+    void resolveChannels();
+    void resolveSignalling(ChannelRec& c, int i);
+    void resolveZones();
+    void resolveScanLists();
+    int16_t priorityCode(int list, const QString& text, double rx, double tx, int old, Field field);
+    void resolveRevertMembers();
+    void resolveChannelScanLists();
+    void resolveQuickCalls();
+    void resolveOneKeys();
+    void resolveRoamZones();
+    void resolveAlarm();
+    int alarmChannel(const QString& name, double rx, double tx, int old, bool digital);
+    void resolveWorkZone();
+};
+
 // The references of the lists no file replaced, as names with the records they name, from the
 // tables as they stand.
 void Resolution::captureUnimported()
@@ -601,8 +657,6 @@ void Resolution::captureUnimported()
     s_.AlarmDigiChName = Mod_Show_CBL::GetChannelName(gAlarm.DigiChan, QString());
     s_.AlarmDigiChRx = Mod_Show_CBL::GetChannelRxFreq(gAlarm.DigiChan);
     s_.AlarmDigiChTx = Mod_Show_CBL::GetChannelTxFreq(gAlarm.DigiChan);
-    alarmAnaWas_ = gAlarm.AnaChan;
-    alarmDigiWas_ = gAlarm.DigiChan;
     alarmAnaOld_ = indexIn(gAlarm.AnaChan, kChannelSlots);
     alarmDigiOld_ = indexIn(gAlarm.DigiChan, kChannelSlots);
     s_.WorkZoneName = Mod_Show_CBL::GetZoneName(gOption.Work_Zone1);
@@ -668,25 +722,20 @@ void Resolution::resolveGroupLists()
                 continue;
             named = named || !name.isEmpty();
             int32_t c = resolveContact(name, sameName() ? r.MemberIds[m] : -1, old, true, [&](int was, int now) {
-                tally.note(GroupMemberMoved, g, {listName, name, number(was), number(now)});
+                tally.note(GroupMemberMoved, Field::GroupMembers, g, {listName, name, number(was), number(now)});
             });
             if (c == kLeave)
                 c = old;
             if (c < 0) {
-                if (!name.isEmpty())
-                    tally.note(GroupMember, g, {listName, name});
+                // The same contact still in the codeplug, but no group call any more.
+                if (old >= 0 && contactInUseBefore(old, true) && contactIs(old, name, -1, false))
+                    tally.note(GroupMemberNotGroupCall, Field::GroupMembers, g, {listName, name});
+                else if (!name.isEmpty())
+                    tally.note(GroupMember, Field::GroupMembers, g, {listName, name});
                 continue;
             }
-            // Kept at its number under a new name, while its name went to a contact no group
-            // list can hold: names and numbers disagree.
-            if (c == old && !sameName() && !name.isEmpty() && imported(ListFileKind::Contact)
-                && !contactIs(c, name, -1, false)) {
-                const int32_t named = look_.contact(name, -1);
-                if (named >= 0 && named != c)
-                    tally.note(GroupMemberRenamed, g, {listName, name, number(c)});
-            }
             if (!found.add(c, old))
-                tally.note(GroupDuplicate, g, {listName, name});
+                tally.note(GroupDuplicate, Field::GroupMembers, g, {listName, name});
         }
         const auto& members = found.records;
         const int n = found.n;
@@ -703,7 +752,7 @@ void Resolution::resolveGroupLists()
         list.Valid = 0;
         groupListsEmptied_ = groupListsEmptied_ || !replaced;
         if (emptied)
-            tally.note(GroupEmpty, g, {listName});
+            tally.note(GroupEmpty, Field::GroupMembers, g, {listName});
     }
 }
 
@@ -714,7 +763,7 @@ void Resolution::resolveChannels()
     const bool radioIds = replaced || imported(ListFileKind::RadioId);
     const bool groupLists = replaced || imported(ListFileKind::GCallList) || groupListsEmptied_;
     const bool signalling = replaced || imported(ListFileKind::DtmfCode) || imported(ListFileKind::Tone2Code)
-        || imported(ListFileKind::Tone5Code);
+        || imported(ListFileKind::Tone5Code) || imported(ListFileKind::MdcCode);
     if (!contacts && !radioIds && !groupLists && !signalling)
         return;
     const QString noGroupList = Mod_Show_CBL::GetGroupListName(0);
@@ -729,7 +778,7 @@ void Resolution::resolveChannels()
             const QString contact = clean(s_.ChContactName[k]);
             const int32_t ct = resolveContact(contact, sameName() ? s_.ChContactId[k] : -1, s_.ChContactOld[k], false,
                                               [&](int was, int now) {
-                                                  tally.note(ChContactMoved, i,
+                                                  tally.note(ChContactMoved, Field::ChannelContact, i,
                                                              {channel, contact, number(was), number(now)});
                                               });
             if (ct >= 0) {
@@ -737,7 +786,7 @@ void Resolution::resolveChannels()
             } else if (ct == -1) {
                 c.Call_ID = std::max(look_.lowestContact(), 0);
                 if (!contact.isEmpty())
-                    tally.note(ChContact, i,
+                    tally.note(ChContact, Field::ChannelContact, i,
                                {look_.lowestContact() >= 0 ? Mod_Show_CBL::GetContactName(c.Call_ID) : T(99769), channel,
                                 contact});
             }
@@ -751,14 +800,16 @@ void Resolution::resolveChannels()
                     return inUse(gRadioIdList, r) && clean(gRadioIdList[static_cast<size_t>(r)].Name) == radioId;
                 },
                 [&] { return look_.radioId(radioId); },
-                [&](int was, int now) { tally.note(ChRadioIdMoved, i, {channel, radioId, number(was), number(now)}); },
-                [](int r) { return inUse(gRadioIdList, r); });
+                [&](int was, int now) {
+                    tally.note(ChRadioIdMoved, Field::ChannelRadioId, i, {channel, radioId, number(was), number(now)});
+                },
+                [](int r) { return inUse(gRadioIdList, r); }, [](int r) { return inUse(gHeld->radioIds, r); });
             if (rid >= 0) {
                 c.Own_ID = static_cast<int16_t>(rid);
             } else if (rid == -1) {
                 c.Own_ID = static_cast<int16_t>(std::max(look_.lowestRadioId(), 0));
                 if (!radioId.isEmpty())
-                    tally.note(ChRadioId, i,
+                    tally.note(ChRadioId, Field::ChannelRadioId, i,
                                {look_.lowestRadioId() >= 0 ? Mod_Show_CBL::GetRadioIdName(c.Own_ID) : T(99769), channel,
                                 radioId});
             }
@@ -767,23 +818,26 @@ void Resolution::resolveChannels()
         if (groupLists) {
             const QString group = clean(s_.ChGroupListName[k]);
             const int old = s_.ChGroupListOld[k];
-            // The text for none names no list: a channel with none keeps none.
-            if (old == 0 || group == noGroupList || (old < 0 && group.isEmpty())) {
-                if (old != 0 && old != kNamedNothing)
-                    c.GroupID = 0;
+            // The text for none names no list: a channel with none keeps none, and a cell that
+            // says none gives none.
+            if (old == 0 || old == kNamedNothing) {
+            } else if (old == kFromCell && (group.isEmpty() || group == noGroupList)) {
+                c.GroupID = 0;
             } else {
                 const int found = resolve(
                     ListFileKind::GCallList, group, old > 0 ? old - 1 : old, kGCallListSlots,
                     [&](int g) { return inUse(gGCallList, g) && clean(gGCallList[static_cast<size_t>(g)].G_Name) == group; },
                     [&] { return look_.groupList(group); },
-                    [&](int was, int now) { tally.note(ChGroupListMoved, i, {channel, group, number(was), number(now)}); },
-                    [](int g) { return inUse(gGCallList, g); });
+                    [&](int was, int now) {
+                        tally.note(ChGroupListMoved, Field::ChannelGroupList, i, {channel, group, number(was), number(now)});
+                    },
+                    [](int g) { return inUse(gGCallList, g); }, [](int g) { return inUse(gHeld->groupLists, g); });
                 if (found >= 0) {
                     c.GroupID = static_cast<int16_t>(found + 1);
                 } else if (found == -1) {
                     c.GroupID = 0;
                     if (!group.isEmpty())
-                        tally.note(ChGroupList, i, {channel, group});
+                        tally.note(ChGroupList, Field::ChannelGroupList, i, {channel, group});
                 }
             }
         }
@@ -793,50 +847,49 @@ void Resolution::resolveChannels()
     }
 }
 
-// A channel's DTMF, two-tone and five-tone entries: one that named a defined entry before and
-// names none now moves to the lowest defined entry, whether or not the channel signals with that
-// system; one its file gave moves so where the channel signals with it. An entry that named none
-// before, or that a file gave for a system the channel does not use, stays as written.
+// A channel's DTMF, two-tone, five-tone and ZDC1200 entries: one that named a defined entry before
+// and names none now moves to the lowest defined entry, whether or not the channel signals with
+// that system; one the file made the channel use (its entry cell, or the system cell choosing its
+// system) moves so where it names none. Every other entry, one a file typed for a system the
+// channel does not use among them, stays as it is.
 void Resolution::resolveSignalling(ChannelRec& c, int i)
 {
     const size_t k = static_cast<size_t>(i);
-    const bool fromCell = imported(ListFileKind::Channel) && s_.ChSignallingFromCell[k];
-    const GeneralSettingsRec& was = gHeld->general;
-    struct System
-    {
-        int16_t* field;
-        int (*valid)(int, int);
-        int size;
-        bool (*definedBefore)(const GeneralSettingsRec&, int);
-    };
-    const System systems[] = {
-        {&c.DTMFCode, Mod_List_Fun::ValidDtmfIndex, 16,
-         [](const GeneralSettingsRec& g, int e) { return g.Dtmf.Codes[static_cast<size_t>(e)].Length > 0; }},
-        {&c.RPGRCODE_2T, Mod_List_Fun::ValidTone2Index, 24,
-         [](const GeneralSettingsRec& g, int e) { return g.Tone2.Codes[static_cast<size_t>(e)].Valid > 0; }},
-        {&c.RPGRCODE_5T, Mod_List_Fun::ValidTone5Index, 100,
-         [](const GeneralSettingsRec& g, int e) { return g.Tone5.IdList[static_cast<size_t>(e)].Valid > 0; }},
-    };
-    bool moved = false;
-    for (int sys = 0; sys < 3; ++sys) {
-        const System& s = systems[sys];
-        const int16_t now = static_cast<int16_t>(s.valid(*s.field, 0));
-        if (now == *s.field)
+    const uint8_t cells = imported(ListFileKind::Channel) ? s_.ChSignallingCells[k] : 0;
+    const bool newRecord = !inUse(gHeld->channels, i);
+    const References::View now = References::Live();
+    static constexpr Field kFields[] = {Field::ChannelDtmf,   Field::ChannelDtmf2,  Field::ChannelDtmf3,
+                                        Field::ChannelTone2,  Field::ChannelTone2b, Field::ChannelTone2c,
+                                        Field::ChannelTone5,  Field::ChannelTone5b, Field::ChannelTone5c,
+                                        Field::ChannelMdc,    Field::ChannelMdc2,   Field::ChannelMdc3};
+    for (int n = 0; n < 12; ++n) {
+        const Field f = kFields[n];
+        const int system = n / 3 + 1;
+        const bool main = n % 3 == 0;
+        const Target list = system == 1 ? Target::Dtmf : system == 2 ? Target::Tone2 : system == 3 ? Target::Tone5 : Target::Mdc;
+        const int value = *References::Get(now, f, i, 0);
+        const bool valueFromCell = main && system <= 3 && (cells & (2 << (system - 1)));
+        const bool systemFromCell = (cells & 1) != 0;
+        if (References::InUse(now, list, value))
             continue;
+        // The lowest defined entry, else 0.
+        const int lowest = References::LowestFallback(now, f, i).value_or(0);
         // An empty cell takes the column's default: the lowest entry defined.
-        if (*s.field == -1 && fromCell) {
-            *s.field = now;
+        if (valueFromCell && value == -1) {
+            References::Set(now, f, i, 0, lowest);
             continue;
         }
-        const int before = indexIn(*s.field, s.size);
-        const bool definedBefore = before >= 0 && s.definedBefore(was, before);
-        if (!definedBefore && !(fromCell && c.RPGA == sys + 1))
+        if (value == lowest)
             continue;
-        *s.field = now;
-        moved = true;
+        const bool definedBefore = !valueFromCell && !newRecord && References::InUse(was_, list, value);
+        const bool usedFromFile = (valueFromCell || systemFromCell || newRecord) && c.RPGA == system;
+        if (!definedBefore && !usedFromFile)
+            continue;
+        References::Set(now, f, i, 0, lowest);
+        tally.note(ChSignalling, f, i,
+                   {clean(c.Name), systemName(system), num(static_cast<long long>(value) + 1),
+                    References::AnyInUse(now, list) ? num(static_cast<long long>(lowest) + 1) : T(99769)});
     }
-    if (moved)
-        tally.note(ChSignalling, i, {clean(c.Name)});
 }
 
 void Resolution::resolveZones()
@@ -851,26 +904,25 @@ void Resolution::resolveZones()
         const ZoneRefRec& r = s_.ZoneRefs[static_cast<size_t>(z)];
         const QString zoneName = clean(zone.ZoneName);
         FoundMembers<int16_t, 16> found;
-        bool named = false, membersFromCell = false;
+        bool named = false;
         for (size_t m = 0; m < 16; ++m) {
             const QString name = clean(r.MemberNames[m]);
             const int old = r.MemberOld[m];
-            membersFromCell = membersFromCell || old == kFromCell;
             if (name.isEmpty() && old < 0)
                 continue;
             named = named || !name.isEmpty();
             int ch = resolveChannel(name, r.MemberRx[m], r.MemberTx[m], old, [&](int was, int now) {
-                tally.note(ZoneMemberMoved, z, {zoneName, name, number(was), number(now)});
+                tally.note(ZoneMemberMoved, Field::ZoneMembers, z, {zoneName, name, number(was), number(now)});
             });
             if (ch == kLeave)
                 ch = old;
             if (ch < 0) {
                 if (!name.isEmpty())
-                    tally.note(ZoneMember, z, {zoneName, name});
+                    tally.note(ZoneMember, Field::ZoneMembers, z, {zoneName, name});
                 continue;
             }
             if (!found.add(static_cast<int16_t>(ch), old))
-                tally.note(ZoneDuplicate, z, {zoneName, name});
+                tally.note(ZoneDuplicate, Field::ZoneMembers, z, {zoneName, name});
         }
         const auto& members = found.records;
         const int n = found.n;
@@ -879,46 +931,67 @@ void Resolution::resolveZones()
             zonesEmptied_ = zonesEmptied_ || !replaced;
             // A zone whose members the file emptied was in use before.
             if (named || (replaced && inUse(gHeld->zones, z)))
-                tally.note(ZoneEmpty, z, {zoneName});
+                tally.note(ZoneEmpty, Field::ZoneMembers, z, {zoneName});
             continue;
         }
-        const bool membersKept = sameMembers(zone.MemberSet.Members, zone.MemberSet.CH_Count, members, n);
-        if (!membersKept) {
+        if (!sameMembers(zone.MemberSet.Members, zone.MemberSet.CH_Count, members, n)) {
             for (size_t m = 0; m < 16; ++m)
                 zone.MemberSet.Members[m] = m < static_cast<size_t>(n) ? members[m] : int16_t(-1);
             zone.MemberSet.CH_Count = static_cast<int16_t>(n);
         }
-        // The A and B channels among the members; one that is not there any more takes the first.
-        auto member = [&](const QString& name, double rx, double tx, int old, Change moved) {
-            const auto begin = zone.MemberSet.Members.begin(), end = begin + n;
-            // A zone that keeps its members keeps the A and B channels it had while they name
-            // their channels still, members or not.
-            if (old != kFromCell && membersKept && (!imported(ListFileKind::Channel) || channelIs(old, name, rx, tx)))
-                return old;
-            if (old != kFromCell && !imported(ListFileKind::Channel))
-                return std::find(begin, end, old) != end ? old : -1;
-            if (name.isEmpty())
-                return -1;
-            if (std::find(begin, end, old) != end && channelIs(old, name, rx, tx))
-                return old;
-            for (auto it = begin; it != end; ++it)
-                if (channelIs(*it, name, rx, tx)) {
-                    if (old >= 0 && *it != old && numbered(ListFileKind::Channel))
-                        tally.note(moved, z, {zoneName, name, number(old), number(*it)});
-                    return static_cast<int>(*it);
+        const ZoneRec& held = gHeld->zones[static_cast<size_t>(z)];
+        const bool inUseBefore = held.Valid > 0;
+        const bool membersAsBefore =
+            inUseBefore && sameMembers(held.MemberSet.Members, held.MemberSet.CH_Count, members, n);
+        const auto begin = zone.MemberSet.Members.begin(), end = begin + n;
+        auto isMember = [&](int ch) { return std::find(begin, end, ch) != end; };
+        // The A and B channels among the members: one still a member keeps its place; one that
+        // left follows its channel to where the members found it, else takes a member. A zone new
+        // to the codeplug takes its first members, as the zone editor gives them.
+        enum class Way { Kept, Member, Moved, Fallback };
+        auto settle = [&](const QString& name, double rx, double tx, int old, Way& way) -> int {
+            way = Way::Kept;
+            if (old != kFromCell) {
+                if (isMember(old))
+                    return old;
+                // One that was no member before (as a radio may hold it) is left while the
+                // members stand as they were.
+                const int held = old;
+                const bool memberBefore = std::find(gHeld->zones[static_cast<size_t>(z)].MemberSet.Members.begin(),
+                                                    gHeld->zones[static_cast<size_t>(z)].MemberSet.Members.begin()
+                                                        + std::clamp<int>(gHeld->zones[static_cast<size_t>(z)].MemberSet.CH_Count, 0, 16),
+                                                    held)
+                    != gHeld->zones[static_cast<size_t>(z)].MemberSet.Members.begin()
+                        + std::clamp<int>(gHeld->zones[static_cast<size_t>(z)].MemberSet.CH_Count, 0, 16);
+                if (inUseBefore && !memberBefore && membersAsBefore)
+                    return old;
+                if (!inUseBefore) {
+                    way = Way::Fallback;
+                    return -1;
                 }
-            return old >= 0 && numbered(ListFileKind::Channel) && std::find(begin, end, old) != end ? old : -1;
+                if (!name.isEmpty())
+                    for (auto it = begin; it != end; ++it)
+                        if (channelIs(*it, name, rx, tx)) {
+                            way = Way::Moved;
+                            return *it;
+                        }
+                way = Way::Fallback;
+                return -1;
+            }
+            // A file's own A or B cell names a member.
+            way = Way::Member;
+            if (!name.isEmpty())
+                for (auto it = begin; it != end; ++it)
+                    if (channelIs(*it, name, rx, tx))
+                        return *it;
+            way = Way::Fallback;
+            return -1;
         };
         const QString a = clean(r.ChAName), b = clean(r.ChBName);
-        const int chA = member(a, r.ChARx, r.ChATx, r.ChAOld, ZoneABMoved);
-        const int chB = member(b, r.ChBRx, r.ChBTx, r.ChBOld, ZoneABMoved);
-        // A and B follow the zone's members as the zone editor's own upkeep does when the members
-        // cell changed them; only one named in a file's own A or B cell, or lost with its channel,
-        // counts.
-        if (chA < 0 && !a.isEmpty() && (r.ChAOld == kFromCell || !membersFromCell))
-            tally.note(ZoneAB, z, {zoneName, a});
-        if (chB < 0 && !b.isEmpty() && (r.ChBOld == kFromCell || !membersFromCell))
-            tally.note(ZoneAB, z, {zoneName, b});
+        Way wayA, wayB;
+        const int chA = settle(a, r.ChARx, r.ChATx, r.ChAOld, wayA);
+        const int chB = settle(b, r.ChBRx, r.ChBTx, r.ChBOld, wayB);
+        const int16_t oldA = zone.CurWorkCH, oldB = zone.CurWorkCH_Sub;
         zone.CurWorkCH = static_cast<int16_t>(chA >= 0 ? chA : zone.MemberSet.Members[0]);
         int otherB = zone.CurWorkCH;
         for (int m = 0; m < n; ++m)
@@ -927,10 +1000,23 @@ void Resolution::resolveZones()
                 break;
             }
         zone.CurWorkCH_Sub = static_cast<int16_t>(chB >= 0 ? chB : otherB);
+        const bool counted = inUseBefore;
+        const auto note = [&](Way way, Field f, const QString& name, int old, int16_t was, int16_t now) {
+            if (!counted || was == now)
+                return;
+            const QString nowName = Mod_Show_CBL::GetChannelName(now, QString());
+            if (way == Way::Moved)
+                tally.note(ZoneABMoved, f, z, {zoneName, name, number(old), number(now)});
+            else if (way == Way::Fallback || way == Way::Member)
+                tally.note(ZoneAB, f, z,
+                           {zoneName, name.isEmpty() ? number(std::max<int>(old, was)) : name, nowName});
+        };
+        note(wayA, Field::ZoneA, a, r.ChAOld, oldA, zone.CurWorkCH);
+        note(wayB, Field::ZoneB, b, r.ChBOld, oldB, zone.CurWorkCH_Sub);
     }
 }
 
-int16_t Resolution::priorityCode(int list, const QString& text, double rx, double tx, int old)
+int16_t Resolution::priorityCode(int list, const QString& text, double rx, double tx, int old, Field field)
 {
     const QString t = clean(text);
     if (old != kFromCell && (old == 0 || old == 1 || !imported(ListFileKind::Channel)))
@@ -944,7 +1030,7 @@ int16_t Resolution::priorityCode(int list, const QString& text, double rx, doubl
     const QString name = Mod_ListPort::StoredName(ListFileKind::Channel, t);
     const QString listName = clean(gScanListTable[static_cast<size_t>(list)].name);
     const int ch = resolveChannel(name, rx, tx, old >= 2 ? old - 2 : old, [&](int was, int now) {
-        tally.note(ScanPriorityMoved, list, {listName, name, number(was), number(now)});
+        tally.note(ScanPriorityMoved, field, list, {listName, name, number(was), number(now)});
     });
     if (ch >= 0)
         return static_cast<int16_t>(ch + 2);
@@ -960,7 +1046,7 @@ int16_t Resolution::priorityCode(int list, const QString& text, double rx, doubl
     }
     const int16_t fallback = static_cast<int16_t>(lowest >= 0 ? lowest + 2 : 0);
     if (!name.isEmpty())
-        tally.note(ScanPriority, list, {listName, name, Mod_Show_CBL::GetChannelChoiceText(fallback, T(99769))});
+        tally.note(ScanPriority, field, list, {listName, name, Mod_Show_CBL::GetChannelChoiceText(fallback, T(99769))});
     return fallback;
 }
 
@@ -986,40 +1072,41 @@ void Resolution::resolveScanLists()
                 continue;
             named = named || !name.isEmpty();
             int ch = resolveChannel(name, r.MemberRx[m], r.MemberTx[m], old, [&](int was, int now) {
-                tally.note(ScanMemberMoved, l, {listName, name, number(was), number(now)});
+                tally.note(ScanMemberMoved, Field::ScanMembers, l, {listName, name, number(was), number(now)});
             });
             int zone = -1;
+            const int wasZone = r.MemberZoneOld[m];
             if (ch == kLeave) {
                 ch = old;
-                zone = r.MemberZoneOld[m];
+                zone = wasZone;
             } else if (ch >= 0) {
                 // Scanned by zone: the zone it was scanned in while that still holds it, else the
-                // first that does; a channel in no zone is dropped as one not found.
-                const int wasZone = r.MemberZoneOld[m];
-                // A member that was in no zone of its own before stays so while it names its
-                // channel still: only a change of this import is counted.
+                // first that does; a channel in no zone is dropped as one not found. A member that
+                // was in no zone of its own before (as radios and older files hold them) stays so
+                // while it names its channel still: only a change of this import is counted.
                 const bool unzonedBefore = old >= 0 && ch == old && !zoneHolds(gHeld->zones, wasZone, old);
-                if ((old != kFromCell && !channels && !zones) || zoneHolds(gZoneList, wasZone, ch))
+                if (unzonedBefore && !zoneHolds(gZoneList, wasZone, ch) && (old != kFromCell))
+                    zone = Mod_Show_CBL::FindZoneOfChannel(ch) >= 0 && zones ? Mod_Show_CBL::FindZoneOfChannel(ch) : wasZone;
+                else if ((old != kFromCell && !channels && !zones) || zoneHolds(gZoneList, wasZone, ch))
                     zone = wasZone;
                 else
                     zone = Mod_Show_CBL::FindZoneOfChannel(ch);
-                if (zone < 0 && unzonedBefore)
-                    zone = wasZone;
-                else if (zone >= 0 && zone != wasZone && old != kFromCell && zoneHolds(gHeld->zones, wasZone, old))
-                    tally.note(ScanMemberZone, l,
-                               {listName, name, Mod_Show_CBL::GetZoneName(zone)});
-                if (zone < 0)
+                if (!unzonedBefore && zone >= 0 && zone != wasZone && old != kFromCell && zoneHolds(gHeld->zones, wasZone, old))
+                    tally.note(ScanMemberZone, Field::ScanMemberZones, l, {listName, name, Mod_Show_CBL::GetZoneName(zone)});
+                if (zone < 0 && !unzonedBefore)
                     ch = -1;
             }
+            if (old >= 0 && ch >= 0)
+                scanMemberMoves_[static_cast<size_t>(l)].insert(old, ch);
             if (ch < 0) {
                 if (!name.isEmpty())
-                    tally.note(ScanMember, l, {listName, name});
+                    tally.note(ScanMember, Field::ScanMembers, l, {listName, name});
                 continue;
             }
             if (found.add(static_cast<int16_t>(ch), old))
                 memberZones[static_cast<size_t>(found.n - 1)] = static_cast<int16_t>(zone);
             else
-                tally.note(ScanDuplicate, l, {listName, name});
+                tally.note(ScanDuplicate, Field::ScanMembers, l, {listName, name});
         }
         const auto& members = found.records;
         const int n = found.n;
@@ -1027,7 +1114,7 @@ void Resolution::resolveScanLists()
             list.Valid = 0;
             scanListsEmptied_ = scanListsEmptied_ || !replaced;
             if (named || (replaced && inUse(gHeld->scanLists, l)))
-                tally.note(ScanEmpty, l, {listName});
+                tally.note(ScanEmpty, Field::ScanMembers, l, {listName});
             continue;
         }
         if (!sameMembers(list.MemberSet.MemberChannels, list.MemberSet.cH_Count, members, n)
@@ -1038,26 +1125,64 @@ void Resolution::resolveScanLists()
             }
             list.MemberSet.cH_Count = static_cast<int16_t>(n);
         }
-        const int16_t p1 = priorityCode(l, r.Priority1Text, r.Priority1Rx, r.Priority1Tx, r.Priority1Old);
-        const int16_t p2 = priorityCode(l, r.Priority2Text, r.Priority2Rx, r.Priority2Tx, r.Priority2Old);
+        const int16_t p1 = priorityCode(l, r.Priority1Text, r.Priority1Rx, r.Priority1Tx, r.Priority1Old, Field::ScanPriority1);
+        const int16_t p2 = priorityCode(l, r.Priority2Text, r.Priority2Rx, r.Priority2Tx, r.Priority2Old, Field::ScanPriority2);
         if (p1 != kLeave)
             list.Settings.Scn_PriorityCH1 = p1;
         if (p2 != kLeave)
             list.Settings.Scn_PriorityCH2 = p2;
         // A priority channel is one of the list's members: one a file names that is none, or one
         // the list lost with its member, takes the lowest member.
-        for (const auto& [code, old] : {std::pair{&list.Settings.Scn_PriorityCH1, r.Priority1Old},
-                                        std::pair{&list.Settings.Scn_PriorityCH2, r.Priority2Old}}) {
+        for (const auto& [code, old, field] :
+             {std::tuple{&list.Settings.Scn_PriorityCH1, r.Priority1Old, Field::ScanPriority1},
+              std::tuple{&list.Settings.Scn_PriorityCH2, r.Priority2Old, Field::ScanPriority2}}) {
             const auto end = members.begin() + n;
             if (*code < 2 || std::find(members.begin(), end, *code - 2) != end
                 || !(old == kFromCell || (old >= 2 && heldMember(l, old - 2))))
                 continue;
             const QString was = Mod_Show_CBL::GetChannelChoiceText(*code, QString());
+            const bool inCodeplug = channelInUse(*code - 2);
             const int16_t lowest = *std::min_element(members.begin(), end);
             *code = static_cast<int16_t>(lowest + 2);
-            tally.note(old == kFromCell ? ScanPriorityNoMember : ScanPriority, l,
+            tally.note(inCodeplug ? ScanPriorityNoMember : ScanPriority, field, l,
                        {listName, was, Mod_Show_CBL::GetChannelChoiceText(*code, QString())});
         }
+    }
+}
+
+// A scan list's designated revert member is a place among its members: it follows its channel
+// when the members move, and takes the first place when its channel left the list.
+void Resolution::resolveRevertMembers()
+{
+    if (!imported(ListFileKind::ScanList) && !imported(ListFileKind::Channel) && !imported(ListFileKind::Zone)
+        && !zonesEmptied_)
+        return;
+    for (int l = 0; l < kScanListSlots; ++l) {
+        ScanListRec& list = gScanListTable[static_cast<size_t>(l)];
+        const ScanListRec& held = gHeld->scanLists[static_cast<size_t>(l)];
+        // Only a list that reverts to its designated member uses the place.
+        if (list.Valid <= 0 || held.Valid <= 0 || list.Settings.Scn_RevertCh != 8)
+            continue;
+        const int place = list.Settings.ExtraSetting;
+        // Only the place the list held before is followed; a place the file gave is its own.
+        if (place != held.Settings.ExtraSetting)
+            continue;
+        const int before = std::clamp<int>(held.MemberSet.cH_Count, 0, 32);
+        const int n = std::clamp<int>(list.MemberSet.cH_Count, 0, 32);
+        if (place < 0 || place >= before)
+            continue;
+        const int old = held.MemberSet.MemberChannels[static_cast<size_t>(place)];
+        const int channel = scanMemberMoves_[static_cast<size_t>(l)].value(old, old);
+        const auto begin = list.MemberSet.MemberChannels.begin();
+        const auto it = std::find(begin, begin + n, channel);
+        const int now = it != begin + n ? static_cast<int>(it - begin) : 0;
+        if (now == place)
+            continue;
+        list.Settings.ExtraSetting = static_cast<int16_t>(now);
+        tally.note(RevertMember, Field::ScanRevertMember, l,
+                   {clean(list.name), Mod_Show_CBL::GetChannelName(channel, QString()), number(place),
+                    Mod_Show_CBL::GetChannelName(list.MemberSet.MemberChannels[static_cast<size_t>(now)], QString()),
+                    number(now)});
     }
 }
 
@@ -1087,13 +1212,15 @@ void Resolution::resolveChannelScanLists()
                     const int byName = Mod_Show_CBL::FindScanListByName(name, 255);
                     return byName != 255 ? byName : -1;
                 },
-                [&](int was, int now) { tally.note(ChScanListMoved, i, {channel, name, number(was), number(now)}); },
-                [](int l) { return inUse(gScanListTable, l); });
+                [&](int was, int now) {
+                    tally.note(ChScanListMoved, Field::ChannelScanLists, i, {channel, name, number(was), number(now)});
+                },
+                [](int l) { return inUse(gScanListTable, l); }, [](int l) { return inUse(gHeld->scanLists, l); });
             if (found >= 0) {
                 ids[j] = static_cast<uint8_t>(found);
             } else if (found == -1) {
                 if (!name.isEmpty())
-                    tally.note(ChScanList, i, {channel, name});
+                    tally.note(ChScanList, Field::ChannelScanLists, i, {channel, name});
                 ids[j] = 255;
                 dropped = true;
             }
@@ -1144,7 +1271,7 @@ void Resolution::resolveQuickCalls()
         if (id == 0 || definedNow || (!definedBefore && !(replaced && s_.QuickCallFromCell[q])))
             continue;
         c.Call_ID = 0;
-        tally.note(QuickCall, static_cast<int>(q), {num(static_cast<long long>(q) + 1)});
+        tally.note(QuickCall, Field::QuickCallEntry, static_cast<int>(q), {num(static_cast<long long>(q) + 1)});
     }
 }
 
@@ -1159,9 +1286,10 @@ void Resolution::resolveOneKeys()
     auto quickCallInUse = [](int n) { return n >= 1 && n <= 4 && gOneTouch.QuickCalls[static_cast<size_t>(n - 1)].Kind > 0; };
     for (size_t i = 0; i < 18; ++i) {
         OneKeyRec& k = gOneTouch.OneKeys[i];
+        const int key = static_cast<int>(i);
         const QString text = clean(s_.OneKeyText[i]);
         const int old = s_.OneKeyOld[i];
-        const QString key = Mod_Show_CBL::GetKeyName(static_cast<int32_t>(i) + 1);
+        const QString keyName = Mod_Show_CBL::GetKeyName(static_cast<int32_t>(i) + 1);
         if (k.CallAttr == 1 && quickCalls) {
             if (old == kFromCell) {
                 int target = 0;
@@ -1172,12 +1300,12 @@ void Resolution::resolveOneKeys()
                 }
                 k.CallList = quickCallInUse(target) ? target : 0;
                 if (k.CallList == 0 && !text.isEmpty() && text != none)
-                    tally.note(OneTouch, static_cast<int>(i), {key, text});
+                    tally.note(OneTouch, Field::OneKeyTarget, key, {keyName, text});
             } else if (old > 0 && !quickCallInUse(old)) {
                 const bool before = old <= 4 && gHeld->general.OneTouch.QuickCalls[static_cast<size_t>(old - 1)].Kind > 0;
                 if (before) {
                     k.CallList = 0;
-                    tally.note(OneTouch, static_cast<int>(i), {key, text});
+                    tally.note(OneTouch, Field::OneKeyTarget, key, {keyName, text});
                 }
             }
         } else if (k.CallAttr == 2 && contacts) {
@@ -1191,15 +1319,15 @@ void Resolution::resolveOneKeys()
             const bool withId = sameName() && (old != kFromCell || s_.OneKeyIdGiven[i]);
             const int32_t c = resolveContact(name, withId ? s_.OneKeyId[i] : -1, old > 0 ? old - 1 : old, false,
                                              [&](int was, int now) {
-                                                 tally.note(OneTouchMoved, static_cast<int>(i),
-                                                            {key, name, number(was), number(now)});
+                                                 tally.note(OneTouchMoved, Field::OneKeyTarget, key,
+                                                            {keyName, name, number(was), number(now)});
                                              });
             if (c >= 0) {
                 k.CallList = c + 1;
             } else if (c == -1) {
                 k.CallList = 0;
                 if (!name.isEmpty() && text != none)
-                    tally.note(OneTouch, static_cast<int>(i), {key, text});
+                    tally.note(OneTouch, Field::OneKeyTarget, key, {keyName, text});
             }
         } else if (replaced && old == kFromCell) {
             k.CallList = 0;
@@ -1238,17 +1366,19 @@ void Resolution::resolveRoamZones()
                     return inUse(gRoamChannelList, r) && clean(gRoamChannelList[static_cast<size_t>(r)].WCName) == name;
                 },
                 [&] { return byName.value(name, -1); },
-                [&](int was, int now) { tally.note(RoamMemberMoved, z, {zoneName, name, number(was), number(now)}); },
-                [](int r) { return inUse(gRoamChannelList, r); });
+                [&](int was, int now) {
+                    tally.note(RoamMemberMoved, Field::RoamZoneMembers, z, {zoneName, name, number(was), number(now)});
+                },
+                [](int r) { return inUse(gRoamChannelList, r); }, [](int r) { return inUse(gHeld->roamChannels, r); });
             if (ch == kLeave)
                 ch = old;
             if (ch < 0) {
                 if (!name.isEmpty())
-                    tally.note(RoamMember, z, {zoneName, name});
+                    tally.note(RoamMember, Field::RoamZoneMembers, z, {zoneName, name});
                 continue;
             }
             if (!found.add(static_cast<int16_t>(ch), old))
-                tally.note(RoamDuplicate, z, {zoneName, name});
+                tally.note(RoamDuplicate, Field::RoamZoneMembers, z, {zoneName, name});
         }
         const auto& members = found.records;
         const int n = found.n;
@@ -1260,28 +1390,36 @@ void Resolution::resolveRoamZones()
         if (n == 0) {
             zone.Valid = 0;
             if (named || (replaced && inUse(gHeld->roamZones, z)))
-                tally.note(RoamEmpty, z, {zoneName});
+                tally.note(RoamEmpty, Field::RoamZoneMembers, z, {zoneName});
         }
     }
 }
 
 // The alarm's channels after a channel import: the channel they named, by name, the one renamed
-// where it stood, else the lowest in use that can be one.
+// where it stood, else the lowest in use that can be one. One that named no channel it can name
+// before is the codeplug's own and stays, until the import makes the first channel of its kind.
 void Resolution::resolveAlarm()
 {
     if (!imported(ListFileKind::Channel))
         return;
-    // One that named no channel before is left as it was.
-    if (!clean(s_.AlarmAnaChName).isEmpty())
-        gAlarm.AnaChan = static_cast<int16_t>(
-            alarmChannel(clean(s_.AlarmAnaChName), s_.AlarmAnaChRx, s_.AlarmAnaChTx, alarmAnaOld_, false));
-    else
-        gAlarm.AnaChan = alarmAnaWas_;
-    if (!clean(s_.AlarmDigiChName).isEmpty())
-        gAlarm.DigiChan = static_cast<int16_t>(
-            alarmChannel(clean(s_.AlarmDigiChName), s_.AlarmDigiChRx, s_.AlarmDigiChTx, alarmDigiOld_, true));
-    else
-        gAlarm.DigiChan = alarmDigiWas_;
+    const References::View now = References::Live();
+    for (const bool digital : {false, true}) {
+        const Field f = digital ? Field::AlarmDigitalChannel : Field::AlarmAnalogChannel;
+        const Target t = digital ? Target::DigitalChannel : Target::AnalogChannel;
+        int16_t& field = digital ? gAlarm.DigiChan : gAlarm.AnaChan;
+        const int value = field;
+        if (!References::InUse(was_, t, value)) {
+            if (References::AnyInUse(was_, t) || !References::AnyInUse(now, t) || References::InUse(now, t, value))
+                continue;
+            field = static_cast<int16_t>(*References::LowestFallback(now, f, 0));
+            tally.note(AlarmFirstOfMode, f, 0, {Mod_Show_CBL::GetChannelName(field, QString())});
+            continue;
+        }
+        const QString name = clean(digital ? s_.AlarmDigiChName : s_.AlarmAnaChName);
+        field = static_cast<int16_t>(alarmChannel(name, digital ? s_.AlarmDigiChRx : s_.AlarmAnaChRx,
+                                                  digital ? s_.AlarmDigiChTx : s_.AlarmAnaChTx,
+                                                  digital ? alarmDigiOld_ : alarmAnaOld_, digital));
+    }
 }
 
 int Resolution::alarmChannel(const QString& name, double rx, double tx, int old, bool digital)
@@ -1295,12 +1433,13 @@ int Resolution::alarmChannel(const QString& name, double rx, double tx, int old,
         const ChannelRec& c = gChannelList[static_cast<size_t>(ch)];
         return c.Valid > 0 && (digital ? (c.Type & 1) != 0 : (c.Type & 1) == 0 || !anyAnalog);
     };
+    const Field f = digital ? Field::AlarmDigitalChannel : Field::AlarmAnalogChannel;
     const int mode = digital ? 1 : 0;
     bool ofOtherMode = false;
-    if (!name.isEmpty()) {
-        if (indexIn(old, kChannelSlots) >= 0 && fits(old) && channelIs(old, name, rx, tx))
-            return old;
-        const bool oldInFile = indexIn(old, kChannelSlots) >= 0 && numbered(ListFileKind::Channel) && channelInUse(old);
+    if (indexIn(old, kChannelSlots) >= 0 && fits(old) && channelIs(old, name, rx, tx))
+        return old;
+    const bool oldInFile = indexIn(old, kChannelSlots) >= 0 && numbered(ListFileKind::Channel) && channelInUse(old);
+    if (!name.isEmpty())
         for (int ch = 0; ch < kChannelSlots; ++ch)
             if (channelIs(ch, name, rx, tx)) {
                 if (!fits(ch)) {
@@ -1308,26 +1447,27 @@ int Resolution::alarmChannel(const QString& name, double rx, double tx, int old,
                     continue;
                 }
                 if (old >= 0 && ch != old && numbered(ListFileKind::Channel))
-                    tally.note(AlarmMoved, mode, {name, number(old), number(ch)});
+                    tally.note(AlarmMoved, f, 0, {name, number(old), number(ch)});
                 return ch;
             }
-        if (oldInFile && fits(old) && !ofOtherMode)
-            return old;
-    }
+    if (oldInFile && fits(old) && !ofOtherMode)
+        return old;
     // The lowest channel that can be one.
     int fallback = -1;
     for (int ch = 0; ch < kChannelSlots && fallback < 0; ++ch)
         if (fits(ch))
             fallback = ch;
+    const int to = fallback >= 0 ? fallback : channelInUse(old) ? old : 0;
+    if (to == old)
+        return old;
     const QString becomes = fallback >= 0 ? Mod_Show_CBL::GetChannelName(fallback, QString()) : T(99769);
-    if (ofOtherMode)
-        tally.note(AlarmWrongKind, mode, {name, becomes});
-    else if (!name.isEmpty())
-        tally.note(AlarmChannel, mode, {name, becomes});
-    if (fallback >= 0)
-        return fallback;
-    // No channel can be one: the alarm keeps what it named while that is in use.
-    return channelInUse(old) ? old : 0;
+    const QString was = name.isEmpty() ? number(old) : name;
+    (void)mode;
+    if (ofOtherMode || (channelInUse(old) && !fits(old)))
+        tally.note(AlarmWrongKind, f, 0, {was, becomes});
+    else
+        tally.note(AlarmChannel, f, 0, {was, becomes});
+    return to;
 }
 
 void Resolution::resolveWorkZone()
@@ -1339,20 +1479,253 @@ void Resolution::resolveWorkZone()
         ListFileKind::Zone, name, workZoneOld_, kZoneSlots,
         [&](int z) { return inUse(gZoneList, z) && clean(gZoneList[static_cast<size_t>(z)].ZoneName) == name; },
         [&] { return Mod_Show_CBL::FindZoneByName(name, -1); },
-        [&](int was, int now) { tally.note(WorkZoneMoved, 0, {name, number(was), number(now)}); },
-        [](int z) { return inUse(gZoneList, z); });
+        [&](int was, int now) { tally.note(WorkZoneMoved, Field::WorkZone, 0, {name, number(was), number(now)}); },
+        [](int z) { return inUse(gZoneList, z); }, [](int z) { return inUse(gHeld->zones, z); });
     if (zone == kLeave)
         return;
     if (zone < 0) {
         for (int z = 0; z < kZoneSlots && zone < 0; ++z)
             if (inUse(gZoneList, z))
                 zone = z;
-        if (!name.isEmpty())
-            tally.note(WorkZone, 0, {name, zone >= 0 ? Mod_Show_CBL::GetZoneName(zone) : T(99769)});
         if (zone < 0)
             zone = 0;
+        if (zone != gOption.Work_Zone1)
+            tally.note(WorkZone, Field::WorkZone, 0,
+                       {name, inUse(gZoneList, zone) ? Mod_Show_CBL::GetZoneName(zone) : T(99769)});
     }
     gOption.Work_Zone1 = static_cast<int16_t>(zone);
+}
+
+// ---- References given as numbers ----
+
+// What a reference of the settings, the APRS record, the zone bars, a key's message or a
+// channel's key or decode entry is called in the question.
+QString fieldText(Field f, int record, int slot)
+{
+    switch (f) {
+    case Field::GpsChannel: return T(99870);
+    case Field::MsgChannel: return T(99871);
+    case Field::RecordChannel: return T(99872);
+    case Field::AprsChannels: return withArgs(T(99873), {num(slot + 1)});
+    case Field::OneKeyContent: return Mod_Show_CBL::GetKeyName(record + 1);
+    case Field::ChannelTone2Decode: case Field::ChannelEncryptKey:
+        return clean(gChannelList[static_cast<size_t>(record)].Name);
+    default: return num(record + 1);
+    }
+}
+
+// The change a reference given as a number makes when its record is gone, and when it follows
+// its record to another place.
+Change goneChange(Field f)
+{
+    switch (f) {
+    case Field::ZoneBarZone: return ZoneBarZone;
+    case Field::CurrentRoamZone: return RoamZoneGone;
+    case Field::OneKeyContent: return OneTouchMessage;
+    case Field::AlarmTone: return AlarmTone;
+    case Field::ChannelTone2Decode: case Field::ChannelEncryptKey: return ChannelKeyOrDecode;
+    default: return ReportChannel;
+    }
+}
+Change movedChange(Field f)
+{
+    switch (f) {
+    case Field::ZoneBarZone: return ZoneBarZoneMoved;
+    case Field::CurrentRoamZone: return RoamZonePlace;
+    default: return ReportChannelMoved;
+    }
+}
+
+// The name of record index of a target, in the tables of view v, for the question.
+QString targetName(const References::View& v, Target t, int index)
+{
+    switch (t) {
+    case Target::Channel: case Target::AnalogChannel: case Target::DigitalChannel:
+        return indexIn(index, kChannelSlots) >= 0 ? clean((*v.channels)[static_cast<size_t>(index)].Name) : QString();
+    case Target::Zone: case Target::NamedZone:
+        return indexIn(index, kZoneSlots) >= 0 ? clean((*v.zones)[static_cast<size_t>(index)].ZoneName) : QString();
+    case Target::RoamZone: {
+        int place = 0;
+        for (int z = 0; z < kRoamZoneSlots; ++z) {
+            const RoamZoneRec& r = (*v.roamZones)[static_cast<size_t>(z)];
+            if (r.Valid > 0 && !clean(r.Name).isEmpty() && place++ == index)
+                return clean(r.Name);
+        }
+        return {};
+    }
+    default: return num(static_cast<long long>(index) + 1);
+    }
+}
+
+// The slot of the roaming zone at a place among those in use with a name; -1 for none.
+int roamZoneAt(const References::View& v, int place)
+{
+    int at = 0;
+    for (int z = 0; z < kRoamZoneSlots; ++z) {
+        const RoamZoneRec& r = (*v.roamZones)[static_cast<size_t>(z)];
+        if (r.Valid > 0 && !clean(r.Name).isEmpty() && at++ == place)
+            return z;
+    }
+    return -1;
+}
+int roamZonePlace(const References::View& v, int slot)
+{
+    int at = 0;
+    for (int z = 0; z < kRoamZoneSlots; ++z) {
+        const RoamZoneRec& r = (*v.roamZones)[static_cast<size_t>(z)];
+        if (r.Valid > 0 && !clean(r.Name).isEmpty()) {
+            if (z == slot)
+                return at;
+            ++at;
+        }
+    }
+    return -1;
+}
+
+// Where the record a reference named before stands now: the channel or zone of its name (as zone
+// members find theirs), the roaming zone of its name at its place now; an entry or message by its
+// number while it is still defined. nullopt when it is gone.
+std::optional<int> Resolution::followByName(Field f, Target t, int record, int old, bool& moved)
+{
+    const References::View now = References::Live();
+    moved = false;
+    switch (t) {
+    case Target::Channel: case Target::DigitalChannel: case Target::AnalogChannel: {
+        const ChannelRec& c = gHeld->channels[static_cast<size_t>(old)];
+        const double rx = c.RX_Fre;
+        const auto tx = platform::num::toDouble(Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre));
+        const int ch = resolveChannel(clean(c.Name), rx, tx.value_or(-1), old, [&](int, int) { moved = true; });
+        if (ch == kLeave)
+            return old;
+        if (ch >= 0 && References::InUse(now, t, ch, record))
+            return ch;
+        // Its name went to a channel it cannot name: it stays on its number while that can be one.
+        moved = false;
+        return References::InUse(now, t, old, record) ? std::optional<int>(old) : std::nullopt;
+    }
+    case Target::NamedZone: {
+        const QString name = clean(gHeld->zones[static_cast<size_t>(old)].ZoneName);
+        const auto namedNow = [&](int z) { return References::InUse(now, Target::NamedZone, z); };
+        const int z = resolve(
+            ListFileKind::Zone, name, old, kZoneSlots,
+            [&](int z) { return namedNow(z) && clean(gZoneList[static_cast<size_t>(z)].ZoneName) == name; },
+            [&] {
+                for (int z = 0; z < kZoneSlots; ++z)
+                    if (namedNow(z) && clean(gZoneList[static_cast<size_t>(z)].ZoneName) == name)
+                        return z;
+                return -1;
+            },
+            [&](int, int) { moved = true; }, namedNow, [&](int z) { return References::InUse(was_, Target::NamedZone, z); });
+        if (z == kLeave)
+            return old;
+        return z >= 0 ? std::optional<int>(z) : std::nullopt;
+    }
+    case Target::RoamZone: {
+        const int slot = roamZoneAt(was_, old);
+        if (slot < 0)
+            return std::nullopt;
+        const QString name = clean(gHeld->roamZones[static_cast<size_t>(slot)].Name);
+        // The zone of its place while it keeps its name, else the first of its name.
+        if (roamZonePlace(now, slot) >= 0 && clean(gRoamZoneList[static_cast<size_t>(slot)].Name) == name)
+            return roamZonePlace(now, slot);
+        for (int z = 0; z < kRoamZoneSlots; ++z)
+            if (roamZonePlace(now, z) >= 0 && clean(gRoamZoneList[static_cast<size_t>(z)].Name) == name)
+                return roamZonePlace(now, z);
+        return std::nullopt;
+    }
+    default: return References::InUse(now, t, old, record) ? std::optional<int>(old) : std::nullopt;
+    }
+}
+
+void Resolution::fallBack(Field f, int record, int slot, Change why, const QStringList& first)
+{
+    const References::View now = References::Live();
+    switch (References::InfoOf(f).fallback) {
+    case References::Fallback::None: References::Set(now, f, record, slot, std::nullopt); break;
+    case References::Fallback::Lowest: References::Set(now, f, record, slot, References::LowestFallback(now, f, record)); break;
+    case References::Fallback::Remove: References::Remove(now, f, record, slot); break;
+    }
+    tally.note(why, f, record, first);
+}
+
+void Resolution::settleByNumber(Field f)
+{
+    const References::Info& info = References::InfoOf(f);
+    const References::View now = References::Live();
+    for (int r = 0; r < References::Records(info.holder); ++r) {
+        if (!References::HolderInUse(now, info.holder, r))
+            continue;
+        const Target t = References::TargetOf(now, f, r);
+        if (t == Target::None)
+            continue;
+        for (int s = 0; s < References::Slots(now, f, r); ++s) {
+            const std::optional<int> v = References::Get(now, f, r, s);
+            if (!v)
+                continue;
+            const QString what = fieldText(f, r, s);
+            // Its record gone: none, or the lowest it can name.
+            const auto fall = [&](const QString& name) {
+                const std::optional<int> to = info.fallback == References::Fallback::Lowest
+                    ? References::LowestFallback(now, f, r)
+                    : std::nullopt;
+                // A fallback that is what the field holds changes nothing.
+                if (to == v)
+                    return;
+                References::Set(now, f, r, s, to);
+                tally.note(goneChange(f), f, r, {what, name, to ? targetName(now, t, *to) : T(99769)});
+            };
+            const bool kept = References::HolderInUse(was_, info.holder, r) && References::TargetOf(was_, f, r) == t
+                && References::Get(was_, f, r, s) == v;
+            if (!kept) {
+                // A number the file gave must name a record in use.
+                if (References::Dangles(now, f, r, s))
+                    fall(targetName(now, t, *v));
+                continue;
+            }
+            // One that named nothing in use before is the codeplug's own.
+            if (!References::InUse(was_, t, *v, r, s))
+                continue;
+            bool moved = false;
+            const std::optional<int> to = followByName(f, t, r, *v, moved);
+            if (to == v)
+                continue;
+            const QString name = targetName(was_, t, *v);
+            if (to) {
+                References::Set(now, f, r, s, to);
+                tally.note(movedChange(f), f, r, {what, name, number(*v), number(*to)});
+                continue;
+            }
+            fall(name);
+        }
+    }
+}
+
+// After the rest is settled: a reference that names a record out of use, where it did not name
+// that one out of use before, takes its fallback and is counted.
+void Resolution::settleLeftovers()
+{
+    const References::View now = References::Live();
+    for (const References::Info& info : References::Table()) {
+        const bool members = info.fallback == References::Fallback::Remove;
+        for (int r = 0; r < References::Records(info.holder); ++r) {
+            if (!References::HolderInUse(now, info.holder, r))
+                continue;
+            for (int s = References::Slots(now, info.field, r) - 1; s >= 0; --s) {
+                if (!References::Dangles(now, info.field, r, s))
+                    continue;
+                const std::optional<int> v = References::Get(now, info.field, r, s);
+                bool before = false;
+                if (References::HolderInUse(was_, info.holder, r)) {
+                    const int nSlots = References::Slots(was_, info.field, r);
+                    for (int w = members ? 0 : s; w < (members ? nSlots : std::min(s + 1, nSlots)) && !before; ++w)
+                        before = References::Get(was_, info.field, r, w) == v && References::Dangles(was_, info.field, r, w);
+                }
+                if (before)
+                    continue;
+                fallBack(info.field, r, s, Unsettled, {QLatin1String(info.name), num(r + 1)});
+            }
+        }
+    }
 }
 
 void Resolution::run()
@@ -1361,19 +1734,31 @@ void Resolution::run()
     for (int kind = 0; kind < ListFileKind::Count; ++kind)
         if (imported(kind))
             commit(kind);
-
-    // Group lists first: the channels look their group lists up by name among the used ones.
-    resolveGroupLists();
-    resolveChannels();
-    resolveZones();
-    resolveScanLists();
-    resolveChannelScanLists();
-    resolveQuickCalls();
-    resolveOneKeys();
-    // After the roaming channels are committed, so the zones find them in their new places.
-    resolveRoamZones();
-    resolveAlarm();
-    resolveWorkZone();
+    // Every reference of the table, in its order; a step settles the references of its records
+    // that go together (a channel's contact, radio ID, group list and entries; a zone's members
+    // and its A and B channels; a scan list's members, their zones and its priority channels).
+    for (const References::Info& info : References::Table()) {
+        switch (info.field) {
+        case Field::GroupMembers: resolveGroupLists(); break;
+        case Field::ChannelContact: resolveChannels(); break;
+        case Field::ZoneMembers: resolveZones(); break;
+        case Field::ScanMembers: resolveScanLists(); break;
+        case Field::ScanRevertMember: resolveRevertMembers(); break;
+        case Field::ChannelScanLists: resolveChannelScanLists(); break;
+        case Field::QuickCallEntry: resolveQuickCalls(); break;
+        case Field::OneKeyTarget: resolveOneKeys(); break;
+        case Field::RoamZoneMembers: resolveRoamZones(); break;
+        case Field::AlarmAnalogChannel: resolveAlarm(); break;
+        case Field::WorkZone: resolveWorkZone(); break;
+        case Field::ChannelTone2Decode: case Field::ChannelEncryptKey: case Field::OneKeyContent:
+        case Field::AlarmTone: case Field::GpsChannel: case Field::MsgChannel: case Field::RecordChannel:
+        case Field::CurrentRoamZone: case Field::AprsChannels: case Field::ZoneBarZone:
+            settleByNumber(info.field);
+            break;
+        default: break;  // settled with the first reference of its step
+        }
+    }
+    settleLeftovers();
 }
 
 // ---- Files without records ----
@@ -1421,6 +1806,25 @@ QStringList emptiedLists(const ImportStaging& s)
     return lines;
 }
 
+// The lists a write to the radio refuses when empty (as its own check names them), that the
+// import would leave empty.
+QStringList unwritableLists()
+{
+    QStringList lines;
+    const auto emptied = [&lines](bool before, bool after, long long listName) {
+        if (before && after)
+            lines << T(99859).arg(T(listName));
+    };
+    const auto none = [](const auto& table) {
+        return std::none_of(table.begin(), table.end(), [](const auto& r) { return r.Valid > 0; });
+    };
+    emptied(!none(gHeld->radioIds), Mod_Check_List::IsRadioIdListEmpty(), 12001);
+    if (gHeld->contacts)
+        emptied(!none(*gHeld->contacts), Mod_Check_List::IsContactListEmpty(), 12005);
+    emptied(!none(gHeld->zones), Mod_Check_List::IsZoneListEmpty(), 12002);
+    return lines;
+}
+
 } // namespace
 
 namespace Mod_List {
@@ -1429,6 +1833,7 @@ void ResolveImportRefs()
 {
     ImportStaging& s = gImport();
     gImportChanges.clear();
+    gImportChangeItems.clear();
     gHeld.reset();
     bool any = false;
     for (int16_t f : s.ImportedKinds)
@@ -1438,7 +1843,8 @@ void ResolveImportRefs()
     holdTables(s.ImportedKinds[ListFileKind::Contact] != 0);
     Resolution r(s);
     r.run();
-    gImportChanges = emptiedLists(s) + r.tally.lines();
+    gImportChangeItems = r.tally.items();
+    gImportChanges = emptiedLists(s) + r.tally.lines() + unwritableLists();
 }
 
 void SwapHeldImport()

@@ -454,19 +454,19 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
     case 12: c.SQLCON = choice16(choices::squelch, t); break;
     case 13:
         c.RPGA = choice16(choices::rpga, t);
-        s.ChSignallingFromCell[i] = true;
+        s.ChSignallingCells[i] |= 1;
         break;
     case 14:
         c.DTMFCode = entryNumber(t, 16);
-        s.ChSignallingFromCell[i] = true;
+        s.ChSignallingCells[i] |= 2;
         break;
     case 15:
         c.RPGRCODE_2T = entryNumber(t, 24);
-        s.ChSignallingFromCell[i] = true;
+        s.ChSignallingCells[i] |= 4;
         break;
     case 16:
         c.RPGRCODE_5T = entryNumber(t, 100);
-        s.ChSignallingFromCell[i] = true;
+        s.ChSignallingCells[i] |= 8;
         break;
     case 17: c.Ptt_ID = choice16(choices::pttId, t); break;
     case 18: c.CC = t.isEmpty() ? int16_t(0) : colourCode(t); break;
@@ -752,7 +752,7 @@ void ClearListKind(int kind)
         for (auto& olds : s.ChScanListOld)
             olds.fill(kNamedNothing);
         s.ChScanListsCaptured.fill(false);
-        s.ChSignallingFromCell.fill(false);
+        s.ChSignallingCells.fill(0);
         break;
     }
     case ListFileKind::RadioId:
@@ -944,7 +944,7 @@ void CaptureRecordRefs(int kind, int index)
             s.ChScanListOld[k][j] = c.ScanListIds[j] == 255 ? kNamedNothing : indexOrNothing(c.ScanListIds[j], kScanListSlots);
         }
         s.ChScanListsCaptured[k] = true;
-        s.ChSignallingFromCell[k] = false;
+        s.ChSignallingCells[k] = 0;
         break;
     }
     case ListFileKind::Zone: {
@@ -980,7 +980,8 @@ void CaptureRecordRefs(int kind, int index)
             r.MemberRx[m] = Mod_Show_CBL::GetChannelRxFreq(ch);
             r.MemberTx[m] = Mod_Show_CBL::GetChannelTxFreq(ch);
             r.MemberOld[m] = m < count ? indexOrNothing(ch, kChannelSlots) : kNamedNothing;
-            r.MemberZoneOld[m] = m < count ? indexOrNothing(list.MemberSet.MemberAux[m], kZoneSlots) : kNamedNothing;
+            // The zone as stored, whatever it holds: a member a radio keeps in no zone stays so.
+            r.MemberZoneOld[m] = m < count ? list.MemberSet.MemberAux[m] : kNamedNothing;
         }
         const ScanSettingRec& st = list.Settings;
         r.Priority1Text = Mod_Show_CBL::GetChannelChoiceText(st.Scn_PriorityCH1, QString());
@@ -1615,6 +1616,7 @@ void ResetImport()
     gImportFailures.clear();
     gImportNotes.clear();
     gImportChanges.clear();
+    gImportChangeItems.clear();
     Mod_List::DropHeldImport();
     gIdConflictShown = 0;
     gNameConflictAsked = 0;

@@ -52,6 +52,7 @@ protected:
         range(99570, 99599);
         range(99700, 99799, QStringLiteral(" %1 %2 %3 %4"));
         range(99800, 99819, QStringLiteral(" %1 %2 %3 %4"));
+        range(99850, 99899, QStringLiteral(" %1 %2 %3 %4 %5"));
         range(299402, 299402);
         out += QStringLiteral("[OPTION]\n");
         range(60000, 60400);

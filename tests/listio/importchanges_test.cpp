@@ -311,7 +311,8 @@ TEST_F(ImportChanges, SwappedNamesAreAskedAbout)
     const Case cases[] = {
         // Channels 1 and 3 swap names: zone and scan-list members would change places.
         {0, "Channel.CSV", {{"\"Alpha\"", "\"@@\""}, {QStringLiteral("\"信道三\""), "\"Alpha\""}, {"\"@@\"", QStringLiteral("\"信道三\"")}},
-         {"L99750 2 Zone A Alpha 1", "L99752 2 Scan B", QStringLiteral("L99767 1 Alpha 信道三")}},
+         // The analog alarm stays on its analog channel: its name went to a digital one.
+         {"L99750 2 Zone A Alpha 1", "L99752 2 Scan B"}},
         // Radio IDs swapped: the channels would transmit the other ID.
         {1, "RadioID.CSV", {{"\"Own\"", "\"@@\""}, {"\"Second\"", "\"Own\""}, {"\"@@\"", "\"Second\""}}, {"L99757 "}},
         // A rename to the name another record had: both zone members land on one channel.

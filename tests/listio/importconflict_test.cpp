@@ -199,7 +199,8 @@ TEST_F(ImportConflict, ADownloadWithNamesCutToOne)
                  "1002,B,ABCDEFGHIJKLMNOPQ,X,Y,Z,R<br/>1003,C,ABCDEFGHIJKLMNOPQRST,X,Y,Z,R<br/>");
     prompter.answers = {platform::Answer::Yes, platform::Answer::Yes};
     ASSERT_TRUE(Mod_List::ImportFromFile(5, p));
-    EXPECT_EQ(messages(), (QStringList{"L99008\r\nL99010", "L99008\r\nL99009"}));
+    // The question names the file it comes from.
+    EXPECT_EQ(messages(), (QStringList{"L99008\r\nL99010\n" + p, "L99008\r\nL99009"}));
     EXPECT_EQ(storedNames(5), (QStringList{"ABCDEFGHIJKLMNOP", "BCDEFGHIJKLMNOP1", "BCDEFGHIJKLMNOP2"}));
 
     // Answered No: the import stops at the second contact.

@@ -127,6 +127,14 @@ private:
         note(e, row, col, was, now, how);
     }
 
+    // Whether the scan list of a row reverts to a designated member.
+    bool revertsToMember(Edit& e, int row) const
+    {
+        const std::vector<long> recs = RowRecords(e.table, e.kind, MapHeader(e.table, cols_));
+        const long rec = recs[static_cast<size_t>(row)];
+        return rec >= 1 && rec <= kScanListSlots && before_.ScanListTable[static_cast<size_t>(rec - 1)].Settings.Scn_RevertCh == 8;
+    }
+
     bool deleteRow(Edit& e)
     {
         if (FixedRows(e.kind))
@@ -356,7 +364,9 @@ private:
             if (how == 1 && members.size() >= 2) {
                 std::reverse(members.begin(), members.end());
                 set(e, row, col, members.join(QLatin1Char('|')), QStringLiteral("members reordered"));
-                e.quiet = true;
+                // A scan list's designated revert member is a place among its members: it follows
+                // its channel, which the question names.
+                e.quiet = !(kind == ListFileKind::ScanList && revertsToMember(e, row));
                 return true;
             }
             if (kind == ListFileKind::ScanList)

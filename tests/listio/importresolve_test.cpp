@@ -32,8 +32,11 @@ TEST_F(ImportResolve, OnlyContactsMoveTheChannelsAlong)
     Mod_List::ResolveImportRefs();
     EXPECT_EQ(gChannelList[2].Call_ID, 0);  // 张三 now at index 0
     EXPECT_EQ(gChannelList[0].Call_ID, 6);  // Base now at index 6
-    EXPECT_EQ(gGCallList[0].G_Count, 1);    // "\"q\"" disappeared; Base stays
+    // "\"q\"" disappeared; Base stays, and so does the member that named no contact before: the
+    // file changed nothing there.
+    EXPECT_EQ(gGCallList[0].G_Count, 2);
     EXPECT_EQ(gGCallList[0].Members[0], 6);
+    EXPECT_EQ(gGCallList[0].Members[1], 3);
     EXPECT_EQ(gOneTouch.OneKeys[1].CallList, 0);  // the "\"q\"" key finds no contact
 }
 
