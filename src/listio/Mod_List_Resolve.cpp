@@ -447,19 +447,32 @@ struct FoundMembers
         records[static_cast<size_t>(n++)] = record;
         return true;
     }
+    // Keeps a member as the list held it (a value no record of the table has, as a radio may
+    // hold it): nothing of this import concerns it.
+    void keep(Record record)
+    {
+        olds[static_cast<size_t>(n)] = kLeave;
+        records[static_cast<size_t>(n++)] = record;
+    }
 };
 
 // Whether a list's counted members are the n members found: a list that keeps its members is left
-// as it stands, slots beyond its count too.
+// as it stands, slots beyond its count too (and a count beyond its slots).
 template <typename Slots, typename Found>
 bool sameMembers(const Slots& held, int count, const Found& found, int n)
 {
-    if (count != n)
+    if (std::clamp<int>(count, 0, static_cast<int>(held.size())) != n)
         return false;
     for (int m = 0; m < n; ++m)
         if (held[static_cast<size_t>(m)] != found[static_cast<size_t>(m)])
             return false;
     return true;
+}
+
+// How many members of a list are the ones the record held (none when a file's cell gave them).
+int heldMembers(int firstOld, int count, int capacity)
+{
+    return firstOld == kFromCell ? 0 : std::clamp(count, 0, capacity);
 }
 
 // Whether scan list l held channel ch among its members before the import.
@@ -715,9 +728,15 @@ void Resolution::resolveGroupLists()
         const QString listName = clean(list.G_Name);
         FoundMembers<int32_t, 64> found;
         bool named = false;
+        // Members no cell gave are the list's own, as it holds them.
+        const int heldCount = heldMembers(r.MemberOld[0], list.G_Count, 64);
         for (size_t m = 0; m < 64; ++m) {
             const QString name = clean(r.MemberNames[m]);
             const int32_t old = r.MemberOld[m];
+            if (static_cast<int>(m) < heldCount && indexIn(list.Members[m], kContactSlots) < 0) {
+                found.keep(list.Members[m]);
+                continue;
+            }
             if (name.isEmpty() && old < 0)
                 continue;
             named = named || !name.isEmpty();
@@ -744,10 +763,10 @@ void Resolution::resolveGroupLists()
                 list.Members[m] = m < static_cast<size_t>(n) ? members[m] : -1;
             list.G_Count = static_cast<int16_t>(n);
         }
-        if (n > 0)
-            continue;
         // A list without members is none: one the file emptied was in use before, one whose
-        // contacts all went is no longer.
+        // contacts all went is no longer. One that had none before is left as it was.
+        if (n > 0 || (heldCount == 0 && r.MemberOld[0] != kFromCell && inUse(gHeld->groupLists, g)))
+            continue;
         const bool emptied = named || (replaced && inUse(gHeld->groupLists, g));
         list.Valid = 0;
         groupListsEmptied_ = groupListsEmptied_ || !replaced;
@@ -905,9 +924,14 @@ void Resolution::resolveZones()
         const QString zoneName = clean(zone.ZoneName);
         FoundMembers<int16_t, 16> found;
         bool named = false;
+        const int heldCount = heldMembers(r.MemberOld[0], zone.MemberSet.CH_Count, 16);
         for (size_t m = 0; m < 16; ++m) {
             const QString name = clean(r.MemberNames[m]);
             const int old = r.MemberOld[m];
+            if (static_cast<int>(m) < heldCount && indexIn(zone.MemberSet.Members[m], kChannelSlots) < 0) {
+                found.keep(zone.MemberSet.Members[m]);
+                continue;
+            }
             if (name.isEmpty() && old < 0)
                 continue;
             named = named || !name.isEmpty();
@@ -926,6 +950,9 @@ void Resolution::resolveZones()
         }
         const auto& members = found.records;
         const int n = found.n;
+        // A zone that held no members before and is given none is left as it was.
+        if (n == 0 && heldCount == 0 && r.MemberOld[0] != kFromCell && inUse(gHeld->zones, z))
+            continue;
         if (n == 0) {
             zone.Valid = 0;
             zonesEmptied_ = zonesEmptied_ || !replaced;
@@ -949,27 +976,20 @@ void Resolution::resolveZones()
         // left follows its channel to where the members found it, else takes a member. A zone new
         // to the codeplug takes its first members, as the zone editor gives them.
         enum class Way { Kept, Member, Moved, Fallback };
-        auto settle = [&](const QString& name, double rx, double tx, int old, Way& way) -> int {
+        const ZoneMembersRec& heldSet = gHeld->zones[static_cast<size_t>(z)].MemberSet;
+        const auto heldEnd = heldSet.Members.begin() + std::clamp<int>(heldSet.CH_Count, 0, 16);
+        // raw: what the zone holds (a file's cell gave none: fromCell).
+        auto settle = [&](const QString& name, double rx, double tx, bool fromCell, int raw, Way& way) -> int {
             way = Way::Kept;
-            if (old != kFromCell) {
-                if (isMember(old))
-                    return old;
+            if (!fromCell) {
+                if (isMember(raw))
+                    return raw;
                 // One that was no member before (as a radio may hold it) is left while the
                 // members stand as they were.
-                const int held = old;
-                const bool memberBefore = std::find(gHeld->zones[static_cast<size_t>(z)].MemberSet.Members.begin(),
-                                                    gHeld->zones[static_cast<size_t>(z)].MemberSet.Members.begin()
-                                                        + std::clamp<int>(gHeld->zones[static_cast<size_t>(z)].MemberSet.CH_Count, 0, 16),
-                                                    held)
-                    != gHeld->zones[static_cast<size_t>(z)].MemberSet.Members.begin()
-                        + std::clamp<int>(gHeld->zones[static_cast<size_t>(z)].MemberSet.CH_Count, 0, 16);
+                const bool memberBefore = std::find(heldSet.Members.begin(), heldEnd, raw) != heldEnd;
                 if (inUseBefore && !memberBefore && membersAsBefore)
-                    return old;
-                if (!inUseBefore) {
-                    way = Way::Fallback;
-                    return -1;
-                }
-                if (!name.isEmpty())
+                    return raw;
+                if (inUseBefore && !name.isEmpty())
                     for (auto it = begin; it != end; ++it)
                         if (channelIs(*it, name, rx, tx)) {
                             way = Way::Moved;
@@ -988,18 +1008,21 @@ void Resolution::resolveZones()
             return -1;
         };
         const QString a = clean(r.ChAName), b = clean(r.ChBName);
-        Way wayA, wayB;
-        const int chA = settle(a, r.ChARx, r.ChATx, r.ChAOld, wayA);
-        const int chB = settle(b, r.ChBRx, r.ChBTx, r.ChBOld, wayB);
         const int16_t oldA = zone.CurWorkCH, oldB = zone.CurWorkCH_Sub;
-        zone.CurWorkCH = static_cast<int16_t>(chA >= 0 ? chA : zone.MemberSet.Members[0]);
+        Way wayA, wayB;
+        const int chA = settle(a, r.ChARx, r.ChATx, r.ChAOld == kFromCell, oldA, wayA);
+        const int chB = settle(b, r.ChBRx, r.ChBTx, r.ChBOld == kFromCell, oldB, wayB);
+        zone.CurWorkCH = static_cast<int16_t>(chA >= 0 || wayA == Way::Kept ? chA : zone.MemberSet.Members[0]);
+        if (wayA == Way::Kept)
+            zone.CurWorkCH = oldA;
         int otherB = zone.CurWorkCH;
         for (int m = 0; m < n; ++m)
             if (zone.MemberSet.Members[static_cast<size_t>(m)] != zone.CurWorkCH) {
                 otherB = zone.MemberSet.Members[static_cast<size_t>(m)];
                 break;
             }
-        zone.CurWorkCH_Sub = static_cast<int16_t>(chB >= 0 ? chB : otherB);
+        zone.CurWorkCH_Sub = static_cast<int16_t>(wayB == Way::Kept ? oldB : chB >= 0 ? chB : otherB);
+        // A zone new to the codeplug takes its first members, as the zone editor gives them.
         const bool counted = inUseBefore;
         const auto note = [&](Way way, Field f, const QString& name, int old, int16_t was, int16_t now) {
             if (!counted || was == now)
@@ -1007,12 +1030,11 @@ void Resolution::resolveZones()
             const QString nowName = Mod_Show_CBL::GetChannelName(now, QString());
             if (way == Way::Moved)
                 tally.note(ZoneABMoved, f, z, {zoneName, name, number(old), number(now)});
-            else if (way == Way::Fallback || way == Way::Member)
-                tally.note(ZoneAB, f, z,
-                           {zoneName, name.isEmpty() ? number(std::max<int>(old, was)) : name, nowName});
+            else
+                tally.note(ZoneAB, f, z, {zoneName, name.isEmpty() ? number(was) : name, nowName});
         };
-        note(wayA, Field::ZoneA, a, r.ChAOld, oldA, zone.CurWorkCH);
-        note(wayB, Field::ZoneB, b, r.ChBOld, oldB, zone.CurWorkCH_Sub);
+        note(wayA, Field::ZoneA, a, oldA, oldA, zone.CurWorkCH);
+        note(wayB, Field::ZoneB, b, oldB, oldB, zone.CurWorkCH_Sub);
     }
 }
 
@@ -1065,9 +1087,15 @@ void Resolution::resolveScanLists()
         FoundMembers<int16_t, 32> found;
         std::array<int16_t, 32> memberZones{};
         bool named = false;
+        const int heldCount = heldMembers(r.MemberOld[0], list.MemberSet.cH_Count, 32);
         for (size_t m = 0; m < 32; ++m) {
             const QString name = clean(r.MemberNames[m]);
             const int old = r.MemberOld[m];
+            if (static_cast<int>(m) < heldCount && indexIn(list.MemberSet.MemberChannels[m], kChannelSlots) < 0) {
+                memberZones[static_cast<size_t>(found.n)] = list.MemberSet.MemberAux[m];
+                found.keep(list.MemberSet.MemberChannels[m]);
+                continue;
+            }
             if (name.isEmpty() && old < 0)
                 continue;
             named = named || !name.isEmpty();
@@ -1085,8 +1113,8 @@ void Resolution::resolveScanLists()
                 // was in no zone of its own before (as radios and older files hold them) stays so
                 // while it names its channel still: only a change of this import is counted.
                 const bool unzonedBefore = old >= 0 && ch == old && !zoneHolds(gHeld->zones, wasZone, old);
-                if (unzonedBefore && !zoneHolds(gZoneList, wasZone, ch) && (old != kFromCell))
-                    zone = Mod_Show_CBL::FindZoneOfChannel(ch) >= 0 && zones ? Mod_Show_CBL::FindZoneOfChannel(ch) : wasZone;
+                if (unzonedBefore)
+                    zone = wasZone;
                 else if ((old != kFromCell && !channels && !zones) || zoneHolds(gZoneList, wasZone, ch))
                     zone = wasZone;
                 else
@@ -1110,6 +1138,8 @@ void Resolution::resolveScanLists()
         }
         const auto& members = found.records;
         const int n = found.n;
+        if (n == 0 && heldCount == 0 && r.MemberOld[0] != kFromCell && inUse(gHeld->scanLists, l))
+            continue;
         if (n == 0) {
             list.Valid = 0;
             scanListsEmptied_ = scanListsEmptied_ || !replaced;
@@ -1174,7 +1204,8 @@ void Resolution::resolveRevertMembers()
         const int old = held.MemberSet.MemberChannels[static_cast<size_t>(place)];
         const int channel = scanMemberMoves_[static_cast<size_t>(l)].value(old, old);
         const auto begin = list.MemberSet.MemberChannels.begin();
-        const auto it = std::find(begin, begin + n, channel);
+        // Its place while that holds its channel still (a list may hold a channel twice).
+        const auto it = place < n && begin[place] == channel ? begin + place : std::find(begin, begin + n, channel);
         const int now = it != begin + n ? static_cast<int>(it - begin) : 0;
         if (now == place)
             continue;
@@ -1354,9 +1385,14 @@ void Resolution::resolveRoamZones()
         const QString zoneName = clean(zone.Name);
         FoundMembers<int16_t, 64> found;
         bool named = false;
+        const int heldCount = heldMembers(olds[0], zone.RomaCH_Count, 64);
         for (size_t m = 0; m < 64; ++m) {
             const QString name = clean(names[m]);
             const int old = olds[m];
+            if (static_cast<int>(m) < heldCount && indexIn(zone.Members[m], kRoamChannelSlots) < 0) {
+                found.keep(zone.Members[m]);
+                continue;
+            }
             if (name.isEmpty() && old < 0)
                 continue;
             named = named || !name.isEmpty();
@@ -1387,7 +1423,8 @@ void Resolution::resolveRoamZones()
                 zone.Members[m] = m < static_cast<size_t>(n) ? members[m] : int16_t(-1);
             zone.RomaCH_Count = static_cast<int16_t>(n);
         }
-        if (n == 0) {
+        // A roaming zone may be in use without members; one that had none before stays so.
+        if (n == 0 && !(heldCount == 0 && olds[0] != kFromCell && inUse(gHeld->roamZones, z))) {
             zone.Valid = 0;
             if (named || (replaced && inUse(gHeld->roamZones, z)))
                 tally.note(RoamEmpty, Field::RoamZoneMembers, z, {zoneName});

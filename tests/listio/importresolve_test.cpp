@@ -53,7 +53,7 @@ TEST_F(ImportResolve, OnlyChannelsKeepZonesAndScanLists)
     EXPECT_EQ(z.MemberSet.CH_Count, 2);
     EXPECT_EQ(z.MemberSet.Members[0], 1);
     EXPECT_EQ(z.MemberSet.Members[1], 0);
-    EXPECT_EQ(gZoneList[3].Valid, 0);  // no member found
+    EXPECT_EQ(gZoneList[3].Valid, 1);  // without members before, and left so: the file changed nothing there
     const ScanListRec& s = gScanListTable[1];
     EXPECT_EQ(s.MemberSet.cH_Count, 2);
     EXPECT_EQ(s.MemberSet.MemberChannels[0], 0);
