@@ -7,6 +7,7 @@
 
 #include "codeplug/References.h"
 #include "listio/Frm_ListFiles_Logic.h"
+#include "listio/Mod_list_LineStr.h"
 
 #include <functional>
 #include <memory>
@@ -254,6 +255,74 @@ TEST_F(ImportContract, ReferencesTheFilesDoNotCarryFollowTheirRecordsOrAreAskedA
     EXPECT_EQ(gZoneBarsList[1].Zone2, 255);
     EXPECT_TRUE(question().contains("L99852 15 2 Zone A")) << question().toStdString();
     EXPECT_EQ(dangling(*before), QStringList());
+}
+
+// The other references the files give as numbers, or do not carry: each change counted with its
+// field, none left naming a record out of use.
+TEST_F(ImportContract, NumbersAndPlacesFollowTheirRecordsOrFallBack)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> setUp;
+        int kind;
+        QString file;
+        std::function<void(const QString&)> edit;
+        QString fact;
+        Field field;
+        std::function<void()> check;
+    };
+    const Case cases[] = {
+        {"the current roaming zone after an earlier one is removed",
+         [] {
+             SetRoamZone(5, QStringLiteral("Later"), {0});
+             gOption.CurRoamZone = 1;
+         },
+         16, "RoamZone.CSV", [](const QString& p) { dropRow(p, "\"RZ\""); }, "L99855 1 1 Later 2 1", Field::CurrentRoamZone,
+         [] { EXPECT_EQ(gOption.CurRoamZone, 0); }},
+        {"the alarm's DTMF entry whose code goes",
+         [] {
+             gDtmf.Codes[5] = {FixedText<16>(QStringLiteral("77")), 2};
+             gAlarm.ToneType = 1;
+             gAlarm.Tone_ID = 2;
+         },
+         11, "DTMF.CSV", [](const QString& p) { dropRow(p, "\"123\""); }, "L99857 1 1 3 6", Field::AlarmTone,
+         [] { EXPECT_EQ(gAlarm.Tone_ID, 5); }},
+        {"an encryption key the channel file names that holds no key",
+         [] {}, 0, "Channel.CSV",
+         [](const QString& p) { replaceIn(p, QStringLiteral("\"信道三\""), QStringLiteral("\"信道三\"")); },
+         QString(), Field::ChannelEncryptKey, [] {}},
+        {"an APRS report channel the APRS file names that is no digital channel",
+         [] {}, 17, "APRS.CSV", [](const QString& p) { replaceIn(p, "\"3\",\"200\"", "\"1\",\"200\""); },
+         "L99850 1 L99873", Field::AprsChannels, [] { EXPECT_EQ(gAprs.DigiUpChan[0], 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FillTravelling();
+        c.setUp();
+        const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
+        const QString p = exported(c.kind, c.file);
+        if (c.field == Field::ChannelEncryptKey) {
+            // Column "L20045", the key: 0 is off, 9 names a slot whose key is not set.
+            QStringList lines = ModShowFreFun::FromTextBytes(readFile(p)).split(QStringLiteral("\r\n"));
+            const qsizetype at = Mod_list_LineStr::SplitCsvLine(lines[0]).indexOf("L20045");
+            ASSERT_GE(at, 0);
+            QStringList cells = Mod_list_LineStr::SplitCsvLine(lines[2]);
+            cells[at] = "9";
+            lines[2] = Mod_ListExport::JoinCells(cells);
+            writeFile(p, ModShowFreFun::ToTextBytes(lines.join(QStringLiteral("\r\n"))));
+        } else {
+            c.edit(p);
+        }
+        EXPECT_FALSE(importOne(c.kind, p, Answer::No)) << messages().join('\n').toStdString();
+        EXPECT_TRUE(gCodeplug.work == *before) << diff(*before);
+        if (!c.fact.isEmpty())
+            EXPECT_TRUE(question().contains(c.fact)) << question().toStdString();
+        EXPECT_TRUE(importOne(c.kind, p, Answer::Yes));
+        EXPECT_TRUE(counted(c.field, 0) || counted(c.field, 2)) << question().toStdString();
+        c.check();
+        EXPECT_EQ(dangling(*before), QStringList());
+    }
 }
 
 // A and B channels are places among the zone's members.
