@@ -1654,7 +1654,7 @@ bool ImportFromFileList(const QString& path)
         }
     }
     if (!why.isEmpty()) {
-        platform::msgBox(QStringLiteral("ImportFromFileListError\n") + why);
+        platform::msgBox(QStringLiteral("ImportFromFileListError\n") + path + QStringLiteral(": ") + why);
         gImportFailures.push_back({-1, path, why});
         return false;
     }
