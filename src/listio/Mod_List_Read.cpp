@@ -592,7 +592,7 @@ std::optional<Encoding> chooseEncoding(int kind, const QString& path, platform::
     if (gEncodingPolicy == P::Utf8) {
         if (const long bad = utf8ErrorLine(in, chunk); bad > 0)
             throw ImportError(T(29165).arg(bad) + QStringLiteral(": ") + T(99816).arg(QStringLiteral("UTF-8")));
-        high = true;  // unknown: said either way
+        high = true;  // a refusal names the encoding the caller named, whatever the bytes
         return Encoding::Utf8;
     }
     long badLine = 0, lines = 1;
