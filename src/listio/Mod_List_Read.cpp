@@ -342,11 +342,14 @@ public:
         // A UTF-8 reading the codeplug cannot store is never picked by its looks: it would only
         // refuse the file, while the question lets the code page be chosen.
         auto utf8 = [this] { return utf8_.unstorable ? V::Unknown : V::Utf8; };
+        // List files are written in the code page: UTF-8 needs the stronger sign ("José Müller"
+        // has three places where its GBK reading switches script; "a猫b" in GBK, "aèb", two).
         const long margin = cp_.oddities - utf8_.oddities;
-        if (margin >= 2 || margin <= -2)
+        if (margin >= 3 || margin <= -2)
             return margin > 0 ? utf8() : V::CodePage;
-        // Letters the code page cannot store, where the code page gives its own.
-        if (utf8_.unstorable && cp_.allOwn)
+        // Letters the code page cannot store, where the code page gives its own, and reads no
+        // worse.
+        if (utf8_.unstorable && cp_.allOwn && margin <= 0)
             return V::CodePage;
         const V byOddities = margin > 0 ? V::Utf8 : margin < 0 ? V::CodePage : V::Unknown;
         const V byLetters = cp_.allOwn && !utf8_.allOwn ? V::CodePage : utf8_.allOwn && !cp_.allOwn ? V::Utf8 : V::Unknown;

@@ -83,7 +83,7 @@ protected:
 // one cannot store them: it asks or refuses, and nothing else is stored.
 TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLetters)
 {
-    const QStringList names{"小写", "位", "一", "系", "Tom小写", "小写 一", "BG7一"};
+    const QStringList names{"小写", "位", "一", "系", "Tom小写", "小写 一", "BG7小写", "BG7一"};
     for (const bool gbkCodeplug : {true, false}) {
         for (const QString& name : names) {
             for (const bool utf8 : {false, true}) {
@@ -109,9 +109,40 @@ TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLette
     }
 }
 
-// Where the readings cannot be told apart (GBK "A猫", UTF-8 "Aè"), the window asks, showing the
-// cell both ways: No imports nothing, Yes reads the code page. Headless refuses with both
-// readings, or reads the encoding named for the files.
+// A download reads so too.
+TEST_F(ImportEncoding, ADownloadOfNamesThatReadTwoWaysIsReadAsWritten)
+{
+    for (const bool utf8 : {false, true}) {
+        FillFixture();
+        const QString text = QStringLiteral("Radio ID,Name<br/>1000,小写<br/>1001,Tom位<br/>");
+        writeFile(path("ids.cgi"), utf8 ? inUtf8(text) : inGbk(text));
+        const Outcome o = importFile(ListFileKind::Contact, path("ids.cgi"), Answer::Yes);
+        EXPECT_TRUE(o.completed && o.questions.isEmpty()) << utf8 << ": " << o.summary.toStdString();
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[0].Name), "小写") << utf8;
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[1].Name), "Tom位") << utf8;
+    }
+}
+
+// Western names saved as UTF-8 without the mark read in Windows-1252 as "JosÃ©": an English
+// codeplug stores them as typed, unasked, as it does the same names saved in its code page.
+TEST_F(ImportEncoding, WesternNamesInUtf8AreStoredAsTypedInAnEnglishCodeplug)
+{
+    for (const QString name : {QStringLiteral("José"), QStringLiteral("Straße"), QStringLiteral("Ørsted"),
+                               QStringLiteral("Zoë Müller")}) {
+        for (const bool utf8 : {true, false}) {
+            FillFixture();
+            english();
+            const Outcome o = importFile(ListFileKind::RadioId, radioIds(name, utf8 ? inUtf8 : inCodePage));
+            EXPECT_TRUE(o.completed && o.questions.isEmpty()) << name.toStdString() << " " << utf8 << ": "
+                                                               << o.summary.toStdString();
+            EXPECT_EQ(radioIdName(1), name) << utf8;
+        }
+    }
+}
+
+// Where the readings cannot be told apart (GBK "A猫", UTF-8 "Aè"; "a猫b" and "aèb" too), the
+// window asks, showing the cell both ways: No imports nothing, Yes reads the code page. Headless
+// refuses with both readings, or reads the encoding named for the files.
 TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEncodingNamed)
 {
     const CodeplugData before = gCodeplug.work;
@@ -126,6 +157,9 @@ TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEn
     o = importFile(ListFileKind::RadioId, p, Answer::Yes);
     EXPECT_TRUE(o.completed && o.questions.size() == 1) << o.summary.toStdString();
     EXPECT_EQ(radioIdName(1), "A猫");
+    o = importFile(ListFileKind::RadioId, radioIds("a猫b", inCodePage), Answer::Yes);
+    EXPECT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+    EXPECT_EQ(radioIdName(1), "a猫b");
 
     const struct
     {
