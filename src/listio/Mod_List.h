@@ -110,6 +110,8 @@ struct ImportStaging
     std::array<uint64_t, 20> MappedColumns{};
     std::array<long, 20> FileRecords{};
     std::array<std::vector<bool>, 20> FileRows;
+    // Whether its last line lacks the line break every line of an export ends with (a copy cut off).
+    std::array<bool, 20> LastLineOpen{};
     bool operator==(const ImportStaging&) const = default;
 };
 // The staging of the current import (created on first use).
@@ -218,16 +220,25 @@ void ResetImport();
 } // namespace Mod_List_Fun
 
 namespace Mod_List {
+// How a file without the UTF-8 mark is read when its text reads both in the codeplug's code page
+// and as UTF-8, differently, and what each reading yields does not tell which one it was written
+// in: Ask (Yes reads it in the code page, No, the default, stops the import), Refuse (the file is
+// refused with both readings of the first cell on which they differ), or CodePage and Utf8: every
+// file without the mark is read in the encoding named, and one that is not is refused with its line.
+enum class EncodingPolicy { Ask, Refuse, CodePage, Utf8 };
+void SetEncodingPolicy(EncodingPolicy policy);
+EncodingPolicy GetEncodingPolicy();
 // Maps the cells of a header to gImportColumnMap, one slot per cell (-1 under a title the kind
 // does not know); true when at least one field column is named.
 bool MapHeaderCells(int kind, const QStringList& cells);
 bool ReadHeaderLine(int kind, const QString& line);
-// Reads one list file of the kind into its staging table. False only when a conflict prompt was
-// refused (the import stops); a refused file is reported here and gives true. The file is opened
+// Reads one list file of the kind into its staging table. False only when a conflict prompt or
+// the question on its encoding was answered No (the import stops); a refused file is reported here
+// and gives true. The file is opened
 // only when it is a regular file that really lies in the folder the path names it in.
 bool ImportFromFile(int kind, const QString& path);
 // Reads a list index file and every file it names (from the index file's folder). False when the
-// index is refused or a conflict prompt stopped the import.
+// index is refused or a question stopped the import.
 bool ImportFromFileList(const QString& path);
 // Commits the staged kinds and resolves the references between lists by name (a record renamed
 // where it stood is followed by its number); gImportChanges receives what this changed beyond

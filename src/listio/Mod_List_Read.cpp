@@ -187,6 +187,8 @@ int conflictMatch(int kind, int column, const QString& cell, int& code)
 // A file behind a UTF-8 mark is UTF-8 whatever its bytes: they are checked as they are read.
 enum class Encoding { CodePage, Utf8, MarkedUtf8 };
 
+Mod_List::EncodingPolicy gEncodingPolicy = Mod_List::EncodingPolicy::Ask;
+
 // Whether bytes taken piece by piece form valid UTF-8 (a sequence may cross pieces) with at least
 // one byte above 127: a code-page text of such bytes is almost never valid UTF-8.
 class Utf8Check
@@ -225,6 +227,9 @@ public:
         seen_ += bytes.size();
     }
     bool isUtf8() const { return valid_ && need_ == 0 && high_; }
+    bool hasHigh() const { return high_; }
+    // A byte was met that no UTF-8 text holds there.
+    bool failed() const { return !valid_; }
     // Offset of the first sequence that is not UTF-8 (one left unfinished at the end too) among
     // the bytes added; -1 when there is none.
     qsizetype errorAt() const { return valid_ && need_ == 0 ? -1 : start_; }
@@ -260,76 +265,375 @@ qsizetype pieceEnd(const QByteArray& buf)
     return 0;
 }
 
-// Splits a text into its lines (CR LF, LF or CR).
-QStringList textLines(const QString& text)
+// What an "English" or "GBK" codeplug's code page is called in messages.
+QString codePageName(int codePage)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == u'\r' || text[i] == u'\n') {
-            lines << text.mid(start, i - start);
-            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
-        }
-    lines << text.mid(start);
-    return lines;
+    switch (codePage) {
+    case 936: return QStringLiteral("GBK");
+    case 950: return QStringLiteral("Big5");
+    default: return QStringLiteral("Windows-%1").arg(codePage);
+    }
+}
+QString codePageText() { return T(99815).arg(codePageName(ModShowFreFun::TextCodePage())); }
+QString encodingText(Encoding e) { return e == Encoding::CodePage ? codePageText() : QStringLiteral("UTF-8"); }
+// The line a refusal of a file read so adds, so that a cell it quotes is known to be quoted as read.
+QString readAsText(Encoding e) { return QLatin1Char('\n') + T(99814).arg(encodingText(e)); }
+
+bool hasHighBytes(const QByteArray& bytes)
+{
+    return std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) > 127; });
 }
 
-// A file that reads cleanly both in the codeplug's code page (cpText) and as UTF-8: whether it is
-// the program's own export in the code page, its bytes UTF-8 by chance (a GBK file of a few
-// Chinese names often is). So it is when its UTF-8 reading holds characters the codeplug cannot
-// store, and cells on which the two readings differ read in the code page as the export of the
-// list writes them now, and none as UTF-8. A file from elsewhere keeps its UTF-8 reading.
-bool ownExportInCodePage(int kind, platform::files::StreamReader& in, const QString& cpText)
+// ---- Telling the code page from UTF-8 ----
+
+// The scripts whose letters a one-byte code page holds above ASCII (Latin for Windows-1252).
+const QSet<int>& ownScripts(int codePage)
+{
+    static QHash<int, QSet<int>> known;
+    auto it = known.find(codePage);
+    if (it == known.end()) {
+        QSet<int> scripts;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            for (const char32_t c : ModShowFreFun::FromCodePageBytes(QByteArray(1, static_cast<char>(b)), codePage).toUcs4())
+                if (QChar::isLetter(c) && QChar::script(c) > QChar::Script_Common)
+                    scripts.insert(QChar::script(c));
+        it = known.insert(codePage, scripts);
+    }
+    return *it;
+}
+
+// Scripts written side by side in one word: the Chinese and Japanese ones.
+int scriptGroup(char32_t c)
+{
+    const QChar::Script s = QChar::script(c);
+    switch (s) {
+    case QChar::Script_Hiragana: case QChar::Script_Katakana: case QChar::Script_Bopomofo: return QChar::Script_Han;
+    default: return s;
+    }
+}
+
+// Places where a text does not read as written text does: two letters side by side of two scripts
+// ("M眉ller"), or a capital after a small letter of the same script ("StraÃŸe").
+int oddities(const QString& text)
+{
+    int n = 0;
+    char32_t prev = 0;
+    bool prevLetter = false;
+    for (const char32_t c : text.toUcs4()) {
+        const bool letter = QChar::isLetter(c);
+        if (letter && prevLetter) {
+            const int a = scriptGroup(prev), b = scriptGroup(c);
+            if (a > QChar::Script_Common && b > QChar::Script_Common && a != b)
+                ++n;
+            else if (a == b && QChar::isLower(prev) && QChar::isUpper(c))
+                ++n;
+        }
+        prev = c;
+        prevLetter = letter;
+    }
+    return n;
+}
+
+// What a file's text gives where its reading in the codeplug's code page and its UTF-8 reading
+// differ, to tell which one it is written in.
+class TwoReadings
+{
+public:
+    enum class Verdict { CodePage, Utf8, Unknown };
+
+    // kind: the list of a list file; -1 for a list index file.
+    explicit TwoReadings(int kind) : kind_(kind), codePage_(ModShowFreFun::TextCodePage()) {}
+
+    bool differ() const { return first_.line > 0; }
+
+    // The first line of a list file that holds anything: its titles.
+    void header(long line, const QString& cp, const QString& utf8)
+    {
+        const QStringList a = Mod_list_LineStr::SplitCsvLine(cp), b = Mod_list_LineStr::SplitCsvLine(utf8);
+        if (a == b) {
+            titles_ = a;
+            return;
+        }
+        // Titles are the interface's texts: the reading that finds more of them is the file's.
+        for (const QString& t : a)
+            cpTitles_ += Mod_ListPort::GetHeaderColumn(kind_, t) >= 0 ? 1 : 0;
+        for (const QString& t : b)
+            utf8Titles_ += Mod_ListPort::GetHeaderColumn(kind_, t) >= 0 ? 1 : 0;
+        cells(line, a, b);
+    }
+
+    // A line of a list file after its header.
+    void line(long line, const QString& cp, const QString& utf8)
+    {
+        if (cp != utf8)
+            cells(line, Mod_list_LineStr::SplitCsvLine(cp), Mod_list_LineStr::SplitCsvLine(utf8));
+    }
+
+    // A file name of a list index file, and whether each reading names a file beside it.
+    void name(long line, const QString& cp, const QString& utf8, bool cpFound, bool utf8Found)
+    {
+        if (cp == utf8)
+            return;
+        cpFound_ += cpFound ? 1 : 0;
+        utf8Found_ += utf8Found ? 1 : 0;
+        text(line, -1, cp, utf8);
+    }
+
+    Verdict verdict() const
+    {
+        using V = Verdict;
+        auto by = [](long cp, long utf8) { return cp > 0 && utf8 == 0 ? V::CodePage : utf8 > 0 && cp == 0 ? V::Utf8 : V::Unknown; };
+        if (cpTitles_ != utf8Titles_)
+            return cpTitles_ > utf8Titles_ ? V::CodePage : V::Utf8;
+        if (const V v = by(cpFound_, utf8Found_); v != V::Unknown)
+            return v;
+        // Cells that say what the export writes now for the codeplug.
+        if (const V v = by(cpExported_, utf8Exported_); v != V::Unknown)
+            return v;
+        // A UTF-8 reading the codeplug cannot store is never picked by its looks: it would only
+        // refuse the file, while the question lets the code page be chosen.
+        auto utf8 = [this] { return utf8_.unstorable ? V::Unknown : V::Utf8; };
+        // List files are written in the code page: UTF-8 needs the stronger sign ("José Müller"
+        // has three places where its GBK reading switches script; "a猫b" in GBK, "aèb", two).
+        const long margin = cp_.oddities - utf8_.oddities;
+        if (margin >= 3 || margin <= -2)
+            return margin > 0 ? utf8() : V::CodePage;
+        // Letters the code page cannot store, where the code page gives its own, and reads no
+        // worse.
+        if (utf8_.unstorable && cp_.allOwn && margin <= 0)
+            return V::CodePage;
+        const V byOddities = margin > 0 ? V::Utf8 : margin < 0 ? V::CodePage : V::Unknown;
+        const V byLetters = cp_.allOwn && !utf8_.allOwn ? V::CodePage : utf8_.allOwn && !cp_.allOwn ? V::Utf8 : V::Unknown;
+        const V v = byOddities == V::Unknown || byOddities == byLetters ? byLetters
+            : byLetters == V::Unknown                                   ? byOddities
+                                                                        : V::Unknown;
+        return v == V::Utf8 ? utf8() : v;
+    }
+
+    // The first text on which the readings differ, both ways, with its line and column.
+    QString firstDifference() const
+    {
+        const QString both = T(99810).arg(first_.cp.left(60), codePageText(), first_.utf8.left(60));
+        const QString where = T(29165).arg(first_.line) + QStringLiteral(": ");
+        if (first_.cell < 0)
+            return where + both;
+        const QString title = ModShowFreFun::TrimNul(titles_.value(first_.cell));
+        return where + (title.isEmpty() ? T(29196).arg(first_.cell + 1).arg(both) : T(29179).arg(title, both));
+    }
+
+private:
+    struct Side
+    {
+        long oddities = 0;
+        bool allOwn = true;  // every character beyond ASCII one of the code page's own
+        bool unstorable = false;  // a character the code page cannot store
+    };
+    struct Text
+    {
+        long line = 0;
+        int cell = -1;
+        QString cp, utf8;
+    };
+    enum : uint8_t { Storable = 1, Own = 2 };
+
+    void cells(long line, const QStringList& a, const QStringList& b)
+    {
+        for (qsizetype c = 0; c < a.size() && c < b.size(); ++c)
+            if (a[c] != b[c])
+                text(line, static_cast<int>(c), a[c], b[c]);
+    }
+
+    void text(long line, int cell, const QString& cp, const QString& utf8)
+    {
+        if (first_.line == 0)
+            first_ = {line, cell, ModShowFreFun::TrimNul(cp), ModShowFreFun::TrimNul(utf8)};
+        weigh(cp, cp_);
+        weigh(utf8, utf8_);
+        if (kind_ < 0)
+            return;
+        if (!exportRead_) {
+            exportRead_ = true;
+            try {
+                for (const QString& line : Mod_ListExport::BuildFileText(kind_).split(QStringLiteral("\r\n")))
+                    for (const QString& c : Mod_list_LineStr::SplitCsvLine(line))
+                        exported_.insert(c);
+            } catch (const Mod_ListExport::RowError&) {
+                exported_.clear();
+            }
+        }
+        cpExported_ += exported_.contains(cp) ? 1 : 0;
+        utf8Exported_ += exported_.contains(utf8) ? 1 : 0;
+    }
+
+    void weigh(const QString& text, Side& side)
+    {
+        side.oddities += oddities(text);
+        for (const char32_t c : text.toUcs4()) {
+            if (c < 0x80)
+                continue;
+            const uint8_t f = facts(c);
+            side.allOwn = side.allOwn && (f & Own);
+            side.unstorable = side.unstorable || !(f & Storable);
+        }
+    }
+
+    // Whether the code page holds c, and whether c is among the characters texts in it are
+    // written in: the letters of its own script (for GBK the Chinese characters and punctuation
+    // of GB2312), not those it holds beside them (Greek and Cyrillic in GBK, symbols).
+    uint8_t facts(char32_t c)
+    {
+        if (const auto it = facts_.constFind(c); it != facts_.cend())
+            return *it;
+        const QString s = QString::fromUcs4(&c, 1);
+        int unmappable = 0;
+        const QByteArray b = ModShowFreFun::ToCodePageBytes(QStringView(s), codePage_, &unmappable);
+        uint8_t f = 0;
+        if (unmappable == 0 && ModShowFreFun::FromCodePageBytes(b, codePage_) == s) {
+            f = Storable;
+            const QChar::Script script = QChar::script(c);
+            const bool cjkMarks = (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF5E);
+            bool own = false;
+            switch (codePage_) {
+            case 936: {
+                const auto lead = b.size() == 2 ? static_cast<unsigned char>(b[0]) : 0;
+                const auto trail = b.size() == 2 ? static_cast<unsigned char>(b[1]) : 0;
+                own = lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE
+                    && (script == QChar::Script_Han || cjkMarks);
+                break;
+            }
+            case 932: case 949: case 950:
+                own = scriptGroup(c) == QChar::Script_Han || script == QChar::Script_Hangul || cjkMarks;
+                break;
+            default: own = QChar::isLetter(c) && ownScripts(codePage_).contains(script); break;
+            }
+            if (own)
+                f |= Own;
+        }
+        facts_.insert(c, f);
+        return f;
+    }
+
+    int kind_;
+    int codePage_;
+    QStringList titles_;
+    long cpTitles_ = 0, utf8Titles_ = 0, cpFound_ = 0, utf8Found_ = 0, cpExported_ = 0, utf8Exported_ = 0;
+    Side cp_, utf8_;
+    Text first_;
+    bool exportRead_ = false;
+    QSet<QString> exported_;
+    QHash<char32_t, uint8_t> facts_;
+};
+
+// Feeds a file's lines, read both ways, to readings (a line too long for a piece is taken up to
+// its last comma). Lines are counted as the reader counts them: CR LF, LF and CR each end one.
+void compareReadings(platform::files::StreamReader& in, qsizetype chunk, TwoReadings& readings)
 {
     in.rewind();
-    QByteArray bytes;
-    while (in.read(bytes, 1 << 20) > 0) {
+    QByteArray buf;
+    long line = 1;
+    bool header = true, lastCR = false;
+    auto take = [&](const QByteArray& bytes) {
+        if (header) {
+            if (bytes.trimmed().isEmpty())
+                return;
+            header = false;
+            readings.header(line, ModShowFreFun::FromTextBytes(bytes), QString::fromUtf8(bytes));
+        } else if (hasHighBytes(bytes)) {
+            readings.line(line, ModShowFreFun::FromTextBytes(bytes), QString::fromUtf8(bytes));
+        }
+    };
+    for (;;) {
+        const qint64 n = in.read(buf, chunk);
+        if (n < 0)
+            throw ImportError(T(29178));
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < buf.size(); ++i) {
+            const char c = buf[i];
+            if (c != '\n' && c != '\r') {
+                lastCR = false;
+                continue;
+            }
+            if (!(c == '\n' && lastCR && i == start)) {
+                take(buf.mid(start, i - start));
+                ++line;
+            }
+            lastCR = c == '\r';
+            start = i + 1;
+        }
+        buf.remove(0, start);
+        if (n == 0) {
+            if (!buf.isEmpty())
+                take(buf);
+            break;
+        }
+        if (buf.size() > kMaxLine) {
+            const qsizetype cut = pieceEnd(buf);
+            if (cut > 0) {
+                take(buf.left(cut));
+                buf.remove(0, cut);
+            }
+        }
     }
     in.rewind();
-    const QString utf8Text = QString::fromUtf8(bytes);
-    if (ModShowFreFun::FromTextBytes(ModShowFreFun::ToTextBytes(utf8Text)) == utf8Text)
-        return false;
-    QSet<QString> exported;
-    try {
-        for (const QString& line : textLines(Mod_ListExport::BuildFileText(kind)))
-            for (const QString& cell : Mod_list_LineStr::SplitCsvLine(line))
-                exported.insert(cell);
-    } catch (const Mod_ListExport::RowError&) {
-        return false;
+}
+
+// The line of the first byte at which a file stops being UTF-8 (one left unfinished at its end
+// too); 0 when it is UTF-8 to its end.
+long utf8ErrorLine(platform::files::StreamReader& in, qsizetype chunk)
+{
+    in.rewind();
+    Utf8Check check;
+    QByteArray buf;
+    long lines = 1;
+    qsizetype seen = 0;
+    for (;;) {
+        buf.clear();
+        const qint64 n = in.read(buf, chunk);
+        if (n < 0)
+            throw ImportError(T(29178));
+        check.add(buf);
+        if (n == 0 || check.failed()) {
+            const qsizetype at = check.errorAt();
+            in.rewind();
+            if (at < 0)
+                return 0;
+            // A sequence left unfinished before this piece ends where this piece starts.
+            return lines + buf.left(std::max<qsizetype>(0, at - seen)).count('\n');
+        }
+        // An unfinished sequence at the end of a piece may yet be finished by the next.
+        seen += buf.size();
+        lines += buf.count('\n');
     }
-    const QStringList cp = textLines(cpText), utf8 = textLines(utf8Text);
-    if (cp.size() != utf8.size())
-        return false;
-    int asCodePage = 0, asUtf8 = 0;
-    for (qsizetype i = 0; i < cp.size(); ++i) {
-        if (cp[i] == utf8[i])
-            continue;
-        const QStringList a = Mod_list_LineStr::SplitCsvLine(cp[i]), b = Mod_list_LineStr::SplitCsvLine(utf8[i]);
-        for (qsizetype c = 0; c < a.size() && c < b.size(); ++c)
-            if (a[c] != b[c]) {
-                asCodePage += exported.contains(a[c]) ? 1 : 0;
-                asUtf8 += exported.contains(b[c]) ? 1 : 0;
-            }
-    }
-    return asCodePage > 0 && asUtf8 == 0;
+}
+
+// The question on a file that reads both ways and whose text does not tell which: Yes reads it
+// in the code page, No (the default) stops the import.
+bool askCodePage(const QString& path, const TwoReadings& readings)
+{
+    const QString text = T(99811).arg(QFileInfo(path).fileName()) + QLatin1Char('\n') + readings.firstDifference()
+        + QStringLiteral("\n\n") + T(99812).arg(codePageName(ModShowFreFun::TextCodePage()));
+    return platform::msgBox(text, {}, platform::Buttons::YesNoDefaultNo, platform::Icon::Question) == platform::Answer::Yes;
 }
 
 // A code-page file of up to this many characters is decoded once, its text kept for the reading.
 constexpr qsizetype kKeptText = 4 << 20;
 
-// Where the text starts and how it decodes: a UTF-8 mark is skipped and means UTF-8 (which every
-// line behind it must then be); UTF-16 is refused; a file that is valid UTF-8 with bytes above 127
-// is UTF-8; otherwise the codeplug's code page, unless some bytes do not decode in it and the whole
-// file is valid UTF-8. For the code page, decoded receives the whole text when it is not too large
-// to keep. The file is read in pieces of chunk bytes.
-Encoding chooseEncoding(int kind, platform::files::StreamReader& in, qsizetype chunk, qsizetype& skip,
-                        std::optional<QString>& decoded)
+// Where the text starts and how it decodes. A UTF-8 mark is skipped and means UTF-8 (which every
+// line behind it must then be); UTF-16 is refused. With an encoding named for the files, the file
+// must be valid in it. Otherwise the codeplug's code page, unless the text can only be UTF-8;
+// where both readings are valid and differ, what each yields decides (TwoReadings), and where that
+// does not, the question (Yes: the code page) or the refusal with both readings. high receives
+// whether the file holds bytes above 127. For the code page, decoded receives the whole text when
+// it is not too large to keep. The file is read in pieces of chunk bytes. nullopt: the question
+// was answered No.
+std::optional<Encoding> chooseEncoding(int kind, const QString& path, platform::files::StreamReader& in,
+                                       qsizetype chunk, qsizetype& skip, std::optional<QString>& decoded, bool& high)
 {
+    using P = Mod_List::EncodingPolicy;
     QByteArray head;
     in.read(head, 4);
     skip = 0;
+    high = false;
     decoded.reset();
     if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
         throw ImportError(T(29167));
@@ -339,6 +643,12 @@ Encoding chooseEncoding(int kind, platform::files::StreamReader& in, qsizetype c
         return Encoding::MarkedUtf8;
     }
     in.rewind();
+    if (gEncodingPolicy == P::Utf8) {
+        if (const long bad = utf8ErrorLine(in, chunk); bad > 0)
+            throw ImportError(T(29165).arg(bad) + QStringLiteral(": ") + T(99816).arg(QStringLiteral("UTF-8")));
+        high = true;  // a refusal names the encoding the caller named, whatever the bytes
+        return Encoding::Utf8;
+    }
     long badLine = 0, lines = 1;
     QByteArray buf;
     QString text;
@@ -378,29 +688,41 @@ Encoding chooseEncoding(int kind, platform::files::StreamReader& in, qsizetype c
             break;
     }
     in.rewind();
-    if (badLine == 0 && check.isUtf8() && !(keep && ownExportInCodePage(kind, in, text)))
-        return Encoding::Utf8;
-    in.rewind();
-    if (badLine == 0 && keep)
-        decoded = std::move(text);
-    if (badLine == 0)
+    high = check.hasHigh();
+    auto codePage = [&] {
+        if (keep)
+            decoded = std::move(text);
         return Encoding::CodePage;
-    // Only a file the code page cannot read is tried as UTF-8, whole.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    for (;;) {
-        buf.clear();
-        const qint64 n = in.read(buf, chunk);
-        if (n < 0)
-            throw ImportError(T(29178));
-        if (n == 0)
-            break;
-        const QString asUtf8 = utf8.decode(buf);
-        (void)asUtf8;
+    };
+    if (gEncodingPolicy == P::CodePage) {
+        if (badLine > 0)
+            throw ImportError(T(29165).arg(badLine) + QStringLiteral(": ") + T(99816).arg(codePageText()));
+        return codePage();
     }
-    in.rewind();
-    if (!utf8.hasError())
-        return Encoding::Utf8;
-    throw ImportError(T(29165).arg(badLine) + QStringLiteral(": ") + T(29169));
+    if (badLine == 0 && !check.isUtf8())
+        return codePage();
+    if (badLine > 0) {
+        // Only a file the code page cannot read is tried as UTF-8, whole.
+        high = true;
+        if (utf8ErrorLine(in, chunk) == 0)
+            return Encoding::Utf8;
+        throw ImportError(T(29165).arg(badLine) + QStringLiteral(": ") + T(29169));
+    }
+    // Valid both ways: what each reading yields decides.
+    TwoReadings readings(kind);
+    compareReadings(in, chunk, readings);
+    if (!readings.differ())
+        return codePage();
+    switch (readings.verdict()) {
+    case TwoReadings::Verdict::CodePage: return codePage();
+    case TwoReadings::Verdict::Utf8: return Encoding::Utf8;
+    case TwoReadings::Verdict::Unknown: break;
+    }
+    if (gEncodingPolicy == P::Refuse)
+        throw ImportError(readings.firstDifference() + QLatin1Char('\n') + T(99813));
+    if (!askCodePage(path, readings))
+        return std::nullopt;
+    return codePage();
 }
 
 // Decoded text of a file in pieces that end at a comma or a line end.
@@ -573,6 +895,7 @@ struct FileReader
     bool download;
     long rowCounter = 0;
     long lineNo = 0;
+    long headerLine = 0;
     int headerCells = 0;
     int lastMapped = -1;
     long leftOut = 0;  // records of a download beyond the list's capacity
@@ -672,6 +995,7 @@ struct FileReader
                 if (gImportColumnMap[d] == gImportColumnMap[c])
                     refuse(T(99775).arg(quotedTitle(ModShowFreFun::TrimNul(cells.value(static_cast<qsizetype>(d))))));
         titles = cells;
+        headerLine = lineNo;
         headerCells = static_cast<int>(cells.size());
         lastMapped = -1;
         for (int c = 0; c < static_cast<int>(gImportColumnMap.size()) && c < headerCells; ++c)
@@ -714,6 +1038,7 @@ struct FileReader
         // Rows of zone bars and of downloads are numbered by their places in the file.
         s.Numbered[k] = !download && kind != ListFileKind::ZoneBars && kind != ListFileKind::Aprs && (columns & 1) != 0;
         s.FileRecords[k] = 0;
+        s.LastLineOpen[k] = false;
         s.FileRows[k].assign(static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))) + 1, false);
     }
 
@@ -752,11 +1077,14 @@ struct FileReader
                             firstSkippedWhy);
     }
 
-    // After the last record: a file whose records all were left out changes nothing.
+    // After the last record: a file whose records all were left out changes nothing, and the APRS
+    // settings are the one row of their file.
     void finish() const
     {
         if (records > 0 && stored == 0)
             throw ImportError(T(99543).arg(skippedText()));
+        if (kind == ListFileKind::Aprs && records == 0)
+            throw ImportError(T(29165).arg(headerLine + 1) + QStringLiteral(": ") + T(99818));
     }
 
     // The cells of a CSV line that hold control characters, each with its first.
@@ -1148,12 +1476,15 @@ struct FileReader
                 i = end + 1;
             }
         }
-        if (!partial.isEmpty() && !handle(partial))
+        // The export ends every line with its break: a last line without one may have been cut off.
+        const bool open = !partial.isEmpty();
+        if (open && !handle(partial))
             return false;
         if (openLine > 0)
             refuseOpenCell(true);
         if (rowCounter == 0)
             throw ImportError(T(29166));
+        gImport().LastLineOpen[static_cast<size_t>(kind)] = open;
         return true;
     }
 
@@ -1343,7 +1674,7 @@ QString errorPrefix(int kind, const QString& path)
 // not name it already.
 QString withLanguage(const QString& reason, int language)
 {
-    if (language <= 0 || reason.endsWith(T(99549).arg(languageName(language))))
+    if (language <= 0 || reason.contains(T(99549).arg(languageName(language))))
         return reason;
     return reason + QLatin1Char(' ') + T(99550).arg(languageName(language));
 }
@@ -1381,10 +1712,10 @@ QString fileInItsFolder(const QString& path)
     return real;
 }
 
-// Items of a list index file: the count, then kind and name pairs. why receives the line and
-// the reason when the text holds a control character, or a quoted name that a line end breaks or
-// the end of the file cuts off.
-QStringList indexItems(const QString& text, QString& why)
+// Items of a list index file: the count, then kind and name pairs; lines, when given, receives
+// the line of each. why receives the line and the reason when the text holds a control character,
+// or a quoted name that a line end breaks or the end of the file cuts off.
+QStringList indexItems(const QString& text, QString& why, QList<long>* lines = nullptr)
 {
     QStringList items;
     QString item;
@@ -1398,6 +1729,8 @@ QStringList indexItems(const QString& text, QString& why)
         // Blanks around a name, also outside its quotes, are no part of it.
         items << item.trimmed();
         item.clear();
+        if (lines)
+            lines->append(line);
     };
     for (const QChar ch : text) {
         const bool lineEnd = ch == u'\n' || ch == u'\r';
@@ -1453,6 +1786,75 @@ QString entryFile(const QString& folder, const QString& name, QString& why)
     if (same.size() > 1)
         why = T(29197).arg(name, same.join(QStringLiteral(", ")));
     return same.size() == 1 ? folder + QLatin1Char('/') + same[0] : exact;
+}
+
+// The text of a list index file as its encoding reads it, decided as for list files, the files its
+// names find beside it telling the two readings apart first; readAs receives the line a refusal
+// adds. nullopt with why set when it cannot be read, or with why empty when the question on its
+// encoding was answered No.
+std::optional<QString> indexText(const QString& path, const QByteArray& bytes, QString& why, QString& readAs)
+{
+    using P = Mod_List::EncodingPolicy;
+    auto line = [&](long at, const QString& reason) {
+        why = T(29165).arg(at) + QStringLiteral(": ") + reason;
+        return std::nullopt;
+    };
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        why = T(29167);
+        return std::nullopt;
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        readAs = readAsText(Encoding::MarkedUtf8);
+        why = markedTextError(bytes.mid(3), 1);
+        return why.isEmpty() ? std::optional<QString>(QString::fromUtf8(bytes.mid(3))) : std::nullopt;
+    }
+    const bool high = hasHighBytes(bytes);
+    const QString cp = ModShowFreFun::FromTextBytes(bytes);
+    const qsizetype cpBad = cp.indexOf(QChar(0xFFFD));
+    const long cpBadLine = cpBad < 0 ? 0 : 1 + cp.left(cpBad).count(QLatin1Char('\n'));
+    Utf8Check check;
+    check.add(bytes);
+    const long utf8BadLine = check.errorAt() < 0 ? 0 : 1 + bytes.left(check.errorAt()).count('\n');
+    auto as = [&](Encoding e) {
+        if (high)
+            readAs = readAsText(e);
+        return e == Encoding::CodePage ? cp : QString::fromUtf8(bytes);
+    };
+    if (gEncodingPolicy == P::CodePage)
+        return cpBadLine > 0 ? line(cpBadLine, T(99816).arg(codePageText())) : std::optional<QString>(as(Encoding::CodePage));
+    if (gEncodingPolicy == P::Utf8)
+        return utf8BadLine > 0 ? line(utf8BadLine, T(99816).arg(QStringLiteral("UTF-8"))) : std::optional<QString>(as(Encoding::Utf8));
+    if (!high || (cpBadLine == 0 && utf8BadLine > 0))
+        return as(Encoding::CodePage);
+    if (cpBadLine > 0)
+        return utf8BadLine > 0 ? line(cpBadLine, T(29169)) : std::optional<QString>(as(Encoding::Utf8));
+    const QString utf8 = QString::fromUtf8(bytes);
+    QString broken;
+    QList<long> lines;
+    const QStringList a = indexItems(cp, broken, &lines), b = indexItems(utf8, broken);
+    TwoReadings readings(-1);
+    const QString folder = QFileInfo(path).absolutePath();
+    auto found = [&folder](const QString& name) {
+        QString several;
+        return !name.isEmpty() && QFileInfo::exists(entryFile(folder, name, several));
+    };
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i)
+        if (a[i] != b[i])
+            readings.name(lines.value(i), a[i], b[i], found(a[i]), found(b[i]));
+    if (!readings.differ())
+        return as(Encoding::CodePage);
+    switch (readings.verdict()) {
+    case TwoReadings::Verdict::CodePage: return as(Encoding::CodePage);
+    case TwoReadings::Verdict::Utf8: return as(Encoding::Utf8);
+    case TwoReadings::Verdict::Unknown: break;
+    }
+    if (gEncodingPolicy == P::Refuse) {
+        why = readings.firstDifference() + QLatin1Char('\n') + T(99813);
+        return std::nullopt;
+    }
+    if (!askCodePage(path, readings))
+        return std::nullopt;
+    return as(Encoding::CodePage);
 }
 
 // The contact title row over roaming channels: contact titles only, the number title first, one
@@ -1552,6 +1954,9 @@ QString MakeUniqueName(int kind, const QString& name)
 
 namespace Mod_List {
 
+void SetEncodingPolicy(EncodingPolicy policy) { gEncodingPolicy = policy; }
+EncodingPolicy GetEncodingPolicy() { return gEncodingPolicy; }
+
 bool MapHeaderCells(int kind, const QStringList& cells)
 {
     // Earlier versions wrote the contact titles over the six roaming-channel cells; some of those
@@ -1585,6 +1990,7 @@ bool ImportFromFile(int kind, const QString& path)
     const ListFileTexts::FileScope texts;
     const bool cgi = path.endsWith(QLatin1String(".cgi"));
     FileReader reader(kind, path, cgi);
+    QString readAs;  // the encoding a refusal names
     gKeys.clear();
     Mod_ListPort::InitColumnMap(kind);
     gImport().GroupListWideHeader = false;
@@ -1597,8 +2003,15 @@ bool ImportFromFile(int kind, const QString& path)
         const qsizetype chunk = static_cast<qsizetype>(std::clamp<qint64>(QFileInfo(real).size() + 1, 4096, kChunk));
         qsizetype skip = 0;
         std::optional<QString> decoded;
-        const Encoding enc = chooseEncoding(kind, in, chunk, skip, decoded);
-        TextStream text(in, enc, chunk, skip, std::move(decoded));
+        bool high = false;
+        const std::optional<Encoding> enc = chooseEncoding(kind, path, in, chunk, skip, decoded, high);
+        if (!enc) {
+            gKeys.clear();
+            return false;
+        }
+        if (high || *enc == Encoding::MarkedUtf8)
+            readAs = readAsText(*enc);
+        TextStream text(in, *enc, chunk, skip, std::move(decoded));
         if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
             gKeys.clear();
             return false;
@@ -1611,7 +2024,7 @@ bool ImportFromFile(int kind, const QString& path)
         if (reader.leftOut > 0)
             gImportNotes.push_back({kind, path, T(29188).arg(reader.leftOut).arg(Mod_ListPort::GetListCapacity(kind))});
     } catch (const ImportError& e) {
-        refuseFile(kind, path, reader.withCellErrors(e.reason), reader.headerLang);
+        refuseFile(kind, path, reader.withCellErrors(e.reason) + readAs, reader.headerLang);
     }
     gKeys.clear();
     return true;
@@ -1619,28 +2032,27 @@ bool ImportFromFile(int kind, const QString& path)
 
 bool ImportFromFileList(const QString& path)
 {
-    QString why;
+    QString why, readAs;
     std::vector<std::pair<int, QString>> entries;
     const QString folder = QFileInfo(path).absolutePath();
     const auto bytes = platform::files::readAll(path, 1 << 20);
     if (!bytes) {
         why = T(29178);
     } else {
-        Utf8Check check;
-        check.add(*bytes);
-        const bool marked = bytes->startsWith("\xEF\xBB\xBF");
-        if (marked)
-            why = markedTextError(bytes->mid(3), 1);
-        const QString text = marked ? QString::fromUtf8(bytes->mid(3))
-            : check.isUtf8()        ? QString::fromUtf8(*bytes)
-                                    : ModShowFreFun::FromTextBytes(*bytes);
-        const QStringList items = why.isEmpty() ? indexItems(text, why) : QStringList();
+        const std::optional<QString> text = indexText(path, *bytes, why, readAs);
+        if (!text && why.isEmpty())
+            return false;  // the question on its encoding answered No
+        QList<long> lines;
+        const QStringList items = text ? indexItems(*text, why, &lines) : QStringList();
         const double count =
             (items.isEmpty() ? std::nullopt : platform::num::toDouble(items[0])).value_or(0);
-        if (why.isEmpty() && (count < 1 || count > 100 || count != std::floor(count)))
-            why = T(29182);
-        else if (why.isEmpty() && items.size() < 1 + 2 * static_cast<qsizetype>(count))
-            why = T(29185);
+        const QString countLine = T(29165).arg(lines.value(0, 1)) + QStringLiteral(": ");
+        if (why.isEmpty() && (count < 1 || count > 100 || count != std::floor(count))) {
+            why = countLine + T(29182);
+        } else if (why.isEmpty() && items.size() != 1 + 2 * static_cast<qsizetype>(count)) {
+            // Entries beyond the count would go unread, as would a count beyond the entries.
+            why = countLine + T(99817).arg(static_cast<long>(count)).arg(items.size() / 2);
+        }
         for (int e = 0; why.isEmpty() && e < static_cast<int>(count); ++e) {
             const auto kind = platform::num::toDouble(items[1 + 2 * e]);
             const QString name = items[2 + 2 * e];
@@ -1653,6 +2065,7 @@ bool ImportFromFileList(const QString& path)
                 entries.push_back({static_cast<int>(*kind), name});
         }
     }
+    why += why.isEmpty() ? QString() : readAs;
     if (!why.isEmpty()) {
         platform::msgBox(QStringLiteral("ImportFromFileListError\n") + path + QStringLiteral(": ") + why);
         gImportFailures.push_back({-1, path, why});

@@ -1843,6 +1843,44 @@ QStringList emptiedLists(const ImportStaging& s)
     return lines;
 }
 
+// Per imported file whose last line has no line break, as a copy cut off leaves it: how many
+// records in use its list loses or has reset because the file does not hold them.
+QStringList cutOffLists(const ImportStaging& s)
+{
+    std::vector<int> kinds;
+    for (int kind = 0; kind < ListFileKind::Count; ++kind)
+        if (s.ImportedKinds[static_cast<size_t>(kind)] && s.LastLineOpen[static_cast<size_t>(kind)]
+            && s.FileRecords[static_cast<size_t>(kind)] > 0)
+            kinds.push_back(kind);
+    if (kinds.empty())
+        return {};
+    const ListFileTexts::FileScope texts;
+    std::vector<std::vector<QStringList>> after;
+    for (const int kind : kinds) {
+        std::vector<QStringList> rows;
+        for (long n = 1; n <= Mod_ListPort::GetListCapacity(kind); ++n)
+            rows.push_back(rowCells(kind, n));
+        after.push_back(std::move(rows));
+    }
+    QStringList lines;
+    Mod_List::SwapHeldImport();
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        const std::vector<bool>& filled = s.FileRows[static_cast<size_t>(kinds[k])];
+        long lost = 0;
+        for (long n = 1; n <= Mod_ListPort::GetListCapacity(kinds[k]); ++n) {
+            if (n < static_cast<long>(filled.size()) && filled[static_cast<size_t>(n)])
+                continue;
+            const QStringList before = rowCells(kinds[k], n);
+            if (!before.isEmpty() && before != after[k][static_cast<size_t>(n - 1)])
+                ++lost;
+        }
+        if (lost > 0)
+            lines << T(99819).arg(QFileInfo(s.FilePath[static_cast<size_t>(kinds[k])]).fileName(), num(lost));
+    }
+    Mod_List::SwapHeldImport();
+    return lines;
+}
+
 // The lists a write to the radio refuses when empty (as its own check names them), that the
 // import would leave empty.
 QStringList unwritableLists()
@@ -1881,7 +1919,7 @@ void ResolveImportRefs()
     Resolution r(s);
     r.run();
     gImportChangeItems = r.tally.items();
-    gImportChanges = emptiedLists(s) + r.tally.lines() + unwritableLists();
+    gImportChanges = emptiedLists(s) + cutOffLists(s) + r.tally.lines() + unwritableLists();
 }
 
 void SwapHeldImport()

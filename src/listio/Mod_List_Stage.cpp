@@ -66,13 +66,85 @@ double need(const QString& text)
     return *v;
 }
 
+// A step of a number field: mantissa × 10^exponent (a tenth: {1, -1}; 50 Hz in MHz: {5, -5}).
+struct Step
+{
+    long long mantissa;
+    int exponent;
+    double value() const { return static_cast<double>(mantissa) * std::pow(10.0, exponent); }
+    // The step as a decimal text, in units of 10^shift of the field's (MHz to Hz: 6).
+    QString text(int shift = 0) const
+    {
+        QString digits = QString::number(mantissa);
+        const int e = exponent + shift;
+        if (e >= 0)
+            return digits + QString(e, u'0');
+        digits = digits.rightJustified(-e + 1, u'0');
+        digits.insert(digits.size() + e, u'.');
+        return digits;
+    }
+};
+constexpr Step kOne{1, 0};
+constexpr Step kTenth{1, -1};
+// Channels are tuned in 50 Hz; a frequency names a channel to 10 Hz.
+constexpr Step kChannelStep{5, -5};
+constexpr Step kFreqGrid{1, -5};
+
+// The value of a number text in whole steps, worked out on its decimal digits as written (a
+// double would take 430.00000001 for 430): nullopt when it lies between two steps. The text
+// has passed need(), so its value is small enough for 64 bits in steps.
+std::optional<long long> wholeSteps(const QString& text, Step step)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-'))
+        negative = t[i++] == u'-';
+    std::string digits;
+    long long exp10 = 0;
+    bool point = false;
+    for (; i < t.size() && (t[i].isDigit() || (t[i] == u'.' && !point)); ++i) {
+        if (t[i] == u'.') {
+            point = true;
+            continue;
+        }
+        if (!(digits.empty() && t[i] == u'0'))
+            digits.push_back(static_cast<char>(t[i].unicode()));
+        if (point)
+            --exp10;
+    }
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        const long long e = t.mid(i + 1).toLongLong();
+        exp10 += std::clamp(e, -100000LL, 100000LL);
+    }
+    if (digits.empty())
+        return 0;
+    while (digits.back() == '0') {
+        digits.pop_back();
+        ++exp10;
+    }
+    // value / step = digits × 10^(exp10 - step exponent) / mantissa
+    const long long shift = exp10 - step.exponent;
+    if (shift < 0 || static_cast<long long>(digits.size()) + shift > 18)
+        return std::nullopt;  // digits below the step (or a value far beyond any field)
+    long long n = std::stoll(digits);
+    for (long long k = 0; k < shift; ++k)
+        n *= 10;
+    if (n % step.mantissa != 0)
+        return std::nullopt;
+    return negative ? -(n / step.mantissa) : n / step.mantissa;
+}
+
+QString decimalText(double v) { return platform::num::format(v, QStringLiteral("#0.############")); }
+
 // A whole number from lo to hi ("2.0" is 2); anything else refuses the file, naming the range.
 long long whole(const QString& t, long long lo, long long hi)
 {
     const double v = need(t);
-    if (!(v == std::floor(v) && v >= static_cast<double>(lo) && v <= static_cast<double>(hi)))
+    const auto n = v >= static_cast<double>(lo) - 1 && v <= static_cast<double>(hi) + 1 ? wholeSteps(t, kOne) : std::nullopt;
+    if (!n || *n < lo || *n > hi)
         throw ImportError(T(29161).arg(t.left(40), QString::number(lo), QString::number(hi)));
-    return static_cast<long long>(v);
+    return *n;
 }
 
 int16_t int16(const QString& t, long long lo = std::numeric_limits<int16_t>::min(),
@@ -89,27 +161,26 @@ int32_t long32(const QString& t, long long lo = std::numeric_limits<int32_t>::mi
 
 uint8_t byte(const QString& t) { return static_cast<uint8_t>(whole(t, 0, 255)); }
 
-QString decimalText(double v) { return QString::number(v, 'g', 12); }
-
-// A number from lo to hi.
-double decimal(const QString& t, double lo, double hi)
+// A number the field keeps in units of step (tenths of a second: a tenth), from lo to hi units:
+// the field's value. A number between two steps refuses the file as one outside the range does.
+long long steps(const QString& t, Step step, long long lo, long long hi)
 {
-    const double v = need(t);
-    if (!(v >= lo && v <= hi))
-        throw ImportError(T(99800).arg(t.left(40), decimalText(lo), decimalText(hi)));
-    return v;
+    const double units = need(t) / step.value();
+    const auto n = units >= static_cast<double>(lo) - 1 && units <= static_cast<double>(hi) + 1 ? wholeSteps(t, step)
+                                                                                              : std::nullopt;
+    if (!n || *n < lo || *n > hi)
+        throw ImportError(T(99801).arg(t.left(40), decimalText(static_cast<double>(lo) * step.value()),
+                                       decimalText(static_cast<double>(hi) * step.value()), step.text()));
+    return *n;
 }
 
-// A number the field keeps in units of step (tenths of a second: 0.1), from lo to hi units: the
-// field's value. A number between two steps refuses the file as one outside the range does.
-long long steps(const QString& t, double step, long long lo, long long hi)
+// A frequency in MHz on the step (or grid) given, as the text writes it (so that the value kept is
+// that of the text); between two steps refuses the file, naming the step.
+double onStep(const QString& t, double v, Step step)
 {
-    const double units = need(t) / step;
-    const double r = std::round(units);
-    if (!(std::abs(units - r) < 1e-6 && r >= static_cast<double>(lo) && r <= static_cast<double>(hi)))
-        throw ImportError(T(99801).arg(t.left(40), decimalText(static_cast<double>(lo) * step),
-                                       decimalText(static_cast<double>(hi) * step), decimalText(step)));
-    return static_cast<long long>(r);
+    if (!wholeSteps(t, step))
+        throw ImportError(T(99809).arg(t.left(40), step.text(), step.text(6)));
+    return v;
 }
 
 // IDs and tones as the editors keep them: a radio ID 1 to 16776415; a contact's call ID 0 to
@@ -123,9 +194,10 @@ QString callIdRange(const QString& t) { return T(99804).arg(t.left(40), T(20552)
 int32_t callId(const QString& t)
 {
     const double v = need(t);
-    if (!(v == std::floor(v) && ((v >= 0 && v <= kMaxRadioId) || v == kAllCallId)))
+    const auto n = v >= -1 && v <= kAllCallId + 1 ? wholeSteps(t, kOne) : std::nullopt;
+    if (!n || !((*n >= 0 && *n <= kMaxRadioId) || *n == kAllCallId))
         throw ImportError(callIdRange(t));
-    return static_cast<int32_t>(v);
+    return static_cast<int32_t>(*n);
 }
 
 // Whether a cell holds the language text, letter case aside.
@@ -324,7 +396,11 @@ QStringList pieces(const QString& text, int max)
     return out;
 }
 
-// Numbers between "|", empty pieces skipped; a piece that is no number refuses the file.
+// The frequency by which a row names a channel (-1 for one not in use): compared to 10 Hz, so
+// written to 10 Hz.
+double memberFrequency(const QString& t) { return onStep(t, need(t), kFreqGrid); }
+
+// Frequencies between "|", empty pieces skipped; a piece that is no number refuses the file.
 template <std::size_t N>
 void numberList(std::array<double, N>& out, const QString& text)
 {
@@ -335,15 +411,15 @@ void numberList(std::array<double, N>& out, const QString& text)
             continue;
         if (n >= static_cast<int>(N))
             throw ImportError(T(29163).arg(n + 1).arg(N));
-        out[static_cast<size_t>(n++)] = need(piece);
+        out[static_cast<size_t>(n++)] = memberFrequency(piece);
     }
 }
 
-// An optional number: the field keeps what it holds for an empty cell.
+// An optional frequency: the field keeps what it holds for an empty cell.
 void numberOr(double& field, const QString& t)
 {
     if (!t.isEmpty())
-        field = need(t);
+        field = memberFrequency(t);
 }
 
 // Tone cell: the "off" text or nothing for none, a CTCSS frequency (50.0 to 260.0 Hz, one of the
@@ -357,7 +433,7 @@ void tone(const QString& text, int16_t& type, int16_t& ctcss, int16_t& dcs, int1
         return;
     }
     if (number(text)) {
-        const long long tenths = steps(text, 0.1, 500, 2600);
+        const long long tenths = steps(text, kTenth, 500, 2600);
         const QStringList& list = Mod_Edit::CtcssToneList();
         type = 1;
         ctcss = static_cast<int16_t>(list.size() - 1);
@@ -383,14 +459,18 @@ void tone(const QString& text, int16_t& type, int16_t& ctcss, int16_t& dcs, int1
     dcs = static_cast<int16_t>(u.mid(1, 3).toInt(nullptr, 8) + (u.endsWith(u'I') ? 512 : 0));
 }
 
-// A frequency: a number inside the codeplug's band, as the channel editors keep it.
+// A frequency: a number inside the codeplug's band on the step the channel editors tune in, as
+// they keep it.
 double bandFrequency(const QString& t)
 {
     const double v = need(t);
     if (!ModShowFreFun::IsFreqInBand(v))
         throw ImportError(T(2001));
-    return v;
+    return onStep(t, v, kChannelStep);
 }
+
+// A two-tone frequency as the two-tone editor keeps it: 288 to 3106 Hz in tenths.
+double tone2(const QString& t) { return static_cast<double>(steps(t, kTenth, 2880, 31060)) / 10.0; }
 
 // A colour code the editors offer; anything else the radio cannot take.
 int16_t colourCode(const QString& t) { return int16(t, 0, Mod_Edit::kMaxColorCode); }
@@ -486,7 +566,7 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
     case 29: c.TalkAround = choice16(choices::onOff, t); break;
     case 30: c.Alone = choice16(choices::onOff, t); break;
     // The tone the channel editor takes for a custom CTCSS.
-    case 31: c.Define_CTCSS = t.isEmpty() ? int16_t(2511) : static_cast<int16_t>(steps(t, 0.1, 500, 2600)); break;
+    case 31: c.Define_CTCSS = t.isEmpty() ? int16_t(2511) : static_cast<int16_t>(steps(t, kTenth, 500, 2600)); break;
     case 32:
         if (!t.isEmpty())
             s.ChContactId[i] = long32(t);
@@ -535,7 +615,7 @@ void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
     case 8: case 9: case 10: case 11:
         if (!t.isEmpty()) {
             uint8_t* f[] = {&st.Scn_LookBackTimeA, &st.Scn_LookBackTimeB, &st.Scn_DropoutDelay, &st.Scn_DwellTime};
-            *f[col - 8] = static_cast<uint8_t>(steps(t, 0.1, 0, 255));
+            *f[col - 8] = static_cast<uint8_t>(steps(t, kTenth, 0, 255));
         }
         break;
     case 12: numberList(r.MemberRx, t); break;
@@ -661,16 +741,16 @@ void parseAprs(AprsRec& a, int col, const QString& t)
     case 36: setOneByteText(a.GpsIcon, t); break;
     case 37: setOneByteText(a.GateAdd, t); break;
     case 38: setOneByteText(a.AprsTxText, t); break;
-    // Eight BCD digits of 10 Hz.
-    case 39: a.AprsTxFreq = decimal(t, 0, 999.99999); break;
+    // Eight BCD digits of 10 Hz, tuned as channels are.
+    case 39: a.AprsTxFreq = static_cast<double>(steps(t, kChannelStep, 0, 19999999)) / 20000.0; break;
     // Milliseconds in the file, steps of 20 ms in the field.
     case 40:
-        a.AprsTxDelay = static_cast<int16_t>(steps(t, 20, 0, 255));
+        a.AprsTxDelay = static_cast<int16_t>(steps(t, Step{2, 1}, 0, 255));
         break;
     case 41: a.AprsTxCdt = i16(); break;
     case 42: a.AprsCtc = i16(); break;
     case 43: a.AprsDcs = int16(t, 0, std::numeric_limits<int16_t>::max()); break;
-    case 44: a.AprsPrewave = static_cast<uint8_t>(steps(t, 10, 0, 255)); break;
+    case 44: a.AprsPrewave = static_cast<uint8_t>(steps(t, Step{1, 1}, 0, 255)); break;
     default:
         if (col >= 12 && col <= 27) {
             const size_t k = static_cast<size_t>((col - 12) / 2);
@@ -1331,13 +1411,13 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         if (column == 1) {
             r.Valid = t.isEmpty() ? 0 : 1;
             if (!t.isEmpty())
-                r.FirstTone = decimal(t, kTone2Min, kTone2Max);
+                r.FirstTone = tone2(t);
         } else if (column == 2) {
             // No second tone is 0, which the export writes as "0.0".
             const double v = t.isEmpty() ? 0.0 : need(t);
             if (v != 0 && !(v >= kTone2Min && v <= kTone2Max))
                 throw ImportError(T(99806).arg(t.left(40), decimalText(kTone2Min), decimalText(kTone2Max)));
-            r.SecondTone = v;
+            r.SecondTone = v == 0 ? 0.0 : tone2(t);
         } else if (column == 3) {
             setOneByteText(r.ToneShow, t);
         }
@@ -1443,7 +1523,7 @@ std::optional<int> customTenths(const QString& cell)
         return std::nullopt;
     long long tenths = 0;
     try {
-        tenths = steps(t, 0.1, 500, 2600);
+        tenths = steps(t, kTenth, 500, 2600);
     } catch (const ImportError&) {
         return std::nullopt;  // the cell itself is refused
     }
@@ -1469,7 +1549,7 @@ std::optional<std::pair<int, QString>> CustomToneClash(const QString& rx, const 
     int value = 2511;
     if (!c.isEmpty()) {
         try {
-            value = static_cast<int>(steps(c, 0.1, 500, 2600));
+            value = static_cast<int>(steps(c, kTenth, 500, 2600));
         } catch (const ImportError&) {
             return std::nullopt;  // the cell itself is refused
         }
@@ -1613,6 +1693,7 @@ void ResetImport()
     s.FileRecords.fill(0);
     for (std::vector<bool>& rows : s.FileRows)
         rows.clear();
+    s.LastLineOpen.fill(false);
     gImportFailures.clear();
     gImportNotes.clear();
     gImportChanges.clear();

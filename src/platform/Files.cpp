@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@ namespace platform::files {
 namespace {
 
 constexpr char kTempMarker[] = ".T410~";
+constexpr char kCutTempMarker[] = ".T410#";  // of a name too long to be kept whole
 constexpr int kRandomPart = 6;           // mkstemp's XXXXXX
 constexpr qint64 kStaleAfterSeconds = 60; // a write in progress is never that old
 
@@ -26,15 +28,24 @@ QString systemError(int err)
     return QString::fromLocal8Bit(std::strerror(err));
 }
 
-// The temporary's name prefix in file-system bytes, cut so that prefix, "." and the random part
-// still fit a file name.
+// The temporary's name prefix in file-system bytes: the marker and the target's name, then ".".
+// A name too long for prefix and random part to fit a file name keeps its start, followed by a
+// digest of the whole name, behind a marker of its own: two targets whose names share their
+// start must not take each other's temporaries for their own.
 QByteArray prefixBytes(const QString& fileName)
 {
-    QByteArray p = QByteArray(kTempMarker) + QFile::encodeName(fileName);
+    const QByteArray name = QFile::encodeName(fileName);
     const int room = NAME_MAX - 1 - kRandomPart;
-    if (p.size() > room)
-        p.truncate(room);
-    return p + '.';
+    if (static_cast<int>(sizeof(kTempMarker)) - 1 + name.size() <= room)
+        return QByteArray(kTempMarker) + name + '.';
+    const QByteArray digest = QCryptographicHash::hash(name, QCryptographicHash::Sha256).toHex().left(24);
+    QByteArray start = name.left(room - (static_cast<int>(sizeof(kCutTempMarker)) - 1) - 1 - digest.size());
+    // Not ending inside a character.
+    while (!start.isEmpty() && (static_cast<unsigned char>(start.back()) & 0xC0) == 0x80)
+        start.chop(1);
+    if (!start.isEmpty() && static_cast<unsigned char>(start.back()) >= 0xC0)
+        start.chop(1);
+    return QByteArray(kCutTempMarker) + start + '~' + digest + '.';
 }
 
 // Removes temporaries of fileName in dir that a killed write left: the program's prefix, a random

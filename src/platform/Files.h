@@ -37,7 +37,8 @@ private:
 
 // Writes through a temporary file beside the target and a rename. Never creates folders: a
 // missing folder fails. A target that exists but is not a regular file fails too. Temporaries
-// carry a fixed prefix and the target's name, and are locked while their write runs; those a
+// carry a fixed prefix and the target's name (a name too long for that: its start and a digest of
+// it, so that no two targets share them), and are locked while their write runs; those a
 // killed write left behind (no lock held) are removed before the next write of the same target,
 // those of other targets and of writes in progress never. The new file takes mode (such as
 // 0600 for a file only its owner may read) or, when mode is -1, the old file's permissions or

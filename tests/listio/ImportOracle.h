@@ -592,20 +592,19 @@ struct Table
     QList<int> lines;
 };
 
-// The file's text, decoded as the import decodes it: UTF-8 behind its mark, or when it is valid
-// UTF-8 holding bytes above 127 that the codeplug can store; else the codeplug's code page (the
-// program's own files are written in it, and a few Chinese names in GBK are often valid UTF-8).
+// The file's text as the test wrote it: every file the tests write (and the export) is in the
+// codeplug's code page, so that is how it reads, whatever else its bytes may be (a few Chinese
+// names in GBK are often valid UTF-8 too); UTF-8 behind its mark, or where bytes put in by hand
+// leave nothing else to read.
 inline QString DecodeFile(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
-    const bool high = std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
     const QString cp = ModShowFreFun::FromTextBytes(bytes);
-    if (high) {
+    if (cp.contains(QChar(0xFFFD))) {
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString text = utf8(bytes);
-        const bool storable = ModShowFreFun::FromTextBytes(ModShowFreFun::ToTextBytes(text)) == text;
-        if (!utf8.hasError() && (storable || cp.contains(QChar(0xFFFD))))
+        if (!utf8.hasError())
             return text;
     }
     return cp;

@@ -119,7 +119,12 @@ private:
     Rng& r_;
     inline static const QString kAlnum = QStringLiteral("ABCDEFGHIJKMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
     inline static const QString kPunct = QStringLiteral(" -_.#/+()*&'!\",");
-    inline static const QString kHan = QStringLiteral("信道区域扫描联系人组呼叫中继电台频率测试北京上海广州深圳南京东西南北甲乙丙丁一二三四五六七八九十");
+    // After the first line, characters whose GBK bytes are valid UTF-8 too: read so, as Greek or
+    // Cyrillic letters a GBK codeplug can store, then as letters it cannot (一十扫系台频 above too).
+    inline static const QString kHan = QStringLiteral(
+        "信道区域扫描联系人组呼叫中继电台频率测试北京上海广州深圳南京东西南北甲乙丙丁一二三四五六七八九十"
+        "危韦违围唯伪尾未味胃位谓小孝校笑效些鞋协携邪斜写谢芯"
+        "学要业");
     inline static const QString kLatin = QStringLiteral("éèüöäßñøÅÉçÆ");
     inline static const QRegularExpression kReserved{QStringLiteral("^(L\\d|QuickCall|Define$|off$|none$)"),
                                                      QRegularExpression::CaseInsensitiveOption};

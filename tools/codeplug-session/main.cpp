@@ -70,7 +70,8 @@ const char kUsage[] =
     "       codeplug-session export-db IN.rdt OUT.db3\n"
     "       codeplug-session export-lists IN.rdt DIR\n"
     "       codeplug-session export-list IN.rdt KIND OUT.csv\n"
-    "       codeplug-session import-lists [--accept-changes] [--accept-replacement] IN.rdt FILE OUT.rdt\n"
+    "       codeplug-session import-lists [--accept-changes] [--accept-replacement] [--encoding ENC]\n"
+    "                                     IN.rdt FILE OUT.rdt\n"
     "       codeplug-session --help\n";
 
 int usage()
@@ -102,6 +103,15 @@ int help()
                "                         the changes are printed. Without it such an import is\n"
                "                         refused, naming how many and the first of each kind, and\n"
                "                         nothing is written.\n"
+               "  --encoding ENC         the encoding of the list files: utf-8, or codepage (the\n"
+               "                         code page of the codeplug: GBK for a \"GBK\" codeplug, the\n"
+               "                         system's for an \"English\" one). Every file without the\n"
+               "                         UTF-8 byte-order mark is read so, and one that is not\n"
+               "                         valid in it is refused with its line. Without it a file\n"
+               "                         is read in the code page unless its text can only be\n"
+               "                         UTF-8 or tells that it is; one that reads both ways,\n"
+               "                         differently, without telling which is refused, naming\n"
+               "                         both readings of the first cell on which they differ.\n"
                "  --help                 this text\n"
                "\n"
                "import-lists writes OUT.rdt only when it refused no file and read a list: a file\n"
@@ -181,6 +191,7 @@ int main(int argc, char** argv)
     std::optional<QString> password;
     bool acceptReplacement = false;
     bool acceptChanges = false;
+    std::optional<Mod_List::EncodingPolicy> encoding;
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--port") && i + 1 < args.size())
@@ -191,6 +202,15 @@ int main(int argc, char** argv)
             acceptReplacement = true;
         else if (args[i] == QLatin1String("--accept-changes"))
             acceptChanges = true;
+        else if (args[i] == QLatin1String("--encoding") && i + 1 < args.size()) {
+            const QString e = args[++i].toLower();
+            if (e == QLatin1String("utf-8") || e == QLatin1String("utf8"))
+                encoding = Mod_List::EncodingPolicy::Utf8;
+            else if (e == QLatin1String("codepage"))
+                encoding = Mod_List::EncodingPolicy::CodePage;
+            else
+                return usage();
+        }
         else if (args[i] == QLatin1String("--help"))
             return help();
         else if (args[i].startsWith(QLatin1String("--")))
@@ -217,6 +237,8 @@ int main(int argc, char** argv)
     // Likewise an import that changes more than its files say.
     Frm_Import_Logic::SetChangesPolicy(acceptChanges ? Frm_Import_Logic::ChangesPolicy::Accept
                                                      : Frm_Import_Logic::ChangesPolicy::Refuse);
+    // And a file whose encoding its text does not tell.
+    Mod_List::SetEncodingPolicy(encoding.value_or(Mod_List::EncodingPolicy::Refuse));
     if (radio)
         gCommPortNo = port;
 

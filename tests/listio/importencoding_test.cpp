@@ -1,0 +1,439 @@
+// List files read exactly as written: a file whose bytes read both in the codeplug's code page and
+// as UTF-8 is read as it was written, or the import asks (headless: refuses with both readings),
+// never stores another text; numbers only on their fields' steps; an index file's count equals its
+// entries; an APRS file holds its row; a file cut before its last line break is named in the
+// question when the records it leaves out would go.
+#include "ImportFixture.h"
+
+#include "../support/CodeplugSessionCli.h"
+#include "listio/Frm_ListFiles_Logic.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+
+namespace {
+
+using platform::Answer;
+using Policy = Mod_List::EncodingPolicy;
+
+const QString kRadioIdHead = QStringLiteral("\"L10100\",\"L10101\",\"L10103\"\r\n");
+
+class ImportEncoding : public ImportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        FillFixture();
+    }
+    void TearDown() override
+    {
+        Mod_List::SetEncodingPolicy(Policy::Ask);
+        ImportFixture::TearDown();
+    }
+    // An "English" codeplug on a Western system (Windows-1252).
+    void english()
+    {
+        systemAs("409", "1252");
+        ModShowFreFun::SetCodeplugLanguageTag(u"English");
+    }
+
+    struct Outcome
+    {
+        bool completed = false;
+        QStringList questions;  // the questions on the encoding of a file
+        QString summary;        // the last message
+    };
+    // Imports one file of the kind as the import window does, answering the first question so.
+    Outcome importFile(int kind, const QString& file, Answer answer = Answer::No)
+    {
+        prompter.shown.clear();
+        prompter.answers = QList<Answer>(4, answer);
+        std::array<QString, 20> paths;
+        paths[static_cast<size_t>(kind)] = file;
+        Outcome o;
+        o.completed = Frm_Import_Logic::ImportPaths(paths);
+        prompter.answers.clear();
+        for (const auto& m : prompter.shown)
+            if (m.buttons == platform::Buttons::YesNoDefaultNo && m.text.startsWith("L99811"))
+                o.questions << m.text;
+        o.summary = messages().isEmpty() ? QString() : messages().last();
+        return o;
+    }
+    // A radio-ID file whose second record carries name; bytes as the encoder gives them.
+    QString radioIds(const QString& name, const std::function<QByteArray(const QString&)>& encode)
+    {
+        const QString text = kRadioIdHead + "\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"" + name
+            + "\"\r\n\"3\",\"8\",\"Bravo\"\r\n";
+        const QString p = path("RadioID.CSV");
+        writeFile(p, encode(text));
+        return p;
+    }
+    static QByteArray inCodePage(const QString& t) { return ModShowFreFun::ToTextBytes(t); }
+    static QByteArray inUtf8(const QString& t) { return t.toUtf8(); }
+    // As a spreadsheet on a Chinese system saves it, whatever the codeplug's code page.
+    static QByteArray inGbk(const QString& t) { return ModShowFreFun::ToGbkBytes(t); }
+    static QString radioIdName(int i) { return ModShowFreFun::RTrimNul(gRadioIdList[static_cast<size_t>(i)].Name); }
+};
+
+// Chinese names whose GBK bytes are valid UTF-8 too (小写 reads as the Cyrillic "Сд", 位 as "λ",
+// 一 as "һ", 系 as "ϵ", which GBK cannot store), saved in GBK or as UTF-8 without the mark, in a
+// file of otherwise ASCII names: a GBK codeplug stores them as typed and asks nothing; an English
+// one cannot store them: it asks or refuses, and nothing else is stored.
+TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLetters)
+{
+    const QStringList names{"小写", "位", "一", "系", "Tom小写", "小写 一", "BG7小写", "BG7一"};
+    for (const bool gbkCodeplug : {true, false}) {
+        for (const QString& name : names) {
+            for (const bool utf8 : {false, true}) {
+                FillFixture();
+                if (!gbkCodeplug)
+                    english();
+                Mod_List_Fun::ResetImport();
+                const CodeplugData before = gCodeplug.work;
+                const QString p = radioIds(name, utf8 ? inUtf8 : inGbk);
+                const Outcome o = importFile(ListFileKind::RadioId, p);
+                const std::string what = (name + (utf8 ? " as UTF-8" : " in GBK") + (gbkCodeplug ? ", GBK codeplug" : ", English codeplug")).toStdString();
+                if (gbkCodeplug) {
+                    EXPECT_TRUE(o.completed && o.questions.isEmpty()) << what << ": " << o.summary.toStdString();
+                    EXPECT_EQ(radioIdName(1), name) << what;
+                    EXPECT_EQ(radioIdName(2), "Bravo") << what;
+                    continue;
+                }
+                // Never another text: asked (No imports nothing) or refused.
+                EXPECT_TRUE(gCodeplug.work == before) << what << ": " << radioIdName(1).toStdString();
+                EXPECT_TRUE(!o.questions.isEmpty() || o.summary.startsWith("L29181")) << what << ": " << o.summary.toStdString();
+            }
+        }
+    }
+}
+
+// A download reads so too.
+TEST_F(ImportEncoding, ADownloadOfNamesThatReadTwoWaysIsReadAsWritten)
+{
+    for (const bool utf8 : {false, true}) {
+        FillFixture();
+        const QString text = QStringLiteral("Radio ID,Name<br/>1000,小写<br/>1001,Tom位<br/>");
+        writeFile(path("ids.cgi"), utf8 ? inUtf8(text) : inGbk(text));
+        const Outcome o = importFile(ListFileKind::Contact, path("ids.cgi"), Answer::Yes);
+        EXPECT_TRUE(o.completed && o.questions.isEmpty()) << utf8 << ": " << o.summary.toStdString();
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[0].Name), "小写") << utf8;
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[1].Name), "Tom位") << utf8;
+    }
+}
+
+// Western names saved as UTF-8 without the mark read in Windows-1252 as "JosÃ©": an English
+// codeplug stores them as typed, unasked, as it does the same names saved in its code page.
+TEST_F(ImportEncoding, WesternNamesInUtf8AreStoredAsTypedInAnEnglishCodeplug)
+{
+    for (const QString name : {QStringLiteral("José"), QStringLiteral("Straße"), QStringLiteral("Ørsted"),
+                               QStringLiteral("Zoë Müller")}) {
+        for (const bool utf8 : {true, false}) {
+            FillFixture();
+            english();
+            const Outcome o = importFile(ListFileKind::RadioId, radioIds(name, utf8 ? inUtf8 : inCodePage));
+            EXPECT_TRUE(o.completed && o.questions.isEmpty()) << name.toStdString() << " " << utf8 << ": "
+                                                               << o.summary.toStdString();
+            EXPECT_EQ(radioIdName(1), name) << utf8;
+        }
+    }
+}
+
+// Where the readings cannot be told apart (GBK "A猫", UTF-8 "Aè"; "a猫b" and "aèb" too), the
+// window asks, showing the cell both ways: No imports nothing, Yes reads the code page. Headless
+// refuses with both readings, or reads the encoding named for the files.
+TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEncodingNamed)
+{
+    const CodeplugData before = gCodeplug.work;
+    const QString p = radioIds("A猫", inCodePage);
+    Outcome o = importFile(ListFileKind::RadioId, p, Answer::No);
+    EXPECT_FALSE(o.completed);
+    ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+    for (const char* part : {"L99811 RadioID.CSV", "L29165 3 %2 %3: L29179 L10103 L99810 A猫 L99815 GBK", "Aè", "L99812 GBK"})
+        EXPECT_TRUE(o.questions[0].contains(QString::fromUtf8(part))) << part << "\n" << o.questions[0].toStdString();
+    EXPECT_TRUE(gCodeplug.work == before);
+
+    o = importFile(ListFileKind::RadioId, p, Answer::Yes);
+    EXPECT_TRUE(o.completed && o.questions.size() == 1) << o.summary.toStdString();
+    EXPECT_EQ(radioIdName(1), "A猫");
+    o = importFile(ListFileKind::RadioId, radioIds("a猫b", inCodePage), Answer::Yes);
+    EXPECT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+    EXPECT_EQ(radioIdName(1), "a猫b");
+
+    const struct
+    {
+        Policy policy;
+        QByteArray bytes;
+        const char* stored;   // nullptr: refused
+        const char* refusal;  // what the refusal says
+    } cases[] = {
+        {Policy::Refuse, inCodePage("A猫"), nullptr, "L29165 3 %2 %3: L29179 L10103 L99810 A猫 L99815 GBK"},
+        {Policy::Utf8, inCodePage("A猫"), "Aè", ""},
+        {Policy::CodePage, inCodePage("A猫"), "A猫", ""},
+        // A file not valid in the encoding named is refused at its line.
+        {Policy::Utf8, inCodePage("张三"), nullptr, "L29165 3 %2 %3: L99816 UTF-8"},
+        {Policy::CodePage, inUtf8("位"), nullptr, "L29165 3 %2 %3: L99816 L99815 GBK"},
+    };
+    for (const auto& c : cases) {
+        FillFixture();
+        Mod_List::SetEncodingPolicy(c.policy);
+        const QString file = radioIds(QString(), [&](const QString& t) {
+            QByteArray b = inCodePage(t);
+            return b.replace("\"2\",\"7\",\"\"", "\"2\",\"7\",\"" + c.bytes + "\"");
+        });
+        o = importFile(ListFileKind::RadioId, file);
+        const std::string what = c.refusal;
+        EXPECT_TRUE(o.questions.isEmpty()) << what;
+        if (c.stored) {
+            EXPECT_EQ(radioIdName(1), QString::fromUtf8(c.stored)) << what << ": " << o.summary.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains(QString::fromUtf8(c.refusal)))
+            << what << "\n" << o.summary.toStdString();
+        EXPECT_TRUE(gCodeplug.work == before) << what;
+        if (c.policy == Policy::Refuse)
+            EXPECT_TRUE(o.summary.contains("Aè") && o.summary.contains("L99813")) << o.summary.toStdString();
+    }
+}
+
+// What each reading yields decides before anything is asked: cells the program exported, titles
+// of the interface language, the names an index file finds beside it.
+TEST_F(ImportEncoding, ExportedCellsTitlesAndFilesFoundTellTheReadings)
+{
+    // A codeplug whose name reads two ways: its own export comes back as it was, unasked, and a
+    // row added to it is read as the rest.
+    gRadioIdList[1] = {2, 1, 7, 0, QStringLiteral("A猫"), {}, {}};
+    ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::RadioId, path("RadioID.CSV")));
+    Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
+    EXPECT_TRUE(o.completed && o.questions.isEmpty()) << o.summary.toStdString();
+    EXPECT_EQ(radioIdName(1), "A猫");
+    writeFile(path("RadioID.CSV"), readFile(path("RadioID.CSV")) + inCodePage("\"3\",\"8\",\"B猫\"\r\n"));
+    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
+    EXPECT_TRUE(o.completed && o.questions.isEmpty()) << o.summary.toStdString();
+    EXPECT_EQ(radioIdName(2), "B猫");
+
+    // A title of the interface language that only one reading gives.
+    const QByteArray ini = readFile(prog() + "/language/english.ini");
+    ASSERT_TRUE(ini.contains("\n10103=L10103\n"));
+    for (const QString title : {QStringLiteral("A猫"), QStringLiteral("Aè")}) {
+        const bool utf8 = title == "Aè";
+        writeFile(prog() + "/language/english.ini",
+                  QByteArray(ini).replace("\n10103=L10103\n", "\n10103=" + title.toUtf8() + "\n"));
+        platform::ini::clearCache();
+        const QString text = "\"L10100\",\"L10101\",\"" + title + "\"\r\n\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"B"
+            + title.mid(1) + "\"\r\n";
+        writeFile(path("titles.CSV"), utf8 ? inUtf8(text) : inCodePage(text));
+        o = importFile(ListFileKind::RadioId, path("titles.CSV"));
+        EXPECT_TRUE(o.completed && o.questions.isEmpty()) << utf8 << ": " << o.summary.toStdString();
+        EXPECT_EQ(radioIdName(1), "B" + title.mid(1)) << utf8;
+    }
+    writeFile(prog() + "/language/english.ini", ini);
+    platform::ini::clearCache();
+
+    // An index file whose name reads two ways: the reading that names a file beside it.
+    writeFile(path("set/A猫.CSV"), inCodePage(kRadioIdHead + "\"1\",\"1234567\",\"Own\"\r\n\"2\",\"9\",\"Nine\"\r\n"));
+    writeFile(path("set/set.LST"), inCodePage("1\r\n1,\"A猫.CSV\"\r\n"));
+    prompter.shown.clear();
+    prompter.answers = {Answer::Yes};
+    EXPECT_TRUE(Frm_Import_Logic::ImportList(path("set/set.LST")));
+    EXPECT_TRUE(gImportFailures.empty()) << messages().join('\n').toStdString();
+    EXPECT_EQ(radioIdName(1), "Nine");
+    // Naming no file either way, it is asked about like a list file.
+    QFile::remove(path("set/A猫.CSV"));
+    prompter.shown.clear();
+    prompter.answers = {Answer::Yes, Answer::No};
+    EXPECT_FALSE(Frm_Import_Logic::ImportList(path("set/set.LST")));
+    ASSERT_EQ(messages().size(), 2) << messages().join('\n').toStdString();
+    EXPECT_TRUE(messages()[1].startsWith("L99811 set.LST") && messages()[1].contains("L29165 2 %2 %3: L99810 A猫.CSV"))
+        << messages()[1].toStdString();
+}
+
+// A refusal of a file beyond ASCII names the encoding it was read in; UTF-8 letters a GBK codeplug
+// cannot store are refused as UTF-8, or asked about, never taken as Chinese characters.
+TEST_F(ImportEncoding, ARefusalNamesTheEncodingTheFileWasReadIn)
+{
+    const CodeplugData before = gCodeplug.work;
+    const struct
+    {
+        QByteArray bytes;
+        const char* says;
+    } cases[] = {
+        {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Björn 位\"\r\n"), "L29162 Björn 位"},
+        {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Björn 位\"\r\n"), "L99814 UTF-8"},
+        {inCodePage(kRadioIdHead + "\"1\",\"0\",\"张三\"\r\n"), "L99814 L99815 GBK"},
+        {"\xEF\xBB\xBF" + inUtf8(kRadioIdHead + "\"1\",\"0\",\"x\"\r\n"), "L99814 UTF-8"},
+    };
+    for (const auto& c : cases) {
+        writeFile(path("r.CSV"), c.bytes);
+        const Outcome o = importFile(ListFileKind::RadioId, path("r.CSV"));
+        EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains(QString::fromUtf8(c.says)))
+            << c.says << "\n" << o.summary.toStdString();
+        EXPECT_TRUE(gCodeplug.work == before);
+    }
+    // An ASCII file reads the same in every encoding: nothing to name.
+    writeFile(path("r.CSV"), inCodePage(kRadioIdHead + "\"1\",\"0\",\"x\"\r\n"));
+    EXPECT_FALSE(importFile(ListFileKind::RadioId, path("r.CSV")).summary.contains("L99814"));
+    // "Björn" alone reads in GBK as "Bj枚rn": asked, since its UTF-8 reading could only be refused.
+    writeFile(path("r.CSV"), inUtf8(kRadioIdHead + "\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"Björn\"\r\n"));
+    const Outcome o = importFile(ListFileKind::RadioId, path("r.CSV"));
+    ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+    EXPECT_TRUE(o.questions[0].contains("Bj枚rn") && o.questions[0].contains("Björn")) << o.questions[0].toStdString();
+    EXPECT_TRUE(gCodeplug.work == before);
+}
+
+// A number cell takes only values on its field's step, judged on its digits as written: refused
+// with line, column and step otherwise; on the step it is stored as the editor stores it.
+TEST_F(ImportEncoding, NumbersOffTheirFieldsStepAreRefusedWithTheStep)
+{
+    const QString channels = QStringLiteral("\"L10000\",\"L20001\",\"L20010\",\"L10002\"");
+    const QString tones = QStringLiteral("\"L60053\",\"L60054\",\"L60055\"");
+    const struct
+    {
+        int kind;
+        QString head, row;
+        const char* refusal;  // "" where the row is taken
+    } cases[] = {
+        {0, channels, "\"1\",\"C\",\"427.2750001\",\"\"", "L29179 L20010 L99809 427.2750001 0.00005 50"},
+        {0, channels, "\"1\",\"C\",\"427.27501\",\"\"", "L29179 L20010 L99809 427.27501 0.00005 50"},
+        {0, channels, "\"1\",\"C\",\"427.275\",\"427.27500000000001\"", "L29179 L10002 L99809 427.27500000000001"},
+        {0, channels, "\"1\",\"C\",\"427.275\",\"4.2728E2\"", ""},
+        {10, tones, "\"1\",\"1000\",\"938.85\"", "L29179 L60055 L99801 938.85 288 3106 0.1"},
+        {10, tones, "\"1\",\"1000\",\"430.00000001\"", "L29179 L60055 L99801 430.00000001 288 3106 0.1"},
+        {10, tones, "\"1\",\"1000.05\",\"0\"", "L29179 L60054 L99801 1000.05 288 3106 0.1"},
+        {10, tones, "\"1\",\"1000.0\",\"938.80\"", ""},
+        {0, "\"L10000\",\"L20001\",\"L20010\",\"L20035\"", "\"1\",\"C\",\"440\",\"2.0000000000000001\"",
+         "L29179 L20035 L29161 2.0000000000000001 1 2"},
+        {17, "\"L29910\"", "\"144.39001\"", "L29179 L29910 L99801 144.39001 0 999.99995 0.00005"},
+        {17, "\"L29910\"", "\"144.39\"", ""},
+        {2, "\"L10200\",\"L20211\",\"L20202\",\"L20202 L99014\"", "\"1\",\"Z\",\"Alpha\",\"146.520001\"",
+         "L29179 L20202 L99014 L99809 146.520001 0.00001 10"},
+        {15, "\"L10700\",\"L10701\",\"L10702\",\"L10704\",\"L10705\"", "\"1\",\"410.00001\",\"411\",\"L11911\",\"R\"",
+         "L29179 L10701 L99809 410.00001 0.00005 50"},
+    };
+    const CodeplugData before = gCodeplug.work;
+    for (const auto& c : cases) {
+        gCodeplug.work = before;
+        const Outcome o = importFile(c.kind, csv("n.CSV", {c.head, c.row}));
+        if (QString(c.refusal).isEmpty()) {
+            EXPECT_FALSE(o.summary.startsWith("L29181")) << c.row.toStdString() << "\n" << o.summary.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("L29165 2 %2 %3: " + QString(c.refusal)))
+            << c.refusal << "\n" << o.summary.toStdString();
+        EXPECT_TRUE(gCodeplug.work == before) << c.refusal;
+    }
+    // Values on their steps are stored as the editors store them, and exported as written.
+    gCodeplug.work = before;
+    importFile(0, csv("n.CSV", {channels, "\"1\",\"C\",\"427.275\",\"4.2728E2\""}), Answer::Yes);
+    EXPECT_EQ(gChannelList[0].RX_Fre, 427.275);
+    EXPECT_EQ(Mod_ListExport::DataCells(0, 1).mid(2, 2), QStringList({"427.27500", "427.28000"}));
+    importFile(10, csv("n.CSV", {tones, "\"2\",\"1000.0\",\"938.80\""}), Answer::Yes);
+    EXPECT_EQ(gTone2.Codes[1].SecondTone, 938.8);
+}
+
+// An index file's count must be the number of its entries: a count below them would leave the
+// last files unread, one above them names files that are not there.
+TEST_F(ImportEncoding, AnIndexFileWhoseCountIsNotItsEntriesIsRefusedWithItsLine)
+{
+    const QString set = exportSet("set");
+    QString lst = QString::fromLatin1(readFile(set));
+    const QStringList lines = lst.split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines[0], "17");
+    const struct
+    {
+        QString text;
+        const char* refusal;  // "" when taken
+    } cases[] = {
+        {"14\r\n" + lines.mid(1).join("\r\n") + "\r\n", "L29165 1 %2 %3: L99817 14 17"},
+        {"\r\n17\r\n" + lines.mid(1, 14).join("\r\n") + "\r\n", "L29165 2 %2 %3: L99817 17 14"},
+        {lines.join("\r\n") + "\r\n\r\n\r\n", ""},  // blank lines at its end aside
+    };
+    for (const auto& c : cases) {
+        Mod_List_Fun::ResetImport();
+        prompter.shown.clear();
+        writeFile(set, c.text.toLatin1());
+        const bool taken = Mod_List::ImportFromFileList(set);
+        EXPECT_EQ(taken, QString(c.refusal).isEmpty()) << c.refusal;
+        if (!taken) {
+            ASSERT_EQ(messages().size(), 1);
+            EXPECT_TRUE(messages()[0].startsWith("ImportFromFileListError\n" + QString(c.refusal)))
+                << messages()[0].toStdString();
+            EXPECT_FALSE(staged(ListFileKind::Channel));
+        }
+    }
+}
+
+// The APRS settings are one row: a file of its titles alone, or of empty rows, is refused and
+// named among the files not imported.
+TEST_F(ImportEncoding, AnAprsFileWithoutItsRowIsRefused)
+{
+    const QString head = Mod_ListExport::WriteHeaderRow(ListFileKind::Aprs);
+    const CodeplugData before = gCodeplug.work;
+    for (const QStringList& lines : {QStringList{head}, QStringList{head, ",,,", "\"\",\"\""}}) {
+        const Outcome o = importFile(ListFileKind::Aprs, csv("APRS.CSV", lines));
+        EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("APRS.CSV: L29165 2 %2 %3: L99818"))
+            << o.summary.toStdString();
+        EXPECT_NE(o.summary, "Import Complete!");
+        EXPECT_TRUE(gCodeplug.work == before);
+    }
+}
+
+// A file whose last line has no line break, as a copy cut off leaves it: the question names it
+// when records it does not hold would be removed; with its line break, or removing nothing, it is
+// taken as any file.
+TEST_F(ImportEncoding, AFileCutBeforeItsLastLineBreakIsNamedInTheQuestion)
+{
+    for (int i = 0; i < 5; ++i)
+        gRadioIdList[static_cast<size_t>(i)] = {static_cast<int16_t>(i + 1), 1, 100 + i, 0, QStringLiteral("R%1").arg(i + 1), {}, {}};
+    const CodeplugData before = gCodeplug.work;
+    const QByteArray three = inCodePage(kRadioIdHead + "\"1\",\"100\",\"R1\"\r\n\"2\",\"101\",\"R2\"\r\n\"3\",\"102\",\"R3\"");
+    writeFile(path("RadioID.CSV"), three);
+    Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::No);
+    EXPECT_FALSE(o.completed);
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages()[0].contains("L99819 RadioID.CSV 2")) << messages().join('\n').toStdString();
+    EXPECT_TRUE(gCodeplug.work == before);
+
+    // With its line break the file is the list: nothing to ask.
+    writeFile(path("RadioID.CSV"), three + "\r\n");
+    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
+    EXPECT_EQ(o.summary, "Import Complete!");
+    EXPECT_EQ(gRadioIdList[3].Valid, 0);
+
+    // Cut, but holding every record: nothing removed, nothing asked.
+    writeFile(path("RadioID.CSV"), three);
+    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
+    EXPECT_EQ(o.summary, "Import Complete!");
+}
+
+#ifdef CODEPLUG_SESSION_BIN
+// Headless: a file that reads two ways is refused with both readings unless --encoding names the
+// encoding of the files; --help lists the option.
+TEST(ImportEncodingCli, AnAmbiguousFileIsRefusedUnlessTheEncodingIsNamed)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(runCli(dir, {"new", "base.rdt"}).exitCode, 0);
+    const QString csv = dir.filePath("RadioID.CSV");
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"" + ModShowFreFun::ToGbkBytes(QStringLiteral("A猫")) + "\"\r\n");
+    }
+    CliRun run = runCli(dir, {"import-lists", "base.rdt", csv, "out.rdt"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.rdt")));
+    EXPECT_TRUE(run.out.contains("\"A猫\" as GBK, the code page of the codeplug, \"Aè\" as UTF-8")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("name the encoding of the files")) << run.out.toStdString();
+    for (const char* encoding : {"codepage", "utf-8"}) {
+        run = runCli(dir, {"import-lists", "--encoding", encoding, "base.rdt", csv, "out.rdt"});
+        EXPECT_EQ(run.exitCode, 0) << encoding << ": " << run.out.toStdString();
+        EXPECT_TRUE(QFile::remove(dir.filePath("out.rdt"))) << encoding;
+    }
+    EXPECT_EQ(runCli(dir, {"import-lists", "--encoding", "latin1", "base.rdt", csv, "out.rdt"}).exitCode, 1);
+    run = runCli(dir, {"--help"});
+    EXPECT_TRUE(run.out.contains("--encoding ENC")) << run.out.toStdString();
+}
+#endif
+
+} // namespace
