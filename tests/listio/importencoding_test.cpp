@@ -357,7 +357,7 @@ TEST_F(ImportEncoding, AnIndexFileWhoseCountIsNotItsEntriesIsRefusedWithItsLine)
         EXPECT_EQ(taken, QString(c.refusal).isEmpty()) << c.refusal;
         if (!taken) {
             ASSERT_EQ(messages().size(), 1);
-            EXPECT_TRUE(messages()[0].startsWith("ImportFromFileListError\n" + QString(c.refusal)))
+            EXPECT_TRUE(messages()[0].startsWith("ImportFromFileListError\n" + set + ": " + QString(c.refusal)))
                 << messages()[0].toStdString();
             EXPECT_FALSE(staged(ListFileKind::Channel));
         }
