@@ -371,50 +371,37 @@ void shiftOut(Slots& members, int s, int n, typename Slots::value_type empty)
 void Remove(const View& v, Field f, int r, int s)
 {
     const size_t k = at(r);
+    // Member slot s out of a list's count: the list goes out of use with its last member.
+    auto take = [s](auto& members, auto& count, auto& valid, auto empty, int capacity) {
+        const int n = clampCount(count, capacity);
+        if (s >= n)
+            return;
+        shiftOut(members, s, n, empty);
+        count = static_cast<std::remove_reference_t<decltype(count)>>(n - 1);
+        if (n - 1 == 0)
+            valid = 0;
+    };
     switch (f) {
     case F::ZoneMembers: {
         ZoneRec& z = (*v.zones)[k];
-        const int n = clampCount(z.MemberSet.CH_Count, 16);
-        if (s >= n)
-            return;
-        shiftOut(z.MemberSet.Members, s, n, int16_t(-1));
-        z.MemberSet.CH_Count = static_cast<int16_t>(n - 1);
-        if (n - 1 == 0)
-            z.Valid = 0;
+        take(z.MemberSet.Members, z.MemberSet.CH_Count, z.Valid, int16_t(-1), 16);
         return;
     }
     case F::ScanMembers: case F::ScanMemberZones: {
         ScanListRec& l = (*v.scanLists)[k];
-        const int n = clampCount(l.MemberSet.cH_Count, 32);
-        if (s >= n)
-            return;
-        shiftOut(l.MemberSet.MemberChannels, s, n, int16_t(-1));
-        shiftOut(l.MemberSet.MemberAux, s, n, int16_t(-1));
-        l.MemberSet.cH_Count = static_cast<int16_t>(n - 1);
-        if (n - 1 == 0)
-            l.Valid = 0;
+        if (s < clampCount(l.MemberSet.cH_Count, 32))
+            shiftOut(l.MemberSet.MemberAux, s, clampCount(l.MemberSet.cH_Count, 32), int16_t(-1));
+        take(l.MemberSet.MemberChannels, l.MemberSet.cH_Count, l.Valid, int16_t(-1), 32);
         return;
     }
     case F::GroupMembers: {
         GCallListRec& g = (*v.groupLists)[k];
-        const int n = clampCount(g.G_Count, 64);
-        if (s >= n)
-            return;
-        shiftOut(g.Members, s, n, int32_t(-1));
-        g.G_Count = static_cast<int16_t>(n - 1);
-        if (n - 1 == 0)
-            g.Valid = 0;
+        take(g.Members, g.G_Count, g.Valid, int32_t(-1), 64);
         return;
     }
     case F::RoamZoneMembers: {
         RoamZoneRec& z = (*v.roamZones)[k];
-        const int n = clampCount(z.RomaCH_Count, 64);
-        if (s >= n)
-            return;
-        shiftOut(z.Members, s, n, int16_t(-1));
-        z.RomaCH_Count = static_cast<int16_t>(n - 1);
-        if (n - 1 == 0)
-            z.Valid = 0;
+        take(z.Members, z.RomaCH_Count, z.Valid, int16_t(-1), 64);
         return;
     }
     case F::ChannelScanLists: shiftOut((*v.channels)[k].ScanListIds, s, 8, uint8_t(255)); return;

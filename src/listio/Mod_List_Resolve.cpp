@@ -1809,48 +1809,14 @@ QStringList rowCells(int kind, long n)
     }
 }
 
-// Per imported file that holds no record: how many records in use its list loses.
-QStringList emptiedLists(const ImportStaging& s)
+// Per imported file that takes: how many records in use before its list loses or has changed
+// among those no row of the file fills (the rows holding them: all, for a file without records),
+// as line text(file name, count).
+QStringList recordsLost(const ImportStaging& s, const std::function<bool(int)>& takes, long long text, bool allRows)
 {
     std::vector<int> kinds;
     for (int kind = 0; kind < ListFileKind::Count; ++kind)
-        if (s.ImportedKinds[static_cast<size_t>(kind)] && kind != ListFileKind::Aprs
-            && s.FileRecords[static_cast<size_t>(kind)] == 0)
-            kinds.push_back(kind);
-    if (kinds.empty())
-        return {};
-    const ListFileTexts::FileScope texts;
-    std::vector<std::vector<QStringList>> after;
-    for (const int kind : kinds) {
-        std::vector<QStringList> rows;
-        for (long n = 1; n <= Mod_ListPort::GetListCapacity(kind); ++n)
-            rows.push_back(rowCells(kind, n));
-        after.push_back(std::move(rows));
-    }
-    QStringList lines;
-    Mod_List::SwapHeldImport();
-    for (size_t k = 0; k < kinds.size(); ++k) {
-        long changed = 0;
-        for (long n = 1; n <= Mod_ListPort::GetListCapacity(kinds[k]); ++n) {
-            const QStringList before = rowCells(kinds[k], n);
-            if (!before.isEmpty() && before != after[k][static_cast<size_t>(n - 1)])
-                ++changed;
-        }
-        if (changed > 0)
-            lines << T(99730).arg(QFileInfo(s.FilePath[static_cast<size_t>(kinds[k])]).fileName(), num(changed));
-    }
-    Mod_List::SwapHeldImport();
-    return lines;
-}
-
-// Per imported file whose last line has no line break, as a copy cut off leaves it: how many
-// records in use its list loses or has reset because the file does not hold them.
-QStringList cutOffLists(const ImportStaging& s)
-{
-    std::vector<int> kinds;
-    for (int kind = 0; kind < ListFileKind::Count; ++kind)
-        if (s.ImportedKinds[static_cast<size_t>(kind)] && s.LastLineOpen[static_cast<size_t>(kind)]
-            && s.FileRecords[static_cast<size_t>(kind)] > 0)
+        if (s.ImportedKinds[static_cast<size_t>(kind)] && takes(kind))
             kinds.push_back(kind);
     if (kinds.empty())
         return {};
@@ -1868,17 +1834,37 @@ QStringList cutOffLists(const ImportStaging& s)
         const std::vector<bool>& filled = s.FileRows[static_cast<size_t>(kinds[k])];
         long lost = 0;
         for (long n = 1; n <= Mod_ListPort::GetListCapacity(kinds[k]); ++n) {
-            if (n < static_cast<long>(filled.size()) && filled[static_cast<size_t>(n)])
+            if (!allRows && n < static_cast<long>(filled.size()) && filled[static_cast<size_t>(n)])
                 continue;
             const QStringList before = rowCells(kinds[k], n);
             if (!before.isEmpty() && before != after[k][static_cast<size_t>(n - 1)])
                 ++lost;
         }
         if (lost > 0)
-            lines << T(99819).arg(QFileInfo(s.FilePath[static_cast<size_t>(kinds[k])]).fileName(), num(lost));
+            lines << T(text).arg(QFileInfo(s.FilePath[static_cast<size_t>(kinds[k])]).fileName(), num(lost));
     }
     Mod_List::SwapHeldImport();
     return lines;
+}
+
+// Per imported file that holds no record: how many records in use its list loses.
+QStringList emptiedLists(const ImportStaging& s)
+{
+    return recordsLost(
+        s, [&s](int kind) { return kind != ListFileKind::Aprs && s.FileRecords[static_cast<size_t>(kind)] == 0; }, 99730,
+        true);
+}
+
+// Per imported file whose last line has no line break, as a copy cut off leaves it: how many
+// records in use its list loses or has reset because the file does not hold them.
+QStringList cutOffLists(const ImportStaging& s)
+{
+    return recordsLost(
+        s,
+        [&s](int kind) {
+            return s.LastLineOpen[static_cast<size_t>(kind)] && s.FileRecords[static_cast<size_t>(kind)] > 0;
+        },
+        99819, false);
 }
 
 // The lists a write to the radio refuses when empty (as its own check names them), that the
