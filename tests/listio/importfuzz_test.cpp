@@ -172,9 +172,11 @@ QString MutateBytes(randomcodeplug::Rng& r, QByteArray& b)
 
 TEST_F(ImportFuzz, EveryImportIsRefusedOrAsksOrStoresItsCellsAsWritten)
 {
-    const uint32_t base = BaseSeed() + 5000;
+    const uint32_t base = BaseSeed();
     for (uint32_t n = 0; n < 72; ++n) {
-        const Case c = CaseOf(base + n);
+        if (!CaseRuns(n))
+            continue;
+        const Case c = CaseOf(base, 5, n);
         Build(c);
         const Snap before = Take();
         const ExportedSet set = ExportSet(folder(QStringLiteral("fz%1").arg(n)));
