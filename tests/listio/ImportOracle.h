@@ -1,8 +1,9 @@
 #pragma once
 // What a list import may do, as checks over the codeplug before and after it: the columns of
-// every list file with the fields each one names, the cells of a file compared with what the
-// codeplug holds after the import (as the export writes them), the references that must name
-// records in use, and the import run headless with its questions answered and recorded.
+// every list file with the fields each one names and the oracle's own reading of those fields
+// (choice texts and their values, ranges, units), the cells of a file compared with what the
+// codeplug holds after the import, the codeplug the files describe, the references that must
+// name records in use, and the import run headless with its questions answered and recorded.
 #include "RecordDiff.h"
 
 #include "codeplug/Tables.h"
@@ -1099,6 +1100,30 @@ inline Snap Expected(const Data& before, const Data& after, const std::map<int, 
         }
     }
     return want;
+}
+
+// The codeplug the files' cells describe, judged against an import's result: want is before with
+// the fields of every column the files hold taken from after for the records their rows keep in
+// use (records the files add or take out of use whole), and notHeld names every cell that after
+// does not hold as the oracle's own table of the columns reads it. An import kept to its files
+// leaves after == want and notHeld empty; what a question named comes on top of want.
+struct Described
+{
+    Snap want;
+    QStringList notHeld;
+};
+
+inline Described DescribedBy(const Data& before, const Data& after, const std::map<int, Table>& files, const Renames& renames)
+{
+    Described d;
+    d.want = Expected(before, after, files);
+    // The cells are compared with the codeplug in memory (the export's texts of references).
+    const Snap now = Take();
+    gCodeplug.work = after;
+    for (const auto& [kind, table] : files)
+        d.notHeld << NotAsWritten(kind, table, renames);
+    gCodeplug.work = *now;
+    return d;
 }
 
 // ---- References that must name records in use ----
