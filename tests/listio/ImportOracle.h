@@ -1250,6 +1250,21 @@ inline QStringList Dangling(const Data& d, int max = 12)
             && !(key.CallList >= 1 && key.CallList <= 4 && s.OneTouch.QuickCalls[static_cast<size_t>(key.CallList - 1)].Kind > 0))
             note(QStringLiteral("one-touch key %1 calls quick call %2, which is off").arg(k + 1).arg(key.CallList));
     }
+    for (int k = 0; k < 18; ++k) {
+        const OneKeyRec& key = s.OneTouch.OneKeys[static_cast<size_t>(k)];
+        if (key.CallAttr == 2 && key.CallKind == 6 && key.Content_ID > 0 && !used(ListFileKind::StatusMsg, key.Content_ID - 1))
+            note(QStringLiteral("one-touch key %1 sends status message %2, not in use").arg(k + 1).arg(key.Content_ID));
+    }
+    // Channel numbers (0 for none) of the optional settings and the APRS report.
+    const std::pair<const char*, int> numbered[] = {{"the record update channel", s.Option.UserRecordUpDateCH},
+                                                    {"the message update channel", s.Option.MsgUpDateCH},
+                                                    {"the GPS update channel", s.Option.GpsUpDateChan}};
+    for (const auto& [what, n] : numbered)
+        if (n != 0 && !used(ListFileKind::Channel, n - 1))
+            note(QStringLiteral("%1 is channel %2, not in use").arg(QLatin1String(what)).arg(n));
+    for (size_t k = 0; k < d.Aprs.DigiUpChan.size(); ++k)
+        if (d.Aprs.DigiUpChan[k] != 0 && !used(ListFileKind::Channel, d.Aprs.DigiUpChan[k] - 1))
+            note(QStringLiteral("APRS report channel %1 is channel %2, not in use").arg(k + 1).arg(d.Aprs.DigiUpChan[k]));
     for (int q = 0; q < 4; ++q) {
         const QuickCallRec& call = s.OneTouch.QuickCalls[static_cast<size_t>(q)];
         if (call.Kind >= 1 && call.Kind <= 4 && call.Call_ID != 0 && !defined(call.Kind, call.Call_ID - 1))
