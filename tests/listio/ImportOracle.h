@@ -1,8 +1,9 @@
 #pragma once
 // What a list import may do, as checks over the codeplug before and after it: the columns of
-// every list file with the fields each one names, the cells of a file compared with what the
-// codeplug holds after the import (as the export writes them), the references that must name
-// records in use, and the import run headless with its questions answered and recorded.
+// every list file with the fields each one names and the oracle's own reading of those fields
+// (choice texts and their values, ranges, units), the cells of a file compared with what the
+// codeplug holds after the import, the codeplug the files describe, the references that must
+// name records in use, and the import run headless with its questions answered and recorded.
 #include "RecordDiff.h"
 
 #include "codeplug/Tables.h"
@@ -11,6 +12,7 @@
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
+#include "core/Mod_Edit_Format.h"
 #include "listio/Frm_ListFiles_Logic.h"
 #include "listio/ListFileTexts.h"
 #include "listio/Mod_List.h"
@@ -64,6 +66,7 @@ inline RoamZoneRec& Rz(Data& d, size_t i) { return d.RoamZoneList[i]; }
 inline AprsRec& Ap(Data& d, size_t) { return d.Aprs; }
 inline ZoneBarsRec& Zb(Data& d, size_t i) { return d.ZoneBarsList[i]; }
 inline MdcIdRec& Md(Data& d, size_t i) { return d.Mdc.IdList[i]; }
+inline ScanSettingRec& ScS(Data& d, size_t i) { return d.ScanListTable[i].Settings; }
 inline Data& Mut(const Data& d) { return const_cast<Data&>(d); }
 
 inline int Capacity(int kind) { return static_cast<int>(Mod_ListPort::GetListCapacity(kind)); }
@@ -153,6 +156,32 @@ inline void CopyRecord(Data& want, const Data& got, int kind, int i)
     }
 }
 
+// Takes the records of a kind out of use, those of the kinds whose files hold every record back
+// to the values of fresh (a new codeplug's): a codeplug in which no cell of the kind's file says
+// what the codeplug holds.
+inline void Empty(Data& d, int kind, const Data& fresh)
+{
+    for (int i = 0; i < Capacity(kind); ++i) {
+        const size_t k = static_cast<size_t>(i);
+        switch (kind) {
+        case ListFileKind::Channel: Ch(d, k).Valid = 0; break;
+        case ListFileKind::RadioId: Rid(d, k).Valid = 0; break;
+        case ListFileKind::Zone: Zn(d, k).Valid = 0; break;
+        case ListFileKind::ScanList: Sc(d, k).Valid = 0; break;
+        case ListFileKind::Contact: Ct(d, k).Valid = 0; break;
+        case ListFileKind::GCallList: Gl(d, k).Valid = 0; break;
+        case ListFileKind::Tone5Code: T5(d, k).Valid = 0; break;
+        case ListFileKind::Tone2Code: T2(d, k).Valid = 0; break;
+        case ListFileKind::DtmfCode: Dt(d, k).Length = 0; break;
+        case ListFileKind::StatusMsg: Sm(d, k).Valid = 0; break;
+        case ListFileKind::RoamChannel: Rc(d, k).Valid = 0; break;
+        case ListFileKind::RoamZone: Rz(d, k).Valid = 0; break;
+        case ListFileKind::MdcCode: Md(d, k).Valid = 0; break;
+        default: CopyRecord(d, fresh, kind, i); break;
+        }
+    }
+}
+
 // ---- The columns of the list files ----
 
 enum class Cell {
@@ -182,6 +211,13 @@ struct Column
     bool upper = false; // tone digits: kept in capitals
     std::vector<std::pair<QString, int>> choices;  // Choice; fixed texts of Number and Ref cells
     Projection project;                            // copies the fields the column names
+    // The fields the column names, read by the oracle itself, in the form Canon gives a cell:
+    // "=value" of a choice, the number in the column's format, the text, the name referred to.
+    // Empty: the cell is compared with what the export writes (see NotAsWritten).
+    std::function<QString(const Data&, size_t)> value;
+    // Number: the values the column takes, in the file's units, on steps of step (lo > hi: no
+    // range); a value one step outside is refused.
+    double lo = 0, hi = -1, step = 1;
 };
 
 // A projection copying the named fields of the record an accessor gives.
@@ -192,6 +228,63 @@ Projection Fields(Acc acc, M... m)
         auto& a = acc(w, i);
         const auto& b = acc(Mut(g), i);
         ((a.*m = b.*m), ...);
+    };
+}
+
+// Readers of a field in the form Canon gives a cell of its column.
+using Reader = std::function<QString(const Data&, size_t)>;
+template <class Acc, class M>
+Reader ChoiceOf(Acc acc, M m)
+{
+    return [=](const Data& d, size_t i) { return QStringLiteral("=%1").arg(static_cast<long long>(acc(Mut(d), i).*m)); };
+}
+// A number field: the file writes field * scale + offset in the format ("" for whole numbers).
+template <class Acc, class M>
+Reader NumberOf(Acc acc, M m, const QString& format = {}, double scale = 1, double offset = 0)
+{
+    return [=](const Data& d, size_t i) {
+        const double v = static_cast<double>(acc(Mut(d), i).*m) * scale + offset;
+        if (format.isEmpty())
+            return QString::number(static_cast<long long>(std::llround(v)));
+        return platform::num::format(v, format);
+    };
+}
+template <class Acc, class M>
+Reader TextOf(Acc acc, M m)
+{
+    return [=](const Data& d, size_t i) { return ModShowFreFun::RTrimNul(acc(Mut(d), i).*m); };
+}
+inline Column Ranged(Column c, double lo, double hi, double step = 1)
+{
+    c.lo = lo;
+    c.hi = hi;
+    c.step = step;
+    return c;
+}
+inline Column Reading(Column c, Reader r)
+{
+    c.value = std::move(r);
+    return c;
+}
+// A channel's receive (dec) or transmit tone as the tone cell gives it.
+inline Reader ToneOf(bool dec)
+{
+    return [dec](const Data& d, size_t i) -> QString {
+        const ChannelRec& c = d.ChannelList[i];
+        const int type = dec ? c.Dec_Type : c.Enc_Type;
+        const int ctcss = dec ? c.Dec_CTCSS : c.Enc_CTCSS;
+        const int dcs = dec ? c.Dec_DCS : c.Enc_DCS;
+        if (type == 1) {
+            const QStringList& list = Mod_Edit::CtcssToneList();
+            if (ctcss >= 0 && ctcss + 1 < list.size())
+                return platform::num::format(platform::num::toDouble(list[ctcss]).value_or(-1), QStringLiteral("#0.0"));
+            return platform::num::format(c.Define_CTCSS / 10.0, QStringLiteral("#0.0"));
+        }
+        if (type == 2)
+            return QStringLiteral("D%1%2")
+                .arg(dcs % 512, 3, 8, QLatin1Char('0'))
+                .arg(dcs >= 512 ? QLatin1Char('I') : QLatin1Char('N'));
+        return QStringLiteral("off");
     };
 }
 
@@ -290,54 +383,76 @@ inline std::vector<Column> Columns(int kind)
     switch (kind) {
     case ListFileKind::Channel: {
         const auto f = [](auto... m) { return Fields(Ch, m...); };
+        const auto pick = [&](Items items, auto m) { return Reading(Pick(std::move(items), f(m)), ChoiceOf(Ch, m)); };
+        const auto onOff = [&](auto m) { return pick(OnOff(), m); };
+        // Entry numbers of the signalling lists: the field keeps the number - 1.
+        const auto entry = [&](auto m, int count) {
+            return Ranged(Reading(Num(f(m)), NumberOf(Ch, m, {}, 1, 1)), 1, count);
+        };
+        const auto name = [](int kind, auto index) {
+            return Reader([kind, index](const Data& d, size_t i) { return NameOf(d, kind, static_cast<int>(index(d.ChannelList[i]))); });
+        };
         c.push_back(RecordNo());
-        c.push_back(Txt(16, f(&K::Name, &K::Valid), true));
-        c.push_back(Num(f(&K::RX_Fre, &K::Dup, &K::Offset_Fre), QStringLiteral("#0.00000")));
-        c.push_back(Num(f(&K::Dup, &K::Offset_Fre), QStringLiteral("#0.00000")));
-        c.push_back(Pick(Texts({{20053, 0}, {20054, 1}, {20055, 2}, {20056, 3}}), f(&K::Type)));
-        c.push_back(Pick(Texts({{20057, 0}, {20058, 1}, {20059, 2}, {20060, 3}}), f(&K::Power)));
-        c.push_back(Pick(Texts({{10067, 0}, {10068, 1}, {10069, 2}}), f(&K::WN)));
-        c.push_back(Tone(f(&K::Dec_Type, &K::Dec_CTCSS, &K::Dec_DCS, &K::Define_CTCSS)));
-        c.push_back(Tone(f(&K::Enc_Type, &K::Enc_CTCSS, &K::Enc_DCS, &K::Define_CTCSS)));
-        c.push_back(Ref(ListFileKind::Contact, f(&K::Call_ID)));
+        c.push_back(Reading(Txt(16, f(&K::Name, &K::Valid), true), TextOf(Ch, &K::Name)));
+        c.push_back(Reading(Num(f(&K::RX_Fre, &K::Dup, &K::Offset_Fre), QStringLiteral("#0.00000")),
+                            NumberOf(Ch, &K::RX_Fre, QStringLiteral("#0.00000"))));
+        c.push_back(Reading(Num(f(&K::Dup, &K::Offset_Fre), QStringLiteral("#0.00000")), [](const Data& d, size_t i) {
+            const ChannelRec& ch = d.ChannelList[i];
+            const double tx = ch.Dup == 1 ? ch.RX_Fre + ch.Offset_Fre : ch.Dup == 2 ? ch.RX_Fre - ch.Offset_Fre : ch.RX_Fre;
+            return platform::num::format(tx, QStringLiteral("#0.00000"));
+        }));
+        c.push_back(pick(Texts({{20053, 0}, {20054, 1}, {20055, 2}, {20056, 3}}), &K::Type));
+        c.push_back(pick(Texts({{20057, 0}, {20058, 1}, {20059, 2}, {20060, 3}}), &K::Power));
+        c.push_back(pick(Texts({{10067, 0}, {10068, 1}, {10069, 2}}), &K::WN));
+        c.push_back(Reading(Tone(f(&K::Dec_Type, &K::Dec_CTCSS, &K::Dec_DCS, &K::Define_CTCSS)), ToneOf(true)));
+        c.push_back(Reading(Tone(f(&K::Enc_Type, &K::Enc_CTCSS, &K::Enc_DCS, &K::Define_CTCSS)), ToneOf(false)));
+        c.push_back(Reading(Ref(ListFileKind::Contact, f(&K::Call_ID)),
+                            name(ListFileKind::Contact, [](const ChannelRec& ch) { return ch.Call_ID; })));
         if (sn) {
             c.push_back(Num(f(&K::Call_ID)));
             c.back().extra = true;
         }
-        c.push_back(Ref(ListFileKind::RadioId, f(&K::Own_ID)));
-        c.push_back(Pick(Texts({{20050, 0}, {20082, 0}, {20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}),
-                         f(&K::RepLock)));
-        c.push_back(Pick(Texts({{20068, 0}, {20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}), f(&K::SQLCON)));
+        c.push_back(Reading(Ref(ListFileKind::RadioId, f(&K::Own_ID)),
+                            name(ListFileKind::RadioId, [](const ChannelRec& ch) { return ch.Own_ID; })));
+        c.push_back(pick(Texts({{20050, 0}, {20082, 0}, {20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}),
+                         &K::RepLock));
+        c.push_back(pick(Texts({{20068, 0}, {20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}), &K::SQLCON));
         {
             Items rpga = Texts({{20050, 0}, {20063, 1}, {20064, 2}, {20065, 3}});
             rpga.push_back({QStringLiteral("ZDC1200"), 4});
-            c.push_back(Pick(rpga, f(&K::RPGA)));
+            c.push_back(pick(rpga, &K::RPGA));
         }
-        c.push_back(Num(f(&K::DTMFCode)));
-        c.push_back(Num(f(&K::RPGRCODE_2T)));
-        c.push_back(Num(f(&K::RPGRCODE_5T)));
-        c.push_back(Pick(Texts({{20050, 0}, {20073, 1}, {20074, 2}, {20075, 3}}), f(&K::Ptt_ID)));
-        c.push_back(Num(f(&K::CC)));
-        c.push_back(Num(f(&K::Slot)));
+        c.push_back(entry(&K::DTMFCode, 16));
+        c.push_back(entry(&K::RPGRCODE_2T, 24));
+        c.push_back(entry(&K::RPGRCODE_5T, 100));
+        c.push_back(pick(Texts({{20050, 0}, {20073, 1}, {20074, 2}, {20075, 3}}), &K::Ptt_ID));
+        c.push_back(Ranged(Reading(Num(f(&K::CC)), NumberOf(Ch, &K::CC)), 0, Mod_Edit::kMaxColorCode));
+        c.push_back(Ranged(Reading(Num(f(&K::Slot)), NumberOf(Ch, &K::Slot, {}, 1, 1)), 1, 2));
         c.push_back(Ignored());
-        c.push_back(Ref(ListFileKind::GCallList, f(&K::GroupID), Texts({{20089, 0}})));
-        c.push_back(Pick(OnOff(), f(&K::OVIE)));
-        c.push_back(Pick(OnOff(), f(&K::Invert)));
-        c.push_back(Pick(OnOff(), f(&K::TDMA)));
-        c.push_back(Pick(OnOff(), f(&K::TRUNK)));
-        c.push_back(Pick(Texts({{20086, 0}, {20087, 1}}), f(&K::EMG_Kind)));
-        c.push_back(Num(f(&K::EMG_Key), {}, Texts({{20050, 0}})));
-        c.push_back(Pick(OnOff(), f(&K::OacsuSet)));
-        c.push_back(Pick(OnOff(), f(&K::TalkAround)));
-        c.push_back(Pick(OnOff(), f(&K::Alone)));
-        c.push_back(Num(f(&K::Define_CTCSS), QStringLiteral("#0.0")));
-        c.push_back(Pick(OnOff(), f(&K::GPS_Report)));
+        c.push_back(Reading(Ref(ListFileKind::GCallList, f(&K::GroupID), Texts({{20089, 0}})), [](const Data& d, size_t i) {
+            const int g = d.ChannelList[i].GroupID;
+            return g == 0 ? QStringLiteral("=0") : NameOf(d, ListFileKind::GCallList, g - 1);
+        }));
+        c.push_back(onOff(&K::OVIE));
+        c.push_back(onOff(&K::Invert));
+        c.push_back(onOff(&K::TDMA));
+        c.push_back(onOff(&K::TRUNK));
+        c.push_back(pick(Texts({{20086, 0}, {20087, 1}}), &K::EMG_Kind));
+        c.push_back(Ranged(Reading(Num(f(&K::EMG_Key), {}, Texts({{20050, 0}})), NumberOf(Ch, &K::EMG_Key)), 0, kEncryptKeySlots));
+        c.push_back(onOff(&K::OacsuSet));
+        c.push_back(onOff(&K::TalkAround));
+        c.push_back(onOff(&K::Alone));
+        c.push_back(Ranged(Reading(Num(f(&K::Define_CTCSS), QStringLiteral("#0.0")),
+                                   NumberOf(Ch, &K::Define_CTCSS, QStringLiteral("#0.0"), 0.1)),
+                           50, 260, 0.1));
+        c.push_back(onOff(&K::GPS_Report));
         break;
     }
     case ListFileKind::RadioId:
         c.push_back(RecordNo());
-        c.push_back(Num(Fields(Rid, &RadioIdRec::Code, &RadioIdRec::Valid)));
-        c.push_back(Txt(16, Fields(Rid, &RadioIdRec::Name), true));
+        c.push_back(Ranged(Reading(Num(Fields(Rid, &RadioIdRec::Code, &RadioIdRec::Valid)), NumberOf(Rid, &RadioIdRec::Code)),
+                           1, 16776415));
+        c.push_back(Reading(Txt(16, Fields(Rid, &RadioIdRec::Name), true), TextOf(Rid, &RadioIdRec::Name)));
         break;
     case ListFileKind::Zone: {
         // The A and B channels follow the members, as the zone editor keeps them.
@@ -365,16 +480,18 @@ inline std::vector<Column> Columns(int kind)
         const Projection p2 = setting(&ScanSettingRec::Scn_PriorityCH2);
         const Items prio = Texts({{2430, 0}, {10320, 1}});
         c.push_back(RecordNo());
-        c.push_back(Txt(16, Fields(Sc, &ScanListRec::name, &ScanListRec::Valid), true));
+        c.push_back(Reading(Txt(16, Fields(Sc, &ScanListRec::name, &ScanListRec::Valid), true), TextOf(Sc, &ScanListRec::name)));
         c.push_back(Refs(ListFileKind::Channel, members));
         if (sn)
             for (int k = 0; k < 2; ++k) {
                 c.push_back(Nums(members));
                 c.back().extra = true;
             }
-        c.push_back(Pick(Texts({{2430, 0}, {2431, 1}}), setting(&ScanSettingRec::Scn_Mode)));
-        c.push_back(Pick({{T(2430), 0}, {Priority(1), 1}, {Priority(2), 2}, {Priority(1) + " + " + Priority(2), 3}},
-                         setting(&ScanSettingRec::Scn_PriorityCh)));
+        c.push_back(Reading(Pick(Texts({{2430, 0}, {2431, 1}}), setting(&ScanSettingRec::Scn_Mode)),
+                            ChoiceOf(ScS, &ScanSettingRec::Scn_Mode)));
+        c.push_back(Reading(Pick({{T(2430), 0}, {Priority(1), 1}, {Priority(2), 2}, {Priority(1) + " + " + Priority(2), 3}},
+                                 setting(&ScanSettingRec::Scn_PriorityCh)),
+                            ChoiceOf(ScS, &ScanSettingRec::Scn_PriorityCh)));
         c.push_back(Ref(ListFileKind::Channel, p1, prio));
         if (sn)
             for (int k = 0; k < 2; ++k) {
@@ -388,7 +505,7 @@ inline std::vector<Column> Columns(int kind)
                 c.back().extra = true;
             }
         const QString plus = QStringLiteral(" + "), talk = T(2433);
-        c.push_back(Pick({{T(2432), 0},
+        c.push_back(Reading(Pick({{T(2432), 0},
                           {T(2432) + plus + talk, 1},
                           {Priority(1), 2},
                           {Priority(2), 3},
@@ -397,31 +514,34 @@ inline std::vector<Column> Columns(int kind)
                           {Priority(1) + plus + talk, 6},
                           {Priority(2) + plus + talk, 7},
                           {T(2440), 8}},
-                         setting(&ScanSettingRec::Scn_RevertCh)));
-        c.push_back(Num(setting(&ScanSettingRec::Scn_LookBackTimeA), QStringLiteral("#0.0")));
-        c.push_back(Num(setting(&ScanSettingRec::Scn_LookBackTimeB), QStringLiteral("#0.0")));
-        c.push_back(Num(setting(&ScanSettingRec::Scn_DropoutDelay), QStringLiteral("#0.0")));
-        c.push_back(Num(setting(&ScanSettingRec::Scn_DwellTime), QStringLiteral("#0.0")));
+                         setting(&ScanSettingRec::Scn_RevertCh)),
+                            ChoiceOf(ScS, &ScanSettingRec::Scn_RevertCh)));
+        // Tenths of a second in the field.
+        for (auto m : {&ScanSettingRec::Scn_LookBackTimeA, &ScanSettingRec::Scn_LookBackTimeB,
+                       &ScanSettingRec::Scn_DropoutDelay, &ScanSettingRec::Scn_DwellTime})
+            c.push_back(Ranged(Reading(Num(setting(m), QStringLiteral("#0.0")), NumberOf(ScS, m, QStringLiteral("#0.0"), 0.1)),
+                               0, 25.5, 0.1));
         break;
     }
     case ListFileKind::Contact: {
         using C = ContactRec;
         const auto f = [](auto... m) { return Fields(Ct, m...); };
         c.push_back(RecordNo());
-        c.push_back(Num(f(&C::Code, &C::Valid)));
+        const auto text = [&](int bytes, auto m, bool key = false) { return Reading(Txt(bytes, f(m), key), TextOf(Ct, m)); };
+        c.push_back(Ranged(Reading(Num(f(&C::Code, &C::Valid)), NumberOf(Ct, &C::Code)), 0, 16776415));
         if (flag(FeatureFlag::ContactCallsign))
-            c.push_back(Txt(8, f(&C::CallSign)));
-        c.push_back(Txt(16, f(&C::Name), true));
+            c.push_back(text(8, &C::CallSign));
+        c.push_back(text(16, &C::Name, true));
         if (flag(FeatureFlag::ContactCity))
-            c.push_back(Txt(15, f(&C::City)));
+            c.push_back(text(15, &C::City));
         if (flag(FeatureFlag::ContactState))
-            c.push_back(Txt(16, f(&C::Prov)));
+            c.push_back(text(16, &C::Prov));
         if (flag(FeatureFlag::ContactCountry))
-            c.push_back(Txt(16, f(&C::Country)));
+            c.push_back(text(16, &C::Country));
         if (flag(FeatureFlag::ContactRemarks))
-            c.push_back(Txt(16, f(&C::Remarks)));
-        c.push_back(Pick(Texts({{20550, 0}, {20551, 1}, {20552, 2}}), f(&C::Call_Type)));
-        c.push_back(Pick(Texts({{20553, 0}, {20554, 1}, {20555, 2}, {20556, 3}}), f(&C::Ring)));
+            c.push_back(text(16, &C::Remarks));
+        c.push_back(Reading(Pick(Texts({{20550, 0}, {20551, 1}, {20552, 2}}), f(&C::Call_Type)), ChoiceOf(Ct, &C::Call_Type)));
+        c.push_back(Reading(Pick(Texts({{20553, 0}, {20554, 1}, {20555, 2}, {20556, 3}}), f(&C::Ring)), ChoiceOf(Ct, &C::Ring)));
         break;
     }
     case ListFileKind::GCallList: {
@@ -441,19 +561,20 @@ inline std::vector<Column> Columns(int kind)
         for (int k = 0; k <= 15; ++k)
             standards.push_back({Mod_List_Fun::GetTone5StandardName(k), k});
         c.push_back(RecordNo());
-        c.push_back(Txt(40, Fields(T5, &R::Tones, &R::ToneCount, &R::Valid)));
+        c.push_back(Reading(Txt(40, Fields(T5, &R::Tones, &R::ToneCount, &R::Valid)), TextOf(T5, &R::Tones)));
         c.back().upper = true;
-        c.push_back(Pick(standards, Fields(T5, &R::ToneSet)));
-        c.push_back(Num(Fields(T5, &R::ToneLong)));
-        c.push_back(Txt(8, Fields(T5, &R::ToneShow)));
+        c.push_back(Reading(Pick(standards, Fields(T5, &R::ToneSet)), ChoiceOf(T5, &R::ToneSet)));
+        c.push_back(Ranged(Reading(Num(Fields(T5, &R::ToneLong)), NumberOf(T5, &R::ToneLong)), 30, 100));
+        c.push_back(Reading(Txt(8, Fields(T5, &R::ToneShow)), TextOf(T5, &R::ToneShow)));
         break;
     }
     case ListFileKind::Tone2Code: {
         using R = Tone2CodeRec;
         c.push_back(RecordNo());
-        c.push_back(Num(Fields(T2, &R::FirstTone, &R::Valid), QStringLiteral("#0.0")));
-        c.push_back(Num(Fields(T2, &R::SecondTone), QStringLiteral("#0.0")));
-        c.push_back(Txt(8, Fields(T2, &R::ToneShow)));
+        const QString hz = QStringLiteral("#0.0");
+        c.push_back(Ranged(Reading(Num(Fields(T2, &R::FirstTone, &R::Valid), hz), NumberOf(T2, &R::FirstTone, hz)), 288, 3106, 0.1));
+        c.push_back(Ranged(Reading(Num(Fields(T2, &R::SecondTone), hz), NumberOf(T2, &R::SecondTone, hz)), 288, 3106, 0.1));
+        c.push_back(Reading(Txt(8, Fields(T2, &R::ToneShow)), TextOf(T2, &R::ToneShow)));
         break;
     }
     case ListFileKind::DtmfCode:
@@ -466,13 +587,15 @@ inline std::vector<Column> Columns(int kind)
         {
             Items kinds = Texts({{30350, 0}, {30351, 1}, {30352, 2}, {30353, 3}});
             kinds.push_back({QStringLiteral("ZDC1200"), 4});
-            c.push_back(Pick(kinds, Fields(Qc, &QuickCallRec::Kind)));
+            c.push_back(Reading(Pick(kinds, Fields(Qc, &QuickCallRec::Kind)), ChoiceOf(Qc, &QuickCallRec::Kind)));
         }
-        c.push_back(Num(Fields(Qc, &QuickCallRec::Call_ID), {}, Texts({{30350, 0}})));
+        c.push_back(Ranged(Reading(Num(Fields(Qc, &QuickCallRec::Call_ID), {}, Texts({{30350, 0}})),
+                                   NumberOf(Qc, &QuickCallRec::Call_ID)),
+                           0, 100));
         break;
     case ListFileKind::StatusMsg:
         c.push_back(RecordNo());
-        c.push_back(Txt(32, Fields(Sm, &StatusMsgRec::Content, &StatusMsgRec::Valid)));
+        c.push_back(Reading(Txt(32, Fields(Sm, &StatusMsgRec::Content, &StatusMsgRec::Valid)), TextOf(Sm, &StatusMsgRec::Content)));
         break;
     case ListFileKind::OneKey: {
         using R = OneKeyRec;
@@ -480,9 +603,9 @@ inline std::vector<Column> Columns(int kind)
         for (int m = 1; m <= 13; ++m)
             menus.push_back({T(30369 + m), m});
         c.push_back(RecordNo());
-        c.push_back(Pick(Texts({{30354, 0}, {30355, 1}}), Fields(Ok, &R::Kind)));
-        c.push_back(Pick(menus, Fields(Ok, &R::MenuType)));
-        c.push_back(Pick(Texts({{30350, 0}, {30356, 1}, {30357, 2}}), Fields(Ok, &R::CallAttr)));
+        c.push_back(Reading(Pick(Texts({{30354, 0}, {30355, 1}}), Fields(Ok, &R::Kind)), ChoiceOf(Ok, &R::Kind)));
+        c.push_back(Reading(Pick(menus, Fields(Ok, &R::MenuType)), ChoiceOf(Ok, &R::MenuType)));
+        c.push_back(Reading(Pick(Texts({{30350, 0}, {30356, 1}, {30357, 2}}), Fields(Ok, &R::CallAttr)), ChoiceOf(Ok, &R::CallAttr)));
         Items targets = Texts({{30350, 0}});
         for (int q = 1; q <= 4; ++q)
             targets.push_back({QStringLiteral("QuickCall ") + QString::number(q), q});
@@ -494,7 +617,8 @@ inline std::vector<Column> Columns(int kind)
         c.push_back(Pick(Texts({{30350, 0}, {30358, 1}, {30359, 2}, {30383, 3}, {30360, 4}, {30361, 5}, {30362, 6},
                                 {30384, 7}, {30385, 8}, {30386, 9}}),
                          Fields(Ok, &R::CallKind)));
-        c.push_back(Num(Fields(Ok, &R::Content_ID)));
+        c.back().value = ChoiceOf(Ok, &R::CallKind);
+        c.push_back(Reading(Num(Fields(Ok, &R::Content_ID)), NumberOf(Ok, &R::Content_ID)));
         break;
     }
     case ListFileKind::RoamChannel: {
@@ -516,7 +640,10 @@ inline std::vector<Column> Columns(int kind)
     }
     case ListFileKind::Aprs: {
         using A = AprsRec;
-        const auto n = [](auto m, const QString& format = {}) { return Num(Fields(Ap, m), format); };
+        // A byte each in the radio: 0 to 255 unless said.
+        const auto n = [](auto m, const QString& format = {}, double scale = 1, double hi = 255, double step = 1) {
+            return Ranged(Reading(Num(Fields(Ap, m), format), NumberOf(Ap, m, format, scale)), 0, hi, step);
+        };
         c.push_back(n(&A::AprsTxPower));
         c.push_back(n(&A::AprsTxSpace));
         c.push_back(n(&A::AprsFixTime));
@@ -530,10 +657,14 @@ inline std::vector<Column> Columns(int kind)
         c.push_back(n(&A::LongtiMinMark));
         c.push_back(n(&A::LongtiKind));
         for (size_t k = 0; k < 8; ++k) {
-            c.push_back(Num([k](Data& w, const Data& g, size_t) { w.Aprs.DigiUpChan[k] = g.Aprs.DigiUpChan[k]; }));
-            c.push_back(Num([k](Data& w, const Data& g, size_t) { w.Aprs.DigiAprsSlot[k] = g.Aprs.DigiAprsSlot[k]; }));
+            c.push_back(Ranged(Reading(Num([k](Data& w, const Data& g, size_t) { w.Aprs.DigiUpChan[k] = g.Aprs.DigiUpChan[k]; }),
+                                       [k](const Data& d, size_t) { return QString::number(d.Aprs.DigiUpChan[k]); }),
+                               0, kChannelSlots));
+            c.push_back(Ranged(Reading(Num([k](Data& w, const Data& g, size_t) { w.Aprs.DigiAprsSlot[k] = g.Aprs.DigiAprsSlot[k]; }),
+                                       [k](const Data& d, size_t) { return QString::number(d.Aprs.DigiAprsSlot[k]); }),
+                               0, 255));
         }
-        c.push_back(n(&A::DigiUpId));
+        c.push_back(n(&A::DigiUpId, {}, 1, 99999999));
         c.push_back(n(&A::DigiUpAttr));
         c.push_back(n(&A::AprsBeep));
         c.push_back(Txt(6, Fields(Ap, &A::DestAdd)));
@@ -544,12 +675,12 @@ inline std::vector<Column> Columns(int kind)
         c.push_back(Txt(1, Fields(Ap, &A::GpsIcon)));
         c.push_back(Txt(20, Fields(Ap, &A::GateAdd)));
         c.push_back(Txt(60, Fields(Ap, &A::AprsTxText)));
-        c.push_back(n(&A::AprsTxFreq, QStringLiteral("#0.##############")));
-        c.push_back(n(&A::AprsTxDelay));
+        c.push_back(n(&A::AprsTxFreq, QStringLiteral("#0.##############"), 1, 999.99999, 0.00001));
+        c.push_back(n(&A::AprsTxDelay, {}, 20, 255 * 20, 20));
         c.push_back(n(&A::AprsTxCdt));
         c.push_back(n(&A::AprsCtc));
-        c.push_back(n(&A::AprsDcs));
-        c.push_back(n(&A::AprsPrewave));
+        c.push_back(n(&A::AprsDcs, {}, 1, 32767));
+        c.push_back(n(&A::AprsPrewave, {}, 10, 2550, 10));
         break;
     }
     case ListFileKind::ZoneBars: {
@@ -564,11 +695,14 @@ inline std::vector<Column> Columns(int kind)
     case ListFileKind::MdcCode: {
         using M = MdcIdRec;
         c.push_back(RecordNo());
-        c.push_back(Num(Fields(Md, &M::Option2)));
-        c.push_back(Num(Fields(Md, &M::Id2, &M::Valid)));
-        c.push_back(Num(Fields(Md, &M::Id, &M::Valid)));
-        c.push_back(Num(Fields(Md, &M::Option1)));
-        c.push_back(Num(Fields(Md, &M::Option3)));
+        const auto n = [](double hi, auto m, auto... more) {
+            return Ranged(Reading(Num(Fields(Md, m, more...)), NumberOf(Md, m)), 0, hi);
+        };
+        c.push_back(n(255, &M::Option2));
+        c.push_back(n(0xFFFF, &M::Id2, &M::Valid));
+        c.push_back(n(0xFFFF, &M::Id, &M::Valid));
+        c.push_back(n(255, &M::Option1));
+        c.push_back(n(255, &M::Option3));
         c.push_back(Txt(8, Fields(Md, &M::Name)));
         break;
     }
@@ -907,7 +1041,9 @@ inline QStringList NotAsWritten(int kind, const Table& file, const Renames& rena
             // record's own, which its own file may change.
             if (col.extra)
                 continue;
-            const QString got = Canon(col, now[k], nullptr);
+            // The oracle's own reading of the fields where it has one: a meaning export and import
+            // share wrongly shows only there.
+            const QString got = col.value ? col.value(gCodeplug.work, static_cast<size_t>(rec - 1)) : Canon(col, now[k], nullptr);
             // A name of a record renamed where it stood, piece by piece (a repeated name may be
             // one record renamed and another not).
             if (want != got && (col.type == Cell::Ref || col.type == Cell::RefList) && col.refKind >= 0) {
@@ -928,7 +1064,7 @@ inline QStringList NotAsWritten(int kind, const Table& file, const Renames& rena
                            .arg(kind)
                            .arg(file.lines[r])
                            .arg(rec)
-                           .arg(col.title, Clean(row[static_cast<qsizetype>(h)]), now[k]);
+                           .arg(col.title, Clean(row[static_cast<qsizetype>(h)]), got);
         }
     }
     if (!FixedRows(kind))
@@ -963,6 +1099,30 @@ inline Snap Expected(const Data& before, const Data& after, const std::map<int, 
         }
     }
     return want;
+}
+
+// The codeplug the files' cells describe, judged against an import's result: want is before with
+// the fields of every column the files hold taken from after for the records their rows keep in
+// use (records the files add or take out of use whole), and notHeld names every cell that after
+// does not hold as the oracle's own table of the columns reads it. An import kept to its files
+// leaves after == want and notHeld empty; what a question named comes on top of want.
+struct Described
+{
+    Snap want;
+    QStringList notHeld;
+};
+
+inline Described DescribedBy(const Data& before, const Data& after, const std::map<int, Table>& files, const Renames& renames)
+{
+    Described d;
+    d.want = Expected(before, after, files);
+    // The cells are compared with the codeplug in memory (the export's texts of references).
+    const Snap now = Take();
+    gCodeplug.work = after;
+    for (const auto& [kind, table] : files)
+        d.notHeld << NotAsWritten(kind, table, renames);
+    gCodeplug.work = *now;
+    return d;
 }
 
 // ---- References that must name records in use ----
@@ -1089,6 +1249,21 @@ inline QStringList Dangling(const Data& d, int max = 12)
             && !(key.CallList >= 1 && key.CallList <= 4 && s.OneTouch.QuickCalls[static_cast<size_t>(key.CallList - 1)].Kind > 0))
             note(QStringLiteral("one-touch key %1 calls quick call %2, which is off").arg(k + 1).arg(key.CallList));
     }
+    for (int k = 0; k < 18; ++k) {
+        const OneKeyRec& key = s.OneTouch.OneKeys[static_cast<size_t>(k)];
+        if (key.CallAttr == 2 && key.CallKind == 6 && key.Content_ID > 0 && !used(ListFileKind::StatusMsg, key.Content_ID - 1))
+            note(QStringLiteral("one-touch key %1 sends status message %2, not in use").arg(k + 1).arg(key.Content_ID));
+    }
+    // Channel numbers (0 for none) of the optional settings and the APRS report.
+    const std::pair<const char*, int> numbered[] = {{"the record update channel", s.Option.UserRecordUpDateCH},
+                                                    {"the message update channel", s.Option.MsgUpDateCH},
+                                                    {"the GPS update channel", s.Option.GpsUpDateChan}};
+    for (const auto& [what, n] : numbered)
+        if (n != 0 && !used(ListFileKind::Channel, n - 1))
+            note(QStringLiteral("%1 is channel %2, not in use").arg(QLatin1String(what)).arg(n));
+    for (size_t k = 0; k < d.Aprs.DigiUpChan.size(); ++k)
+        if (d.Aprs.DigiUpChan[k] != 0 && !used(ListFileKind::Channel, d.Aprs.DigiUpChan[k] - 1))
+            note(QStringLiteral("APRS report channel %1 is channel %2, not in use").arg(k + 1).arg(d.Aprs.DigiUpChan[k]));
     for (int q = 0; q < 4; ++q) {
         const QuickCallRec& call = s.OneTouch.QuickCalls[static_cast<size_t>(q)];
         if (call.Kind >= 1 && call.Kind <= 4 && call.Call_ID != 0 && !defined(call.Kind, call.Call_ID - 1))
@@ -1226,7 +1401,25 @@ struct ExportedSet
     QString index;
     std::map<int, QString> paths;
     std::map<int, Table> tables;
+    QStringList messages;  // what the export showed
+    bool ok = false;       // what it returned
 };
+
+// Why the export cannot write the rows of a kind: the first few records it fails on.
+inline QStringList RowErrors(int kind, int max = 3)
+{
+    QStringList out;
+    const ListFileTexts::FileScope texts;
+    for (int n = 1; n <= Capacity(kind) && out.size() < max; ++n)
+        try {
+            Mod_ListExport::DataCells(kind, n);
+        } catch (const Mod_ListExport::RowError& e) {
+            out << QStringLiteral("kind %1 record %2: %3").arg(kind).arg(n).arg(e.text);
+        } catch (const std::exception& e) {
+            out << QStringLiteral("kind %1 record %2: %3").arg(kind).arg(n).arg(QString::fromUtf8(e.what()));
+        }
+    return out;
+}
 
 inline ExportedSet ExportSet(const QString& folder)
 {
@@ -1235,7 +1428,8 @@ inline ExportedSet ExportSet(const QString& folder)
     s.index = folder + QStringLiteral("/set.LST");
     Answering quiet(platform::Answer::No);
     const platform::ScopedPrompter scope(quiet);
-    Mod_List_Fun::ExportToFileList(s.index);
+    s.ok = Mod_List_Fun::ExportToFileList(s.index);
+    s.messages = quiet.messages;
     for (int kind : Mod_ListPort::OfferedKinds()) {
         s.paths[kind] = folder + QLatin1Char('/') + Mod_ListPort::DefaultFileName(kind);
         s.tables[kind] = ReadTable(s.paths[kind], kind);

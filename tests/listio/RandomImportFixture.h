@@ -1,8 +1,8 @@
 #pragma once
 // The import tests over random codeplugs: a case (seed, edition, same-name mode) builds its
-// codeplug. T410_PROPERTY_SEED replaces the base seed; a failure prints its case's seed s, which
-// is the first case of a run with T410_PROPERTY_SEED set to s (identity), s - 1000 (one edit) or
-// s - 5000 (fuzz).
+// codeplug. T410_PROPERTY_SEED replaces the base seed: each base seed gives cases of its own (no
+// neighbouring base seed repeats one); T410_PROPERTY_CASE=n runs case n of each test alone. A
+// failure prints the base seed and the case.
 #include "ImportFixture.h"
 #include "ImportOracle.h"
 
@@ -20,6 +20,25 @@ inline uint32_t BaseSeed()
     bool ok = false;
     const uint32_t s = qEnvironmentVariable("T410_PROPERTY_SEED").toUInt(&ok);
     return ok ? s : kBaseSeed;
+}
+
+// Whether case n of a test runs: all of them, or the one T410_PROPERTY_CASE names.
+inline bool CaseRuns(uint32_t n)
+{
+    bool ok = false;
+    const uint32_t only = qEnvironmentVariable("T410_PROPERTY_CASE").toUInt(&ok);
+    return !ok || only == n;
+}
+
+// The seed of case n of a test (salt) under a base seed: mixed, so that the cases of base seeds
+// s and s + 1 have nothing in common.
+inline uint32_t MixSeed(uint32_t base, uint32_t salt, uint32_t n)
+{
+    uint64_t z = (static_cast<uint64_t>(base) << 32) ^ (static_cast<uint64_t>(salt) << 20) ^ n;
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<uint32_t>(z ^ (z >> 31));
 }
 
 // Differences grouped by list and field (record numbers and slots left out), with how many and
@@ -49,21 +68,39 @@ inline QStringList Summary(const QStringList& diff)
 class RandomImportFixture : public ImportFixture
 {
 protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        // The real texts, so that questions and refusals print in words.
+        const QString real = QStringLiteral(LISTIO_DATA_DIR "/../../../assets/language/");
+        for (const char* f : {"english.ini", "chinese.ini"}) {
+            QFile::remove(prog() + "/language/" + f);
+            QFile::copy(real + f, prog() + "/language/" + f);
+        }
+        platform::ini::clearCache();
+    }
+
     struct Case
     {
-        uint32_t seed = 0;
+        uint32_t base = 0, number = 0, seed = 0;
         bool english = false;
         int sameName = 0;
         QString text() const
         {
-            return QStringLiteral("seed %1 (%2, same-name %3)")
-                .arg(seed)
+            return QStringLiteral("base seed %1 case %2 (%3, same-name %4; rerun: T410_PROPERTY_SEED=%1 T410_PROPERTY_CASE=%2)")
+                .arg(base)
+                .arg(number)
                 .arg(english ? QStringLiteral("English") : QStringLiteral("GBK"))
                 .arg(sameName);
         }
     };
 
-    static Case CaseOf(uint32_t seed) { return {seed, (seed & 1) != 0, static_cast<int>((seed >> 1) & 1)}; }
+    // Case n of the test salt under the base seed; the editions and modes take turns.
+    static Case CaseOf(uint32_t base, uint32_t salt, uint32_t n)
+    {
+        const uint32_t seed = MixSeed(base, salt, n);
+        return {base, n, seed, ((n + base) & 1) != 0, static_cast<int>(((n + base) >> 1) & 1)};
+    }
 
     // The codeplug of a case: the edition's code page and tag, the mode, random feature flags, and
     // random lists.
@@ -72,10 +109,13 @@ protected:
         if (c.english) {
             systemAs("409", "1252");
             gEditionText = QStringLiteral("Soft_English");
+            gLangFilePath = QStringLiteral("language/english.ini");
         } else {
             systemAs("804", "936");
             gEditionText = QStringLiteral("Soft_China");
+            gLangFilePath = QStringLiteral("language/chinese.ini");
         }
+        platform::ini::clearCache();
         gSameName = static_cast<int16_t>(c.sameName);
         randomcodeplug::Rng flags(c.seed ^ 0x9E3779B9u);
         gFeatureFlags.fill(0);
@@ -87,6 +127,7 @@ protected:
         ResetCodeplugState();
         ModInitData::InitAllTables();
         ModShowFreFun::SetCodeplugLanguageTag(c.english ? u"English" : u"GBK");
+        fresh_ = importoracle::Take();
         randomcodeplug::Fill(c.seed);
     }
 
@@ -105,6 +146,8 @@ protected:
         QDir().mkpath(last_);
         return last_;
     }
+
+    importoracle::Snap fresh_;  // the case's codeplug as a new one, before its lists were filled
 
 private:
     std::unique_ptr<QTemporaryDir> scratch_;

@@ -172,9 +172,11 @@ QString MutateBytes(randomcodeplug::Rng& r, QByteArray& b)
 
 TEST_F(ImportFuzz, EveryImportIsRefusedOrAsksOrStoresItsCellsAsWritten)
 {
-    const uint32_t base = BaseSeed() + 5000;
+    const uint32_t base = BaseSeed();
     for (uint32_t n = 0; n < 72; ++n) {
-        const Case c = CaseOf(base + n);
+        if (!CaseRuns(n))
+            continue;
+        const Case c = CaseOf(base, 5, n);
         Build(c);
         const Snap before = Take();
         const ExportedSet set = ExportSet(folder(QStringLiteral("fz%1").arg(n)));
@@ -231,15 +233,12 @@ TEST_F(ImportFuzz, EveryImportIsRefusedOrAsksOrStoresItsCellsAsWritten)
         for (int kind : whole ? kinds : std::vector<int>{one})
             if (!o.refused.count(kind) && Mod_ListPort::IsImportRead(kind))
                 files[kind] = ReadTable(mutated + QLatin1Char('/') + QFileInfo(set.paths.at(kind)).fileName(), kind);
-        const Snap want = Expected(*before, *after, files);
-        const QStringList diff = recorddiff::Diff(*want, *after);
+        const Described described = DescribedBy(*before, *after, files, FindRenames(*before, *after));
+        const QStringList diff = recorddiff::Diff(*described.want, *after);
         EXPECT_TRUE(diff.isEmpty()) << where << "\n  " << o.text().toStdString()
                                     << "\n  fields no cell of the files names changed (want -> got):\n  "
                                     << Lines(Summary(diff), 80).toStdString();
-        const Renames renames = FindRenames(*before, *after);
-        QStringList unwritten;
-        for (const auto& [kind, table] : files)
-            unwritten << NotAsWritten(kind, table, renames);
+        const QStringList& unwritten = described.notHeld;
         EXPECT_TRUE(unwritten.isEmpty()) << where << "\n  " << o.text().toStdString() << "\n  cells not stored as written:\n  "
                                          << Lines(unwritten).toStdString();
         const QStringList dangling = Dangling(*after);

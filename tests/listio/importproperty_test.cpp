@@ -1,9 +1,15 @@
 // Properties of the list import over random codeplugs: a set exported and imported unchanged
-// leaves every field of every record as it was and asks nothing; one edit of one cell (or row, or
-// column) of one file changes exactly what that cell names, or the import asks (and No leaves the
-// codeplug as it was), or the file is refused (and its list stays as it was); and afterwards no
-// reference names a record out of use. T410_PROPERTY_SEED replaces the base seed.
+// leaves every field of every record as it was and asks nothing, and the same set imported into
+// a codeplug whose lists are empty stores every cell as the oracle's own table of the columns
+// reads it; edits of several cells of one file change exactly what the cells name, or the
+// import asks (and No leaves the codeplug as it was), or the file is refused (and its list stays
+// as it was); every column refuses a value one step outside its range and stores each of its
+// choices as the table says; a codeplug as a radio read returns it comes back unchanged from its
+// own export; and afterwards no reference names a record out of use. T410_PROPERTY_SEED replaces
+// the base seed (see RandomImportFixture.h).
 #include "RandomImportFixture.h"
+
+#include "memmap/ModComm.h"
 
 namespace {
 
@@ -20,7 +26,9 @@ TEST_F(ImportProperty, AnExportedSetImportedUnchangedChangesNothingAndAsksNothin
 {
     const uint32_t base = BaseSeed();
     for (uint32_t n = 0; n < 20; ++n) {
-        const Case c = CaseOf(base + n);
+        if (!CaseRuns(n))
+            continue;
+        const Case c = CaseOf(base, 1, n);
         Build(c);
         const Snap before = Take();
         const QStringList broken = Dangling(*before);
@@ -47,6 +55,162 @@ TEST_F(ImportProperty, AnExportedSetImportedUnchangedChangesNothingAndAsksNothin
             EXPECT_TRUE(diff.isEmpty()) << c.text().toStdString() << ", " << scope.toStdString()
                                         << ": fields changed (before -> after), by field:\n  "
                                         << Lines(Summary(diff), 80).toStdString();
+        }
+        // The same set into the codeplug with the lists it reads empty and its fixed rows (keys,
+        // quick calls, APRS) as a new codeplug has them: no cell says what the codeplug holds, so
+        // every cell of every row goes through its column's parser.
+        gCodeplug.work = *before;
+        for (const auto& [kind, table] : set.tables)
+            if (Mod_ListPort::IsImportRead(kind))
+                Empty(gCodeplug.work, kind, *fresh_);
+        const Outcome o = ImportSet(set.index, Answer::No);
+        const std::string where = c.text().toStdString() + ", the set into a codeplug without its lists: ";
+        EXPECT_TRUE(o.complete() && !o.asked() && o.refused.empty()) << where << o.text().toStdString();
+        if (!o.completed)
+            continue;
+        QStringList unwritten;
+        for (const auto& [kind, table] : set.tables)
+            if (Mod_ListPort::IsImportRead(kind) && !o.refused.count(kind))
+                unwritten << NotAsWritten(kind, table, Renames{});
+        EXPECT_TRUE(unwritten.isEmpty()) << where << "cells not stored as written:\n  " << Lines(unwritten).toStdString();
+        const QStringList dangling = Dangling(gCodeplug.work);
+        EXPECT_TRUE(dangling.isEmpty()) << where << "references name records out of use:\n  " << Lines(dangling).toStdString();
+    }
+}
+
+// A codeplug as a radio read returns it: its export, imported unchanged, changes nothing, asks
+// nothing and leaves no reference dangling that did not dangle before.
+TEST_F(ImportProperty, TheExportOfACodeplugAsReadImportedUnchangedChangesNothingAndAsksNothing)
+{
+    const uint32_t base = BaseSeed();
+    for (uint32_t n = 0; n < 12; ++n) {
+        if (!CaseRuns(n))
+            continue;
+        const Case c = CaseOf(base, 4, n);
+        Build(c);
+        randomcodeplug::Roughen(c.seed);
+        {
+            // Through the memory image and back, as a write and a read take it.
+            platform::RecordingPrompter quiet;
+            const platform::ScopedPrompter scope(quiet);
+            ModComm::ClearCommData();
+            ModComm::SetCommDataByAll();
+            ModComm::ResetCodecSteps();
+            ASSERT_TRUE(ModComm::GetAllFromCommData()) << c.text().toStdString();
+        }
+        const Snap before = Take();
+        const QStringList brokenBefore = Dangling(*before, 1000);
+        const ExportedSet set = ExportSet(folder(QStringLiteral("rd%1").arg(n)));
+        EXPECT_TRUE(set.ok && std::all_of(set.paths.begin(), set.paths.end(), [](const auto& p) { return QFileInfo::exists(p.second); }))
+            << c.text().toStdString() << ", as read: the export failed: " << set.messages.join(QStringLiteral(" | ")).left(1500).toStdString()
+            << "\n  " << [&] {
+                   QStringList why;
+                   for (const auto& [kind, path] : set.paths)
+                       if (!QFileInfo::exists(path))
+                           why << RowErrors(kind);
+                   return Lines(why);
+               }().toStdString();
+        randomcodeplug::Rng r(c.seed);
+        const std::vector<int> kinds = Mod_ListPort::OfferedKinds();
+        const int one = r.pick(kinds);
+        for (const bool whole : {true, false}) {
+            gCodeplug.work = *before;
+            const Outcome o = whole ? ImportSet(set.index, Answer::No) : ImportOne(one, set.paths.at(one), Answer::No);
+            const Snap after = Take();
+            const QString scope = whole ? QStringLiteral("the whole set") : QStringLiteral("the file of kind %1").arg(one);
+            EXPECT_TRUE(o.complete() && !o.asked() && o.refused.empty())
+                << c.text().toStdString() << ", as read, " << scope.toStdString() << ": " << o.text().toStdString();
+            const QStringList diff = recorddiff::Diff(*before, *after);
+            EXPECT_TRUE(diff.isEmpty()) << c.text().toStdString() << ", as read, " << scope.toStdString()
+                                        << ": fields changed (before -> after), by field:\n  "
+                                        << Lines(Summary(diff), 80).toStdString();
+            QStringList fresh;
+            for (const QString& d : Dangling(*after, 1000))
+                if (!brokenBefore.contains(d))
+                    fresh << d;
+            EXPECT_TRUE(fresh.isEmpty()) << c.text().toStdString() << ", as read, " << scope.toStdString()
+                                         << ": references dangle that did not before:\n  " << Lines(fresh).toStdString();
+        }
+    }
+}
+
+// ---- Every column ----
+
+// Each column, one cell at a time in a file imported alone: every choice text of the column is
+// stored as the oracle's table says (unless the row's other cells forbid it: then the file is
+// refused or the import asks), and a value one step outside the column's range, a text that is
+// no choice and a tone no radio sends are refused with the line and the column named.
+TEST_F(ImportProperty, EveryColumnStoresEachOfItsValuesAsItsTableSaysAndRefusesOneStepOutside)
+{
+    const uint32_t base = BaseSeed();
+    for (uint32_t n = 0; n < 2; ++n) {
+        if (!CaseRuns(n))
+            continue;
+        const Case c = CaseOf(base, 3, n);
+        Build(c);
+        const Snap before = Take();
+        const ExportedSet set = ExportSet(folder(QStringLiteral("col%1").arg(n)));
+        randomcodeplug::Rng r(c.seed);
+        const auto number = [](double v) { return QString::number(v, 'g', 12); };
+        for (const auto& [kind, table] : set.tables) {
+            if (table.rows.isEmpty() || !Mod_ListPort::IsImportRead(kind))
+                continue;
+            const std::vector<Column> cols = Columns(kind);
+            const std::vector<int> at = MapHeader(table, cols);
+            for (size_t h = 0; h < at.size(); ++h) {
+                if (at[h] < 0)
+                    continue;
+                const Column& col = cols[static_cast<size_t>(at[h])];
+                std::vector<std::pair<QString, bool>> probes;  // cell, whether a value of the column
+                if (col.type == Cell::Number && col.lo <= col.hi) {
+                    probes.push_back({number(col.lo - col.step), false});
+                    probes.push_back({number(col.hi + col.step), false});
+                }
+                if (col.type == Cell::Choice) {
+                    for (const auto& [text, v] : col.choices)
+                        probes.push_back({text, true});
+                    probes.push_back({QStringLiteral("zz%1").arg(r.in(1, 9)), false});
+                }
+                if (col.type == Cell::Tone) {
+                    const QStringList& list = Mod_Edit::CtcssToneList();
+                    for (const QString& t : {T(10050), list[r.in(0, static_cast<int>(list.size()) - 2)], QStringLiteral("123.4"),
+                                             QStringLiteral("D023N"), QStringLiteral("D754I")})
+                        probes.push_back({t, true});
+                    for (const QString& t : {QStringLiteral("49.9"), QStringLiteral("260.1"), QStringLiteral("D089N")})
+                        probes.push_back({t, false});
+                }
+                for (const auto& [cell, valid] : probes) {
+                    const int row = r.in(0, static_cast<int>(table.rows.size()) - 1);
+                    Table t = table;
+                    if (h >= static_cast<size_t>(t.rows[row].size()))
+                        continue;
+                    t.rows[row][static_cast<qsizetype>(h)] = cell;
+                    writeFile(set.paths.at(kind), TableBytes(t, kind));
+                    gCodeplug.work = *before;
+                    const Outcome o = ImportOne(kind, set.paths.at(kind), Answer::No);
+                    const Snap after = Take();
+                    const std::string where = (c.text() + QStringLiteral(", kind %1 line %2 column \"%3\" set to \"%4\": ")
+                                                              .arg(kind)
+                                                              .arg(t.lines[row])
+                                                              .arg(col.title, cell)
+                                                          + o.text())
+                                                  .toStdString();
+                    if (!valid) {
+                        EXPECT_TRUE(o.refused.count(kind)) << where << "\n  a cell no value of its column gives was taken";
+                        const QString reasons = o.failures.join(QLatin1Char(' '));
+                        EXPECT_TRUE(!o.refused.count(kind) || (reasons.contains(QString::number(t.lines[row])) && reasons.contains(col.title)))
+                            << where << "\n  the refusal does not name the line and column";
+                        const QStringList diff = recorddiff::Diff(*before, *after);
+                        EXPECT_TRUE(diff.isEmpty()) << where << "\n  refused, yet changed:\n  " << Lines(Summary(diff), 80).toStdString();
+                        continue;
+                    }
+                    if (o.asked() || o.stopped() || o.refused.count(kind))
+                        continue;  // the row's other cells forbid the value
+                    const QStringList unwritten = NotAsWritten(kind, t, FindRenames(*before, *after));
+                    EXPECT_TRUE(unwritten.isEmpty()) << where << "\n  cells not stored as written:\n  " << Lines(unwritten).toStdString();
+                }
+            }
+            writeFile(set.paths.at(kind), TableBytes(table, kind));
         }
     }
 }
@@ -99,7 +263,7 @@ public:
             else if (p < 22)
                 made = reorder(e);
             else
-                made = cell(e);
+                made = cells(e);
             if (made)
                 return e;
         }
@@ -133,6 +297,47 @@ private:
         const std::vector<long> recs = RowRecords(e.table, e.kind, MapHeader(e.table, cols_));
         const long rec = recs[static_cast<size_t>(row)];
         return rec >= 1 && rec <= kScanListSlots && before_.ScanListTable[static_cast<size_t>(rec - 1)].Settings.Scn_RevertCh == 8;
+    }
+
+    // Several cells of several columns of the file: the import must take every one as the oracle
+    // reads it, or refuse the file when one is no value of its column.
+    bool cells(Edit& e)
+    {
+        const int want = r_.in(1, 4);
+        int made = 0, invalid = 0;
+        bool either = false, quiet = true;
+        for (int attempt = 0; attempt < 3 * want && made < want; ++attempt) {
+            Edit part = e;
+            part.cells.clear();
+            part.what.clear();
+            if (!cell(part))
+                continue;
+            // A cell written twice would say only what the second edit wrote.
+            const bool again = std::any_of(part.cells.begin(), part.cells.end(), [&](const auto& rc) {
+                return std::find(e.cells.begin(), e.cells.end(), rc) != e.cells.end();
+            });
+            if (again)
+                continue;
+            ++made;
+            e.table = part.table;
+            e.cells.insert(e.cells.end(), part.cells.begin(), part.cells.end());
+            e.what += part.what;
+            quiet = quiet && part.quiet;
+            either = either || part.expect == Expect::Either;
+            if (part.expect == Expect::Invalid) {
+                ++invalid;
+                e.line = part.line;
+                e.title = part.title;
+            }
+        }
+        if (made == 0)
+            return false;
+        // An invalid cell refuses the file; a cell that may be taken or not leaves it open.
+        e.expect = either ? Expect::Either : invalid > 0 ? Expect::Invalid : Expect::Valid;
+        e.quiet = quiet;
+        if (invalid != 1)
+            e.line = 0;  // the refusal names the first in the file: no one line to look for
+        return true;
     }
 
     bool deleteRow(Edit& e)
@@ -280,9 +485,15 @@ private:
             if (kind == ListFileKind::Channel && c.format == QStringLiteral("#0.0"))
                 e.expect = Expect::Either;  // a user-defined tone of the row may say otherwise
             const int how = r_.in(0, 9);
-            if (how < 2) {
+            if (how < 1) {
                 e.expect = Expect::Invalid;
                 set(e, row, col, QStringLiteral("x") + QString::number(r_.in(1, 9)), QStringLiteral("not a number"));
+                return true;
+            }
+            if (how < 3 && c.lo <= c.hi) {
+                e.expect = Expect::Invalid;
+                const double v = r_.chance(0.5) ? c.lo - c.step : c.hi + c.step;
+                set(e, row, col, QString::number(v, 'g', 12), QStringLiteral("one step outside its range"));
                 return true;
             }
             if (how < 4 || e.table.rows.size() < 2) {
@@ -401,10 +612,12 @@ private:
 
 TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
 {
-    const uint32_t base = BaseSeed() + 1000;
+    const uint32_t base = BaseSeed();
     int labelled = 0;  // the look at the unedited import costs an import: a few suffice
     for (uint32_t n = 0; n < 60; ++n) {
-        const Case c = CaseOf(base + n);
+        if (!CaseRuns(n))
+            continue;
+        const Case c = CaseOf(base, 2, n);
         Build(c);
         const Snap before = Take();
         const QString original = folder(QStringLiteral("set%1").arg(n));

@@ -1,5 +1,6 @@
 // List export: every kind's file byte for byte against golden files (normal and same-name mode,
-// two feature-flag sets), the set with its index file, and failures that must leave old files alone.
+// two feature-flag sets, the English edition's code page), the set with its index file, and
+// failures that must leave old files alone.
 #include "ListFixture.h"
 
 #include "listio/Mod_ListExport.h"
@@ -16,13 +17,16 @@ struct Mode
     const char* name;
     int sameName;
     std::vector<int> flags;
+    bool english = false;  // the English edition: its code page, and Western names for the Chinese ones
 };
 
+// The English edition last: it changes the codeplug's code page for the rest of the test.
 const Mode kModes[] = {
     {"normal", 0, {}},
     {"flags", 0, {FeatureFlag::ContactCity, FeatureFlag::ContactCallsign, FeatureFlag::ContactState,
                   FeatureFlag::ContactCountry, FeatureFlag::ContactRemarks, FeatureFlag::Vibration}},
     {"samename", 1, {FeatureFlag::ContactCity}},
+    {"english", 1, {FeatureFlag::ContactCity, FeatureFlag::ContactRemarks}, true},
 };
 
 class ListExport : public ListFixture
@@ -53,6 +57,13 @@ TEST_F(ListExport, EveryKindMatchesItsGoldenFileInEveryMode)
         gFeatureFlags.fill(0);
         for (int f : mode.flags)
             gFeatureFlags[f] = 1;
+        if (mode.english) {
+            systemAs("409", "1252");
+            gEditionText = QStringLiteral("Soft_English");
+            ModShowFreFun::SetCodeplugLanguageTag(u"English");
+            gChannelList[2].Name = QStringLiteral("Canal trés");
+            gContactList[1].Name = QStringLiteral("Zoë Æsir");
+        }
         const QString dir = out(mode.name);
         for (int kind = 0; kind < ListFileKind::Count; ++kind) {
             if (kind == ListFileKind::FmRadio)

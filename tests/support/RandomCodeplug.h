@@ -148,7 +148,7 @@ inline double Frequency(Rng& r)
 struct Used
 {
     std::vector<int> channels, radioIds, zones, scanLists, contacts, groupContacts, groupLists, roamChannels,
-        roamZones, dtmf, tone2, tone5, mdc, status;
+        roamZones, dtmf, tone2, tone5, mdc, status, tone2Decode, keys;
 };
 
 inline std::vector<int> UsedOf(int n, const auto& inUse)
@@ -166,6 +166,7 @@ inline int16_t DefinedEntry(Rng& r, const std::vector<int>& defined)
     return defined.empty() ? int16_t(0) : static_cast<int16_t>(r.pick(defined));
 }
 
+// The signalling windows take names of one byte a character (ASCII).
 inline void FillSignalling(Rng& r, Texts& t, Used& u)
 {
     for (int i : r.distinct(16, r.count(16, 16))) {
@@ -182,7 +183,7 @@ inline void FillSignalling(Rng& r, Texts& t, Used& u)
         const auto tone = [&r] { return r.chance(0.05) ? r.in(28800, 310600) / 100.0 : r.in(2880, 31060) / 10.0; };
         e.FirstTone = tone();
         e.SecondTone = r.chance(0.3) ? 0.0 : tone();
-        e.ToneShow = r.chance(0.2) ? QString() : t.text(8);
+        e.ToneShow = r.chance(0.2) ? QString() : t.text(8, true, true);
     }
     for (int i : r.distinct(100, r.count(100, 30))) {
         Tone5CodeRec& e = gTone5.IdList[static_cast<size_t>(i)];
@@ -193,7 +194,8 @@ inline void FillSignalling(Rng& r, Texts& t, Used& u)
         e.ToneCount = static_cast<uint8_t>(tones.size());
         e.ToneSet = static_cast<uint8_t>(r.in(0, 15));
         e.ToneLong = static_cast<uint8_t>(r.in(30, 100));
-        e.ToneShow = r.chance(0.2) ? QString() : t.text(8);
+        e.ToneShow = r.chance(0.2) ? QString() : t.text(8, true, true);
+        e.CodeType = static_cast<uint8_t>(r.chance(0.5) ? 0 : r.in(1, 255));  // as a radio read returns it
     }
     for (int i : r.distinct(100, r.count(100, 30))) {
         MdcIdRec& m = gMdc.IdList[static_cast<size_t>(i)];
@@ -203,12 +205,49 @@ inline void FillSignalling(Rng& r, Texts& t, Used& u)
         m.Id = m.Option2 == 1 ? r.in(1, 0xFFF) : 0;
         m.Option1 = static_cast<uint8_t>(r.in(0, 6));
         m.Option3 = static_cast<uint8_t>(r.in(0, 1));
-        m.Name = r.chance(0.2) ? QString() : t.text(8);
+        m.Name = r.chance(0.2) ? QString() : t.text(8, true, true);
     }
     u.dtmf = UsedOf(16, [](int i) { return gDtmf.Codes[static_cast<size_t>(i)].Length > 0; });
     u.tone2 = UsedOf(24, [](int i) { return gTone2.Codes[static_cast<size_t>(i)].Valid > 0; });
     u.tone5 = UsedOf(100, [](int i) { return gTone5.IdList[static_cast<size_t>(i)].Valid > 0; });
     u.mdc = UsedOf(100, [](int i) { return gMdc.IdList[static_cast<size_t>(i)].Valid != 0; });
+}
+
+// The two-tone decode entries, the encryption keys and the preset messages: lists no list file
+// carries, which channels and the radio point into.
+inline void FillUnfiled(Rng& r, Texts& t, Used& u)
+{
+    const auto tone = [&r] { return r.chance(0.05) ? r.in(28800, 310600) / 100.0 : r.in(2880, 31060) / 10.0; };
+    for (int i : r.distinct(kTone2DecodeSlots, r.count(kTone2DecodeSlots, kTone2DecodeSlots))) {
+        Tone2DecodeRec& e = gTone2DecodeList[static_cast<size_t>(i)];
+        e.ID = static_cast<int16_t>(i);
+        e.Valid = 1;
+        e.FirstTone = tone();
+        e.SecondTone = r.chance(0.3) ? 0.0 : tone();
+        e.Decode_ACK = static_cast<uint8_t>(r.in(0, 2));
+        e.ToneShow = r.chance(0.2) ? QString() : t.text(8, true, true);
+    }
+    u.tone2Decode = UsedOf(kTone2DecodeSlots, [](int i) { return gTone2DecodeList[static_cast<size_t>(i)].Valid > 0; });
+    // Key numbers are unique; a slot may hold digits and no number (the channel editor offers it not).
+    const std::vector<int> ids = r.distinct(255, 255);
+    size_t next = 0;
+    for (int i : r.distinct(kEncryptKeySlots, r.count(kEncryptKeySlots, 12))) {
+        EncryptKeyRec& k = gEncryptKeyList[static_cast<size_t>(i)];
+        k.key_id = static_cast<uint8_t>(r.chance(0.1) ? 0 : ids[next++] + 1);
+        const QString key = t.digits(QStringLiteral("0123456789ABCDEF"), r.in(1, 64));
+        k.EMG_Key = key;
+        k.aes_key_num = static_cast<uint8_t>(key.size());
+    }
+    u.keys = UsedOf(kEncryptKeySlots, [](int i) { return gEncryptKeyList[static_cast<size_t>(i)].key_id != 0; });
+    for (int i : r.distinct(kSmsSlots, r.count(kSmsSlots, 10))) {
+        SmsRec& m = gSmsContentList[static_cast<size_t>(i)];
+        m.ID = static_cast<int16_t>(i + 1);
+        m.Valid = 1;
+        m.Code = 0;
+        m.Readed = 0;
+        m.Attr = 0;
+        StoreName(m.Context, t.text(r.chance(0.2) ? 200 : 40));
+    }
 }
 
 inline void FillContacts(Rng& r, Texts& t, Used& u)
@@ -350,6 +389,9 @@ inline void FillChannels(Rng& r, Texts& t, Used& u)
         c.DigiAprsUpNum = static_cast<uint8_t>(r.in(0, 7));
         c.ExtByte1 = static_cast<uint8_t>(r.in(0, 12));   // scrambler
         c.ExtByte2 = static_cast<uint8_t>(r.in(13, 41));  // its frequency
+        c.R2ToneDecGroup = static_cast<int16_t>(u.tone2Decode.empty() || r.chance(0.3) ? 0 : r.pick(u.tone2Decode) + 1);
+        c.EMG_Key = static_cast<int16_t>(u.keys.empty() || r.chance(0.3) ? 0 : r.pick(u.keys) + 1);
+        c.EMG_Kind = static_cast<int16_t>(r.in(0, 1));
         c.DTMFCode = DefinedEntry(r, u.dtmf);
         c.RPGRCODE_2T = DefinedEntry(r, u.tone2);
         c.RPGRCODE_5T = DefinedEntry(r, u.tone5);
@@ -517,10 +559,12 @@ inline void FillOneTouch(Rng& r, Texts& t, Used& u)
         }
     }
     u.status = UsedOf(32, [](int i) { return gOneTouch.StatusMsgs[static_cast<size_t>(i)].Valid > 0; });
-    // Keys 1 to 6 have rows in the one-touch window; showing a key tidies its kind to 0.
-    for (int i = 0; i < 6; ++i) {
+    // Keys 1 to 6 have rows in the one-touch window; showing a key tidies its kind to 0. Keys 7
+    // to 18 come from list files, which give every field.
+    for (int i = 0; i < 18; ++i) {
         OneKeyRec& k = gOneTouch.OneKeys[static_cast<size_t>(i)];
-        k.Kind = 0;
+        k.Kind = static_cast<int16_t>(i < 6 ? 0 : r.in(0, 1));
+        k.MenuType = static_cast<int16_t>(r.in(0, 13));
         k.CallAttr = static_cast<int16_t>(r.in(0, 2));
         k.CallList = 0;
         if (k.CallAttr == 1) {
@@ -581,7 +625,8 @@ inline void FillAprs(Rng& r, Texts& t)
     a.ExtText = path.size() > 20 ? path.mid(20, 35) : QString();
     a.GpsTable = t.digits(QStringLiteral("/\\"), 1);
     a.GpsIcon = t.digits(QStringLiteral(">[-kvY"), 1);
-    a.AprsTxText = r.chance(0.3) ? QString() : t.text(60);
+    // The beacon text is one byte a character in the radio: ASCII in a GBK codeplug.
+    a.AprsTxText = r.chance(0.3) ? QString() : t.text(60, true, ModShowFreFun::TextCodePage() == 936);
     std::vector<int> digital{0};
     for (int c = 0; c < kChannelSlots; ++c)
         if (gChannelList[static_cast<size_t>(c)].Valid > 0 && gChannelList[static_cast<size_t>(c)].Type % 2 == 1)
@@ -622,11 +667,14 @@ inline void FillAlarm(Rng& r, const Used& u)
         modes[gChannelList[static_cast<size_t>(c)].Type & 1].push_back(c);
     gAlarm.AnaChan = static_cast<int16_t>(modes[0].empty() ? 0 : r.pick(modes[0]));
     gAlarm.DigiChan = static_cast<int16_t>(modes[1].empty() ? 0 : r.pick(modes[1]));
+    // The optional settings' channels: a channel number, 0 for none.
+    for (int16_t* ch : {&gOption.UserRecordUpDateCH, &gOption.MsgUpDateCH, &gOption.GpsUpDateChan})
+        *ch = static_cast<int16_t>(u.channels.empty() || r.chance(0.3) ? 0 : r.pick(u.channels) + 1);
 }
 
-// Every record of the lists out of use, as a codeplug that holds none (the rest of each record
-// stays as the defaults left it).
-inline void ClearLists()
+// Every record of the lists that list files carry out of use, as a codeplug that holds none (the
+// rest of each record stays as it was).
+inline void ClearFiledLists()
 {
     for (auto& c : gChannelList)
         c.Valid = 0;
@@ -656,6 +704,19 @@ inline void ClearLists()
         x.Valid = 0;
 }
 
+// Every record of the lists out of use, as a codeplug that holds none (the rest of each record
+// stays as the defaults left it).
+inline void ClearLists()
+{
+    ClearFiledLists();
+    for (auto& x : gTone2DecodeList)
+        x.Valid = 0;
+    for (auto& x : gEncryptKeyList)
+        x.key_id = 0;
+    for (auto& x : gSmsContentList)
+        x.Valid = 0;
+}
+
 // Fills the codeplug from the seed.
 inline void Fill(uint32_t seed)
 {
@@ -664,6 +725,7 @@ inline void Fill(uint32_t seed)
     Texts t(r);
     Used u;
     FillSignalling(r, t, u);
+    FillUnfiled(r, t, u);
     FillContacts(r, t, u);
     FillRadioIds(r, t, u);
     FillGroupLists(r, t, u);
@@ -675,6 +737,141 @@ inline void Fill(uint32_t seed)
     FillAprs(r, t);
     FillZoneBars(r, u);
     FillAlarm(r, u);
+}
+
+// A filled codeplug made as a radio read may return it (call the memory image's encode and decode
+// after it, so that only what a read can return stays): references into every list whether the
+// entry is defined or not, scan-list members in no zone, A and B channels outside their zone,
+// repeated all-call contacts, choice values no editor offers, all channels analog now and then,
+// and lists the import does not read filled.
+inline void Roughen(uint32_t seed)
+{
+    Rng r(seed ^ 0x5EEDF00Du);
+    Texts t(r);
+    std::vector<int> channels = UsedOf(kChannelSlots, [](int i) { return gChannelList[static_cast<size_t>(i)].Valid > 0; });
+    const bool analog = r.chance(0.12);
+    for (int c : channels) {
+        ChannelRec& ch = gChannelList[static_cast<size_t>(c)];
+        if (analog)
+            ch.Type = static_cast<int16_t>(ch.Type & ~1);
+        if (r.chance(0.3)) {
+            ch.DTMFCode = static_cast<int16_t>(r.in(0, 15));
+            ch.RPGRCODE_2T = static_cast<int16_t>(r.in(0, 23));
+            ch.RPGRCODE_5T = static_cast<int16_t>(r.in(0, 99));
+            ch.ExtValue = static_cast<int16_t>(r.in(0, 99));
+            ch.R2ToneDecGroup = static_cast<int16_t>(r.in(0, kTone2DecodeSlots));
+        }
+        if (r.chance(0.15)) {
+            // Values of the record's storage no editor offers.
+            ch.WN = static_cast<int16_t>(r.in(0, 3));
+            ch.SQLCON = static_cast<int16_t>(r.in(0, 7));
+            ch.Ptt_ID = static_cast<int16_t>(r.in(0, 3));
+            ch.EMG_Kind = static_cast<int16_t>(r.in(0, 3));
+            ch.RepLock = static_cast<int16_t>(r.in(0, 3));
+        }
+    }
+    // All-call contacts: the radio keeps as many as it was given.
+    std::vector<int> free;
+    for (int i = 0; i < 600 && free.size() < 3; ++i)
+        if (gContactList[static_cast<size_t>(i)].Valid <= 0)
+            free.push_back(i);
+    QSet<QString> names;
+    for (const ContactRec& c : gContactList)
+        if (c.Valid > 0)
+            names.insert(ModShowFreFun::RTrimNul(c.Name).toLower());
+    for (int k = r.chance(0.4) ? r.in(1, static_cast<int>(free.size())) : 0; k > 0; --k) {
+        ContactRec& c = gContactList[static_cast<size_t>(free[static_cast<size_t>(k - 1)])];
+        c.ID = free[static_cast<size_t>(k - 1)] + 1;
+        c.Valid = 1;
+        c.Call_Type = 2;
+        c.Code = 16777215;
+        c.Ring = 0;
+        StoreName(c.Name, t.unique(names, 16));
+    }
+    // Scan-list members in no zone, A and B channels that are no members.
+    for (ScanListRec& l : gScanListTable)
+        if (l.Valid > 0 && l.MemberSet.cH_Count < 32 && !channels.empty() && r.chance(0.3)) {
+            const size_t k = static_cast<size_t>(l.MemberSet.cH_Count++);
+            l.MemberSet.MemberChannels[k] = static_cast<int16_t>(r.pick(channels));
+            l.MemberSet.MemberAux[k] = static_cast<int16_t>(r.chance(0.5) ? -1 : r.in(0, kZoneSlots - 1));
+        }
+    for (ZoneRec& z : gZoneList)
+        if (z.Valid > 0 && !channels.empty() && r.chance(0.2))
+            (r.chance(0.5) ? z.CurWorkCH : z.CurWorkCH_Sub) = static_cast<int16_t>(r.pick(channels));
+    // Channels of the optional settings and the APRS report, any channel number.
+    for (int16_t* ch : {&gOption.UserRecordUpDateCH, &gOption.MsgUpDateCH, &gOption.GpsUpDateChan})
+        if (r.chance(0.3))
+            *ch = static_cast<int16_t>(r.in(0, kChannelSlots));
+    for (int16_t& ch : gAprs.DigiUpChan)
+        if (r.chance(0.2))
+            ch = static_cast<int16_t>(r.in(0, kChannelSlots));
+    // One-touch keys: any contact, any status message.
+    for (OneKeyRec& k : gOneTouch.OneKeys)
+        if (r.chance(0.2)) {
+            k.CallAttr = 2;
+            k.CallList = r.in(0, 600);
+            k.CallKind = static_cast<int16_t>(r.in(0, 9));
+            k.Content_ID = static_cast<int16_t>(r.in(0, 32));
+        }
+    // Texts the radio keeps in fewer bytes of its own code page: cut at a whole character, as a
+    // radio written by the program returns them (now and then cut inside a character instead, as
+    // the write leaves them).
+    if (r.chance(0.8)) {
+        const auto fit = [](auto& field, int bytes) {
+            QString s = ModShowFreFun::RTrimNul(field);
+            while (ModShowFreFun::ToCodePageBytes(s, ModShowFreFun::RadioTextCodePage()).size() > bytes)
+                s.chop(1);
+            StoreName(field, s);
+        };
+        for (ChannelRec& c : gChannelList)
+            if (c.Valid > 0)
+                fit(c.Name, 8);
+        for (ContactRec& c : gContactList)
+            if (c.Valid > 0) {
+                fit(c.Name, 16);
+                fit(c.City, 15);
+                fit(c.CallSign, 8);
+                fit(c.Prov, 16);
+                fit(c.Country, 16);
+                fit(c.Remarks, 16);
+            }
+        for (GCallListRec& g : gGCallList)
+            if (g.Valid > 0) {
+                QString s = ModShowFreFun::RTrimNul(g.G_Name);
+                while (ModShowFreFun::ToCodePageBytes(s, ModShowFreFun::RadioTextCodePage()).size() > 20)
+                    s.chop(1);
+                g.G_Name = s;
+            }
+        for (RadioIdRec& x : gRadioIdList)
+            if (x.Valid > 0)
+                fit(x.Name, 16);
+        for (ZoneRec& z : gZoneList)
+            if (z.Valid > 0)
+                fit(z.ZoneName, 16);
+        for (ScanListRec& l : gScanListTable)
+            if (l.Valid > 0)
+                fit(l.name, 16);
+        for (RoamZoneRec& z : gRoamZoneList)
+            if (z.Valid > 0)
+                fit(z.Name, 16);
+        for (RoamChannelRec& c : gRoamChannelList)
+            if (c.Valid > 0) {
+                QString s = ModShowFreFun::RTrimNul(c.WCName);
+                while (ModShowFreFun::ToCodePageBytes(s, ModShowFreFun::RadioTextCodePage()).size() > 16)
+                    s.chop(1);
+                c.WCName = s;
+            }
+    }
+    // Lists no list file is read into.
+    for (int i : r.distinct(kAddressBookSlots, r.count(kAddressBookSlots, 10))) {
+        AddressBookRec& a = gAddressBookList[static_cast<size_t>(i)];
+        a.ID = static_cast<int16_t>(i + 1);
+        a.Valid = 1;
+        const QString digits = t.digits(QStringLiteral("0123456789"), r.in(1, 14));
+        a.CallID = digits;
+        a.Num = static_cast<int16_t>(digits.size());
+        StoreName(a.CBName, t.text(15));
+    }
 }
 
 } // namespace randomcodeplug
