@@ -461,8 +461,20 @@ bool InUse(const View& v, Target t, int i, int r, int s)
     return false;
 }
 
+Target ListOf(Target t)
+{
+    switch (t) {
+    case Target::AnalogChannel: case Target::DigitalChannel: return Target::Channel;
+    case Target::GroupContact: return Target::Contact;
+    default: return t;
+    }
+}
+
 bool AnyInUse(const View& v, Target t, int r)
 {
+    // The analog alarm takes any channel only while there is no analog one.
+    if (t == Target::AnalogChannel)
+        return anyChannelOfMode(v, 0);
     int n = 0;
     switch (t) {
     case Target::Contact: case Target::GroupContact: n = kContactSlots; break;

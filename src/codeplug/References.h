@@ -118,6 +118,8 @@ void Set(const View& v, Field f, int record, int slot, std::optional<int> index)
 void Remove(const View& v, Field f, int record, int slot);
 // Whether target record index is in use (record, slot: the holder's, for its own members).
 bool InUse(const View& v, Target t, int index, int record = -1, int slot = -1);
+// The list a target's records belong to, whatever their kind (a digital channel: the channels).
+Target ListOf(Target t);
 // Whether the target has any record in use: where none is, a reference falling back to the lowest
 // keeps whatever it holds.
 bool AnyInUse(const View& v, Target t, int record = -1);

@@ -1,4 +1,5 @@
 #include "core/ModShowFreFun.h"
+#include "core/ModShowFreFun_Check.h"
 
 #include "core/ModMain.h"
 #include "platform/CodePage.h"
@@ -198,7 +199,12 @@ bool SetCommDataByStr(std::span<uint8_t> image, int64_t addr, const QString& tex
         return count == 0;
     if (!inside(image.size(), addr, count))
         return false;
-    const QByteArray bytes = ToCodePageBytes(text, RadioTextCodePage());
+    const int codePage = RadioTextCodePage();
+    QByteArray bytes = ToCodePageBytes(text, codePage);
+    // A text longer than its field loses whole characters: half a double-byte character would
+    // read back as no character at all.
+    if (bytes.size() > count)
+        bytes = ToCodePageBytes(CutTextToBytes(text, count, codePage), codePage);
     const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), static_cast<std::size_t>(bytes.size()));
     uint8_t* dst = image.data() + addr;
     std::memcpy(dst, bytes.constData(), n);
@@ -218,6 +224,13 @@ QString GetStrFromCommData(std::span<const uint8_t> image, int64_t addr, int32_t
         if (n > 0) {
             const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(src), static_cast<qsizetype>(n));
             out = RTrimNul(FromCodePageBytes(bytes, RadioTextCodePage()));
+            // A field filled to its end by a writer that cut a double-byte character in half: the
+            // half is no character.
+            if (out.endsWith(QChar(0xFFFD)) && n == avail && n > 1) {
+                const QString whole = RTrimNul(FromCodePageBytes(bytes.left(static_cast<qsizetype>(n) - 1), RadioTextCodePage()));
+                if (!whole.contains(QChar(0xFFFD)))
+                    out = whole;
+            }
         }
     }
     out.append(QChar(u'\0'));

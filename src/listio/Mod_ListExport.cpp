@@ -337,8 +337,11 @@ QStringList dataCells(int kind, long n)
         const OneKeyRec& k = gOneTouch.OneKeys[i];
         QStringList t{num(n), GetValueText(14, 1, k.Kind), GetValueText(14, 2, k.MenuType),
                       GetValueText(14, 3, k.CallAttr), oneKeyTarget(k)};
-        if (sn)
-            t << (k.CallAttr == 2 ? num(Mod_Show_CBL::GetContactId(k.CallList - 1)) : QString());
+        // A key that calls no contact in use has no call ID to give.
+        if (sn) {
+            const int32_t id = k.CallAttr == 2 ? Mod_Show_CBL::GetContactId(k.CallList - 1) : -1;
+            t << (id >= 0 ? num(id) : QString());
+        }
         t << GetValueText(14, 5, k.CallKind) << num(k.Content_ID);
         return t;
     }

@@ -63,6 +63,9 @@ enum Change {
     ScanPriorityNoMember,
     // A group-list member whose contact is in the codeplug but no group call any more.
     GroupMemberNotGroupCall,
+    // A group-list member kept at its contact, renamed, while its name went to a contact no group
+    // list can hold: the member no longer says the name it said.
+    GroupMemberRenamed,
     // References of the settings, the APRS record, the zone bars and the keys' messages.
     ReportChannel, ReportChannelMoved, ZoneBarZone, ZoneBarZoneMoved, RoamZoneGone, RoamZonePlace,
     OneTouchMessage, AlarmTone, ChannelKeyOrDecode, RevertMember, AlarmFirstOfMode,
@@ -91,6 +94,7 @@ constexpr std::pair<long long, Counts> kChangeTexts[kChanges] = {
     {99768, Counts::RecordsAndItems},
     {99770, Counts::Items},
     {99862, Counts::RecordsAndItems},
+    {99774, Counts::Items},
     {99850, Counts::Items}, {99851, Counts::Items}, {99852, Counts::Items}, {99853, Counts::Items},
     {99854, Counts::Items}, {99855, Counts::Items}, {99856, Counts::Items}, {99857, Counts::Items},
     {99858, Counts::Items}, {99861, Counts::Items}, {99865, Counts::Items},
@@ -527,6 +531,12 @@ private:
 
     bool imported(int kind) const { return s_.ImportedKinds[static_cast<size_t>(kind)] != 0; }
     bool numbered(int kind) const { return imported(kind) && s_.Numbered[static_cast<size_t>(kind)]; }
+    // Whether a row of the kind's file gave record index (a record the file means to be in use).
+    bool inFile(int kind, int index) const
+    {
+        const std::vector<bool>& rows = s_.FileRows[static_cast<size_t>(kind)];
+        return imported(kind) && index + 1 < static_cast<int>(rows.size()) && rows[static_cast<size_t>(index) + 1];
+    }
     bool contactInUseBefore(int i, bool member) const
     {
         const ContactTable& t = gHeld->contacts ? *gHeld->contacts : gContactList;
@@ -753,6 +763,14 @@ void Resolution::resolveGroupLists()
                     tally.note(GroupMember, Field::GroupMembers, g, {listName, name});
                 continue;
             }
+            // Kept at its number under a new name, while its name went to a contact no group
+            // list can hold: names and numbers disagree.
+            if (c == old && !sameName() && !name.isEmpty() && imported(ListFileKind::Contact)
+                && !contactIs(c, name, -1, false)) {
+                const int32_t named = look_.contact(name, -1);
+                if (named >= 0 && named != c)
+                    tally.note(GroupMemberRenamed, Field::GroupMembers, g, {listName, name, number(c)});
+            }
             if (!found.add(c, old))
                 tally.note(GroupDuplicate, Field::GroupMembers, g, {listName, name});
         }
@@ -767,7 +785,7 @@ void Resolution::resolveGroupLists()
         // contacts all went is no longer. One that had none before is left as it was.
         if (n > 0 || (heldCount == 0 && r.MemberOld[0] != kFromCell && inUse(gHeld->groupLists, g)))
             continue;
-        const bool emptied = named || (replaced && inUse(gHeld->groupLists, g));
+        const bool emptied = named || (replaced && (inUse(gHeld->groupLists, g) || inFile(ListFileKind::GCallList, g)));
         list.Valid = 0;
         groupListsEmptied_ = groupListsEmptied_ || !replaced;
         if (emptied)
@@ -893,6 +911,13 @@ void Resolution::resolveSignalling(ChannelRec& c, int i)
             continue;
         // The lowest defined entry, else 0.
         const int lowest = References::LowestFallback(now, f, i).value_or(0);
+        // A channel new to the codeplug takes the defaults where its file has no cell: an entry of
+        // its system that names none is the lowest defined, as its editor offers them.
+        if (newRecord && !valueFromCell) {
+            if (c.RPGA == system && References::AnyInUse(now, list))
+                References::Set(now, f, i, 0, lowest);
+            continue;
+        }
         // An empty cell takes the column's default: the lowest entry defined.
         if (valueFromCell && value == -1) {
             References::Set(now, f, i, 0, lowest);
@@ -957,7 +982,7 @@ void Resolution::resolveZones()
             zone.Valid = 0;
             zonesEmptied_ = zonesEmptied_ || !replaced;
             // A zone whose members the file emptied was in use before.
-            if (named || (replaced && inUse(gHeld->zones, z)))
+            if (named || (replaced && (inUse(gHeld->zones, z) || inFile(ListFileKind::Zone, z))))
                 tally.note(ZoneEmpty, Field::ZoneMembers, z, {zoneName});
             continue;
         }
@@ -1143,7 +1168,7 @@ void Resolution::resolveScanLists()
         if (n == 0) {
             list.Valid = 0;
             scanListsEmptied_ = scanListsEmptied_ || !replaced;
-            if (named || (replaced && inUse(gHeld->scanLists, l)))
+            if (named || (replaced && (inUse(gHeld->scanLists, l) || inFile(ListFileKind::ScanList, l))))
                 tally.note(ScanEmpty, Field::ScanMembers, l, {listName});
             continue;
         }
@@ -1426,7 +1451,7 @@ void Resolution::resolveRoamZones()
         // A roaming zone may be in use without members; one that had none before stays so.
         if (n == 0 && !(heldCount == 0 && olds[0] != kFromCell && inUse(gHeld->roamZones, z))) {
             zone.Valid = 0;
-            if (named || (replaced && inUse(gHeld->roamZones, z)))
+            if (named || (replaced && (inUse(gHeld->roamZones, z) || inFile(ListFileKind::RoamZone, z))))
                 tally.note(RoamEmpty, Field::RoamZoneMembers, z, {zoneName});
         }
     }
@@ -1446,11 +1471,16 @@ void Resolution::resolveAlarm()
         int16_t& field = digital ? gAlarm.DigiChan : gAlarm.AnaChan;
         const int value = field;
         if (!References::InUse(was_, t, value)) {
-            if (References::AnyInUse(was_, t) || !References::AnyInUse(now, t) || References::InUse(now, t, value))
+            // The import brings the first channel of its kind: the alarm takes it.
+            if (!References::AnyInUse(was_, t) && References::AnyInUse(now, t) && !References::InUse(now, t, value)) {
+                field = static_cast<int16_t>(*References::LowestFallback(now, f, 0));
+                tally.note(AlarmFirstOfMode, f, 0, {Mod_Show_CBL::GetChannelName(field, QString())});
                 continue;
-            field = static_cast<int16_t>(*References::LowestFallback(now, f, 0));
-            tally.note(AlarmFirstOfMode, f, 0, {Mod_Show_CBL::GetChannelName(field, QString())});
-            continue;
+            }
+            // One on a channel of the other kind (as a radio may hold it) stays there while that
+            // channel does; when the file takes it away, the alarm falls back.
+            if (!inUse(gHeld->channels, value) || channelInUse(value) || !References::AnyInUse(now, t))
+                continue;
         }
         const QString name = clean(digital ? s_.AlarmDigiChName : s_.AlarmAnaChName);
         field = static_cast<int16_t>(alarmChannel(name, digital ? s_.AlarmDigiChRx : s_.AlarmAnaChRx,
@@ -1636,9 +1666,11 @@ std::optional<int> Resolution::followByName(Field f, Target t, int record, int o
             return old;
         if (ch >= 0 && References::InUse(now, t, ch, record))
             return ch;
-        // Its name went to a channel it cannot name: it stays on its number while that can be one.
+        // Its name went to a channel it cannot name: it stays on its number while that can be one,
+        // or is of the kind it was before.
         moved = false;
-        return References::InUse(now, t, old, record) ? std::optional<int>(old) : std::nullopt;
+        const bool kindAsBefore = References::InUse(now, t, old, record) || !References::InUse(was_, t, old, record);
+        return channelInUse(old) && kindAsBefore ? std::optional<int>(old) : std::nullopt;
     }
     case Target::NamedZone: {
         const QString name = clean(gHeld->zones[static_cast<size_t>(old)].ZoneName);
@@ -1719,8 +1751,9 @@ void Resolution::settleByNumber(Field f)
                     fall(targetName(now, t, *v));
                 continue;
             }
-            // One that named nothing in use before is the codeplug's own.
-            if (!References::InUse(was_, t, *v, r, s))
+            // One that named no record in use before is the codeplug's own (one of the wrong kind
+            // is a record: it goes when its record goes).
+            if (!References::InUse(was_, References::ListOf(t), *v, r, s))
                 continue;
             bool moved = false;
             const std::optional<int> to = followByName(f, t, r, *v, moved);

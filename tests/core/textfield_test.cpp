@@ -116,6 +116,8 @@ TEST(TextFieldRead, StopsAtFfOrNulAndAppendsNul)
         {bytes({0x41, 0x42, 0x20, 0x20, 0x00, 0x43}), 0, 6, withNul(u"AB")},   // trailing blanks cleaned
         {bytes({0x41, 0x42, 0x43, 0x44}), 0, 2, withNul(u"AB")},               // count limits
         {bytes({0xD6, 0xD0, 0xCE, 0xC4, 0x00}), 0, 5, withNul(u"中文")},        // GBK
+        {bytes({0x41, 0xD6, 0xD0, 0xCE}), 0, 4, withNul(u"A中")},              // a field ending in half a character
+        {bytes({0x41, 0xCE, 0x00}), 0, 3, withNul(u"A\uFFFD")},                // no field's end: kept as read
         {bytes({0x41, 0x42, 0x43}), 1, 16, withNul(u"BC")},                    // image ends first
         {bytes({0x41}), 5, 4, QString(kNul)},                                  // outside the image
         {bytes({0x41}), -1, 4, QString(kNul)},
@@ -139,7 +141,7 @@ TEST(TextFieldWrite, ExactCountZeroFilledAndCut)
     const Case cases[] = {
         {QStringLiteral("ABC"), 8, bytes({0x41, 0x42, 0x43, 0, 0, 0, 0, 0})},
         {QStringLiteral("中文"), 4, bytes({0xD6, 0xD0, 0xCE, 0xC4})},
-        {QStringLiteral("中文"), 3, bytes({0xD6, 0xD0, 0xCE})}, // second character split
+        {QStringLiteral("中文"), 3, bytes({0xD6, 0xD0, 0})},  // the second character does not fit whole: left out
         {QStringLiteral("ABCDEF"), 4, bytes({0x41, 0x42, 0x43, 0x44})},
         {QString(), 3, bytes({0, 0, 0})},
     };
