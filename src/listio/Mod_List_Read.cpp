@@ -1035,8 +1035,11 @@ struct FileReader
                 columns |= uint64_t(1) << gImportColumnMap[c];
         s.FilePath[k] = path;
         s.MappedColumns[k] = columns;
-        // Rows of zone bars and of downloads are numbered by their places in the file.
-        s.Numbered[k] = !download && kind != ListFileKind::ZoneBars && kind != ListFileKind::Aprs && (columns & 1) != 0;
+        // Rows of zone bars and of downloads are numbered by their places in the file. A ZDC1200
+        // file needs no number column: its rows then keep the numbers of their places, and start
+        // from the records there as numbered rows do.
+        s.Numbered[k] = !download && kind != ListFileKind::ZoneBars && kind != ListFileKind::Aprs
+            && ((columns & 1) != 0 || kind == ListFileKind::MdcCode);
         s.FileRecords[k] = 0;
         s.LastLineOpen[k] = false;
         s.FileRows[k].assign(static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))) + 1, false);

@@ -764,8 +764,8 @@ void Resolution::resolveGroupLists()
                 continue;
             }
             // Kept at its number under a new name, while its name went to a contact no group
-            // list can hold: names and numbers disagree.
-            if (c == old && !sameName() && !name.isEmpty() && imported(ListFileKind::Contact)
+            // list can hold: the group list's file names a member it no longer holds.
+            if (c == old && !sameName() && !name.isEmpty() && imported(ListFileKind::Contact) && replaced
                 && !contactIs(c, name, -1, false)) {
                 const int32_t named = look_.contact(name, -1);
                 if (named >= 0 && named != c)
@@ -1338,7 +1338,9 @@ void Resolution::resolveOneKeys()
     const bool quickCalls = replaced || imported(ListFileKind::QuickCall);
     if (!contacts && !quickCalls)
         return;
+    // The text for none, in any letter case, as every fixed text of a file.
     const QString none = T(30350);
+    auto isNone = [&none](const QString& t) { return t.compare(none, Qt::CaseInsensitive) == 0; };
     auto quickCallInUse = [](int n) { return n >= 1 && n <= 4 && gOneTouch.QuickCalls[static_cast<size_t>(n - 1)].Kind > 0; };
     for (size_t i = 0; i < 18; ++i) {
         OneKeyRec& k = gOneTouch.OneKeys[i];
@@ -1349,13 +1351,13 @@ void Resolution::resolveOneKeys()
         if (k.CallAttr == 1 && quickCalls) {
             if (old == kFromCell) {
                 int target = 0;
-                if (text.size() > 10 && text.left(9) == QLatin1String("QuickCall")) {
+                if (text.size() > 10 && text.left(9).compare(QLatin1String("QuickCall"), Qt::CaseInsensitive) == 0) {
                     const auto v = platform::num::toDouble(text.mid(10));
                     if (v && *v == std::floor(*v) && *v >= 1 && *v <= 4)
                         target = static_cast<int>(*v);
                 }
                 k.CallList = quickCallInUse(target) ? target : 0;
-                if (k.CallList == 0 && !text.isEmpty() && text != none)
+                if (k.CallList == 0 && !text.isEmpty() && !isNone(text))
                     tally.note(OneTouch, Field::OneKeyTarget, key, {keyName, text});
             } else if (old > 0 && !quickCallInUse(old)) {
                 const bool before = old <= 4 && gHeld->general.OneTouch.QuickCalls[static_cast<size_t>(old - 1)].Kind > 0;
@@ -1367,7 +1369,7 @@ void Resolution::resolveOneKeys()
         } else if (k.CallAttr == 2 && contacts) {
             // Matched as the contact's name is stored: a long name finds the contact it was cut for.
             const QString name = old == kFromCell ? Mod_ListPort::StoredName(ListFileKind::Contact, text) : text;
-            if (old == kFromCell && (name.isEmpty() || text == none)) {
+            if (old == kFromCell && (name.isEmpty() || isNone(text))) {
                 k.CallList = 0;
                 continue;
             }
@@ -1382,7 +1384,7 @@ void Resolution::resolveOneKeys()
                 k.CallList = c + 1;
             } else if (c == -1) {
                 k.CallList = 0;
-                if (!name.isEmpty() && text != none)
+                if (!name.isEmpty() && !isNone(text))
                     tally.note(OneTouch, Field::OneKeyTarget, key, {keyName, text});
             }
         } else if (replaced && old == kFromCell) {

@@ -6,6 +6,8 @@
 // name records in use, and the import run headless with its questions answered and recorded.
 #include "RecordDiff.h"
 
+#include "codeplug/References.h"
+
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
 #include "core/ModFunLang.h"
@@ -218,7 +220,15 @@ struct Column
     // Number: the values the column takes, in the file's units, on steps of step (lo > hi: no
     // range); a value one step outside is refused.
     double lo = 0, hi = -1, step = 1;
+    // The references the cell gives (fields of the codeplug's table of references): a cell not
+    // stored as written must be among the changes the import named for them.
+    std::vector<References::Field> refs;
 };
+inline Column Referring(Column c, std::initializer_list<References::Field> refs)
+{
+    c.refs = refs;
+    return c;
+}
 
 // A projection copying the named fields of the record an accessor gives.
 template <class Acc, class... M>
@@ -406,14 +416,16 @@ inline std::vector<Column> Columns(int kind)
         c.push_back(pick(Texts({{10067, 0}, {10068, 1}, {10069, 2}}), &K::WN));
         c.push_back(Reading(Tone(f(&K::Dec_Type, &K::Dec_CTCSS, &K::Dec_DCS, &K::Define_CTCSS)), ToneOf(true)));
         c.push_back(Reading(Tone(f(&K::Enc_Type, &K::Enc_CTCSS, &K::Enc_DCS, &K::Define_CTCSS)), ToneOf(false)));
-        c.push_back(Reading(Ref(ListFileKind::Contact, f(&K::Call_ID)),
-                            name(ListFileKind::Contact, [](const ChannelRec& ch) { return ch.Call_ID; })));
+        c.push_back(Referring(Reading(Ref(ListFileKind::Contact, f(&K::Call_ID)),
+                                      name(ListFileKind::Contact, [](const ChannelRec& ch) { return ch.Call_ID; })),
+                              {References::Field::ChannelContact}));
         if (sn) {
             c.push_back(Num(f(&K::Call_ID)));
             c.back().extra = true;
         }
-        c.push_back(Reading(Ref(ListFileKind::RadioId, f(&K::Own_ID)),
-                            name(ListFileKind::RadioId, [](const ChannelRec& ch) { return ch.Own_ID; })));
+        c.push_back(Referring(Reading(Ref(ListFileKind::RadioId, f(&K::Own_ID)),
+                                      name(ListFileKind::RadioId, [](const ChannelRec& ch) { return ch.Own_ID; })),
+                              {References::Field::ChannelRadioId}));
         c.push_back(pick(Texts({{20050, 0}, {20082, 0}, {20066, 1}, {20083, 1}, {20067, 2}, {20084, 2}, {20088, 3}}),
                          &K::RepLock));
         c.push_back(pick(Texts({{20068, 0}, {20069, 1}, {20070, 2}, {20071, 3}, {20072, 4}}), &K::SQLCON));
@@ -422,23 +434,27 @@ inline std::vector<Column> Columns(int kind)
             rpga.push_back({QStringLiteral("ZDC1200"), 4});
             c.push_back(pick(rpga, &K::RPGA));
         }
-        c.push_back(entry(&K::DTMFCode, 16));
-        c.push_back(entry(&K::RPGRCODE_2T, 24));
-        c.push_back(entry(&K::RPGRCODE_5T, 100));
+        c.push_back(Referring(entry(&K::DTMFCode, 16), {References::Field::ChannelDtmf}));
+        c.push_back(Referring(entry(&K::RPGRCODE_2T, 24), {References::Field::ChannelTone2}));
+        c.push_back(Referring(entry(&K::RPGRCODE_5T, 100), {References::Field::ChannelTone5}));
         c.push_back(pick(Texts({{20050, 0}, {20073, 1}, {20074, 2}, {20075, 3}}), &K::Ptt_ID));
         c.push_back(Ranged(Reading(Num(f(&K::CC)), NumberOf(Ch, &K::CC)), 0, Mod_Edit::kMaxColorCode));
         c.push_back(Ranged(Reading(Num(f(&K::Slot)), NumberOf(Ch, &K::Slot, {}, 1, 1)), 1, 2));
         c.push_back(Ignored());
-        c.push_back(Reading(Ref(ListFileKind::GCallList, f(&K::GroupID), Texts({{20089, 0}})), [](const Data& d, size_t i) {
-            const int g = d.ChannelList[i].GroupID;
-            return g == 0 ? QStringLiteral("=0") : NameOf(d, ListFileKind::GCallList, g - 1);
-        }));
+        c.push_back(Referring(Reading(Ref(ListFileKind::GCallList, f(&K::GroupID), Texts({{20089, 0}})),
+                                      [](const Data& d, size_t i) {
+                                          const int g = d.ChannelList[i].GroupID;
+                                          return g == 0 ? QStringLiteral("=0") : NameOf(d, ListFileKind::GCallList, g - 1);
+                                      }),
+                              {References::Field::ChannelGroupList}));
         c.push_back(onOff(&K::OVIE));
         c.push_back(onOff(&K::Invert));
         c.push_back(onOff(&K::TDMA));
         c.push_back(onOff(&K::TRUNK));
         c.push_back(pick(Texts({{20086, 0}, {20087, 1}}), &K::EMG_Kind));
-        c.push_back(Ranged(Reading(Num(f(&K::EMG_Key), {}, Texts({{20050, 0}})), NumberOf(Ch, &K::EMG_Key)), 0, kEncryptKeySlots));
+        c.push_back(Referring(Ranged(Reading(Num(f(&K::EMG_Key), {}, Texts({{20050, 0}})), NumberOf(Ch, &K::EMG_Key)), 0,
+                                     kEncryptKeySlots),
+                              {References::Field::ChannelEncryptKey}));
         c.push_back(onOff(&K::OacsuSet));
         c.push_back(onOff(&K::TalkAround));
         c.push_back(onOff(&K::Alone));
@@ -455,15 +471,11 @@ inline std::vector<Column> Columns(int kind)
         c.push_back(Reading(Txt(16, Fields(Rid, &RadioIdRec::Name), true), TextOf(Rid, &RadioIdRec::Name)));
         break;
     case ListFileKind::Zone: {
-        // The A and B channels follow the members, as the zone editor keeps them.
-        const Projection members = [](Data& w, const Data& g, size_t i) {
-            Zn(w, i).MemberSet = Zn(Mut(g), i).MemberSet;
-            Zn(w, i).CurWorkCH = Zn(Mut(g), i).CurWorkCH;
-            Zn(w, i).CurWorkCH_Sub = Zn(Mut(g), i).CurWorkCH_Sub;
-        };
+        // The A and B channels have no column: where they follow the members, the question says.
+        const Projection members = [](Data& w, const Data& g, size_t i) { Zn(w, i).MemberSet = Zn(Mut(g), i).MemberSet; };
         c.push_back(RecordNo());
         c.push_back(Txt(16, Fields(Zn, &ZoneRec::ZoneName, &ZoneRec::Valid), true));
-        c.push_back(Refs(ListFileKind::Channel, members));
+        c.push_back(Referring(Refs(ListFileKind::Channel, members), {References::Field::ZoneMembers}));
         if (sn)
             for (int k = 0; k < 2; ++k) {
                 c.push_back(Nums(members));
@@ -481,7 +493,8 @@ inline std::vector<Column> Columns(int kind)
         const Items prio = Texts({{2430, 0}, {10320, 1}});
         c.push_back(RecordNo());
         c.push_back(Reading(Txt(16, Fields(Sc, &ScanListRec::name, &ScanListRec::Valid), true), TextOf(Sc, &ScanListRec::name)));
-        c.push_back(Refs(ListFileKind::Channel, members));
+        c.push_back(Referring(Refs(ListFileKind::Channel, members),
+                              {References::Field::ScanMembers, References::Field::ScanMemberZones}));
         if (sn)
             for (int k = 0; k < 2; ++k) {
                 c.push_back(Nums(members));
@@ -492,13 +505,13 @@ inline std::vector<Column> Columns(int kind)
         c.push_back(Reading(Pick({{T(2430), 0}, {Priority(1), 1}, {Priority(2), 2}, {Priority(1) + " + " + Priority(2), 3}},
                                  setting(&ScanSettingRec::Scn_PriorityCh)),
                             ChoiceOf(ScS, &ScanSettingRec::Scn_PriorityCh)));
-        c.push_back(Ref(ListFileKind::Channel, p1, prio));
+        c.push_back(Referring(Ref(ListFileKind::Channel, p1, prio), {References::Field::ScanPriority1}));
         if (sn)
             for (int k = 0; k < 2; ++k) {
                 c.push_back(Num(p1, QStringLiteral("#0.##############")));
                 c.back().extra = true;
             }
-        c.push_back(Ref(ListFileKind::Channel, p2, prio));
+        c.push_back(Referring(Ref(ListFileKind::Channel, p2, prio), {References::Field::ScanPriority2}));
         if (sn)
             for (int k = 0; k < 2; ++k) {
                 c.push_back(Num(p2, QStringLiteral("#0.##############")));
@@ -548,7 +561,8 @@ inline std::vector<Column> Columns(int kind)
         using G = GCallListRec;
         c.push_back(RecordNo());
         c.push_back(Txt(35, Fields(Gl, &G::G_Name), true));
-        c.push_back(Refs(ListFileKind::Contact, Fields(Gl, &G::Members, &G::G_Count, &G::Valid)));
+        c.push_back(Referring(Refs(ListFileKind::Contact, Fields(Gl, &G::Members, &G::G_Count, &G::Valid)),
+                              {References::Field::GroupMembers}));
         if (sn) {
             c.push_back(Nums(Fields(Gl, &G::Members, &G::G_Count, &G::Valid)));
             c.back().extra = true;
@@ -589,9 +603,10 @@ inline std::vector<Column> Columns(int kind)
             kinds.push_back({QStringLiteral("ZDC1200"), 4});
             c.push_back(Reading(Pick(kinds, Fields(Qc, &QuickCallRec::Kind)), ChoiceOf(Qc, &QuickCallRec::Kind)));
         }
-        c.push_back(Ranged(Reading(Num(Fields(Qc, &QuickCallRec::Call_ID), {}, Texts({{30350, 0}})),
-                                   NumberOf(Qc, &QuickCallRec::Call_ID)),
-                           0, 100));
+        c.push_back(Referring(Ranged(Reading(Num(Fields(Qc, &QuickCallRec::Call_ID), {}, Texts({{30350, 0}})),
+                                             NumberOf(Qc, &QuickCallRec::Call_ID)),
+                                     0, 100),
+                              {References::Field::QuickCallEntry}));
         break;
     case ListFileKind::StatusMsg:
         c.push_back(RecordNo());
@@ -609,7 +624,7 @@ inline std::vector<Column> Columns(int kind)
         Items targets = Texts({{30350, 0}});
         for (int q = 1; q <= 4; ++q)
             targets.push_back({QStringLiteral("QuickCall ") + QString::number(q), q});
-        c.push_back(Ref(ListFileKind::Contact, Fields(Ok, &R::CallList), targets));
+        c.push_back(Referring(Ref(ListFileKind::Contact, Fields(Ok, &R::CallList), targets), {References::Field::OneKeyTarget}));
         if (sn) {
             c.push_back(Num(Fields(Ok, &R::CallList)));
             c.back().extra = true;
@@ -618,7 +633,7 @@ inline std::vector<Column> Columns(int kind)
                                 {30384, 7}, {30385, 8}, {30386, 9}}),
                          Fields(Ok, &R::CallKind)));
         c.back().value = ChoiceOf(Ok, &R::CallKind);
-        c.push_back(Reading(Num(Fields(Ok, &R::Content_ID)), NumberOf(Ok, &R::Content_ID)));
+        c.push_back(Referring(Reading(Num(Fields(Ok, &R::Content_ID)), NumberOf(Ok, &R::Content_ID)), {References::Field::OneKeyContent}));
         break;
     }
     case ListFileKind::RoamChannel: {
@@ -635,7 +650,8 @@ inline std::vector<Column> Columns(int kind)
         using R = RoamZoneRec;
         c.push_back(RecordNo());
         c.push_back(Txt(16, Fields(Rz, &R::Name), true));
-        c.push_back(Refs(ListFileKind::RoamChannel, Fields(Rz, &R::Members, &R::RomaCH_Count, &R::Valid)));
+        c.push_back(Referring(Refs(ListFileKind::RoamChannel, Fields(Rz, &R::Members, &R::RomaCH_Count, &R::Valid)),
+                              {References::Field::RoamZoneMembers}));
         break;
     }
     case ListFileKind::Aprs: {
@@ -657,9 +673,11 @@ inline std::vector<Column> Columns(int kind)
         c.push_back(n(&A::LongtiMinMark));
         c.push_back(n(&A::LongtiKind));
         for (size_t k = 0; k < 8; ++k) {
-            c.push_back(Ranged(Reading(Num([k](Data& w, const Data& g, size_t) { w.Aprs.DigiUpChan[k] = g.Aprs.DigiUpChan[k]; }),
-                                       [k](const Data& d, size_t) { return QString::number(d.Aprs.DigiUpChan[k]); }),
-                               0, kChannelSlots));
+            c.push_back(Referring(
+                Ranged(Reading(Num([k](Data& w, const Data& g, size_t) { w.Aprs.DigiUpChan[k] = g.Aprs.DigiUpChan[k]; }),
+                               [k](const Data& d, size_t) { return QString::number(d.Aprs.DigiUpChan[k]); }),
+                       0, kChannelSlots),
+                {References::Field::AprsChannels}));
             c.push_back(Ranged(Reading(Num([k](Data& w, const Data& g, size_t) { w.Aprs.DigiAprsSlot[k] = g.Aprs.DigiAprsSlot[k]; }),
                                        [k](const Data& d, size_t) { return QString::number(d.Aprs.DigiAprsSlot[k]); }),
                                0, 255));
@@ -989,7 +1007,16 @@ inline QString Canon(const Column& c, const QString& cell, const Renames* rename
 
 // Cells of a file that the codeplug does not hold as written after the import, with where they
 // are; and records in use that no row of the file gives. renames: see FindRenames.
-inline QStringList NotAsWritten(int kind, const Table& file, const Renames& renames, int max = 12)
+// Where a cell is not held as written: the file's kind, the record (1-based) and the column.
+struct CellPlace
+{
+    int kind = -1;
+    long record = 0;
+    int column = -1;
+};
+
+inline QStringList NotAsWritten(int kind, const Table& file, const Renames& renames, int max = 12,
+                                std::vector<CellPlace>* places = nullptr)
 {
     QStringList out;
     const std::vector<Column> cols = Columns(kind);
@@ -1027,6 +1054,8 @@ inline QStringList NotAsWritten(int kind, const Table& file, const Renames& rena
             if (!InUseColumnGiven(kind, at))
                 continue;
             out << QStringLiteral("kind %1 line %2: record %3 is not in use").arg(kind).arg(file.lines[r]).arg(rec);
+            if (places)
+                places->push_back({kind, rec, -1});
             continue;
         }
         for (size_t h = 0; h < at.size() && h < static_cast<size_t>(row.size()); ++h) {
@@ -1059,12 +1088,15 @@ inline QStringList NotAsWritten(int kind, const Table& file, const Renames& rena
                 if (same)
                     continue;
             }
-            if (want != got)
+            if (want != got) {
                 out << QStringLiteral("kind %1 line %2 record %3 column \"%4\": file \"%5\", codeplug \"%6\"")
                            .arg(kind)
                            .arg(file.lines[r])
                            .arg(rec)
                            .arg(col.title, Clean(row[static_cast<qsizetype>(h)]), got);
+                if (places)
+                    places->push_back({kind, rec, k});
+            }
         }
     }
     if (!FixedRows(kind))
@@ -1077,28 +1109,227 @@ inline QStringList NotAsWritten(int kind, const Table& file, const Renames& rena
 // The codeplug an import of these files may leave: before, with the fields of the columns each
 // file holds taken from after for the records its rows keep in use, and the records it adds or
 // removes taken whole (NotAsWritten checks those).
+// A reference cell (or a cell beside one) that says what the export of before writes for its
+// record names what the record held: its fields stay as they were, unless the question names them.
 inline Snap Expected(const Data& before, const Data& after, const std::map<int, Table>& files)
 {
     Snap want = std::make_unique<Data>(before);
+    const Snap now = Take();
     for (const auto& [kind, file] : files) {
         const std::vector<Column> cols = Columns(kind);
         const std::vector<int> at = MapHeader(file, cols);
         const std::vector<long> recs = RowRecords(file, kind, at);
-        std::set<long> kept;
+        std::map<long, const QStringList*> kept;
         for (qsizetype r = 0; r < file.rows.size(); ++r)
             if (!LeavesUnused(kind, file.rows[r], at))
-                kept.insert(recs[static_cast<size_t>(r)]);
+                kept[recs[static_cast<size_t>(r)]] = &file.rows[r];
         for (int i = 0; i < Capacity(kind); ++i) {
-            if (kept.count(i + 1) && InUse(before, kind, i) && InUse(after, kind, i)) {
-                for (int k : at)
-                    if (k >= 0)
-                        cols[static_cast<size_t>(k)].project(*want, after, static_cast<size_t>(i));
-            } else {
+            const auto row = kept.find(i + 1);
+            if (row == kept.end() || !InUse(before, kind, i) || !InUse(after, kind, i)) {
                 CopyRecord(*want, after, kind, i);
+                continue;
+            }
+            QStringList held;
+            gCodeplug.work = before;
+            try {
+                const ListFileTexts::FileScope texts;
+                held = Mod_ListExport::DataCells(kind, i + 1);
+            } catch (const Mod_ListExport::RowError&) {
+            }
+            for (size_t h = 0; h < at.size(); ++h) {
+                const int k = at[h];
+                if (k < 0)
+                    continue;
+                const Column& col = cols[static_cast<size_t>(k)];
+                const bool refers = !col.refs.empty() || col.extra;
+                const QString cell = Clean(row->second->value(static_cast<qsizetype>(h)));
+                if (refers && k < held.size() && cell == Clean(held[k]))
+                    continue;
+                col.project(*want, after, static_cast<size_t>(i));
             }
         }
     }
+    gCodeplug.work = *now;
     return want;
+}
+
+// ---- What the question named ----
+
+// Calls op(a's, b's) for each part of a field of the table of references of one record, with
+// what goes with it (a list's count and use).
+template <class Op>
+void VisitField(Data& want, const Data& got, References::Field f, int record, Op op)
+{
+    using F = References::Field;
+    Data& g = Mut(got);
+    const size_t k = static_cast<size_t>(record);
+    ChannelRec& wc = Ch(want, k);
+    const ChannelRec& gc = Ch(g, k);
+    switch (f) {
+    case F::ChannelContact: op(wc.Call_ID, gc.Call_ID); break;
+    case F::ChannelRadioId: op(wc.Own_ID, gc.Own_ID); break;
+    case F::ChannelGroupList: op(wc.GroupID, gc.GroupID); break;
+    case F::ChannelScanLists: op(wc.ScanListIds, gc.ScanListIds); break;
+    case F::ChannelDtmf: op(wc.DTMFCode, gc.DTMFCode); break;
+    case F::ChannelTone2: op(wc.RPGRCODE_2T, gc.RPGRCODE_2T); break;
+    case F::ChannelTone5: op(wc.RPGRCODE_5T, gc.RPGRCODE_5T); break;
+    case F::ChannelMdc: op(wc.ExtValue, gc.ExtValue); break;
+    case F::ChannelTone2b: op(wc.ExtOptions[0], gc.ExtOptions[0]); break;
+    case F::ChannelTone2c: op(wc.ExtOptions[1], gc.ExtOptions[1]); break;
+    case F::ChannelTone5b: op(wc.ExtOptions[2], gc.ExtOptions[2]); break;
+    case F::ChannelTone5c: op(wc.ExtOptions[3], gc.ExtOptions[3]); break;
+    case F::ChannelMdc2: op(wc.ExtOptions[4], gc.ExtOptions[4]); break;
+    case F::ChannelMdc3: op(wc.ExtOptions[5], gc.ExtOptions[5]); break;
+    case F::ChannelDtmf2: op(wc.ExtOptions[6], gc.ExtOptions[6]); break;
+    case F::ChannelDtmf3: op(wc.ExtOptions[7], gc.ExtOptions[7]); break;
+    case F::ChannelTone2Decode: op(wc.R2ToneDecGroup, gc.R2ToneDecGroup); break;
+    case F::ChannelEncryptKey: op(wc.EMG_Key, gc.EMG_Key); break;
+    case F::ZoneMembers:
+        op(Zn(want, k).MemberSet, Zn(g, k).MemberSet);
+        op(Zn(want, k).Valid, Zn(g, k).Valid);
+        break;
+    case F::ZoneA: op(Zn(want, k).CurWorkCH, Zn(g, k).CurWorkCH); break;
+    case F::ZoneB: op(Zn(want, k).CurWorkCH_Sub, Zn(g, k).CurWorkCH_Sub); break;
+    case F::ScanMembers: case F::ScanMemberZones:
+        op(Sc(want, k).MemberSet, Sc(g, k).MemberSet);
+        op(Sc(want, k).Valid, Sc(g, k).Valid);
+        break;
+    case F::ScanPriority1: op(Sc(want, k).Settings.Scn_PriorityCH1, Sc(g, k).Settings.Scn_PriorityCH1); break;
+    case F::ScanPriority2: op(Sc(want, k).Settings.Scn_PriorityCH2, Sc(g, k).Settings.Scn_PriorityCH2); break;
+    case F::ScanRevertMember: op(Sc(want, k).Settings.ExtraSetting, Sc(g, k).Settings.ExtraSetting); break;
+    case F::GroupMembers:
+        op(Gl(want, k).Members, Gl(g, k).Members);
+        op(Gl(want, k).G_Count, Gl(g, k).G_Count);
+        op(Gl(want, k).Valid, Gl(g, k).Valid);
+        break;
+    case F::RoamZoneMembers:
+        op(Rz(want, k).Members, Rz(g, k).Members);
+        op(Rz(want, k).RomaCH_Count, Rz(g, k).RomaCH_Count);
+        op(Rz(want, k).Valid, Rz(g, k).Valid);
+        break;
+    case F::OneKeyTarget: op(Ok(want, k).CallList, Ok(g, k).CallList); break;
+    case F::OneKeyContent: op(Ok(want, k).Content_ID, Ok(g, k).Content_ID); break;
+    case F::QuickCallEntry: op(Qc(want, k).Call_ID, Qc(g, k).Call_ID); break;
+    case F::WorkZone: op(want.GeneralSettings.Option.Work_Zone1, got.GeneralSettings.Option.Work_Zone1); break;
+    case F::GpsChannel: op(want.GeneralSettings.Option.GpsUpDateChan, got.GeneralSettings.Option.GpsUpDateChan); break;
+    case F::MsgChannel: op(want.GeneralSettings.Option.MsgUpDateCH, got.GeneralSettings.Option.MsgUpDateCH); break;
+    case F::RecordChannel: op(want.GeneralSettings.Option.UserRecordUpDateCH, got.GeneralSettings.Option.UserRecordUpDateCH); break;
+    case F::CurrentRoamZone: op(want.GeneralSettings.Option.CurRoamZone, got.GeneralSettings.Option.CurRoamZone); break;
+    case F::AlarmAnalogChannel: op(want.GeneralSettings.Alarm.AnaChan, got.GeneralSettings.Alarm.AnaChan); break;
+    case F::AlarmDigitalChannel: op(want.GeneralSettings.Alarm.DigiChan, got.GeneralSettings.Alarm.DigiChan); break;
+    case F::AlarmTone: op(want.GeneralSettings.Alarm.Tone_ID, got.GeneralSettings.Alarm.Tone_ID); break;
+    case F::AprsChannels: op(want.Aprs.DigiUpChan, got.Aprs.DigiUpChan); break;
+    case F::ZoneBarZone: op(Zb(want, k).Zone2, Zb(g, k).Zone2); break;
+    case F::Count: break;
+    }
+}
+
+// Copies such a field of one record from got into want.
+inline void CopyField(Data& want, const Data& got, References::Field f, int record)
+{
+    VisitField(want, got, f, record, [](auto& a, const auto& b) { a = b; });
+}
+
+// Whether the import changed such a field of one record.
+inline bool FieldChanged(const Data& before, const Data& after, References::Field f, int record)
+{
+    bool changed = false;
+    VisitField(Mut(before), after, f, record, [&](const auto& a, const auto& b) { changed = changed || !(a == b); });
+    return changed;
+}
+
+// An import answered Yes against what its files and its question say. unaccounted: fields that
+// changed beyond the files' cells and the question's items; unwritten: cells not held as written
+// that no item of their references names; unannounced: items whose field neither changed nor is
+// a cell of the files not held as written.
+struct Accounting
+{
+    QStringList unaccounted, unwritten, unannounced;
+    bool ok() const { return unaccounted.isEmpty() && unwritten.isEmpty() && unannounced.isEmpty(); }
+};
+
+// Whether a reference is held by the records of a list file's kind that go out of use without
+// members.
+inline bool ListHolds(int kind, References::Field f)
+{
+    using H = References::Holder;
+    const H h = References::InfoOf(f).holder;
+    switch (kind) {
+    case ListFileKind::Zone: return h == H::Zone;
+    case ListFileKind::ScanList: return h == H::ScanList;
+    case ListFileKind::GCallList: return h == H::GroupList;
+    case ListFileKind::RoamZone: return h == H::RoamZone;
+    default: return false;
+    }
+}
+
+inline Accounting Account(const Data& before, const Data& after, const std::map<int, Table>& files, const Renames& renames,
+                          const std::vector<ImportChange>& items)
+{
+    Accounting a;
+    Snap want = Expected(before, after, files);
+    for (const ImportChange& item : items)
+        CopyField(*want, after, item.field, item.record);
+    a.unaccounted = recorddiff::Diff(*want, after);
+    // Cells not held as written, by the references they give.
+    const Snap now = Take();
+    gCodeplug.work = after;
+    std::vector<CellPlace> places, recordPlaces;
+    for (const auto& [kind, table] : files) {
+        std::vector<CellPlace> here;
+        const QStringList lines = NotAsWritten(kind, table, renames, 1000, &here);
+        const std::vector<Column> cols = Columns(kind);
+        const auto holds = [kind](References::Field f) { return ListHolds(kind, f); };
+        for (qsizetype l = 0, p = 0; l < lines.size(); ++l) {
+            const bool ofCell = lines[l].contains(QStringLiteral(" column \""));
+            const bool ofRecord = lines[l].contains(QStringLiteral(" is not in use"));
+            if ((!ofCell && !ofRecord) || p >= static_cast<qsizetype>(here.size())) {
+                a.unwritten << lines[l];
+                continue;
+            }
+            const CellPlace& at = here[static_cast<size_t>(p++)];
+            // A list the question said it leaves without members is out of use.
+            if (at.column < 0) {
+                recordPlaces.push_back(at);
+                const bool named = std::any_of(items.begin(), items.end(), [&](const ImportChange& i) {
+                    return i.record == at.record - 1 && holds(i.field);
+                });
+                if (!named)
+                    a.unwritten << lines[l];
+                continue;
+            }
+            // A name the user had made unique when the import asked is a variant of the file's.
+            if (gNameConflictChoice == 1 && cols[static_cast<size_t>(at.column)].key)
+                continue;
+            places.push_back(at);
+            const std::vector<References::Field>& refs = cols[static_cast<size_t>(at.column)].refs;
+            const bool named = std::any_of(items.begin(), items.end(), [&](const ImportChange& i) {
+                return i.record == at.record - 1 && std::find(refs.begin(), refs.end(), i.field) != refs.end();
+            });
+            if (!named)
+                a.unwritten << lines[l];
+        }
+    }
+    gCodeplug.work = *now;
+    for (const ImportChange& item : items) {
+        if (FieldChanged(before, after, item.field, item.record))
+            continue;
+        const bool cell = std::any_of(places.begin(), places.end(), [&](const CellPlace& at) {
+            const std::vector<Column> cols = Columns(at.kind);
+            const std::vector<References::Field>& refs = cols[static_cast<size_t>(at.column)].refs;
+            return at.record - 1 == item.record && std::find(refs.begin(), refs.end(), item.field) != refs.end();
+        });
+        // A list the file means to hold that ends out of use, its members gone.
+        const bool record = std::any_of(recordPlaces.begin(), recordPlaces.end(), [&](const CellPlace& at) {
+            return at.record - 1 == item.record && ListHolds(at.kind, item.field);
+        });
+        if (!cell && !record)
+            a.unannounced << QStringLiteral("%1 of record %2 (change %3) did not change")
+                                 .arg(QLatin1String(References::InfoOf(item.field).name))
+                                 .arg(item.record + 1)
+                                 .arg(item.change);
+    }
+    return a;
 }
 
 // The codeplug the files' cells describe, judged against an import's result: want is before with

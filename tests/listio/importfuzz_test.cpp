@@ -219,6 +219,20 @@ TEST_F(ImportFuzz, EveryImportIsRefusedOrAsksOrStoresItsCellsAsWritten)
             const QStringList dangling = Dangling(*after);
             EXPECT_TRUE(dangling.isEmpty()) << where << "\n  answered Yes, references name records out of use:\n  "
                                             << Lines(dangling).toStdString();
+            // The codeplug is before, with the files' cells and exactly what the question named.
+            std::map<int, Table> files;
+            for (int kind : whole ? kinds : std::vector<int>{one})
+                if (!o.refused.count(kind) && Mod_ListPort::IsImportRead(kind))
+                    files[kind] = ReadTable(mutated + QLatin1Char('/') + QFileInfo(set.paths.at(kind)).fileName(), kind);
+            if (!o.completed)
+                continue;
+            const Accounting account = Account(*before, *after, files, FindRenames(*before, *after), gImportChangeItems);
+            EXPECT_TRUE(account.ok()) << where << "\n  answered Yes (" << o.text().toStdString() << ")"
+                                      << "\n  changed, and neither a cell nor the question says so (want -> got):\n  "
+                                      << Lines(Summary(account.unaccounted), 40).toStdString()
+                                      << "\n  cells not stored as written, and the question does not say so:\n  "
+                                      << Lines(account.unwritten).toStdString()
+                                      << "\n  named by the question, yet not changed:\n  " << Lines(account.unannounced).toStdString();
             continue;
         }
         if (o.stopped()) {

@@ -646,10 +646,33 @@ TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
             EXPECT_TRUE(diff.isEmpty()) << where << "\n  answered No, yet changed:\n  " << Lines(Summary(diff), 80).toStdString();
             Build(c);
             const Outcome yes = run(Answer::Yes);
-            const QStringList dangling = Dangling(*Take());
+            const Snap got = Take();
+            const QStringList dangling = Dangling(*got);
             EXPECT_TRUE(dangling.isEmpty()) << where << "\n  answered Yes (" << yes.text().toStdString()
                                             << "), references name records out of use:\n  "
                                             << Lines(dangling).toStdString();
+            // The codeplug is before, with the files' cells and exactly what the question named.
+            std::map<int, Table> files;
+            if (whole)
+                files = set.tables;
+            files[e.kind] = e.table;
+            for (int kind : yes.refused)
+                files.erase(kind);
+            for (auto it = files.begin(); it != files.end();)
+                it = Mod_ListPort::IsImportRead(it->first) ? std::next(it) : files.erase(it);
+            if (!yes.completed) {
+                const QStringList diff = recorddiff::Diff(*before, *got);
+                EXPECT_TRUE(diff.isEmpty()) << where << "\n  answered Yes, stopped (" << yes.text().toStdString()
+                                            << "), yet changed:\n  " << Lines(Summary(diff), 80).toStdString();
+                continue;
+            }
+            const Accounting account = Account(*before, *got, files, FindRenames(*before, *got), gImportChangeItems);
+            EXPECT_TRUE(account.ok()) << where << "\n  answered Yes (" << yes.text().toStdString() << ")"
+                                      << "\n  changed, and neither a cell nor the question says so (want -> got):\n  "
+                                      << Lines(Summary(account.unaccounted), 40).toStdString()
+                                      << "\n  cells not stored as written, and the question does not say so:\n  "
+                                      << Lines(account.unwritten).toStdString()
+                                      << "\n  named by the question, yet not changed:\n  " << Lines(account.unannounced).toStdString();
             continue;
         }
         if (o.stopped()) {
