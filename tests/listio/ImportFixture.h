@@ -28,6 +28,20 @@ protected:
         return p;
     }
     static QString data(const QString& name) { return QStringLiteral(LISTIO_DATA_DIR) + "/" + name; }
+    // The kind's file as the export writes it.
+    QString exported(int kind, const QString& name)
+    {
+        const QString p = path(name);
+        EXPECT_TRUE(Mod_ListExport::ExportToFile(kind, p));
+        return p;
+    }
+    // The file's text with every from replaced by to, written back in the codeplug's code page.
+    static void replaceIn(const QString& p, const QString& from, const QString& to)
+    {
+        QString text = ModShowFreFun::FromTextBytes(readFile(p));
+        ASSERT_TRUE(text.contains(from)) << from.toStdString();
+        writeFile(p, ModShowFreFun::ToTextBytes(text.replace(from, to)));
+    }
     static bool staged(int kind) { return gImport().ImportedKinds[static_cast<size_t>(kind)] != 0; }
     // The fixture as far as list files carry it.
     static void FillTravelling()

@@ -39,20 +39,6 @@ protected:
         prompter.shown.clear();
         prompter.answers.clear();
     }
-    // The kind's file as the export writes it.
-    QString exported(int kind, const QString& name)
-    {
-        const QString p = path(name);
-        EXPECT_TRUE(Mod_ListExport::ExportToFile(kind, p));
-        return p;
-    }
-    // The file's text with every from replaced by to, written back in the codeplug's code page.
-    static void replaceIn(const QString& p, const QString& from, const QString& to)
-    {
-        QString text = ModShowFreFun::FromTextBytes(readFile(p));
-        ASSERT_TRUE(text.contains(from)) << from.toStdString();
-        writeFile(p, ModShowFreFun::ToTextBytes(text.replace(from, to)));
-    }
     // The file without the column of this title (as a spreadsheet deletes it).
     static void dropColumn(const QString& p, const QString& title)
     {

@@ -25,18 +25,6 @@ protected:
         ImportFixture::SetUp();
         FillTravelling();
     }
-    QString exported(int kind, const QString& name)
-    {
-        const QString p = path(name);
-        EXPECT_TRUE(Mod_ListExport::ExportToFile(kind, p));
-        return p;
-    }
-    static void replaceIn(const QString& p, const QString& from, const QString& to)
-    {
-        QString text = ModShowFreFun::FromTextBytes(readFile(p));
-        ASSERT_TRUE(text.contains(from)) << from.toStdString();
-        writeFile(p, ModShowFreFun::ToTextBytes(text.replace(from, to)));
-    }
     // The file without the row that holds text.
     static void dropRow(const QString& p, const QString& text)
     {

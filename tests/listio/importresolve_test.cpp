@@ -14,13 +14,6 @@ protected:
         ImportFixture::SetUp();
         FillFixture();
     }
-    // Exports a kind into a file and returns its path.
-    QString exported(int kind, const QString& name)
-    {
-        const QString p = path(name);
-        EXPECT_TRUE(Mod_ListExport::ExportToFile(kind, p));
-        return p;
-    }
 };
 
 TEST_F(ImportResolve, OnlyContactsMoveTheChannelsAlong)
