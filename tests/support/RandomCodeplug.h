@@ -779,7 +779,7 @@ inline void Roughen(uint32_t seed)
     for (const ContactRec& c : gContactList)
         if (c.Valid > 0)
             names.insert(ModShowFreFun::RTrimNul(c.Name).toLower());
-    for (int k = r.chance(0.4) ? r.in(1, static_cast<int>(free.size())) : 0; k > 0; --k) {
+    for (int k = r.chance(0.4) && !free.empty() ? r.in(1, static_cast<int>(free.size())) : 0; k > 0; --k) {
         ContactRec& c = gContactList[static_cast<size_t>(free[static_cast<size_t>(k - 1)])];
         c.ID = free[static_cast<size_t>(k - 1)] + 1;
         c.Valid = 1;
