@@ -843,9 +843,9 @@ inline bool InUseColumnGiven(int kind, const std::vector<int>& at)
     case ListFileKind::RadioId: case ListFileKind::Contact: case ListFileKind::Zone: case ListFileKind::ScanList:
     case ListFileKind::Tone5Code: case ListFileKind::Tone2Code: case ListFileKind::DtmfCode:
     case ListFileKind::StatusMsg: return has(1);
-    // A row naming a new list puts it in use even where its file has no members column: it then
-    // ends without members, which the import must say.
-    case ListFileKind::GCallList: case ListFileKind::RoamZone: return has(1) || has(2);
+    // In same-name mode the members' call IDs put a group list in use too, even without their names.
+    case ListFileKind::GCallList: return has(2) || (gSameName > 0 && has(3));
+    case ListFileKind::RoamZone: return has(2);
     case ListFileKind::MdcCode: return has(2) || has(3);
     default: return true;
     }
