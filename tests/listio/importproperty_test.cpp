@@ -18,6 +18,32 @@ using platform::Answer;
 
 class ImportProperty : public RandomImportFixture
 {
+protected:
+    // The set imported unchanged, whole and one file of it, into the codeplug before: complete,
+    // nothing asked, no field changed, no reference dangling beyond those in brokenBefore.
+    void expectUnchanged(const Case& c, const ExportedSet& set, const Data& before, const QStringList& brokenBefore,
+                         const QString& label)
+    {
+        randomcodeplug::Rng r(c.seed);
+        const int one = r.pick(Mod_ListPort::OfferedKinds());
+        for (const bool whole : {true, false}) {
+            gCodeplug.work = before;
+            const Outcome o = whole ? ImportSet(set.index, Answer::No) : ImportOne(one, set.paths.at(one), Answer::No);
+            const Snap after = Take();
+            const std::string where = (c.text() + QStringLiteral(", ") + label
+                                       + (whole ? QStringLiteral("the whole set") : QStringLiteral("the file of kind %1").arg(one)))
+                                          .toStdString();
+            EXPECT_TRUE(o.complete() && !o.asked() && o.refused.empty()) << where << ": " << o.text().toStdString();
+            const QStringList diff = recorddiff::Diff(before, *after);
+            EXPECT_TRUE(diff.isEmpty()) << where << ": fields changed (before -> after), by field:\n  "
+                                        << Lines(Summary(diff), 80).toStdString();
+            QStringList fresh;
+            for (const QString& d : Dangling(*after, 1000))
+                if (!brokenBefore.contains(d))
+                    fresh << d;
+            EXPECT_TRUE(fresh.isEmpty()) << where << ": references dangle that did not before:\n  " << Lines(fresh).toStdString();
+        }
+    }
 };
 
 // ---- Export, then import unchanged ----
@@ -41,21 +67,7 @@ TEST_F(ImportProperty, AnExportedSetImportedUnchangedChangesNothingAndAsksNothin
             misread << NotAsWritten(kind, table, Renames{});
         EXPECT_TRUE(misread.isEmpty()) << c.text().toStdString() << ": exported files read back otherwise:\n  "
                                        << Lines(misread).toStdString();
-        randomcodeplug::Rng r(c.seed);
-        const std::vector<int> kinds = Mod_ListPort::OfferedKinds();
-        const int one = r.pick(kinds);
-        for (const bool whole : {true, false}) {
-            gCodeplug.work = *before;
-            const Outcome o = whole ? ImportSet(set.index, Answer::No) : ImportOne(one, set.paths.at(one), Answer::No);
-            const Snap after = Take();
-            const QString scope = whole ? QStringLiteral("the whole set") : QStringLiteral("the file of kind %1").arg(one);
-            EXPECT_TRUE(o.complete() && !o.asked() && o.refused.empty())
-                << c.text().toStdString() << ", " << scope.toStdString() << ": " << o.text().toStdString();
-            const QStringList diff = recorddiff::Diff(*before, *after);
-            EXPECT_TRUE(diff.isEmpty()) << c.text().toStdString() << ", " << scope.toStdString()
-                                        << ": fields changed (before -> after), by field:\n  "
-                                        << Lines(Summary(diff), 80).toStdString();
-        }
+        expectUnchanged(c, set, *before, {}, QString());
         // The same set into the codeplug with the lists it reads empty and its fixed rows (keys,
         // quick calls, APRS) as a new codeplug has them: no cell says what the codeplug holds, so
         // every cell of every row goes through its column's parser.
@@ -110,27 +122,7 @@ TEST_F(ImportProperty, TheExportOfACodeplugAsReadImportedUnchangedChangesNothing
                            why << RowErrors(kind);
                    return Lines(why);
                }().toStdString();
-        randomcodeplug::Rng r(c.seed);
-        const std::vector<int> kinds = Mod_ListPort::OfferedKinds();
-        const int one = r.pick(kinds);
-        for (const bool whole : {true, false}) {
-            gCodeplug.work = *before;
-            const Outcome o = whole ? ImportSet(set.index, Answer::No) : ImportOne(one, set.paths.at(one), Answer::No);
-            const Snap after = Take();
-            const QString scope = whole ? QStringLiteral("the whole set") : QStringLiteral("the file of kind %1").arg(one);
-            EXPECT_TRUE(o.complete() && !o.asked() && o.refused.empty())
-                << c.text().toStdString() << ", as read, " << scope.toStdString() << ": " << o.text().toStdString();
-            const QStringList diff = recorddiff::Diff(*before, *after);
-            EXPECT_TRUE(diff.isEmpty()) << c.text().toStdString() << ", as read, " << scope.toStdString()
-                                        << ": fields changed (before -> after), by field:\n  "
-                                        << Lines(Summary(diff), 80).toStdString();
-            QStringList fresh;
-            for (const QString& d : Dangling(*after, 1000))
-                if (!brokenBefore.contains(d))
-                    fresh << d;
-            EXPECT_TRUE(fresh.isEmpty()) << c.text().toStdString() << ", as read, " << scope.toStdString()
-                                         << ": references dangle that did not before:\n  " << Lines(fresh).toStdString();
-        }
+        expectUnchanged(c, set, *before, brokenBefore, QStringLiteral("as read, "));
     }
 }
 

@@ -817,12 +817,13 @@ inline void Roughen(uint32_t seed)
     // radio written by the program returns them (now and then cut inside a character instead, as
     // the write leaves them).
     if (r.chance(0.8)) {
-        const auto fit = [](auto& field, int bytes) {
+        const auto cut = [](const auto& field, int bytes) {
             QString s = ModShowFreFun::RTrimNul(field);
             while (ModShowFreFun::ToCodePageBytes(s, ModShowFreFun::RadioTextCodePage()).size() > bytes)
                 s.chop(1);
-            StoreName(field, s);
+            return s;
         };
+        const auto fit = [&](auto& field, int bytes) { StoreName(field, cut(field, bytes)); };
         for (ChannelRec& c : gChannelList)
             if (c.Valid > 0)
                 fit(c.Name, 8);
@@ -836,12 +837,8 @@ inline void Roughen(uint32_t seed)
                 fit(c.Remarks, 16);
             }
         for (GCallListRec& g : gGCallList)
-            if (g.Valid > 0) {
-                QString s = ModShowFreFun::RTrimNul(g.G_Name);
-                while (ModShowFreFun::ToCodePageBytes(s, ModShowFreFun::RadioTextCodePage()).size() > 20)
-                    s.chop(1);
-                g.G_Name = s;
-            }
+            if (g.Valid > 0)
+                g.G_Name = cut(g.G_Name, 20);
         for (RadioIdRec& x : gRadioIdList)
             if (x.Valid > 0)
                 fit(x.Name, 16);
@@ -855,12 +852,8 @@ inline void Roughen(uint32_t seed)
             if (z.Valid > 0)
                 fit(z.Name, 16);
         for (RoamChannelRec& c : gRoamChannelList)
-            if (c.Valid > 0) {
-                QString s = ModShowFreFun::RTrimNul(c.WCName);
-                while (ModShowFreFun::ToCodePageBytes(s, ModShowFreFun::RadioTextCodePage()).size() > 16)
-                    s.chop(1);
-                c.WCName = s;
-            }
+            if (c.Valid > 0)
+                c.WCName = cut(c.WCName, 16);
     }
     // Lists no list file is read into.
     for (int i : r.distinct(kAddressBookSlots, r.count(kAddressBookSlots, 10))) {
