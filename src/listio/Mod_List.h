@@ -142,13 +142,31 @@ extern std::vector<ImportFailure> gImportNotes;
 // and the first. Filled by the resolution.
 extern QStringList gImportChanges;
 
-// One change of a reference counted in gImportChanges: the kind of change (the line that counts
-// it), the field of the table of references and the record holding it.
+// Why a field changed beyond what the cells of the files say.
+enum class ChangeWhy : uint8_t {
+    Followed,     // its record moved to another number or place, and it follows it
+    Gone,         // its record left the codeplug: the field falls back
+    NotMember,    // its record is no longer among the members it must be one of
+    WrongKind,    // its record is no longer of the kind the field needs (a group call, a digital channel)
+    Duplicate,    // a second member naming one record
+    Emptied,      // a list left without members goes out of use
+    NotFound,     // what a cell names is not in the codeplug: the field falls back
+    FirstOfKind,  // the first channel of its kind an import brings (the digital alarm channel)
+};
+
+// One change counted in gImportChanges: the kind of change (the line that counts it), the field of
+// the table of references and the record holding it after the import; for a list's members one
+// change per member. was and now are the records named before (in the numbering before the
+// import; kFromCell where a cell gave the name) and after (-1: none, or the member left).
 struct ImportChange
 {
     int change = 0;
     References::Field field{};
     int record = -1;
+    int slot = -1;  // a slot of fixed place (the APRS report channels); -1 otherwise
+    int was = -1;
+    int now = -1;
+    ChangeWhy why = ChangeWhy::Gone;
     bool operator==(const ImportChange&) const = default;
 };
 extern std::vector<ImportChange> gImportChangeItems;
