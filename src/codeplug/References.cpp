@@ -228,11 +228,15 @@ Target TargetOf(const View& v, Field f, int r)
     case F::ChannelTone2Decode: return Target::Tone2Decode;
     case F::ChannelEncryptKey: return Target::EncryptKey;
     case F::ZoneMembers: return Target::Channel;
-    case F::ZoneA: case F::ZoneB: return Target::ZoneMember;
+    // A zone's A and B channels are channels of the codeplug, members or not (a radio read leaves
+    // them on channels 1 and 2).
+    case F::ZoneA: case F::ZoneB: return Target::Channel;
     case F::ScanMembers: return Target::Channel;
     case F::ScanMemberZones: return Target::MemberZone;
     case F::ScanPriority1: case F::ScanPriority2: return Target::ScanMember;
-    case F::ScanRevertMember: return Target::MemberPlace;
+    // The place means a member only in a list that reverts to its designated member.
+    case F::ScanRevertMember:
+        return (*v.scanLists)[at(r)].Settings.Scn_RevertCh == 8 ? Target::MemberPlace : Target::None;
     case F::GroupMembers: return Target::GroupContact;
     case F::RoamZoneMembers: return Target::RoamChannel;
     case F::OneKeyTarget: {
@@ -256,9 +260,10 @@ Target TargetOf(const View& v, Field f, int r)
     case F::ZoneBarZone: return Target::NamedZone;
     default: break;
     }
-    // An entry of a system the channel does not signal with names nothing it uses.
+    // An entry names an entry of its system's list whether or not the channel signals with that
+    // system: stored 0 is entry 1.
     if (const int system = systemOf(f))
-        return (*v.channels)[at(r)].RPGA == system ? systemList(system) : Target::None;
+        return systemList(system);
     return Target::None;
 }
 

@@ -112,6 +112,12 @@ struct ImportStaging
     std::array<std::vector<bool>, 20> FileRows;
     // Whether its last line lacks the line break every line of an export ends with (a copy cut off).
     std::array<bool, 20> LastLineOpen{};
+    // Per kind read: for each record (0-based) a row of its file gives, the record it was before
+    // the import (its index, -1 for a record new to the codeplug); -2 where no row gives one.
+    std::array<std::vector<int>, 20> RecordWas;
+    // Per kind read: per record (0-based) the columns its row's cells were read into (bit per
+    // column); a cell that says what the export writes for the record is not read.
+    std::array<std::vector<uint64_t>, 20> ParsedColumns;
     bool operator==(const ImportStaging&) const = default;
 };
 // The staging of the current import (created on first use).
@@ -170,6 +176,9 @@ struct ImportChange
     bool operator==(const ImportChange&) const = default;
 };
 extern std::vector<ImportChange> gImportChangeItems;
+// Fields the last resolution changed without naming the change: a fault of the resolution (each
+// is named in the question too, so that nothing changes unnamed).
+extern QStringList gImportUnexplained;
 
 // Conflict prompt state of the current import and the report lines.
 extern int16_t gIdConflictShown;
@@ -205,9 +214,31 @@ bool LiveRecordInUse(int kind, long recordNumber);
 // use: the staged record and its references become those of the live one. False (the staged
 // record stays as cleared) otherwise.
 bool StartFromRecord(int kind, long recordNumber);
-// The references of live record index (0-based) of the kind into the staging's reference texts,
-// with the indexes they hold (kinds 0, 2, 3, 8, 14, 16; the others have none).
-void CaptureRecordRefs(int kind, int index);
+// The same for a row that is another record of the codeplug than the one of its number (a record
+// moved to another number): the staged record recordNumber starts from the live record liveNumber.
+bool StartFromRecordAs(int kind, long liveNumber, long recordNumber);
+// The references of live record index (0-based) of the kind into the staging's reference texts
+// of record stagedIndex (by default the same), with the indexes they hold (kinds 0, 2, 3, 8, 14,
+// 16; the others have none).
+void CaptureRecordRefs(int kind, int index, int stagedIndex = -1);
+// The name column of a kind whose records other lists find by name; -1 for the other kinds.
+int NameColumn(int kind);
+// A row of a file as the reader kept it: the record it fills and its cells.
+struct FileRow
+{
+    long record = 0;
+    QStringList cells;
+    bool inUse = false;  // the row leaves its record in use
+};
+// Which record the codeplug held before each row of a file is (index, or -1 for a record new to
+// it), rows given in file order after they were staged. numbered: the rows carry their numbers.
+// exportPos: per column, where the export writes it in a row (-1 nowhere). A row of a numbered
+// file is the record of its number and name; else the record of its name whose other cells it
+// carries; else the record of its number whose other cells it carries (renamed); else the record
+// of its name (moved); else the record of its number (renamed and changed); else a new one. A row
+// of a file without numbers is the first record of its name not taken by an earlier row.
+std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow>& rows,
+                              const std::vector<int>& columnMap, const std::vector<int>& exportPos);
 // A channel row's tone cells (RX tone, TX tone and the custom CTCSS cell, nullopt when the file has
 // no such column) that name two custom CTCSS tones, while a channel holds one: the column to
 // refuse and why; nullopt when they agree.

@@ -924,6 +924,8 @@ struct FileReader
     int openCell = 0;
     // Control characters in the cells of the download record being read: cell and character.
     std::vector<std::pair<int, QChar>> recordControls;
+    // The rows stored, for telling which record each one is once the file is read.
+    std::vector<Mod_ListPort::FileRow> keptRows;
 
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
     void cellError(const QString& why)
@@ -1043,6 +1045,7 @@ struct FileReader
         s.FileRecords[k] = 0;
         s.LastLineOpen[k] = false;
         s.FileRows[k].assign(static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))) + 1, false);
+        s.ParsedColumns[k].assign(static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))), 0);
     }
 
     // A record read but not stored: counted, the first one kept with its reason.
@@ -1198,7 +1201,9 @@ struct FileReader
     // The columns of a row to read (bit per column). A row whose number the codeplug holds in use
     // starts from that record: a cell that says what the export writes for it changes nothing
     // and is not read, so fields its text cannot tell apart keep their values.
-    uint64_t cellsToRead(const QStringList& cells, long rec, const QStringList& base, bool& fromRecord) const
+    // started: the staged record already starts from the record the row is.
+    uint64_t cellsToRead(const QStringList& cells, long rec, const QStringList& base, bool& fromRecord,
+                         bool started = false) const
     {
         uint64_t mapped = 0;
         for (qsizetype c = 0; c < cells.size(); ++c) {
@@ -1206,7 +1211,7 @@ struct FileReader
             if ((col > 0 || (col == 0 && kind == ListFileKind::Aprs)) && col < 64)
                 mapped |= uint64_t(1) << col;
         }
-        fromRecord = kind == ListFileKind::Aprs
+        fromRecord = started || kind == ListFileKind::Aprs
             || (gImport().Numbered[static_cast<size_t>(kind)] && Mod_ListPort::StartFromRecord(kind, rec));
         if (!fromRecord || base.isEmpty())
             return mapped;
@@ -1281,6 +1286,55 @@ struct FileReader
         cellError(T(29179).arg(title, T(99773)));
     }
 
+    // Reads the cells of a row into its staged record (started: the record the row is was
+    // already put there), then checks the record.
+    void parseRow(const QStringList& cells, long rec, const QStringList& held, bool started, bool oneByOne)
+    {
+        ImportStaging& s = gImport();
+        s.ChRowTx.reset();
+        const long errorsBefore = cellErrorCount;
+        bool fromRecord = false;
+        const uint64_t parsed = cellsToRead(cells, rec, held, fromRecord, started);
+        if (std::vector<uint64_t>& cols = s.ParsedColumns[static_cast<size_t>(kind)]; rec >= 1) {
+            if (cols.size() < static_cast<size_t>(rec))
+                cols.resize(static_cast<size_t>(std::max(rec, Mod_ListPort::GetListCapacity(kind))), 0);
+            cols[static_cast<size_t>(rec - 1)] = parsed;
+        }
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const int col = gImportColumnMap[static_cast<size_t>(c)];
+            if (col >= 0 && col < 64 && (parsed & (uint64_t(1) << col))) {
+                try {
+                    Mod_ListPort::ParseImportField(kind, rec, col, cells.at(c));
+                } catch (const ImportError& e) {
+                    const QString why = T(29179).arg(ModShowFreFun::TrimNul(titles.value(c)), e.reason);
+                    if (oneByOne)
+                        refuseRow(why);
+                    cellError(why);
+                }
+            }
+        }
+        if (kind == ListFileKind::Channel && s.ChRowTx && rec >= 1 && rec <= kChannelSlots) {
+            ChannelRec& ch = s.Channels[static_cast<size_t>(rec - 1)];
+            const double tx = *s.ChRowTx;
+            ch.Dup = tx > ch.RX_Fre ? 1 : tx < ch.RX_Fre ? 2 : 0;
+            ch.Offset_Fre = tx > ch.RX_Fre ? tx - ch.RX_Fre : ch.RX_Fre - tx;
+        }
+        if (kind == ListFileKind::Channel && (parsed & ((uint64_t(1) << 7) | (uint64_t(1) << 8) | (uint64_t(1) << 31))))
+            checkTones(cells, oneByOne);
+        checkNamed(rec, parsed);
+        // A record with a cell refused would be checked against what stands in that cell's place.
+        if (cellErrorCount == errorsBefore) {
+            try {
+                // A new record is the file's whole: every value of it is checked.
+                Mod_ListPort::CheckImportRecord(kind, rec, titles, fromRecord ? parsed : ~uint64_t(0));
+            } catch (const ImportError& e) {
+                if (oneByOne)
+                    refuseRow(e.reason);
+                cellError(e.reason);
+            }
+        }
+    }
+
     // Stores one row. A cell that cannot be stored is noted and the next cell read; oneByOne
     // refuses the row at its first such cell instead (with rowWhy), for a download to leave it out.
     bool storeRow(QStringList cells, long& rec, bool oneByOne = false)
@@ -1346,43 +1400,8 @@ struct FileReader
             }
         }
         ImportStaging& s = gImport();
-        s.ChRowTx.reset();
         const long errorsBefore = cellErrorCount;
-        bool fromRecord = false;
-        const uint64_t parsed = cellsToRead(cells, rec, held, fromRecord);
-        for (qsizetype c = 0; c < cells.size(); ++c) {
-            const int col = gImportColumnMap[static_cast<size_t>(c)];
-            if (col >= 0 && col < 64 && (parsed & (uint64_t(1) << col))) {
-                try {
-                    Mod_ListPort::ParseImportField(kind, rec, col, cells.at(c));
-                } catch (const ImportError& e) {
-                    const QString why = T(29179).arg(ModShowFreFun::TrimNul(titles.value(c)), e.reason);
-                    if (oneByOne)
-                        refuseRow(why);
-                    cellError(why);
-                }
-            }
-        }
-        if (kind == ListFileKind::Channel && s.ChRowTx && rec >= 1 && rec <= kChannelSlots) {
-            ChannelRec& ch = s.Channels[static_cast<size_t>(rec - 1)];
-            const double tx = *s.ChRowTx;
-            ch.Dup = tx > ch.RX_Fre ? 1 : tx < ch.RX_Fre ? 2 : 0;
-            ch.Offset_Fre = tx > ch.RX_Fre ? tx - ch.RX_Fre : ch.RX_Fre - tx;
-        }
-        if (kind == ListFileKind::Channel && (parsed & ((uint64_t(1) << 7) | (uint64_t(1) << 8) | (uint64_t(1) << 31))))
-            checkTones(cells, oneByOne);
-        checkNamed(rec, parsed);
-        // A record with a cell refused would be checked against what stands in that cell's place.
-        if (cellErrorCount == errorsBefore) {
-            try {
-                // A new record is the file's whole: every value of it is checked.
-                Mod_ListPort::CheckImportRecord(kind, rec, titles, fromRecord ? parsed : ~uint64_t(0));
-            } catch (const ImportError& e) {
-                if (oneByOne)
-                    refuseRow(e.reason);
-                cellError(e.reason);
-            }
-        }
+        parseRow(cells, rec, held, false, oneByOne);
         // A contact's ID is compared with its call type, once both are read.
         if (kind == ListFileKind::Contact && cellErrorCount == errorsBefore && rec >= 1 && rec <= kContactSlots) {
             const ContactRec& c = s.Contacts[static_cast<size_t>(rec - 1)];
@@ -1408,8 +1427,52 @@ struct FileReader
         }
         if (std::vector<bool>& rows = s.FileRows[static_cast<size_t>(kind)]; rec >= 0 && rec < static_cast<long>(rows.size()))
             rows[static_cast<size_t>(rec)] = true;
+        keptRows.push_back({rec, cells, false});
         Mod_Progress::StepUnit();
         return true;
+    }
+
+    // Once every row is read: which record before the import each row is. A row that is another
+    // record than the one of its number (a record moved there) is read again from that record, so
+    // that what the file has no column for goes with its record.
+    void identify()
+    {
+        ImportStaging& s = gImport();
+        const size_t k = static_cast<size_t>(kind);
+        const long capacity = Mod_ListPort::GetListCapacity(kind);
+        s.RecordWas[k].assign(static_cast<size_t>(std::max(0L, capacity)), -2);
+        if (kind == ListFileKind::Aprs || kind == ListFileKind::ZoneBars)
+            return;
+        // The last row of each record number whose place the file still fills (a download gives
+        // the place of a record it leaves out to the next one).
+        QHash<long, size_t> last;
+        for (size_t r = 0; r < keptRows.size(); ++r)
+            last.insert(keptRows[r].record, r);
+        std::vector<Mod_ListPort::FileRow> rows;
+        for (size_t r = 0; r < keptRows.size(); ++r) {
+            const long rec = keptRows[r].record;
+            if (last.value(rec) != r || rec < 1 || rec > capacity || !s.FileRows[k][static_cast<size_t>(rec)])
+                continue;
+            rows.push_back(std::move(keptRows[r]));
+            rows.back().inUse = stagedInUse(kind, rec);
+        }
+        keptRows.clear();
+        const bool numbered = s.Numbered[k];
+        const std::vector<int> was = Mod_ListPort::IdentifyRows(kind, numbered, rows, gImportColumnMap, exportPos);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const long rec = rows[r].record;
+            s.RecordWas[k][static_cast<size_t>(rec - 1)] = was[r];
+            if (!numbered || was[r] < 0 || was[r] == rec - 1)
+                continue;
+            Mod_ListPort::StartFromRecordAs(kind, was[r] + 1, rec);
+            QStringList held;
+            try {
+                const ListFileTexts::FileScope texts;
+                held = Mod_ListExport::DataCells(kind, was[r] + 1);
+            } catch (const Mod_ListExport::RowError&) {
+            }
+            parseRow(rows[r].cells, rec, held, true, false);
+        }
     }
 
     bool readCsv(TextStream& text)
@@ -2019,6 +2082,8 @@ bool ImportFromFile(int kind, const QString& path)
             gKeys.clear();
             return false;
         }
+        reader.refuseCells();
+        reader.identify();
         reader.refuseCells();
         reader.finish();
         gImport().FileRecords[static_cast<size_t>(kind)] = reader.records;

@@ -1,17 +1,16 @@
-// After the last file of an import: references of the lists not imported are taken as names with
-// the records they name, the staged lists replace the live ones, and every reference of the
-// codeplug's table of references into a list a file replaced is settled again: the record it
-// named while that still carries its name, else the record of the name, else the record renamed
-// where it stood. What that changes beyond the cells of the files (a reference that finds nothing
-// and falls back, a member dropped, one that follows its name to another number, a list a file
-// empties) is counted for the question before the import stays, each change with the field and
-// record it changes. A reference that named nothing in use before is the codeplug's own and is
-// left as it is; references between lists no file replaced are left as they are.
+// After the last file of an import: the staged lists replace the live ones, and every reference of
+// the codeplug's table of references is settled by one rule. Each list a file replaced maps every
+// record it held before to the record it is after the import (the reader tells which row is which
+// record: by its number and name, else by the other cells it carries, else by its name); a
+// reference a cell gave names what the cell says, every other reference follows its record through
+// that map, and one whose record is gone, or can no longer be one it may name, takes its fallback.
+// A reference that named nothing in use before is the codeplug's own and is left as it is. The
+// question before the import stays is the difference this makes beyond the cells of the files:
+// every field that changes is one item with its reason, and nothing else is named.
 #include "listio/Mod_List.h"
 
 #include "codeplug/Mod_Check_List.h"
 #include "codeplug/Mod_Show_CBL.h"
-#include "core/FeatureFlags.h"
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
@@ -24,17 +23,18 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
 QStringList gImportChanges;
 std::vector<ImportChange> gImportChangeItems;
+QStringList gImportUnexplained;
 
 namespace {
 
 using References::Field;
+using References::Holder;
 using References::Target;
 
 QString T(long long id) { return ModFunLang::GetLangText(id); }
@@ -43,63 +43,7 @@ QString clean(const QString& s) { return ModShowFreFun::RTrimNul(s); }
 template <std::size_t N>
 QString clean(const FixedText<N>& t) { return ModShowFreFun::RTrimNul(t); }
 QString num(long long v) { return QString::number(v); }
-
-// ---- What the resolution changes beyond the files ----
-
-enum Change {
-    ZoneMember, ZoneEmpty, ZoneAB, ScanMember, ScanEmpty, ScanPriority, GroupMember, GroupEmpty, RoamMember,
-    RoamEmpty, ChContact, ChRadioId, ChGroupList, ChScanList, ChSignalling, AlarmChannel, WorkZone, OneTouch,
-    QuickCall,
-    // A reference that follows its name to a record of another number while the number it named is
-    // still in the file under another name: names and numbers disagree.
-    ZoneMemberMoved, ZoneABMoved, ScanMemberMoved, ScanPriorityMoved, GroupMemberMoved, RoamMemberMoved,
-    ChContactMoved, ChRadioIdMoved, ChGroupListMoved, ChScanListMoved, OneTouchMoved, AlarmMoved, WorkZoneMoved,
-    // Two members of one list that now name one record.
-    ZoneDuplicate, ScanDuplicate, GroupDuplicate, RoamDuplicate,
-    AlarmWrongKind,
-    // A scan-list member whose zone lost its channel, scanned in another zone that holds it.
-    ScanMemberZone,
-    // A priority channel that is in the codeplug but no member of its list.
-    ScanPriorityNoMember,
-    // A group-list member whose contact is in the codeplug but no group call any more.
-    GroupMemberNotGroupCall,
-    // A group-list member kept at its contact, renamed, while its name went to a contact no group
-    // list can hold: the member no longer says the name it said.
-    GroupMemberRenamed,
-    // References of the settings, the APRS record, the zone bars and the keys' messages.
-    ReportChannel, ReportChannelMoved, ZoneBarZone, ZoneBarZoneMoved, RoamZoneGone, RoamZonePlace,
-    OneTouchMessage, AlarmTone, ChannelKeyOrDecode, RevertMember, AlarmFirstOfMode,
-    // Whatever named a record out of use after the rest was settled.
-    Unsettled,
-    kChanges
-};
-
-// Per kind of change: its text and what its count counts.
-enum class Counts { Records, RecordsAndItems, Items };
-constexpr std::pair<long long, Counts> kChangeTexts[kChanges] = {
-    {99710, Counts::RecordsAndItems}, {99711, Counts::Records}, {99712, Counts::Items},
-    {99713, Counts::RecordsAndItems}, {99714, Counts::Records}, {99715, Counts::Items},
-    {99716, Counts::RecordsAndItems}, {99717, Counts::Records}, {99718, Counts::RecordsAndItems},
-    {99719, Counts::Records},         {99720, Counts::Records}, {99721, Counts::Records},
-    {99722, Counts::Records},         {99723, Counts::RecordsAndItems}, {99724, Counts::Items},
-    {99725, Counts::Items},           {99726, Counts::Records}, {99727, Counts::Records},
-    {99728, Counts::Records},
-    {99750, Counts::Items}, {99751, Counts::Items}, {99752, Counts::Items}, {99753, Counts::Items},
-    {99754, Counts::Items}, {99755, Counts::Items}, {99756, Counts::Items}, {99757, Counts::Items},
-    {99758, Counts::Items}, {99759, Counts::Items}, {99760, Counts::Items}, {99761, Counts::Items},
-    {99762, Counts::Items},
-    {99763, Counts::RecordsAndItems}, {99764, Counts::RecordsAndItems}, {99765, Counts::RecordsAndItems},
-    {99766, Counts::RecordsAndItems},
-    {99767, Counts::Items},
-    {99768, Counts::RecordsAndItems},
-    {99770, Counts::Items},
-    {99862, Counts::RecordsAndItems},
-    {99774, Counts::Items},
-    {99850, Counts::Items}, {99851, Counts::Items}, {99852, Counts::Items}, {99853, Counts::Items},
-    {99854, Counts::Items}, {99855, Counts::Items}, {99856, Counts::Items}, {99857, Counts::Items},
-    {99858, Counts::Items}, {99861, Counts::Items}, {99865, Counts::Items},
-    {99866, Counts::Items},
-};
+constexpr size_t at(int i) { return static_cast<size_t>(i); }
 
 // The text with %1 to %9 replaced by the arguments in one pass: a name holding "%2" stays as it is.
 QString withArgs(const QString& text, const QStringList& args)
@@ -120,52 +64,6 @@ QString withArgs(const QString& text, const QStringList& args)
     }
     return out;
 }
-
-// How many records (and members) each kind of change meets, and the facts of the first; every
-// change is kept as an item with the field and record it changes.
-class Tally
-{
-public:
-    // record: the record that holds the field (records of one kind are met in ascending order).
-    void note(Change c, Field field, int record, const QStringList& first)
-    {
-        Entry& e = entries_[c];
-        if (e.records == 0 || e.lastRecord != record)
-            ++e.records;
-        e.lastRecord = record;
-        ++e.items;
-        if (e.first.isEmpty())
-            e.first = first;
-        items_.push_back({static_cast<int>(c), field, record});
-    }
-    QStringList lines() const
-    {
-        QStringList out;
-        for (int c = 0; c < kChanges; ++c) {
-            const Entry& e = entries_[c];
-            if (e.records == 0)
-                continue;
-            const Counts counts = kChangeTexts[c].second;
-            QStringList args{num(counts == Counts::Items ? e.items : e.records)};
-            if (counts == Counts::RecordsAndItems)
-                args << num(e.items);
-            args << e.first;
-            out << withArgs(T(kChangeTexts[c].first), args);
-        }
-        return out;
-    }
-    const std::vector<ImportChange>& items() const { return items_; }
-
-private:
-    struct Entry
-    {
-        long records = 0, items = 0;
-        int lastRecord = -1;
-        QStringList first;
-    };
-    std::array<Entry, kChanges> entries_{};
-    std::vector<ImportChange> items_;
-};
 
 // ---- The tables an import may change, as they stood before it ----
 
@@ -233,9 +131,6 @@ void holdTables(bool contacts)
     eachHeldTable(*gHeld, [](const auto& live, auto& held) { held = live; });
 }
 
-// A stored index that names a record of its table; -1 otherwise.
-int indexIn(long long index, int size) { return index >= 0 && index < size ? static_cast<int>(index) : -1; }
-
 // Name look-ups over the new tables, built once per resolution: 10,000 contacts are never scanned
 // per reference. The contact and radio-ID names are views of the tables' own fields: nothing
 // renames a record while the references are resolved.
@@ -263,20 +158,20 @@ struct Lookups
         if (channelsBuilt)
             return;
         channelsBuilt = true;
-        // Channels are told apart by their frequencies only in same-name mode.
-        const bool byFreqs = sameName();
+        // Frequencies tell channels of one name apart (a radio may hold two of one name).
         for (int i = kChannelSlots - 1; i >= 0; --i) {
             const ChannelRec& c = gChannelList[static_cast<size_t>(i)];
             if (c.Valid <= 0)
                 continue;
             const QString n = clean(c.Name);
             channelByName.insert(n, i);
-            if (byFreqs)
-                channelByNameFreqs.insert(n + QLatin1Char('\n') + Mod_Edit::GetFreqText(c.RX_Fre) + QLatin1Char('\n')
-                                              + Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre),
-                                          i);
+            ++channelNames[n];
+            channelByNameFreqs.insert(n + QLatin1Char('\n') + Mod_Edit::GetFreqText(c.RX_Fre) + QLatin1Char('\n')
+                                          + Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre),
+                                      i);
         }
     }
+    QHash<QString, int> channelNames;  // how many channels carry each name
     bool channelsBuilt = false;
     void buildRadioIds()
     {
@@ -381,310 +276,1178 @@ struct Lookups
         buildChannels();
         return channelByName.value(name, -1);
     }
-    int channel(const QString& name, double rx, double tx)
+    int channelCount(const QString& name)
     {
         buildChannels();
-        if (!sameName())
-            return channelByName.value(name, -1);
-        if (rx > 0 && tx > 0)
-            return channelByNameFreqs.value(freqKey(name, rx, tx), -1);
-        return -1;
+        return channelNames.value(name, 0);
     }
+    // The channel of the name and frequencies; -1 when none.
+    int channelByFreqs(const QString& name, double rx, double tx)
+    {
+        buildChannels();
+        return channelByNameFreqs.value(freqKey(name, rx, tx), -1);
+    }
+    // The first roaming channel of the name; -1 when none.
+    int roamChannel(const QString& name)
+    {
+        if (!roamBuilt) {
+            roamBuilt = true;
+            for (int i = kRoamChannelSlots - 1; i >= 0; --i)
+                if (gRoamChannelList[static_cast<size_t>(i)].Valid > 0)
+                    roamByName.insert(clean(gRoamChannelList[static_cast<size_t>(i)].WCName), i);
+        }
+        return roamByName.value(name, -1);
+    }
+    bool roamBuilt = false;
+    QHash<QString, int> roamByName;
 };
 
-// Whether the record at an index of the new tables is the one a reference names: in use, of the
-// name (and frequencies, call ID or call type the look-ups ask for).
-bool channelIs(int i, const QString& name, double rx, double tx)
-{
-    if (indexIn(i, kChannelSlots) < 0)
-        return false;
-    const ChannelRec& c = gChannelList[static_cast<size_t>(i)];
-    if (c.Valid <= 0 || clean(c.Name) != name)
-        return false;
-    if (!sameName())
-        return true;
-    return rx > 0 && tx > 0 && Mod_Edit::GetFreqText(c.RX_Fre) == Mod_Edit::GetFreqText(rx)
-        && Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre) == Mod_Edit::GetFreqText(tx);
-}
-bool contactIs(int32_t i, const QString& name, int32_t id, bool member)
-{
-    if (indexIn(i, kContactSlots) < 0)
-        return false;
-    const ContactRec& c = gContactList[static_cast<size_t>(i)];
-    return c.Valid > 0 && ModShowFreFun::RTrimNulView(c.Name.view()) == name && (id <= 0 || c.Code == id)
-        && (!member || c.Call_Type == 1);
-}
 
-bool channelInUse(int i) { return indexIn(i, kChannelSlots) >= 0 && gChannelList[static_cast<size_t>(i)].Valid > 0; }
-bool contactInUse(int32_t i, bool member)
+// A stored index that names a record of its table; -1 otherwise.
+int indexIn(long long index, int size) { return index >= 0 && index < size ? static_cast<int>(index) : -1; }
+
+// ---- What a reference names, by list ----
+
+// The list of the import whose records a target names; -1 for a list no file replaces.
+int targetKind(Target t)
 {
-    return indexIn(i, kContactSlots) >= 0 && gContactList[static_cast<size_t>(i)].Valid > 0
-        && (!member || gContactList[static_cast<size_t>(i)].Call_Type == 1);
-}
-template <typename Table>
-bool inUse(const Table& t, int i)
-{
-    return indexIn(i, static_cast<int>(t.size())) >= 0 && t[static_cast<size_t>(i)].Valid > 0;
+    switch (t) {
+    case Target::Contact: case Target::GroupContact: return ListFileKind::Contact;
+    case Target::RadioId: return ListFileKind::RadioId;
+    case Target::GroupList: return ListFileKind::GCallList;
+    case Target::Channel: case Target::AnalogChannel: case Target::DigitalChannel: case Target::ZoneMember:
+    case Target::ScanMember:
+        return ListFileKind::Channel;
+    case Target::Zone: case Target::NamedZone: case Target::MemberZone: return ListFileKind::Zone;
+    case Target::ScanList: return ListFileKind::ScanList;
+    case Target::RoamChannel: return ListFileKind::RoamChannel;
+    case Target::RoamZone: return ListFileKind::RoamZone;
+    case Target::Dtmf: return ListFileKind::DtmfCode;
+    case Target::Tone2: return ListFileKind::Tone2Code;
+    case Target::Tone5: return ListFileKind::Tone5Code;
+    case Target::Mdc: return ListFileKind::MdcCode;
+    case Target::StatusMsg: return ListFileKind::StatusMsg;
+    case Target::QuickCall: return ListFileKind::QuickCall;
+    default: return -1;
+    }
 }
 
-// What a reference becomes: the record it names now, none, or the value it held, left alone.
-constexpr int kLeave = -3;
-
-QString number(int index) { return num(static_cast<long long>(index) + 1); }
-
-// The members of a list found so far, with the references they came from.
-template <typename Record, std::size_t N>
-struct FoundMembers
+// The records a target names, whatever else the field asks of them (membership, kind).
+Target listOf(Target t)
 {
-    std::array<Record, N> records{};
-    std::array<int, N> olds{};
+    switch (t) {
+    case Target::AnalogChannel: case Target::DigitalChannel: case Target::ZoneMember: case Target::ScanMember:
+        return Target::Channel;
+    case Target::GroupContact: return Target::Contact;
+    case Target::MemberZone: return Target::Zone;
+    default: return t;
+    }
+}
+
+// The list whose records hold a field.
+int holderKind(Holder h)
+{
+    switch (h) {
+    case Holder::Channel: return ListFileKind::Channel;
+    case Holder::Zone: return ListFileKind::Zone;
+    case Holder::ScanList: return ListFileKind::ScanList;
+    case Holder::GroupList: return ListFileKind::GCallList;
+    case Holder::RoamZone: return ListFileKind::RoamZone;
+    case Holder::OneKey: return ListFileKind::OneKey;
+    case Holder::QuickCall: return ListFileKind::QuickCall;
+    default: return -1;
+    }
+}
+
+// Whether a cell of a file gave a list's members (a wide group-list row gives them one by one).
+template <typename Olds>
+bool anyFromCell(const Olds& olds)
+{
+    return std::find(olds.begin(), olds.end(), kFromCell) != olds.end();
+}
+
+bool isMembers(Field f)
+{
+    return f == Field::ZoneMembers || f == Field::ScanMembers || f == Field::ScanMemberZones || f == Field::GroupMembers
+        || f == Field::RoamZoneMembers || f == Field::ChannelScanLists;
+}
+
+// The signalling system (RPGA value) of a channel's entry field; 0 for another field.
+int systemOf(Field f)
+{
+    switch (f) {
+    case Field::ChannelDtmf: case Field::ChannelDtmf2: case Field::ChannelDtmf3: return 1;
+    case Field::ChannelTone2: case Field::ChannelTone2b: case Field::ChannelTone2c: return 2;
+    case Field::ChannelTone5: case Field::ChannelTone5b: case Field::ChannelTone5c: return 3;
+    case Field::ChannelMdc: case Field::ChannelMdc2: case Field::ChannelMdc3: return 4;
+    default: return 0;
+    }
+}
+
+// The slot of the roaming zone at a place among those in use with a name; -1 for none.
+int roamZoneAt(const References::View& v, int place)
+{
     int n = 0;
-    // Adds the record a reference found; false when the list holds it already through another
-    // reference (two references that named it before stay as they were).
-    bool add(Record record, int old)
-    {
-        const auto end = records.begin() + n;
-        if (const auto it = std::find(records.begin(), end, record); it != end)
-            if (old < 0 || olds[static_cast<size_t>(it - records.begin())] != old)
-                return false;
-        olds[static_cast<size_t>(n)] = old;
-        records[static_cast<size_t>(n++)] = record;
-        return true;
+    for (int z = 0; z < kRoamZoneSlots; ++z) {
+        const RoamZoneRec& r = (*v.roamZones)[at(z)];
+        if (r.Valid > 0 && !clean(r.Name).isEmpty() && n++ == place)
+            return z;
     }
-    // Keeps a member as the list held it (a value no record of the table has, as a radio may
-    // hold it): nothing of this import concerns it.
-    void keep(Record record)
-    {
-        olds[static_cast<size_t>(n)] = kLeave;
-        records[static_cast<size_t>(n++)] = record;
+    return -1;
+}
+int roamZonePlace(const References::View& v, int slot)
+{
+    int n = 0;
+    for (int z = 0; z < kRoamZoneSlots; ++z) {
+        const RoamZoneRec& r = (*v.roamZones)[at(z)];
+        if (r.Valid > 0 && !clean(r.Name).isEmpty()) {
+            if (z == slot)
+                return n;
+            ++n;
+        }
     }
+    return -1;
+}
+
+// ---- The question ----
+
+// The words of a field, by its kind (the second and third entries of a system with the first).
+long long fieldWords(Field f)
+{
+    switch (f) {
+    case Field::ChannelContact: return 99940;
+    case Field::ChannelRadioId: return 99941;
+    case Field::ChannelGroupList: return 99942;
+    case Field::ChannelScanLists: return 99943;
+    case Field::ChannelDtmf: case Field::ChannelDtmf2: case Field::ChannelDtmf3: return 99944;
+    case Field::ChannelTone2: case Field::ChannelTone2b: case Field::ChannelTone2c: return 99945;
+    case Field::ChannelTone5: case Field::ChannelTone5b: case Field::ChannelTone5c: return 99946;
+    case Field::ChannelMdc: case Field::ChannelMdc2: case Field::ChannelMdc3: return 99947;
+    case Field::ChannelTone2Decode: return 99948;
+    case Field::ChannelEncryptKey: return 99949;
+    case Field::ZoneMembers: return 99950;
+    case Field::ZoneA: return 99951;
+    case Field::ZoneB: return 99952;
+    case Field::ScanMembers: return 99953;
+    case Field::ScanMemberZones: return 99954;
+    case Field::ScanPriority1: case Field::ScanPriority2: return 99955;
+    case Field::ScanRevertMember: return 99956;
+    case Field::GroupMembers: return 99957;
+    case Field::RoamZoneMembers: return 99958;
+    case Field::OneKeyTarget: return 99959;
+    case Field::OneKeyContent: return 99960;
+    case Field::QuickCallEntry: return 99961;
+    case Field::WorkZone: return 99962;
+    case Field::GpsChannel: return 99963;
+    case Field::MsgChannel: return 99964;
+    case Field::RecordChannel: return 99965;
+    case Field::CurrentRoamZone: return 99966;
+    case Field::AlarmAnalogChannel: return 99967;
+    case Field::AlarmDigitalChannel: return 99968;
+    case Field::AlarmTone: return 99969;
+    case Field::AprsChannels: return 99970;
+    case Field::ZoneBarZone: return 99971;
+    default: return 99940;
+    }
+}
+
+// The line of a kind of change: the field's words, how it changes, how many, the first.
+long long howWords(ChangeWhy why, bool member)
+{
+    switch (why) {
+    case ChangeWhy::Followed: return 99972;
+    case ChangeWhy::Gone: return member ? 99974 : 99973;
+    case ChangeWhy::NotMember: return member ? 99976 : 99975;
+    case ChangeWhy::WrongKind: return member ? 99978 : 99977;
+    case ChangeWhy::Duplicate: return 99979;
+    case ChangeWhy::NotFound: return member ? 99981 : 99980;
+    case ChangeWhy::FirstOfKind: return 99982;
+    case ChangeWhy::Emptied: return 99711;
+    }
+    return 99973;
+}
+
+// A list left without members: its own line per kind of list.
+long long emptiedWords(Field f)
+{
+    switch (f) {
+    case Field::ScanMembers: case Field::ScanMemberZones: return 99714;
+    case Field::GroupMembers: return 99717;
+    case Field::RoamZoneMembers: return 99719;
+    default: return 99711;
+    }
+}
+
+// The words for a record of a target's list: "channel 47", "encryption key 232".
+long long listWords(Target t)
+{
+    switch (listOf(t)) {
+    case Target::Channel: return 99874;
+    case Target::Contact: return 99875;
+    case Target::RadioId: return 99876;
+    case Target::GroupList: return 99877;
+    case Target::Zone: case Target::NamedZone: return 99878;
+    case Target::ScanList: return 99879;
+    case Target::RoamChannel: return 99880;
+    case Target::RoamZone: return 99881;
+    case Target::Dtmf: return 99882;
+    case Target::Tone2: return 99883;
+    case Target::Tone5: return 99884;
+    case Target::Mdc: return 99885;
+    case Target::Tone2Decode: return 99886;
+    case Target::EncryptKey: return 99887;
+    case Target::StatusMsg: return 99888;
+    case Target::PresetMsg: return 99889;
+    case Target::QuickCall: return 99890;
+    case Target::MemberPlace: return 99891;
+    default: return 99874;
+    }
+}
+
+// The name of record index of a target in the tables of view v ("" for a list without names).
+QString recordName(const References::View& v, Target t, int index)
+{
+    switch (listOf(t)) {
+    case Target::Channel:
+        return indexIn(index, kChannelSlots) >= 0 ? clean((*v.channels)[at(index)].Name) : QString();
+    case Target::Contact:
+        return indexIn(index, kContactSlots) >= 0 ? ModShowFreFun::RTrimNul((*v.contacts)[at(index)].Name) : QString();
+    case Target::RadioId:
+        return indexIn(index, kRadioIdSlots) >= 0 ? clean((*v.radioIds)[at(index)].Name) : QString();
+    case Target::GroupList:
+        return indexIn(index, kGCallListSlots) >= 0 ? clean((*v.groupLists)[at(index)].G_Name) : QString();
+    case Target::Zone: case Target::NamedZone:
+        return indexIn(index, kZoneSlots) >= 0 ? clean((*v.zones)[at(index)].ZoneName) : QString();
+    case Target::ScanList:
+        return indexIn(index, kScanListSlots) >= 0 ? clean((*v.scanLists)[at(index)].name) : QString();
+    case Target::RoamChannel:
+        return indexIn(index, kRoamChannelSlots) >= 0 ? clean((*v.roamChannels)[at(index)].WCName) : QString();
+    case Target::RoamZone: {
+        const int slot = roamZoneAt(v, index);
+        return slot >= 0 ? clean((*v.roamZones)[at(slot)].Name) : QString();
+    }
+    default: return {};
+    }
+}
+
+// A record of a target as the question names it: "channel 47 "CH047"", "encryption key 232".
+QString recordText(const References::View& v, Target t, int index)
+{
+    if (index < 0)
+        return T(99769);
+    const QString words = T(listWords(t)).arg(index + 1);
+    const QString name = recordName(v, t, index);
+    return name.isEmpty() ? words : T(99995).arg(words, name);
+}
+
+// ---- The resolution ----
+
+// What a cell of a file says a reference names.
+struct Cell
+{
+    bool number = false;  // a number (index) the cell gave, not a name
+    int index = -1;       // of a number: the index it names (-1 none)
+    QString name;
+    double rx = -1, tx = -1;
+    int32_t id = -1;  // a contact's call ID beside its name (same-name mode)
 };
 
-// Whether a list's counted members are the n members found: a list that keeps its members is left
-// as it stands, slots beyond its count too (and a count beyond its slots).
-template <typename Slots, typename Found>
-bool sameMembers(const Slots& held, int count, const Found& found, int n)
-{
-    if (std::clamp<int>(count, 0, static_cast<int>(held.size())) != n)
-        return false;
-    for (int m = 0; m < n; ++m)
-        if (held[static_cast<size_t>(m)] != found[static_cast<size_t>(m)])
-            return false;
-    return true;
-}
-
-// How many members of a list are the ones the record held (none when a file's cell gave them).
-int heldMembers(int firstOld, int count, int capacity)
-{
-    return firstOld == kFromCell ? 0 : std::clamp(count, 0, capacity);
-}
-
-// Whether scan list l held channel ch among its members before the import.
-bool heldMember(int l, int ch)
-{
-    const ScanListRec& list = gHeld->scanLists[static_cast<size_t>(l)];
-    const auto begin = list.MemberSet.MemberChannels.begin();
-    const auto end = begin + std::clamp<int>(list.MemberSet.cH_Count, 0, 32);
-    return list.Valid > 0 && std::find(begin, end, ch) != end;
-}
-
-// Whether zone z of the table is in use and holds channel ch among its members.
-bool zoneHolds(const ZoneTable& zones, int z, int ch)
-{
-    if (!inUse(zones, z))
-        return false;
-    const ZoneMembersRec& m = zones[static_cast<size_t>(z)].MemberSet;
-    const auto end = m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16);
-    return std::find(m.Members.begin(), end, ch) != end;
-}
-
-// The name of the signalling system of a channel's entry field (its RPGA value).
-QString systemName(int system)
-{
-    switch (system) {
-    case 1: return QStringLiteral("DTMF");
-    case 2: return T(20064);
-    case 3: return T(20065);
-    default: return QStringLiteral("ZDC1200");
-    }
-}
-
-// The resolution of one import.
 class Resolution
 {
 public:
-    explicit Resolution(ImportStaging& s) : s_(s), was_(heldView()) {}
+    explicit Resolution(ImportStaging& s) : s_(s), was_(heldView()), now_(References::Live()) {}
 
     void run();
-
-    Tally tally;
+    std::vector<ImportChange> items;
+    std::vector<QStringList> firsts;  // per item, the facts the question names it with
 
 private:
     ImportStaging& s_;
+    References::View was_, now_;
     Lookups look_;
-    References::View was_;
-    int alarmAnaOld_ = kNamedNothing, alarmDigiOld_ = kNamedNothing, workZoneOld_ = kNamedNothing;
-    // Lists that this resolution took records out of use in, though no file of theirs was read.
-    bool zonesEmptied_ = false, scanListsEmptied_ = false, groupListsEmptied_ = false;
-    // Per scan list: where each member it held before went (old channel -> new one).
-    std::array<QHash<int, int>, kScanListSlots> scanMemberMoves_;
+    // Per list a file replaced: the record each one in use before is now (-1 gone), and the record
+    // each one after was before (-1 new to the codeplug).
+    std::array<std::vector<int>, ListFileKind::Count> map_, from_;
+    // Per scan list: for each member it held before (place), the place it holds now (-1 gone).
+    std::array<std::vector<int>, kScanListSlots> scanPlaces_;
+    // Fields of a record (and slot) a cell wrote: not compared with before.
+    QSet<quint64> fromCell_;
 
-    bool imported(int kind) const { return s_.ImportedKinds[static_cast<size_t>(kind)] != 0; }
-    bool numbered(int kind) const { return imported(kind) && s_.Numbered[static_cast<size_t>(kind)]; }
-    // Whether a row of the kind's file gave record index (a record the file means to be in use).
-    bool inFile(int kind, int index) const
+    bool imported(int kind) const { return kind >= 0 && s_.ImportedKinds[at(kind)] != 0; }
+    bool parsed(int kind, int record, int column) const
     {
-        const std::vector<bool>& rows = s_.FileRows[static_cast<size_t>(kind)];
-        return imported(kind) && index + 1 < static_cast<int>(rows.size()) && rows[static_cast<size_t>(index) + 1];
+        const std::vector<uint64_t>& p = s_.ParsedColumns[at(kind)];
+        return imported(kind) && record >= 0 && at(record) < p.size() && (p[at(record)] & (uint64_t(1) << column)) != 0;
     }
-    bool contactInUseBefore(int i, bool member) const
+    static quint64 key(Field f, int record, int slot)
     {
-        const ContactTable& t = gHeld->contacts ? *gHeld->contacts : gContactList;
-        return indexIn(i, kContactSlots) >= 0 && t[static_cast<size_t>(i)].Valid > 0
-            && (!member || t[static_cast<size_t>(i)].Call_Type == 1);
+        return (quint64(static_cast<int>(f)) << 40) | (quint64(static_cast<uint32_t>(record)) << 8) | quint64(slot & 0xFF);
     }
 
-    // The record of the list targetKind a reference names after the import. old is where it
-    // pointed before (kFromCell for a name a file's cell gave). One that named nothing in use
-    // before is left as it is (kLeave). Into a list no file replaced it keeps its record while
-    // that is in use, else names none (-1). Into a replaced list: the record it named while that
-    // still carries the name, else the record of the name (which, in a file whose rows carry
-    // their numbers, is a reference moved to another number: moved(old, found)), else the record
-    // renamed where it stood, else none.
-    template <typename Named, typename Lookup, typename Moved, typename UsedNow, typename UsedBefore>
-    int resolve(int targetKind, const QString& name, int old, int size, Named named, Lookup lookup, Moved moved,
-                UsedNow usedNow, UsedBefore usedBefore)
-    {
-        if (old != kFromCell) {
-            if (!(old >= 0 && old < size && usedBefore(old)))
-                return kLeave;
-            if (!imported(targetKind))
-                return usedNow(old) ? old : -1;
-            if (named(old))
-                return old;
-        } else if (name.isEmpty()) {
-            return -1;
-        }
-        const int found = name.isEmpty() ? -1 : lookup();
-        const bool oldInFile = old >= 0 && old < size && numbered(targetKind) && usedNow(old);
-        if (found >= 0) {
-            // The file's rows carry their numbers: a name that now stands at another number was
-            // swapped or renumbered there (a download numbers its records by their places).
-            if (old >= 0 && found != old && numbered(targetKind))
-                moved(old, found);
-            return found;
-        }
-        return oldInFile ? old : -1;
-    }
-    // In same-name mode a record is found by its name and frequencies (or call ID). A reference
-    // that held a record and finds none so keeps it while it kept its frequencies (renamed) or its
-    // name (retuned); else, while another record carries its name, it follows that name, to be
-    // asked about: its name and its number disagree.
-    int resolveChannel(const QString& name, double rx, double tx, int old, const std::function<void(int, int)>& moved)
-    {
-        return resolve(
-            ListFileKind::Channel, name, old, kChannelSlots, [&](int i) { return channelIs(i, name, rx, tx); },
-            [&] {
-                const int found = look_.channel(name, rx, tx);
-                if (found >= 0 || !sameName() || old < 0)
-                    return found;
-                if (channelInUse(old)) {
-                    const ChannelRec& c = gChannelList[static_cast<size_t>(old)];
-                    const bool sameFreqs = Mod_Edit::GetFreqText(c.RX_Fre) == Mod_Edit::GetFreqText(rx)
-                        && Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre) == Mod_Edit::GetFreqText(tx);
-                    if (sameFreqs || clean(c.Name) == name)
-                        return old;
-                }
-                return look_.channelNamed(name);
-            },
-            moved, channelInUse, [](int i) { return inUse(gHeld->channels, i); });
-    }
-    int32_t resolveContact(const QString& name, int32_t id, int32_t old, bool member,
-                           const std::function<void(int, int)>& moved)
-    {
-        auto usedAny = [](int i) { return contactInUse(i, false); };
-        auto usedMember = [](int i) { return contactInUse(i, true); };
-        return resolve(
-            ListFileKind::Contact, name, old, kContactSlots, [&](int i) { return contactIs(i, name, id, member); },
-            [&] {
-                const int32_t found = member ? look_.member(name, id, sameName()) : look_.contact(name, id);
-                if (found >= 0 || !sameName() || old < 0 || id <= 0)
-                    return found;
-                if (contactInUse(old, member)) {
-                    const ContactRec& c = gContactList[static_cast<size_t>(old)];
-                    if (c.Code == id || ModShowFreFun::RTrimNulView(c.Name.view()) == name)
-                        return static_cast<int32_t>(old);
-                }
-                return member ? look_.member(name, -1, false) : look_.contact(name, -1);
-            },
-            moved, member ? static_cast<bool (*)(int)>(usedMember) : static_cast<bool (*)(int)>(usedAny),
-            [this, member](int i) { return contactInUseBefore(i, member); });
-    }
-    // A reference the table holds whose file, if any, gives it as a number: settled by the
-    // record it named before (by name where that list has names), or checked as the file gave it.
-    void settleByNumber(Field f);
-    std::optional<int> followByName(Field f, Target t, int record, int old, bool& moved);
-    void fallBack(Field f, int record, int slot, Change why, const QStringList& facts);
-    QStringList facts(Field f, int record, int slot, std::optional<int> was, std::optional<int> now);
-    // Whatever still names a record out of use, where it did not before.
-    void settleLeftovers();
+    void buildMaps();
+    int holderBefore(Holder h, int record) const;
+    int mapTo(Target t, int index, int record = -1, int slot = 0) const;
+    std::optional<Cell> cellOf(Field f, int record, int slot) const;
 
-    void captureUnimported();
-    void commit(int kind);
-    void resolveGroupLists();
-    void resolveChannels();
-    void resolveSignalling(ChannelRec& c, int i);
-    void resolveZones();
-    void resolveScanLists();
-    int16_t priorityCode(int list, const QString& text, double rx, double tx, int old, Field field);
-    void resolveRevertMembers();
-    void resolveChannelScanLists();
-    void resolveQuickCalls();
-    void resolveOneKeys();
-    void resolveRoamZones();
-    void resolveAlarm();
-    int alarmChannel(const QString& name, double rx, double tx, int old, bool digital);
-    void resolveWorkZone();
+    void note(Field f, int record, int slot, int was, int now, ChangeWhy why, Target t, const QString& cellText = {});
+    void noteEmptied(Field f, int record);
+    QString holderText(Field f, int record) const;
+
+    void settleSingle(Field f, int record, int slot);
+    void settleFromCell(Field f, int record, int slot, const Cell& cell, Target t);
+    void fallBack(Field f, int record, int slot, int was, ChangeWhy why, bool counted, const QString& cellText = {});
+    std::optional<int> lowest(Field f, int record) const;
+    void settleMembers(Field f, int record);
+    void settleRevertMember(int list);
+    int channelOfCell(const QString& name, double rx, double tx);
+    int32_t contactOfCell(const QString& name, int32_t id, bool member);
+    void verify();
 };
 
-// The references of the lists no file replaced, as names with the records they name, from the
-// tables as they stand.
-void Resolution::captureUnimported()
+void Resolution::buildMaps()
 {
-    const std::pair<int, int> kinds[] = {{ListFileKind::Channel, kChannelSlots},
-                                         {ListFileKind::Zone, kZoneSlots},
-                                         {ListFileKind::ScanList, kScanListSlots},
-                                         {ListFileKind::GCallList, kGCallListSlots},
-                                         {ListFileKind::RoamZone, kRoamZoneSlots}};
-    for (const auto& [kind, size] : kinds) {
-        if (imported(kind))
+    for (int kind = 0; kind < ListFileKind::Count; ++kind) {
+        if (!imported(kind))
             continue;
-        // Group-list members are only ever looked up again when the contacts are replaced.
-        if (kind == ListFileKind::GCallList && !imported(ListFileKind::Contact))
-            continue;
-        if (kind == ListFileKind::RoamZone && !imported(ListFileKind::RoamChannel))
-            continue;
-        s_.Cleared[static_cast<size_t>(kind)] = false;
-        for (int i = 0; i < size; ++i)
-            if (Mod_ListPort::LiveRecordInUse(kind, i + 1))
-                Mod_ListPort::CaptureRecordRefs(kind, i);
+        const std::vector<int>& was = s_.RecordWas[at(kind)];
+        const int n = static_cast<int>(Mod_ListPort::GetListCapacity(kind));
+        map_[at(kind)].assign(at(std::max(n, 0)), -1);
+        from_[at(kind)].assign(at(std::max(n, 0)), -1);
+        for (int i = 0; i < n && at(i) < was.size(); ++i)
+            if (was[at(i)] >= 0 && was[at(i)] < n) {
+                map_[at(kind)][at(was[at(i)])] = i;
+                from_[at(kind)][at(i)] = was[at(i)];
+            }
     }
-    if (!imported(ListFileKind::OneKey)) {
-        s_.Cleared[ListFileKind::OneKey] = false;
-        for (int i = 0; i < 18; ++i)
-            Mod_ListPort::CaptureRecordRefs(ListFileKind::OneKey, i);
-    }
-    s_.AlarmAnaChName = Mod_Show_CBL::GetChannelName(gAlarm.AnaChan, QString());
-    s_.AlarmAnaChRx = Mod_Show_CBL::GetChannelRxFreq(gAlarm.AnaChan);
-    s_.AlarmAnaChTx = Mod_Show_CBL::GetChannelTxFreq(gAlarm.AnaChan);
-    s_.AlarmDigiChName = Mod_Show_CBL::GetChannelName(gAlarm.DigiChan, QString());
-    s_.AlarmDigiChRx = Mod_Show_CBL::GetChannelRxFreq(gAlarm.DigiChan);
-    s_.AlarmDigiChTx = Mod_Show_CBL::GetChannelTxFreq(gAlarm.DigiChan);
-    alarmAnaOld_ = indexIn(gAlarm.AnaChan, kChannelSlots);
-    alarmDigiOld_ = indexIn(gAlarm.DigiChan, kChannelSlots);
-    s_.WorkZoneName = Mod_Show_CBL::GetZoneName(gOption.Work_Zone1);
-    workZoneOld_ = indexIn(gOption.Work_Zone1, kZoneSlots);
 }
+
+int Resolution::holderBefore(Holder h, int record) const
+{
+    const int kind = holderKind(h);
+    if (imported(kind))
+        return at(record) < from_[at(kind)].size() ? from_[at(kind)][at(record)] : -1;
+    return References::HolderInUse(was_, h, record) ? record : -1;
+}
+
+// The record a reference to index (before) names after the import: its record's place now, -1
+// when that record is gone or out of use.
+int Resolution::mapTo(Target t, int index, int record, int slot) const
+{
+    if (t == Target::RoamZone) {
+        const int before = roamZoneAt(was_, index);
+        if (before < 0)
+            return -1;
+        const int now = imported(ListFileKind::RoamZone) ? map_[ListFileKind::RoamZone][at(before)] : before;
+        return now < 0 ? -1 : roamZonePlace(now_, now);
+    }
+    const Target list = listOf(t);
+    int to = index;
+    const int kind = targetKind(t);
+    // A record that was in use before is mapped; one that was not (a zone with a name only) stays.
+    const Target inList = list == Target::NamedZone ? Target::Zone : list;
+    if (imported(kind) && References::InUse(was_, inList, index, record, slot))
+        to = at(index) < map_[at(kind)].size() ? map_[at(kind)][at(index)] : -1;
+    return to >= 0 && References::InUse(now_, list, to, record, slot) ? to : -1;
+}
+
+std::optional<Cell> Resolution::cellOf(Field f, int r, int s) const
+{
+    const size_t k = at(r);
+    auto name = [](const QString& n, double rx = -1, double tx = -1, int32_t id = -1) {
+        Cell c;
+        c.name = n;
+        c.rx = rx;
+        c.tx = tx;
+        c.id = id;
+        return std::optional<Cell>(c);
+    };
+    auto number = [&](int kind, int column) -> std::optional<Cell> {
+        if (!parsed(kind, r, column))
+            return std::nullopt;
+        Cell c;
+        c.number = true;
+        c.index = References::Get(now_, f, r, s).value_or(-1);
+        return c;
+    };
+    switch (f) {
+    case Field::ChannelContact:
+        if (imported(ListFileKind::Channel) && s_.ChContactOld[k] == kFromCell)
+            return name(s_.ChContactName[k], -1, -1, sameName() ? s_.ChContactId[k] : -1);
+        return std::nullopt;
+    case Field::ChannelRadioId:
+        if (imported(ListFileKind::Channel) && s_.ChRadioIdOld[k] == kFromCell)
+            return name(s_.ChRadioIdName[k]);
+        return std::nullopt;
+    case Field::ChannelGroupList:
+        if (imported(ListFileKind::Channel) && s_.ChGroupListOld[k] == kFromCell)
+            return name(s_.ChGroupListName[k]);
+        return std::nullopt;
+    case Field::ChannelDtmf: return number(ListFileKind::Channel, 14);
+    case Field::ChannelTone2: return number(ListFileKind::Channel, 15);
+    case Field::ChannelTone5: return number(ListFileKind::Channel, 16);
+    case Field::ChannelEncryptKey: return number(ListFileKind::Channel, 27);
+    case Field::ZoneA:
+        if (imported(ListFileKind::Zone) && s_.ZoneRefs[k].ChAOld == kFromCell)
+            return name(s_.ZoneRefs[k].ChAName, s_.ZoneRefs[k].ChARx, s_.ZoneRefs[k].ChATx);
+        return std::nullopt;
+    case Field::ZoneB:
+        if (imported(ListFileKind::Zone) && s_.ZoneRefs[k].ChBOld == kFromCell)
+            return name(s_.ZoneRefs[k].ChBName, s_.ZoneRefs[k].ChBRx, s_.ZoneRefs[k].ChBTx);
+        return std::nullopt;
+    case Field::ScanPriority1:
+        if (imported(ListFileKind::ScanList) && s_.ScanRefs[k].Priority1Old == kFromCell)
+            return name(s_.ScanRefs[k].Priority1Text, s_.ScanRefs[k].Priority1Rx, s_.ScanRefs[k].Priority1Tx);
+        return std::nullopt;
+    case Field::ScanPriority2:
+        if (imported(ListFileKind::ScanList) && s_.ScanRefs[k].Priority2Old == kFromCell)
+            return name(s_.ScanRefs[k].Priority2Text, s_.ScanRefs[k].Priority2Rx, s_.ScanRefs[k].Priority2Tx);
+        return std::nullopt;
+    case Field::OneKeyTarget:
+        if (imported(ListFileKind::OneKey) && s_.OneKeyOld[k] == kFromCell)
+            return name(s_.OneKeyText[k], -1, -1, s_.OneKeyIdGiven[k] ? s_.OneKeyId[k] : -1);
+        return std::nullopt;
+    case Field::OneKeyContent: return number(ListFileKind::OneKey, 6);
+    case Field::QuickCallEntry:
+        if (imported(ListFileKind::QuickCall) && s_.QuickCallFromCell[k]) {
+            Cell c;
+            c.number = true;
+            c.index = References::Get(now_, f, r, s).value_or(-1);
+            return c;
+        }
+        return std::nullopt;
+    case Field::AprsChannels: {
+        // The one APRS record: its cells were read where they differ from what the export writes.
+        if (!imported(ListFileKind::Aprs))
+            return std::nullopt;
+        const std::vector<uint64_t>& p = s_.ParsedColumns[ListFileKind::Aprs];
+        if (p.empty() || !(p[0] & (uint64_t(1) << (12 + 2 * s))))
+            return std::nullopt;
+        Cell c;
+        c.number = true;
+        c.index = References::Get(now_, f, r, s).value_or(-1);
+        return c;
+    }
+    default: return std::nullopt;
+    }
+}
+
+QString Resolution::holderText(Field f, int r) const
+{
+    const References::Info& info = References::InfoOf(f);
+    switch (info.holder) {
+    case Holder::Channel: return T(99986).arg(clean(gChannelList[at(r)].Name));
+    case Holder::Zone: return T(99987).arg(clean(gZoneList[at(r)].ZoneName));
+    case Holder::ScanList: return T(99988).arg(clean(gScanListTable[at(r)].name));
+    case Holder::GroupList: return T(99989).arg(clean(gGCallList[at(r)].G_Name));
+    case Holder::RoamZone: return T(99990).arg(clean(gRoamZoneList[at(r)].Name));
+    case Holder::OneKey: return T(99991).arg(Mod_Show_CBL::GetKeyName(r + 1));
+    case Holder::QuickCall: return T(99992).arg(r + 1);
+    case Holder::ZoneBars: return T(99994).arg(r + 1);
+    default: return {};
+    }
+}
+
+void Resolution::note(Field f, int r, int s, int was, int now, ChangeWhy why, Target t, const QString& cellText)
+{
+    ImportChange c;
+    c.field = f;
+    c.record = r;
+    c.slot = f == Field::AprsChannels ? s : -1;
+    c.was = was;
+    c.now = now;
+    c.why = why;
+    items.push_back(c);
+    const QString what = was != kFromCell ? recordText(was_, t, was) : cellText;
+    const QString whatNow = now < 0 && isMembers(f) ? QString() : recordText(now_, t, now);
+    QString holder = holderText(f, r);
+    if (f == Field::AprsChannels)
+        holder = T(99993).arg(s + 1);
+    QString first;
+    if (holder.isEmpty())
+        first = T(99985).arg(what, whatNow);
+    else if (whatNow.isEmpty())
+        first = T(99984).arg(holder, what);
+    else if (what.isEmpty())
+        first = T(99996).arg(holder, whatNow);
+    else
+        first = T(99983).arg(holder, what, whatNow);
+    firsts.push_back({first});
+}
+
+void Resolution::noteEmptied(Field f, int r)
+{
+    ImportChange c;
+    c.field = f;
+    c.record = r;
+    c.why = ChangeWhy::Emptied;
+    items.push_back(c);
+    QString name;
+    switch (References::InfoOf(f).holder) {
+    case Holder::Zone: name = clean(gZoneList[at(r)].ZoneName); break;
+    case Holder::ScanList: name = clean(gScanListTable[at(r)].name); break;
+    case Holder::GroupList: name = clean(gGCallList[at(r)].G_Name); break;
+    case Holder::RoamZone: name = clean(gRoamZoneList[at(r)].Name); break;
+    default: break;
+    }
+    firsts.push_back({name});
+}
+
+// The lowest record a field can fall back to now; nullopt where it can name none.
+std::optional<int> Resolution::lowest(Field f, int r) const
+{
+    const Target t = References::TargetOf(now_, f, r);
+    if (References::InfoOf(f).fallback != References::Fallback::Lowest || t == Target::None)
+        return std::nullopt;
+    if (f == Field::ZoneA || f == Field::ZoneB || t == Target::ScanMember || t == Target::MemberPlace)
+        return References::LowestFallback(now_, f, r);
+    if (!References::AnyInUse(now_, t, r))
+        return std::nullopt;
+    return References::LowestFallback(now_, f, r);
+}
+
+// The field takes its fallback; counted: the change is named in the question.
+void Resolution::fallBack(Field f, int r, int s, int was, ChangeWhy why, bool counted, const QString& cellText)
+{
+    const Target t = References::TargetOf(now_, f, r);
+    const std::optional<int> held = References::Get(now_, f, r, s);
+    std::optional<int> to;
+    switch (References::InfoOf(f).fallback) {
+    case References::Fallback::Lowest:
+        // Where it can name none, it keeps what it holds (and names nothing in use).
+        to = lowest(f, r);
+        break;
+    case References::Fallback::None:
+    case References::Fallback::Remove: break;
+    }
+    if (to || References::InfoOf(f).fallback != References::Fallback::Lowest)
+        if (held != to)
+            References::Set(now_, f, r, s, to);
+    // The record it names changes even where its fallback keeps the number it held.
+    if (counted)
+        note(f, r, s, was, to.value_or(-1), why, t, cellText);
+}
+
+// A channel a cell names: by its name (in same-name mode and where several channels carry the
+// name, by the frequencies beside it).
+int Resolution::channelOfCell(const QString& name, double rx, double tx)
+{
+    if (name.isEmpty())
+        return -1;
+    if (sameName() || (rx > 0 && tx > 0 && look_.channelCount(name) > 1)) {
+        const int byFreqs = rx > 0 && tx > 0 ? look_.channelByFreqs(name, rx, tx) : -1;
+        if (byFreqs >= 0 || sameName())
+            return byFreqs;
+    }
+    return look_.channelNamed(name);
+}
+
+int32_t Resolution::contactOfCell(const QString& name, int32_t id, bool member)
+{
+    if (name.isEmpty())
+        return -1;
+    const bool byId = sameName() && id > 0;
+    return member ? look_.member(name, id, byId) : look_.contact(name, byId ? id : -1);
+}
+
+void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target t)
+{
+    fromCell_.insert(key(f, r, s));
+    // A number names a record as it stands after the import.
+    if (cell.number) {
+        if (const int system = systemOf(f)) {
+            // An entry a cell typed for a system the channel does not signal with stays as written;
+            // an empty cell takes the lowest entry defined, as the editor offers it.
+            if (gChannelList[at(r)].RPGA != system)
+                return;
+            if (cell.index < 0) {
+                References::Set(now_, f, r, s, lowest(f, r).value_or(0));
+                return;
+            }
+        }
+        if (cell.index < 0 || References::InUse(now_, t, cell.index, r, s))
+            return;
+        // Where the field can name nothing else, the number stays as the cell wrote it.
+        if (References::InfoOf(f).fallback == References::Fallback::Lowest && !lowest(f, r))
+            return;
+        fallBack(f, r, s, kFromCell, ChangeWhy::NotFound, true, recordText(now_, t, cell.index));
+        return;
+    }
+    const QString text = clean(cell.name);
+    int found = -1;
+    bool none = text.isEmpty();
+    switch (f) {
+    case Field::ChannelContact: found = contactOfCell(text, cell.id, false); break;
+    case Field::ChannelRadioId: found = none ? -1 : look_.radioId(text); break;
+    case Field::ChannelGroupList:
+        none = none || text.compare(Mod_Show_CBL::GetGroupListName(0), Qt::CaseInsensitive) == 0;
+        found = none ? -1 : look_.groupList(text);
+        if (none) {
+            References::Set(now_, f, r, s, std::nullopt);
+            return;
+        }
+        break;
+    case Field::ZoneA: case Field::ZoneB: {
+        // A file's own A or B cell names a member.
+        const ZoneMembersRec& m = gZoneList[at(r)].MemberSet;
+        for (int i = 0; i < std::clamp<int>(m.CH_Count, 0, 16) && found < 0; ++i) {
+            const int ch = m.Members[at(i)];
+            if (ch == channelOfCell(text, cell.rx, cell.tx))
+                found = ch;
+        }
+        break;
+    }
+    case Field::ScanPriority1: case Field::ScanPriority2: {
+        // The two fixed choices first (an empty cell is the first); any other text names a member.
+        int16_t& code = f == Field::ScanPriority1 ? gScanListTable[at(r)].Settings.Scn_PriorityCH1
+                                                  : gScanListTable[at(r)].Settings.Scn_PriorityCH2;
+        if (none || text == Mod_Show_CBL::GetChannelChoiceText(0, QString())) {
+            code = 0;
+            return;
+        }
+        if (text == Mod_Show_CBL::GetChannelChoiceText(1, QString())) {
+            code = 1;
+            return;
+        }
+        const int ch = channelOfCell(Mod_ListPort::StoredName(ListFileKind::Channel, text), cell.rx, cell.tx);
+        if (ch >= 0 && References::InUse(now_, Target::ScanMember, ch, r, s)) {
+            code = static_cast<int16_t>(ch + 2);
+            return;
+        }
+        // The list's lowest member stands in.
+        const std::optional<int> to = lowest(f, r);
+        code = static_cast<int16_t>(to ? *to + 2 : 0);
+        note(f, r, s, kFromCell, to.value_or(-1), ch >= 0 ? ChangeWhy::NotMember : ChangeWhy::NotFound, t, QStringLiteral("\"%1\"").arg(text));
+        return;
+    }
+    case Field::OneKeyTarget: {
+        const QString noneText = T(30350);
+        none = none || text.compare(noneText, Qt::CaseInsensitive) == 0;
+        OneKeyRec& k = gOneTouch.OneKeys[at(r)];
+        if (none || t == Target::None) {
+            k.CallList = 0;
+            return;
+        }
+        if (t == Target::QuickCall) {
+            int n = 0;
+            if (text.size() > 10 && text.left(9).compare(QLatin1String("QuickCall"), Qt::CaseInsensitive) == 0) {
+                const auto v = platform::num::toDouble(text.mid(10));
+                if (v && *v == std::floor(*v) && *v >= 1 && *v <= 4)
+                    n = static_cast<int>(*v);
+            }
+            found = n >= 1 && References::InUse(now_, t, n - 1) ? n - 1 : -1;
+        } else {
+            // Matched as the contact's name is stored: a long name finds the contact it was cut for.
+            found = contactOfCell(Mod_ListPort::StoredName(ListFileKind::Contact, text), cell.id, false);
+        }
+        break;
+    }
+    default: break;
+    }
+    if (found >= 0 && References::InUse(now_, t, found, r, s)) {
+        References::Set(now_, f, r, s, found);
+        return;
+    }
+    // An empty cell leaves the field to its default.
+    References::Set(now_, f, r, s, found >= 0 ? std::optional<int>(found) : std::nullopt);
+    const ChangeWhy why = found >= 0 ? ChangeWhy::WrongKind : ChangeWhy::NotFound;
+    if (References::InfoOf(f).fallback == References::Fallback::Lowest) {
+        const std::optional<int> to = lowest(f, r);
+        References::Set(now_, f, r, s, to.value_or(0));
+        if (!none)
+            note(f, r, s, kFromCell, to.value_or(-1), why, t, QStringLiteral("\"%1\"").arg(text));
+        return;
+    }
+    References::Set(now_, f, r, s, std::nullopt);
+    if (!none)
+        note(f, r, s, kFromCell, -1, why, t, QStringLiteral("\"%1\"").arg(text));
+}
+
+void Resolution::settleSingle(Field f, int r, int s)
+{
+    const References::Info& info = References::InfoOf(f);
+    const Target t = References::TargetOf(now_, f, r);
+    if (const std::optional<Cell> cell = cellOf(f, r, s)) {
+        settleFromCell(f, r, s, *cell, t);
+        return;
+    }
+    const int rb = holderBefore(info.holder, r);
+    const std::optional<int> v = References::Get(now_, f, r, s);
+    if (t == Target::None || !v)
+        return;
+    if (rb < 0) {
+        // A record new to the codeplug: what no cell gives is its list's default; a default that
+        // names what the field cannot name takes the fallback, as the editors give it. A new
+        // zone's A and B are its first members, as the zone editor gives them.
+        if (const int system = systemOf(f); system && gChannelList[at(r)].RPGA != system)
+            return;
+        if (f == Field::ZoneA || f == Field::ZoneB) {
+            if (const std::optional<int> first = References::LowestFallback(now_, f, r))
+                References::Set(now_, f, r, s, first);
+            return;
+        }
+        if (!References::InUse(now_, t, *v, r, s))
+            fallBack(f, r, s, *v, ChangeWhy::Gone, false);
+        return;
+    }
+    // A system the file's row made the channel signal with must name an entry defined.
+    if (const int system = systemOf(f);
+        system && parsed(ListFileKind::Channel, r, 13) && gChannelList[at(r)].RPGA == system
+        && !References::InUse(now_, t, *v, r, s)) {
+        fromCell_.insert(key(f, r, s));
+        if (lowest(f, r))
+            fallBack(f, r, s, *v, ChangeWhy::NotFound, true);
+        return;
+    }
+    // What the file's row kept of the record it is, in the numbering before the import.
+    const Target tWas = References::TargetOf(was_, f, rb);
+    if (tWas != t || References::Get(was_, f, rb, s) != v) {
+        // Its meaning changed with a cell beside it (a key's call attribute, a quick call's system).
+        fromCell_.insert(key(f, r, s));
+        if (!References::InUse(now_, t, *v, r, s))
+            fallBack(f, r, s, *v, ChangeWhy::NotFound, true);
+        return;
+    }
+    // The digital alarm of a codeplug without digital channels takes the first digital channel
+    // an import brings.
+    if (f == Field::AlarmDigitalChannel && !References::AnyInUse(was_, t) && References::AnyInUse(now_, t)
+        && !References::InUse(now_, t, *v)) {
+        const std::optional<int> to = lowest(f, r);
+        if (to && *to != *v) {
+            References::Set(now_, f, r, s, to);
+            note(f, r, s, *v, *to, ChangeWhy::FirstOfKind, t);
+        }
+        return;
+    }
+    // One that named no record in use before is the codeplug's own.
+    if (!References::InUse(was_, listOf(t), *v, rb, s))
+        return;
+    const int to = mapTo(t, *v, r, s);
+    if (to < 0) {
+        fallBack(f, r, s, *v, ChangeWhy::Gone, true);
+        return;
+    }
+    // A zone's A or B channel that was one of its members and is not any more (the file changed
+    // the members) takes a member.
+    if ((f == Field::ZoneA || f == Field::ZoneB) && References::InUse(was_, Target::ZoneMember, *v, rb, s)
+        && !References::InUse(now_, Target::ZoneMember, to, r, s)) {
+        fallBack(f, r, s, *v, ChangeWhy::NotMember, true);
+        return;
+    }
+    if (References::InUse(was_, t, *v, rb, s) && !References::InUse(now_, t, to, r, s)) {
+        const bool member = t == Target::ScanMember || t == Target::ZoneMember || t == Target::MemberPlace;
+        fallBack(f, r, s, *v, member ? ChangeWhy::NotMember : ChangeWhy::WrongKind, true);
+        return;
+    }
+    if (to != *v) {
+        References::Set(now_, f, r, s, to);
+        note(f, r, s, *v, to, ChangeWhy::Followed, t);
+    }
+}
+
+void Resolution::settleMembers(Field f, int r)
+{
+    const References::Info& info = References::InfoOf(f);
+    const int rb = holderBefore(info.holder, r);
+    const Target t = References::TargetOf(now_, f, r);
+    const bool scan = f == Field::ScanMembers;
+    // The members' names a file's cell gave, with their frequencies or call IDs.
+    struct Named
+    {
+        QString name;
+        double rx = -1, tx = -1;
+        int32_t id = -1;
+    };
+    std::vector<Named> named;
+    bool fromCell = false;
+    const size_t k = at(r);
+    switch (f) {
+    case Field::ZoneMembers:
+        if (imported(ListFileKind::Zone) && anyFromCell(s_.ZoneRefs[k].MemberOld)) {
+            fromCell = true;
+            const ZoneRefRec& z = s_.ZoneRefs[k];
+            for (size_t m = 0; m < 16; ++m)
+                if (!clean(z.MemberNames[m]).isEmpty())
+                    named.push_back({clean(z.MemberNames[m]), z.MemberRx[m], z.MemberTx[m]});
+        }
+        break;
+    case Field::ScanMembers:
+        if (imported(ListFileKind::ScanList) && anyFromCell(s_.ScanRefs[k].MemberOld)) {
+            fromCell = true;
+            const ScanRefRec& l = s_.ScanRefs[k];
+            for (size_t m = 0; m < 32; ++m)
+                if (!clean(l.MemberNames[m]).isEmpty())
+                    named.push_back({clean(l.MemberNames[m]), l.MemberRx[m], l.MemberTx[m]});
+        }
+        break;
+    case Field::GroupMembers:
+        if (imported(ListFileKind::GCallList) && anyFromCell(s_.GCallRefs[k].MemberOld)) {
+            fromCell = true;
+            const GCallRefRec& g = s_.GCallRefs[k];
+            for (size_t m = 0; m < 64; ++m)
+                if (!clean(g.MemberNames[m]).isEmpty())
+                    named.push_back({clean(g.MemberNames[m]), -1, -1, sameName() ? g.MemberIds[m] : -1});
+        }
+        break;
+    case Field::RoamZoneMembers:
+        if (imported(ListFileKind::RoamZone) && anyFromCell(s_.RoamZoneOld[k])) {
+            fromCell = true;
+            for (size_t m = 0; m < 64; ++m)
+                if (!clean(s_.RoamZoneNames[k][m]).isEmpty())
+                    named.push_back({clean(s_.RoamZoneNames[k][m])});
+        }
+        break;
+    default: break;
+    }
+
+    // The members found, with the zones scan-list members are scanned in.
+    std::vector<int> members, zones;
+    std::vector<int> cameFrom;  // per member found: the member it was before (-1 a cell's)
+    auto holds = [&](int v) { return std::find(members.begin(), members.end(), v) != members.end(); };
+    const int before = rb >= 0 ? References::Slots(was_, f, rb) : 0;
+    if (scan)
+        scanPlaces_[k].assign(at(before), -1);
+    if (fromCell) {
+        fromCell_.insert(key(f, r, -1));
+        if (scan)
+            fromCell_.insert(key(Field::ScanMemberZones, r, -1));
+        for (const Named& n : named) {
+            int found = -1;
+            ChangeWhy why = ChangeWhy::NotFound;
+            switch (f) {
+            case Field::ZoneMembers: case Field::ScanMembers: found = channelOfCell(n.name, n.rx, n.tx); break;
+            case Field::GroupMembers: {
+                found = contactOfCell(n.name, n.id, true);
+                if (found < 0 && contactOfCell(n.name, n.id, false) >= 0)
+                    why = ChangeWhy::WrongKind;
+                break;
+            }
+            case Field::RoamZoneMembers: found = look_.roamChannel(n.name); break;
+            default: break;
+            }
+            int zone = -1;
+            if (found >= 0 && scan) {
+                // Scanned by zone: the first zone that holds it; a channel in no zone cannot be one.
+                zone = Mod_Show_CBL::FindZoneOfChannel(found);
+                if (zone < 0) {
+                    found = -1;
+                    why = ChangeWhy::NotMember;
+                }
+            }
+            if (found >= 0 && holds(found))
+                why = ChangeWhy::Duplicate, found = -1;
+            if (found < 0) {
+                ImportChange c;
+                c.field = f;
+                c.record = r;
+                c.was = kFromCell;
+                c.why = why;
+                items.push_back(c);
+                firsts.push_back({withArgs(T(99998), {holderText(f, r), QStringLiteral("\"%1\"").arg(n.name)})});
+                continue;
+            }
+            members.push_back(found);
+            zones.push_back(zone);
+            cameFrom.push_back(-1);
+        }
+    } else if (rb >= 0) {
+        std::vector<int> beforeValues;
+        for (int m = 0; m < before; ++m)
+            beforeValues.push_back(References::Get(was_, f, rb, m).value_or(-1));
+        for (int m = 0; m < before; ++m) {
+            const int v = beforeValues[at(m)];
+            // A member naming no record in use before is the codeplug's own: it stays, unless it
+            // would now name a record the list holds through another member.
+            if (!References::InUse(was_, listOf(t), v, rb, m)) {
+                if (v >= 0 && holds(v) && References::InUse(now_, listOf(t), v, r, m)) {
+                    note(f, r, -1, v, -1, ChangeWhy::Duplicate, t);
+                    continue;
+                }
+                members.push_back(v);
+                zones.push_back(scan ? gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)] : -1);
+                cameFrom.push_back(m);
+                if (scan)
+                    scanPlaces_[k][at(m)] = static_cast<int>(members.size()) - 1;
+                continue;
+            }
+            int to = mapTo(t, v, r, m);
+            ChangeWhy why = ChangeWhy::Gone;
+            if (to >= 0 && References::InUse(was_, t, v, rb, m) && !References::InUse(now_, t, to, r, m)) {
+                why = ChangeWhy::WrongKind;
+                to = -1;
+            }
+            int zone = -1;
+            if (to >= 0 && scan) {
+                // Its zone follows its zone's record; where that is gone, or no longer holds the
+                // channel it held, the first zone that holds it; where none does it leaves.
+                const int z = gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)];
+                const bool zoneBefore = References::InUse(was_, Target::Zone, z);
+                const bool heldBefore = zoneBefore && References::InUse(was_, Target::MemberZone, z, rb, m);
+                zone = zoneBefore ? mapTo(Target::Zone, z) : z;
+                auto holdsNow = [&](int zz) {
+                    if (zz < 0 || gZoneList[at(zz)].Valid <= 0)
+                        return false;
+                    const ZoneMembersRec& zm = gZoneList[at(zz)].MemberSet;
+                    const auto end = zm.Members.begin() + std::clamp<int>(zm.CH_Count, 0, 16);
+                    return std::find(zm.Members.begin(), end, to) != end;
+                };
+                const bool settled = zoneBefore ? zone >= 0 && (!heldBefore || holdsNow(zone)) : true;
+                if (!settled) {
+                    const int other = Mod_Show_CBL::FindZoneOfChannel(to);
+                    if (other < 0) {
+                        why = ChangeWhy::NotMember;
+                        to = -1;
+                    } else {
+                        zone = other;
+                    }
+                }
+            }
+            // A second member naming one record, where the two were different records before.
+            if (to >= 0 && holds(to)) {
+                const auto it = std::find(members.begin(), members.end(), to);
+                const int earlier = cameFrom[at(it - members.begin())];
+                if (earlier < 0 || beforeValues[at(earlier)] != v) {
+                    why = ChangeWhy::Duplicate;
+                    to = -1;
+                }
+            }
+            if (to < 0) {
+                note(f, r, -1, v, -1, why, t);
+                continue;
+            }
+            if (to != v)
+                note(f, r, -1, v, to, ChangeWhy::Followed, t);
+            if (scan && zone != gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)]) {
+                ImportChange c;
+                c.field = Field::ScanMemberZones;
+                c.record = r;
+                c.was = gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)];
+                c.now = zone;
+                const int mapped = References::InUse(was_, Target::Zone, c.was) ? mapTo(Target::Zone, c.was) : c.was;
+                c.why = zone == mapped ? ChangeWhy::Followed : mapped < 0 ? ChangeWhy::Gone : ChangeWhy::NotMember;
+                items.push_back(c);
+                firsts.push_back({T(99983).arg(holderText(f, r), recordText(was_, Target::Zone, c.was),
+                                               recordText(now_, Target::Zone, zone))});
+            }
+            members.push_back(to);
+            zones.push_back(zone);
+            cameFrom.push_back(m);
+            if (scan)
+                scanPlaces_[k][at(m)] = static_cast<int>(members.size()) - 1;
+        }
+    } else {
+        // A record new to the codeplug without a cell of members: the defaults its row left.
+        for (int m = 0; m < References::Slots(now_, f, r); ++m) {
+            const int v = References::Get(now_, f, r, m).value_or(-1);
+            if (References::InUse(now_, t, v, r, m)) {
+                members.push_back(v);
+                zones.push_back(scan ? gScanListTable[k].MemberSet.MemberAux[at(m)] : -1);
+            }
+        }
+    }
+
+    // The list as found: written only where it differs, so that slots beyond a list's count stay.
+    const int n = static_cast<int>(members.size());
+    const int count = References::Slots(now_, f, r);
+    bool same = n == count;
+    for (int m = 0; same && m < n; ++m)
+        same = References::Get(now_, f, r, m).value_or(-1) == members[at(m)]
+            && (!scan || gScanListTable[k].MemberSet.MemberAux[at(m)] == zones[at(m)]);
+    if (!same) {
+        switch (f) {
+        case Field::ZoneMembers: {
+            ZoneMembersRec& z = gZoneList[k].MemberSet;
+            for (size_t m = 0; m < 16; ++m)
+                z.Members[m] = m < at(n) ? static_cast<int16_t>(members[m]) : int16_t(-1);
+            z.CH_Count = static_cast<int16_t>(n);
+            break;
+        }
+        case Field::ScanMembers: {
+            ScanMembersRec& l = gScanListTable[k].MemberSet;
+            for (size_t m = 0; m < 32; ++m) {
+                l.MemberChannels[m] = m < at(n) ? static_cast<int16_t>(members[m]) : int16_t(-1);
+                l.MemberAux[m] = m < at(n) ? static_cast<int16_t>(zones[m]) : int16_t(-1);
+            }
+            l.cH_Count = static_cast<int16_t>(n);
+            break;
+        }
+        case Field::GroupMembers: {
+            GCallListRec& g = gGCallList[k];
+            for (size_t m = 0; m < 64; ++m)
+                g.Members[m] = m < at(n) ? members[m] : -1;
+            g.G_Count = static_cast<int16_t>(n);
+            break;
+        }
+        case Field::RoamZoneMembers: {
+            RoamZoneRec& z = gRoamZoneList[k];
+            for (size_t m = 0; m < 64; ++m)
+                z.Members[m] = m < at(n) ? static_cast<int16_t>(members[m]) : int16_t(-1);
+            z.RomaCH_Count = static_cast<int16_t>(n);
+            break;
+        }
+        case Field::ChannelScanLists: {
+            std::array<uint8_t, 8>& ids = gChannelList[k].ScanListIds;
+            for (size_t m = 0; m < 8; ++m)
+                ids[m] = m < at(n) ? static_cast<uint8_t>(members[m]) : uint8_t(255);
+            break;
+        }
+        default: break;
+        }
+    }
+    // A list without members is out of use; one that held none before (as a radio may hold it)
+    // stays as it was, unless the file names its members.
+    if (n > 0 || f == Field::ChannelScanLists)
+        return;
+    if (rb >= 0 && before == 0 && !fromCell)
+        return;
+    switch (f) {
+    case Field::ZoneMembers: gZoneList[k].Valid = 0; break;
+    case Field::ScanMembers: gScanListTable[k].Valid = 0; break;
+    case Field::GroupMembers: gGCallList[k].Valid = 0; break;
+    case Field::RoamZoneMembers: gRoamZoneList[k].Valid = 0; break;
+    default: break;
+    }
+    noteEmptied(f, r);
+}
+
+// A scan list's designated revert member is a place among its members: it follows its member.
+void Resolution::settleRevertMember(int l)
+{
+    const Field f = Field::ScanRevertMember;
+    const Target t = References::TargetOf(now_, f, l);
+    const int rb = holderBefore(Holder::ScanList, l);
+    if (t != Target::MemberPlace || rb < 0 || References::TargetOf(was_, f, rb) != t)
+        return;
+    const int place = gHeld->scanLists[at(rb)].Settings.ExtraSetting;
+    if (gScanListTable[at(l)].Settings.ExtraSetting != place)
+        return;  // a cell gave it
+    if (!References::InUse(was_, t, place, rb, 0))
+        return;
+    const std::vector<int>& places = scanPlaces_[at(l)];
+    int to = place < static_cast<int>(places.size()) ? places[at(place)] : -1;
+    if (to < 0 && place < static_cast<int>(places.size()) && fromCell_.contains(key(Field::ScanMembers, l, -1))) {
+        // Members a cell gave: the place of its channel among them.
+        const int ch = mapTo(Target::Channel, gHeld->scanLists[at(rb)].MemberSet.MemberChannels[at(place)]);
+        const ScanMembersRec& m = gScanListTable[at(l)].MemberSet;
+        for (int i = 0; i < std::clamp<int>(m.cH_Count, 0, 32) && to < 0; ++i)
+            if (m.MemberChannels[at(i)] == ch)
+                to = i;
+    }
+    if (to == place)
+        return;
+    if (to < 0) {
+        fallBack(f, l, 0, place, ChangeWhy::Gone, true);
+        return;
+    }
+    gScanListTable[at(l)].Settings.ExtraSetting = static_cast<int16_t>(to);
+    note(f, l, 0, place, to, ChangeWhy::Followed, t);
+}
+
+// Every field of the table of every record after, against the record it was before: a difference
+// the walk did not name is a fault of the walk (named as such so that nothing changes unnamed).
+void Resolution::verify()
+{
+    gImportUnexplained.clear();
+    QSet<quint64> named;
+    for (const ImportChange& c : items) {
+        named.insert(key(c.field, c.record, isMembers(c.field) ? -1 : std::max(c.slot, 0)));
+        // Members leaving a scan list take their zones with them.
+        if (c.field == Field::ScanMembers)
+            named.insert(key(Field::ScanMemberZones, c.record, -1));
+    }
+    for (const References::Info& info : References::Table()) {
+        const bool members = isMembers(info.field);
+        for (int r = 0; r < References::Records(info.holder); ++r) {
+            if (!References::HolderInUse(now_, info.holder, r))
+                continue;
+            const int rb = holderBefore(info.holder, r);
+            if (rb < 0)
+                continue;
+            const int nSlots = members ? 1 : References::Slots(now_, info.field, r);
+            for (int s = 0; s < nSlots; ++s) {
+                const int slot = members ? -1 : s;
+                if (fromCell_.contains(key(info.field, r, slot)) || named.contains(key(info.field, r, members ? -1 : s)))
+                    continue;
+                bool differs = false;
+                if (members) {
+                    const int a = References::Slots(was_, info.field, rb), b = References::Slots(now_, info.field, r);
+                    differs = a != b;
+                    for (int m = 0; !differs && m < a; ++m)
+                        differs = References::Get(was_, info.field, rb, m) != References::Get(now_, info.field, r, m);
+                } else {
+                    differs = References::Get(was_, info.field, rb, s) != References::Get(now_, info.field, r, s);
+                }
+                if (!differs)
+                    continue;
+                gImportUnexplained << QStringLiteral("%1 of record %2 slot %3")
+                                          .arg(QLatin1String(info.name))
+                                          .arg(r + 1)
+                                          .arg(slot);
+            }
+        }
+    }
+}
+
+void Resolution::run()
+{
+    buildMaps();
+    // Every reference of the table, in its order: lists whose members others need come first.
+    for (const References::Info& info : References::Table()) {
+        const Field f = info.field;
+        if (f == Field::ScanMemberZones)
+            continue;  // with the scan lists' members
+        for (int r = 0; r < References::Records(info.holder); ++r) {
+            if (!References::HolderInUse(now_, info.holder, r))
+                continue;
+            if (isMembers(f))
+                settleMembers(f, r);
+            else if (f == Field::ScanRevertMember)
+                settleRevertMember(r);
+            else
+                for (int s = 0; s < References::Slots(now_, f, r); ++s)
+                    settleSingle(f, r, s);
+            if (f == Field::GroupMembers)
+                look_.groupListsBuilt = false;  // channels find the group lists still in use
+        }
+    }
+    verify();
+}
+
+// The lines of the question: per kind of change (field and reason), how many and the first.
+QStringList changeLines(const std::vector<ImportChange>& items, const std::vector<QStringList>& firsts)
+{
+    struct Line
+    {
+        long long text = 0;
+        long count = 0;
+        QString what, first;
+    };
+    std::vector<Line> lines;
+    QHash<QString, size_t> byKind;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const ImportChange& c = items[i];
+        const bool member = isMembers(c.field) && c.field != Field::ScanMemberZones && c.why != ChangeWhy::Followed;
+        long long text = c.why == ChangeWhy::Emptied ? emptiedWords(c.field) : howWords(c.why, member);
+        if (c.field == Field::ScanMemberZones && c.why == ChangeWhy::NotMember)
+            text = 99892;
+        const long long what = c.field == Field::ScanMemberZones ? fieldWords(Field::ScanMemberZones) : fieldWords(c.field);
+        const QString kind = QStringLiteral("%1/%2").arg(text).arg(what);
+        auto it = byKind.find(kind);
+        if (it == byKind.end()) {
+            it = byKind.insert(kind, lines.size());
+            lines.push_back({text, 0, T(what), firsts[i].value(0)});
+        }
+        ++lines[*it].count;
+    }
+    QStringList out;
+    for (const Line& l : lines)
+        out << (l.text == 99711 || l.text == 99714 || l.text == 99717 || l.text == 99719
+                    ? withArgs(T(l.text), {num(l.count), l.first})
+                    : withArgs(T(99899), {l.what, T(l.text), num(l.count), l.first}));
+    return out;
+}
+
+
+// ---- The commit ----
 
 // The file's records replace the list's: a record of a row takes the staged one, a record in use
 // that no row names goes; a place neither used nor named stays as it was.
@@ -699,9 +1462,8 @@ void commitTable(const ImportStaging& s, int kind, Table& live, const Table& sta
     }
 }
 
-void Resolution::commit(int kind)
+void commit(const ImportStaging& s, int kind)
 {
-    const ImportStaging& s = s_;
     switch (kind) {
     case ListFileKind::Channel: commitTable(s, kind, gChannelList, s.Channels); break;
     case ListFileKind::RadioId: commitTable(s, kind, gRadioIdList, s.RadioIds); break;
@@ -721,1116 +1483,6 @@ void Resolution::commit(int kind)
     case ListFileKind::MdcCode: commitTable(s, kind, gMdc.IdList, s.MdcIds); break;
     default: break;
     }
-}
-
-// Group-list members: contacts of call type 1.
-void Resolution::resolveGroupLists()
-{
-    const bool replaced = imported(ListFileKind::GCallList);
-    // Group lists kept over contacts kept point where they pointed.
-    if (!replaced && !imported(ListFileKind::Contact))
-        return;
-    for (int g = 0; g < kGCallListSlots; ++g) {
-        GCallListRec& list = gGCallList[static_cast<size_t>(g)];
-        if (list.Valid <= 0)
-            continue;
-        const GCallRefRec& r = s_.GCallRefs[static_cast<size_t>(g)];
-        const QString listName = clean(list.G_Name);
-        FoundMembers<int32_t, 64> found;
-        bool named = false;
-        // Members no cell gave are the list's own, as it holds them.
-        const int heldCount = heldMembers(r.MemberOld[0], list.G_Count, 64);
-        for (size_t m = 0; m < 64; ++m) {
-            const QString name = clean(r.MemberNames[m]);
-            const int32_t old = r.MemberOld[m];
-            if (static_cast<int>(m) < heldCount && indexIn(list.Members[m], kContactSlots) < 0) {
-                found.keep(list.Members[m]);
-                continue;
-            }
-            if (name.isEmpty() && old < 0)
-                continue;
-            named = named || !name.isEmpty();
-            int32_t c = resolveContact(name, sameName() ? r.MemberIds[m] : -1, old, true, [&](int was, int now) {
-                tally.note(GroupMemberMoved, Field::GroupMembers, g, {listName, name, number(was), number(now)});
-            });
-            if (c == kLeave)
-                c = old;
-            if (c < 0) {
-                // The same contact still in the codeplug, but no group call any more.
-                if (old >= 0 && contactInUseBefore(old, true) && contactIs(old, name, -1, false))
-                    tally.note(GroupMemberNotGroupCall, Field::GroupMembers, g, {listName, name});
-                else if (!name.isEmpty())
-                    tally.note(GroupMember, Field::GroupMembers, g, {listName, name});
-                continue;
-            }
-            // Kept at its number under a new name, while its name went to a contact no group
-            // list can hold: the group list's file names a member it no longer holds.
-            if (c == old && !sameName() && !name.isEmpty() && imported(ListFileKind::Contact) && replaced
-                && !contactIs(c, name, -1, false)) {
-                const int32_t named = look_.contact(name, -1);
-                if (named >= 0 && named != c)
-                    tally.note(GroupMemberRenamed, Field::GroupMembers, g, {listName, name, number(c)});
-            }
-            if (!found.add(c, old))
-                tally.note(GroupDuplicate, Field::GroupMembers, g, {listName, name});
-        }
-        const auto& members = found.records;
-        const int n = found.n;
-        if (!sameMembers(list.Members, list.G_Count, members, n)) {
-            for (size_t m = 0; m < 64; ++m)
-                list.Members[m] = m < static_cast<size_t>(n) ? members[m] : -1;
-            list.G_Count = static_cast<int16_t>(n);
-        }
-        // A list without members is none: one the file emptied was in use before, one whose
-        // contacts all went is no longer. One that had none before is left as it was.
-        if (n > 0 || (heldCount == 0 && r.MemberOld[0] != kFromCell && inUse(gHeld->groupLists, g)))
-            continue;
-        const bool emptied = named || (replaced && (inUse(gHeld->groupLists, g) || inFile(ListFileKind::GCallList, g)));
-        list.Valid = 0;
-        groupListsEmptied_ = groupListsEmptied_ || !replaced;
-        if (emptied)
-            tally.note(GroupEmpty, Field::GroupMembers, g, {listName});
-    }
-}
-
-void Resolution::resolveChannels()
-{
-    const bool replaced = imported(ListFileKind::Channel);
-    const bool contacts = replaced || imported(ListFileKind::Contact);
-    const bool radioIds = replaced || imported(ListFileKind::RadioId);
-    const bool groupLists = replaced || imported(ListFileKind::GCallList) || groupListsEmptied_;
-    const bool signalling = replaced || imported(ListFileKind::DtmfCode) || imported(ListFileKind::Tone2Code)
-        || imported(ListFileKind::Tone5Code) || imported(ListFileKind::MdcCode);
-    if (!contacts && !radioIds && !groupLists && !signalling)
-        return;
-    const QString noGroupList = Mod_Show_CBL::GetGroupListName(0);
-    for (int i = 0; i < kChannelSlots; ++i) {
-        ChannelRec& c = gChannelList[static_cast<size_t>(i)];
-        if (c.Valid <= 0)
-            continue;
-        const size_t k = static_cast<size_t>(i);
-        const QString channel = clean(c.Name);
-
-        if (contacts) {
-            const QString contact = clean(s_.ChContactName[k]);
-            const int32_t ct = resolveContact(contact, sameName() ? s_.ChContactId[k] : -1, s_.ChContactOld[k], false,
-                                              [&](int was, int now) {
-                                                  tally.note(ChContactMoved, Field::ChannelContact, i,
-                                                             {channel, contact, number(was), number(now)});
-                                              });
-            if (ct >= 0) {
-                c.Call_ID = ct;
-            } else if (ct == -1) {
-                c.Call_ID = std::max(look_.lowestContact(), 0);
-                if (!contact.isEmpty())
-                    tally.note(ChContact, Field::ChannelContact, i,
-                               {look_.lowestContact() >= 0 ? Mod_Show_CBL::GetContactName(c.Call_ID) : T(99769), channel,
-                                contact});
-            }
-        }
-
-        if (radioIds) {
-            const QString radioId = clean(s_.ChRadioIdName[k]);
-            const int rid = resolve(
-                ListFileKind::RadioId, radioId, s_.ChRadioIdOld[k], kRadioIdSlots,
-                [&](int r) {
-                    return inUse(gRadioIdList, r) && clean(gRadioIdList[static_cast<size_t>(r)].Name) == radioId;
-                },
-                [&] { return look_.radioId(radioId); },
-                [&](int was, int now) {
-                    tally.note(ChRadioIdMoved, Field::ChannelRadioId, i, {channel, radioId, number(was), number(now)});
-                },
-                [](int r) { return inUse(gRadioIdList, r); }, [](int r) { return inUse(gHeld->radioIds, r); });
-            if (rid >= 0) {
-                c.Own_ID = static_cast<int16_t>(rid);
-            } else if (rid == -1) {
-                c.Own_ID = static_cast<int16_t>(std::max(look_.lowestRadioId(), 0));
-                if (!radioId.isEmpty())
-                    tally.note(ChRadioId, Field::ChannelRadioId, i,
-                               {look_.lowestRadioId() >= 0 ? Mod_Show_CBL::GetRadioIdName(c.Own_ID) : T(99769), channel,
-                                radioId});
-            }
-        }
-
-        if (groupLists) {
-            const QString group = clean(s_.ChGroupListName[k]);
-            const int old = s_.ChGroupListOld[k];
-            // The text for none names no list: a channel with none keeps none, and a cell that
-            // says none gives none.
-            if (old == 0 || old == kNamedNothing) {
-            } else if (old == kFromCell && (group.isEmpty() || group == noGroupList)) {
-                c.GroupID = 0;
-            } else {
-                const int found = resolve(
-                    ListFileKind::GCallList, group, old > 0 ? old - 1 : old, kGCallListSlots,
-                    [&](int g) { return inUse(gGCallList, g) && clean(gGCallList[static_cast<size_t>(g)].G_Name) == group; },
-                    [&] { return look_.groupList(group); },
-                    [&](int was, int now) {
-                        tally.note(ChGroupListMoved, Field::ChannelGroupList, i, {channel, group, number(was), number(now)});
-                    },
-                    [](int g) { return inUse(gGCallList, g); }, [](int g) { return inUse(gHeld->groupLists, g); });
-                if (found >= 0) {
-                    c.GroupID = static_cast<int16_t>(found + 1);
-                } else if (found == -1) {
-                    c.GroupID = 0;
-                    if (!group.isEmpty())
-                        tally.note(ChGroupList, Field::ChannelGroupList, i, {channel, group});
-                }
-            }
-        }
-
-        if (signalling)
-            resolveSignalling(c, i);
-    }
-}
-
-// A channel's DTMF, two-tone, five-tone and ZDC1200 entries: one that named a defined entry before
-// and names none now moves to the lowest defined entry, whether or not the channel signals with
-// that system; one the file made the channel use (its entry cell, or the system cell choosing its
-// system) moves so where it names none. Every other entry, one a file typed for a system the
-// channel does not use among them, stays as it is.
-void Resolution::resolveSignalling(ChannelRec& c, int i)
-{
-    const size_t k = static_cast<size_t>(i);
-    const uint8_t cells = imported(ListFileKind::Channel) ? s_.ChSignallingCells[k] : 0;
-    const bool newRecord = !inUse(gHeld->channels, i);
-    const References::View now = References::Live();
-    static constexpr Field kFields[] = {Field::ChannelDtmf,   Field::ChannelDtmf2,  Field::ChannelDtmf3,
-                                        Field::ChannelTone2,  Field::ChannelTone2b, Field::ChannelTone2c,
-                                        Field::ChannelTone5,  Field::ChannelTone5b, Field::ChannelTone5c,
-                                        Field::ChannelMdc,    Field::ChannelMdc2,   Field::ChannelMdc3};
-    for (int n = 0; n < 12; ++n) {
-        const Field f = kFields[n];
-        const int system = n / 3 + 1;
-        const bool main = n % 3 == 0;
-        const Target list = system == 1 ? Target::Dtmf : system == 2 ? Target::Tone2 : system == 3 ? Target::Tone5 : Target::Mdc;
-        const int value = *References::Get(now, f, i, 0);
-        const bool valueFromCell = main && system <= 3 && (cells & (2 << (system - 1)));
-        const bool systemFromCell = (cells & 1) != 0;
-        if (References::InUse(now, list, value))
-            continue;
-        // The lowest defined entry, else 0.
-        const int lowest = References::LowestFallback(now, f, i).value_or(0);
-        // A channel new to the codeplug takes the defaults where its file has no cell: an entry of
-        // its system that names none is the lowest defined, as its editor offers them.
-        if (newRecord && !valueFromCell) {
-            if (c.RPGA == system && References::AnyInUse(now, list))
-                References::Set(now, f, i, 0, lowest);
-            continue;
-        }
-        // An empty cell takes the column's default: the lowest entry defined.
-        if (valueFromCell && value == -1) {
-            References::Set(now, f, i, 0, lowest);
-            continue;
-        }
-        if (value == lowest)
-            continue;
-        const bool definedBefore = !valueFromCell && !newRecord && References::InUse(was_, list, value);
-        const bool usedFromFile = (valueFromCell || systemFromCell || newRecord) && c.RPGA == system;
-        if (!definedBefore && !usedFromFile)
-            continue;
-        References::Set(now, f, i, 0, lowest);
-        tally.note(ChSignalling, f, i,
-                   {clean(c.Name), systemName(system), num(static_cast<long long>(value) + 1),
-                    References::AnyInUse(now, list) ? num(static_cast<long long>(lowest) + 1) : T(99769)});
-    }
-}
-
-void Resolution::resolveZones()
-{
-    if (!imported(ListFileKind::Zone) && !imported(ListFileKind::Channel))
-        return;
-    const bool replaced = imported(ListFileKind::Zone);
-    for (int z = 0; z < kZoneSlots; ++z) {
-        ZoneRec& zone = gZoneList[static_cast<size_t>(z)];
-        if (zone.Valid <= 0)
-            continue;
-        const ZoneRefRec& r = s_.ZoneRefs[static_cast<size_t>(z)];
-        const QString zoneName = clean(zone.ZoneName);
-        FoundMembers<int16_t, 16> found;
-        bool named = false;
-        const int heldCount = heldMembers(r.MemberOld[0], zone.MemberSet.CH_Count, 16);
-        for (size_t m = 0; m < 16; ++m) {
-            const QString name = clean(r.MemberNames[m]);
-            const int old = r.MemberOld[m];
-            if (static_cast<int>(m) < heldCount && indexIn(zone.MemberSet.Members[m], kChannelSlots) < 0) {
-                found.keep(zone.MemberSet.Members[m]);
-                continue;
-            }
-            if (name.isEmpty() && old < 0)
-                continue;
-            named = named || !name.isEmpty();
-            int ch = resolveChannel(name, r.MemberRx[m], r.MemberTx[m], old, [&](int was, int now) {
-                tally.note(ZoneMemberMoved, Field::ZoneMembers, z, {zoneName, name, number(was), number(now)});
-            });
-            if (ch == kLeave)
-                ch = old;
-            if (ch < 0) {
-                if (!name.isEmpty())
-                    tally.note(ZoneMember, Field::ZoneMembers, z, {zoneName, name});
-                continue;
-            }
-            if (!found.add(static_cast<int16_t>(ch), old))
-                tally.note(ZoneDuplicate, Field::ZoneMembers, z, {zoneName, name});
-        }
-        const auto& members = found.records;
-        const int n = found.n;
-        // A zone that held no members before and is given none is left as it was.
-        if (n == 0 && heldCount == 0 && r.MemberOld[0] != kFromCell && inUse(gHeld->zones, z))
-            continue;
-        if (n == 0) {
-            zone.Valid = 0;
-            zonesEmptied_ = zonesEmptied_ || !replaced;
-            // A zone whose members the file emptied was in use before.
-            if (named || (replaced && (inUse(gHeld->zones, z) || inFile(ListFileKind::Zone, z))))
-                tally.note(ZoneEmpty, Field::ZoneMembers, z, {zoneName});
-            continue;
-        }
-        if (!sameMembers(zone.MemberSet.Members, zone.MemberSet.CH_Count, members, n)) {
-            for (size_t m = 0; m < 16; ++m)
-                zone.MemberSet.Members[m] = m < static_cast<size_t>(n) ? members[m] : int16_t(-1);
-            zone.MemberSet.CH_Count = static_cast<int16_t>(n);
-        }
-        const ZoneRec& held = gHeld->zones[static_cast<size_t>(z)];
-        const bool inUseBefore = held.Valid > 0;
-        const bool membersAsBefore =
-            inUseBefore && sameMembers(held.MemberSet.Members, held.MemberSet.CH_Count, members, n);
-        const auto begin = zone.MemberSet.Members.begin(), end = begin + n;
-        auto isMember = [&](int ch) { return std::find(begin, end, ch) != end; };
-        // The A and B channels among the members: one still a member keeps its place; one that
-        // left follows its channel to where the members found it, else takes a member. A zone new
-        // to the codeplug takes its first members, as the zone editor gives them.
-        enum class Way { Kept, Member, Moved, Fallback };
-        const ZoneMembersRec& heldSet = gHeld->zones[static_cast<size_t>(z)].MemberSet;
-        const auto heldEnd = heldSet.Members.begin() + std::clamp<int>(heldSet.CH_Count, 0, 16);
-        // raw: what the zone holds (a file's cell gave none: fromCell).
-        auto settle = [&](const QString& name, double rx, double tx, bool fromCell, int raw, Way& way) -> int {
-            way = Way::Kept;
-            if (!fromCell) {
-                if (isMember(raw))
-                    return raw;
-                // One that was no member before (as a radio may hold it) is left while the
-                // members stand as they were.
-                const bool memberBefore = std::find(heldSet.Members.begin(), heldEnd, raw) != heldEnd;
-                if (inUseBefore && !memberBefore && membersAsBefore)
-                    return raw;
-                if (inUseBefore && !name.isEmpty())
-                    for (auto it = begin; it != end; ++it)
-                        if (channelIs(*it, name, rx, tx)) {
-                            way = Way::Moved;
-                            return *it;
-                        }
-                way = Way::Fallback;
-                return -1;
-            }
-            // A file's own A or B cell names a member.
-            way = Way::Member;
-            if (!name.isEmpty())
-                for (auto it = begin; it != end; ++it)
-                    if (channelIs(*it, name, rx, tx))
-                        return *it;
-            way = Way::Fallback;
-            return -1;
-        };
-        const QString a = clean(r.ChAName), b = clean(r.ChBName);
-        const int16_t oldA = zone.CurWorkCH, oldB = zone.CurWorkCH_Sub;
-        Way wayA, wayB;
-        const int chA = settle(a, r.ChARx, r.ChATx, r.ChAOld == kFromCell, oldA, wayA);
-        const int chB = settle(b, r.ChBRx, r.ChBTx, r.ChBOld == kFromCell, oldB, wayB);
-        zone.CurWorkCH = static_cast<int16_t>(chA >= 0 || wayA == Way::Kept ? chA : zone.MemberSet.Members[0]);
-        if (wayA == Way::Kept)
-            zone.CurWorkCH = oldA;
-        int otherB = zone.CurWorkCH;
-        for (int m = 0; m < n; ++m)
-            if (zone.MemberSet.Members[static_cast<size_t>(m)] != zone.CurWorkCH) {
-                otherB = zone.MemberSet.Members[static_cast<size_t>(m)];
-                break;
-            }
-        zone.CurWorkCH_Sub = static_cast<int16_t>(wayB == Way::Kept ? oldB : chB >= 0 ? chB : otherB);
-        // A zone new to the codeplug takes its first members, as the zone editor gives them.
-        const bool counted = inUseBefore;
-        const auto note = [&](Way way, Field f, const QString& name, int old, int16_t was, int16_t now) {
-            if (!counted || was == now)
-                return;
-            const QString nowName = Mod_Show_CBL::GetChannelName(now, QString());
-            if (way == Way::Moved)
-                tally.note(ZoneABMoved, f, z, {zoneName, name, number(old), number(now)});
-            else
-                tally.note(ZoneAB, f, z, {zoneName, name.isEmpty() ? number(was) : name, nowName});
-        };
-        note(wayA, Field::ZoneA, a, oldA, oldA, zone.CurWorkCH);
-        note(wayB, Field::ZoneB, b, oldB, oldB, zone.CurWorkCH_Sub);
-    }
-}
-
-int16_t Resolution::priorityCode(int list, const QString& text, double rx, double tx, int old, Field field)
-{
-    const QString t = clean(text);
-    if (old != kFromCell && (old == 0 || old == 1 || !imported(ListFileKind::Channel)))
-        return kLeave;
-    // The two fixed choices first (an empty cell is the first); any other text names a channel,
-    // cut as channel names are.
-    if (old == kFromCell && (t.isEmpty() || t == Mod_Show_CBL::GetChannelChoiceText(0, QString())))
-        return 0;
-    if (old == kFromCell && t == Mod_Show_CBL::GetChannelChoiceText(1, QString()))
-        return 1;
-    const QString name = Mod_ListPort::StoredName(ListFileKind::Channel, t);
-    const QString listName = clean(gScanListTable[static_cast<size_t>(list)].name);
-    const int ch = resolveChannel(name, rx, tx, old >= 2 ? old - 2 : old, [&](int was, int now) {
-        tally.note(ScanPriorityMoved, field, list, {listName, name, number(was), number(now)});
-    });
-    if (ch >= 0)
-        return static_cast<int16_t>(ch + 2);
-    if (ch == kLeave)
-        return kLeave;
-    // The list's lowest member stands in, a priority channel being one (none in same-name mode).
-    int lowest = -1;
-    const ScanMembersRec& members = gScanListTable[static_cast<size_t>(list)].MemberSet;
-    for (int m = 0; m < std::clamp<int>(members.cH_Count, 0, 32) && !sameName(); ++m) {
-        const int ch = members.MemberChannels[static_cast<size_t>(m)];
-        if (channelInUse(ch) && (lowest < 0 || ch < lowest))
-            lowest = ch;
-    }
-    const int16_t fallback = static_cast<int16_t>(lowest >= 0 ? lowest + 2 : 0);
-    if (!name.isEmpty())
-        tally.note(ScanPriority, field, list, {listName, name, Mod_Show_CBL::GetChannelChoiceText(fallback, T(99769))});
-    return fallback;
-}
-
-void Resolution::resolveScanLists()
-{
-    const bool replaced = imported(ListFileKind::ScanList);
-    const bool channels = imported(ListFileKind::Channel), zones = imported(ListFileKind::Zone) || zonesEmptied_;
-    if (!replaced && !channels && !zones)
-        return;
-    for (int l = 0; l < kScanListSlots; ++l) {
-        ScanListRec& list = gScanListTable[static_cast<size_t>(l)];
-        if (list.Valid <= 0)
-            continue;
-        const ScanRefRec& r = s_.ScanRefs[static_cast<size_t>(l)];
-        const QString listName = clean(list.name);
-        FoundMembers<int16_t, 32> found;
-        std::array<int16_t, 32> memberZones{};
-        bool named = false;
-        const int heldCount = heldMembers(r.MemberOld[0], list.MemberSet.cH_Count, 32);
-        for (size_t m = 0; m < 32; ++m) {
-            const QString name = clean(r.MemberNames[m]);
-            const int old = r.MemberOld[m];
-            if (static_cast<int>(m) < heldCount && indexIn(list.MemberSet.MemberChannels[m], kChannelSlots) < 0) {
-                memberZones[static_cast<size_t>(found.n)] = list.MemberSet.MemberAux[m];
-                found.keep(list.MemberSet.MemberChannels[m]);
-                continue;
-            }
-            if (name.isEmpty() && old < 0)
-                continue;
-            named = named || !name.isEmpty();
-            int ch = resolveChannel(name, r.MemberRx[m], r.MemberTx[m], old, [&](int was, int now) {
-                tally.note(ScanMemberMoved, Field::ScanMembers, l, {listName, name, number(was), number(now)});
-            });
-            int zone = -1;
-            const int wasZone = r.MemberZoneOld[m];
-            if (ch == kLeave) {
-                ch = old;
-                zone = wasZone;
-            } else if (ch >= 0) {
-                // Scanned by zone: the zone it was scanned in while that still holds it, else the
-                // first that does; a channel in no zone is dropped as one not found. A member that
-                // was in no zone of its own before (as radios and older files hold them) stays so
-                // while it names its channel still: only a change of this import is counted.
-                const bool unzonedBefore = old >= 0 && ch == old && !zoneHolds(gHeld->zones, wasZone, old);
-                if (unzonedBefore)
-                    zone = wasZone;
-                else if ((old != kFromCell && !channels && !zones) || zoneHolds(gZoneList, wasZone, ch))
-                    zone = wasZone;
-                else
-                    zone = Mod_Show_CBL::FindZoneOfChannel(ch);
-                if (!unzonedBefore && zone >= 0 && zone != wasZone && old != kFromCell && zoneHolds(gHeld->zones, wasZone, old))
-                    tally.note(ScanMemberZone, Field::ScanMemberZones, l, {listName, name, Mod_Show_CBL::GetZoneName(zone)});
-                if (zone < 0 && !unzonedBefore)
-                    ch = -1;
-            }
-            if (old >= 0 && ch >= 0)
-                scanMemberMoves_[static_cast<size_t>(l)].insert(old, ch);
-            if (ch < 0) {
-                if (!name.isEmpty())
-                    tally.note(ScanMember, Field::ScanMembers, l, {listName, name});
-                continue;
-            }
-            if (found.add(static_cast<int16_t>(ch), old))
-                memberZones[static_cast<size_t>(found.n - 1)] = static_cast<int16_t>(zone);
-            else
-                tally.note(ScanDuplicate, Field::ScanMembers, l, {listName, name});
-        }
-        const auto& members = found.records;
-        const int n = found.n;
-        if (n == 0 && heldCount == 0 && r.MemberOld[0] != kFromCell && inUse(gHeld->scanLists, l))
-            continue;
-        if (n == 0) {
-            list.Valid = 0;
-            scanListsEmptied_ = scanListsEmptied_ || !replaced;
-            if (named || (replaced && (inUse(gHeld->scanLists, l) || inFile(ListFileKind::ScanList, l))))
-                tally.note(ScanEmpty, Field::ScanMembers, l, {listName});
-            continue;
-        }
-        if (!sameMembers(list.MemberSet.MemberChannels, list.MemberSet.cH_Count, members, n)
-            || !sameMembers(list.MemberSet.MemberAux, list.MemberSet.cH_Count, memberZones, n)) {
-            for (size_t m = 0; m < 32; ++m) {
-                list.MemberSet.MemberChannels[m] = m < static_cast<size_t>(n) ? members[m] : int16_t(-1);
-                list.MemberSet.MemberAux[m] = m < static_cast<size_t>(n) ? memberZones[m] : int16_t(-1);
-            }
-            list.MemberSet.cH_Count = static_cast<int16_t>(n);
-        }
-        const int16_t p1 = priorityCode(l, r.Priority1Text, r.Priority1Rx, r.Priority1Tx, r.Priority1Old, Field::ScanPriority1);
-        const int16_t p2 = priorityCode(l, r.Priority2Text, r.Priority2Rx, r.Priority2Tx, r.Priority2Old, Field::ScanPriority2);
-        if (p1 != kLeave)
-            list.Settings.Scn_PriorityCH1 = p1;
-        if (p2 != kLeave)
-            list.Settings.Scn_PriorityCH2 = p2;
-        // A priority channel is one of the list's members: one a file names that is none, or one
-        // the list lost with its member, takes the lowest member.
-        for (const auto& [code, old, field] :
-             {std::tuple{&list.Settings.Scn_PriorityCH1, r.Priority1Old, Field::ScanPriority1},
-              std::tuple{&list.Settings.Scn_PriorityCH2, r.Priority2Old, Field::ScanPriority2}}) {
-            const auto end = members.begin() + n;
-            if (*code < 2 || std::find(members.begin(), end, *code - 2) != end
-                || !(old == kFromCell || (old >= 2 && heldMember(l, old - 2))))
-                continue;
-            const QString was = Mod_Show_CBL::GetChannelChoiceText(*code, QString());
-            const bool inCodeplug = channelInUse(*code - 2);
-            const int16_t lowest = *std::min_element(members.begin(), end);
-            *code = static_cast<int16_t>(lowest + 2);
-            tally.note(inCodeplug ? ScanPriorityNoMember : ScanPriority, field, l,
-                       {listName, was, Mod_Show_CBL::GetChannelChoiceText(*code, QString())});
-        }
-    }
-}
-
-// A scan list's designated revert member is a place among its members: it follows its channel
-// when the members move, and takes the first place when its channel left the list.
-void Resolution::resolveRevertMembers()
-{
-    if (!imported(ListFileKind::ScanList) && !imported(ListFileKind::Channel) && !imported(ListFileKind::Zone)
-        && !zonesEmptied_)
-        return;
-    for (int l = 0; l < kScanListSlots; ++l) {
-        ScanListRec& list = gScanListTable[static_cast<size_t>(l)];
-        const ScanListRec& held = gHeld->scanLists[static_cast<size_t>(l)];
-        // Only a list that reverts to its designated member uses the place.
-        if (list.Valid <= 0 || held.Valid <= 0 || list.Settings.Scn_RevertCh != 8)
-            continue;
-        const int place = list.Settings.ExtraSetting;
-        // Only the place the list held before is followed; a place the file gave is its own.
-        if (place != held.Settings.ExtraSetting)
-            continue;
-        const int before = std::clamp<int>(held.MemberSet.cH_Count, 0, 32);
-        const int n = std::clamp<int>(list.MemberSet.cH_Count, 0, 32);
-        if (place < 0 || place >= before)
-            continue;
-        const int old = held.MemberSet.MemberChannels[static_cast<size_t>(place)];
-        const int channel = scanMemberMoves_[static_cast<size_t>(l)].value(old, old);
-        const auto begin = list.MemberSet.MemberChannels.begin();
-        // Its place while that holds its channel still (a list may hold a channel twice).
-        const auto it = place < n && begin[place] == channel ? begin + place : std::find(begin, begin + n, channel);
-        const int now = it != begin + n ? static_cast<int>(it - begin) : 0;
-        if (now == place)
-            continue;
-        list.Settings.ExtraSetting = static_cast<int16_t>(now);
-        tally.note(RevertMember, Field::ScanRevertMember, l,
-                   {clean(list.name), Mod_Show_CBL::GetChannelName(channel, QString()), number(place),
-                    Mod_Show_CBL::GetChannelName(list.MemberSet.MemberChannels[static_cast<size_t>(now)], QString()),
-                    number(now)});
-    }
-}
-
-// A channel's scan lists, after the scan lists themselves: a list this import emptied is no list
-// of any channel.
-void Resolution::resolveChannelScanLists()
-{
-    if (!imported(ListFileKind::Channel) && !imported(ListFileKind::ScanList) && !scanListsEmptied_)
-        return;
-    for (int i = 0; i < kChannelSlots; ++i) {
-        ChannelRec& c = gChannelList[static_cast<size_t>(i)];
-        const size_t k = static_cast<size_t>(i);
-        if (c.Valid <= 0 || !s_.ChScanListsCaptured[k])
-            continue;
-        const QString channel = clean(c.Name);
-        std::array<uint8_t, 8> ids = c.ScanListIds;
-        bool dropped = false;
-        for (size_t j = 0; j < 8; ++j) {
-            const QString name = clean(s_.ChScanListNames[k][j]);
-            const int old = s_.ChScanListOld[k][j];
-            if (name.isEmpty() && old < 0)
-                continue;
-            const int found = resolve(
-                ListFileKind::ScanList, name, old, kScanListSlots,
-                [&](int l) { return inUse(gScanListTable, l) && clean(gScanListTable[static_cast<size_t>(l)].name) == name; },
-                [&] {
-                    const int byName = Mod_Show_CBL::FindScanListByName(name, 255);
-                    return byName != 255 ? byName : -1;
-                },
-                [&](int was, int now) {
-                    tally.note(ChScanListMoved, Field::ChannelScanLists, i, {channel, name, number(was), number(now)});
-                },
-                [](int l) { return inUse(gScanListTable, l); }, [](int l) { return inUse(gHeld->scanLists, l); });
-            if (found >= 0) {
-                ids[j] = static_cast<uint8_t>(found);
-            } else if (found == -1) {
-                if (!name.isEmpty())
-                    tally.note(ChScanList, Field::ChannelScanLists, i, {channel, name});
-                ids[j] = 255;
-                dropped = true;
-            }
-        }
-        // A list dropped leaves no gap: the lists after it move up.
-        if (dropped) {
-            size_t at = 0;
-            for (size_t j = 0; j < 8; ++j)
-                if (ids[j] != 255)
-                    ids[at++] = ids[j];
-            for (; at < 8; ++at)
-                ids[at] = 255;
-        }
-        c.ScanListIds = ids;
-    }
-}
-
-void Resolution::resolveQuickCalls()
-{
-    const bool replaced = imported(ListFileKind::QuickCall);
-    if (!replaced && !imported(ListFileKind::DtmfCode) && !imported(ListFileKind::Tone2Code)
-        && !imported(ListFileKind::Tone5Code) && !imported(ListFileKind::MdcCode))
-        return;
-    const GeneralSettingsRec& was = gHeld->general;
-    for (size_t q = 0; q < 4; ++q) {
-        QuickCallRec& c = gOneTouch.QuickCalls[q];
-        const int id = c.Call_ID;
-        bool definedNow = true, definedBefore = false;
-        switch (c.Kind) {
-        case 1:
-            definedNow = Mod_List_Fun::CheckDtmfNumber(id) > 0;
-            definedBefore = id >= 1 && id <= 16 && was.Dtmf.Codes[static_cast<size_t>(id - 1)].Length > 0;
-            break;
-        case 2:
-            definedNow = Mod_List_Fun::CheckTone2Number(id) > 0;
-            definedBefore = id >= 1 && id <= 24 && was.Tone2.Codes[static_cast<size_t>(id - 1)].Valid > 0;
-            break;
-        case 3:
-            definedNow = Mod_List_Fun::CheckTone5Number(id) > 0;
-            definedBefore = id >= 1 && id <= 100 && was.Tone5.IdList[static_cast<size_t>(id - 1)].Valid > 0;
-            break;
-        case 4:
-            definedNow = id >= 1 && id <= 100 && gMdc.IdList[static_cast<size_t>(id - 1)].Valid != 0;
-            definedBefore = id >= 1 && id <= 100 && gHeld->mdc.IdList[static_cast<size_t>(id - 1)].Valid != 0;
-            break;
-        default: break;
-        }
-        if (id == 0 || definedNow || (!definedBefore && !(replaced && s_.QuickCallFromCell[q])))
-            continue;
-        c.Call_ID = 0;
-        tally.note(QuickCall, Field::QuickCallEntry, static_cast<int>(q), {num(static_cast<long long>(q) + 1)});
-    }
-}
-
-void Resolution::resolveOneKeys()
-{
-    const bool replaced = imported(ListFileKind::OneKey);
-    const bool contacts = replaced || imported(ListFileKind::Contact);
-    const bool quickCalls = replaced || imported(ListFileKind::QuickCall);
-    if (!contacts && !quickCalls)
-        return;
-    // The text for none, in any letter case, as every fixed text of a file.
-    const QString none = T(30350);
-    auto isNone = [&none](const QString& t) { return t.compare(none, Qt::CaseInsensitive) == 0; };
-    auto quickCallInUse = [](int n) { return n >= 1 && n <= 4 && gOneTouch.QuickCalls[static_cast<size_t>(n - 1)].Kind > 0; };
-    for (size_t i = 0; i < 18; ++i) {
-        OneKeyRec& k = gOneTouch.OneKeys[i];
-        const int key = static_cast<int>(i);
-        const QString text = clean(s_.OneKeyText[i]);
-        const int old = s_.OneKeyOld[i];
-        const QString keyName = Mod_Show_CBL::GetKeyName(static_cast<int32_t>(i) + 1);
-        if (k.CallAttr == 1 && quickCalls) {
-            if (old == kFromCell) {
-                int target = 0;
-                if (text.size() > 10 && text.left(9).compare(QLatin1String("QuickCall"), Qt::CaseInsensitive) == 0) {
-                    const auto v = platform::num::toDouble(text.mid(10));
-                    if (v && *v == std::floor(*v) && *v >= 1 && *v <= 4)
-                        target = static_cast<int>(*v);
-                }
-                k.CallList = quickCallInUse(target) ? target : 0;
-                if (k.CallList == 0 && !text.isEmpty() && !isNone(text))
-                    tally.note(OneTouch, Field::OneKeyTarget, key, {keyName, text});
-            } else if (old > 0 && !quickCallInUse(old)) {
-                const bool before = old <= 4 && gHeld->general.OneTouch.QuickCalls[static_cast<size_t>(old - 1)].Kind > 0;
-                if (before) {
-                    k.CallList = 0;
-                    tally.note(OneTouch, Field::OneKeyTarget, key, {keyName, text});
-                }
-            }
-        } else if (k.CallAttr == 2 && contacts) {
-            // Matched as the contact's name is stored: a long name finds the contact it was cut for.
-            const QString name = old == kFromCell ? Mod_ListPort::StoredName(ListFileKind::Contact, text) : text;
-            if (old == kFromCell && (name.isEmpty() || isNone(text))) {
-                k.CallList = 0;
-                continue;
-            }
-            // A target a file names goes with the call ID the file gives beside it, if any.
-            const bool withId = sameName() && (old != kFromCell || s_.OneKeyIdGiven[i]);
-            const int32_t c = resolveContact(name, withId ? s_.OneKeyId[i] : -1, old > 0 ? old - 1 : old, false,
-                                             [&](int was, int now) {
-                                                 tally.note(OneTouchMoved, Field::OneKeyTarget, key,
-                                                            {keyName, name, number(was), number(now)});
-                                             });
-            if (c >= 0) {
-                k.CallList = c + 1;
-            } else if (c == -1) {
-                k.CallList = 0;
-                if (!name.isEmpty() && !isNone(text))
-                    tally.note(OneTouch, Field::OneKeyTarget, key, {keyName, text});
-            }
-        } else if (replaced && old == kFromCell) {
-            k.CallList = 0;
-        }
-    }
-}
-
-// Roaming-zone members from their names: the first used roaming channel of each name.
-void Resolution::resolveRoamZones()
-{
-    if (!imported(ListFileKind::RoamChannel) && !imported(ListFileKind::RoamZone))
-        return;
-    const bool replaced = imported(ListFileKind::RoamZone);
-    QHash<QString, int> byName;
-    for (int i = kRoamChannelSlots - 1; i >= 0; --i)
-        if (gRoamChannelList[static_cast<size_t>(i)].Valid > 0)
-            byName.insert(clean(gRoamChannelList[static_cast<size_t>(i)].WCName), i);
-    for (int z = 0; z < kRoamZoneSlots; ++z) {
-        RoamZoneRec& zone = gRoamZoneList[static_cast<size_t>(z)];
-        if (zone.Valid < 1)
-            continue;
-        const auto& names = s_.RoamZoneNames[static_cast<size_t>(z)];
-        const auto& olds = s_.RoamZoneOld[static_cast<size_t>(z)];
-        const QString zoneName = clean(zone.Name);
-        FoundMembers<int16_t, 64> found;
-        bool named = false;
-        const int heldCount = heldMembers(olds[0], zone.RomaCH_Count, 64);
-        for (size_t m = 0; m < 64; ++m) {
-            const QString name = clean(names[m]);
-            const int old = olds[m];
-            if (static_cast<int>(m) < heldCount && indexIn(zone.Members[m], kRoamChannelSlots) < 0) {
-                found.keep(zone.Members[m]);
-                continue;
-            }
-            if (name.isEmpty() && old < 0)
-                continue;
-            named = named || !name.isEmpty();
-            int ch = resolve(
-                ListFileKind::RoamChannel, name, old, kRoamChannelSlots,
-                [&](int r) {
-                    return inUse(gRoamChannelList, r) && clean(gRoamChannelList[static_cast<size_t>(r)].WCName) == name;
-                },
-                [&] { return byName.value(name, -1); },
-                [&](int was, int now) {
-                    tally.note(RoamMemberMoved, Field::RoamZoneMembers, z, {zoneName, name, number(was), number(now)});
-                },
-                [](int r) { return inUse(gRoamChannelList, r); }, [](int r) { return inUse(gHeld->roamChannels, r); });
-            if (ch == kLeave)
-                ch = old;
-            if (ch < 0) {
-                if (!name.isEmpty())
-                    tally.note(RoamMember, Field::RoamZoneMembers, z, {zoneName, name});
-                continue;
-            }
-            if (!found.add(static_cast<int16_t>(ch), old))
-                tally.note(RoamDuplicate, Field::RoamZoneMembers, z, {zoneName, name});
-        }
-        const auto& members = found.records;
-        const int n = found.n;
-        if (!sameMembers(zone.Members, zone.RomaCH_Count, members, n)) {
-            for (size_t m = 0; m < 64; ++m)
-                zone.Members[m] = m < static_cast<size_t>(n) ? members[m] : int16_t(-1);
-            zone.RomaCH_Count = static_cast<int16_t>(n);
-        }
-        // A roaming zone may be in use without members; one that had none before stays so.
-        if (n == 0 && !(heldCount == 0 && olds[0] != kFromCell && inUse(gHeld->roamZones, z))) {
-            zone.Valid = 0;
-            if (named || (replaced && (inUse(gHeld->roamZones, z) || inFile(ListFileKind::RoamZone, z))))
-                tally.note(RoamEmpty, Field::RoamZoneMembers, z, {zoneName});
-        }
-    }
-}
-
-// The alarm's channels after a channel import: the channel they named, by name, the one renamed
-// where it stood, else the lowest in use that can be one. One that named no channel it can name
-// before is the codeplug's own and stays, until the import makes the first channel of its kind.
-void Resolution::resolveAlarm()
-{
-    if (!imported(ListFileKind::Channel))
-        return;
-    const References::View now = References::Live();
-    for (const bool digital : {false, true}) {
-        const Field f = digital ? Field::AlarmDigitalChannel : Field::AlarmAnalogChannel;
-        const Target t = digital ? Target::DigitalChannel : Target::AnalogChannel;
-        int16_t& field = digital ? gAlarm.DigiChan : gAlarm.AnaChan;
-        const int value = field;
-        if (!References::InUse(was_, t, value)) {
-            // The import brings the first channel of its kind: the alarm takes it.
-            if (!References::AnyInUse(was_, t) && References::AnyInUse(now, t) && !References::InUse(now, t, value)) {
-                field = static_cast<int16_t>(*References::LowestFallback(now, f, 0));
-                tally.note(AlarmFirstOfMode, f, 0, {Mod_Show_CBL::GetChannelName(field, QString())});
-                continue;
-            }
-            // One on a channel of the other kind (as a radio may hold it) stays there while that
-            // channel does; when the file takes it away, the alarm falls back.
-            if (!inUse(gHeld->channels, value) || channelInUse(value) || !References::AnyInUse(now, t))
-                continue;
-        }
-        const QString name = clean(digital ? s_.AlarmDigiChName : s_.AlarmAnaChName);
-        field = static_cast<int16_t>(alarmChannel(name, digital ? s_.AlarmDigiChRx : s_.AlarmAnaChRx,
-                                                  digital ? s_.AlarmDigiChTx : s_.AlarmAnaChTx,
-                                                  digital ? alarmDigiOld_ : alarmAnaOld_, digital));
-    }
-}
-
-int Resolution::alarmChannel(const QString& name, double rx, double tx, int old, bool digital)
-{
-    // The digital alarm needs a digital channel, the analog one an analog channel where there is
-    // one (a new codeplug's channels are all digital).
-    bool anyAnalog = false;
-    for (int ch = 0; ch < kChannelSlots && !anyAnalog; ++ch)
-        anyAnalog = channelInUse(ch) && (gChannelList[static_cast<size_t>(ch)].Type & 1) == 0;
-    auto fits = [digital, anyAnalog](int ch) {
-        const ChannelRec& c = gChannelList[static_cast<size_t>(ch)];
-        return c.Valid > 0 && (digital ? (c.Type & 1) != 0 : (c.Type & 1) == 0 || !anyAnalog);
-    };
-    const Field f = digital ? Field::AlarmDigitalChannel : Field::AlarmAnalogChannel;
-    const int mode = digital ? 1 : 0;
-    bool ofOtherMode = false;
-    if (indexIn(old, kChannelSlots) >= 0 && fits(old) && channelIs(old, name, rx, tx))
-        return old;
-    const bool oldInFile = indexIn(old, kChannelSlots) >= 0 && numbered(ListFileKind::Channel) && channelInUse(old);
-    if (!name.isEmpty())
-        for (int ch = 0; ch < kChannelSlots; ++ch)
-            if (channelIs(ch, name, rx, tx)) {
-                if (!fits(ch)) {
-                    ofOtherMode = true;
-                    continue;
-                }
-                if (old >= 0 && ch != old && numbered(ListFileKind::Channel))
-                    tally.note(AlarmMoved, f, 0, {name, number(old), number(ch)});
-                return ch;
-            }
-    if (oldInFile && fits(old) && !ofOtherMode)
-        return old;
-    // The lowest channel that can be one.
-    int fallback = -1;
-    for (int ch = 0; ch < kChannelSlots && fallback < 0; ++ch)
-        if (fits(ch))
-            fallback = ch;
-    const int to = fallback >= 0 ? fallback : channelInUse(old) ? old : 0;
-    if (to == old)
-        return old;
-    const QString becomes = fallback >= 0 ? Mod_Show_CBL::GetChannelName(fallback, QString()) : T(99769);
-    const QString was = name.isEmpty() ? number(old) : name;
-    (void)mode;
-    if (ofOtherMode || (channelInUse(old) && !fits(old)))
-        tally.note(AlarmWrongKind, f, 0, {was, becomes});
-    else
-        tally.note(AlarmChannel, f, 0, {was, becomes});
-    return to;
-}
-
-void Resolution::resolveWorkZone()
-{
-    if (!imported(ListFileKind::Zone) && !zonesEmptied_)
-        return;
-    const QString name = clean(s_.WorkZoneName);
-    int zone = resolve(
-        ListFileKind::Zone, name, workZoneOld_, kZoneSlots,
-        [&](int z) { return inUse(gZoneList, z) && clean(gZoneList[static_cast<size_t>(z)].ZoneName) == name; },
-        [&] { return Mod_Show_CBL::FindZoneByName(name, -1); },
-        [&](int was, int now) { tally.note(WorkZoneMoved, Field::WorkZone, 0, {name, number(was), number(now)}); },
-        [](int z) { return inUse(gZoneList, z); }, [](int z) { return inUse(gHeld->zones, z); });
-    if (zone == kLeave)
-        return;
-    if (zone < 0) {
-        for (int z = 0; z < kZoneSlots && zone < 0; ++z)
-            if (inUse(gZoneList, z))
-                zone = z;
-        if (zone < 0)
-            zone = 0;
-        if (zone != gOption.Work_Zone1)
-            tally.note(WorkZone, Field::WorkZone, 0,
-                       {name, inUse(gZoneList, zone) ? Mod_Show_CBL::GetZoneName(zone) : T(99769)});
-    }
-    gOption.Work_Zone1 = static_cast<int16_t>(zone);
-}
-
-// ---- References given as numbers ----
-
-// What a reference of the settings, the APRS record, the zone bars, a key's message or a
-// channel's key or decode entry is called in the question.
-QString fieldText(Field f, int record, int slot)
-{
-    switch (f) {
-    case Field::GpsChannel: return T(99870);
-    case Field::MsgChannel: return T(99871);
-    case Field::RecordChannel: return T(99872);
-    case Field::AprsChannels: return withArgs(T(99873), {num(slot + 1)});
-    case Field::OneKeyContent: return Mod_Show_CBL::GetKeyName(record + 1);
-    case Field::ChannelTone2Decode: case Field::ChannelEncryptKey:
-        return clean(gChannelList[static_cast<size_t>(record)].Name);
-    default: return num(record + 1);
-    }
-}
-
-// The change a reference given as a number makes when its record is gone, and when it follows
-// its record to another place.
-Change goneChange(Field f)
-{
-    switch (f) {
-    case Field::ZoneBarZone: return ZoneBarZone;
-    case Field::CurrentRoamZone: return RoamZoneGone;
-    case Field::OneKeyContent: return OneTouchMessage;
-    case Field::AlarmTone: return AlarmTone;
-    case Field::ChannelTone2Decode: case Field::ChannelEncryptKey: return ChannelKeyOrDecode;
-    default: return ReportChannel;
-    }
-}
-Change movedChange(Field f)
-{
-    switch (f) {
-    case Field::ZoneBarZone: return ZoneBarZoneMoved;
-    case Field::CurrentRoamZone: return RoamZonePlace;
-    default: return ReportChannelMoved;
-    }
-}
-
-// The name of record index of a target, in the tables of view v, for the question.
-QString targetName(const References::View& v, Target t, int index)
-{
-    switch (t) {
-    case Target::Channel: case Target::AnalogChannel: case Target::DigitalChannel:
-        return indexIn(index, kChannelSlots) >= 0 ? clean((*v.channels)[static_cast<size_t>(index)].Name) : QString();
-    case Target::Zone: case Target::NamedZone:
-        return indexIn(index, kZoneSlots) >= 0 ? clean((*v.zones)[static_cast<size_t>(index)].ZoneName) : QString();
-    case Target::RoamZone: {
-        int place = 0;
-        for (int z = 0; z < kRoamZoneSlots; ++z) {
-            const RoamZoneRec& r = (*v.roamZones)[static_cast<size_t>(z)];
-            if (r.Valid > 0 && !clean(r.Name).isEmpty() && place++ == index)
-                return clean(r.Name);
-        }
-        return {};
-    }
-    default: return num(static_cast<long long>(index) + 1);
-    }
-}
-
-// The slot of the roaming zone at a place among those in use with a name; -1 for none.
-int roamZoneAt(const References::View& v, int place)
-{
-    int at = 0;
-    for (int z = 0; z < kRoamZoneSlots; ++z) {
-        const RoamZoneRec& r = (*v.roamZones)[static_cast<size_t>(z)];
-        if (r.Valid > 0 && !clean(r.Name).isEmpty() && at++ == place)
-            return z;
-    }
-    return -1;
-}
-int roamZonePlace(const References::View& v, int slot)
-{
-    int at = 0;
-    for (int z = 0; z < kRoamZoneSlots; ++z) {
-        const RoamZoneRec& r = (*v.roamZones)[static_cast<size_t>(z)];
-        if (r.Valid > 0 && !clean(r.Name).isEmpty()) {
-            if (z == slot)
-                return at;
-            ++at;
-        }
-    }
-    return -1;
-}
-
-// Where the record a reference named before stands now: the channel or zone of its name (as zone
-// members find theirs), the roaming zone of its name at its place now; an entry or message by its
-// number while it is still defined. nullopt when it is gone.
-std::optional<int> Resolution::followByName(Field f, Target t, int record, int old, bool& moved)
-{
-    const References::View now = References::Live();
-    moved = false;
-    switch (t) {
-    case Target::Channel: case Target::DigitalChannel: case Target::AnalogChannel: {
-        const ChannelRec& c = gHeld->channels[static_cast<size_t>(old)];
-        const double rx = c.RX_Fre;
-        const auto tx = platform::num::toDouble(Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre));
-        const int ch = resolveChannel(clean(c.Name), rx, tx.value_or(-1), old, [&](int, int) { moved = true; });
-        if (ch == kLeave)
-            return old;
-        if (ch >= 0 && References::InUse(now, t, ch, record))
-            return ch;
-        // Its name went to a channel it cannot name: it stays on its number while that can be one,
-        // or is of the kind it was before.
-        moved = false;
-        const bool kindAsBefore = References::InUse(now, t, old, record) || !References::InUse(was_, t, old, record);
-        return channelInUse(old) && kindAsBefore ? std::optional<int>(old) : std::nullopt;
-    }
-    case Target::NamedZone: {
-        const QString name = clean(gHeld->zones[static_cast<size_t>(old)].ZoneName);
-        const auto namedNow = [&](int z) { return References::InUse(now, Target::NamedZone, z); };
-        const int z = resolve(
-            ListFileKind::Zone, name, old, kZoneSlots,
-            [&](int z) { return namedNow(z) && clean(gZoneList[static_cast<size_t>(z)].ZoneName) == name; },
-            [&] {
-                for (int z = 0; z < kZoneSlots; ++z)
-                    if (namedNow(z) && clean(gZoneList[static_cast<size_t>(z)].ZoneName) == name)
-                        return z;
-                return -1;
-            },
-            [&](int, int) { moved = true; }, namedNow, [&](int z) { return References::InUse(was_, Target::NamedZone, z); });
-        if (z == kLeave)
-            return old;
-        return z >= 0 ? std::optional<int>(z) : std::nullopt;
-    }
-    case Target::RoamZone: {
-        const int slot = roamZoneAt(was_, old);
-        if (slot < 0)
-            return std::nullopt;
-        const QString name = clean(gHeld->roamZones[static_cast<size_t>(slot)].Name);
-        // The zone of its place while it keeps its name, else the first of its name.
-        if (roamZonePlace(now, slot) >= 0 && clean(gRoamZoneList[static_cast<size_t>(slot)].Name) == name)
-            return roamZonePlace(now, slot);
-        for (int z = 0; z < kRoamZoneSlots; ++z)
-            if (roamZonePlace(now, z) >= 0 && clean(gRoamZoneList[static_cast<size_t>(z)].Name) == name)
-                return roamZonePlace(now, z);
-        return std::nullopt;
-    }
-    default: return References::InUse(now, t, old, record) ? std::optional<int>(old) : std::nullopt;
-    }
-}
-
-void Resolution::fallBack(Field f, int record, int slot, Change why, const QStringList& first)
-{
-    const References::View now = References::Live();
-    switch (References::InfoOf(f).fallback) {
-    case References::Fallback::None: References::Set(now, f, record, slot, std::nullopt); break;
-    case References::Fallback::Lowest: References::Set(now, f, record, slot, References::LowestFallback(now, f, record)); break;
-    case References::Fallback::Remove: References::Remove(now, f, record, slot); break;
-    }
-    tally.note(why, f, record, first);
-}
-
-void Resolution::settleByNumber(Field f)
-{
-    const References::Info& info = References::InfoOf(f);
-    const References::View now = References::Live();
-    for (int r = 0; r < References::Records(info.holder); ++r) {
-        if (!References::HolderInUse(now, info.holder, r))
-            continue;
-        const Target t = References::TargetOf(now, f, r);
-        if (t == Target::None)
-            continue;
-        for (int s = 0; s < References::Slots(now, f, r); ++s) {
-            const std::optional<int> v = References::Get(now, f, r, s);
-            if (!v)
-                continue;
-            const QString what = fieldText(f, r, s);
-            // Its record gone: none, or the lowest it can name.
-            const auto fall = [&](const QString& name) {
-                const std::optional<int> to = info.fallback == References::Fallback::Lowest
-                    ? References::LowestFallback(now, f, r)
-                    : std::nullopt;
-                // A fallback that is what the field holds changes nothing.
-                if (to == v)
-                    return;
-                References::Set(now, f, r, s, to);
-                tally.note(goneChange(f), f, r, {what, name, to ? targetName(now, t, *to) : T(99769)});
-            };
-            const bool kept = References::HolderInUse(was_, info.holder, r) && References::TargetOf(was_, f, r) == t
-                && References::Get(was_, f, r, s) == v;
-            if (!kept) {
-                // A number the file gave must name a record in use.
-                if (References::Dangles(now, f, r, s))
-                    fall(targetName(now, t, *v));
-                continue;
-            }
-            // One that named no record in use before is the codeplug's own (one of the wrong kind
-            // is a record: it goes when its record goes).
-            if (!References::InUse(was_, References::ListOf(t), *v, r, s))
-                continue;
-            bool moved = false;
-            const std::optional<int> to = followByName(f, t, r, *v, moved);
-            if (to == v)
-                continue;
-            const QString name = targetName(was_, t, *v);
-            if (to) {
-                References::Set(now, f, r, s, to);
-                tally.note(movedChange(f), f, r, {what, name, number(*v), number(*to)});
-                continue;
-            }
-            fall(name);
-        }
-    }
-}
-
-// After the rest is settled: a reference that names a record out of use, where it did not name
-// that one out of use before, takes its fallback and is counted.
-void Resolution::settleLeftovers()
-{
-    const References::View now = References::Live();
-    for (const References::Info& info : References::Table()) {
-        const bool members = info.fallback == References::Fallback::Remove;
-        for (int r = 0; r < References::Records(info.holder); ++r) {
-            if (!References::HolderInUse(now, info.holder, r))
-                continue;
-            for (int s = References::Slots(now, info.field, r) - 1; s >= 0; --s) {
-                if (!References::Dangles(now, info.field, r, s))
-                    continue;
-                const std::optional<int> v = References::Get(now, info.field, r, s);
-                bool before = false;
-                if (References::HolderInUse(was_, info.holder, r)) {
-                    const int nSlots = References::Slots(was_, info.field, r);
-                    for (int w = members ? 0 : s; w < (members ? nSlots : std::min(s + 1, nSlots)) && !before; ++w)
-                        before = References::Get(was_, info.field, r, w) == v && References::Dangles(was_, info.field, r, w);
-                }
-                if (before)
-                    continue;
-                fallBack(info.field, r, s, Unsettled, {QLatin1String(info.name), num(r + 1)});
-            }
-        }
-    }
-}
-
-void Resolution::run()
-{
-    captureUnimported();
-    for (int kind = 0; kind < ListFileKind::Count; ++kind)
-        if (imported(kind))
-            commit(kind);
-    // Every reference of the table, in its order; a step settles the references of its records
-    // that go together (a channel's contact, radio ID, group list and entries; a zone's members
-    // and its A and B channels; a scan list's members, their zones and its priority channels).
-    for (const References::Info& info : References::Table()) {
-        switch (info.field) {
-        case Field::GroupMembers: resolveGroupLists(); break;
-        case Field::ChannelContact: resolveChannels(); break;
-        case Field::ZoneMembers: resolveZones(); break;
-        case Field::ScanMembers: resolveScanLists(); break;
-        case Field::ScanRevertMember: resolveRevertMembers(); break;
-        case Field::ChannelScanLists: resolveChannelScanLists(); break;
-        case Field::QuickCallEntry: resolveQuickCalls(); break;
-        case Field::OneKeyTarget: resolveOneKeys(); break;
-        case Field::RoamZoneMembers: resolveRoamZones(); break;
-        case Field::AlarmAnalogChannel: resolveAlarm(); break;
-        case Field::WorkZone: resolveWorkZone(); break;
-        case Field::ChannelTone2Decode: case Field::ChannelEncryptKey: case Field::OneKeyContent:
-        case Field::AlarmTone: case Field::GpsChannel: case Field::MsgChannel: case Field::RecordChannel:
-        case Field::CurrentRoamZone: case Field::AprsChannels: case Field::ZoneBarZone:
-            settleByNumber(info.field);
-            break;
-        default: break;  // settled with the first reference of its step
-        }
-    }
-    settleLeftovers();
 }
 
 // ---- Files without records ----
@@ -1930,6 +1582,7 @@ void ResolveImportRefs()
     ImportStaging& s = gImport();
     gImportChanges.clear();
     gImportChangeItems.clear();
+    gImportUnexplained.clear();
     gHeld.reset();
     bool any = false;
     for (int16_t f : s.ImportedKinds)
@@ -1937,10 +1590,16 @@ void ResolveImportRefs()
     if (!any)
         return;
     holdTables(s.ImportedKinds[ListFileKind::Contact] != 0);
+    for (int kind = 0; kind < ListFileKind::Count; ++kind)
+        if (s.ImportedKinds[static_cast<size_t>(kind)])
+            commit(s, kind);
     Resolution r(s);
     r.run();
-    gImportChangeItems = r.tally.items();
-    gImportChanges = emptiedLists(s) + cutOffLists(s) + r.tally.lines() + unwritableLists();
+    gImportChangeItems = r.items;
+    // What blocks a write to the radio comes first.
+    gImportChanges = unwritableLists() + emptiedLists(s) + cutOffLists(s) + changeLines(r.items, r.firsts);
+    for (const QString& fault : gImportUnexplained)
+        gImportChanges << T(99997).arg(fault);
 }
 
 void SwapHeldImport()
@@ -1960,3 +1619,4 @@ QString ImportChangesText()
 }
 
 } // namespace Mod_List
+

@@ -1005,13 +1005,14 @@ namespace {
 int indexOrNothing(long long index, int size) { return index >= 0 && index < size ? static_cast<int>(index) : kNamedNothing; }
 } // namespace
 
-void CaptureRecordRefs(int kind, int index)
+void CaptureRecordRefs(int kind, int index, int stagedIndex)
 {
     ImportStaging& s = gImport();
-    const size_t k = static_cast<size_t>(index);
+    const size_t k = static_cast<size_t>(stagedIndex < 0 ? index : stagedIndex);
+    const size_t live = static_cast<size_t>(index);
     switch (kind) {
     case ListFileKind::Channel: {
-        const ChannelRec& c = gChannelList[k];
+        const ChannelRec& c = gChannelList[live];
         s.ChContactName[k] = Mod_Show_CBL::GetContactName(c.Call_ID);
         s.ChContactId[k] = Mod_Show_CBL::GetContactId(c.Call_ID);
         s.ChContactOld[k] = indexOrNothing(c.Call_ID, kContactSlots);
@@ -1028,7 +1029,7 @@ void CaptureRecordRefs(int kind, int index)
         break;
     }
     case ListFileKind::Zone: {
-        const ZoneRec& zone = gZoneList[k];
+        const ZoneRec& zone = gZoneList[live];
         ZoneRefRec& r = s.ZoneRefs[k];
         // Only the slots the count covers are members: one left behind beyond it must not come
         // back as a member after an import.
@@ -1051,7 +1052,7 @@ void CaptureRecordRefs(int kind, int index)
         break;
     }
     case ListFileKind::ScanList: {
-        const ScanListRec& list = gScanListTable[k];
+        const ScanListRec& list = gScanListTable[live];
         ScanRefRec& r = s.ScanRefs[k];
         const size_t count = static_cast<size_t>(std::clamp<int>(list.MemberSet.cH_Count, 0, 32));
         for (size_t m = 0; m < 32; ++m) {
@@ -1075,7 +1076,7 @@ void CaptureRecordRefs(int kind, int index)
         break;
     }
     case ListFileKind::GCallList: {
-        const GCallListRec& list = gGCallList[k];
+        const GCallListRec& list = gGCallList[live];
         GCallRefRec& r = s.GCallRefs[k];
         const size_t count = static_cast<size_t>(std::clamp<int>(list.G_Count, 0, 64));
         for (size_t m = 0; m < 64; ++m) {
@@ -1087,7 +1088,7 @@ void CaptureRecordRefs(int kind, int index)
         break;
     }
     case ListFileKind::OneKey: {
-        const OneKeyRec& key = gOneTouch.OneKeys[k];
+        const OneKeyRec& key = gOneTouch.OneKeys[live];
         s.OneKeyText[k] = T(30350);
         s.OneKeyId[k] = -1;
         s.OneKeyIdGiven[k] = false;
@@ -1104,7 +1105,7 @@ void CaptureRecordRefs(int kind, int index)
         break;
     }
     case ListFileKind::RoamZone: {
-        const RoamZoneRec& zone = gRoamZoneList[k];
+        const RoamZoneRec& zone = gRoamZoneList[live];
         auto& names = s.RoamZoneNames[k];
         auto& olds = s.RoamZoneOld[k];
         names.fill({});
@@ -1121,32 +1122,49 @@ void CaptureRecordRefs(int kind, int index)
     }
 }
 
-bool StartFromRecord(int kind, long n)
+bool StartFromRecord(int kind, long n) { return StartFromRecordAs(kind, n, n); }
+
+bool StartFromRecordAs(int kind, long liveNumber, long n)
 {
-    if (!LiveRecordInUse(kind, n))
+    if (!LiveRecordInUse(kind, liveNumber) || n < 1 || n > GetListCapacity(kind))
         return false;
     ImportStaging& s = gImport();
     const size_t i = static_cast<size_t>(n - 1);
+    const size_t l = static_cast<size_t>(liveNumber - 1);
     s.Cleared[static_cast<size_t>(kind)] = false;
     switch (kind) {
-    case ListFileKind::Channel: s.Channels[i] = gChannelList[i]; break;
-    case ListFileKind::RadioId: s.RadioIds[i] = gRadioIdList[i]; break;
-    case ListFileKind::Zone: s.Zones[i] = gZoneList[i]; break;
-    case ListFileKind::ScanList: s.ScanLists[i] = gScanListTable[i]; break;
-    case ListFileKind::Contact: s.Contacts[i] = gContactList[i]; break;
-    case ListFileKind::GCallList: s.GCallLists[i] = gGCallList[i]; break;
-    case ListFileKind::Tone5Code: s.Tone5Ids[i] = gTone5.IdList[i]; break;
-    case ListFileKind::Tone2Code: s.Tone2Codes[i] = gTone2.Codes[i]; break;
-    case ListFileKind::DtmfCode: s.DtmfCodes[i] = gDtmf.Codes[i]; break;
-    case ListFileKind::QuickCall: s.QuickCalls[i] = gOneTouch.QuickCalls[i]; break;
-    case ListFileKind::StatusMsg: s.StatusMsgs[i] = gOneTouch.StatusMsgs[i]; break;
-    case ListFileKind::OneKey: s.OneKeys[i] = gOneTouch.OneKeys[i]; break;
-    case ListFileKind::RoamChannel: s.RoamChannels[i] = gRoamChannelList[i]; break;
-    case ListFileKind::RoamZone: s.RoamZones[i] = gRoamZoneList[i]; break;
-    case ListFileKind::MdcCode: s.MdcIds[i] = gMdc.IdList[i]; break;
+    case ListFileKind::Channel: s.Channels[i] = gChannelList[l]; break;
+    case ListFileKind::RadioId: s.RadioIds[i] = gRadioIdList[l]; break;
+    case ListFileKind::Zone: s.Zones[i] = gZoneList[l]; break;
+    case ListFileKind::ScanList: s.ScanLists[i] = gScanListTable[l]; break;
+    case ListFileKind::Contact: s.Contacts[i] = gContactList[l]; break;
+    case ListFileKind::GCallList: s.GCallLists[i] = gGCallList[l]; break;
+    case ListFileKind::Tone5Code: s.Tone5Ids[i] = gTone5.IdList[l]; break;
+    case ListFileKind::Tone2Code: s.Tone2Codes[i] = gTone2.Codes[l]; break;
+    case ListFileKind::DtmfCode: s.DtmfCodes[i] = gDtmf.Codes[l]; break;
+    case ListFileKind::QuickCall: s.QuickCalls[i] = gOneTouch.QuickCalls[l]; break;
+    case ListFileKind::StatusMsg: s.StatusMsgs[i] = gOneTouch.StatusMsgs[l]; break;
+    case ListFileKind::OneKey: s.OneKeys[i] = gOneTouch.OneKeys[l]; break;
+    case ListFileKind::RoamChannel: s.RoamChannels[i] = gRoamChannelList[l]; break;
+    case ListFileKind::RoamZone: s.RoamZones[i] = gRoamZoneList[l]; break;
+    case ListFileKind::MdcCode: s.MdcIds[i] = gMdc.IdList[l]; break;
     default: return false;
     }
-    CaptureRecordRefs(kind, static_cast<int>(i));
+    // A record moved to another number carries that number, as a record of its place does.
+    const int16_t id = static_cast<int16_t>(n);
+    if (liveNumber != n) {
+        switch (kind) {
+        case ListFileKind::Channel: s.Channels[i].ID = id; break;
+        case ListFileKind::RadioId: s.RadioIds[i].ID = id; break;
+        case ListFileKind::Zone: s.Zones[i].ID = id; break;
+        case ListFileKind::ScanList: s.ScanLists[i].ID = id; break;
+        case ListFileKind::Contact: s.Contacts[i].ID = n; break;
+        case ListFileKind::GCallList: s.GCallLists[i].ID = id; break;
+        case ListFileKind::RoamZone: s.RoamZones[i].ID = id; break;
+        default: break;
+        }
+    }
+    CaptureRecordRefs(kind, static_cast<int>(l), static_cast<int>(i));
     // A wide group-list row gives its members slot by slot: it names them all.
     if (kind == ListFileKind::GCallList && s.GroupListWideHeader) {
         s.GCallLists[i].Members.fill(-1);
@@ -1693,6 +1711,10 @@ void ResetImport()
     s.FileRecords.fill(0);
     for (std::vector<bool>& rows : s.FileRows)
         rows.clear();
+    for (std::vector<int>& was : s.RecordWas)
+        was.clear();
+    for (std::vector<uint64_t>& cols : s.ParsedColumns)
+        cols.clear();
     s.LastLineOpen.fill(false);
     gImportFailures.clear();
     gImportNotes.clear();

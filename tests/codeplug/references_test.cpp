@@ -79,13 +79,14 @@ TEST_F(ReferencesTest, WhatNamesARecordOutOfUse)
     // A group list falls back to none: out of use is out of use.
     c.GroupID = 3;
     EXPECT_TRUE(References::Dangles(v, Field::ChannelGroupList, 1, 0));
-    // An entry of a system the channel does not signal with names nothing it uses.
+    // An entry names an entry of its system's list whether or not the channel signals with it.
     c.DTMFCode = 5;
     d->GeneralSettings.Dtmf.Codes[0].Length = 2;
-    EXPECT_FALSE(References::Dangles(v, Field::ChannelDtmf, 1, 0));
-    c.RPGA = 1;
     EXPECT_TRUE(References::Dangles(v, Field::ChannelDtmf, 1, 0));
-    // A zone's A channel and a scan list's priority channel are members of their lists.
+    c.DTMFCode = 0;
+    EXPECT_FALSE(References::Dangles(v, Field::ChannelDtmf, 1, 0));
+    // A zone's A channel is a channel in use, a member or not; a scan list's priority channel is
+    // one of its members.
     d->ZoneList[0].CurWorkCH = 1;
     EXPECT_FALSE(References::Dangles(v, Field::ZoneA, 0, 0));
     d->ZoneList[0].CurWorkCH = 5;

@@ -152,19 +152,20 @@ TEST_F(ImportChanges, NamesThatFindNothingInAFileAreAskedAbout)
     };
     const Case cases[] = {
         // A typo in one member's name; the zone keeps the other.
-        {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"Alpha|CH0O2\""}, {"L99710 1 1 Zone A CH0O2"}},
+        {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"Alpha|CH0O2\""}, {"L99899 L99950 L99981 1 L99998 L99987 Zone A \"CH0O2\""}},
         // The only member mistyped: the zone goes, and with it nothing else.
-        {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"CH0O2\""}, {"L99710 1 1 Zone A CH0O2", "L99711 1 Zone A"}},
+        {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"CH0O2\""}, {"L99899 L99950 L99981 1 L99998 L99987 Zone A \"CH0O2\"", "L99711 1 Zone A"}},
         // A zone whose members cell the file empties goes out of use.
         {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"\""}, {"L99711 1 Zone A"}},
         // Group lists from another codeplug.
         {8, {"\"L11500\",\"L11501\",\"L11503\"", "\"1\",\"Group 1\",\"Nobody|Base\"", "\"2\",\"Other\",\"Ghost|Phantom\""},
-         {"L99716 2 3 Group 1 Nobody", "L99717 1 Other"}},
+         {"L99899 L99957 L99981 3 L99998 L99989 Group 1 \"Nobody\"", "L99717 1 Other"}},
         // A scan list naming a channel the codeplug does not hold, as member and as priority.
         {3, {"\"L10300\",\"L20301\",\"L20303\",\"L2404\"", "\"2\",\"Scan B\",\"Alpha|Bravo\",\"Bravo\""},
-         {"L99713 1 1 Scan B Bravo", "L99715 1 Scan B Bravo"}},
+         {"L99899 L99953 L99981 1 L99998 L99988 Scan B \"Bravo\"",
+          "L99899 L99955 L99980 1 L99983 L99988 Scan B \"Bravo\" L99995 L99874 1 Alpha"}},
         // A one-touch key calling a contact that is not there.
-        {14, {"\"L30330\",\"L30333\",\"L30334\"", "\"2\",\"L30357\",\"Nobody\""}, {"L99727 1", "Nobody"}},
+        {14, {"\"L30330\",\"L30333\",\"L30334\"", "\"2\",\"L30357\",\"Nobody\""}, {"L99899 L99959 L99980 1 L99983 L99991 L30065 \"Nobody\""}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -183,8 +184,9 @@ TEST_F(ImportChanges, ADownloadOverTheContactsChannelsCallIsAskedAbout)
                  "1001,C1,Op 1,City,State,Country,Remark<br/>\r\n");
     // Channels 0, 2 and 5 call Base, 张三 and Base; the group list and a one-touch key lose theirs.
     expectAskedThenImported(5, p,
-                            {"L99720 3 Op 0 Alpha Base", "L99716 1 2 Group 1 Base", "L99717 1 Group 1",
-                             "L99727 1 L30065 \"q\""});
+                            {"L99899 L99940 L99973 3 L99983 L99986 Alpha L99995 L99875 1 Base L99995 L99875 1 Op 0",
+                             "L99899 L99957 L99974 2 L99984 L99989 Group 1 L99995 L99875 1 Base", "L99717 1 Group 1",
+                             "L99899 L99959 L99973 1 L99983 L99991 L30065 L99995 L99875 5 \"q\""});
     EXPECT_EQ(gChannelList[2].Call_ID, 0);
 }
 
@@ -283,27 +285,20 @@ TEST_F(ImportChanges, ColumnsLeftOutKeepWhatTheRecordHeld)
     EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[0].City), "City0");
 }
 
-// Names and numbers must agree: a reference that would follow its name to another number while
-// its own number is still in the file under another name is asked about.
-TEST_F(ImportChanges, SwappedNamesAreAskedAbout)
+// A row that keeps its number and its record's other cells under another name is that record
+// renamed: names swapped, or passed on to another record, leave every reference where it was.
+TEST_F(ImportChanges, NamesSwappedOrPassedOnAreRenames)
 {
     struct Case
     {
         int kind;
         QString file;
         QList<std::pair<QString, QString>> replaces;
-        QStringList facts;
     };
     const Case cases[] = {
-        // Channels 1 and 3 swap names: zone and scan-list members would change places.
-        {0, "Channel.CSV", {{"\"Alpha\"", "\"@@\""}, {QStringLiteral("\"信道三\""), "\"Alpha\""}, {"\"@@\"", QStringLiteral("\"信道三\"")}},
-         // The analog alarm stays on its analog channel: its name went to a digital one.
-         {"L99750 2 Zone A Alpha 1", "L99752 2 Scan B"}},
-        // Radio IDs swapped: the channels would transmit the other ID.
-        {1, "RadioID.CSV", {{"\"Own\"", "\"@@\""}, {"\"Second\"", "\"Own\""}, {"\"@@\"", "\"Second\""}}, {"L99757 "}},
-        // A rename to the name another record had: both zone members land on one channel.
-        {0, "Channel.CSV", {{"\"Alpha\"", "\"New\""}, {QStringLiteral("\"信道三\""), "\"Alpha\""}},
-         {"L99750 ", "L99763 "}},
+        {0, "Channel.CSV", {{"\"Alpha\"", "\"@@\""}, {QStringLiteral("\"信道三\""), "\"Alpha\""}, {"\"@@\"", QStringLiteral("\"信道三\"")}}},
+        {1, "RadioID.CSV", {{"\"Own\"", "\"@@\""}, {"\"Second\"", "\"Own\""}, {"\"@@\"", "\"Second\""}}},
+        {0, "Channel.CSV", {{"\"Alpha\"", "\"New\""}, {QStringLiteral("\"信道三\""), "\"Alpha\""}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -315,10 +310,16 @@ TEST_F(ImportChanges, SwappedNamesAreAskedAbout)
             gRadioIdList[1].Name = QStringLiteral("Second");
             gChannelList[5].Own_ID = 1;
         }
+        const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
         const QString p = exported(c.kind, c.file);
         for (const auto& [from, to] : c.replaces)
             replaceIn(p, from, to);
-        expectAskedThenImported(c.kind, p, c.facts);
+        ASSERT_TRUE(importOne(c.kind, p));
+        EXPECT_EQ(messages().last(), "Import Complete!") << messages().join('\n').toStdString();
+        EXPECT_TRUE(gZoneList == before->ZoneList);
+        EXPECT_TRUE(gScanListTable == before->ScanListTable);
+        EXPECT_EQ(gChannelList[5].Own_ID, before->ChannelList[5].Own_ID);
+        EXPECT_EQ(gAlarm.AnaChan, before->GeneralSettings.Alarm.AnaChan);
     }
     // Rows sorted in a spreadsheet keep number and name together: nothing to ask.
     fresh();
@@ -332,13 +333,35 @@ TEST_F(ImportChanges, SwappedNamesAreAskedAbout)
     EXPECT_TRUE(gChannelList == channels);
 }
 
+// A row that carries a record's name and other cells under another number is that record moved
+// there: every reference follows it, and each is named in the question.
+TEST_F(ImportChanges, RecordsRenumberedInTheirFileAreFollowedAndAskedAbout)
+{
+    const QString p = exported(0, "Channel.CSV");
+    replaceIn(p, "\"1\",\"Alpha\"", "\"3\",\"Alpha\"");
+    replaceIn(p, QStringLiteral("\"3\",\"信道三\""), QStringLiteral("\"1\",\"信道三\""));
+    const ChannelRec alpha = gChannelList[0], three = gChannelList[2];
+    expectAskedThenImported(0, p, {"L99899 L99950 L99972 2 ", "L99899 L99953 L99972 2 ", "L99899 L99967 L99972 1 "});
+    // The records moved whole, what the file has no column for with them.
+    ChannelRec moved = gChannelList[2];
+    moved.ID = alpha.ID;
+    EXPECT_TRUE(moved == alpha);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[0].Name), QStringLiteral("信道三"));
+    EXPECT_EQ(gChannelList[0].ScanListIds, three.ScanListIds);
+    EXPECT_EQ(gZoneList[0].MemberSet.Members[0], 2);
+    EXPECT_EQ(gZoneList[0].MemberSet.Members[1], 0);
+    EXPECT_EQ(gAlarm.AnaChan, 2);
+}
+
 // A zone file that empties a scan list's zones leaves no channel naming that scan list.
 TEST_F(ImportChanges, ScanListsAZoneFileEmptiesLeaveNoChannelNamingThem)
 {
     const QString p = exported(2, "Zone.CSV");
     QStringList lines = ModShowFreFun::FromTextBytes(readFile(p)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     writeFile(p, ModShowFreFun::ToTextBytes(lines[0] + QStringLiteral("\r\n\"1\",\"Zone A\",\"A\"\"B,C\",\r\n")));
-    expectAskedThenImported(2, p, {"L99713 1 2 Scan B", "L99714 1 Scan B", "L99723 1 1 Alpha Scan B"});
+    expectAskedThenImported(2, p,
+                            {"L99899 L99953 L99976 2 L99984 L99988 Scan B L99995 L99874 3 信道三", "L99714 1 Scan B",
+                             "L99899 L99943 L99974 1 L99984 L99986 Alpha L99995 L99879 2 Scan B"});
     EXPECT_EQ(gScanListTable[1].Valid, 0);
     for (const ChannelRec& c : gChannelList) {
         if (c.Valid <= 0)

@@ -100,7 +100,7 @@ TEST_F(ImportResolve, OneKeysAndQuickCalls)
     EXPECT_EQ(gOneTouch.OneKeys[4].CallList, 0);
     // Targets that name no quick call in use are counted; the quick calls no file replaced stay.
     ASSERT_EQ(gImportChanges.size(), 1);
-    EXPECT_TRUE(gImportChanges[0].startsWith("L99727 3 ")) << gImportChanges[0].toStdString();
+    EXPECT_TRUE(gImportChanges[0].startsWith("L99899 L99959 L99980 3 ")) << gImportChanges[0].toStdString();
     EXPECT_EQ(gOneTouch.QuickCalls[1].Call_ID, 7);
 }
 

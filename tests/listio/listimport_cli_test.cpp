@@ -205,7 +205,7 @@ TEST_F(ListImportCli, ARenamedChannelKeepsItsZoneAndNothingIsAsked)
 TEST_F(ListImportCli, ChangesBeyondTheFilesAreRefusedUnlessAccepted)
 {
     // A download over contacts the channels call; a channel file whose first two channels swap
-    // names, while the alarm names the first.
+    // their numbers, while the alarm names the first.
     writeFile(file("dl.cgi"), "Radio ID,Callsign,Name,City,State,Country,Remarks<br/>1000,C0,Op 0,,,,<br/>");
     ASSERT_EQ(runAs("409", dir, {"export-list", "base.rdt", "0", "Channel.CSV"}).exitCode, 0);
     QList<QStringList> channels = rowsOf(readFile(file("Channel.CSV")));
@@ -215,13 +215,12 @@ TEST_F(ListImportCli, ChangesBeyondTheFilesAreRefusedUnlessAccepted)
     writeFile(file("Channel.CSV"), fileOf(channels));
     ASSERT_EQ(import("Channel.CSV").exitCode, 0);
     ASSERT_TRUE(QFile::rename(file("out.rdt"), file("cc5.rdt")));
-    const qsizetype name = channels[0].indexOf("Channel Name");
-    ASSERT_GE(name, 0);
-    std::swap(channels[1][name], channels[2][name]);
+    std::swap(channels[1][0], channels[2][0]);
     writeFile(file("Channel.CSV"), fileOf(channels));
 
-    for (const auto& [name, fact] : {std::pair{QString("dl.cgi"), QString("Channels calling contacts that are not in the codeplug, which will call \"Op 0\": 2")},
-                                     std::pair{QString("Channel.CSV"), QString("Alarm channels that now name another channel: ")}}) {
+    for (const auto& [name, fact] :
+         {std::pair{QString("dl.cgi"), QString("Channel contacts (record no longer in the codeplug, changed): 2")},
+          std::pair{QString("Channel.CSV"), QString("alarm channel (record moved to another number, followed): 1")}}) {
         SCOPED_TRACE(name.toStdString());
         const CliRun refused = import(name, {}, "cc5.rdt");
         EXPECT_EQ(refused.exitCode, 1);

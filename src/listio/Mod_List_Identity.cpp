@@ -1,0 +1,195 @@
+// Which record of the codeplug each row of a list file is. References follow their records, not
+// names or numbers alone: a row that keeps its number and its record's other cells under another
+// name is that record renamed; a row that carries a record's name and other cells under another
+// number is that record moved there. A name alone decides where the cells do not.
+#include "listio/Mod_List.h"
+
+#include "core/ModMain.h"
+#include "core/ModShowFreFun.h"
+#include "core/Mod_Edit_Format.h"
+#include "listio/Mod_ListExport.h"
+#include "listio/Mod_ListPort.h"
+#include "listio/Mod_List_Fun.h"
+
+#include <QHash>
+
+namespace {
+
+bool sameName() { return gSameName > 0; }
+
+QString freqKey(double rx, int16_t dup, double offset)
+{
+    return Mod_Edit::GetFreqText(rx) + QLatin1Char('\n') + Mod_Edit::GetTxFreqText(rx, dup, offset);
+}
+
+// What tells a record of the kind from the others: its name, and in same-name mode a channel's
+// frequencies or a contact's call ID beside it.
+QString liveKey(int kind, size_t i)
+{
+    switch (kind) {
+    case ListFileKind::Channel: {
+        const ChannelRec& c = gChannelList[i];
+        const QString name = ModShowFreFun::RTrimNul(c.Name);
+        return sameName() ? name + QLatin1Char('\n') + freqKey(c.RX_Fre, c.Dup, c.Offset_Fre) : name;
+    }
+    case ListFileKind::RadioId: return ModShowFreFun::RTrimNul(gRadioIdList[i].Name);
+    case ListFileKind::Zone: return ModShowFreFun::RTrimNul(gZoneList[i].ZoneName);
+    case ListFileKind::ScanList: return ModShowFreFun::RTrimNul(gScanListTable[i].name);
+    case ListFileKind::Contact: {
+        const ContactRec& c = gContactList[i];
+        const QString name = ModShowFreFun::RTrimNul(c.Name);
+        return sameName() ? name + QLatin1Char('\n') + QString::number(c.Code) : name;
+    }
+    case ListFileKind::GCallList: return ModShowFreFun::RTrimNul(gGCallList[i].G_Name);
+    case ListFileKind::RoamChannel: return ModShowFreFun::RTrimNul(gRoamChannelList[i].WCName);
+    case ListFileKind::RoamZone: return ModShowFreFun::RTrimNul(gRoamZoneList[i].Name);
+    default: return {};
+    }
+}
+
+QString stagedKey(int kind, size_t i)
+{
+    const ImportStaging& s = gImport();
+    switch (kind) {
+    case ListFileKind::Channel: {
+        const ChannelRec& c = s.Channels[i];
+        const QString name = ModShowFreFun::RTrimNul(c.Name);
+        return sameName() ? name + QLatin1Char('\n') + freqKey(c.RX_Fre, c.Dup, c.Offset_Fre) : name;
+    }
+    case ListFileKind::RadioId: return ModShowFreFun::RTrimNul(s.RadioIds[i].Name);
+    case ListFileKind::Zone: return ModShowFreFun::RTrimNul(s.Zones[i].ZoneName);
+    case ListFileKind::ScanList: return ModShowFreFun::RTrimNul(s.ScanLists[i].name);
+    case ListFileKind::Contact: {
+        const ContactRec& c = s.Contacts[i];
+        const QString name = ModShowFreFun::RTrimNul(c.Name);
+        return sameName() ? name + QLatin1Char('\n') + QString::number(c.Code) : name;
+    }
+    case ListFileKind::GCallList: return ModShowFreFun::RTrimNul(s.GCallLists[i].G_Name);
+    case ListFileKind::RoamChannel: return ModShowFreFun::RTrimNul(s.RoamChannels[i].WCName);
+    case ListFileKind::RoamZone: return ModShowFreFun::RTrimNul(s.RoamZones[i].Name);
+    default: return {};
+    }
+}
+
+QString liveName(int kind, size_t i) { return liveKey(kind, i).section(QLatin1Char('\n'), 0, 0); }
+QString stagedName(int kind, size_t i) { return stagedKey(kind, i).section(QLatin1Char('\n'), 0, 0); }
+
+} // namespace
+
+namespace Mod_ListPort {
+
+int NameColumn(int kind)
+{
+    switch (kind) {
+    case ListFileKind::Channel: case ListFileKind::Zone: case ListFileKind::ScanList: case ListFileKind::GCallList:
+    case ListFileKind::RoamZone:
+        return 1;
+    case ListFileKind::RadioId: return 2;
+    case ListFileKind::Contact: return 3;
+    case ListFileKind::RoamChannel: return 5;
+    default: return -1;
+    }
+}
+
+std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow>& rows,
+                              const std::vector<int>& columnMap, const std::vector<int>& exportPos)
+{
+    const long capacity = GetListCapacity(kind);
+    std::vector<int> was(rows.size(), -1);
+    auto valid = [capacity](long rec) { return rec >= 1 && rec <= capacity; };
+    const int nameColumn = NameColumn(kind);
+    // A record is its number where the list has no names.
+    if (nameColumn < 0) {
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (valid(rows[r].record) && rows[r].inUse && LiveRecordInUse(kind, rows[r].record))
+                was[r] = static_cast<int>(rows[r].record - 1);
+        return was;
+    }
+    // The records in use before, by key, lowest first.
+    QHash<QString, std::vector<int>> byKey;
+    for (long i = 1; i <= capacity; ++i)
+        if (LiveRecordInUse(kind, i))
+            byKey[liveKey(kind, static_cast<size_t>(i - 1))].push_back(static_cast<int>(i - 1));
+    std::vector<bool> claimed(static_cast<size_t>(std::max(0L, capacity)), false);
+    auto claim = [&](size_t r, int o) {
+        was[r] = o;
+        claimed[static_cast<size_t>(o)] = true;
+    };
+    // The first record of the key no earlier row took; -1 for none.
+    auto ofKey = [&](const QString& key, int other) {
+        const auto it = byKey.constFind(key);
+        if (it == byKey.cend())
+            return -1;
+        for (const int o : *it)
+            if (!claimed[static_cast<size_t>(o)] && o != other)
+                return o;
+        return -1;
+    };
+    if (!numbered) {
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (valid(rows[r].record) && rows[r].inUse)
+                if (const int o = ofKey(stagedKey(kind, static_cast<size_t>(rows[r].record - 1)), -1); o >= 0)
+                    claim(r, o);
+        return was;
+    }
+    // Whether a row's cells other than its number and name say what the export writes for record o.
+    QHash<int, QStringList> exported;
+    auto carries = [&](size_t r, int o) {
+        auto it = exported.find(o);
+        if (it == exported.end()) {
+            QStringList cells;
+            try {
+                cells = Mod_ListExport::DataCells(kind, o + 1);
+            } catch (const Mod_ListExport::RowError&) {
+            }
+            it = exported.insert(o, cells);
+        }
+        if (it->isEmpty())
+            return false;
+        const QStringList& cells = rows[r].cells;
+        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(columnMap.size()); ++c) {
+            const int col = columnMap[static_cast<size_t>(c)];
+            if (col <= 0 || col == nameColumn || col >= static_cast<int>(exportPos.size()))
+                continue;
+            const int at = exportPos[static_cast<size_t>(col)];
+            if (at < 0 || at >= it->size())
+                continue;
+            if (ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView((*it)[at]))
+                return false;
+        }
+        return true;
+    };
+    // A row that leaves its record out of use is no record.
+    auto open = [&](size_t r) { return was[r] < 0 && valid(rows[r].record) && rows[r].inUse; };
+    auto own = [&](size_t r) { return static_cast<int>(rows[r].record - 1); };
+    auto ownFree = [&](size_t r) {
+        const int n = own(r);
+        return LiveRecordInUse(kind, n + 1) && !claimed[static_cast<size_t>(n)];
+    };
+    // Kept: the record of its number, of its name.
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (open(r) && ownFree(r)
+            && stagedName(kind, static_cast<size_t>(own(r))) == liveName(kind, static_cast<size_t>(own(r))))
+            claim(r, own(r));
+    // Moved: the record of its name, whose other cells it carries, at another number.
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (open(r))
+            if (const int o = ofKey(stagedKey(kind, static_cast<size_t>(own(r))), own(r)); o >= 0 && carries(r, o))
+                claim(r, o);
+    // Renamed: the record of its number, whose other cells it carries.
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (open(r) && ownFree(r) && carries(r, own(r)))
+            claim(r, own(r));
+    // Moved by its name alone.
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (open(r))
+            if (const int o = ofKey(stagedKey(kind, static_cast<size_t>(own(r))), own(r)); o >= 0)
+                claim(r, o);
+    // Renamed and changed where it stood.
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (open(r) && ownFree(r))
+            claim(r, own(r));
+    return was;
+}
+
+} // namespace Mod_ListPort
