@@ -147,6 +147,8 @@ extern std::vector<ImportFailure> gImportNotes;
 // file empties, a list the radio needs left empty): one line per kind of change, with how many
 // and the first. Filled by the resolution.
 extern QStringList gImportChanges;
+// The same changes as the end message names them, once the import stayed.
+extern QStringList gImportChangesDone;
 
 // Why a field changed beyond what the cells of the files say.
 enum class ChangeWhy : uint8_t {
@@ -303,8 +305,8 @@ void DropHeldImport();
 bool AnyFileRefused();
 // Whether the current import read at least one list.
 bool AnyListImported();
-// The lines of gImportChanges as one text.
-QString ImportChangesText();
+// The lines of gImportChanges as one text; done: as the end message names them once imported.
+QString ImportChangesText(bool done = false);
 // The end-of-import text: "Import Complete!" when every file named was imported, else the list
 // of the files that were not, with their reasons (and the language whose titles a refused header
 // holds, with the advice once); then the remarks on imported files.

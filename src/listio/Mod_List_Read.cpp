@@ -2187,7 +2187,7 @@ QString ImportSummary()
     };
     // Changes the user accepted beyond the cells of the files are named again, never a bare
     // "Import Complete!".
-    QString text = gImportChanges.isEmpty() ? QString() : T(99703) + Mod_List::ImportChangesText();
+    QString text = gImportChanges.isEmpty() ? QString() : T(99703) + Mod_List::ImportChangesText(true);
     if (gImportFailures.empty() && text.isEmpty())
         text = QStringLiteral("Import Complete!");
     else if (!gImportFailures.empty())

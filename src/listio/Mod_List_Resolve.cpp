@@ -28,6 +28,7 @@
 #include <functional>
 
 QStringList gImportChanges;
+QStringList gImportChangesDone;
 std::vector<ImportChange> gImportChangeItems;
 QStringList gImportUnexplained;
 
@@ -1499,7 +1500,8 @@ QStringList rowCells(int kind, long n)
 // Per imported file that takes: how many records in use before its list loses or has changed
 // among those no row of the file fills (the rows holding them: all, for a file without records),
 // as line text(file name, count).
-QStringList recordsLost(const ImportStaging& s, const std::function<bool(int)>& takes, long long text, bool allRows)
+QStringList recordsLost(const ImportStaging& s, const std::function<bool(int)>& takes, long long text, bool allRows,
+                        QStringList* done = nullptr, long long doneText = 0)
 {
     std::vector<int> kinds;
     for (int kind = 0; kind < ListFileKind::Count; ++kind)
@@ -1527,41 +1529,47 @@ QStringList recordsLost(const ImportStaging& s, const std::function<bool(int)>& 
             if (!before.isEmpty() && before != after[k][static_cast<size_t>(n - 1)])
                 ++lost;
         }
-        if (lost > 0)
-            lines << T(text).arg(QFileInfo(s.FilePath[static_cast<size_t>(kinds[k])]).fileName(), num(lost));
+        if (lost > 0) {
+            const QString file = QFileInfo(s.FilePath[static_cast<size_t>(kinds[k])]).fileName();
+            lines << T(text).arg(file, num(lost));
+            if (done)
+                *done << T(doneText).arg(file, num(lost));
+        }
     }
     Mod_List::SwapHeldImport();
     return lines;
 }
 
 // Per imported file that holds no record: how many records in use its list loses.
-QStringList emptiedLists(const ImportStaging& s)
+QStringList emptiedLists(const ImportStaging& s, QStringList& done)
 {
     return recordsLost(
         s, [&s](int kind) { return kind != ListFileKind::Aprs && s.FileRecords[static_cast<size_t>(kind)] == 0; }, 99730,
-        true);
+        true, &done, 99893);
 }
 
 // Per imported file whose last line has no line break, as a copy cut off leaves it: how many
 // records in use its list loses or has reset because the file does not hold them.
-QStringList cutOffLists(const ImportStaging& s)
+QStringList cutOffLists(const ImportStaging& s, QStringList& done)
 {
     return recordsLost(
         s,
         [&s](int kind) {
             return s.LastLineOpen[static_cast<size_t>(kind)] && s.FileRecords[static_cast<size_t>(kind)] > 0;
         },
-        99819, false);
+        99819, false, &done, 99894);
 }
 
 // The lists a write to the radio refuses when empty (as its own check names them), that the
 // import would leave empty.
-QStringList unwritableLists()
+QStringList unwritableLists(QStringList& done)
 {
     QStringList lines;
-    const auto emptied = [&lines](bool before, bool after, long long listName) {
-        if (before && after)
+    const auto emptied = [&lines, &done](bool before, bool after, long long listName) {
+        if (before && after) {
             lines << T(99859).arg(T(listName));
+            done << T(99895).arg(T(listName));
+        }
     };
     const auto none = [](const auto& table) {
         return std::none_of(table.begin(), table.end(), [](const auto& r) { return r.Valid > 0; });
@@ -1581,6 +1589,7 @@ void ResolveImportRefs()
 {
     ImportStaging& s = gImport();
     gImportChanges.clear();
+    gImportChangesDone.clear();
     gImportChangeItems.clear();
     gImportUnexplained.clear();
     gHeld.reset();
@@ -1596,10 +1605,16 @@ void ResolveImportRefs()
     Resolution r(s);
     r.run();
     gImportChangeItems = r.items;
-    // What blocks a write to the radio comes first.
-    gImportChanges = unwritableLists() + emptiedLists(s) + cutOffLists(s) + changeLines(r.items, r.firsts);
-    for (const QString& fault : gImportUnexplained)
+    // What blocks a write to the radio comes first; the end message says what was done.
+    QStringList unwritable, emptied, cutOff;
+    gImportChanges = unwritableLists(unwritable) + emptiedLists(s, emptied) + cutOffLists(s, cutOff);
+    const QStringList lines = changeLines(r.items, r.firsts);
+    gImportChanges += lines;
+    gImportChangesDone = unwritable + emptied + cutOff + lines;
+    for (const QString& fault : gImportUnexplained) {
         gImportChanges << T(99997).arg(fault);
+        gImportChangesDone << T(99997).arg(fault);
+    }
 }
 
 void SwapHeldImport()
@@ -1610,10 +1625,10 @@ void SwapHeldImport()
 
 void DropHeldImport() { gHeld.reset(); }
 
-QString ImportChangesText()
+QString ImportChangesText(bool done)
 {
     QString text;
-    for (const QString& line : gImportChanges)
+    for (const QString& line : done ? gImportChangesDone : gImportChanges)
         text += QStringLiteral("\n- ") + line;
     return text;
 }

@@ -1719,6 +1719,7 @@ void ResetImport()
     gImportFailures.clear();
     gImportNotes.clear();
     gImportChanges.clear();
+    gImportChangesDone.clear();
     gImportChangeItems.clear();
     Mod_List::DropHeldImport();
     gIdConflictShown = 0;

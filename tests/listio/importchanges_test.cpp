@@ -69,7 +69,8 @@ protected:
     }
     // Imports twice: No to the question leaves the codeplug as it was; Yes imports and the end
     // message names the same changes.
-    void expectAskedThenImported(int kind, const QString& p, const QStringList& facts)
+    // done: facts the end message names in their place (said of what was done).
+    void expectAskedThenImported(int kind, const QString& p, const QStringList& facts, const QStringList& done = {})
     {
         const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
         prompter.shown.clear();
@@ -86,8 +87,8 @@ protected:
         EXPECT_TRUE(importOne(kind, p));
         const QString end = messages().last();
         EXPECT_TRUE(end.startsWith("L99703")) << end.toStdString();
-        for (const QString& f : facts)
-            EXPECT_TRUE(end.contains(f)) << f.toStdString();
+        for (const QString& f : done.isEmpty() ? facts : done)
+            EXPECT_TRUE(end.contains(f)) << f.toStdString() << "\n" << end.toStdString();
     }
 };
 
@@ -375,7 +376,9 @@ TEST_F(ImportChanges, ScanListsAZoneFileEmptiesLeaveNoChannelNamingThem)
 
 TEST_F(ImportChanges, AFileWithoutRecordsEmptiesItsListOnlyAfterTheQuestion)
 {
-    expectAskedThenImported(0, csv("Channel.CSV", {"\"L10000\",\"L20001\",\"L20010\""}), {"L99730 Channel.CSV 3"});
+    expectAskedThenImported(0, csv("Channel.CSV", {"\"L10000\",\"L20001\",\"L20010\""}), {"L99730 Channel.CSV 3"},
+                            {"L99893 Channel.CSV 3"});
+    EXPECT_FALSE(messages().last().contains("L99730"));
     for (const ChannelRec& c : gChannelList)
         EXPECT_LE(c.Valid, 0);
 }
