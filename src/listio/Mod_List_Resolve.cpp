@@ -1298,7 +1298,8 @@ void Resolution::settleMembers(Field f, int r)
     // stays as it was, unless the file names its members.
     if (n > 0 || f == Field::ChannelScanLists)
         return;
-    if (rb >= 0 && before == 0 && !fromCell)
+    // A file that names no members for a list that had none changes nothing there.
+    if (rb >= 0 && before == 0 && named.empty())
         return;
     switch (f) {
     case Field::ZoneMembers: gZoneList[k].Valid = 0; break;
