@@ -1107,6 +1107,28 @@ void Resolution::settleMembers(Field f, int r)
     const int before = rb >= 0 ? References::Slots(was_, f, rb) : 0;
     if (scan)
         scanPlaces_[k].assign(at(before), -1);
+    // The zone a scan-list member (place m before, its channel now ch) is scanned in: its zone's
+    // record where that still holds the channel it held; else the first zone that holds it; -1
+    // where none does. A zone that was none in use, or did not hold the channel, stays as stored.
+    constexpr int kNoZoneKept = -2;
+    auto zoneOfMember = [&](int m, int ch) {
+        const int z = gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)];
+        if (!References::InUse(was_, Target::Zone, z))
+            return fromCell ? z : kNoZoneKept;
+        const bool heldBefore = References::InUse(was_, Target::MemberZone, z, rb, m);
+        const int zone = mapTo(Target::Zone, z);
+        auto holdsNow = [&](int zz) {
+            if (zz < 0 || gZoneList[at(zz)].Valid <= 0)
+                return false;
+            const ZoneMembersRec& zm = gZoneList[at(zz)].MemberSet;
+            const auto end = zm.Members.begin() + std::clamp<int>(zm.CH_Count, 0, 16);
+            return std::find(zm.Members.begin(), end, ch) != end;
+        };
+        if (zone >= 0 && (!heldBefore || holdsNow(zone)))
+            return zone;
+        return Mod_Show_CBL::FindZoneOfChannel(ch);
+    };
+    std::vector<bool> takenBefore(at(before), false);
     if (fromCell) {
         fromCell_.insert(key(f, r, -1));
         if (scan)
@@ -1127,8 +1149,22 @@ void Resolution::settleMembers(Field f, int r)
             }
             int zone = -1;
             if (found >= 0 && scan) {
-                // Scanned by zone: the first zone that holds it; a channel in no zone cannot be one.
-                zone = Mod_Show_CBL::FindZoneOfChannel(found);
+                // Scanned by zone: a member the list held keeps the zone it was scanned in, as a
+                // member no cell gave; another one the first zone that holds it; a channel in no
+                // zone cannot be one.
+                int kept = -1;
+                for (int m = 0; m < before && kept < 0; ++m) {
+                    const int v = References::Get(was_, f, rb, m).value_or(-1);
+                    const bool inUse = References::InUse(was_, Target::Channel, v);
+                    if ((inUse ? mapTo(Target::Channel, v) : v) == found && !takenBefore[at(m)])
+                        kept = m;
+                }
+                if (kept >= 0) {
+                    takenBefore[at(kept)] = true;
+                    zone = zoneOfMember(kept, found);
+                } else {
+                    zone = Mod_Show_CBL::FindZoneOfChannel(found);
+                }
                 if (zone < 0) {
                     found = -1;
                     why = ChangeWhy::NotMember;
@@ -1178,29 +1214,13 @@ void Resolution::settleMembers(Field f, int r)
             }
             int zone = -1;
             if (to >= 0 && scan) {
-                // Its zone follows its zone's record; where that is gone, or no longer holds the
-                // channel it held, the first zone that holds it; where none does it leaves.
-                const int z = gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)];
-                const bool zoneBefore = References::InUse(was_, Target::Zone, z);
-                const bool heldBefore = zoneBefore && References::InUse(was_, Target::MemberZone, z, rb, m);
-                zone = zoneBefore ? mapTo(Target::Zone, z) : z;
-                auto holdsNow = [&](int zz) {
-                    if (zz < 0 || gZoneList[at(zz)].Valid <= 0)
-                        return false;
-                    const ZoneMembersRec& zm = gZoneList[at(zz)].MemberSet;
-                    const auto end = zm.Members.begin() + std::clamp<int>(zm.CH_Count, 0, 16);
-                    return std::find(zm.Members.begin(), end, to) != end;
-                };
-                const bool settled = zoneBefore ? zone >= 0 && (!heldBefore || holdsNow(zone)) : true;
-                if (!settled) {
-                    const int other = Mod_Show_CBL::FindZoneOfChannel(to);
-                    if (other < 0) {
-                        why = ChangeWhy::NotMember;
-                        to = -1;
-                    } else {
-                        zone = other;
-                    }
+                zone = zoneOfMember(m, to);
+                if (zone < 0 && zone != kNoZoneKept) {
+                    why = ChangeWhy::NotMember;
+                    to = -1;
                 }
+                if (zone == kNoZoneKept)
+                    zone = gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)];
             }
             // A second member naming one record, where the two were different records before.
             if (to >= 0 && holds(to)) {
