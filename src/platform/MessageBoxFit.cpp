@@ -116,7 +116,7 @@ private:
     int wanted_ = 0;
 };
 
-// The scrolling form of a message box: its title, icon, first line, the lines between in a
+// The scrolling form of a message box: its title, icon, opening, the lines between in a
 // scrolling box, the last line, and a copy of each of its buttons.
 class LongMessageDialog : public QDialog
 {
@@ -142,13 +142,15 @@ public:
             textWidth -= icon->sizeHint().width() + std::max(0, grid->horizontalSpacing());
         }
 
-        // A first or last line too long to hold still (a path that cannot wrap, a paragraph)
-        // scrolls with the rest.
-        MessageParts parts = SplitMessage(box.text());
-        const auto holdsStill = [&](const QString& line) {
-            const QRect r = fontMetrics().boundingRect(QRect(0, 0, textWidth, INT_MAX), Qt::TextWordWrap, line);
+        // An opening or last line too long to hold still (a path that cannot wrap, a long
+        // paragraph) scrolls with the rest: a first paragraph then leaves only its first line.
+        const auto holdsStill = [&](const QString& text) {
+            const QRect r = fontMetrics().boundingRect(QRect(0, 0, textWidth, INT_MAX), Qt::TextWordWrap, text);
             return r.width() <= textWidth && r.height() <= room.height() / 5;
         };
+        MessageParts parts = SplitMessage(box.text());
+        if (!holdsStill(parts.head))
+            parts = SplitMessage(box.text(), MessageHead::FirstLine);
         if (!parts.head.isEmpty() && !holdsStill(parts.head)) {
             parts.body = parts.head + QLatin1Char('\n') + parts.body;
             parts.head.clear();

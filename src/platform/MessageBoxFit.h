@@ -2,8 +2,9 @@
 // Message boxes that fit the screen. A QMessageBox grows with its text and cannot be resized or
 // scrolled: a long list of changes or of files that failed pushes its question and buttons below
 // the screen's edge. Such a text is shown in a resizable dialog instead, sized to the available
-// area of the screen it opens on: the first line on top, the lines between in a scrolling box,
-// the last line and the buttons always in sight. Short texts keep the QMessageBox.
+// area of the screen it opens on: the opening (the first paragraph where it is short, else the
+// first line) on top, the lines between in a scrolling box, the last line and the buttons always
+// in sight. Short texts keep the QMessageBox.
 class QAbstractButton;
 class QMessageBox;
 

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-MessageParts SplitMessage(const QString& text)
+MessageParts SplitMessage(const QString& text, MessageHead head)
 {
     const QStringList lines = text.split(QLatin1Char('\n'));
     const auto blank = [&lines](qsizetype i) { return lines[i].trimmed().isEmpty(); };
@@ -13,14 +13,20 @@ MessageParts SplitMessage(const QString& text)
         ++first;
     while (last > first && blank(last))
         --last;
-    qsizetype from = first + 1, to = last - 1;
+    qsizetype headEnd = first;
+    if (head == MessageHead::FirstParagraph)
+        while (headEnd + 1 < last && !blank(headEnd + 1))
+            ++headEnd;
+    qsizetype from = headEnd + 1, to = last - 1;
     while (from <= to && blank(from))
         ++from;
     while (to >= from && blank(to))
         --to;
     if (from > to)
-        return {{}, text, {}};
-    return {lines[first], lines.mid(from, to - from + 1).join(QLatin1Char('\n')), lines[last]};
+        return head == MessageHead::FirstParagraph && headEnd > first ? SplitMessage(text, MessageHead::FirstLine)
+                                                                      : MessageParts{{}, text, {}};
+    return {lines.mid(first, headEnd - first + 1).join(QLatin1Char('\n')),
+            lines.mid(from, to - from + 1).join(QLatin1Char('\n')), lines[last]};
 }
 
 } // namespace platform

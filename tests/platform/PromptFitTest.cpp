@@ -1,7 +1,7 @@
 // Messages on small screens: offscreen screens of 1024x768 and 1366x768 side by side. A question
 // with dozens of long lines (the import's question about its changes, in English and Chinese)
-// opens within the available area of its parent's screen, its first line, last line and buttons
-// in sight and the lines between scrolling from the top; Enter and Escape still answer No. Short
+// opens within the available area of its parent's screen, its opening, last line and buttons in
+// sight and the lines between scrolling from the top; Enter and Escape still answer No. Short
 // texts keep the message box; every window a message opens fits, however long its text.
 #include "OffscreenScreens.h"
 
@@ -122,25 +122,36 @@ protected:
     QtPrompter qt;
 };
 
-TEST(MessageParts, FirstAndLastLinesHoldStillTheRestScrolls)
+// The opening (the first paragraph where lines are left between it and the last line, else the
+// first line) and the last line hold still; the lines between scroll; a text of one or two lines,
+// or with nothing between, scrolls whole.
+TEST(MessageParts, OpeningAndLastLineHoldStillTheRestScrolls)
 {
+    using H = MessageHead;
     struct Case
     {
         const char* text;
+        H head;
         MessageParts parts;
     };
     const Case cases[] = {
-        {"Changes:\n- a\n- b\n\nImport anyway?", {"Changes:", "- a\n- b", "Import anyway?"}},
-        {"\n\nChanges:\n\n- a\n\n- b\n\n\nImport anyway?\n\n", {"Changes:", "- a\n\n- b", "Import anyway?"}},
-        {"Done:\n- a\nThese files were not imported:\nx.csv: cut off\nadvice",
+        {"Changes:\n- a\n- b\n\nImport anyway?", H::FirstParagraph, {"Changes:", "- a\n- b", "Import anyway?"}},
+        {"\n\nChanges:\n\n- a\n\n- b\n\n\nImport anyway?\n\n", H::FirstParagraph,
+         {"Changes:", "- a\n\n- b", "Import anyway?"}},
+        {"Changes:\n- blocks\n- blocks too\n\n- a\n- b\n\nImport anyway?", H::FirstParagraph,
+         {"Changes:\n- blocks\n- blocks too", "- a\n- b", "Import anyway?"}},
+        {"Changes:\n- blocks\n- blocks too\n\n- a\n- b\n\nImport anyway?", H::FirstLine,
+         {"Changes:", "- blocks\n- blocks too\n\n- a\n- b", "Import anyway?"}},
+        {"Done:\n- a\nThese files were not imported:\nx.csv: cut off\nadvice", H::FirstParagraph,
          {"Done:", "- a\nThese files were not imported:\nx.csv: cut off", "advice"}},
-        {"One line", {"", "One line", ""}},
-        {"Two\nlines", {"", "Two\nlines", ""}},
-        {"Two\n\n\nlines", {"", "Two\n\n\nlines", ""}},
-        {"", {"", "", ""}},
+        {"A\nB\n\nC", H::FirstParagraph, {"A", "B", "C"}},
+        {"One line", H::FirstParagraph, {"", "One line", ""}},
+        {"Two\nlines", H::FirstParagraph, {"", "Two\nlines", ""}},
+        {"Two\n\n\nlines", H::FirstLine, {"", "Two\n\n\nlines", ""}},
+        {"", H::FirstParagraph, {"", "", ""}},
     };
     for (const Case& c : cases) {
-        const MessageParts p = SplitMessage(QString::fromUtf8(c.text));
+        const MessageParts p = SplitMessage(QString::fromUtf8(c.text), c.head);
         EXPECT_EQ(p.head, c.parts.head) << c.text;
         EXPECT_EQ(p.body, c.parts.body) << c.text;
         EXPECT_EQ(p.tail, c.parts.tail) << c.text;
@@ -369,6 +380,37 @@ TEST_F(PromptFit, ALongQuestionWithButtonsOfItsOwn)
         EXPECT_TRUE(checked);
         EXPECT_EQ(chosen, withEscape ? static_cast<QAbstractButton*>(nothing) : utf8);
         (void)codePage;
+    }
+}
+
+// A message that ends its first paragraph after its weightiest lines (the facts that block a radio
+// write) keeps them above the scrolling lines; a first paragraph too long to hold still leaves
+// its first line there and scrolls the rest.
+TEST_F(PromptFit, AShortFirstParagraphHoldsStill)
+{
+    ASSERT_NO_FATAL_FAILURE(openParentOn(0));
+    QStringList lines = importQuestion("english.ini").split(QLatin1Char('\n'));
+    const QString intro = lines[0], blocking = lines[1];
+    for (const int paragraphLines : {2, 20}) {
+        QStringList split = lines;
+        split.insert(paragraphLines, QString());
+        const QString text = split.join(QLatin1Char('\n'));
+        const bool held = paragraphLines == 2;
+        bool checked = false;
+        whenShown([&](QWidget* w) {
+            auto* head = w->findChild<QLabel*>("head");
+            auto* body = w->findChild<QPlainTextEdit*>("body");
+            ASSERT_TRUE(head && body);
+            EXPECT_EQ(head->text(), held ? intro + QLatin1Char('\n') + blocking : intro);
+            EXPECT_EQ(body->toPlainText().startsWith(blocking), !held);
+            EXPECT_TRUE(availableOf(&parent).contains(w->frameGeometry()));
+            ASSERT_NO_FATAL_FAILURE(expectButtonsInside(w, availableOf(&parent)));
+            checked = true;
+            QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+        });
+        ASSERT_NO_FATAL_FAILURE(activate());
+        EXPECT_EQ(qt.message(text, {}, Buttons::YesNoDefaultNo, Icon::Exclamation), Answer::No);
+        EXPECT_TRUE(checked) << paragraphLines;
     }
 }
 
