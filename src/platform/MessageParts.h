@@ -21,7 +21,7 @@ enum class MessageHead { FirstParagraph, FirstLine };
 // Splits text into its opening, its last non-blank line and the lines between. The first
 // paragraph is the opening only where lines are left between it and the last line; otherwise the
 // first line is. A text of fewer than three non-blank lines (or with nothing between its opening
-// and its last line) is all body: nothing is gained by holding part of it still.
+// and its last line) is all body: nothing is gained by holding some of it still.
 MessageParts SplitMessage(const QString& text, MessageHead head = MessageHead::FirstParagraph);
 
 } // namespace platform

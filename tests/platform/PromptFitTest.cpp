@@ -190,11 +190,11 @@ TEST_F(PromptFit, ALongQuestionFitsTheScreenAndStillAnswersNo)
                     EXPECT_EQ(head->text(), parts.head);
                     EXPECT_EQ(tail->text(), parts.tail);
                     EXPECT_EQ(body->toPlainText(), parts.body);
-                    for (QWidget* part : {static_cast<QWidget*>(head), static_cast<QWidget*>(tail),
+                    for (QWidget* text : {static_cast<QWidget*>(head), static_cast<QWidget*>(tail),
                                           static_cast<QWidget*>(body)}) {
-                        EXPECT_TRUE(part->isVisible());
-                        EXPECT_EQ(part->visibleRegion().boundingRect(), part->rect()) << part->objectName().toStdString();
-                        EXPECT_TRUE(area.contains(globalRect(part)));
+                        EXPECT_TRUE(text->isVisible());
+                        EXPECT_EQ(text->visibleRegion().boundingRect(), text->rect()) << text->objectName().toStdString();
+                        EXPECT_TRUE(area.contains(globalRect(text)));
                     }
                     EXPECT_TRUE(globalRect(head).bottom() < globalRect(body).top());
                     EXPECT_TRUE(globalRect(body).bottom() < globalRect(tail).top());
