@@ -42,6 +42,7 @@ int gFd = -1; // the session's port, -1 when closed
 Mod_basComm::OpenError gLastOpenError = Mod_basComm::OpenError::None;
 QString gLinkLost; // why the open port stopped working; the first reason counts
 std::function<Mod_basComm::OpenError(const QString&)> gOpenFault;
+std::function<bool()> gWaitEnd;
 int gWriteTimeout = 300;
 double gTimeoutScale = 1.0;
 std::array<uint8_t, 128> gReadBuf{};
@@ -219,6 +220,8 @@ int ReadPort(int32_t handle)
                 passAt = gLastWindowPass + kWindowPassEvery;
                 if (fdFor(handle) < 0)
                     break; // closed meanwhile
+                if (gWaitEnd && gWaitEnd())
+                    break;
             }
             continue;
         }
@@ -388,6 +391,11 @@ void SetTimeoutScale(double scale)
 void SetOpenFault(std::function<OpenError(const QString&)> fault)
 {
     gOpenFault = std::move(fault);
+}
+
+void SetWaitEnd(std::function<bool()> ended)
+{
+    gWaitEnd = std::move(ended);
 }
 
 } // namespace Mod_basComm

@@ -73,4 +73,9 @@ void SetTimeoutScale(double scale);
 // Tests: makes OpenPort fail with the returned error for a port (None lets it open normally).
 void SetOpenFault(std::function<OpenError(const QString& port)> fault);
 
+// Tests: ends a read's wait as its timeout would, once ended returns true; it is asked after each
+// window pass the wait gives (none: a wait ends at its timeout, as in the program). A test can so
+// end a wait on what happened during it rather than on the clock.
+void SetWaitEnd(std::function<bool()> ended);
+
 } // namespace Mod_basComm

@@ -1,6 +1,7 @@
 #include "platform/QtPrompter.h"
 
 #include "platform/FileDialogs.h"
+#include "platform/MessageBoxFit.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
@@ -85,8 +86,8 @@ Answer QtPrompter::message(const QString& text, const QString& title, Buttons bu
     if (buttons == Buttons::Ok || buttons == Buttons::OkCancel || buttons == Buttons::YesNoCancel
         || buttons == Buttons::RetryCancel || buttons == Buttons::YesNoDefaultNo)
         box.setEscapeButton(list.back());
-    box.exec();
-    return fromQt(box.standardButton(box.clickedButton()), buttons);
+    // A text taller than the screen scrolls between its first and last lines.
+    return fromQt(box.standardButton(ExecFitted(box)), buttons);
 }
 
 QString QtPrompter::openFileName(const QString& title, const QString& dir, const QString& filter)

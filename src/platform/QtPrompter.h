@@ -7,7 +7,8 @@ namespace platform {
 class QtPrompter : public Prompter
 {
 public:
-    // A QMessageBox with the icon and buttons asked for, over the active window.
+    // A QMessageBox with the icon and buttons asked for, over the active window; a text too tall
+    // for the screen in the scrolling dialog of ExecFitted.
     Answer message(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
     // QFileDialog choices; empty when cancelled.
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override;

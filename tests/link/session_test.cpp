@@ -34,6 +34,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -144,6 +146,7 @@ protected:
         sim.stop();
         setSessionUi(nullptr);
         Mod_basComm::SetTimeoutScale(1);
+        Mod_basComm::SetWaitEnd(nullptr);
         ModComm::ResetCodecSteps();
         LinkHooks::resetHooks();
         EXPECT_EQ(gCommOpType, 0);
@@ -757,15 +760,19 @@ TEST_F(SessionTest, ProgressWindowRunsAReadAndIgnoresTheUsersClose)
     EXPECT_EQ(countSent(ascii("END")), 1);
 }
 
-// Counts the paint events of one widget.
+// Counts the paint events of one widget (and tells onPaint of each).
 class PaintCounter : public QObject
 {
 public:
     int paints = 0;
+    std::function<void()> onPaint;
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint) {
             ++paints;
+            if (onPaint)
+                onPaint();
+        }
         return QObject::eventFilter(o, e);
     }
 };
@@ -831,25 +838,50 @@ TEST_F(SessionTest, ProgressWindowRepaintsAndTimersFireThroughoutAPacedSession)
 }
 
 // A radio that does not answer: while each read waits, the windows repaint and timers fire; the
-// tries, the Retry question and the messages are as before.
+// tries, the Retry question and the messages are as before. Each wait ends, as its timeout would,
+// once a 10 ms timer has fired and a window repainted twenty times during it, however long a busy
+// machine takes to get there: a wait that held the window system off would run into its timeout
+// (four seconds) with fewer.
 TEST_F(SessionTest, SilentRadioLeavesTheWindowsRepaintingWhileEachReadWaits)
 {
-    Mod_basComm::SetTimeoutScale(0.1); // "PROGRAM" waits 400 ms per try instead of four seconds
+    constexpr int kEach = 20;
     sim.addFault(fault("program:silent"));
     prompter.answers = {platform::Answer::Cancel};
     QWidget window;
     window.resize(200, 100);
     window.show();
+    // Ticks and paints of each try, counted while its "PROGRAM" waits for the reply, before the
+    // Retry question.
+    std::array<int, 3> ticks{}, paints{};
+    gCommTxFrame = {};
+    const auto waitingTry = [&]() -> int {
+        const bool program = gCommTxFrame.size == int(kProgram.size())
+            && std::equal(kProgram.begin(), kProgram.end(), gCommTxFrame.bytes.begin());
+        return program && prompter.shown.isEmpty() && gCommRetryCount < 3 ? gCommRetryCount : -1;
+    };
     PaintCounter painted;
+    painted.onPaint = [&] {
+        if (const int t = waitingTry(); t >= 0)
+            ++paints[size_t(t)];
+    };
     window.installEventFilter(&painted);
     TenMsTicker ticker;
-    ticker.onTick = [&] { window.update(); };
+    ticker.onTick = [&] {
+        if (const int t = waitingTry(); t >= 0)
+            ++ticks[size_t(t)];
+        window.update();
+    };
+    Mod_basComm::SetWaitEnd([&] {
+        const int t = waitingTry();
+        return t >= 0 && ticks[size_t(t)] >= kEach && paints[size_t(t)] >= kEach;
+    });
     ASSERT_TRUE(RadioSession::ReadEmbeddedInfo());
-    const int periods = ticker.periods();
+    Mod_basComm::SetWaitEnd(nullptr);
     ticker.timer.stop();
-    EXPECT_GE(ticker.clock.elapsed(), 1100);
-    EXPECT_GE(ticker.fired * 2, periods) << ticker.fired << " of " << periods << " periods";
-    EXPECT_GE(painted.paints, 20);
+    for (size_t t = 0; t < 3; ++t) {
+        EXPECT_GE(ticks[t], kEach) << "try " << t + 1;
+        EXPECT_GE(paints[t], kEach) << "try " << t + 1;
+    }
     EXPECT_EQ(prompter.texts(), (QStringList{NoAnswerText(2003), T(2008)}));
     EXPECT_EQ(countSent(kProgram), 3);
 }

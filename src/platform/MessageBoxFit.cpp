@@ -1,0 +1,285 @@
+#include "platform/MessageBoxFit.h"
+
+#include "platform/MessageParts.h"
+
+#include <QCursor>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHash>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QtMath>
+#include <algorithm>
+#include <climits>
+
+namespace platform {
+
+namespace {
+
+// Widest the scrolling dialog opens: lines of about 90 Latin letters, still easy to read.
+constexpr int kLongWidth = 720;
+// Lines of the scrolling box that stay in sight however small the dialog is made.
+constexpr int kLeastBodyLines = 4;
+
+// The screen a box opens on: its parent's, else the one under the mouse (as QDialog places a
+// box without parent), else the primary one.
+QScreen* screenFor(const QWidget* parent)
+{
+    if (parent)
+        if (QScreen* s = parent->window()->screen())
+            return s;
+    if (QScreen* s = QGuiApplication::screenAt(QCursor::pos()))
+        return s;
+    return QGuiApplication::primaryScreen();
+}
+
+// What the window manager's frame adds to a window: the parent's frame where it has one; before a
+// window is framed its frame is unknown, so room for a title bar and borders.
+QSize frameFor(const QWidget* parent)
+{
+    const QWidget* top = parent ? parent->window() : nullptr;
+    const QSize extra = top ? top->frameGeometry().size() - top->size() : QSize();
+    return extra.height() > 0 ? extra : QSize(16, 48);
+}
+
+// The room a box has on screen, frame excluded.
+QRect availableFor(const QWidget* parent)
+{
+    QScreen* s = screenFor(parent);
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The Escape button as QMessageBox finds it: the one set, else Cancel, else the only button,
+// else the one button with the reject role, else the one with the No role; none otherwise
+// (Escape then does nothing and the window cannot be closed without a choice).
+QAbstractButton* escapeButtonOf(const QMessageBox& box)
+{
+    if (QAbstractButton* b = box.escapeButton())
+        return b;
+    if (QAbstractButton* b = box.button(QMessageBox::Cancel))
+        return b;
+    const QList<QAbstractButton*> buttons = box.buttons();
+    if (buttons.size() == 1)
+        return buttons.front();
+    for (const auto role : {QMessageBox::RejectRole, QMessageBox::NoRole}) {
+        QAbstractButton* found = nullptr;
+        int count = 0;
+        for (QAbstractButton* b : buttons)
+            if (box.buttonRole(b) == role) {
+                found = b;
+                ++count;
+            }
+        if (count == 1)
+            return found;
+    }
+    return nullptr;
+}
+
+// A read-only text that asks for the height of all its lines at the width it gets; the dialog
+// cuts that to the screen and the text scrolls.
+class ScrollingText : public QPlainTextEdit
+{
+public:
+    explicit ScrollingText(const QString& text)
+    {
+        setObjectName(QStringLiteral("body"));
+        setReadOnly(true);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // every line wraps
+        setPlainText(text);
+    }
+    int heightFor(int width) const
+    {
+        const int margins = 2 * (frameWidth() + qCeil(document()->documentMargin())) + 2;
+        const int textWidth = std::max(1, width - margins - verticalScrollBar()->sizeHint().width());
+        const QRect r = fontMetrics().boundingRect(QRect(0, 0, textWidth, INT_MAX),
+                                                   Qt::TextWordWrap | Qt::TextWrapAnywhere, toPlainText());
+        return r.height() + margins;
+    }
+    int leastHeight() const
+    {
+        return kLeastBodyLines * fontMetrics().lineSpacing() + 2 * (frameWidth() + qCeil(document()->documentMargin()));
+    }
+    void setWanted(int height) { wanted_ = height; updateGeometry(); }
+    QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), wanted_}; }
+    QSize minimumSizeHint() const override { return {QPlainTextEdit::minimumSizeHint().width(), leastHeight()}; }
+
+private:
+    int wanted_ = 0;
+};
+
+// The scrolling form of a message box: its title, icon, opening, the lines between in a
+// scrolling box, the last line, and a copy of each of its buttons.
+class LongMessageDialog : public QDialog
+{
+public:
+    LongMessageDialog(QMessageBox& box, const QRect& available, const QSize& frame)
+        : QDialog(box.parentWidget())
+    {
+        setObjectName(QStringLiteral("LongMessage"));
+        setWindowTitle(box.windowTitle());
+        setWindowIcon(box.windowIcon());
+        setSizeGripEnabled(true);
+        const QSize room = (available.size() - frame).expandedTo(QSize(1, 1));
+        const int width = std::min(room.width(), kLongWidth);
+
+        auto* grid = new QGridLayout(this);
+        int textColumn = 0, textWidth = width - grid->contentsMargins().left() - grid->contentsMargins().right();
+        if (!box.iconPixmap().isNull()) {
+            auto* icon = new QLabel;
+            icon->setObjectName(QStringLiteral("icon"));
+            icon->setPixmap(box.iconPixmap());
+            grid->addWidget(icon, 0, 0, 3, 1, Qt::AlignTop);
+            textColumn = 1;
+            textWidth -= icon->sizeHint().width() + std::max(0, grid->horizontalSpacing());
+        }
+
+        // An opening or last line too long to hold still (a path that cannot wrap, a long
+        // paragraph) scrolls with the rest: a first paragraph then leaves only its first line.
+        const auto holdsStill = [&](const QString& text) {
+            const QRect r = fontMetrics().boundingRect(QRect(0, 0, textWidth, INT_MAX), Qt::TextWordWrap, text);
+            return r.width() <= textWidth && r.height() <= room.height() / 5;
+        };
+        MessageParts parts = SplitMessage(box.text());
+        if (!holdsStill(parts.head))
+            parts = SplitMessage(box.text(), MessageHead::FirstLine);
+        if (!parts.head.isEmpty() && !holdsStill(parts.head)) {
+            parts.body = parts.head + QLatin1Char('\n') + parts.body;
+            parts.head.clear();
+        }
+        if (!parts.tail.isEmpty() && !holdsStill(parts.tail)) {
+            parts.body += QLatin1Char('\n') + parts.tail;
+            parts.tail.clear();
+        }
+        const auto label = [&](const QString& name, const QString& text, int row) {
+            if (text.isEmpty())
+                return;
+            auto* l = new QLabel(text);
+            l->setObjectName(name);
+            l->setTextFormat(Qt::PlainText);
+            l->setWordWrap(true);
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            grid->addWidget(l, row, textColumn);
+        };
+        label(QStringLiteral("head"), parts.head, 0);
+        auto* body = new ScrollingText(parts.body);
+        body->setWanted(body->heightFor(textWidth));
+        grid->addWidget(body, 1, textColumn);
+        grid->setRowStretch(1, 1);
+        label(QStringLiteral("tail"), parts.tail, 2);
+
+        auto* buttons = new QDialogButtonBox;
+        buttons->setObjectName(QStringLiteral("buttons"));
+        QPushButton* focus = nullptr;
+        for (QAbstractButton* b : box.buttons()) {
+            QPushButton* copy =
+                buttons->addButton(b->text(), static_cast<QDialogButtonBox::ButtonRole>(box.buttonRole(b)));
+            copy->setIcon(b->icon());
+            original_.insert(copy, b);
+            if (b == box.defaultButton()) {
+                copy->setDefault(true);
+                focus = copy;
+            }
+        }
+        grid->addWidget(buttons, 3, 0, 1, textColumn + 1);
+        connect(buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton* b) {
+            chosen_ = original_.value(b);
+            done(QDialog::Accepted);
+        });
+        escape_ = escapeButtonOf(box);
+        // As in a message box, Enter answers the default button (No where Yes would lose data).
+        if (focus)
+            focus->setFocus();
+
+        grid->activate();
+        const int wanted = grid->hasHeightForWidth() ? grid->totalHeightForWidth(width) : grid->totalSizeHint().height();
+        resize(width, std::min(wanted, room.height()));
+        place(available, frame);
+    }
+
+    QAbstractButton* chosen() const { return chosen_; }
+
+protected:
+    // Escape and the window's close choose the Escape button, as in a message box; without one
+    // the dialog stays.
+    void reject() override
+    {
+        if (!escape_)
+            return;
+        chosen_ = escape_;
+        done(QDialog::Rejected);
+    }
+
+private:
+    // Centred over the parent window (or the available area), moved inside the available area.
+    void place(const QRect& available, const QSize& frame)
+    {
+        const QWidget* parent = parentWidget();
+        const QRect over = parent ? parent->window()->frameGeometry() : available;
+        QRect f(QPoint(), size() + frame);
+        f.moveCenter(over.center());
+        f.moveLeft(std::max(available.left(), std::min(f.left(), available.right() + 1 - f.width())));
+        f.moveTop(std::max(available.top(), std::min(f.top(), available.bottom() + 1 - f.height())));
+        move(f.topLeft());
+    }
+
+    QHash<QAbstractButton*, QAbstractButton*> original_; // each button shown, box's button
+    QAbstractButton* escape_ = nullptr;                 // box's
+    QAbstractButton* chosen_ = nullptr;                 // box's
+};
+
+} // namespace
+
+bool FitsScreen(QMessageBox& box)
+{
+    const QRect available = availableFor(box.parentWidget());
+    const QSize room = available.size() - frameFor(box.parentWidget());
+    box.ensurePolished();
+    QLayout* layout = box.layout();
+    if (!layout)
+        return true;
+    // QMessageBox wraps a text wider than half the screen (at most 500 pixels) at that width or at
+    // the least width its layout needs, never wider than its limit (the screen up to 1024 pixels,
+    // else 480 less, at most 1000), where a word too long for the line breaks anywhere. Its height
+    // is then the layout's for that width.
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label)
+        label->setWordWrap(true);
+    layout->activate();
+    const int soft = std::min(available.width() / 2, 500);
+    const int hard = available.width() <= 1024 ? available.width() : std::min(available.width() - 480, 1000);
+    const int width = std::min(std::max(soft, layout->totalMinimumSize().width()), hard);
+    int height = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalMinimumSize().height();
+    if (label) {
+        layout->setGeometry(QRect(0, 0, width, height));
+        const int w = label->width();
+        const QRect anywhere = label->fontMetrics().boundingRect(QRect(0, 0, w, INT_MAX),
+                                                                  Qt::TextWordWrap | Qt::TextWrapAnywhere, box.text());
+        height += std::max(0, anywhere.height() - label->heightForWidth(w));
+    }
+    // On a small screen its limit is the whole width, leaving its frame beyond the edge.
+    return width <= room.width() && height <= room.height();
+}
+
+QAbstractButton* ExecFitted(QMessageBox& box)
+{
+    if (FitsScreen(box)) {
+        box.exec();
+        return box.clickedButton();
+    }
+    if (box.buttons().isEmpty())
+        box.addButton(QMessageBox::Ok); // as a message box does when it opens without buttons
+    LongMessageDialog dlg(box, availableFor(box.parentWidget()), frameFor(box.parentWidget()));
+    dlg.exec();
+    return dlg.chosen();
+}
+
+} // namespace platform
