@@ -149,6 +149,8 @@ extern std::vector<ImportFailure> gImportNotes;
 extern QStringList gImportChanges;
 // The same changes as the end message names them, once the import stayed.
 extern QStringList gImportChangesDone;
+// How many of the first lines of both are lists a write to the radio needs that would be empty.
+extern int gImportBlockingLines;
 
 // Why a field changed beyond what the cells of the files say.
 enum class ChangeWhy : uint8_t {

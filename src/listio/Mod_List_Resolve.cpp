@@ -29,6 +29,7 @@
 
 QStringList gImportChanges;
 QStringList gImportChangesDone;
+int gImportBlockingLines = 0;
 std::vector<ImportChange> gImportChangeItems;
 QStringList gImportUnexplained;
 
@@ -1611,6 +1612,7 @@ void ResolveImportRefs()
     ImportStaging& s = gImport();
     gImportChanges.clear();
     gImportChangesDone.clear();
+    gImportBlockingLines = 0;
     gImportChangeItems.clear();
     gImportUnexplained.clear();
     gHeld.reset();
@@ -1632,6 +1634,7 @@ void ResolveImportRefs()
     const QStringList lines = changeLines(r.items, r.firsts);
     gImportChanges += lines;
     gImportChangesDone = unwritable + emptied + cutOff + lines;
+    gImportBlockingLines = static_cast<int>(unwritable.size());
     for (const QString& fault : gImportUnexplained) {
         gImportChanges << T(99997).arg(fault);
         gImportChangesDone << T(99997).arg(fault);
@@ -1649,8 +1652,14 @@ void DropHeldImport() { gHeld.reset(); }
 QString ImportChangesText(bool done)
 {
     QString text;
-    for (const QString& line : done ? gImportChangesDone : gImportChanges)
-        text += QStringLiteral("\n- ") + line;
+    const QStringList& lines = done ? gImportChangesDone : gImportChanges;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // What blocks a write to the radio stands apart, above the rest, so that a long question
+        // keeps it in sight while the rest scrolls.
+        if (i == gImportBlockingLines && i > 0)
+            text += QLatin1Char('\n');
+        text += QStringLiteral("\n- ") + lines[i];
+    }
     return text;
 }
 

@@ -1720,6 +1720,7 @@ void ResetImport()
     gImportNotes.clear();
     gImportChanges.clear();
     gImportChangesDone.clear();
+    gImportBlockingLines = 0;
     gImportChangeItems.clear();
     Mod_List::DropHeldImport();
     gIdConflictShown = 0;

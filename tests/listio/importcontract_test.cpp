@@ -406,7 +406,9 @@ TEST_F(ImportContract, AListTheRadioNeedsLeftEmptyIsNamedInTheQuestion)
     const QString header = ModShowFreFun::FromTextBytes(readFile(p)).section(QStringLiteral("\r\n"), 0, 0);
     writeFile(p, ModShowFreFun::ToTextBytes(header + "\r\n"));
     EXPECT_FALSE(importOne(1, p, Answer::No));
-    EXPECT_TRUE(question().contains("L99859")) << question().toStdString();
+    // It opens the question, in its first paragraph, which a long question keeps in sight.
+    EXPECT_TRUE(question().section(QStringLiteral("\n\n"), 0, 0).contains("L99859")) << question().toStdString();
+    EXPECT_TRUE(question().section(QStringLiteral("\n\n"), 1).contains("L99730")) << question().toStdString();
 }
 
 TEST_F(ImportContract, EachChangeSaysItsRealReason)
