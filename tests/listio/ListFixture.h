@@ -53,6 +53,7 @@ protected:
         range(99700, 99799, QStringLiteral(" %1 %2 %3 %4"));
         range(99800, 99819, QStringLiteral(" %1 %2 %3 %4"));
         range(99850, 99899, QStringLiteral(" %1 %2 %3 %4 %5"));
+        range(99910, 99929, QStringLiteral(" %1 %2 %3 %4"));
         range(299402, 299402);
         out += QStringLiteral("[OPTION]\n");
         range(60000, 60400);
