@@ -1135,6 +1135,9 @@ private:
             if (!ch)
                 continue;
             const QByteArrayView raw = unquotedCell(QByteArrayView(chunk_->constData() + cb, ce - cb), cq, buffer_);
+            const bool cellErrors = lineErrors > 0 && firstNonUtf8(raw) >= 0;
+            if (cellErrors && d_.strayCell.isEmpty() && line == strayLine)
+                d_.strayCell = ModShowFreFun::TrimNul(utf8Side(raw, true));
             // In a one-byte code page a cell's readings differ where it holds a UTF-8 sequence of
             // several bytes; once the first difference is known, only whether the code page stores
             // the UTF-8 reading tells more, and what the export writes for the row's record.
@@ -1146,10 +1149,7 @@ private:
                 continue;
             }
             const QString cp = codePageReading(raw, codePage_, chars_);
-            const bool cellErrors = lineErrors > 0 && firstNonUtf8(raw) >= 0;
             const QString utf8 = utf8Side(raw, cellErrors);
-            if (cellErrors && d_.strayCell.isEmpty() && line == strayLine)
-                d_.strayCell = ModShowFreFun::TrimNul(utf8);
             if (!chars_ && cp.contains(QChar(0xFFFD)))
                 codePageBad(line);
             if (cp == utf8)

@@ -218,6 +218,38 @@ TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOr
     EXPECT_GT(unasked, 50);
 }
 
+// A UTF-8 file with a name typed in Windows-1252 among its rows is asked about, never read wholly
+// in the code page: the question names how many bytes are not UTF-8, the first one's line and what
+// that cell reads (the same either way), and shows the first cell on which the readings differ.
+// Answered UTF-8, every name is stored as typed; import nothing leaves the codeplug as it was.
+TEST_F(ImportEncoding, AUtf8FileWithAStrayByteIsAskedAboutNamingTheByte)
+{
+    for (const bool gbkEdition : {false, true}) {
+        FillFixture();
+        english();
+        ModShowFreFun::SetCodeplugLanguageTag(gbkEdition ? u"GBK" : u"English");
+        const CodeplugData before = gCodeplug.work;
+        const QString name = gbkEdition ? QStringLiteral("张伟") : QStringLiteral("Straße");
+        // "Renée" in Windows-1252 on line 4.
+        const QString p = radioIds(name, [](const QString& t) { return t.toUtf8().replace("\"Bravo\"", "\"Ren\xE9\x65\""); });
+        Outcome o = importFile(ListFileKind::RadioId, p);
+        ASSERT_EQ(o.questions.size(), 1) << gbkEdition << ": " << o.summary.toStdString();
+        const QString cp = gbkEdition ? "GBK" : "Windows-1252";
+        const QString stray = gbkEdition ? ModShowFreFun::FromTextBytes("Ren\xE9\x65") : QStringLiteral("Renée");
+        for (const QString& part : QStringList{"L99913 RadioID.CSV 1 4 %4 L99914 " + stray + " " + cp, "L29165 3 %2 %3: L29179 L10103 L99810",
+                                    "L99815 " + cp, QStringLiteral("L99910")})
+            EXPECT_TRUE(o.questions[0].contains(part)) << part.toStdString() << "\n" << o.questions[0].toStdString();
+        EXPECT_TRUE(o.questions[0].contains(name) && o.questions[0].contains(ModShowFreFun::FromTextBytes(name.toUtf8())))
+            << o.questions[0].toStdString();
+        EXPECT_EQ(o.buttons[0], (QStringList{"L99911 " + cp + " %2 %3 %4", "L99911 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
+        EXPECT_TRUE(gCodeplug.work == before);
+        o = importFile(ListFileKind::RadioId, p, Answer::No, Utf8);
+        EXPECT_TRUE(o.completed) << o.summary.toStdString();
+        EXPECT_EQ(radioIdName(1), name);
+        EXPECT_EQ(radioIdName(2), stray);
+    }
+}
+
 // A download reads so too.
 TEST_F(ImportEncoding, ADownloadOfNamesThatReadTwoWaysIsReadAsWritten)
 {
@@ -631,6 +663,17 @@ TEST(ImportEncodingCli, AnAmbiguousFileIsRefusedUnlessTheEncodingIsNamed)
         EXPECT_TRUE(QFile::remove(dir.filePath("out.rdt"))) << encoding;
     }
     EXPECT_EQ(runCli(dir, {"import-lists", "--encoding", "latin1", "base.rdt", csv, "out.rdt"}).exitCode, 1);
+    // UTF-8 but for a stray byte: refused with both readings and the byte's line.
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"" + QStringLiteral("张伟").toUtf8() + "\"\r\n\"2\",\"8\",\"Ren\xE9\x65\"\r\n");
+    }
+    run = runCli(dir, {"import-lists", "base.rdt", csv, "out.rdt"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("\"张伟\" as UTF-8, the bytes that are not UTF-8 in GBK")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("UTF-8 but for 1 bytes that are not UTF-8 (the first on line 3)")) << run.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.rdt")));
     run = runCli(dir, {"--help"});
     EXPECT_TRUE(run.out.contains("--encoding ENC")) << run.out.toStdString();
 }
