@@ -526,7 +526,7 @@ bool SaveCodeplugFile(const QString& path)
     const FileWriter& writer = fileWriter();
     const bool written = writer ? writer(path, *image, &why) : platform::files::writeAtomic(path, *image, &why);
     if (!written) {
-        platform::msgBox(errorText());
+        platform::msgBox(errorText() + QLatin1Char('\n') + path + (why.isEmpty() ? QString() : QStringLiteral("\n") + why));
         return false;
     }
     if (!replacedFacts.isEmpty())
@@ -551,9 +551,10 @@ bool SaveCodeplugFile()
 
 bool OpenCodeplugFile(const QString& path)
 {
-    const auto bytes = platform::files::readAll(path);
+    QString why;
+    const auto bytes = platform::files::readAll(path, -1, &why);
     if (!bytes) {
-        platform::msgBox(errorText());
+        platform::msgBox(errorText() + QLatin1Char('\n') + path + QStringLiteral(": ") + why);
         return false;
     }
     // Read into fresh storage laid over the current twins; swap in only on success.

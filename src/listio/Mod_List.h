@@ -275,9 +275,10 @@ void ResetImport();
 namespace Mod_List {
 // How a file without the UTF-8 mark is read when its text reads both in the codeplug's code page
 // and as UTF-8, differently, and what each reading yields does not tell which one it was written
-// in: Ask (Yes reads it in the code page, No, the default, stops the import), Refuse (the file is
-// refused with both readings of the first cell on which they differ), or CodePage and Utf8: every
-// file without the mark is read in the encoding named, and one that is not is refused with its line.
+// in (or when it is UTF-8 but for a few bytes): Ask (the code page, UTF-8, or nothing, the
+// default, which stops the import), Refuse (the file is refused with both readings of the first
+// cell on which they differ), or CodePage and Utf8: every file without the mark is read in the
+// encoding named, and one that is not is refused with its line.
 enum class EncodingPolicy { Ask, Refuse, CodePage, Utf8 };
 void SetEncodingPolicy(EncodingPolicy policy);
 EncodingPolicy GetEncodingPolicy();
@@ -285,10 +286,10 @@ EncodingPolicy GetEncodingPolicy();
 // does not know); true when at least one field column is named.
 bool MapHeaderCells(int kind, const QStringList& cells);
 bool ReadHeaderLine(int kind, const QString& line);
-// Reads one list file of the kind into its staging table. False only when a conflict prompt or
-// the question on its encoding was answered No (the import stops); a refused file is reported here
-// and gives true. The file is opened
-// only when it is a regular file that really lies in the folder the path names it in.
+// Reads one list file of the kind into its staging table. False only when a conflict prompt was
+// answered No or the question on its encoding "import nothing" (the import stops); a refused file
+// is reported here and gives true. The file is opened only when it is a regular file that really
+// lies in the folder the path names it in, and read from disk once.
 bool ImportFromFile(int kind, const QString& path);
 // Reads a list index file and every file it names (from the index file's folder). False when the
 // index is refused or a question stopped the import.
@@ -309,8 +310,10 @@ bool AnyFileRefused();
 bool AnyListImported();
 // The lines of gImportChanges as one text; done: as the end message names them once imported.
 QString ImportChangesText(bool done = false);
-// The end-of-import text: "Import Complete!" when every file named was imported, else the list
-// of the files that were not, with their reasons (and the language whose titles a refused header
-// holds, with the advice once); then the remarks on imported files.
+// The end-of-import text: "Import Complete!" when no file was refused (and the import accepted no
+// change beyond its files), else the list of the files refused, with their reasons (and the
+// language whose titles a refused header holds, with the advice once); files of lists the import
+// does not read named as information where lists were imported (as not imported where none was);
+// then the remarks on imported files.
 QString ImportSummary();
 } // namespace Mod_List

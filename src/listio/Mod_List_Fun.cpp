@@ -245,8 +245,9 @@ bool ExportToFileList(const QString& path)
         index += QString::number(e->Kind) + QStringLiteral(",\"") + e->FileName + QStringLiteral("\"\r\n");
     // The index is complete before the first list is written, and names every list even when
     // some of them fail.
-    if (!Mod_ListExport::WriteFile(path, ModShowFreFun::ToTextBytes(index))) {
-        platform::msgBox(QStringLiteral("ExportToFileListError"));
+    QString why;
+    if (!Mod_ListExport::WriteFile(path, ModShowFreFun::ToTextBytes(index), &why)) {
+        platform::msgBox(QStringLiteral("ExportToFileListError\n") + path + QLatin1Char('\n') + why);
         return false;
     }
     bool ok = true;

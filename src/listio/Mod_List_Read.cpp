@@ -23,6 +23,7 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -184,85 +185,115 @@ int conflictMatch(int kind, int column, const QString& cell, int& code)
 
 // ---- Encoding ----
 
-// A file behind a UTF-8 mark is UTF-8 whatever its bytes: they are checked as they are read.
-enum class Encoding { CodePage, Utf8, MarkedUtf8 };
+// How a file's text is decoded. A file behind a UTF-8 mark is UTF-8 whatever its bytes: they are
+// checked as they are read. Mixed: UTF-8, its bytes that are not UTF-8 read in the code page (a
+// UTF-8 file with a few bytes of another encoding, read so only when the user says so).
+enum class Encoding { CodePage, Utf8, MarkedUtf8, Mixed };
 
 Mod_List::EncodingPolicy gEncodingPolicy = Mod_List::EncodingPolicy::Ask;
 
-// Whether bytes taken piece by piece form valid UTF-8 (a sequence may cross pieces) with at least
-// one byte above 127: a code-page text of such bytes is almost never valid UTF-8.
-class Utf8Check
-{
-public:
-    void add(const QByteArray& bytes)
-    {
-        for (qsizetype i = 0; valid_ && i < bytes.size(); ++i) {
-            const auto b = static_cast<unsigned char>(bytes[i]);
-            if (need_ > 0) {
-                valid_ = b >= lo_ && b <= hi_;
-                lo_ = 0x80;
-                hi_ = 0xBF;
-                --need_;
-                continue;
-            }
-            if (b < 0x80)
-                continue;
-            high_ = true;
-            start_ = seen_ + i;
-            // Overlong forms, surrogates and values beyond U+10FFFF are no UTF-8.
-            if (b >= 0xC2 && b <= 0xDF) {
-                need_ = 1;
-            } else if (b >= 0xE0 && b <= 0xEF) {
-                need_ = 2;
-                lo_ = b == 0xE0 ? 0xA0 : 0x80;
-                hi_ = b == 0xED ? 0x9F : 0xBF;
-            } else if (b >= 0xF0 && b <= 0xF4) {
-                need_ = 3;
-                lo_ = b == 0xF0 ? 0x90 : 0x80;
-                hi_ = b == 0xF4 ? 0x8F : 0xBF;
-            } else {
-                valid_ = false;
-            }
-        }
-        seen_ += bytes.size();
-    }
-    bool isUtf8() const { return valid_ && need_ == 0 && high_; }
-    bool hasHigh() const { return high_; }
-    // A byte was met that no UTF-8 text holds there.
-    bool failed() const { return !valid_; }
-    // Offset of the first sequence that is not UTF-8 (one left unfinished at the end too) among
-    // the bytes added; -1 when there is none.
-    qsizetype errorAt() const { return valid_ && need_ == 0 ? -1 : start_; }
+// A list file up to this size is read from disk once and held whole.
+constexpr qint64 kHeldBytes = qint64(64) << 20;
 
-private:
-    bool valid_ = true, high_ = false;
-    int need_ = 0;
-    unsigned char lo_ = 0x80, hi_ = 0xBF;
-    qsizetype seen_ = 0, start_ = 0;
-};
+// The length of the UTF-8 sequence that starts at p[i] (a byte above 127) and ends before n; 0
+// when none does there. Overlong forms, surrogates and values beyond U+10FFFF are no UTF-8.
+inline int utf8Sequence(const uchar* p, qsizetype i, qsizetype n)
+{
+    const uchar b = p[i];
+    int need = 0;
+    uchar lo = 0x80, hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        need = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        need = 2;
+        lo = b == 0xE0 ? 0xA0 : 0x80;
+        hi = b == 0xED ? 0x9F : 0xBF;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        need = 3;
+        lo = b == 0xF0 ? 0x90 : 0x80;
+        hi = b == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (n - i <= need || p[i + 1] < lo || p[i + 1] > hi)
+        return 0;
+    for (int k = 2; k <= need; ++k)
+        if ((p[i + k] & 0xC0) != 0x80)
+            return 0;
+    return need + 1;
+}
+
+// The first byte from i on that lies above 127 or ends a line (n when none does), taking plain
+// ASCII eight bytes at a time: most of a list file is.
+inline qsizetype nextNotPlain(const uchar* p, qsizetype i, qsizetype n)
+{
+    constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        const uint64_t lf = w ^ (ones * '\n'), cr = w ^ (ones * '\r');
+        // A byte above 127, or one equal to LF or CR (a zero byte in lf or cr).
+        if ((w | ((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs)
+            break;
+    }
+    for (; i < n; ++i)
+        if (p[i] >= 0x80 || p[i] == '\n' || p[i] == '\r')
+            return i;
+    return n;
+}
+
+// Whether bytes hold a UTF-8 sequence of several bytes.
+bool holdsSequence(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (p[i] >= 0xC2 && utf8Sequence(p, i, bytes.size()) > 0)
+            return true;
+    return false;
+}
+
+// Offset of the first byte of bytes that is not part of UTF-8; -1 when there is none.
+qsizetype firstNonUtf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int len = utf8Sequence(p, i, n);
+        if (len == 0)
+            return i;
+        i += len;
+    }
+    return -1;
+}
+
+// Line ends in text as the reader counts them: CR LF, LF and CR each end one line.
+template <class Text, class Unit>
+long lineEndsOf(const Text& text, Unit lf, Unit cr)
+{
+    long n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == lf)
+            ++n;
+        else if (text[i] == cr && (i + 1 >= text.size() || text[i + 1] != lf))
+            ++n;
+    }
+    return n;
+}
+long lineEnds(QByteArrayView bytes) { return lineEndsOf(bytes, '\n', '\r'); }
+long lineEnds(QStringView text) { return lineEndsOf(text, QChar(u'\n'), QChar(u'\r')); }
 
 // Why the text behind a UTF-8 mark cannot be read, with the line of its first byte that is not
 // UTF-8 (the bytes begin on line firstLine); "" when it can.
-QString markedTextError(const QByteArray& bytes, long firstLine)
+QString markedTextError(QByteArrayView bytes, long firstLine)
 {
-    Utf8Check check;
-    check.add(bytes);
-    const qsizetype at = check.errorAt();
+    const qsizetype at = firstNonUtf8(bytes);
     if (at < 0)
         return {};
-    return T(29165).arg(firstLine + bytes.left(at).count('\n')) + QStringLiteral(": ") + T(99802);
-}
-
-// Where a piece of a file's bytes ends: after its last comma or line end (none sits inside a
-// double-byte character); 0 when it has none.
-qsizetype pieceEnd(const QByteArray& buf)
-{
-    for (qsizetype i = buf.size() - 1; i >= 0; --i) {
-        const char c = buf[i];
-        if (c == ',' || c == '\n' || c == '\r')
-            return i + 1;
-    }
-    return 0;
+    return T(29165).arg(firstLine + lineEnds(bytes.first(at))) + QStringLiteral(": ") + T(99802);
 }
 
 // What an "English" or "GBK" codeplug's code page is called in messages.
@@ -275,13 +306,95 @@ QString codePageName(int codePage)
     }
 }
 QString codePageText() { return T(99815).arg(codePageName(ModShowFreFun::TextCodePage())); }
-QString encodingText(Encoding e) { return e == Encoding::CodePage ? codePageText() : QStringLiteral("UTF-8"); }
+QString encodingText(Encoding e)
+{
+    switch (e) {
+    case Encoding::CodePage: return codePageText();
+    case Encoding::Mixed: return T(99915).arg(codePageName(ModShowFreFun::TextCodePage()));
+    default: return QStringLiteral("UTF-8");
+    }
+}
 // The line a refusal of a file read so adds, so that a cell it quotes is known to be quoted as read.
 QString readAsText(Encoding e) { return QLatin1Char('\n') + T(99814).arg(encodingText(e)); }
 
 bool hasHighBytes(const QByteArray& bytes)
 {
     return std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+}
+
+// Code pages of double-byte characters; every other one holds one character per byte.
+bool isDoubleByte(int codePage)
+{
+    switch (codePage) {
+    case 932: case 936: case 949: case 950: case 1361: case 20932: case 51932: case 51949: case 54936: case 65001:
+        return true;
+    default: return false;
+    }
+}
+
+// The character of each byte of a one-byte code page (U+FFFD for a byte it does not define).
+const std::array<char16_t, 256>& byteChars(int codePage)
+{
+    static QHash<int, std::array<char16_t, 256>> known;
+    auto it = known.find(codePage);
+    if (it == known.end()) {
+        std::array<char16_t, 256> chars{};
+        for (int b = 0; b < 256; ++b) {
+            const QString s = ModShowFreFun::FromCodePageBytes(QByteArray(1, static_cast<char>(b)), codePage);
+            chars[static_cast<size_t>(b)] = s.size() == 1 ? s[0].unicode() : u'\uFFFD';
+        }
+        it = known.insert(codePage, chars);
+    }
+    return *it;
+}
+
+// Bytes in the code page: through the byte table for a one-byte code page.
+QString codePageReading(QByteArrayView bytes, int codePage, const std::array<char16_t, 256>* table = nullptr)
+{
+    if (!table && isDoubleByte(codePage))
+        return ModShowFreFun::FromCodePageBytes(bytes.toByteArray(), codePage);
+    const auto& chars = table ? *table : byteChars(codePage);
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        o[i] = chars[static_cast<uchar>(bytes[i])];
+    return out;
+}
+
+// Bytes as UTF-8, each run of bytes that is not UTF-8 read in the code page.
+QString mixedReading(QByteArrayView bytes, int codePage)
+{
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype n = bytes.size();
+    QString out;
+    qsizetype from = 0;  // start of the UTF-8 stretch being read
+    for (qsizetype i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        if (const int len = utf8Sequence(p, i, n); len > 0) {
+            i += len;
+            continue;
+        }
+        out += QString::fromUtf8(bytes.sliced(from, i - from));
+        const qsizetype bad = i;
+        while (i < n && p[i] >= 0x80 && utf8Sequence(p, i, n) == 0)
+            ++i;
+        QString run = codePageReading(bytes.sliced(bad, i - bad), codePage);
+        // A double-byte character may end in an ASCII byte, as the code-page reading takes it.
+        if (run.endsWith(QChar(0xFFFD)) && i < n && p[i] >= 0x40 && p[i] < 0x7F && isDoubleByte(codePage)) {
+            const QString longer = codePageReading(bytes.sliced(bad, i + 1 - bad), codePage);
+            if (!longer.contains(QChar(0xFFFD))) {
+                run = longer;
+                ++i;
+            }
+        }
+        out += run;
+        from = i;
+    }
+    out += QString::fromUtf8(bytes.sliced(from));
+    return out;
 }
 
 // ---- Telling the code page from UTF-8 ----
@@ -312,6 +425,21 @@ int scriptGroup(char32_t c)
     }
 }
 
+// Calls f with each character of text (surrogate pairs joined).
+template <class F>
+void eachChar(const QString& text, F&& f)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
+        f(c);
+    }
+}
+
 // Places where a text does not read as written text does: two letters side by side of two scripts
 // ("M眉ller"), or a capital after a small letter of the same script ("StraÃŸe").
 int oddities(const QString& text)
@@ -319,7 +447,7 @@ int oddities(const QString& text)
     int n = 0;
     char32_t prev = 0;
     bool prevLetter = false;
-    for (const char32_t c : text.toUcs4()) {
+    eachChar(text, [&](char32_t c) {
         const bool letter = QChar::isLetter(c);
         if (letter && prevLetter) {
             const int a = scriptGroup(prev), b = scriptGroup(c);
@@ -330,43 +458,86 @@ int oddities(const QString& text)
         }
         prev = c;
         prevLetter = letter;
-    }
+    });
     return n;
 }
 
 // What a file's text gives where its reading in the codeplug's code page and its UTF-8 reading
-// differ, to tell which one it is written in.
+// differ, to tell which one it is written in. In a code page of one byte per character a valid
+// UTF-8 sequence of several bytes is almost never what a text in it holds: there the UTF-8
+// reading is the file's unless a stronger sign says otherwise. A double-byte code page's text
+// often is valid UTF-8 too: there what each reading yields decides.
 class TwoReadings
 {
 public:
     enum class Verdict { CodePage, Utf8, Unknown };
 
     // kind: the list of a list file; -1 for a list index file.
-    explicit TwoReadings(int kind) : kind_(kind), codePage_(ModShowFreFun::TextCodePage()) {}
+    explicit TwoReadings(int kind)
+        : kind_(kind), codePage_(ModShowFreFun::TextCodePage()), singleByte_(!isDoubleByte(codePage_))
+    {
+    }
 
     bool differ() const { return first_.line > 0; }
+    long firstLine() const { return first_.line; }
+    bool singleByte() const { return singleByte_; }
+    int codePage() const { return codePage_; }
 
-    // The first line of a list file that holds anything: its titles.
-    void header(long line, const QString& cp, const QString& utf8)
+    // The first line of a list file that holds anything: its titles, cut into cells both ways.
+    void header(long line, const QStringList& cp, const QStringList& utf8)
     {
-        const QStringList a = Mod_list_LineStr::SplitCsvLine(cp), b = Mod_list_LineStr::SplitCsvLine(utf8);
-        if (a == b) {
-            titles_ = a;
+        headerLine_ = line;
+        cpHeader_ = cp;
+        utf8Header_ = utf8;
+        if (cp == utf8) {
+            titles_ = cp;
             return;
         }
         // Titles are the interface's texts: the reading that finds more of them is the file's.
-        for (const QString& t : a)
+        for (const QString& t : cp)
             cpTitles_ += Mod_ListPort::GetHeaderColumn(kind_, t) >= 0 ? 1 : 0;
-        for (const QString& t : b)
+        for (const QString& t : utf8)
             utf8Titles_ += Mod_ListPort::GetHeaderColumn(kind_, t) >= 0 ? 1 : 0;
-        cells(line, a, b);
+        for (qsizetype c = 0; c < cp.size() && c < utf8.size(); ++c)
+            if (cp[c] != utf8[c])
+                cell(line, static_cast<int>(c), cp[c], utf8[c], nullptr);
+    }
+    long headerLine() const { return headerLine_; }
+    const QStringList& header(bool utf8) const { return utf8 ? utf8Header_ : cpHeader_; }
+    // The reading whose header finds the more titles (the code page's where they find as many).
+    bool utf8Titles() const { return utf8Titles_ > cpTitles_; }
+
+    // A cell of a list file (0-based, its line's cell) that differs, and what the export writes
+    // there for the record the row fills, when the codeplug holds that record.
+    void cell(long line, int cell, const QString& cp, const QString& utf8, const QString* held)
+    {
+        const QString a = ModShowFreFun::TrimNul(cp), b = ModShowFreFun::TrimNul(utf8);
+        text(line, cell, a, b);
+        if (held) {
+            const QString h = ModShowFreFun::TrimNul(*held);
+            cpExported_ += a == h ? 1 : 0;
+            utf8Exported_ += b == h ? 1 : 0;
+        }
     }
 
-    // A line of a list file after its header.
-    void line(long line, const QString& cp, const QString& utf8)
+    // A cell whose readings differ in a one-byte code page, once the first difference is known:
+    // only whether the code page stores the characters of its UTF-8 reading (bytes that are not
+    // UTF-8 read in the code page either way).
+    void utf8Characters(QByteArrayView bytes)
     {
-        if (cp != utf8)
-            cells(line, Mod_list_LineStr::SplitCsvLine(cp), Mod_list_LineStr::SplitCsvLine(utf8));
+        const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+        for (qsizetype i = 0; i < bytes.size() && !utf8_.unstorable;) {
+            const int len = p[i] < 0x80 ? 0 : utf8Sequence(p, i, bytes.size());
+            if (len == 0) {
+                ++i;
+                continue;
+            }
+            char32_t c = p[i] & (0xFF >> (len + 1));
+            for (int k = 1; k < len; ++k)
+                c = (c << 6) | (p[i + k] & 0x3F);
+            utf8_.unstorable = !(facts(c) & Storable);
+            i += len;
+        }
     }
 
     // A file name of a list index file, and whether each reading names a file beside it.
@@ -387,14 +558,17 @@ public:
             return cpTitles_ > utf8Titles_ ? V::CodePage : V::Utf8;
         if (const V v = by(cpFound_, utf8Found_); v != V::Unknown)
             return v;
-        // Cells that say what the export writes now for the codeplug.
+        // Cells that say what the export writes now for the record of their row.
         if (const V v = by(cpExported_, utf8Exported_); v != V::Unknown)
             return v;
         // A UTF-8 reading the codeplug cannot store is never picked by its looks: it would only
         // refuse the file, while the question lets the code page be chosen.
         auto utf8 = [this] { return utf8_.unstorable ? V::Unknown : V::Utf8; };
-        // List files are written in the code page: UTF-8 needs the stronger sign ("José Müller"
-        // has three places where its GBK reading switches script; "a猫b" in GBK, "aèb", two).
+        if (singleByte_)
+            return utf8();
+        // Double-byte list files are written in the code page: UTF-8 needs the stronger sign
+        // ("José Müller" has three places where its GBK reading switches script; "a猫b" in GBK,
+        // "aèb", two).
         const long margin = cp_.oddities - utf8_.oddities;
         if (margin >= 3 || margin <= -2)
             return margin > 0 ? utf8() : V::CodePage;
@@ -410,10 +584,14 @@ public:
         return v == V::Utf8 ? utf8() : v;
     }
 
-    // The first text on which the readings differ, both ways, with its line and column.
-    QString firstDifference() const
+    // The first text on which the readings differ, both ways, with its line and column; utf8
+    // names what the UTF-8 side is (UTF-8, or UTF-8 with the code page where it is not).
+    QString firstDifference(const QString& utf8 = QStringLiteral("UTF-8")) const
     {
-        const QString both = T(99810).arg(first_.cp.left(60), codePageText(), first_.utf8.left(60));
+        QString bothWays = T(99810);
+        if (utf8 != QLatin1String("UTF-8"))
+            bothWays.replace(QStringLiteral("UTF-8"), utf8);
+        const QString both = bothWays.arg(first_.cp.left(60), codePageText(), first_.utf8.left(60));
         const QString where = T(29165).arg(first_.line) + QStringLiteral(": ");
         if (first_.cell < 0)
             return where + both;
@@ -434,47 +612,32 @@ private:
         int cell = -1;
         QString cp, utf8;
     };
-    enum : uint8_t { Storable = 1, Own = 2 };
-
-    void cells(long line, const QStringList& a, const QStringList& b)
-    {
-        for (qsizetype c = 0; c < a.size() && c < b.size(); ++c)
-            if (a[c] != b[c])
-                text(line, static_cast<int>(c), a[c], b[c]);
-    }
+    enum : uint8_t { Storable = 1, Own = 2, Known = 4 };
 
     void text(long line, int cell, const QString& cp, const QString& utf8)
     {
-        if (first_.line == 0)
-            first_ = {line, cell, ModShowFreFun::TrimNul(cp), ModShowFreFun::TrimNul(utf8)};
-        weigh(cp, cp_);
+        // Lines may come out of order (those put off while the file did not look like UTF-8).
+        if (first_.line == 0 || line < first_.line || (line == first_.line && cell < first_.cell))
+            first_ = {line, cell, cp, utf8};
+        if (!singleByte_)
+            weigh(cp, cp_);
         weigh(utf8, utf8_);
-        if (kind_ < 0)
-            return;
-        if (!exportRead_) {
-            exportRead_ = true;
-            try {
-                for (const QString& line : Mod_ListExport::BuildFileText(kind_).split(QStringLiteral("\r\n")))
-                    for (const QString& c : Mod_list_LineStr::SplitCsvLine(line))
-                        exported_.insert(c);
-            } catch (const Mod_ListExport::RowError&) {
-                exported_.clear();
-            }
-        }
-        cpExported_ += exported_.contains(cp) ? 1 : 0;
-        utf8Exported_ += exported_.contains(utf8) ? 1 : 0;
     }
 
     void weigh(const QString& text, Side& side)
     {
-        side.oddities += oddities(text);
-        for (const char32_t c : text.toUcs4()) {
+        // Only whether the code page stores the UTF-8 reading tells in a one-byte code page.
+        if (!singleByte_)
+            side.oddities += oddities(text);
+        else if (side.unstorable)
+            return;
+        eachChar(text, [&](char32_t c) {
             if (c < 0x80)
-                continue;
+                return;
             const uint8_t f = facts(c);
             side.allOwn = side.allOwn && (f & Own);
             side.unstorable = side.unstorable || !(f & Storable);
-        }
+        });
     }
 
     // Whether the code page holds c, and whether c is among the characters texts in it are
@@ -482,14 +645,16 @@ private:
     // of GB2312), not those it holds beside them (Greek and Cyrillic in GBK, symbols).
     uint8_t facts(char32_t c)
     {
-        if (const auto it = facts_.constFind(c); it != facts_.cend())
+        if (c < facts_.size() && (facts_[c] & Known))
+            return facts_[c];
+        if (const auto it = moreFacts_.constFind(c); it != moreFacts_.cend())
             return *it;
         const QString s = QString::fromUcs4(&c, 1);
         int unmappable = 0;
         const QByteArray b = ModShowFreFun::ToCodePageBytes(QStringView(s), codePage_, &unmappable);
-        uint8_t f = 0;
+        uint8_t f = Known;
         if (unmappable == 0 && ModShowFreFun::FromCodePageBytes(b, codePage_) == s) {
-            f = Storable;
+            f |= Storable;
             const QChar::Script script = QChar::script(c);
             const bool cjkMarks = (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF5E);
             bool own = false;
@@ -509,277 +674,743 @@ private:
             if (own)
                 f |= Own;
         }
-        facts_.insert(c, f);
+        if (c < facts_.size())
+            facts_[c] = f;
+        else
+            moreFacts_.insert(c, f);
         return f;
     }
 
     int kind_;
     int codePage_;
-    QStringList titles_;
+    bool singleByte_;
+    long headerLine_ = 0;
+    QStringList titles_, cpHeader_, utf8Header_;
     long cpTitles_ = 0, utf8Titles_ = 0, cpFound_ = 0, utf8Found_ = 0, cpExported_ = 0, utf8Exported_ = 0;
     Side cp_, utf8_;
     Text first_;
-    bool exportRead_ = false;
-    QSet<QString> exported_;
-    QHash<char32_t, uint8_t> facts_;
+    std::vector<uint8_t> facts_ = std::vector<uint8_t>(0x10000, 0);  // of the characters of the BMP
+    QHash<char32_t, uint8_t> moreFacts_;
 };
 
-// Feeds a file's lines, read both ways, to readings (a line too long for a piece is taken up to
-// its last comma). Lines are counted as the reader counts them: CR LF, LF and CR each end one.
-void compareReadings(platform::files::StreamReader& in, qsizetype chunk, TwoReadings& readings)
+// The bytes of one cell as the cell's text holds them: the quotes around it dropped, a doubled
+// one inside kept once, as Mod_list_LineStr::SplitCsvLine reads a cell.
+QByteArrayView unquotedCell(QByteArrayView raw, int quotes, QByteArray& buffer)
 {
-    in.rewind();
-    QByteArray buf;
-    long line = 1;
-    bool header = true, lastCR = false;
-    auto take = [&](const QByteArray& bytes) {
-        if (header) {
-            if (bytes.trimmed().isEmpty())
-                return;
-            header = false;
-            readings.header(line, ModShowFreFun::FromTextBytes(bytes), QString::fromUtf8(bytes));
-        } else if (hasHighBytes(bytes)) {
-            readings.line(line, ModShowFreFun::FromTextBytes(bytes), QString::fromUtf8(bytes));
-        }
-    };
-    for (;;) {
-        const qint64 n = in.read(buf, chunk);
-        if (n < 0)
-            throw ImportError(T(29178));
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < buf.size(); ++i) {
-            const char c = buf[i];
-            if (c != '\n' && c != '\r') {
-                lastCR = false;
-                continue;
-            }
-            if (!(c == '\n' && lastCR && i == start)) {
-                take(buf.mid(start, i - start));
-                ++line;
-            }
-            lastCR = c == '\r';
-            start = i + 1;
-        }
-        buf.remove(0, start);
-        if (n == 0) {
-            if (!buf.isEmpty())
-                take(buf);
-            break;
-        }
-        if (buf.size() > kMaxLine) {
-            const qsizetype cut = pieceEnd(buf);
-            if (cut > 0) {
-                take(buf.left(cut));
-                buf.remove(0, cut);
-            }
-        }
+    if (quotes == 0)
+        return raw;
+    if (quotes == 2 && raw.size() >= 2 && raw.front() == '"' && raw.back() == '"')
+        return raw.sliced(1, raw.size() - 2);
+    buffer.clear();
+    int seen = 0;
+    for (const char c : raw) {
+        if (c != '"')
+            buffer += c;
+        else if (++seen % 2 == 1 && seen > 1)
+            buffer += '"';
     }
-    in.rewind();
+    return buffer;
 }
 
-// The line of the first byte at which a file stops being UTF-8 (one left unfinished at its end
-// too); 0 when it is UTF-8 to its end.
-long utf8ErrorLine(platform::files::StreamReader& in, qsizetype chunk)
+// The positions in an export row of the kind's columns (-1 for a column the export does not
+// write), so that a cell can be told from what the export writes for the record of its number. A
+// wide group-list header numbers its columns otherwise than the export's: none then.
+std::vector<int> exportPositions(int kind, bool wideGroupHeader)
 {
-    in.rewind();
-    Utf8Check check;
-    QByteArray buf;
-    long lines = 1;
-    qsizetype seen = 0;
-    for (;;) {
-        buf.clear();
-        const qint64 n = in.read(buf, chunk);
-        if (n < 0)
-            throw ImportError(T(29178));
-        check.add(buf);
-        if (n == 0 || check.failed()) {
-            const qsizetype at = check.errorAt();
-            in.rewind();
-            if (at < 0)
-                return 0;
-            // A sequence left unfinished before this piece ends where this piece starts.
-            return lines + buf.left(std::max<qsizetype>(0, at - seen)).count('\n');
-        }
-        // An unfinished sequence at the end of a piece may yet be finished by the next.
-        seen += buf.size();
-        lines += buf.count('\n');
+    std::vector<int> pos(64, -1);
+    if (kind == ListFileKind::GCallList && wideGroupHeader)
+        return pos;
+    const QStringList exported = Mod_ListExport::HeaderCells(kind);
+    for (int p = 0; p < exported.size(); ++p) {
+        const int column = Mod_ListPort::GetHeaderColumn(kind, exported[p]);
+        if (column >= 0 && column < 64 && pos[static_cast<size_t>(column)] < 0)
+            pos[static_cast<size_t>(column)] = p;
     }
+    return pos;
 }
 
-// The question on a file that reads both ways and whose text does not tell which: Yes reads it
-// in the code page, No (the default) stops the import.
-bool askCodePage(const QString& path, const TwoReadings& readings)
-{
-    const QString text = T(99811).arg(QFileInfo(path).fileName()) + QLatin1Char('\n') + readings.firstDifference()
-        + QStringLiteral("\n\n") + T(99812).arg(codePageName(ModShowFreFun::TextCodePage()));
-    return platform::msgBox(text, {}, platform::Buttons::YesNoDefaultNo, platform::Icon::Question) == platform::Answer::Yes;
-}
-
-// A code-page file of up to this many characters is decoded once, its text kept for the reading.
-constexpr qsizetype kKeptText = 4 << 20;
-
-// Where the text starts and how it decodes. A UTF-8 mark is skipped and means UTF-8 (which every
-// line behind it must then be); UTF-16 is refused. With an encoding named for the files, the file
-// must be valid in it. Otherwise the codeplug's code page, unless the text can only be UTF-8;
-// where both readings are valid and differ, what each yields decides (TwoReadings), and where that
-// does not, the question (Yes: the code page) or the refusal with both readings. high receives
-// whether the file holds bytes above 127. For the code page, decoded receives the whole text when
-// it is not too large to keep. The file is read in pieces of chunk bytes. nullopt: the question
-// was answered No.
-std::optional<Encoding> chooseEncoding(int kind, const QString& path, platform::files::StreamReader& in,
-                                       qsizetype chunk, qsizetype& skip, std::optional<QString>& decoded, bool& high)
-{
-    using P = Mod_List::EncodingPolicy;
-    QByteArray head;
-    in.read(head, 4);
-    skip = 0;
-    high = false;
-    decoded.reset();
-    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
-        throw ImportError(T(29167));
-    if (head.startsWith("\xEF\xBB\xBF")) {
-        in.rewind();
-        skip = 3;
-        return Encoding::MarkedUtf8;
-    }
-    in.rewind();
-    if (gEncodingPolicy == P::Utf8) {
-        if (const long bad = utf8ErrorLine(in, chunk); bad > 0)
-            throw ImportError(T(29165).arg(bad) + QStringLiteral(": ") + T(99816).arg(QStringLiteral("UTF-8")));
-        high = true;  // a refusal names the encoding the caller named, whatever the bytes
-        return Encoding::Utf8;
-    }
-    long badLine = 0, lines = 1;
-    QByteArray buf;
-    QString text;
-    bool keep = true;
-    Utf8Check check;
-    for (;;) {
-        const qint64 n = in.read(buf, chunk);
-        if (n < 0)
-            throw ImportError(T(29178));
-        const bool end = n == 0;
-        // The pieces the reading decodes later; a stretch without any separator is taken whole
-        // here (and not kept: the reading treats it on its own terms).
-        qsizetype cut = buf.size();
-        if (!end) {
-            cut = pieceEnd(buf);
-            if (cut <= 0) {
-                cut = buf.size();
-                keep = false;
-            }
-        }
-        const QByteArray piece = buf.left(cut);
-        buf.remove(0, cut);
-        check.add(piece);
-        const QString part = ModShowFreFun::FromTextBytes(piece);
-        const qsizetype bad = part.indexOf(QChar(0xFFFD));
-        if (bad >= 0) {
-            badLine = lines + part.left(bad).count(QLatin1Char('\n'));
-            break;
-        }
-        keep = keep && text.size() + part.size() <= kKeptText;
-        if (keep)
-            text += part;
-        else
-            text.clear();
-        lines += piece.count('\n');
-        if (end)
-            break;
-    }
-    in.rewind();
-    high = check.hasHigh();
-    auto codePage = [&] {
-        if (keep)
-            decoded = std::move(text);
-        return Encoding::CodePage;
-    };
-    if (gEncodingPolicy == P::CodePage) {
-        if (badLine > 0)
-            throw ImportError(T(29165).arg(badLine) + QStringLiteral(": ") + T(99816).arg(codePageText()));
-        return codePage();
-    }
-    if (badLine == 0 && !check.isUtf8())
-        return codePage();
-    if (badLine > 0) {
-        // Only a file the code page cannot read is tried as UTF-8, whole.
-        high = true;
-        if (utf8ErrorLine(in, chunk) == 0)
-            return Encoding::Utf8;
-        throw ImportError(T(29165).arg(badLine) + QStringLiteral(": ") + T(29169));
-    }
-    // Valid both ways: what each reading yields decides.
-    TwoReadings readings(kind);
-    compareReadings(in, chunk, readings);
-    if (!readings.differ())
-        return codePage();
-    switch (readings.verdict()) {
-    case TwoReadings::Verdict::CodePage: return codePage();
-    case TwoReadings::Verdict::Utf8: return Encoding::Utf8;
-    case TwoReadings::Verdict::Unknown: break;
-    }
-    if (gEncodingPolicy == P::Refuse)
-        throw ImportError(readings.firstDifference() + QLatin1Char('\n') + T(99813));
-    if (!askCodePage(path, readings))
-        return std::nullopt;
-    return codePage();
-}
-
-// Decoded text of a file in pieces that end at a comma or a line end.
-class TextStream
+// A list file's bytes, read from disk once and held whole; a file too large to hold (a download
+// of public IDs may run to hundreds of megabytes) is read in chunks instead, once to decide
+// its encoding and once to read it, never held whole.
+class FileBytes
 {
 public:
-    // decoded: the whole text when the encoding check kept it (the file is then not read again).
-    TextStream(platform::files::StreamReader& in, Encoding enc, qsizetype chunk, qsizetype skip,
-               std::optional<QString> decoded)
-        : in_(in), enc_(enc), chunk_(chunk), decoded_(std::move(decoded))
+    explicit FileBytes(const QString& real)
     {
-        if (skip > 0) {
-            QByteArray b;
-            in_.read(b, skip);
+        QString error;
+        if (QFileInfo(real).size() <= kHeldBytes) {
+            std::optional<QByteArray> bytes = platform::files::readAll(real, kHeldBytes + 1, &error);
+            if (!bytes)
+                throw ImportError(T(29178) + QStringLiteral(": ") + error);
+            if (bytes->size() <= kHeldBytes) {
+                bytes_ = std::move(*bytes);
+                held_ = true;
+                return;
+            }
+        }
+        stream_ = std::make_unique<platform::files::StreamReader>(real);
+        if (!stream_->isOpen()) {
+            platform::files::readAll(real, 0, &error);
+            throw ImportError(T(29178) + (error.isEmpty() ? QString() : QStringLiteral(": ") + error));
         }
     }
-    // The next piece; false at the end.
-    bool next(QString& out)
+    bool held() const { return held_; }
+    // The whole file, when it is held.
+    const QByteArray& bytes() const { return bytes_; }
+    // Its first bytes (a mark of its encoding).
+    QByteArray head(qsizetype n)
     {
-        if (done_)
-            return false;
-        if (decoded_) {
-            out = std::move(*decoded_);
-            decoded_.reset();
-            done_ = true;
-            return true;
-        }
-        const qint64 n = in_.read(buf_, chunk_);
-        if (n < 0)
+        if (held_)
+            return bytes_.left(n);
+        QByteArray b;
+        if (stream_->read(b, n) < 0)
             throw ImportError(T(29178));
-        qsizetype cut = buf_.size();
-        if (n > 0) {
-            cut = pieceEnd(buf_);
-            if (cut == 0 && buf_.size() > kMaxLine)
-                throw ImportError(T(29165).arg(line_) + QStringLiteral(": ") + T(29170));
-        } else {
-            done_ = true;
+        rewind();
+        return b;
+    }
+    // Back to the first byte of a file read in chunks.
+    void rewind()
+    {
+        stream_->rewind();
+        buffer_.clear();
+        offset_ = 0;
+        end_ = false;
+    }
+    // The next chunk of a file read in chunks, with its offset in the file: it ends at a line
+    // end (never between CR and LF), in a line longer than a chunk at a comma (cut then set), and
+    // in a stretch without either after kChunk bytes. False at the end.
+    bool next(QByteArray& chunk, qint64& offset, bool& cut)
+    {
+        while (!end_ && buffer_.size() < kChunk) {
+            const qint64 n = stream_->read(buffer_, kChunk);
+            if (n < 0)
+                throw ImportError(T(29178));
+            end_ = n == 0;
         }
-        const QByteArray piece = buf_.left(cut);
-        buf_.remove(0, cut);
-        // A piece ends at a comma or line end, never inside a UTF-8 sequence.
-        if (enc_ == Encoding::MarkedUtf8)
-            if (const QString why = markedTextError(piece, line_); !why.isEmpty())
-                throw ImportError(why);
-        out = enc_ == Encoding::CodePage ? ModShowFreFun::FromTextBytes(piece) : QString::fromUtf8(piece);
-        line_ += piece.count('\n');
+        if (buffer_.isEmpty())
+            return false;
+        qsizetype at = buffer_.size();
+        cut = false;
+        if (!end_) {
+            at = 0;
+            // A CR as the last byte may yet be followed by its LF.
+            for (qsizetype i = buffer_.size() - 1; i >= 0 && at == 0; --i)
+                if (buffer_[i] == '\n' || (buffer_[i] == '\r' && i + 1 < buffer_.size() && buffer_[i + 1] != '\n'))
+                    at = i + 1;
+            if (at == 0) {
+                at = buffer_.lastIndexOf(',') + 1;
+                cut = true;
+            }
+            if (at == 0)
+                at = buffer_.size();
+        }
+        chunk = buffer_.left(at);
+        buffer_.remove(0, at);
+        offset = offset_;
+        offset_ += at;
         return true;
     }
 
 private:
-    platform::files::StreamReader& in_;
-    Encoding enc_;
-    qsizetype chunk_;
-    std::optional<QString> decoded_;
-    QByteArray buf_;
-    bool done_ = false;
+    bool held_ = false;
+    QByteArray bytes_;
+    std::unique_ptr<platform::files::StreamReader> stream_;
+    QByteArray buffer_;
+    qint64 offset_ = 0;
+    bool end_ = false;
+};
+
+// What the one pass over a file's bytes decided.
+struct Decision
+{
+    Encoding encoding = Encoding::CodePage;
+    qsizetype start = 0;  // where the text starts (behind a UTF-8 mark)
+    bool high = false;  // bytes above 127
+    // The text does not tell, or the file is UTF-8 but for a few bytes: ask (headless: refuse)
+    // once its titles are accepted.
+    bool ask = false;
+    bool stray = false;  // UTF-8 but for strayBytes bytes, the first on strayLine in strayCell
+    long strayBytes = 0, strayLine = 0;
+    QString strayCell;
+    bool codePageReads = true;  // the code page reads every byte (known where it was compared)
+    QString codePageRefusal;  // why a line the code page cannot read refuses the file
+    // What the export writes for the records of the rows looked at (the reading uses it again).
+    QHash<long, QStringList> held;
+};
+
+// One pass over a file's bytes: whether they are UTF-8 (how many sequences of several bytes,
+// how many bytes that are not), and, while they may be, the cells where the code-page reading
+// and the UTF-8 reading differ, fed to readings with what the export writes for their records.
+class EncodingScan
+{
+public:
+    // compare: whether the readings are to be compared at all (not when an encoding is named);
+    // every line then, or (the default) only while the file may be UTF-8.
+    EncodingScan(int kind, bool download, TwoReadings& readings, Decision& d, bool compare, bool everyLine = false)
+        : kind_(kind), download_(download), readings_(readings), d_(d), codePage_(readings.codePage()),
+          chars_(readings.singleByte() ? &byteChars(codePage_) : nullptr), compare_(compare), everyLine_(everyLine)
+    {
+    }
+
+    // The one pass over the file.
+    void run(FileBytes& file)
+    {
+        if (file.held()) {
+            chunk(file.bytes(), 0, false);
+            return;
+        }
+        file.rewind();
+        QByteArray bytes;
+        qint64 offset = 0;
+        bool cut = false;
+        while (file.next(bytes, offset, cut))
+            chunk(bytes, offset, cut);
+    }
+
+    // Compares the lines put off while the file did not look like UTF-8 (false when there were
+    // too many to note: then every line is to be compared in a pass of its own).
+    bool comparePutOff(FileBytes& file)
+    {
+        if (putOffDropped_)
+            return false;
+        if (file.held()) {
+            setChunk(file.bytes(), 0);
+            for (const PutOff& l : putOff_)
+                compareLine(static_cast<qsizetype>(l.begin), static_cast<qsizetype>(l.end), l.line, l.ordinal, l.errors);
+        } else {
+            file.rewind();
+            QByteArray bytes;
+            qint64 offset = 0;
+            bool cut = false;
+            size_t next = 0;
+            while (next < putOff_.size() && file.next(bytes, offset, cut)) {
+                setChunk(bytes, offset);
+                for (; next < putOff_.size() && putOff_[next].end <= offset + bytes.size(); ++next) {
+                    const PutOff& l = putOff_[next];
+                    compareLine(static_cast<qsizetype>(l.begin - offset), static_cast<qsizetype>(l.end - offset), l.line,
+                                l.ordinal, l.errors);
+                }
+            }
+        }
+        putOff_.clear();
+        return true;
+    }
+
+    long sequences = 0, errors = 0, strayLine = 0;
+    bool high = false;
+
+private:
+    void setChunk(const QByteArray& bytes, qint64 offset)
+    {
+        chunk_ = &bytes;
+        p_ = reinterpret_cast<const uchar*>(bytes.constData());
+        offset_ = offset;
+    }
+
+    // One chunk of the file: whole lines, but for the last when cut (it goes on in the next).
+    void chunk(const QByteArray& bytes, qint64 offset, bool cut)
+    {
+        setChunk(bytes, offset);
+        const qsizetype n = bytes.size();
+        qsizetype i = 0;
+        while (i < n) {
+            const qsizetype b = i;
+            Counts c;
+            while ((i = nextNotPlain(p_, i, n)) < n) {
+                const uchar x = p_[i];
+                if (x < 0x80)
+                    break;  // a line end
+                c.high = true;
+                const int len = utf8Sequence(p_, i, n);
+                if (chars_)
+                    for (int k = 0; k < std::max(len, 1); ++k)
+                        c.cpBad = c.cpBad || (*chars_)[p_[i + k]] == u'\uFFFD';
+                if (len > 0) {
+                    ++c.sequences;
+                    i += len;
+                } else {
+                    ++c.errors;
+                    ++i;
+                }
+            }
+            const qsizetype e = i;
+            const bool ended = i < n;
+            if (ended)
+                i += p_[i] == '\r' && i + 1 < n && p_[i + 1] == '\n' ? 2 : 1;
+            sequences += c.sequences;
+            errors += c.errors;
+            if (c.errors > 0 && strayLine == 0)
+                strayLine = line_;
+            if (c.cpBad)
+                codePageBad(line_);
+            high = high || c.high;
+            if (compare_)
+                takeLine(b, e, line_, c, continued_);
+            // A line cut between two chunks goes on in the next one.
+            continued_ = !ended && cut;
+            if (!continued_)
+                ++line_;
+        }
+    }
+
+    struct Counts
+    {
+        long sequences = 0, errors = 0;
+        bool high = false, cpBad = false;
+    };
+    struct PutOff
+    {
+        qint64 begin, end;  // in the file
+        long line, ordinal, errors;
+    };
+    // A cell of a line: its bytes, its quote characters, whether a byte lies above 127.
+    struct Cell
+    {
+        qsizetype begin, end;
+        int quotes;
+        bool high;
+    };
+
+    void codePageBad(long line)
+    {
+        if (d_.codePageReads || line < badLine_) {
+            d_.codePageReads = false;
+            badLine_ = line;
+        }
+    }
+
+    QString utf8Side(QByteArrayView b, bool errors) const
+    {
+        return errors ? mixedReading(b, codePage_) : QString::fromUtf8(b);
+    }
+
+    void takeLine(qsizetype b, qsizetype e, long line, const Counts& c, bool continued)
+    {
+        if (b == e)
+            return;
+        // Once the code page cannot read the file only UTF-8 can: nothing more to weigh but the
+        // bytes a question would name.
+        if (!d_.codePageReads && !headerPending_) {
+            if (c.high && ((c.errors > 0 && d_.strayCell.isEmpty()) || !readings_.differ()))
+                compareLine(b, e, line, 0, c.errors);
+            return;
+        }
+        if (continued) {
+            if (c.high)
+                compareLine(b, e, line, 0, c.errors);
+            return;
+        }
+        if (headerPending_) {
+            // The header: the first line that holds anything (in a download, up to its first
+            // "<br/>", its records may follow on the same line).
+            QByteArrayView head(chunk_->constData() + b, e - b);
+            if (download_ && head.trimmed().isEmpty())
+                return;
+            qsizetype rest = e;
+            if (download_)
+                if (const qsizetype br = head.indexOf(QByteArrayView("<br/>")); br >= 0) {
+                    rest = b + br + 5;
+                    head = head.first(br);
+                }
+            headerPending_ = false;
+            header(head, line, c.errors > 0);
+            ordinal_ = 1;
+            if (rest < e && c.high)
+                compareLine(rest, e, line, 0, c.errors);
+            return;
+        }
+        ++ordinal_;
+        if (!c.high)
+            return;
+        // A file that does not look like UTF-8 so far is compared only if it comes to (a file
+        // in a double-byte code page would be decoded twice over for nothing).
+        if (everyLine_ || errors == 0 || errors <= sequences)
+            compareLine(b, e, line, ordinal_, c.errors);
+        else if (putOff_.size() < kMaxPutOff)
+            putOff_.push_back({offset_ + b, offset_ + e, line, ordinal_, c.errors});
+        else
+            putOffDropped_ = true;
+    }
+
+    void header(QByteArrayView head, long line, bool errors)
+    {
+        const QString cpLine = codePageReading(head, codePage_), utf8Line = utf8Side(head, errors);
+        if (cpLine.contains(QChar(0xFFFD)))
+            codePageBad(line);
+        auto cells = [this](const QString& text) {
+            QStringList c = Mod_list_LineStr::SplitCsvLine(text);
+            if (download_)
+                for (QString& t : c)
+                    t = t.trimmed();
+            return c;
+        };
+        readings_.header(line, cells(cpLine), cells(utf8Line));
+        wideHeader_ = kind_ == ListFileKind::GCallList
+            && Mod_Data_Version::IsWideImportHeader(readings_.utf8Titles() ? utf8Line : cpLine);
+    }
+
+    // The header's columns, to find what the export writes for a row's record (once a cell
+    // differs: most files hold none).
+    void mapColumns()
+    {
+        if (mapped_)
+            return;
+        mapped_ = true;
+        if (download_ || readings_.headerLine() == 0)
+            return;
+        Mod_List::MapHeaderCells(kind_, readings_.header(readings_.utf8Titles()));
+        map_ = gImportColumnMap;
+        exportPos_ = exportPositions(kind_, wideHeader_);
+        for (size_t s = 0; s < map_.size() && numberSlot_ < 0; ++s)
+            if (map_[s] == 0 && kind_ != ListFileKind::Aprs)
+                numberSlot_ = static_cast<int>(s);
+        numbered_ = kind_ == ListFileKind::Aprs
+            || (kind_ != ListFileKind::ZoneBars && (numberSlot_ >= 0 || kind_ == ListFileKind::MdcCode));
+    }
+
+    // The record a row fills, as the reader will number it (0: none to compare with).
+    long recordOf(QByteArrayView numberCell, long ordinal) const
+    {
+        if (kind_ == ListFileKind::Aprs)
+            return 1;
+        if (ordinal <= 0)
+            return 0;
+        if (numberSlot_ < 0)
+            return ordinal;
+        const QString t = ModShowFreFun::TrimNul(QString::fromLatin1(numberCell));
+        if (t.isEmpty())
+            return ordinal;
+        return std::max(0L, Mod_List_Fun::GetRecordNumber(kind_, t));
+    }
+
+    // What the export writes for record rec, when the codeplug holds it in use; nullptr else.
+    const QStringList* heldCells(long rec)
+    {
+        if (rec < 1)
+            return nullptr;
+        auto it = d_.held.constFind(rec);
+        if (it == d_.held.cend()) {
+            QStringList cells;
+            if (kind_ == ListFileKind::Aprs || Mod_ListPort::LiveRecordInUse(kind_, rec)) {
+                try {
+                    cells = Mod_ListExport::DataCells(kind_, rec);
+                } catch (const Mod_ListExport::RowError&) {
+                    cells.clear();
+                }
+            }
+            it = d_.held.insert(rec, cells);
+        }
+        return it->isEmpty() ? nullptr : &*it;
+    }
+
+    // The cells of a line whose readings differ; ordinal: the row's place after the header (0 for
+    // records of a download).
+    void compareLine(qsizetype b, qsizetype e, long line, long ordinal, long lineErrors)
+    {
+        cells_.clear();
+        int quotes = 0;
+        bool high = false;
+        qsizetype s = b;
+        for (qsizetype i = b; i < e; ++i) {
+            const uchar x = p_[i];
+            if (x == '"') {
+                ++quotes;
+            } else if (x == ',' && quotes % 2 == 0) {
+                cells_.push_back({s, i, quotes, high});
+                if (cells_.size() >= static_cast<size_t>(Mod_list_LineStr::kMaxCells))
+                    break;
+                s = i + 1;
+                quotes = 0;
+                high = false;
+            } else if (x >= 0x80) {
+                high = true;
+            }
+        }
+        if (cells_.size() < static_cast<size_t>(Mod_list_LineStr::kMaxCells))
+            cells_.push_back({s, e, quotes, high});
+        long rec = -1;  // looked up once a cell differs
+        const QStringList* held = nullptr;
+        for (size_t k = 0; k < cells_.size(); ++k) {
+            const auto& [cb, ce, cq, ch] = cells_[k];
+            if (!ch)
+                continue;
+            const QByteArrayView raw = unquotedCell(QByteArrayView(chunk_->constData() + cb, ce - cb), cq, buffer_);
+            const bool cellErrors = lineErrors > 0 && firstNonUtf8(raw) >= 0;
+            if (cellErrors && d_.strayCell.isEmpty() && line == strayLine)
+                d_.strayCell = ModShowFreFun::TrimNul(utf8Side(raw, true));
+            // In a one-byte code page a cell's readings differ where it holds a UTF-8 sequence of
+            // several bytes; once the first difference is known, only whether the code page stores
+            // the UTF-8 reading tells more, and what the export writes for the row's record.
+            const bool quick = chars_ && readings_.differ() && line > readings_.firstLine();
+            if (quick && !holdsSequence(raw))
+                continue;
+            if (quick && !heldFor(k, rec, held, ordinal)) {
+                readings_.utf8Characters(raw);
+                continue;
+            }
+            const QString cp = codePageReading(raw, codePage_, chars_);
+            const QString utf8 = utf8Side(raw, cellErrors);
+            if (!chars_ && cp.contains(QChar(0xFFFD)))
+                codePageBad(line);
+            if (cp == utf8)
+                continue;
+            readings_.cell(line, static_cast<int>(k), cp, utf8, heldFor(k, rec, held, ordinal));
+        }
+    }
+
+    // What the export writes in cell k for the record of the row (rec and held: the row's record
+    // and its cells, looked up at the first cell that needs them); nullptr when nothing.
+    const QString* heldFor(size_t k, long& rec, const QStringList*& held, long ordinal)
+    {
+        mapColumns();
+        if (rec < 0 && numbered_) {
+            const auto& number = numberSlot_ >= 0 && static_cast<size_t>(numberSlot_) < cells_.size()
+                ? cells_[static_cast<size_t>(numberSlot_)]
+                : Cell{0, 0, 0, false};
+            const QByteArrayView n = unquotedCell(QByteArrayView(chunk_->constData() + number.begin, number.end - number.begin),
+                                                  number.quotes, numberBuffer_);
+            rec = recordOf(n, ordinal);
+            held = heldCells(rec);
+        }
+        if (!held || k >= map_.size())
+            return nullptr;
+        const int col = map_[k];
+        const int at = col >= 0 && col < 64 ? exportPos_[static_cast<size_t>(col)] : -1;
+        return at >= 0 && at < held->size() ? &(*held)[at] : nullptr;
+    }
+
+    // Lines put off that are noted, at most (a file of millions of lines in the code page).
+    static constexpr size_t kMaxPutOff = 200000;
+
+    int kind_;
+    bool download_;
+    TwoReadings& readings_;
+    Decision& d_;
+    int codePage_;
+    const std::array<char16_t, 256>* chars_;
+    bool compare_, everyLine_;
+    const QByteArray* chunk_ = nullptr;  // the bytes being read, from offset_ in the file
+    const uchar* p_ = nullptr;
+    qint64 offset_ = 0;
     long line_ = 1;
+    bool continued_ = false;
+    bool putOffDropped_ = false;
+    long badLine_ = 0;
+    bool headerPending_ = true, wideHeader_ = false, mapped_ = false;
+    long ordinal_ = 0;
+    std::vector<int> map_, exportPos_;
+    int numberSlot_ = -1;
+    bool numbered_ = false;
+    std::vector<PutOff> putOff_;
+    std::vector<Cell> cells_;
+    QByteArray buffer_, numberBuffer_;
+};
+
+// How the file is to be read. A UTF-8 mark is skipped and means UTF-8 (which every line behind it
+// must then be); UTF-16 is refused. With an encoding named for the files, the file must be valid
+// in it. Otherwise the codeplug's code page, unless the text can only be UTF-8; where both
+// readings are valid and differ, what each yields decides (TwoReadings), and where that does not,
+// the decision asks. A file whose bytes are UTF-8 but for a few is asked about too, unless what
+// its readings yield says it is in the code page. Throws ImportError for a refused file.
+Decision decide(int kind, bool download, FileBytes& file, TwoReadings& readings)
+{
+    using P = Mod_List::EncodingPolicy;
+    Decision d;
+    const QByteArray head = file.head(3);
+    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
+        throw ImportError(T(29167));
+    if (head.startsWith("\xEF\xBB\xBF")) {
+        d.start = 3;
+        d.encoding = Encoding::MarkedUtf8;
+        return d;
+    }
+    const bool compare = gEncodingPolicy == P::Ask || gEncodingPolicy == P::Refuse;
+    EncodingScan scan(kind, download, readings, d, compare);
+    scan.run(file);
+    d.high = scan.high;
+    d.codePageRefusal = T(29169);
+    if (gEncodingPolicy == P::Utf8) {
+        if (scan.errors > 0)
+            throw ImportError(T(29165).arg(scan.strayLine) + QStringLiteral(": ") + T(99816).arg(QStringLiteral("UTF-8")));
+        d.high = true;  // a refusal names the encoding the caller named, whatever the bytes
+        d.encoding = Encoding::Utf8;
+        return d;
+    }
+    if (gEncodingPolicy == P::CodePage) {
+        d.codePageRefusal = T(99816).arg(codePageText());
+        return d;
+    }
+    if (!scan.high)
+        return d;
+    if (scan.errors == 0) {
+        // Only UTF-8 reads a file the code page cannot.
+        if (!d.codePageReads)
+            d.encoding = Encoding::Utf8;
+        else if (readings.differ())
+            switch (readings.verdict()) {
+            case TwoReadings::Verdict::CodePage: break;
+            case TwoReadings::Verdict::Utf8: d.encoding = Encoding::Utf8; break;
+            case TwoReadings::Verdict::Unknown: d.ask = true; break;
+            }
+        return d;
+    }
+    // UTF-8 but for a few bytes: more sequences of several bytes than bytes that are none. A text
+    // in a double-byte code page holds far fewer such sequences than other bytes.
+    if (scan.sequences == 0 || scan.errors > scan.sequences)
+        return d;
+    if (!scan.comparePutOff(file)) {
+        // Too many lines were put off to note: every line compared in a pass of its own.
+        readings = TwoReadings(kind);
+        d.held.clear();
+        EncodingScan again(kind, download, readings, d, true, true);
+        again.run(file);
+    }
+    if (!readings.differ() && d.codePageReads)
+        return d;
+    if (d.codePageReads && readings.verdict() == TwoReadings::Verdict::CodePage)
+        return d;
+    d.ask = d.stray = true;
+    d.strayBytes = scan.errors;
+    d.strayLine = scan.strayLine;
+    return d;
+}
+
+// The UTF-8 side of a file's question: UTF-8, or UTF-8 with the code page where it is not.
+QString utf8Side(const Decision& d)
+{
+    return d.stray ? encodingText(Encoding::Mixed) : QStringLiteral("UTF-8");
+}
+
+// What the file reads as both ways, for the question and for the refusal headless.
+QString twoReadingsText(const QString& path, const TwoReadings& readings, const Decision& d)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!d.stray)
+        return T(99811).arg(name) + QLatin1Char('\n') + readings.firstDifference();
+    QString stray = T(99913).arg(name).arg(d.strayBytes).arg(d.strayLine);
+    if (!d.strayCell.isEmpty())
+        stray += QLatin1Char(' ') + T(99914).arg(d.strayCell.left(60), codePageName(readings.codePage()));
+    return stray + QLatin1Char('\n') + readings.firstDifference(utf8Side(d));
+}
+
+// The question on a file whose encoding its text does not tell: the code page (where it reads the
+// file), UTF-8 or nothing (the default, also Enter and Escape). nullopt: import nothing.
+std::optional<Encoding> askEncoding(const QString& path, const TwoReadings& readings, const Decision& d)
+{
+    const QString cp = codePageName(readings.codePage());
+    QStringList buttons;
+    QList<Encoding> readAs;
+    if (d.codePageReads) {
+        buttons << T(99911).arg(cp);
+        readAs << Encoding::CodePage;
+    }
+    buttons << T(99911).arg(QStringLiteral("UTF-8")) << T(99912);
+    readAs << (d.stray ? Encoding::Mixed : Encoding::Utf8);
+    const int nothing = static_cast<int>(buttons.size()) - 1;
+    const QString text = twoReadingsText(path, readings, d) + QStringLiteral("\n\n") + T(99910);
+    const int chosen = platform::choiceBox(text, buttons, nothing, platform::Icon::Question);
+    if (chosen < 0 || chosen >= nothing)
+        return std::nullopt;
+    return readAs[chosen];
+}
+
+// Decoded text of a file's bytes in chunks that end at a comma or a line end.
+class TextStream
+{
+public:
+    // codePageRefusal: why a chunk the code page cannot read refuses the file.
+    TextStream(FileBytes& file, qsizetype start, Encoding enc, QString codePageRefusal)
+        : file_(file), pos_(start), enc_(enc), codePageRefusal_(std::move(codePageRefusal))
+    {
+        if (!file_.held()) {
+            file_.rewind();
+            // The mark is no part of the text.
+            QByteArray mark;
+            qint64 offset = 0;
+            bool cut = false;
+            if (start > 0 && file_.next(mark, offset, cut))
+                rest_ = mark.mid(start);
+        }
+    }
+    // The next chunk; false at the end.
+    bool next(QString& out)
+    {
+        QByteArray streamed;
+        QByteArrayView chunk;
+        if (file_.held()) {
+            const QByteArray& bytes = file_.bytes();
+            const qsizetype n = bytes.size();
+            if (pos_ >= n)
+                return false;
+            qsizetype end = std::min(n, pos_ + kChunk);
+            if (end < n) {
+                qsizetype cut = end;
+                while (cut > pos_ && bytes[cut - 1] != ',' && bytes[cut - 1] != '\n' && bytes[cut - 1] != '\r')
+                    --cut;
+                if (cut == pos_)
+                    throw ImportError(T(29165).arg(1 + lineEnds(QByteArrayView(bytes).first(pos_))) + QStringLiteral(": ")
+                                      + T(29170));
+                end = cut;
+            }
+            chunk = QByteArrayView(bytes.constData() + pos_, end - pos_);
+            // The lines before it are counted only where a refusal names one.
+            line_ = 0;
+            chunkStart_ = pos_;
+            pos_ = end;
+        } else {
+            qint64 offset = 0;
+            bool cut = false;
+            if (!rest_.isEmpty())
+                streamed = std::exchange(rest_, {});
+            else if (!file_.next(streamed, offset, cut))
+                return false;
+            const char last = streamed.back();
+            if (last != ',' && last != '\n' && last != '\r' && streamed.size() >= kChunk)
+                throw ImportError(T(29165).arg(line_) + QStringLiteral(": ") + T(29170));
+            chunk = streamed;
+        }
+        // A chunk ends at a comma or line end, never inside a character.
+        switch (enc_) {
+        case Encoding::MarkedUtf8:
+            if (const qsizetype bad = firstNonUtf8(chunk); bad >= 0)
+                throw ImportError(T(29165).arg(lineAt(chunk, bad)) + QStringLiteral(": ") + T(99802));
+            out = QString::fromUtf8(chunk);
+            break;
+        case Encoding::Utf8: out = QString::fromUtf8(chunk); break;
+        case Encoding::Mixed: out = mixedReading(chunk, ModShowFreFun::TextCodePage()); break;
+        case Encoding::CodePage:
+            out = ModShowFreFun::FromTextBytes(chunk.toByteArray());
+            if (const qsizetype bad = out.indexOf(QChar(0xFFFD)); bad >= 0)
+                throw ImportError(T(29165).arg(line_ + firstLine() + lineEnds(QStringView(out).first(bad)))
+                                  + QStringLiteral(": ") + codePageRefusal_);
+            break;
+        }
+        if (!file_.held()) {
+            line_ += lineEnds(chunk);
+            // A CR LF split between two chunks ends one line.
+            if (lastCR_ && chunk.front() == '\n')
+                --line_;
+            lastCR_ = chunk.back() == '\r';
+        }
+        return true;
+    }
+
+private:
+    // The line the chunk being read starts on, counted from the start of a held file.
+    long firstLine() const
+    {
+        return file_.held() ? 1 + lineEnds(QByteArrayView(file_.bytes()).first(chunkStart_)) : 0;
+    }
+    // The line of byte at of the chunk.
+    long lineAt(QByteArrayView chunk, qsizetype at) const { return line_ + firstLine() + lineEnds(chunk.first(at)); }
+
+    FileBytes& file_;
+    qsizetype pos_, chunkStart_ = 0;
+    Encoding enc_;
+    QString codePageRefusal_;
+    QByteArray rest_;  // of the first chunk, behind a UTF-8 mark
+    long line_ = 1;  // of the chunk being read, in a file read in chunks
+    bool lastCR_ = false;
 };
 
 // ---- What a header must name ----
@@ -919,9 +1550,12 @@ struct FileReader
     // Per column: where the export writes it in a row (-1 nowhere), so that a cell can be told
     // from what the export writes for the record of its number.
     std::vector<int> exportPos;
+    // What the export writes for records, as the encoding decision looked them up.
+    const QHash<long, QStringList>* heldKnown = nullptr;
     // A quoted cell that a line end left open: its line and cell (0: none).
     long openLine = 0;
     int openCell = 0;
+    bool cutEnd = false;  // the line being read is the last and ends without a line break
     // Control characters in the cells of the download record being read: cell and character.
     std::vector<std::pair<int, QChar>> recordControls;
     // The rows stored, for telling which record each one is once the file is read.
@@ -972,7 +1606,10 @@ struct FileReader
         refuse(why);
     }
 
-    void header(const QStringList& cells)
+    // Throws ImportError (with the header's line) when a header of these cells cannot be read:
+    // another separator, a key column missing, no column of the list, titles of another language
+    // file, a column named twice. Maps the cells to gImportColumnMap.
+    void checkHeader(const QStringList& cells)
     {
         // A spreadsheet that saved the file with another separator leaves the header one cell.
         if (cells.size() == 1 && (cells[0].contains(QLatin1Char(';')) || cells[0].contains(QLatin1Char('\t'))))
@@ -996,6 +1633,11 @@ struct FileReader
             for (size_t d = c + 1; d < gImportColumnMap.size() && gImportColumnMap[c] >= 0; ++d)
                 if (gImportColumnMap[d] == gImportColumnMap[c])
                     refuse(T(99775).arg(quotedTitle(ModShowFreFun::TrimNul(cells.value(static_cast<qsizetype>(d))))));
+    }
+
+    void header(const QStringList& cells)
+    {
+        checkHeader(cells);
         titles = cells;
         headerLine = lineNo;
         headerCells = static_cast<int>(cells.size());
@@ -1006,24 +1648,10 @@ struct FileReader
         gImport().ImportedKinds[static_cast<size_t>(kind)] = 1;
         Mod_ListPort::ClearListKind(kind);
         noteFile();
-        mapExportPositions();
+        exportPos = exportPositions(kind, kind == ListFileKind::GCallList && gImport().GroupListWideHeader);
         gKeys.clear();
         recordLines.clear();
         recordsInFile.clear();
-    }
-
-    void mapExportPositions()
-    {
-        exportPos.assign(64, -1);
-        // A wide group-list header numbers its columns otherwise than the export's.
-        if (kind == ListFileKind::GCallList && gImport().GroupListWideHeader)
-            return;
-        const QStringList exported = Mod_ListExport::HeaderCells(kind);
-        for (int p = 0; p < exported.size(); ++p) {
-            const int column = Mod_ListPort::GetHeaderColumn(kind, exported[p]);
-            if (column >= 0 && column < 64 && exportPos[static_cast<size_t>(column)] < 0)
-                exportPos[static_cast<size_t>(column)] = p;
-        }
     }
 
     // What the resolution needs to know of this file beside its rows.
@@ -1127,7 +1755,7 @@ struct FileReader
             refuse(T(29171).arg(Mod_ListPort::GetListCapacity(kind)));
         ++records;
         if (cells.size() < lastMapped + 1)
-            refuse(T(29173).arg(cells.size()).arg(lastMapped + 1));
+            refuse(T(cutEnd ? 99918 : 29173).arg(cells.size()).arg(lastMapped + 1));
         for (qsizetype c = headerCells; c < cells.size(); ++c)
             if (!cells[c].isEmpty())
                 refuse(T(29174).arg(headerCells));
@@ -1164,6 +1792,13 @@ struct FileReader
         return rowCounter;
     }
 
+    // Where a row stands: its line, or in a download, whose records may share a line, its
+    // number in the file.
+    QString rowPlace(long recordInFile, long line) const
+    {
+        return download ? T(99926).arg(recordInFile) : T(99925).arg(line);
+    }
+
     // The ID a cell repeats and the lines of both rows that carry it; in a download, whose
     // records may share a line, their numbers in the file.
     QString sameIdText(int32_t id, int type) const
@@ -1182,6 +1817,10 @@ struct FileReader
         const bool numbered = gImport().Numbered[static_cast<size_t>(kind)];
         if (kind != ListFileKind::Aprs && !(numbered && Mod_ListPort::LiveRecordInUse(kind, rec)))
             return {};
+        const long at = kind == ListFileKind::Aprs ? 1 : rec;
+        if (heldKnown)
+            if (const auto it = heldKnown->constFind(at); it != heldKnown->cend())
+                return *it;
         try {
             return Mod_ListExport::DataCells(kind, kind == ListFileKind::Aprs ? 1 : rec);
         } catch (const Mod_ListExport::RowError&) {
@@ -1384,19 +2023,26 @@ struct FileReader
                 }
             } else if (code == 2) {
                 if (!gNameConflictAsked) {
+                    // Both questions name the rows; Yes to either changes what the file says.
                     gNameConflictAsked = 1;
-                    if (platform::msgBox(Mod_List_Conflict::GetConflictMessage(2) + QLatin1Char('\n') + path, {},
-                                         platform::Buttons::YesNo)
+                    const QString name = Mod_ListPort::StoredName(kind, cells.at(c));
+                    const QString later = rowPlace(records, lineNo);
+                    const QString text = T(99924).arg(path, name,
+                                                      rowPlace(recordsInFile.value(match + 1, 0), recordLines.value(match + 1, 0)), later);
+                    if (platform::msgBox(text, {}, platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
                         != platform::Answer::Yes)
                         return false;
-                    gNameConflictChoice =
-                        platform::msgBox(Mod_List_Conflict::GetConflictMessage(3), {}, platform::Buttons::YesNo)
+                    const QString renamed = Mod_List_Conflict::MakeUniqueName(kind, cells[c]);
+                    gNameConflictChoice = platform::msgBox(T(99927).arg(name, later, renamed), {},
+                                                           platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
                             == platform::Answer::Yes
                         ? 1
                         : 2;
-                }
-                if (gNameConflictChoice == 1)
+                    if (gNameConflictChoice == 1)
+                        cells[c] = renamed;
+                } else if (gNameConflictChoice == 1) {
                     cells[c] = Mod_List_Conflict::MakeUniqueName(kind, cells[c]);
+                }
             }
         }
         ImportStaging& s = gImport();
@@ -1479,7 +2125,7 @@ struct FileReader
     {
         QString partial;
         bool lastCR = false, control = false;
-        QString piece;
+        QString chunk;
         lineNo = 1;
         auto handle = [&](const QString& line) -> bool {
             bool ok = true;
@@ -1507,10 +2153,10 @@ struct FileReader
             control = false;
             return ok;
         };
-        while (text.next(piece)) {
+        while (text.next(chunk)) {
             // The characters between line ends are taken in runs, not one by one.
-            const QChar* d = piece.constData();
-            const qsizetype n = piece.size();
+            const QChar* d = chunk.constData();
+            const qsizetype n = chunk.size();
             qsizetype i = 0;
             while (i < n) {
                 if (lastCR && d[i] == u'\n') {
@@ -1542,8 +2188,17 @@ struct FileReader
                 i = end + 1;
             }
         }
-        // The export ends every line with its break: a last line without one may have been cut off.
+        // The export ends every line with its break: a last line without one may have been cut
+        // off. Cut after a separator, or before the cells its header needs, it is refused; a
+        // row that holds them is named in the question where records it does not hold would go.
         const bool open = !partial.isEmpty();
+        if (open && openLine == 0 && partial.endsWith(QLatin1Char(','))) {
+            bool inQuotes = false;
+            Mod_list_LineStr::SplitCsvLine(partial, nullptr, &inQuotes);
+            if (!inQuotes)
+                refuse(T(99917));
+        }
+        cutEnd = open;
         if (open && !handle(partial))
             return false;
         if (openLine > 0)
@@ -1633,7 +2288,7 @@ struct FileReader
         bool quoted = false, inQuotes = false, any = false, itemControl = false;
         long quoteLine = 0;
         int quoteCell = 0;
-        QString piece;
+        QString chunk;
         lineNo = 1;
         const QString br = QStringLiteral("<br/>");
         auto endItem = [&](bool atLineEnd) -> bool {
@@ -1672,8 +2327,8 @@ struct FileReader
             }
             return true;
         };
-        while (text.next(piece)) {
-            for (const QChar ch : piece) {
+        while (text.next(chunk)) {
+            for (const QChar ch : chunk) {
                 if (inQuotes) {
                     // A line end inside quotes is refused once it is known whether the file
                     // goes on after it or ends there.
@@ -1767,15 +2422,63 @@ QString fileInItsFolder(const QString& path)
     // A name from an index file that names nothing there is missing, not unreadable.
     if (!info.exists() && !info.isSymLink())
         throw ImportError(T(99733).arg(info.fileName()));
+    // The system's reason why the path cannot be read (a link leading nowhere, a folder, ...).
+    auto systemReason = [](const QString& at) {
+        QString error;
+        platform::files::readAll(at, 0, &error);
+        return error.isEmpty() ? QString() : QStringLiteral(": ") + error;
+    };
     if (real.isEmpty() || folder.isEmpty())
-        throw ImportError(T(29178));
+        throw ImportError(T(29178) + systemReason(path));
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     if (!real.startsWith(folder))
         throw ImportError(T(29190).arg(real));
     if (!platform::files::isRegularFile(real))
-        throw ImportError(T(29191));
+        throw ImportError(T(29191) + systemReason(real));
     return real;
+}
+
+// A file whose encoding its text does not tell: its titles first (a header no reading can import
+// is refused whatever the answer, one that only one reading can import is read so), then the
+// question (headless: the refusal with both readings). nullopt: the user chose to import nothing.
+std::optional<Encoding> settleEncoding(FileReader& reader, const TwoReadings& readings, const Decision& d)
+{
+    const Encoding utf8 = d.stray ? Encoding::Mixed : Encoding::Utf8;
+    if (readings.headerLine() > 0) {
+        auto check = [&](bool asUtf8, int& language) -> std::optional<ImportError> {
+            reader.lineNo = readings.headerLine();
+            reader.headerLang = 0;
+            std::optional<ImportError> why;
+            try {
+                reader.checkHeader(readings.header(asUtf8));
+            } catch (const ImportError& e) {
+                why = e;
+            }
+            language = reader.headerLang;
+            return why;
+        };
+        int cpLanguage = 0, utf8Language = 0;
+        const std::optional<ImportError> cpWhy = check(false, cpLanguage), utf8Why = check(true, utf8Language);
+        reader.headerLang = 0;
+        if (cpWhy && utf8Why) {
+            // The reason that names the language of the titles, where one does.
+            const bool useUtf8 = utf8Language > 0 && cpLanguage == 0;
+            reader.headerLang = useUtf8 ? utf8Language : cpLanguage;
+            throw useUtf8 ? *utf8Why : *cpWhy;
+        }
+        if (cpWhy)
+            return utf8;
+        if (utf8Why && d.codePageReads)
+            return Encoding::CodePage;
+    }
+    if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse) {
+        if (d.stray)
+            throw ImportError(readings.firstDifference(utf8Side(d)) + QLatin1Char('\n')
+                              + T(99916).arg(d.strayBytes).arg(d.strayLine));
+        throw ImportError(readings.firstDifference() + QLatin1Char('\n') + T(99813));
+    }
+    return askEncoding(reader.path, readings, d);
 }
 
 // Items of a list index file: the count, then kind and name pairs; lines, when given, receives
@@ -1871,30 +2574,55 @@ std::optional<QString> indexText(const QString& path, const QByteArray& bytes, Q
     }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         readAs = readAsText(Encoding::MarkedUtf8);
-        why = markedTextError(bytes.mid(3), 1);
+        why = markedTextError(QByteArrayView(bytes).sliced(3), 1);
         return why.isEmpty() ? std::optional<QString>(QString::fromUtf8(bytes.mid(3))) : std::nullopt;
     }
+    const int codePage = ModShowFreFun::TextCodePage();
     const bool high = hasHighBytes(bytes);
     const QString cp = ModShowFreFun::FromTextBytes(bytes);
     const qsizetype cpBad = cp.indexOf(QChar(0xFFFD));
-    const long cpBadLine = cpBad < 0 ? 0 : 1 + cp.left(cpBad).count(QLatin1Char('\n'));
-    Utf8Check check;
-    check.add(bytes);
-    const long utf8BadLine = check.errorAt() < 0 ? 0 : 1 + bytes.left(check.errorAt()).count('\n');
+    const long cpBadLine = cpBad < 0 ? 0 : 1 + lineEnds(QStringView(cp).first(cpBad));
+    // UTF-8 sequences of several bytes, bytes that are none, and the line of the first of those.
+    long sequences = 0, errors = 0, utf8BadLine = 0;
+    {
+        const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
+        for (qsizetype i = 0; i < bytes.size();) {
+            if (p[i] < 0x80) {
+                ++i;
+                continue;
+            }
+            if (const int len = utf8Sequence(p, i, bytes.size()); len > 0) {
+                ++sequences;
+                i += len;
+                continue;
+            }
+            if (errors++ == 0)
+                utf8BadLine = 1 + lineEnds(QByteArrayView(bytes).first(i));
+            ++i;
+        }
+    }
     auto as = [&](Encoding e) {
         if (high)
             readAs = readAsText(e);
-        return e == Encoding::CodePage ? cp : QString::fromUtf8(bytes);
+        return e == Encoding::CodePage ? cp : e == Encoding::Mixed ? mixedReading(bytes, codePage) : QString::fromUtf8(bytes);
     };
     if (gEncodingPolicy == P::CodePage)
         return cpBadLine > 0 ? line(cpBadLine, T(99816).arg(codePageText())) : std::optional<QString>(as(Encoding::CodePage));
     if (gEncodingPolicy == P::Utf8)
         return utf8BadLine > 0 ? line(utf8BadLine, T(99816).arg(QStringLiteral("UTF-8"))) : std::optional<QString>(as(Encoding::Utf8));
-    if (!high || (cpBadLine == 0 && utf8BadLine > 0))
+    if (!high)
         return as(Encoding::CodePage);
-    if (cpBadLine > 0)
-        return utf8BadLine > 0 ? line(cpBadLine, T(29169)) : std::optional<QString>(as(Encoding::Utf8));
-    const QString utf8 = QString::fromUtf8(bytes);
+    Decision d;
+    d.codePageReads = cpBadLine == 0;
+    // UTF-8 but for a few bytes, as for list files.
+    d.stray = errors > 0 && sequences > 0 && errors <= sequences;
+    if (errors > 0 && !d.stray)
+        return d.codePageReads ? std::optional<QString>(as(Encoding::CodePage)) : line(cpBadLine, T(29169));
+    if (errors == 0 && !d.codePageReads)
+        return as(Encoding::Utf8);
+    d.strayBytes = errors;
+    d.strayLine = utf8BadLine;
+    const QString utf8 = d.stray ? mixedReading(bytes, codePage) : QString::fromUtf8(bytes);
     QString broken;
     QList<long> lines;
     const QStringList a = indexItems(cp, broken, &lines), b = indexItems(utf8, broken);
@@ -1908,19 +2636,22 @@ std::optional<QString> indexText(const QString& path, const QByteArray& bytes, Q
         if (a[i] != b[i])
             readings.name(lines.value(i), a[i], b[i], found(a[i]), found(b[i]));
     if (!readings.differ())
+        return d.codePageReads ? as(Encoding::CodePage) : as(d.stray ? Encoding::Mixed : Encoding::Utf8);
+    const TwoReadings::Verdict v = readings.verdict();
+    if (v == TwoReadings::Verdict::CodePage && d.codePageReads)
         return as(Encoding::CodePage);
-    switch (readings.verdict()) {
-    case TwoReadings::Verdict::CodePage: return as(Encoding::CodePage);
-    case TwoReadings::Verdict::Utf8: return as(Encoding::Utf8);
-    case TwoReadings::Verdict::Unknown: break;
-    }
+    if (v == TwoReadings::Verdict::Utf8 && !d.stray)
+        return as(Encoding::Utf8);
+    d.ask = true;
     if (gEncodingPolicy == P::Refuse) {
-        why = readings.firstDifference() + QLatin1Char('\n') + T(99813);
+        why = d.stray ? readings.firstDifference(utf8Side(d)) + QLatin1Char('\n') + T(99916).arg(d.strayBytes).arg(d.strayLine)
+                      : readings.firstDifference() + QLatin1Char('\n') + T(99813);
         return std::nullopt;
     }
-    if (!askCodePage(path, readings))
+    const std::optional<Encoding> chosen = askEncoding(path, readings, d);
+    if (!chosen)
         return std::nullopt;
-    return as(Encoding::CodePage);
+    return as(*chosen);
 }
 
 // The contact title row over roaming channels: contact titles only, the number title first, one
@@ -2061,27 +2792,29 @@ bool ImportFromFile(int kind, const QString& path)
     Mod_ListPort::InitColumnMap(kind);
     gImport().GroupListWideHeader = false;
     try {
-        const QString real = fileInItsFolder(path);
-        platform::files::StreamReader in(real);
-        if (!in.isOpen())
-            throw ImportError(T(29178));
-        // A small file is read in one piece of its own size, not into a buffer of the largest.
-        const qsizetype chunk = static_cast<qsizetype>(std::clamp<qint64>(QFileInfo(real).size() + 1, 4096, kChunk));
-        qsizetype skip = 0;
-        std::optional<QString> decoded;
-        bool high = false;
-        const std::optional<Encoding> enc = chooseEncoding(kind, path, in, chunk, skip, decoded, high);
-        if (!enc) {
-            gKeys.clear();
-            return false;
+        // Read from disk once: the encoding is decided on the bytes, which are then read.
+        FileBytes bytes(fileInItsFolder(path));
+        TwoReadings readings(kind);
+        Decision d = decide(kind, cgi, bytes, readings);
+        if (d.ask) {
+            const std::optional<Encoding> enc = settleEncoding(reader, readings, d);
+            if (!enc) {
+                gKeys.clear();
+                return false;
+            }
+            d.encoding = *enc;
         }
-        if (high || *enc == Encoding::MarkedUtf8)
-            readAs = readAsText(*enc);
-        TextStream text(in, *enc, chunk, skip, std::move(decoded));
+        if (d.high || d.encoding == Encoding::MarkedUtf8)
+            readAs = readAsText(d.encoding);
+        Mod_ListPort::InitColumnMap(kind);
+        reader.headerLang = 0;
+        reader.heldKnown = &d.held;
+        TextStream text(bytes, d.start, d.encoding, d.codePageRefusal);
         if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
             gKeys.clear();
             return false;
         }
+        reader.heldKnown = nullptr;
         reader.refuseCells();
         reader.identify();
         reader.refuseCells();
@@ -2103,9 +2836,10 @@ bool ImportFromFileList(const QString& path)
     QString why, readAs;
     std::vector<std::pair<int, QString>> entries;
     const QString folder = QFileInfo(path).absolutePath();
-    const auto bytes = platform::files::readAll(path, 1 << 20);
+    QString error;
+    const auto bytes = platform::files::readAll(path, 1 << 20, &error);
     if (!bytes) {
-        why = T(29178);
+        why = T(29178) + QStringLiteral(": ") + error;
     } else {
         const std::optional<QString> text = indexText(path, *bytes, why, readAs);
         if (!text && why.isEmpty())
@@ -2115,22 +2849,40 @@ bool ImportFromFileList(const QString& path)
         const double count =
             (items.isEmpty() ? std::nullopt : platform::num::toDouble(items[0])).value_or(0);
         const QString countLine = T(29165).arg(lines.value(0, 1)) + QStringLiteral(": ");
+        // The export ends every line with its break: an index without one may have been cut off.
+        qsizetype last = text ? text->size() - 1 : -1;
+        while (last >= 0 && (text->at(last) == u' ' || text->at(last) == u'\t'))
+            --last;
+        const bool cut = last >= 0 && text->at(last) != u'\n' && text->at(last) != u'\r';
+        const qsizetype named = items.isEmpty() ? 0 : (items.size() - 1) / 2;  // entries with their file
+        const QString lastLine = T(29165).arg(lines.value(lines.size() - 1, 1)) + QStringLiteral(": ");
         if (why.isEmpty() && (count < 1 || count > 100 || count != std::floor(count))) {
             why = countLine + T(29182);
+        } else if (why.isEmpty() && cut && items.size() % 2 == 0) {
+            why = lastLine + T(99920).arg(named + 1);
+        } else if (why.isEmpty() && cut && named < static_cast<qsizetype>(count)) {
+            why = lastLine + T(99921).arg(named).arg(static_cast<long>(count));
         } else if (why.isEmpty() && items.size() != 1 + 2 * static_cast<qsizetype>(count)) {
             // Entries beyond the count would go unread, as would a count beyond the entries.
-            why = countLine + T(99817).arg(static_cast<long>(count)).arg(items.size() / 2);
+            why = countLine + T(99817).arg(static_cast<long>(count)).arg(named);
         }
+        std::array<int, ListFileKind::Count> entryOf{};  // per kind: the entry naming it (1-based)
         for (int e = 0; why.isEmpty() && e < static_cast<int>(count); ++e) {
             const auto kind = platform::num::toDouble(items[1 + 2 * e]);
             const QString name = items[2 + 2 * e];
-            if (!kind || *kind < 0 || *kind >= ListFileKind::Count || *kind != std::floor(*kind))
+            if (!kind || *kind < 0 || *kind >= ListFileKind::Count || *kind != std::floor(*kind)) {
                 why = T(29183).arg(e + 1).arg(items[1 + 2 * e]);
-            else if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-                     || name == QLatin1String("..") || name == QLatin1String(".") || name.contains(QLatin1Char(':')))
+            } else if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+                       || name == QLatin1String("..") || name == QLatin1String(".") || name.contains(QLatin1Char(':'))) {
                 why = T(29184).arg(e + 1);
-            else
+            } else if (const int before = entryOf[static_cast<size_t>(*kind)]; before > 0) {
+                // The second file of a list would silently replace the first.
+                why = T(29165).arg(lines.value(1 + 2 * e)) + QStringLiteral(": ")
+                    + T(99922).arg(e + 1).arg(Mod_ListPort::KindName(static_cast<int>(*kind))).arg(before).arg(lines.value(2 * before - 1));
+            } else {
+                entryOf[static_cast<size_t>(*kind)] = e + 1;
                 entries.push_back({static_cast<int>(*kind), name});
+            }
         }
     }
     why += why.isEmpty() ? QString() : readAs;
@@ -2185,22 +2937,34 @@ QString ImportSummary()
                 + QString::number(f.kind) + QStringLiteral("): ");
         return text + f.path + QStringLiteral(": ") + withLanguage(f.reason, f.language);
     };
+    // A file of a list the import does not read failed nothing: beside lists imported it is
+    // information (every set the program exports holds the zone bars); alone it imported nothing.
+    const bool imported = AnyListImported();
+    std::vector<const ImportFailure*> failed, notRead;
+    for (const ImportFailure& f : gImportFailures)
+        (f.kind >= 0 && !Mod_ListPort::IsImportRead(f.kind) && imported ? notRead : failed).push_back(&f);
     // Changes the user accepted beyond the cells of the files are named again, never a bare
     // "Import Complete!".
     QString text = gImportChanges.isEmpty() ? QString() : T(99703) + Mod_List::ImportChangesText(true);
-    if (gImportFailures.empty() && text.isEmpty())
+    if (failed.empty() && text.isEmpty())
         text = QStringLiteral("Import Complete!");
-    else if (!gImportFailures.empty())
+    else if (!failed.empty())
         text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + T(29181);
     // A set exported in another interface language: each file names the language, the advice
     // comes once.
     bool otherLanguage = false;
-    for (const ImportFailure& f : gImportFailures) {
-        text += line(f);
-        otherLanguage = otherLanguage || f.language > 0;
+    for (const ImportFailure* f : failed) {
+        text += line(*f);
+        otherLanguage = otherLanguage || f->language > 0;
     }
     if (otherLanguage)
         text += QLatin1Char('\n') + T(99541);
+    if (!notRead.empty()) {
+        text += QLatin1Char('\n') + T(99923);
+        for (const ImportFailure* f : notRead)
+            text += QStringLiteral("\n") + Mod_ListPort::KindName(f->kind) + QStringLiteral(" (") + QString::number(f->kind)
+                + QStringLiteral("): ") + f->path;
+    }
     if (!gImportFailures.empty() && !gImportNotes.empty())
         text += QLatin1Char('\n');
     for (const ImportFailure& n : gImportNotes)

@@ -167,17 +167,25 @@ bool StreamReader::rewind()
     return fd_ >= 0 && ::lseek(fd_, 0, SEEK_SET) == 0;
 }
 
-std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes)
+std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes, QString* error)
 {
+    auto fail = [error](const QString& why) -> std::optional<QByteArray> {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
     // Opened without blocking (a FIFO would wait for a writer), then checked on the open file
     // itself, so nothing swapped in between is read either.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return std::nullopt;
+        return fail(systemError(errno));
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        const int err = errno;
         ::close(fd);
-        return std::nullopt;
+        return fail(!known ? systemError(err) : S_ISDIR(st.st_mode) ? systemError(EISDIR)
+                                                                    : QStringLiteral("Not a regular file"));
     }
     QByteArray data;
     const qint64 want = maxBytes >= 0 ? qMin<qint64>(maxBytes, st.st_size) : st.st_size;
@@ -197,9 +205,10 @@ std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes)
             break;
         data.append(buf, n);
     }
+    const int readErr = errno;
     ::close(fd);
     if (!ok)
-        return std::nullopt;
+        return fail(systemError(readErr));
     return data;
 }
 
@@ -215,22 +224,26 @@ bool writeAtomic(const QString& path, const QByteArray& data, QString* error, in
             *error = why;
         return false;
     };
+    // Every reason names the path it concerns, in the system's words.
+    auto failAt = [&](const QString& at, int err) { return fail(at + QStringLiteral(": ") + systemError(err)); };
     const QString target = finalTarget(path);
     const QFileInfo info(target);
     const QString dir = info.absolutePath();
     if (!QFileInfo(dir).isDir())
-        return fail(QStringLiteral("The folder %1 does not exist").arg(dir));
+        return failAt(dir, QFileInfo::exists(dir) ? ENOTDIR : ENOENT);
     struct stat old;
     const bool exists = ::stat(QFile::encodeName(target).constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return failAt(target, EISDIR);
     if (exists && !S_ISREG(old.st_mode))
-        return fail(QStringLiteral("%1 is not a regular file").arg(target));
+        return fail(QStringLiteral("%1: not a regular file").arg(target));
 
     removeStaleTemporaries(dir, info.fileName());
 
     QByteArray tmpl = QFile::encodeName(dir) + '/' + prefixBytes(info.fileName()) + QByteArray(kRandomPart, 'X');
     const int fd = createLockedTemporary(tmpl);
     if (fd < 0)
-        return fail(systemError(errno));
+        return failAt(dir, errno);
     // Holds the lock past the close (whose error counts) until the rename is done.
     const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     // The new file gets the mode asked for, else the old one's permissions or those of any new file.
@@ -259,13 +272,13 @@ bool writeAtomic(const QString& path, const QByteArray& data, QString* error, in
     if (!written || !synced || !closed) {
         ::unlink(tmpl.constData());
         unlock();
-        return fail(systemError(!written ? writeErr : !synced ? syncErr : closeErr));
+        return failAt(target, !written ? writeErr : !synced ? syncErr : closeErr);
     }
     if (::rename(tmpl.constData(), QFile::encodeName(target).constData()) != 0) {
         const int err = errno;
         ::unlink(tmpl.constData());
         unlock();
-        return fail(systemError(err));
+        return failAt(target, err);
     }
     unlock();
     return true;

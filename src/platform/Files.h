@@ -12,8 +12,9 @@ namespace platform::files {
 bool isRegularFile(const QString& path);
 
 // Contents of the file, at most maxBytes of it when maxBytes >= 0; nullopt when it cannot be read
-// or is not a regular file (after following links). Nothing is read from anything else.
-std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes = -1);
+// or is not a regular file (after following links), error (when given) receiving why in the
+// system's words. Nothing is read from anything else.
+std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes = -1, QString* error = nullptr);
 
 // A regular file read piece by piece (for files too large to hold whole); the same refusal of
 // anything that is not a regular file as readAll.
@@ -42,7 +43,8 @@ private:
 // killed write left behind (no lock held) are removed before the next write of the same target,
 // those of other targets and of writes in progress never. The new file takes mode (such as
 // 0600 for a file only its owner may read) or, when mode is -1, the old file's permissions or
-// those of any new file. On failure error (when given) says why.
+// those of any new file. On failure error (when given) says why: the path concerned (the target
+// or its folder) and the system's reason ("/x/out.rdt: Is a directory").
 bool writeAtomic(const QString& path, const QByteArray& data, QString* error = nullptr, int mode = -1);
 
 // Name prefix of the temporaries of target fileName (the random part follows).

@@ -88,6 +88,16 @@ Answer msgBox(const QString& text, const QString& title, Buttons buttons, Icon i
     return prompt().message(text, title, buttons, icon);
 }
 
+int Prompter::choose(const QString&, const QString&, const QStringList&, int defaultIndex, Icon)
+{
+    return defaultIndex;
+}
+
+int choiceBox(const QString& text, const QStringList& buttons, int defaultIndex, Icon icon)
+{
+    return prompt().choose(text, {}, buttons, defaultIndex, icon);
+}
+
 Answer RecordingPrompter::message(const QString& text, const QString& title, Buttons buttons, Icon icon)
 {
     shown.append({text, title, buttons, icon});
@@ -112,6 +122,16 @@ int RecordingPrompter::exec(QDialog& dialog)
     if (onExec)
         return onExec(dialog);
     return dialogResults.isEmpty() ? 0 : dialogResults.takeFirst();
+}
+
+int RecordingPrompter::choose(const QString& text, const QString& title, const QStringList& buttons,
+                              int defaultIndex, Icon icon)
+{
+    shown.append({text, title, Buttons::Ok, icon});
+    choices.append({text, buttons, defaultIndex});
+    if (onChoose)
+        return onChoose(choices.back());
+    return choiceAnswers.isEmpty() ? defaultIndex : choiceAnswers.takeFirst();
 }
 
 QStringList RecordingPrompter::texts() const

@@ -26,6 +26,11 @@ public:
     virtual QString saveFileName(const QString& title, const QString& dir, const QString& filter) = 0;
     // Runs a dialog modally; returns its result code.
     virtual int exec(QDialog& dialog) = 0;
+    // A question with buttons of its own (captions in order): returns the index of the button
+    // chosen. Enter, Escape and closing the box answer defaultIndex, as does a prompter that shows
+    // nothing (this default).
+    virtual int choose(const QString& text, const QString& title, const QStringList& buttons, int defaultIndex,
+                       Icon icon);
 };
 
 // The installed prompter. Without one, a headless default answers with the default button
@@ -48,9 +53,13 @@ Answer defaultAnswer(Buttons buttons);
 // Shorthand for prompt().message(text, title, buttons, icon).
 Answer msgBox(const QString& text, const QString& title = {}, Buttons buttons = Buttons::Ok,
               Icon icon = Icon::None);
+// Shorthand for prompt().choose(text, {}, buttons, defaultIndex, icon).
+int choiceBox(const QString& text, const QStringList& buttons, int defaultIndex, Icon icon = Icon::Question);
 
 // A test double: records every message and answers from a script (then with the default button).
-// File choices come from fileNames (then cancelled); dialogs are not shown.
+// Questions with buttons of their own are recorded among the messages and in choices, and
+// answered from choiceAnswers (then with their default). File choices come from fileNames (then cancelled);
+// dialogs are not shown.
 class RecordingPrompter : public Prompter
 {
 public:
@@ -60,14 +69,25 @@ public:
         Buttons buttons;
         Icon icon;
     };
+    // A question with buttons of its own (also among shown, with Buttons::Ok).
+    struct Choice
+    {
+        QString text;
+        QStringList buttons;
+        int defaultIndex;
+    };
     struct FileChoice
     {
         QString title, dir, filter;
         bool save;
     };
     QList<Shown> shown;
+    QList<Choice> choices;       // every question with buttons of its own
     QList<FileChoice> fileChoices; // every open and save choice asked for
     QList<Answer> answers;       // consumed front to back
+    QList<int> choiceAnswers;    // button indexes, consumed front to back by choose
+    std::function<int(const Choice&)> onChoose; // optional: answers choose (then choiceAnswers
+                                                 // is not used)
     QStringList fileNames;       // consumed front to back by open/save
     QList<int> dialogResults;    // consumed front to back by exec; 0 when empty
     QStringList dialogsRun;      // objectName of each dialog run
@@ -78,6 +98,8 @@ public:
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& dir, const QString& filter) override;
     int exec(QDialog& dialog) override;
+    int choose(const QString& text, const QString& title, const QStringList& buttons, int defaultIndex,
+               Icon icon) override;
 
     // Texts of the messages shown so far, in order.
     QStringList texts() const;

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 #include <algorithm>
 
@@ -109,6 +110,25 @@ QString QtPrompter::saveFileName(const QString& title, const QString& dir, const
 int QtPrompter::exec(QDialog& dialog)
 {
     return dialog.exec();
+}
+
+int QtPrompter::choose(const QString& text, const QString& title, const QStringList& buttons, int defaultIndex,
+                       Icon icon)
+{
+    const QString caption = title.isEmpty() ? ProgramTitle() : PlainCaption(title);
+    QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    // One role for all keeps the buttons in the order given on every platform.
+    QList<QPushButton*> added;
+    for (const QString& b : buttons)
+        added << box.addButton(b, QMessageBox::ActionRole);
+    QPushButton* fallback = added.value(defaultIndex, nullptr);
+    if (fallback) {
+        box.setDefaultButton(fallback);
+        box.setEscapeButton(fallback);
+    }
+    // A question taller than the screen scrolls, its buttons in sight.
+    const auto chosen = added.indexOf(qobject_cast<QPushButton*>(ExecFitted(box)));
+    return chosen >= 0 ? static_cast<int>(chosen) : defaultIndex;
 }
 
 } // namespace platform

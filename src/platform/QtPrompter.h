@@ -15,6 +15,10 @@ public:
     QString saveFileName(const QString& title, const QString& dir, const QString& filter) override;
     // dialog.exec().
     int exec(QDialog& dialog) override;
+    // A QMessageBox with the buttons given, in their order; the default one takes Enter and
+    // Escape.
+    int choose(const QString& text, const QString& title, const QStringList& buttons, int defaultIndex,
+               Icon icon) override;
 };
 
 } // namespace platform

@@ -252,19 +252,22 @@ TEST_F(CodeplugFile, SpecialFilesAreRefusedAtOnce)
         const State before;
         prompter.shown.clear();
         EXPECT_FALSE(OpenCodeplugFile(p));
-        EXPECT_EQ(messages(), QStringList{ModFunLang::GetLangText(99113)});
+        // The message names the path and why.
+        EXPECT_EQ(messages(), QStringList{ModFunLang::GetLangText(99113) + "\n" + p + ": Not a regular file"});
         expectUnchanged(before);
     }
     EXPECT_EQ(held.unread(), HeldFifo::kBytes);
 }
 
-// Save into a folder that does not exist fails with the write-error text and creates nothing.
+// Save into a folder that does not exist fails with the write-error text, the path and the
+// system's reason, and creates nothing.
 TEST_F(CodeplugFile, SaveIntoAMissingFolderFailsAndCreatesNothing)
 {
     gChannelList[0].RX_Fre = 401.0;
     prompter.shown.clear();
     EXPECT_FALSE(SaveCodeplugFile(path("a/b/c/x.rdt")));
-    EXPECT_EQ(messages(), QStringList{ModFunLang::GetLangText(99113)});
+    EXPECT_EQ(messages(), QStringList{ModFunLang::GetLangText(99113) + "\n" + path("a/b/c/x.rdt") + "\n"
+                                      + path("a/b/c") + ": No such file or directory"});
     EXPECT_FALSE(QFileInfo::exists(path("a")));
     EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
     EXPECT_EQ(gUntitled, -1);
@@ -333,7 +336,7 @@ TEST_F(CodeplugFile, FailedSaveKeepsTheEarlierFileAndCountsAsChanged)
     });
     prompter.shown.clear();
     EXPECT_FALSE(SaveCodeplugFile(path("keep.rdt")));
-    EXPECT_EQ(messages(), QStringList{ModFunLang::GetLangText(99113)});
+    EXPECT_EQ(messages(), QStringList{ModFunLang::GetLangText(99113) + "\n" + path("keep.rdt")});
     EXPECT_EQ(readFile(path("keep.rdt")), earlier);
     EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
     EXPECT_EQ(gFileName, path("keep.rdt"));

@@ -242,7 +242,7 @@ TEST_F(SaveReplace, RefusePolicyWritesNothingAcceptPolicySavesAndSays)
     });
     prompter.shown.clear();
     EXPECT_FALSE(SaveCodeplugFile(path("other.rdt")));
-    EXPECT_EQ(messages(), QStringList{T(99113)});
+    EXPECT_EQ(messages(), QStringList{T(99113) + "\n" + path("other.rdt") + "\ndisk full"});
 }
 
 } // namespace

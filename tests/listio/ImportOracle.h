@@ -1573,7 +1573,7 @@ struct Outcome
     bool complete() const
     {
         return completed && !messages.isEmpty()
-            && (messages.last() == QStringLiteral("Import Complete!")
+            && (messages.last().section(QLatin1Char('\n'), 0, 0) == QStringLiteral("Import Complete!")
                 || (refused.empty() && notRead > 0 && messages.last().startsWith(ModFunLang::GetLangText(29181))));
     }
     size_t notRead = 0;  // files of lists the import does not read

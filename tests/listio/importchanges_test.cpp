@@ -248,8 +248,8 @@ TEST_F(ImportChanges, ASetWhoseChannelNameHoldsTheSeparatorComesBackAsItWas)
     prompter.shown.clear();
     prompter.answers = {Answer::Yes};
     EXPECT_TRUE(Frm_Import_Logic::ImportList(path("set/set.LST")));
-    // Every file but the zone bars', which the import does not read, imported.
-    EXPECT_EQ(messages().last(), "L29181 %1 %2 %3\nL29128 (18): " + path("set") + "/L29128.CSV: L29189 %1 %2 %3")
+    // Every file but the zone bars', which the import does not read (named as information), imported.
+    EXPECT_EQ(messages().last(), "Import Complete!\nL99923 %1 %2 %3 %4\nL29128 (18): " + path("set") + "/L29128.CSV")
         << messages().join('\n').toStdString();
     EXPECT_TRUE(gCodeplug.work == *before) << DiffCodeplug(gCodeplug.work, *before);
 }

@@ -5,6 +5,7 @@
 #include "core/ModShowFreFun_Check.h"
 #include "platform/Files.h"
 
+#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -32,6 +33,27 @@ TEST_F(ImportConflict, SameIdStopsTheImport)
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].startsWith("L99007\nL99732 100 2 4")) << messages()[0].toStdString();
     EXPECT_EQ(gConflictLines, QStringList{"L99007,L29115:100(L990129,L990127)"});
+}
+
+// Both questions on two rows of one name name the file, the name, both rows and what the later
+// row would be renamed to; Yes to either changes what the file says, so No is their default:
+// Enter twice imports nothing, and Yes then Enter keeps the names as the file gives them.
+TEST_F(ImportConflict, TheNameQuestionsNameTheRowsAndDefaultToNo)
+{
+    const QString p = channels({"CH", "Other", "CH"});
+    EXPECT_FALSE(Mod_List::ImportFromFile(0, p));
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(messages()[0], "L99924 " + p + " CH L99925 2 %2 %3 %4 L99925 4 %2 %3 %4");
+    EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoDefaultNo);
+
+    Mod_List_Fun::ResetImport();
+    prompter.shown.clear();
+    prompter.answers = {platform::Answer::Yes};
+    EXPECT_TRUE(Mod_List::ImportFromFile(0, p));
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(messages()[1], "L99927 CH L99925 4 %2 %3 %4 CH1 %4");
+    EXPECT_EQ(prompter.shown[1].buttons, platform::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(name(2), "CH");
 }
 
 TEST_F(ImportConflict, RenameOrKeepOrStop)
@@ -199,8 +221,9 @@ TEST_F(ImportConflict, ADownloadWithNamesCutToOne)
                  "1002,B,ABCDEFGHIJKLMNOPQ,X,Y,Z,R<br/>1003,C,ABCDEFGHIJKLMNOPQRST,X,Y,Z,R<br/>");
     prompter.answers = {platform::Answer::Yes, platform::Answer::Yes};
     ASSERT_TRUE(Mod_List::ImportFromFile(5, p));
-    // The question names the file it comes from.
-    EXPECT_EQ(messages(), (QStringList{"L99008\r\nL99010\n" + p, "L99008\r\nL99009"}));
+    // The questions name the file, the name, both records of the download and the new name.
+    EXPECT_EQ(messages(), (QStringList{"L99924 " + p + " ABCDEFGHIJKLMNOP L99926 1 %2 %3 %4 L99926 2 %2 %3 %4",
+                                       "L99927 ABCDEFGHIJKLMNOP L99926 2 %2 %3 %4 BCDEFGHIJKLMNOP1 %4"}));
     EXPECT_EQ(storedNames(5), (QStringList{"ABCDEFGHIJKLMNOP", "BCDEFGHIJKLMNOP1", "BCDEFGHIJKLMNOP2"}));
 
     // Answered No: the import stops at the second contact.
@@ -222,7 +245,14 @@ TEST(ImportConflictCli, ADownloadOfOneCutNameAsksAndRenames)
     // The default codeplug's channels call its one contact, which the download replaces.
     const CliRun imp = runCli(dir, {"import-lists", "--accept-changes", "base.rdt", "long.cgi", "out.rdt"});
     ASSERT_EQ(imp.exitCode, 0) << imp.out.toStdString();
-    EXPECT_EQ(imp.out.count("Two rows carry the same name!"), 2) << imp.out.toStdString();
+    // Asked once, naming the rows and the new name; --accept-changes answers Yes.
+    EXPECT_EQ(imp.out.count("carry the same name \"ABCDEFGHIJKLMNOP\": record 1 of the download and record 2 of the download"), 1)
+        << imp.out.toStdString();
+    EXPECT_EQ(imp.out.count("would be stored as \"BCDEFGHIJKLMNOP1\""), 1) << imp.out.toStdString();
+    // Without it the import stops at the question, and nothing is written.
+    const CliRun refused = runCli(dir, {"import-lists", "base.rdt", "long.cgi", "out2.rdt"});
+    EXPECT_EQ(refused.exitCode, 1) << refused.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("out2.rdt")));
     ASSERT_EQ(runCli(dir, {"export-list", "out.rdt", "5", "c.csv"}).exitCode, 0);
     const auto csv = platform::files::readAll(dir.filePath("c.csv"));
     ASSERT_TRUE(csv);

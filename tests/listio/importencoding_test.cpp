@@ -7,10 +7,13 @@
 
 #include "../support/CodeplugSessionCli.h"
 #include "listio/Frm_ListFiles_Logic.h"
+#include "platform/CodePage.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -39,25 +42,44 @@ protected:
         ModShowFreFun::SetCodeplugLanguageTag(u"English");
     }
 
+    // The answers of the question on a file's encoding: its buttons in order.
+    enum Reading { CodePage = 0, Utf8 = 1, Nothing = 2 };
     struct Outcome
     {
         bool completed = false;
         QStringList questions;  // the questions on the encoding of a file
+        QList<QStringList> buttons;  // their buttons
         QString summary;        // the last message
     };
-    // Imports one file of the kind as the import window does, answering the first question so.
-    Outcome importFile(int kind, const QString& file, Answer answer = Answer::No)
+    // Imports one file of the kind as the import window does, answering every question so; the
+    // question on the encoding with reading (its default, import nothing, unless given; Yes reads
+    // the code page).
+    Outcome importFile(int kind, const QString& file, Answer answer = Answer::No, std::optional<Reading> reading = {})
     {
         prompter.shown.clear();
+        prompter.choices.clear();
         prompter.answers = QList<Answer>(4, answer);
+        const Reading r = reading.value_or(answer == Answer::Yes ? CodePage : Nothing);
+        // By caption: a file the code page cannot read is offered UTF-8 and nothing only.
+        prompter.onChoose = [r](const platform::RecordingPrompter::Choice& c) {
+            const int last = static_cast<int>(c.buttons.size()) - 1;
+            for (int b = 0; b < last && r != Nothing; ++b)
+                if (c.buttons[b].contains("UTF-8") == (r == Utf8))
+                    return b;
+            return last;
+        };
         std::array<QString, 20> paths;
         paths[static_cast<size_t>(kind)] = file;
         Outcome o;
         o.completed = Frm_Import_Logic::ImportPaths(paths);
         prompter.answers.clear();
-        for (const auto& m : prompter.shown)
-            if (m.buttons == platform::Buttons::YesNoDefaultNo && m.text.startsWith("L99811"))
-                o.questions << m.text;
+        prompter.onChoose = nullptr;
+        for (const auto& c : prompter.choices)
+            if (c.text.startsWith("L99811") || c.text.startsWith("L99913")) {
+                o.questions << c.text;
+                o.buttons << c.buttons;
+                EXPECT_EQ(c.defaultIndex, c.buttons.size() - 1) << "import nothing is the default";
+            }
         o.summary = messages().isEmpty() ? QString() : messages().last();
         return o;
     }
@@ -109,6 +131,125 @@ TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLette
     }
 }
 
+// Names as a technician types them, saved as UTF-8 without the mark, in GBK or in Windows-1252
+// (the code page of the codeplug, as its export writes them), and in a UTF-8 file holding one
+// stray Windows-1252 byte, imported in both editions on three systems (en_US and de_DE on
+// Windows-1252, zh_CN on GBK): each name is stored as typed without a
+// question, or the import asks showing both readings (answered with the encoding the file was
+// saved in, it stores the name as typed or refuses it), or it refuses; never is another text
+// stored unasked. In a Windows-1252 codeplug Western names in UTF-8 are stored unasked; a UTF-8
+// file with a stray byte is always asked about.
+TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOrAskedAbout)
+{
+    const QStringList names{"STRAßE", "Straße", "straße", "ČR", "Team磊", "José Müller", "ÉLODIE", "Zoë", "Ørsted",
+                            "小写", "张伟", "Tom位", "BG7小写", "Ελένη", "Дмитрий", "Kraków 张"};
+    const QStringList western{"STRAßE", "Straße", "straße", "José Müller", "ÉLODIE", "Zoë", "Ørsted"};
+    enum Saved { Utf8NoMark, Gbk, Cp1252, Utf8Stray };
+    const char* savedName[] = {"UTF-8", "GBK", "Windows-1252", "UTF-8 with a stray byte"};
+    const std::pair<const char*, const char*> systems[] = {{"409", "1252"}, {"407", "1252"}, {"804", "936"}};
+    auto encode = [](const QString& text, Saved saved) -> std::optional<QByteArray> {
+        int unmappable = 0;
+        QByteArray b;
+        switch (saved) {
+        case Utf8NoMark: return text.toUtf8();
+        case Utf8Stray: return text.toUtf8().replace("\"Bravo\"", "\"Caf\xE9\"");
+        case Gbk: b = platform::cp::fromUnicode(text, 936, &unmappable); break;
+        case Cp1252: b = platform::cp::fromUnicode(text, 1252, &unmappable); break;
+        }
+        return unmappable == 0 ? std::optional<QByteArray>(b) : std::nullopt;
+    };
+    int asked = 0, unasked = 0;
+    for (const bool gbkEdition : {true, false}) {
+        for (const auto& [lcid, ansi] : systems) {
+            for (const QString& name : names) {
+                for (const Saved saved : {Utf8NoMark, Gbk, Cp1252, Utf8Stray}) {
+                    FillFixture();
+                    systemAs(lcid, ansi);
+                    ModShowFreFun::SetCodeplugLanguageTag(gbkEdition ? u"GBK" : u"English");
+                    const int codePage = ModShowFreFun::TextCodePage();
+                    const std::string what = QStringLiteral("\"%1\" saved as %2, %3 edition, system %4 (code page %5)")
+                                                 .arg(name, savedName[saved], gbkEdition ? "GBK" : "English", lcid)
+                                                 .arg(codePage)
+                                                 .toStdString();
+                    const QString text = kRadioIdHead + "\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"" + name
+                        + "\"\r\n\"3\",\"8\",\"Bravo\"\r\n";
+                    // The import reads files in the codeplug's code page or as UTF-8: a file in a
+                    // third encoding reads in the code page as whatever its bytes are there.
+                    if ((saved == Gbk && codePage != 936) || (saved == Cp1252 && codePage != 1252))
+                        continue;
+                    const std::optional<QByteArray> bytes = encode(text, saved);
+                    if (!bytes)
+                        continue;  // the encoding cannot hold the name
+                    const QString p = path("RadioID.CSV");
+                    writeFile(p, *bytes);
+                    const CodeplugData before = gCodeplug.work;
+                    const Outcome o = importFile(ListFileKind::RadioId, p);
+                    const bool refused = o.summary.startsWith("L29181");
+                    if (o.questions.isEmpty()) {
+                        ++unasked;
+                        if (refused)
+                            EXPECT_TRUE(gCodeplug.work == before) << what;
+                        else
+                            EXPECT_EQ(radioIdName(1), name) << what << ": stored unasked as another text";
+                        EXPECT_NE(saved, Utf8Stray) << what << ": a stray byte is asked about";
+                        if (!gbkEdition && codePage == 1252 && western.contains(name) && saved != Gbk)
+                            EXPECT_FALSE(refused) << what << ": " << o.summary.toStdString();
+                        continue;
+                    }
+                    ++asked;
+                    EXPECT_TRUE(gCodeplug.work == before) << what << ": the default imports nothing";
+                    EXPECT_TRUE(o.questions[0].contains("L99810")) << what << ": both readings shown\n"
+                                                                   << o.questions[0].toStdString();
+                    EXPECT_FALSE(!gbkEdition && codePage == 1252 && western.contains(name) && saved == Utf8NoMark)
+                        << what << ": asked\n" << o.questions[0].toStdString();
+                    // Answered with the encoding the file was saved in, where the question offers it.
+                    const bool inCodePage = saved == Gbk || saved == Cp1252;
+                    const Outcome answered = importFile(ListFileKind::RadioId, p, Answer::No, inCodePage ? CodePage : Utf8);
+                    if (answered.summary.startsWith("L29181"))
+                        EXPECT_TRUE(gCodeplug.work == before) << what;
+                    else
+                        EXPECT_EQ(radioIdName(1), name) << what << ": answered";
+                }
+            }
+        }
+    }
+    // Both branches were met.
+    EXPECT_GT(asked, 20);
+    EXPECT_GT(unasked, 50);
+}
+
+// A UTF-8 file with a name typed in Windows-1252 among its rows is asked about, never read wholly
+// in the code page: the question names how many bytes are not UTF-8, the first one's line and what
+// that cell reads (the same either way), and shows the first cell on which the readings differ.
+// Answered UTF-8, every name is stored as typed; import nothing leaves the codeplug as it was.
+TEST_F(ImportEncoding, AUtf8FileWithAStrayByteIsAskedAboutNamingTheByte)
+{
+    for (const bool gbkEdition : {false, true}) {
+        FillFixture();
+        english();
+        ModShowFreFun::SetCodeplugLanguageTag(gbkEdition ? u"GBK" : u"English");
+        const CodeplugData before = gCodeplug.work;
+        const QString name = gbkEdition ? QStringLiteral("张伟") : QStringLiteral("Straße");
+        // "Renée" in Windows-1252 on line 4.
+        const QString p = radioIds(name, [](const QString& t) { return t.toUtf8().replace("\"Bravo\"", "\"Ren\xE9\x65\""); });
+        Outcome o = importFile(ListFileKind::RadioId, p);
+        ASSERT_EQ(o.questions.size(), 1) << gbkEdition << ": " << o.summary.toStdString();
+        const QString cp = gbkEdition ? "GBK" : "Windows-1252";
+        const QString stray = gbkEdition ? ModShowFreFun::FromTextBytes("Ren\xE9\x65") : QStringLiteral("Renée");
+        for (const QString& part : QStringList{"L99913 RadioID.CSV 1 4 %4 L99914 " + stray + " " + cp, "L29165 3 %2 %3: L29179 L10103 L99810",
+                                    "L99815 " + cp, QStringLiteral("L99910")})
+            EXPECT_TRUE(o.questions[0].contains(part)) << part.toStdString() << "\n" << o.questions[0].toStdString();
+        EXPECT_TRUE(o.questions[0].contains(name) && o.questions[0].contains(ModShowFreFun::FromTextBytes(name.toUtf8())))
+            << o.questions[0].toStdString();
+        EXPECT_EQ(o.buttons[0], (QStringList{"L99911 " + cp + " %2 %3 %4", "L99911 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
+        EXPECT_TRUE(gCodeplug.work == before);
+        o = importFile(ListFileKind::RadioId, p, Answer::No, Utf8);
+        EXPECT_TRUE(o.completed) << o.summary.toStdString();
+        EXPECT_EQ(radioIdName(1), name);
+        EXPECT_EQ(radioIdName(2), stray);
+    }
+}
+
 // A download reads so too.
 TEST_F(ImportEncoding, ADownloadOfNamesThatReadTwoWaysIsReadAsWritten)
 {
@@ -141,8 +282,9 @@ TEST_F(ImportEncoding, WesternNamesInUtf8AreStoredAsTypedInAnEnglishCodeplug)
 }
 
 // Where the readings cannot be told apart (GBK "A猫", UTF-8 "Aè"; "a猫b" and "aèb" too), the
-// window asks, showing the cell both ways: No imports nothing, Yes reads the code page. Headless
-// refuses with both readings, or reads the encoding named for the files.
+// window asks, showing the cell both ways, with three answers: the code page (named), UTF-8, and
+// import nothing (the default). Headless refuses with both readings, or reads the encoding named
+// for the files.
 TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEncodingNamed)
 {
     const CodeplugData before = gCodeplug.work;
@@ -150,14 +292,23 @@ TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEn
     Outcome o = importFile(ListFileKind::RadioId, p, Answer::No);
     EXPECT_FALSE(o.completed);
     ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
-    for (const char* part : {"L99811 RadioID.CSV", "L29165 3 %2 %3: L29179 L10103 L99810 A猫 L99815 GBK", "Aè", "L99812 GBK"})
+    for (const char* part : {"L99811 RadioID.CSV", "L29165 3 %2 %3: L29179 L10103 L99810 A猫 L99815 GBK", "Aè", "L99910"})
         EXPECT_TRUE(o.questions[0].contains(QString::fromUtf8(part))) << part << "\n" << o.questions[0].toStdString();
+    EXPECT_EQ(o.buttons[0], (QStringList{"L99911 GBK %2 %3 %4", "L99911 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
     EXPECT_TRUE(gCodeplug.work == before);
 
-    o = importFile(ListFileKind::RadioId, p, Answer::Yes);
+    o = importFile(ListFileKind::RadioId, p, Answer::Yes, CodePage);
     EXPECT_TRUE(o.completed && o.questions.size() == 1) << o.summary.toStdString();
     EXPECT_EQ(radioIdName(1), "A猫");
-    o = importFile(ListFileKind::RadioId, radioIds("a猫b", inCodePage), Answer::Yes);
+    // (Imported so, the file now says what the codeplug holds: it reads as it was, unasked.)
+    o = importFile(ListFileKind::RadioId, p, Answer::Yes, Utf8);
+    EXPECT_TRUE(o.completed && o.questions.isEmpty()) << o.summary.toStdString();
+    EXPECT_EQ(radioIdName(1), "A猫");
+    gCodeplug.work = before;
+    o = importFile(ListFileKind::RadioId, p, Answer::Yes, Utf8);
+    EXPECT_TRUE(o.completed && o.questions.size() == 1) << o.summary.toStdString();
+    EXPECT_EQ(radioIdName(1), "Aè");
+    o = importFile(ListFileKind::RadioId, radioIds("a猫b", inCodePage), Answer::Yes, CodePage);
     EXPECT_EQ(o.questions.size(), 1) << o.summary.toStdString();
     EXPECT_EQ(radioIdName(1), "a猫b");
 
@@ -333,31 +484,43 @@ TEST_F(ImportEncoding, NumbersOffTheirFieldsStepAreRefusedWithTheStep)
 }
 
 // An index file's count must be the number of its entries: a count below them would leave the
-// last files unread, one above them names files that are not there.
+// last files unread, one above them names files that are not there. One cut off says so, and
+// one naming a list twice is refused at the second entry.
 TEST_F(ImportEncoding, AnIndexFileWhoseCountIsNotItsEntriesIsRefusedWithItsLine)
 {
     const QString set = exportSet("set");
     QString lst = QString::fromLatin1(readFile(set));
     const QStringList lines = lst.split("\r\n", Qt::SkipEmptyParts);
     ASSERT_EQ(lines[0], "17");
+    // One list named twice: the second file would replace the first.
+    QStringList twice = lines;
+    twice[3] = lines[1].section(',', 0, 0) + "," + lines[3].section(',', 1);
+    const QString kindOfFirst = Mod_ListPort::KindName(lines[1].section(',', 0, 0).toInt());
+    // Cut off: in the last entry after its kind, or after the tenth entry.
+    const QString cutInEntry = lines.join("\r\n").section(',', 0, -2) + ",";
     const struct
     {
         QString text;
-        const char* refusal;  // "" when taken
+        QString refusal;  // "" when taken
     } cases[] = {
         {"14\r\n" + lines.mid(1).join("\r\n") + "\r\n", "L29165 1 %2 %3: L99817 14 17"},
         {"\r\n17\r\n" + lines.mid(1, 14).join("\r\n") + "\r\n", "L29165 2 %2 %3: L99817 17 14"},
         {lines.join("\r\n") + "\r\n\r\n\r\n", ""},  // blank lines at its end aside
+        {lines.join("\r\n"), ""},  // its last line break missing, but every entry there
+        {twice.join("\r\n") + "\r\n", "L29165 4 %2 %3: L99922 3 " + kindOfFirst + " 1 2"},
+        {cutInEntry, "L29165 18 %2 %3: L99920 17 %2 %3 %4"},
+        {lines.mid(0, 11).join("\r\n"), "L29165 11 %2 %3: L99921 10 17 %3 %4"},
+        {lines.mid(0, 11).join("\r\n") + "\r\n", "L29165 1 %2 %3: L99817 17 10"},
     };
     for (const auto& c : cases) {
         Mod_List_Fun::ResetImport();
         prompter.shown.clear();
         writeFile(set, c.text.toLatin1());
         const bool taken = Mod_List::ImportFromFileList(set);
-        EXPECT_EQ(taken, QString(c.refusal).isEmpty()) << c.refusal;
+        EXPECT_EQ(taken, c.refusal.isEmpty()) << c.refusal.toStdString();
         if (!taken) {
             ASSERT_EQ(messages().size(), 1);
-            EXPECT_TRUE(messages()[0].startsWith("ImportFromFileListError\n" + set + ": " + QString(c.refusal)))
+            EXPECT_TRUE(messages()[0].startsWith("ImportFromFileListError\n" + set + ": " + c.refusal))
                 << messages()[0].toStdString();
             EXPECT_FALSE(staged(ListFileKind::Channel));
         }
@@ -407,6 +570,75 @@ TEST_F(ImportEncoding, AFileCutBeforeItsLastLineBreakIsNamedInTheQuestion)
     EXPECT_EQ(o.summary, "Import Complete!");
 }
 
+// A last line cut right after a separator, without its line break, is a copy cut off: refused
+// with its line for every list the import reads, the codeplug as it was; so is one cut before
+// the cells its header needs. A download cut after a separator is refused as incomplete.
+TEST_F(ImportEncoding, ALastLineCutAfterASeparatorIsRefusedWithItsLineForEveryKind)
+{
+    const CodeplugData before = gCodeplug.work;
+    int kinds = 0;
+    for (int kind = 0; kind < ListFileKind::Count; ++kind) {
+        if (!Mod_ListPort::IsImportRead(kind))
+            continue;
+        const QString p = exported(kind, "cut.CSV");
+        QByteArray whole = readFile(p);
+        ASSERT_TRUE(whole.endsWith("\r\n")) << kind;
+        whole.chop(2);
+        const qsizetype lineStart = whole.lastIndexOf('\n') + 1;
+        const long lastLine = whole.count('\n') + 1;
+        // The last separator of the last line outside quotes, and its first.
+        qsizetype first = -1, last = -1;
+        int quotes = 0;
+        for (qsizetype i = lineStart; i < whole.size(); ++i) {
+            if (whole[i] == '"')
+                ++quotes;
+            else if (whole[i] == ',' && quotes % 2 == 0)
+                (first < 0 ? first : last) = i;
+        }
+        if (last < 0)
+            last = first;
+        ASSERT_GT(last, 0) << kind;
+        // After the last separator; before the first one, where a row follows its header.
+        for (const auto& [keep, refusal] : {std::pair{last + 1, "L99917"}, std::pair{first, "L99918"}}) {
+            if (QString(refusal) == "L99918" && lastLine == 1)
+                continue;
+            writeFile(p, whole.left(keep));
+            gCodeplug.work = before;
+            const Outcome o = importFile(kind, p, Answer::Yes);
+            const QString expected = "cut.CSV: L29165 " + QString::number(lastLine) + " %2 %3: " + refusal;
+            EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains(expected))
+                << "kind " << kind << ": " << expected.toStdString() << "\n" << o.summary.toStdString();
+            EXPECT_TRUE(gCodeplug.work == before) << kind;
+        }
+        ++kinds;
+    }
+    EXPECT_EQ(kinds, 16);
+
+    writeFile(path("cut.cgi"), "Radio ID,Name<br/>1000,Anna<br/>1001,");
+    const Outcome o = importFile(ListFileKind::Contact, path("cut.cgi"), Answer::Yes);
+    EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("cut.cgi: L29165 1 %2 %3: L29177"))
+        << o.summary.toStdString();
+    EXPECT_TRUE(gCodeplug.work == before);
+}
+
+// A file that reads two ways is asked about only once its titles are accepted: titles of another
+// language file are refused as such, whatever the answer would be.
+TEST_F(ImportEncoding, TheEncodingQuestionComesOnlyAfterTheTitlesAreAccepted)
+{
+    QString ini = QString::fromUtf8(readFile(prog() + "/language/english.ini"));
+    ini.replace(QRegularExpression("=L(\\d)"), "=C\\1");
+    writeFile(prog() + "/language/chinese.ini", ini.toUtf8());
+    platform::ini::clearCache();
+    const CodeplugData before = gCodeplug.work;
+    writeFile(path("RadioID.CSV"), inCodePage("\"C10100\",\"C10101\",\"C10103\"\r\n\"2\",\"7\",\"A猫\"\r\n"));
+    const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes);
+    EXPECT_TRUE(o.questions.isEmpty()) << o.questions.join('\n').toStdString();
+    EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("L29165 1 %2 %3: L99540")
+                && o.summary.contains("L1502"))
+        << o.summary.toStdString();
+    EXPECT_TRUE(gCodeplug.work == before);
+}
+
 #ifdef CODEPLUG_SESSION_BIN
 // Headless: a file that reads two ways is refused with both readings unless --encoding names the
 // encoding of the files; --help lists the option.
@@ -431,6 +663,17 @@ TEST(ImportEncodingCli, AnAmbiguousFileIsRefusedUnlessTheEncodingIsNamed)
         EXPECT_TRUE(QFile::remove(dir.filePath("out.rdt"))) << encoding;
     }
     EXPECT_EQ(runCli(dir, {"import-lists", "--encoding", "latin1", "base.rdt", csv, "out.rdt"}).exitCode, 1);
+    // UTF-8 but for a stray byte: refused with both readings and the byte's line.
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"" + QStringLiteral("张伟").toUtf8() + "\"\r\n\"2\",\"8\",\"Ren\xE9\x65\"\r\n");
+    }
+    run = runCli(dir, {"import-lists", "base.rdt", csv, "out.rdt"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("\"张伟\" as UTF-8, the bytes that are not UTF-8 in GBK")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("UTF-8 but for some bytes that are not UTF-8 (1 of them, the first on line 3)")) << run.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.rdt")));
     run = runCli(dir, {"--help"});
     EXPECT_TRUE(run.out.contains("--encoding ENC")) << run.out.toStdString();
 }

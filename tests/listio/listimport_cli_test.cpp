@@ -107,7 +107,7 @@ TEST_F(ListImportCli, DownloadsWithLineBreaksAndWithoutAUsableRecord)
     const CliRun text = import("text.cgi");
     EXPECT_EQ(text.exitCode, 1);
     EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
-    EXPECT_TRUE(text.out.contains("Not one record could be stored: 1 records were left out")) << text.out.toStdString();
+    EXPECT_TRUE(text.out.contains("Not one record could be stored: records left out: 1")) << text.out.toStdString();
 }
 
 TEST_F(ListImportCli, UtfEightWithoutItsMark)
@@ -158,7 +158,7 @@ TEST_F(ListImportCli, AContactIdBeyondTheEditorsRangeRefusesAFileAndLeavesADownl
     writeFile(file("dl.cgi"), "Radio ID,Name<br/>1000,Near<br/>16777300,Far<br/>");
     const CliRun dl = import("dl.cgi", {"--accept-changes"});  // the channels call the new contact
     ASSERT_EQ(dl.exitCode, 0) << dl.out.toStdString();
-    EXPECT_TRUE(dl.out.contains("1 records were left out; the first is data record 2")) << dl.out.toStdString();
+    EXPECT_TRUE(dl.out.contains("records left out: 1; the first is data record 2")) << dl.out.toStdString();
     const QByteArray contacts = exported(5);
     EXPECT_TRUE(contacts.contains("\"1\",\"1000\",\"Near\"")) << contacts.toStdString();
     EXPECT_FALSE(contacts.contains("Far")) << contacts.toStdString();

@@ -200,6 +200,45 @@ TEST_F(ListImport, KindsNotReadAreNamedWithoutOpeningTheFile)
     EXPECT_TRUE(Mod_List::ImportSummary().startsWith("L29181")) << Mod_List::ImportSummary().toStdString();
 }
 
+// A path that cannot be written or read is refused naming the path and the system's reason: a
+// folder in a file's place or a folder that does not exist, for a list exported, a set's index
+// file, a codeplug saved and a list imported.
+TEST_F(ListImport, PathRefusalsNameThePathAndTheSystemsReason)
+{
+    FillFixture();
+    ASSERT_TRUE(QDir().mkpath(path("folder.CSV")));
+    ASSERT_TRUE(QDir().mkpath(path("folder.rdt")));
+    const struct
+    {
+        QString list, codeplug, at;
+        const char* reason;
+    } cases[] = {
+        {path("folder.CSV"), path("folder.rdt"), path("folder.CSV"), "Is a directory"},
+        {path("missing/x.CSV"), path("missing/x.rdt"), path("missing"), "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        prompter.shown.clear();
+        EXPECT_FALSE(Mod_ListExport::ExportToFile(0, c.list));
+        EXPECT_FALSE(ModPreFile::SaveCodeplugFile(c.codeplug));
+        ASSERT_EQ(messages().size(), 2) << messages().join('|').toStdString();
+        EXPECT_TRUE(messages()[0].contains(c.list) && messages()[0].contains(c.at + ": " + c.reason))
+            << messages()[0].toStdString();
+        const QString codeplugAt = c.at.endsWith(".CSV") ? c.codeplug : c.at;
+        EXPECT_TRUE(messages()[1].contains(c.codeplug) && messages()[1].contains(codeplugAt + ": " + c.reason))
+            << messages()[1].toStdString();
+    }
+    Mod_List_Fun::FillDefaultListSet();
+    prompter.shown.clear();
+    EXPECT_FALSE(Mod_List_Fun::ExportToFileList(path("missing/set.LST")));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(path("missing/set.LST")) && messages()[0].contains(path("missing") + ": No such file or directory"))
+        << messages()[0].toStdString();
+    prompter.shown.clear();
+    EXPECT_TRUE(Mod_List::ImportFromFile(0, path("folder.CSV")));
+    const QString summary = Mod_List::ImportSummary();
+    EXPECT_TRUE(summary.contains(path("folder.CSV") + ": L29191 %1 %2 %3: Is a directory")) << summary.toStdString();
+}
+
 TEST_F(ListImport, CellsSeparatedBySemicolonsOrTabsAreRefusedWithTheReason)
 {
     FillFixture();

@@ -37,12 +37,11 @@ protected:
             writeFile(keep + b + "/" + f, readFile(path(b) + "/" + f));
         }
     }
-    // The end message of a set the program exported, imported whole: every file but the zone
-    // bars', which the import does not read.
-    QString setSummary(const QString& folder)
-    {
-        return "L29181 %1 %2 %3\nL29128 (18): " + path(folder) + "/L29128.CSV: L29189 %1 %2 %3";
-    }
+    // The end message of a set the program exported, imported whole: complete, the zone bars'
+    // file, which the import does not read, named as information.
+    QString setSummary(const QString& folder) { return "Import Complete!\n" + notRead(folder); }
+    // The lines naming the zone bars' file as information.
+    QString notRead(const QString& folder) { return "L99923 %1 %2 %3 %4\nL29128 (18): " + path(folder) + "/L29128.CSV"; }
 };
 
 TEST_F(ListRoundTrip, ExportImportExportGivesTheSameFiles)
@@ -77,7 +76,7 @@ TEST_F(ListRoundTrip, ASetImportedIntoANewCodeplugBringsEveryList)
         EXPECT_TRUE(messages().last().startsWith("L99703")) << messages().last().toStdString();
         EXPECT_EQ(gRoamZoneList[63].RomaCH_Count, 2);
         EXPECT_EQ(gRoamZoneList[63].Members[0], 249);
-        EXPECT_TRUE(messages().last().endsWith(setSummary(a))) << messages().last().toStdString();
+        EXPECT_TRUE(messages().last().endsWith("\n" + notRead(a))) << messages().last().toStdString();
         exportSet(b);
         // The new codeplug keeps its own zone bars.
         expectSameFolders(a, b, "L29128.CSV");
@@ -207,7 +206,9 @@ TEST_F(ListRoundTrip, FilesTheImportDoesNotTakeAreNamedAndTheRestImported)
     const QString summary = messages().last();
     EXPECT_TRUE(summary.startsWith("L29181")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("L29110.CSV: L29190")) << summary.toStdString();
-    EXPECT_TRUE(summary.contains("Book.CSV: L29189")) << summary.toStdString();
+    // A list the import does not read beside them is information, not a file that failed.
+    EXPECT_TRUE(summary.contains("\nL99923 %1 %2 %3 %4\n") && summary.contains("\nL29114 (4): " + path("set") + "/Book.CSV"))
+        << summary.toStdString();
 
     // A link to a system file is refused before it is opened; a link that stays in the folder
     // is followed; a single file given to the import keeps to its own folder just the same.

@@ -37,6 +37,9 @@ namespace {
 class ScriptPrompter : public platform::Prompter
 {
 public:
+    // Set by import-lists --accept-changes: the questions whose Yes changes what the files say
+    // (the later rows of a name already taken renamed) are answered Yes.
+    bool acceptChanges = false;
     platform::Answer message(const QString& text, const QString&, platform::Buttons buttons, platform::Icon) override
     {
         QString line = text;
@@ -52,13 +55,25 @@ public:
         case B::YesNoCancel: return A::No; // the unsaved-changes question: nothing is saved
         case B::RetryCancel: return A::Cancel;
         case B::AbortRetryIgnore: return A::Abort;
-        case B::YesNoDefaultNo: return A::No; // never a scripted Yes where data would be lost
+        case B::YesNoDefaultNo:
+            // Never a scripted Yes where data would change unasked for.
+            return acceptChanges ? A::Yes : A::No;
         }
         return A::Cancel;
     }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     int exec(QDialog&) override { return 0; }
+    // Printed as a message; answered with its default (never a choice that changes data).
+    int choose(const QString& text, const QString&, const QStringList& buttons, int defaultIndex,
+               platform::Icon) override
+    {
+        QString line = text + QStringLiteral(" [") + buttons.join(QStringLiteral(" | ")) + QLatin1Char(']');
+        line.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        std::printf("message: %s\n", line.toUtf8().constData());
+        std::fflush(stdout);
+        return defaultIndex;
+    }
 };
 
 const char kUsage[] =
@@ -102,16 +117,22 @@ int help()
                "                         a list emptied by a file without records;\n"
                "                         the changes are printed. Without it such an import is\n"
                "                         refused, naming how many and the first of each kind, and\n"
-               "                         nothing is written.\n"
+               "                         nothing is written. Two rows of one name in a file are\n"
+               "                         asked about: with it the later rows get new names,\n"
+               "                         without it the import stops.\n"
                "  --encoding ENC         the encoding of the list files: utf-8, or codepage (the\n"
                "                         code page of the codeplug: GBK for a \"GBK\" codeplug, the\n"
                "                         system's for an \"English\" one). Every file without the\n"
                "                         UTF-8 byte-order mark is read so, and one that is not\n"
                "                         valid in it is refused with its line. Without it a file\n"
                "                         is read in the code page unless its text can only be\n"
-               "                         UTF-8 or tells that it is; one that reads both ways,\n"
-               "                         differently, without telling which is refused, naming\n"
-               "                         both readings of the first cell on which they differ.\n"
+               "                         UTF-8 or tells that it is (in a code page of one byte\n"
+               "                         per character, such as Windows-1252, UTF-8 characters\n"
+               "                         of several bytes tell so, where the codeplug can store\n"
+               "                         them); one that reads both ways, differently, without\n"
+               "                         telling which, or that is UTF-8 but for a few bytes, is\n"
+               "                         refused, naming both readings of the first cell on\n"
+               "                         which they differ.\n"
                "  --help                 this text\n"
                "\n"
                "import-lists writes OUT.rdt only when it refused no file and read a list: a file\n"
@@ -237,6 +258,7 @@ int main(int argc, char** argv)
     // Likewise an import that changes more than its files say.
     Frm_Import_Logic::SetChangesPolicy(acceptChanges ? Frm_Import_Logic::ChangesPolicy::Accept
                                                      : Frm_Import_Logic::ChangesPolicy::Refuse);
+    prompter.acceptChanges = acceptChanges && command == QLatin1String("import-lists");
     // And a file whose encoding its text does not tell.
     Mod_List::SetEncodingPolicy(encoding.value_or(Mod_List::EncodingPolicy::Refuse));
     if (radio)

@@ -5,6 +5,10 @@
 // import of 10,000 contacts that all carry one name, which the duplicate renaming has to spread;
 // and the contact file without its optional columns beside the full one (the records keep what the
 // columns left out held).
+// A file that reads both ways is timed beside the same names in the code page: the contact
+// export saved as UTF-8 without the mark, and a download of 100,000 records with Western names.
+// "listio-bench once CODEPLUG FILE" imports one such file once, for an instruction count
+// (valgrind --tool=callgrind --toggle-collect='*importOnce*').
 // Beside each figure, in the same run, its floor: a minimal reader of the same file (split the
 // lines, unquote the cells, decode the code page, nothing else) and a minimal writer of the same
 // bytes (quote and join the cells, encode, write through the same atomic file write); and, when
@@ -39,14 +43,22 @@ namespace {
 class PrintingPrompter : public platform::Prompter
 {
 public:
+    // Yes to the questions (the duplicate names: go on, and give the later rows new names).
     platform::Answer message(const QString& text, const QString&, platform::Buttons b, platform::Icon) override
     {
+        if (b == platform::Buttons::YesNo || b == platform::Buttons::YesNoDefaultNo)
+            return platform::Answer::Yes;
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
         return platform::defaultAnswer(b);
     }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     int exec(QDialog&) override { return 0; }
+    int choose(const QString& text, const QString&, const QStringList&, int defaultIndex, platform::Icon) override
+    {
+        std::fprintf(stderr, "question: %s\n", qPrintable(text));
+        return defaultIndex;
+    }
 };
 
 void fill(bool gbk)
@@ -145,6 +157,34 @@ double importOneName(const QString& folder, bool& ok)
         },
         ok);
 }
+
+// The whole import of one file: reading, checks, resolution, commit. Not inlined, so that an
+// instruction count can be taken of it alone.
+__attribute__((noinline)) bool importOnce(int kind, const QString& path)
+{
+    Mod_List_Fun::ResetImport();
+    const bool read = Mod_List::ImportFromFile(kind, path);
+    Mod_List::ResolveImportRefs();
+    return read && gImportFailures.empty();
+}
+
+// The file's text saved again as UTF-8 without the mark.
+bool saveAsUtf8(const QString& from, const QString& to)
+{
+    const auto bytes = platform::files::readAll(from);
+    return bytes && platform::files::writeAtomic(to, ModShowFreFun::FromTextBytes(*bytes).toUtf8());
+}
+
+// A download of public IDs: records of Western names, as UTF-8 or in the codeplug's code page.
+bool writeDownload(const QString& path, int records, bool utf8)
+{
+    QString text = QStringLiteral("Radio ID,Callsign,Name,City,State,Country,Remarks<br/>\r\n");
+    for (int i = 1; i <= records; ++i)
+        text += QStringLiteral("%1,DL%2,Müller %2,Köln,NRW,Deutschland,Straße %2<br/>\r\n").arg(3100000 + i).arg(i);
+    return platform::files::writeAtomic(path, utf8 ? text.toUtf8() : ModShowFreFun::ToTextBytes(text));
+}
+
+constexpr int kDownloadRecords = 100000;
 
 // One more round of a figure: its wall-clock and processor time.
 void timeRound(Figure& fig, const std::function<bool()>& f, bool& ok)
@@ -366,6 +406,18 @@ void benchCodeplug(bool gbk, int rounds, const QTemporaryDir& dir, const QString
             pythonOk = timePython(python, contacts, static_cast<qsizetype>(contactRows.size()), pyContacts)
                 && timePython(python, channels, static_cast<qsizetype>(channelRows.size()), pyChannels);
     }
+    // The same names as UTF-8 without the mark: the file reads both ways.
+    const QString contactsUtf8 = dir.filePath(QStringLiteral("ContactUtf8.CSV"));
+    const QString download = dir.filePath(QStringLiteral("Download.cgi"));
+    const QString downloadUtf8 = dir.filePath(QStringLiteral("DownloadUtf8.cgi"));
+    ok = saveAsUtf8(contacts, contactsUtf8) && writeDownload(download, kDownloadRecords, false)
+        && writeDownload(downloadUtf8, kDownloadRecords, true) && ok;
+    Figure importUtf8, importDownload, importDownloadUtf8;
+    for (int r = 0; r < rounds; ++r) {
+        timeRound(importUtf8, [&] { return importOnce(5, contactsUtf8); }, ok);
+        timeRound(importDownload, [&] { return importOnce(5, download); }, ok);
+        timeRound(importDownloadUtf8, [&] { return importOnce(5, downloadUtf8); }, ok);
+    }
     std::printf("%s codeplug (code page %d):\n", gbk ? "GBK" : "English", ModShowFreFun::TextCodePage());
     std::printf("  %-16s %8s %8s %8s %8s %8s %8s %8s %8s\n", "", "best", "median", "floor", "median", "ratio", "cpu",
                 "floor", "ratio");
@@ -375,6 +427,14 @@ void benchCodeplug(bool gbk, int rounds, const QTemporaryDir& dir, const QString
     printFigure("import channels", importChannels, readChannels);
     std::printf("  %-16s %8.1f %8.1f   (%.2f x the full file, by median)\n", "contacts narrow", importNarrow.wall(),
                 importNarrow.wallMedian(), importNarrow.wallMedian() / importContacts.wallMedian());
+    std::printf("  %-16s %8.1f %8.1f   (%.2f x the same names in the code page, by median; cpu %.2f x)\n",
+                "contacts UTF-8", importUtf8.wall(), importUtf8.wallMedian(),
+                importUtf8.wallMedian() / importContacts.wallMedian(), importUtf8.cpu() / importContacts.cpu());
+    std::printf("  %-16s %8.1f %8.1f   (100,000 records in the code page)\n", "download", importDownload.wall(),
+                importDownload.wallMedian());
+    std::printf("  %-16s %8.1f %8.1f   (%.2f x the same names in the code page, by median; cpu %.2f x)\n",
+                "download UTF-8", importDownloadUtf8.wall(), importDownloadUtf8.wallMedian(),
+                importDownloadUtf8.wallMedian() / importDownload.wallMedian(), importDownloadUtf8.cpu() / importDownload.cpu());
     if (python.isEmpty()) {
         std::printf("  (no python3 found: no comparison with Python's csv module)\n");
     } else if (!pythonOk) {
@@ -402,6 +462,32 @@ int main(int argc, char** argv)
     ModMain::LoadLocaleAndLanguage();
     ModMain::LoadStartIdentity();
     ModMain::LoadOsVersion();
+    // One import of one file, for an instruction count.
+    if (argc == 4 && QByteArray(argv[1]) == "once") {
+        const bool gbk = QByteArray(argv[2]) == "GBK";
+        const QByteArray which = argv[3];
+        fill(gbk);
+        const QString contacts = dir.filePath(QStringLiteral("Contact.CSV"));
+        const QString file = dir.filePath(QStringLiteral("once.") + (which.startsWith("download") ? "cgi" : "CSV"));
+        bool made = Mod_ListExport::ExportToFile(5, contacts);
+        if (which == "contacts")
+            made = made && QFile::copy(contacts, file);
+        else if (which == "contacts-utf8")
+            made = made && saveAsUtf8(contacts, file);
+        else if (which == "download" || which == "download-utf8")
+            made = writeDownload(file, kDownloadRecords, which == "download-utf8");
+        else
+            made = false;
+        if (!made) {
+            std::fprintf(stderr, "usage: listio-bench once GBK|English contacts|contacts-utf8|download|download-utf8\n");
+            return 1;
+        }
+        QElapsedTimer t;
+        t.start();
+        const bool imported = importOnce(5, file);
+        std::printf("%s %s: %.1f ms%s\n", argv[2], argv[3], t.nsecsElapsed() / 1e6, imported ? "" : " (not imported)");
+        return imported ? 0 : 1;
+    }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     bool ok = true;
