@@ -590,7 +590,8 @@ private:
                             z = c;
                 }
                 if (z < 0) {
-                    note(f, r, -1, v, -1, *falls);
+                    // No zone holds its channel: the member leaves its list.
+                    note(Field::ScanMembers, r, -1, was.MemberChannels[static_cast<size_t>(k)], -1, *falls);
                     continue;
                 }
                 now.MemberAux[static_cast<size_t>(a)] = static_cast<int16_t>(z);
@@ -722,8 +723,8 @@ inline bool NamesInUse(const Data& d, Target t, int r, int v)
 
 // Every slot of every row of the table of references, in every holder in use, that names a
 // record out of use: a field falling back to the lowest record that can name none keeps what
-// it holds. With before (and the maps), one naming a record that was not in use before either,
-// or that named the same out of use before in its record, is the codeplug's own.
+// it holds. With before (and the maps), one that named the same out of use before in its record
+// is the codeplug's own, and a new record's default naming a record not in use before either.
 inline QStringList Dangling(const Data& d, const Data* before = nullptr, const Identity* id = nullptr, int max = 12)
 {
     QStringList out;
@@ -743,11 +744,11 @@ inline QStringList Dangling(const Data& d, const Data* before = nullptr, const I
                 if (info.fallback == References::Fallback::Lowest && !LowestOf(d, info.field, t, r))
                     continue;
                 if (before) {
-                    // A record not in use before either: the codeplug's own, or a new record's default.
-                    if (!InList(*before, t, *value))
-                        continue;
                     const References::View b = ViewOf(*before);
                     const int hb = id ? HolderBefore(*id, info.holder, r) : r;
+                    // A new record's default naming a record not in use before either.
+                    if ((hb < 0 || !References::HolderInUse(b, info.holder, hb)) && !InList(*before, t, *value))
+                        continue;
                     bool own = false;
                     if (hb >= 0 && References::HolderInUse(b, info.holder, hb)) {
                         const Target tb = TargetIn(*before, info.field, hb);
@@ -859,7 +860,10 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
     Settling s(before, after, id);
     v.want = s.Run();
     v.problems = s.problems;
-    v.changed = recorddiff::Diff(*v.want, after);
+    // Leftovers of records out of use on both sides are no fields of the codeplug.
+    for (const QString& line : recorddiff::Diff(*v.want, after))
+        if (!line.startsWith(QStringLiteral("unused ")))
+            v.changed << line;
     for (const ImportChange& c : s.items)
         v.expected << ItemText(c);
 
@@ -946,7 +950,8 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
                 // A list whose members all found nothing: Emptied, and one item per name.
                 const int k = ListKind(kind) ? ColumnOfField(m, MembersFieldOf(kind), 0) : -1;
                 const bool emptied = k >= 0 && std::any_of(items.begin(), items.end(), [&](const ImportChange& c) {
-                    return c.why == ChangeWhy::Emptied && c.record == at.record - 1 && c.field == MembersFieldOf(kind);
+                    return (c.why == ChangeWhy::Emptied || ItemsByFieldOnly()) && c.record == at.record - 1
+                        && c.field == MembersFieldOf(kind);
                 });
                 if (!emptied) {
                     v.problems << line;
