@@ -1180,13 +1180,6 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
             }
             return true;
         };
-        if (qEnvironmentVariableIsSet("T410_ORACLE_DEBUG") && kind == qEnvironmentVariableIntValue("T410_ORACLE_DEBUG")) {
-            for (int o = 0; o < cap; ++o)
-                if (InUse(before, kind, o))
-                    qWarning() << "held" << o + 1 << m.held[static_cast<size_t>(o)];
-            for (const auto& [r, i] : rows)
-                qWarning() << "row" << i + 1 << t.rows[r];
-        }
         std::vector<bool> claimed(n, false), rowDone(static_cast<size_t>(t.rows.size()), false);
         QMultiMap<QString, int> byKey;
         for (int o = 0; o < cap; ++o)

@@ -1,7 +1,8 @@
 // Exported sets mutated at random (cells, rows, columns, a file cut at any byte, bytes
-// overwritten): every import is refused, or asks (No leaves the codeplug as it was, Yes leaves no
-// reference to a record out of use), or stores every cell of every file it took as written and
-// leaves every list whose file it did not take, and every field no column names, as they were.
+// overwritten): every import is refused, or asks (No leaves the codeplug as it was), or, taken
+// with or without a question answered Yes, stores every cell of every file it took as written,
+// leaves every list whose file it did not take as it was, settles every reference as the
+// oracle's own record identity and settling say, and names exactly those changes in its question.
 #include "RandomImportFixture.h"
 
 namespace {

@@ -301,10 +301,12 @@ protected:
         }
         EXPECT_TRUE(o.refused.empty()) << said;
         if (end == End::Asked) {
-            ASSERT_TRUE(o.changeAsked()) << "not asked: " << said;
-            EXPECT_TRUE(recorddiff::Diff(before, *after).isEmpty())
-                << "answered No, yet changed:\n  " << Lines(recorddiff::Diff(before, *after)).toStdString();
-            o = run(Answer::Yes);
+            EXPECT_TRUE(o.changeAsked()) << "not asked: " << said;
+            if (o.changeAsked()) {
+                EXPECT_TRUE(recorddiff::Diff(before, *after).isEmpty())
+                    << "answered No, yet changed:\n  " << Lines(recorddiff::Diff(before, *after)).toStdString();
+                o = run(Answer::Yes);
+            }
             after = Take();
             EXPECT_TRUE(o.completed) << o.text().toStdString();
             std::vector<ImportChange> got = gImportChangeItems;
@@ -403,6 +405,25 @@ TEST_F(ImportIdentity, AChannelAZoneNamesAsAOrBDeleted)
     }
 }
 
+// A member deleted: its zone loses that member alone (B, which named it, moves to the first
+// member other than A), and the question names each of them.
+TEST_F(ImportIdentity, AZoneMemberDeleted)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("member"));
+    const int ch = ListFileKind::Channel;
+    Table t = set.tables.at(ch);
+    DropRow(t, RowOf(t, ch, 1, QStringLiteral("Charlie")));
+    expectEnd(*before, set, {{ch, t}}, ch, End::Asked,
+              {Item(Field::ZoneMembers, 0, 2, -1, ChangeWhy::Gone), Item(Field::ZoneB, 0, 2, 0, ChangeWhy::Gone),
+               Item(Field::MsgChannel, 0, 2, -1, ChangeWhy::Gone), Item(Field::AprsChannels, 0, 2, -1, ChangeWhy::Gone, 1)},
+              [] {
+                  EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 2);
+                  EXPECT_EQ(gZoneList[0].MemberSet.Members[0], 0);
+                  EXPECT_EQ(gZoneList[0].MemberSet.Members[1], 1);
+              });
+}
+
 // 3. The "No." cells of two channel rows swapped: the records move, and every reference to either
 // follows it (members, A and B in or outside the members, priority, alarm, report and APRS
 // channels); each record keeps its own references.
@@ -474,6 +495,19 @@ TEST_F(ImportIdentity, AZoneScanListMembersAreRecordedIn)
                    Item(Field::ChannelScanLists, 0, 0, -1, ChangeWhy::Gone), Item(Field::ZoneBarZone, 0, 1, -1, ChangeWhy::Gone)},
                   [] { EXPECT_EQ(gOption.Work_Zone1, 1); });  // no zone to fall back to: it keeps its own
     }
+}
+
+// A zone deleted that a zone bar names (the bars' file is not imported): the bar names none.
+TEST_F(ImportIdentity, AZoneAZoneBarNamesDeleted)
+{
+    gZoneBarsList[1].Zone2 = 2;  // Quiet
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("bar"));
+    const int zn = ListFileKind::Zone;
+    Table t = set.tables.at(zn);
+    DropRow(t, RowOf(t, zn, 1, QStringLiteral("Quiet")));
+    expectEnd(*before, set, {{zn, t}}, -1, End::Asked, {Item(Field::ZoneBarZone, 1, 2, -1, ChangeWhy::Gone)},
+              [] { EXPECT_EQ(gZoneBarsList[1].Zone2, 255); });
 }
 
 // 6. Two names swapped in the channel file only: the records are renamed where they stand, and

@@ -1,12 +1,15 @@
 // Properties of the list import over random codeplugs: a set exported and imported unchanged
 // leaves every field of every record as it was and asks nothing, and the same set imported into
 // a codeplug whose lists are empty stores every cell as the oracle's own table of the columns
-// reads it; edits of several cells of one file change exactly what the cells name, or the
-// import asks (and No leaves the codeplug as it was), or the file is refused (and its list stays
-// as it was); every column refuses a value one step outside its range and stores each of its
+// reads it; every column refuses a value one step outside its range and stores each of its
 // choices as the table says; a codeplug as a radio read returns it comes back unchanged from its
-// own export; and afterwards no reference names a record out of use. T410_PROPERTY_SEED replaces
-// the base seed (see RandomImportFixture.h).
+// own export; edits of the files (cells, rows deleted or renumbered, names swapped in one file or
+// in all, columns deleted), on codeplugs as the editors leave them and as a radio read returns
+// them, are refused naming the line and column, or leave the codeplug the oracle's own record
+// identity and settling give (ImportSettling.h), with a question whose items are exactly the
+// references that then change (No leaving the codeplug as it was); afterwards no reference names
+// a record out of use. T410_PROPERTY_SEED replaces the base seed (see RandomImportFixture.h),
+// T410_PROPERTY_EDITS the number of edit cases.
 #include "RandomImportFixture.h"
 
 #include "memmap/ModComm.h"
