@@ -411,7 +411,8 @@ private:
                         membersGiven = membersGiven || col.type == Cell::RefList;
                         continue;
                     }
-                    if (CellAt(t.rows[row], h) != Clean(held.value(k)))
+                    // A name the user had the import make unique stands for the file's.
+                    if (CellAt(t.rows[row], h) != Clean(held.value(k)) || (gNameConflictChoice == 1 && col.key))
                         col.project(want, after_, static_cast<size_t>(n));
                 }
                 if (membersGiven) {
@@ -659,6 +660,15 @@ private:
         // Where the slot keeps what it held, the record staged from before holds it already.
         if (!v)
             return;
+        // A cell made the field name another list (a quick call's system, a key's call
+        // attribute): what it holds must name a record of that list, else it falls back.
+        if (TargetIn(before_, f, hb) != t && t != Target::RoamZone && t != Target::MemberPlace) {
+            if (!Takes(*want_, t, *v, r, slot)) {
+                const std::optional<int> low = info.fallback == References::Fallback::Lowest ? LowestOf(*want_, f, t, r) : std::nullopt;
+                set(info.fallback == References::Fallback::Lowest ? (low ? low : v) : std::nullopt, ChangeWhy::NotFound);
+            }
+            return;
+        }
         std::optional<int> now;
         std::optional<ChangeWhy> falls;
         if (t == Target::RoamZone) {

@@ -42,7 +42,7 @@ protected:
     {
         bool ok = false;
         const uint32_t n = qEnvironmentVariable("T410_PROPERTY_EDITS").toUInt(&ok);
-        return ok ? n : 60;
+        return ok ? n : 150;
     }
     // The set imported unchanged, whole and one file of it, into the codeplug before: complete,
     // nothing asked, no field changed, no reference dangling beyond those in brokenBefore.
