@@ -23,7 +23,8 @@ class ImportProperty : public RandomImportFixture
 {
 protected:
     // The codeplug of a case, as the editors leave it or as a radio read returns it (through the
-    // memory image, as a write and a read take it).
+    // memory image, as a write and a read take it) with zones in use without members as an
+    // older file holds them.
     void make(const Case& c, bool asRead)
     {
         Build(c);
@@ -36,6 +37,7 @@ protected:
         ModComm::SetCommDataByAll();
         ModComm::ResetCodecSteps();
         ASSERT_TRUE(ModComm::GetAllFromCommData()) << c.text().toStdString();
+        randomcodeplug::AddZonesWithoutMembers(c.seed);
     }
     // Cases of the edit test: T410_PROPERTY_EDITS replaces the number.
     static uint32_t EditCases()

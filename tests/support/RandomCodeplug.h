@@ -796,8 +796,8 @@ inline void Fill(uint32_t seed)
 // after it, so that only what a read can return stays): references into every list whether the
 // entry is defined or not, entry 1 of the systems a channel does not signal with, scan-list
 // members in no zone or in a zone that does not hold their channel, A and B channels outside
-// their zone (every zone on channels 1 and 2, as a read leaves them, now and then), zones in use
-// without members, a current roaming zone beyond those in use, repeated all-call contacts, choice
+// their zone (every zone on channels 1 and 2, as a read leaves them, now and then), a current
+// roaming zone beyond those in use, repeated all-call contacts, choice
 // values no editor offers, all channels analog now and then, and lists the import does not read
 // filled.
 inline void Roughen(uint32_t seed)
@@ -860,21 +860,6 @@ inline void Roughen(uint32_t seed)
             z.CurWorkCH = 0;
             z.CurWorkCH_Sub = 1;
         }
-    // Zones in use without members, keeping A and B channels of their own.
-    for (int k = r.chance(0.35) ? r.in(1, 2) : 0; k > 0 && !channels.empty(); --k) {
-        ZoneRec& z = gZoneList[static_cast<size_t>(r.in(0, kZoneSlots - 1))];
-        QSet<QString> zoneNames;
-        for (const ZoneRec& o : gZoneList)
-            if (o.Valid > 0)
-                zoneNames.insert(ModShowFreFun::RTrimNul(o.ZoneName).toLower());
-        if (z.Valid <= 0)
-            StoreName(z.ZoneName, t.unique(zoneNames, 16));
-        z.Valid = 1;
-        z.MemberSet.CH_Count = 0;
-        z.MemberSet.Members.fill(-1);
-        z.CurWorkCH = static_cast<int16_t>(r.pick(channels));
-        z.CurWorkCH_Sub = static_cast<int16_t>(r.pick(channels));
-    }
     // Scan-list members recorded in a zone in use that does not hold their channel.
     std::vector<int> zones = UsedOf(kZoneSlots, [](int i) { return gZoneList[static_cast<size_t>(i)].Valid > 0; });
     for (ScanListRec& l : gScanListTable)
@@ -970,6 +955,29 @@ inline void Roughen(uint32_t seed)
         a.CallID = digits;
         a.Num = static_cast<int16_t>(digits.size());
         StoreName(a.CBName, t.text(15));
+    }
+}
+
+// Zones in use without members, keeping A and B channels of their own, as an older file holds
+// them (a radio read drops them): call after the memory image's decode.
+inline void AddZonesWithoutMembers(uint32_t seed)
+{
+    Rng r(seed ^ 0x20AE5EEDu);
+    Texts t(r);
+    const std::vector<int> channels = UsedOf(kChannelSlots, [](int i) { return gChannelList[static_cast<size_t>(i)].Valid > 0; });
+    for (int k = r.chance(0.5) ? r.in(1, 2) : 0; k > 0 && !channels.empty(); --k) {
+        ZoneRec& z = gZoneList[static_cast<size_t>(r.in(0, kZoneSlots - 1))];
+        QSet<QString> zoneNames;
+        for (const ZoneRec& o : gZoneList)
+            if (o.Valid > 0)
+                zoneNames.insert(ModShowFreFun::RTrimNul(o.ZoneName).toLower());
+        if (z.Valid <= 0)
+            StoreName(z.ZoneName, t.unique(zoneNames, 16));
+        z.Valid = 1;
+        z.MemberSet.CH_Count = 0;
+        z.MemberSet.Members.fill(-1);
+        z.CurWorkCH = static_cast<int16_t>(r.pick(channels));
+        z.CurWorkCH_Sub = static_cast<int16_t>(r.pick(channels));
     }
 }
 
