@@ -2,8 +2,8 @@
 // What a list import may do, as checks over the codeplug before and after it: the columns of
 // every list file with the fields each one names and the oracle's own reading of those fields
 // (choice texts and their values, ranges, units), the cells of a file compared with what the
-// codeplug holds after the import, the codeplug the files describe, the references that must
-// name records in use, and the import run headless with its questions answered and recorded.
+// codeplug holds after the import, which row of a file is which record before, and the import
+// run headless with its questions answered and recorded. ImportSettling.h settles the references.
 #include "RecordDiff.h"
 
 #include "codeplug/References.h"
@@ -27,6 +27,7 @@
 #include "platform/Prompt.h"
 
 #include <QHash>
+#include <QMultiMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringDecoder>
@@ -742,6 +743,7 @@ struct Table
     QStringList header;
     QList<QStringList> rows;
     QList<int> lines;
+    bool open = false;  // the last line ends without a line break
 };
 
 // The file's text as the test wrote it: every file the tests write (and the export) is in the
@@ -766,6 +768,7 @@ inline Table ParseTable(const QByteArray& bytes, int kind)
 {
     Table t;
     const QString text = DecodeFile(bytes);
+    t.open = !text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r'));
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     const QStringList lines = text.split(lineEnd);
     for (qsizetype n = 0; n < lines.size(); ++n) {
@@ -884,31 +887,6 @@ inline bool LeavesUnused(int kind, const QStringList& row, const std::vector<int
 
 // ---- Cells compared as the export writes them ----
 
-// Names a renamed record had before the import (its number kept, the old name given up), per kind:
-// references by the old name follow the record.
-// Per kind: old name -> new name of records renamed where they stood (in same-name mode one
-// name may have been several records').
-using Renames = std::array<QMultiHash<QString, QString>, ListFileKind::Count>;
-
-inline Renames FindRenames(const Data& before, const Data& after)
-{
-    Renames r;
-    for (int kind : {ListFileKind::Channel, ListFileKind::RadioId, ListFileKind::Contact, ListFileKind::GCallList,
-                     ListFileKind::RoamChannel}) {
-        QSet<QString> now;
-        for (int i = 0; i < Capacity(kind); ++i)
-            if (InUse(after, kind, i))
-                now.insert(NameOf(after, kind, i));
-        for (int i = 0; i < Capacity(kind); ++i)
-            if (InUse(before, kind, i) && InUse(after, kind, i)) {
-                const QString was = NameOf(before, kind, i), is = NameOf(after, kind, i);
-                if (was != is && (!now.contains(was) || gSameName > 0))
-                    r[static_cast<size_t>(kind)].insert(was, is);
-            }
-    }
-    return r;
-}
-
 inline QString CutName(const QString& text, int bytes)
 {
     const QString cut = bytes > 0 ? ModShowFreFun::CutNameToBytes(text, bytes) : text;
@@ -924,7 +902,7 @@ inline std::optional<double> NumberIn(const QString& t)
 
 // The cell as the export would write the value it stands for; "" where the cell leaves the
 // value to the column's default (an empty cell), "!..." for a cell no value gives.
-inline QString Canon(const Column& c, const QString& cell, const Renames* renames)
+inline QString Canon(const Column& c, const QString& cell)
 {
     const QString t = Clean(cell);
     const auto token = [&]() -> std::optional<int> {
@@ -933,12 +911,7 @@ inline QString Canon(const Column& c, const QString& cell, const Renames* rename
                 return v;
         return std::nullopt;
     };
-    const auto name = [&](const QString& n) {
-        QString s = n;
-        if (renames && c.refKind >= 0)
-            s = (*renames)[static_cast<size_t>(c.refKind)].value(s, s);
-        return CutName(s, NameBytes(c.refKind));
-    };
+    const auto name = [&](const QString& n) { return CutName(n, NameBytes(c.refKind)); };
     switch (c.type) {
     case Cell::RecordNo:
     case Cell::Ignored: return {};
@@ -1007,8 +980,278 @@ inline QString Canon(const Column& c, const QString& cell, const Renames* rename
     return {};
 }
 
+// The cell at header place h of a row, cleaned ("" where the row is short).
+inline QString CellAt(const QStringList& row, size_t h) { return Clean(row.value(static_cast<qsizetype>(h))); }
+
+// Whether the cells of column k of a row, and of the columns beside it that only find its
+// record (frequencies, call IDs), say what the export wrote for a record (its cells held).
+// Columns the file lacks say nothing.
+inline bool GroupAsHeld(const QStringList& row, const std::vector<int>& at, const std::vector<Column>& cols, int k,
+                        const QStringList& held)
+{
+    int last = k;
+    while (last + 1 < static_cast<int>(cols.size()) && cols[static_cast<size_t>(last) + 1].extra)
+        ++last;
+    for (size_t h = 0; h < at.size(); ++h)
+        if (at[h] >= k && at[h] <= last && CellAt(row, h) != Clean(held.value(at[h])))
+            return false;
+    return true;
+}
+
+// ---- Which row of a file is which record before ----
+
+constexpr int kNotBefore = -2;  // a record that was not in use before the import
+
+// One list across an import: each record in use before and the record it is after, and each
+// record after and the row of the file that gives it.
+struct ListMap
+{
+    bool replaced = false;          // a file of the list was read
+    bool numbered = false;          // its rows carry their numbers
+    std::vector<int> toNew;         // old index -> new index; -1 gone; kNotBefore
+    std::vector<int> fromOld;       // new index -> old index; -1 a record new to the codeplug, or no row
+    std::vector<int> row;           // new index -> row of the file; -1 none
+    std::vector<QStringList> held;  // old index -> the cells the export wrote for it before
+    std::vector<QString> how;       // new index -> how its row found its record
+    std::vector<Column> cols;       // the file's columns
+    std::vector<int> at;            // header place -> column
+    int New(int o) const { return o >= 0 && o < static_cast<int>(toNew.size()) ? toNew[static_cast<size_t>(o)] : kNotBefore; }
+    int Old(int n) const { return n >= 0 && n < static_cast<int>(fromOld.size()) ? fromOld[static_cast<size_t>(n)] : -1; }
+    int Row(int n) const { return n >= 0 && n < static_cast<int>(row.size()) ? row[static_cast<size_t>(n)] : -1; }
+    bool Mapped(int k) const { return std::find(at.begin(), at.end(), k) != at.end(); }
+};
+
+// The maps of every list, with the files they were made from.
+struct Identity
+{
+    std::array<ListMap, ListFileKind::Count> lists;
+    std::map<int, Table> files;
+    const ListMap& of(int kind) const { return lists[static_cast<size_t>(kind)]; }
+    ListMap& of(int kind) { return lists[static_cast<size_t>(kind)]; }
+};
+
+// Lists whose records others find by name.
+inline bool NamedList(int kind)
+{
+    switch (kind) {
+    case ListFileKind::Channel: case ListFileKind::RadioId: case ListFileKind::Zone: case ListFileKind::ScanList:
+    case ListFileKind::Contact: case ListFileKind::GCallList: case ListFileKind::RoamChannel: case ListFileKind::RoamZone: return true;
+    default: return false;
+    }
+}
+
+// Column of the name other lists find a record by; -1 for none.
+inline int NameColumn(const std::vector<Column>& cols)
+{
+    for (size_t k = 0; k < cols.size(); ++k)
+        if (cols[k].key && cols[k].type == Cell::Text)
+            return static_cast<int>(k);
+    return -1;
+}
+
+// Whether record i counts as a record of its list for those naming it (a quick call that is off
+// is none).
+inline bool Listed(const Data& d, int kind, int i)
+{
+    if (i < 0 || i >= Capacity(kind))
+        return false;
+    if (kind == ListFileKind::QuickCall)
+        return d.GeneralSettings.OneTouch.QuickCalls[static_cast<size_t>(i)].Kind > 0;
+    return InUse(d, kind, i);
+}
+
+// The record identity of every list the files replace: a numbered row keeps its record, or
+// takes the one whose name and cells it carries, or the one of its name, or renames the record
+// of its number, in that order of passes; a row without a number takes the first record of its
+// name; a list without names keeps its records by number. Lists no file replaces keep theirs.
+inline Identity Identify(const Data& before, const std::map<int, Table>& files)
+{
+    Identity id;
+    id.files = files;
+    const Snap now = Take();
+    gCodeplug.work = before;
+    const bool sn = gSameName > 0;
+    for (int kind = 0; kind < ListFileKind::Count; ++kind) {
+        const int cap = Capacity(kind);
+        if (cap <= 0)
+            continue;
+        ListMap& m = id.of(kind);
+        const size_t n = static_cast<size_t>(cap);
+        m.toNew.assign(n, kNotBefore);
+        m.fromOld.assign(n, -1);
+        m.row.assign(n, -1);
+        m.held.assign(n, {});
+        m.how.assign(n, {});
+        for (int o = 0; o < cap; ++o)
+            if (Listed(before, kind, o))
+                m.toNew[static_cast<size_t>(o)] = -1;
+        const auto file = files.find(kind);
+        if (file == files.end() || !Mod_ListPort::IsImportRead(kind)) {
+            for (int o = 0; o < cap; ++o)
+                if (InUse(before, kind, o)) {
+                    if (m.toNew[static_cast<size_t>(o)] == -1)
+                        m.toNew[static_cast<size_t>(o)] = o;
+                    m.fromOld[static_cast<size_t>(o)] = o;
+                }
+            continue;
+        }
+        m.replaced = true;
+        const Table& t = file->second;
+        m.cols = Columns(kind);
+        m.at = MapHeader(t, m.cols);
+        const std::vector<long> recs = RowRecords(t, kind, m.at);
+        m.numbered = !m.cols.empty() && m.cols[0].type == Cell::RecordNo && m.Mapped(0);
+        {
+            const ListFileTexts::FileScope texts;
+            for (int o = 0; o < cap; ++o)
+                if (InUse(before, kind, o))
+                    try {
+                        m.held[static_cast<size_t>(o)] = Mod_ListExport::DataCells(kind, kind == ListFileKind::Aprs ? 1 : o + 1);
+                    } catch (const Mod_ListExport::RowError&) {
+                    }
+        }
+        // The rows that give a record: (row, new index).
+        std::vector<std::pair<int, int>> rows;
+        for (qsizetype r = 0; r < t.rows.size(); ++r) {
+            const long rec = recs[static_cast<size_t>(r)];
+            if (rec < 1 || rec > cap || LeavesUnused(kind, t.rows[r], m.at) || m.row[static_cast<size_t>(rec - 1)] >= 0)
+                continue;
+            m.row[static_cast<size_t>(rec - 1)] = static_cast<int>(r);
+            rows.push_back({static_cast<int>(r), static_cast<int>(rec - 1)});
+        }
+        if (!NamedList(kind)) {
+            // A record is its number.
+            for (const auto& [r, i] : rows) {
+                const size_t k = static_cast<size_t>(i);
+                if (InUse(before, kind, i)) {
+                    m.fromOld[k] = i;
+                    if (m.toNew[k] == -1)
+                        m.toNew[k] = i;
+                    m.how[k] = QStringLiteral("itself");
+                } else {
+                    m.how[k] = QStringLiteral("new");
+                }
+            }
+            continue;
+        }
+        const int nameCol = NameColumn(m.cols);
+        const auto cellOf = [&](int r, int k) -> std::optional<QString> {
+            for (size_t h = 0; h < m.at.size(); ++h)
+                if (m.at[h] == k)
+                    return CellAt(t.rows[r], h);
+            return std::nullopt;
+        };
+        const auto nameIn = [&](const QString& cell) { return CutName(cell, NameBytes(kind)); };
+        // The key of a record: its name, in same-name mode with its frequencies or call ID.
+        const auto keyOf = [&](const std::function<std::optional<QString>(int)>& cell) -> std::optional<QString> {
+            const std::optional<QString> name = cell(nameCol);
+            if (!name)
+                return std::nullopt;
+            QString key = nameIn(*name);
+            const auto part = [&](int k) {
+                key += QChar(0x1F) + Canon(m.cols[static_cast<size_t>(k)], cell(k).value_or(QString()));
+            };
+            if (sn && kind == ListFileKind::Channel) {
+                part(2);
+                part(3);
+            }
+            if (sn && kind == ListFileKind::Contact)
+                part(1);
+            return key;
+        };
+        const auto rowKey = [&](int r) { return keyOf([&](int k) { return cellOf(r, k); }); };
+        const auto recKey = [&](int o) {
+            return keyOf([&](int k) { return std::optional<QString>(Clean(m.held[static_cast<size_t>(o)].value(k))); });
+        };
+        const auto rowName = [&](int r) -> std::optional<QString> {
+            const auto c = cellOf(r, nameCol);
+            return c ? std::optional<QString>(nameIn(*c)) : std::nullopt;
+        };
+        const auto recName = [&](int o) { return nameIn(Clean(m.held[static_cast<size_t>(o)].value(nameCol))); };
+        // Every cell but the number and the name equals what the export wrote for record o.
+        const auto content = [&](int r, int o) {
+            const QStringList& held = m.held[static_cast<size_t>(o)];
+            for (size_t h = 0; h < m.at.size(); ++h) {
+                const int k = m.at[h];
+                if (k < 0 || k == nameCol || m.cols[static_cast<size_t>(k)].type == Cell::RecordNo)
+                    continue;
+                if (CellAt(t.rows[r], h) != Clean(held.value(k)))
+                    return false;
+            }
+            return true;
+        };
+        std::vector<bool> claimed(n, false), rowDone(static_cast<size_t>(t.rows.size()), false);
+        QMultiMap<QString, int> byKey;
+        for (int o = 0; o < cap; ++o)
+            if (InUse(before, kind, o))
+                if (const auto k = recKey(o))
+                    byKey.insert(*k, o);
+        const auto used = [&](int o) { return InUse(before, kind, o) && !claimed[static_cast<size_t>(o)]; };
+        const auto claim = [&](int r, int i, int o, const QString& how) {
+            m.toNew[static_cast<size_t>(o)] = i;
+            m.fromOld[static_cast<size_t>(i)] = o;
+            m.how[static_cast<size_t>(i)] = how;
+            claimed[static_cast<size_t>(o)] = true;
+            rowDone[static_cast<size_t>(r)] = true;
+        };
+        // The records of a key, lowest first, that a test admits.
+        const auto firstOfKey = [&](int r, int i, const std::function<bool(int)>& ok) -> int {
+            const auto key = rowKey(r);
+            if (!key)
+                return -1;
+            QList<int> of = byKey.values(*key);
+            std::sort(of.begin(), of.end());
+            for (int o : of)
+                if (o != i && used(o) && ok(o))
+                    return o;
+            return -1;
+        };
+        const auto pass = [&](const std::function<void(int, int)>& step) {
+            for (const auto& [r, i] : rows)
+                if (!rowDone[static_cast<size_t>(r)])
+                    step(r, i);
+        };
+        if (!m.numbered) {
+            pass([&](int r, int i) {
+                const int o = firstOfKey(r, -1, [](int) { return true; });
+                if (o >= 0)
+                    claim(r, i, o, QStringLiteral("of its name, record %1").arg(o + 1));
+            });
+        } else {
+            pass([&](int r, int i) {
+                const auto name = rowName(r);
+                if (used(i) && (!name || *name == recName(i)))
+                    claim(r, i, i, QStringLiteral("kept"));
+            });
+            pass([&](int r, int i) {
+                const int o = firstOfKey(r, i, [&](int o) { return content(r, o); });
+                if (o >= 0)
+                    claim(r, i, o, QStringLiteral("moved from %1").arg(o + 1));
+            });
+            pass([&](int r, int i) {
+                if (used(i) && content(r, i))
+                    claim(r, i, i, QStringLiteral("renamed, its cells kept"));
+            });
+            pass([&](int r, int i) {
+                const int o = firstOfKey(r, i, [](int) { return true; });
+                if (o >= 0)
+                    claim(r, i, o, QStringLiteral("moved by its name from %1").arg(o + 1));
+            });
+            pass([&](int r, int i) {
+                if (used(i))
+                    claim(r, i, i, QStringLiteral("renamed"));
+            });
+        }
+        pass([&](int, int i) { m.how[static_cast<size_t>(i)] = QStringLiteral("new"); });
+    }
+    gCodeplug.work = *now;
+    return id;
+}
+
 // Cells of a file that the codeplug does not hold as written after the import, with where they
-// are; and records in use that no row of the file gives. renames: see FindRenames.
+// are; and records in use that no row of the file gives. With the list's map, a cell that says
+// what the export wrote for the row's record before is no value of its own (a reference follows
+// its record): the settling checks those fields.
 // Where a cell is not held as written: the file's kind, the record (1-based) and the column.
 struct CellPlace
 {
@@ -1017,7 +1260,7 @@ struct CellPlace
     int column = -1;
 };
 
-inline QStringList NotAsWritten(int kind, const Table& file, const Renames& renames, int max = 12,
+inline QStringList NotAsWritten(int kind, const Table& file, const ListMap* map = nullptr, int max = 12,
                                 std::vector<CellPlace>* places = nullptr)
 {
     QStringList out;
@@ -1060,36 +1303,29 @@ inline QStringList NotAsWritten(int kind, const Table& file, const Renames& rena
                 places->push_back({kind, rec, -1});
             continue;
         }
+        // The record the row's cells were written from, when the map knows it.
+        const int old = map ? map->Old(static_cast<int>(rec - 1)) : -1;
         for (size_t h = 0; h < at.size() && h < static_cast<size_t>(row.size()); ++h) {
             const int k = at[h];
             if (k < 0 || static_cast<qsizetype>(k) >= now.size())
                 continue;
             const Column& col = cols[static_cast<size_t>(k)];
-            const QString want = Canon(col, row[static_cast<qsizetype>(h)], &renames);
-            if (want.isEmpty() && col.type != Cell::Text && col.type != Cell::RefList)
-                continue;
             // Frequencies and call IDs beside a reference only find its record: they are the
             // record's own, which its own file may change.
             if (col.extra)
                 continue;
+            // A cell that says what the export wrote for the record changes nothing: the field
+            // keeps what it held (a value its text stands for with others, a reference following
+            // its record), which the settling compares.
+            if (old >= 0 && (col.refs.empty() ? CellAt(row, h) == Clean(map->held[static_cast<size_t>(old)].value(k))
+                                               : GroupAsHeld(row, at, cols, k, map->held[static_cast<size_t>(old)])))
+                continue;
+            const QString want = Canon(col, row[static_cast<qsizetype>(h)]);
+            if (want.isEmpty() && col.type != Cell::Text && col.type != Cell::RefList)
+                continue;
             // The oracle's own reading of the fields where it has one: a meaning export and import
             // share wrongly shows only there.
-            const QString got = col.value ? col.value(gCodeplug.work, static_cast<size_t>(rec - 1)) : Canon(col, now[k], nullptr);
-            // A name of a record renamed where it stood, piece by piece (a repeated name may be
-            // one record renamed and another not).
-            if (want != got && (col.type == Cell::Ref || col.type == Cell::RefList) && col.refKind >= 0) {
-                const QStringList a = Canon(col, row[static_cast<qsizetype>(h)], nullptr).split(QLatin1Char('|'));
-                const QStringList b = got.split(QLatin1Char('|'));
-                bool same = a.size() == b.size();
-                for (qsizetype p = 0; same && p < a.size(); ++p) {
-                    const QStringList to = renames[static_cast<size_t>(col.refKind)].values(a[p]);
-                    same = a[p] == b[p] || std::any_of(to.begin(), to.end(), [&](const QString& n) {
-                               return CutName(n, NameBytes(col.refKind)) == b[p];
-                           });
-                }
-                if (same)
-                    continue;
-            }
+            const QString got = col.value ? col.value(gCodeplug.work, static_cast<size_t>(rec - 1)) : Canon(col, now[k]);
             if (want != got) {
                 out << QStringLiteral("kind %1 line %2 record %3 column \"%4\": file \"%5\", codeplug \"%6\"")
                            .arg(kind)
@@ -1105,430 +1341,6 @@ inline QStringList NotAsWritten(int kind, const Table& file, const Renames& rena
         for (int n = 1; n <= Capacity(kind) && out.size() < max; ++n)
             if (!given.count(n) && InUse(gCodeplug.work, kind, n - 1))
                 out << QStringLiteral("kind %1: record %2 in use, no row of the file gives it").arg(kind).arg(n);
-    return out;
-}
-
-// The codeplug an import of these files may leave: before, with the fields of the columns each
-// file holds taken from after for the records its rows keep in use, and the records it adds or
-// removes taken whole (NotAsWritten checks those).
-// A reference cell (or a cell beside one) that says what the export of before writes for its
-// record names what the record held: its fields stay as they were, unless the question names them.
-inline Snap Expected(const Data& before, const Data& after, const std::map<int, Table>& files)
-{
-    Snap want = std::make_unique<Data>(before);
-    const Snap now = Take();
-    for (const auto& [kind, file] : files) {
-        const std::vector<Column> cols = Columns(kind);
-        const std::vector<int> at = MapHeader(file, cols);
-        const std::vector<long> recs = RowRecords(file, kind, at);
-        std::map<long, const QStringList*> kept;
-        for (qsizetype r = 0; r < file.rows.size(); ++r)
-            if (!LeavesUnused(kind, file.rows[r], at))
-                kept[recs[static_cast<size_t>(r)]] = &file.rows[r];
-        for (int i = 0; i < Capacity(kind); ++i) {
-            const auto row = kept.find(i + 1);
-            if (row == kept.end() || !InUse(before, kind, i) || !InUse(after, kind, i)) {
-                CopyRecord(*want, after, kind, i);
-                continue;
-            }
-            QStringList held;
-            gCodeplug.work = before;
-            try {
-                const ListFileTexts::FileScope texts;
-                held = Mod_ListExport::DataCells(kind, i + 1);
-            } catch (const Mod_ListExport::RowError&) {
-            }
-            for (size_t h = 0; h < at.size(); ++h) {
-                const int k = at[h];
-                if (k < 0)
-                    continue;
-                const Column& col = cols[static_cast<size_t>(k)];
-                const bool refers = !col.refs.empty() || col.extra;
-                const QString cell = Clean(row->second->value(static_cast<qsizetype>(h)));
-                if (refers && k < held.size() && cell == Clean(held[k]))
-                    continue;
-                col.project(*want, after, static_cast<size_t>(i));
-            }
-        }
-    }
-    gCodeplug.work = *now;
-    return want;
-}
-
-// ---- What the question named ----
-
-// Calls op(a's, b's) for each part of a field of the table of references of one record, with
-// what goes with it (a list's count and use).
-template <class Op>
-void VisitField(Data& want, const Data& got, References::Field f, int record, Op op)
-{
-    using F = References::Field;
-    Data& g = Mut(got);
-    const size_t k = static_cast<size_t>(record);
-    ChannelRec& wc = Ch(want, k);
-    const ChannelRec& gc = Ch(g, k);
-    switch (f) {
-    case F::ChannelContact: op(wc.Call_ID, gc.Call_ID); break;
-    case F::ChannelRadioId: op(wc.Own_ID, gc.Own_ID); break;
-    case F::ChannelGroupList: op(wc.GroupID, gc.GroupID); break;
-    case F::ChannelScanLists: op(wc.ScanListIds, gc.ScanListIds); break;
-    case F::ChannelDtmf: op(wc.DTMFCode, gc.DTMFCode); break;
-    case F::ChannelTone2: op(wc.RPGRCODE_2T, gc.RPGRCODE_2T); break;
-    case F::ChannelTone5: op(wc.RPGRCODE_5T, gc.RPGRCODE_5T); break;
-    case F::ChannelMdc: op(wc.ExtValue, gc.ExtValue); break;
-    case F::ChannelTone2b: op(wc.ExtOptions[0], gc.ExtOptions[0]); break;
-    case F::ChannelTone2c: op(wc.ExtOptions[1], gc.ExtOptions[1]); break;
-    case F::ChannelTone5b: op(wc.ExtOptions[2], gc.ExtOptions[2]); break;
-    case F::ChannelTone5c: op(wc.ExtOptions[3], gc.ExtOptions[3]); break;
-    case F::ChannelMdc2: op(wc.ExtOptions[4], gc.ExtOptions[4]); break;
-    case F::ChannelMdc3: op(wc.ExtOptions[5], gc.ExtOptions[5]); break;
-    case F::ChannelDtmf2: op(wc.ExtOptions[6], gc.ExtOptions[6]); break;
-    case F::ChannelDtmf3: op(wc.ExtOptions[7], gc.ExtOptions[7]); break;
-    case F::ChannelTone2Decode: op(wc.R2ToneDecGroup, gc.R2ToneDecGroup); break;
-    case F::ChannelEncryptKey: op(wc.EMG_Key, gc.EMG_Key); break;
-    case F::ZoneMembers:
-        op(Zn(want, k).MemberSet, Zn(g, k).MemberSet);
-        op(Zn(want, k).Valid, Zn(g, k).Valid);
-        break;
-    case F::ZoneA: op(Zn(want, k).CurWorkCH, Zn(g, k).CurWorkCH); break;
-    case F::ZoneB: op(Zn(want, k).CurWorkCH_Sub, Zn(g, k).CurWorkCH_Sub); break;
-    case F::ScanMembers: case F::ScanMemberZones:
-        op(Sc(want, k).MemberSet, Sc(g, k).MemberSet);
-        op(Sc(want, k).Valid, Sc(g, k).Valid);
-        break;
-    case F::ScanPriority1: op(Sc(want, k).Settings.Scn_PriorityCH1, Sc(g, k).Settings.Scn_PriorityCH1); break;
-    case F::ScanPriority2: op(Sc(want, k).Settings.Scn_PriorityCH2, Sc(g, k).Settings.Scn_PriorityCH2); break;
-    case F::ScanRevertMember: op(Sc(want, k).Settings.ExtraSetting, Sc(g, k).Settings.ExtraSetting); break;
-    case F::GroupMembers:
-        op(Gl(want, k).Members, Gl(g, k).Members);
-        op(Gl(want, k).G_Count, Gl(g, k).G_Count);
-        op(Gl(want, k).Valid, Gl(g, k).Valid);
-        break;
-    case F::RoamZoneMembers:
-        op(Rz(want, k).Members, Rz(g, k).Members);
-        op(Rz(want, k).RomaCH_Count, Rz(g, k).RomaCH_Count);
-        op(Rz(want, k).Valid, Rz(g, k).Valid);
-        break;
-    case F::OneKeyTarget: op(Ok(want, k).CallList, Ok(g, k).CallList); break;
-    case F::OneKeyContent: op(Ok(want, k).Content_ID, Ok(g, k).Content_ID); break;
-    case F::QuickCallEntry: op(Qc(want, k).Call_ID, Qc(g, k).Call_ID); break;
-    case F::WorkZone: op(want.GeneralSettings.Option.Work_Zone1, got.GeneralSettings.Option.Work_Zone1); break;
-    case F::GpsChannel: op(want.GeneralSettings.Option.GpsUpDateChan, got.GeneralSettings.Option.GpsUpDateChan); break;
-    case F::MsgChannel: op(want.GeneralSettings.Option.MsgUpDateCH, got.GeneralSettings.Option.MsgUpDateCH); break;
-    case F::RecordChannel: op(want.GeneralSettings.Option.UserRecordUpDateCH, got.GeneralSettings.Option.UserRecordUpDateCH); break;
-    case F::CurrentRoamZone: op(want.GeneralSettings.Option.CurRoamZone, got.GeneralSettings.Option.CurRoamZone); break;
-    case F::AlarmAnalogChannel: op(want.GeneralSettings.Alarm.AnaChan, got.GeneralSettings.Alarm.AnaChan); break;
-    case F::AlarmDigitalChannel: op(want.GeneralSettings.Alarm.DigiChan, got.GeneralSettings.Alarm.DigiChan); break;
-    case F::AlarmTone: op(want.GeneralSettings.Alarm.Tone_ID, got.GeneralSettings.Alarm.Tone_ID); break;
-    case F::AprsChannels: op(want.Aprs.DigiUpChan, got.Aprs.DigiUpChan); break;
-    case F::ZoneBarZone: op(Zb(want, k).Zone2, Zb(g, k).Zone2); break;
-    case F::Count: break;
-    }
-}
-
-// Copies such a field of one record from got into want.
-inline void CopyField(Data& want, const Data& got, References::Field f, int record)
-{
-    VisitField(want, got, f, record, [](auto& a, const auto& b) { a = b; });
-}
-
-// Whether the import changed such a field of one record.
-inline bool FieldChanged(const Data& before, const Data& after, References::Field f, int record)
-{
-    bool changed = false;
-    VisitField(Mut(before), after, f, record, [&](const auto& a, const auto& b) { changed = changed || !(a == b); });
-    return changed;
-}
-
-// An import answered Yes against what its files and its question say. unaccounted: fields that
-// changed beyond the files' cells and the question's items; unwritten: cells not held as written
-// that no item of their references names; unannounced: items whose field neither changed nor is
-// a cell of the files not held as written.
-struct Accounting
-{
-    QStringList unaccounted, unwritten, unannounced;
-    bool ok() const { return unaccounted.isEmpty() && unwritten.isEmpty() && unannounced.isEmpty(); }
-};
-
-// Whether a reference is held by the records of a list file's kind that go out of use without
-// members.
-inline bool ListHolds(int kind, References::Field f)
-{
-    using H = References::Holder;
-    const H h = References::InfoOf(f).holder;
-    switch (kind) {
-    case ListFileKind::Zone: return h == H::Zone;
-    case ListFileKind::ScanList: return h == H::ScanList;
-    case ListFileKind::GCallList: return h == H::GroupList;
-    case ListFileKind::RoamZone: return h == H::RoamZone;
-    default: return false;
-    }
-}
-
-inline Accounting Account(const Data& before, const Data& after, const std::map<int, Table>& files, const Renames& renames,
-                          const std::vector<ImportChange>& items)
-{
-    Accounting a;
-    Snap want = Expected(before, after, files);
-    for (const ImportChange& item : items)
-        CopyField(*want, after, item.field, item.record);
-    a.unaccounted = recorddiff::Diff(*want, after);
-    // Cells not held as written, by the references they give.
-    const Snap now = Take();
-    gCodeplug.work = after;
-    std::vector<CellPlace> places, recordPlaces;
-    for (const auto& [kind, table] : files) {
-        std::vector<CellPlace> here;
-        const QStringList lines = NotAsWritten(kind, table, renames, 1000, &here);
-        const std::vector<Column> cols = Columns(kind);
-        const auto holds = [kind](References::Field f) { return ListHolds(kind, f); };
-        for (qsizetype l = 0, p = 0; l < lines.size(); ++l) {
-            const bool ofCell = lines[l].contains(QStringLiteral(" column \""));
-            const bool ofRecord = lines[l].contains(QStringLiteral(" is not in use"));
-            if ((!ofCell && !ofRecord) || p >= static_cast<qsizetype>(here.size())) {
-                a.unwritten << lines[l];
-                continue;
-            }
-            const CellPlace& at = here[static_cast<size_t>(p++)];
-            // A list the question said it leaves without members is out of use.
-            if (at.column < 0) {
-                recordPlaces.push_back(at);
-                const bool named = std::any_of(items.begin(), items.end(), [&](const ImportChange& i) {
-                    return i.record == at.record - 1 && holds(i.field);
-                });
-                if (!named)
-                    a.unwritten << lines[l];
-                continue;
-            }
-            // A name the user had made unique when the import asked is a variant of the file's.
-            if (gNameConflictChoice == 1 && cols[static_cast<size_t>(at.column)].key)
-                continue;
-            places.push_back(at);
-            const std::vector<References::Field>& refs = cols[static_cast<size_t>(at.column)].refs;
-            const bool named = std::any_of(items.begin(), items.end(), [&](const ImportChange& i) {
-                return i.record == at.record - 1 && std::find(refs.begin(), refs.end(), i.field) != refs.end();
-            });
-            if (!named)
-                a.unwritten << lines[l];
-        }
-    }
-    gCodeplug.work = *now;
-    for (const ImportChange& item : items) {
-        if (FieldChanged(before, after, item.field, item.record))
-            continue;
-        const bool cell = std::any_of(places.begin(), places.end(), [&](const CellPlace& at) {
-            const std::vector<Column> cols = Columns(at.kind);
-            const std::vector<References::Field>& refs = cols[static_cast<size_t>(at.column)].refs;
-            return at.record - 1 == item.record && std::find(refs.begin(), refs.end(), item.field) != refs.end();
-        });
-        // A list the file means to hold that ends out of use, its members gone.
-        const bool record = std::any_of(recordPlaces.begin(), recordPlaces.end(), [&](const CellPlace& at) {
-            return at.record - 1 == item.record && ListHolds(at.kind, item.field);
-        });
-        if (!cell && !record)
-            a.unannounced << QStringLiteral("%1 of record %2 (change %3) did not change")
-                                 .arg(QLatin1String(References::InfoOf(item.field).name))
-                                 .arg(item.record + 1)
-                                 .arg(item.change);
-    }
-    return a;
-}
-
-// The codeplug the files' cells describe, judged against an import's result: want is before with
-// the fields of every column the files hold taken from after for the records their rows keep in
-// use (records the files add or take out of use whole), and notHeld names every cell that after
-// does not hold as the oracle's own table of the columns reads it. An import kept to its files
-// leaves after == want and notHeld empty; what a question named comes on top of want.
-struct Described
-{
-    Snap want;
-    QStringList notHeld;
-};
-
-inline Described DescribedBy(const Data& before, const Data& after, const std::map<int, Table>& files, const Renames& renames)
-{
-    Described d;
-    d.want = Expected(before, after, files);
-    // The cells are compared with the codeplug in memory (the export's texts of references).
-    const Snap now = Take();
-    gCodeplug.work = after;
-    for (const auto& [kind, table] : files)
-        d.notHeld << NotAsWritten(kind, table, renames);
-    gCodeplug.work = *now;
-    return d;
-}
-
-// ---- References that must name records in use ----
-
-inline QStringList Dangling(const Data& d, int max = 12)
-{
-    QStringList out;
-    const auto note = [&](const QString& s) {
-        if (out.size() < max)
-            out << s;
-    };
-    const auto any = [&](int kind) {
-        for (int i = 0; i < Capacity(kind); ++i)
-            if (InUse(d, kind, i))
-                return true;
-        return false;
-    };
-    const auto used = [&](int kind, long i) { return i >= 0 && i < Capacity(kind) && InUse(d, kind, static_cast<int>(i)); };
-    const bool contacts = any(ListFileKind::Contact), radioIds = any(ListFileKind::RadioId), zones = any(ListFileKind::Zone);
-    const GeneralSettingsRec& s = d.GeneralSettings;
-    const auto defined = [&](int which, int entry) {
-        switch (which) {
-        case 1: return entry >= 0 && entry < 16 && s.Dtmf.Codes[static_cast<size_t>(entry)].Length > 0;
-        case 2: return entry >= 0 && entry < 24 && s.Tone2.Codes[static_cast<size_t>(entry)].Valid > 0;
-        case 3: return entry >= 0 && entry < 100 && s.Tone5.IdList[static_cast<size_t>(entry)].Valid > 0;
-        default: return entry >= 0 && entry < 100 && d.Mdc.IdList[static_cast<size_t>(entry)].Valid != 0;
-        }
-    };
-    const auto anyDefined = [&](int which) {
-        for (int e = 0; e < 100; ++e)
-            if (defined(which, e))
-                return true;
-        return false;
-    };
-    for (int c = 0; c < kChannelSlots; ++c) {
-        const ChannelRec& ch = d.ChannelList[static_cast<size_t>(c)];
-        if (ch.Valid <= 0)
-            continue;
-        const QString at = QStringLiteral("channel %1 ").arg(c + 1);
-        if (contacts && !used(ListFileKind::Contact, ch.Call_ID))
-            note(at + QStringLiteral("calls contact index %1, not in use").arg(ch.Call_ID));
-        if (radioIds && !used(ListFileKind::RadioId, ch.Own_ID))
-            note(at + QStringLiteral("has radio ID index %1, not in use").arg(ch.Own_ID));
-        if (ch.GroupID != 0 && !used(ListFileKind::GCallList, ch.GroupID - 1))
-            note(at + QStringLiteral("receives group list %1, not in use").arg(ch.GroupID));
-        for (uint8_t l : ch.ScanListIds)
-            if (l != 255 && !used(ListFileKind::ScanList, l))
-                note(at + QStringLiteral("is in scan list index %1, not in use").arg(l));
-        // An entry of a system the channel does not signal with may stay as a file typed it.
-        const std::pair<int, int> codes[] = {{1, ch.DTMFCode}, {2, ch.RPGRCODE_2T}, {3, ch.RPGRCODE_5T}};
-        for (const auto& [which, entry] : codes)
-            if (ch.RPGA == which && anyDefined(which) && !defined(which, entry))
-                note(at + QStringLiteral("uses signalling %1 entry %2, not defined").arg(which).arg(entry + 1));
-    }
-    for (int z = 0; z < kZoneSlots; ++z) {
-        const ZoneRec& zone = d.ZoneList[static_cast<size_t>(z)];
-        if (zone.Valid <= 0)
-            continue;
-        const int n = zone.MemberSet.CH_Count;
-        if (n < 1 || n > 16) {
-            note(QStringLiteral("zone %1 holds %2 members").arg(z + 1).arg(n));
-            continue;
-        }
-        const auto& m = zone.MemberSet.Members;
-        for (int k = 0; k < n; ++k)
-            if (!used(ListFileKind::Channel, m[static_cast<size_t>(k)]))
-                note(QStringLiteral("zone %1 member %2 is channel index %3, not in use").arg(z + 1).arg(k + 1).arg(m[static_cast<size_t>(k)]));
-        for (int16_t ab : {zone.CurWorkCH, zone.CurWorkCH_Sub})
-            if (std::find(m.begin(), m.begin() + n, ab) == m.begin() + n)
-                note(QStringLiteral("zone %1 A/B channel index %2 is no member").arg(z + 1).arg(ab));
-    }
-    if (zones && !used(ListFileKind::Zone, s.Option.Work_Zone1))
-        note(QStringLiteral("work zone index %1 not in use").arg(s.Option.Work_Zone1));
-    for (int l = 0; l < kScanListSlots; ++l) {
-        const ScanListRec& scan = d.ScanListTable[static_cast<size_t>(l)];
-        if (scan.Valid <= 0)
-            continue;
-        const int n = scan.MemberSet.cH_Count;
-        if (n < 1 || n > 32) {
-            note(QStringLiteral("scan list %1 holds %2 members").arg(l + 1).arg(n));
-            continue;
-        }
-        const auto& m = scan.MemberSet.MemberChannels;
-        for (int k = 0; k < n; ++k) {
-            const int ch = m[static_cast<size_t>(k)];
-            const int z = scan.MemberSet.MemberAux[static_cast<size_t>(k)];
-            const bool inZone = used(ListFileKind::Zone, z)
-                && std::find(d.ZoneList[static_cast<size_t>(z)].MemberSet.Members.begin(),
-                             d.ZoneList[static_cast<size_t>(z)].MemberSet.Members.begin()
-                                 + std::clamp<int>(d.ZoneList[static_cast<size_t>(z)].MemberSet.CH_Count, 0, 16),
-                             ch)
-                       != d.ZoneList[static_cast<size_t>(z)].MemberSet.Members.begin()
-                              + std::clamp<int>(d.ZoneList[static_cast<size_t>(z)].MemberSet.CH_Count, 0, 16);
-            if (!used(ListFileKind::Channel, ch) || !inZone)
-                note(QStringLiteral("scan list %1 member %2 is channel index %3 in zone index %4: not in use there")
-                         .arg(l + 1)
-                         .arg(k + 1)
-                         .arg(ch)
-                         .arg(z));
-        }
-        for (int16_t p : {scan.Settings.Scn_PriorityCH1, scan.Settings.Scn_PriorityCH2})
-            if (p >= 2 && std::find(m.begin(), m.begin() + n, static_cast<int16_t>(p - 2)) == m.begin() + n)
-                note(QStringLiteral("scan list %1 priority channel index %2 is no member").arg(l + 1).arg(p - 2));
-    }
-    for (int g = 0; g < kGCallListSlots; ++g) {
-        const GCallListRec& list = d.GCallList[static_cast<size_t>(g)];
-        if (list.Valid <= 0)
-            continue;
-        if (list.G_Count < 1 || list.G_Count > 64) {
-            note(QStringLiteral("group list %1 holds %2 members").arg(g + 1).arg(list.G_Count));
-            continue;
-        }
-        for (int k = 0; k < list.G_Count; ++k) {
-            const int32_t c = list.Members[static_cast<size_t>(k)];
-            if (!used(ListFileKind::Contact, c) || d.ContactList[static_cast<size_t>(c)].Call_Type != 1)
-                note(QStringLiteral("group list %1 member %2 is contact index %3: no group call in use").arg(g + 1).arg(k + 1).arg(c));
-        }
-    }
-    for (int k = 0; k < 18; ++k) {
-        const OneKeyRec& key = s.OneTouch.OneKeys[static_cast<size_t>(k)];
-        if (key.CallAttr == 2 && key.CallList != 0 && !used(ListFileKind::Contact, key.CallList - 1))
-            note(QStringLiteral("one-touch key %1 calls contact %2, not in use").arg(k + 1).arg(key.CallList));
-        if (key.CallAttr == 1 && key.CallList != 0
-            && !(key.CallList >= 1 && key.CallList <= 4 && s.OneTouch.QuickCalls[static_cast<size_t>(key.CallList - 1)].Kind > 0))
-            note(QStringLiteral("one-touch key %1 calls quick call %2, which is off").arg(k + 1).arg(key.CallList));
-    }
-    for (int k = 0; k < 18; ++k) {
-        const OneKeyRec& key = s.OneTouch.OneKeys[static_cast<size_t>(k)];
-        if (key.CallAttr == 2 && key.CallKind == 6 && key.Content_ID > 0 && !used(ListFileKind::StatusMsg, key.Content_ID - 1))
-            note(QStringLiteral("one-touch key %1 sends status message %2, not in use").arg(k + 1).arg(key.Content_ID));
-    }
-    // Channel numbers (0 for none) of the optional settings and the APRS report.
-    const std::pair<const char*, int> numbered[] = {{"the record update channel", s.Option.UserRecordUpDateCH},
-                                                    {"the message update channel", s.Option.MsgUpDateCH},
-                                                    {"the GPS update channel", s.Option.GpsUpDateChan}};
-    for (const auto& [what, n] : numbered)
-        if (n != 0 && !used(ListFileKind::Channel, n - 1))
-            note(QStringLiteral("%1 is channel %2, not in use").arg(QLatin1String(what)).arg(n));
-    for (size_t k = 0; k < d.Aprs.DigiUpChan.size(); ++k)
-        if (d.Aprs.DigiUpChan[k] != 0 && !used(ListFileKind::Channel, d.Aprs.DigiUpChan[k] - 1))
-            note(QStringLiteral("APRS report channel %1 is channel %2, not in use").arg(k + 1).arg(d.Aprs.DigiUpChan[k]));
-    for (int q = 0; q < 4; ++q) {
-        const QuickCallRec& call = s.OneTouch.QuickCalls[static_cast<size_t>(q)];
-        if (call.Kind >= 1 && call.Kind <= 4 && call.Call_ID != 0 && !defined(call.Kind, call.Call_ID - 1))
-            note(QStringLiteral("quick call %1 uses entry %2, not defined").arg(q + 1).arg(call.Call_ID));
-    }
-    for (int z = 0; z < kRoamZoneSlots; ++z) {
-        const RoamZoneRec& zone = d.RoamZoneList[static_cast<size_t>(z)];
-        if (zone.Valid < 1)
-            continue;
-        if (zone.RomaCH_Count < 1 || zone.RomaCH_Count > 64) {
-            note(QStringLiteral("roaming zone %1 holds %2 members").arg(z + 1).arg(zone.RomaCH_Count));
-            continue;
-        }
-        for (int k = 0; k < zone.RomaCH_Count; ++k)
-            if (!used(ListFileKind::RoamChannel, zone.Members[static_cast<size_t>(k)]))
-                note(QStringLiteral("roaming zone %1 member %2 is roaming channel index %3, not in use")
-                         .arg(z + 1)
-                         .arg(k + 1)
-                         .arg(zone.Members[static_cast<size_t>(k)]));
-    }
-    for (int mode : {0, 1}) {
-        const int16_t alarm = mode == 0 ? s.Alarm.AnaChan : s.Alarm.DigiChan;
-        bool anyOfMode = false;
-        for (const ChannelRec& ch : d.ChannelList)
-            anyOfMode = anyOfMode || (ch.Valid > 0 && (ch.Type & 1) == mode);
-        const bool ok = alarm >= 0 && alarm < kChannelSlots && d.ChannelList[static_cast<size_t>(alarm)].Valid > 0
-            && (d.ChannelList[static_cast<size_t>(alarm)].Type & 1) == mode;
-        if (anyOfMode && !ok)
-            note(QStringLiteral("the alarm's %1 channel index %2 is no channel of its mode in use")
-                     .arg(mode == 0 ? QStringLiteral("analog") : QStringLiteral("digital"))
-                     .arg(alarm));
-    }
     return out;
 }
 
@@ -1568,6 +1380,12 @@ struct Outcome
     std::set<int> refused;        // kinds of the files it refused
     QStringList failures;         // their reasons
     bool asked() const { return !questions.isEmpty(); }
+    // Whether it asked about changes beyond the files' cells.
+    bool changeAsked() const
+    {
+        const QString head = ModFunLang::GetLangText(99700).section(QLatin1Char('%'), 0, 0).trimmed();
+        return std::any_of(questions.begin(), questions.end(), [&](const QString& q) { return q.startsWith(head); });
+    }
     // Every file imported: "Import Complete!", or the end message naming only files of the lists
     // the import does not read (the zone bars of every set).
     bool complete() const

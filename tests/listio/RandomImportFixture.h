@@ -4,7 +4,7 @@
 // neighbouring base seed repeats one); T410_PROPERTY_CASE=n runs case n of each test alone. A
 // failure prints the base seed and the case.
 #include "ImportFixture.h"
-#include "ImportOracle.h"
+#include "ImportSettling.h"
 
 #include "../support/RandomCodeplug.h"
 #include "codeplug/ModInitData.h"

@@ -1,7 +1,8 @@
 // Exported sets mutated at random (cells, rows, columns, a file cut at any byte, bytes
-// overwritten): every import is refused, or asks (No leaves the codeplug as it was, Yes leaves no
-// reference to a record out of use), or stores every cell of every file it took as written and
-// leaves every list whose file it did not take, and every field no column names, as they were.
+// overwritten): every import is refused, or asks (No leaves the codeplug as it was), or, taken
+// with or without a question answered Yes, stores every cell of every file it took as written,
+// leaves every list whose file it did not take as it was, settles every reference as the
+// oracle's own record identity and settling say, and names exactly those changes in its question.
 #include "RandomImportFixture.h"
 
 namespace {
@@ -215,48 +216,25 @@ TEST_F(ImportFuzz, EveryImportIsRefusedOrAsksOrStoresItsCellsAsWritten)
             EXPECT_TRUE(diff.isEmpty()) << where << "\n  answered No, yet changed:\n  " << Lines(Summary(diff), 80).toStdString();
             continue;
         }
-        if (o.asked()) {
-            const QStringList dangling = Dangling(*after);
-            EXPECT_TRUE(dangling.isEmpty()) << where << "\n  answered Yes, references name records out of use:\n  "
-                                            << Lines(dangling).toStdString();
-            // The codeplug is before, with the files' cells and exactly what the question named.
-            std::map<int, Table> files;
-            for (int kind : whole ? kinds : std::vector<int>{one})
-                if (!o.refused.count(kind) && Mod_ListPort::IsImportRead(kind))
-                    files[kind] = ReadTable(mutated + QLatin1Char('/') + QFileInfo(set.paths.at(kind)).fileName(), kind);
-            if (!o.completed)
-                continue;
-            const Accounting account = Account(*before, *after, files, FindRenames(*before, *after), gImportChangeItems);
-            EXPECT_TRUE(account.ok()) << where << "\n  answered Yes (" << o.text().toStdString() << ")"
-                                      << "\n  changed, and neither a cell nor the question says so (want -> got):\n  "
-                                      << Lines(Summary(account.unaccounted), 40).toStdString()
-                                      << "\n  cells not stored as written, and the question does not say so:\n  "
-                                      << Lines(account.unwritten).toStdString()
-                                      << "\n  named by the question, yet not changed:\n  " << Lines(account.unannounced).toStdString();
-            continue;
-        }
-        if (o.stopped()) {
+        if (o.stopped() || !o.completed) {
             const QStringList diff = recorddiff::Diff(*before, *after);
             EXPECT_TRUE(diff.isEmpty()) << where << "\n  stopped (" << o.text().toStdString() << "), yet changed:\n  "
                                         << Lines(Summary(diff), 80).toStdString();
             continue;
         }
-        // Taken without a question: the files not refused are in the codeplug as written, and
-        // nothing else changed.
+        // Taken, after a question answered Yes or without one: the files not refused are in the
+        // codeplug as written, the references settled by the rule, and the question (if any)
+        // names exactly what changed beyond the cells.
         std::map<int, Table> files;
         for (int kind : whole ? kinds : std::vector<int>{one})
             if (!o.refused.count(kind) && Mod_ListPort::IsImportRead(kind))
                 files[kind] = ReadTable(mutated + QLatin1Char('/') + QFileInfo(set.paths.at(kind)).fileName(), kind);
-        const Described described = DescribedBy(*before, *after, files, FindRenames(*before, *after));
-        const QStringList diff = recorddiff::Diff(*described.want, *after);
-        EXPECT_TRUE(diff.isEmpty()) << where << "\n  " << o.text().toStdString()
-                                    << "\n  fields no cell of the files names changed (want -> got):\n  "
-                                    << Lines(Summary(diff), 80).toStdString();
-        const QStringList& unwritten = described.notHeld;
-        EXPECT_TRUE(unwritten.isEmpty()) << where << "\n  " << o.text().toStdString() << "\n  cells not stored as written:\n  "
-                                         << Lines(unwritten).toStdString();
-        const QStringList dangling = Dangling(*after);
-        EXPECT_TRUE(dangling.isEmpty()) << where << "\n  references name records out of use:\n  " << Lines(dangling).toStdString();
+        const Verdict v = Judge(*before, *after, files, gImportChangeItems);
+        EXPECT_TRUE(AskedAsTheRuleSays(o, v)) << where << "\n  " << o.text().toStdString()
+                                           << (v.asks ? "\n  not asked, and the rule changes references beyond the cells"
+                                                      : "\n  asked, and the rule changes nothing beyond the cells")
+                                           << v.text();
+        EXPECT_TRUE(v.ok()) << where << "\n  " << o.text().toStdString() << v.text();
     }
 }
 

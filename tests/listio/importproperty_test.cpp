@@ -1,12 +1,15 @@
 // Properties of the list import over random codeplugs: a set exported and imported unchanged
 // leaves every field of every record as it was and asks nothing, and the same set imported into
 // a codeplug whose lists are empty stores every cell as the oracle's own table of the columns
-// reads it; edits of several cells of one file change exactly what the cells name, or the
-// import asks (and No leaves the codeplug as it was), or the file is refused (and its list stays
-// as it was); every column refuses a value one step outside its range and stores each of its
+// reads it; every column refuses a value one step outside its range and stores each of its
 // choices as the table says; a codeplug as a radio read returns it comes back unchanged from its
-// own export; and afterwards no reference names a record out of use. T410_PROPERTY_SEED replaces
-// the base seed (see RandomImportFixture.h).
+// own export; edits of the files (cells, rows deleted or renumbered, names swapped in one file or
+// in all, columns deleted), on codeplugs as the editors leave them and as a radio read returns
+// them, are refused naming the line and column, or leave the codeplug the oracle's own record
+// identity and settling give (ImportSettling.h), with a question whose items are exactly the
+// references that then change (No leaving the codeplug as it was); afterwards no reference names
+// a record out of use. T410_PROPERTY_SEED replaces the base seed (see RandomImportFixture.h),
+// T410_PROPERTY_EDITS the number of edit cases.
 #include "RandomImportFixture.h"
 
 #include "memmap/ModComm.h"
@@ -19,6 +22,30 @@ using platform::Answer;
 class ImportProperty : public RandomImportFixture
 {
 protected:
+    // The codeplug of a case, as the editors leave it or as a radio read returns it (through the
+    // memory image, as a write and a read take it) with zones in use without members as an
+    // older file holds them.
+    void make(const Case& c, bool asRead)
+    {
+        Build(c);
+        if (!asRead)
+            return;
+        randomcodeplug::Roughen(c.seed);
+        platform::RecordingPrompter quiet;
+        const platform::ScopedPrompter scope(quiet);
+        ModComm::ClearCommData();
+        ModComm::SetCommDataByAll();
+        ModComm::ResetCodecSteps();
+        ASSERT_TRUE(ModComm::GetAllFromCommData()) << c.text().toStdString();
+        randomcodeplug::AddZonesWithoutMembers(c.seed);
+    }
+    // Cases of the edit test: T410_PROPERTY_EDITS replaces the number.
+    static uint32_t EditCases()
+    {
+        bool ok = false;
+        const uint32_t n = qEnvironmentVariable("T410_PROPERTY_EDITS").toUInt(&ok);
+        return ok ? n : 150;
+    }
     // The set imported unchanged, whole and one file of it, into the codeplug before: complete,
     // nothing asked, no field changed, no reference dangling beyond those in brokenBefore.
     void expectUnchanged(const Case& c, const ExportedSet& set, const Data& before, const QStringList& brokenBefore,
@@ -38,7 +65,7 @@ protected:
             EXPECT_TRUE(diff.isEmpty()) << where << ": fields changed (before -> after), by field:\n  "
                                         << Lines(Summary(diff), 80).toStdString();
             QStringList fresh;
-            for (const QString& d : Dangling(*after, 1000))
+            for (const QString& d : Dangling(*after, &before, nullptr, 1000))
                 if (!brokenBefore.contains(d))
                     fresh << d;
             EXPECT_TRUE(fresh.isEmpty()) << where << ": references dangle that did not before:\n  " << Lines(fresh).toStdString();
@@ -64,7 +91,7 @@ TEST_F(ImportProperty, AnExportedSetImportedUnchangedChangesNothingAndAsksNothin
         // The files just written read back (as the import reads files) as the codeplug holds them.
         QStringList misread;
         for (const auto& [kind, table] : set.tables)
-            misread << NotAsWritten(kind, table, Renames{});
+            misread << NotAsWritten(kind, table);
         EXPECT_TRUE(misread.isEmpty()) << c.text().toStdString() << ": exported files read back otherwise:\n  "
                                        << Lines(misread).toStdString();
         expectUnchanged(c, set, *before, {}, QString());
@@ -75,6 +102,7 @@ TEST_F(ImportProperty, AnExportedSetImportedUnchangedChangesNothingAndAsksNothin
         for (const auto& [kind, table] : set.tables)
             if (Mod_ListPort::IsImportRead(kind))
                 Empty(gCodeplug.work, kind, *fresh_);
+        const Snap emptied = Take();
         const Outcome o = ImportSet(set.index, Answer::No);
         const std::string where = c.text().toStdString() + ", the set into a codeplug without its lists: ";
         EXPECT_TRUE(o.complete() && !o.asked() && o.refused.empty()) << where << o.text().toStdString();
@@ -83,9 +111,9 @@ TEST_F(ImportProperty, AnExportedSetImportedUnchangedChangesNothingAndAsksNothin
         QStringList unwritten;
         for (const auto& [kind, table] : set.tables)
             if (Mod_ListPort::IsImportRead(kind) && !o.refused.count(kind))
-                unwritten << NotAsWritten(kind, table, Renames{});
+                unwritten << NotAsWritten(kind, table);
         EXPECT_TRUE(unwritten.isEmpty()) << where << "cells not stored as written:\n  " << Lines(unwritten).toStdString();
-        const QStringList dangling = Dangling(gCodeplug.work);
+        const QStringList dangling = Dangling(gCodeplug.work, emptied.get());
         EXPECT_TRUE(dangling.isEmpty()) << where << "references name records out of use:\n  " << Lines(dangling).toStdString();
     }
 }
@@ -99,19 +127,9 @@ TEST_F(ImportProperty, TheExportOfACodeplugAsReadImportedUnchangedChangesNothing
         if (!CaseRuns(n))
             continue;
         const Case c = CaseOf(base, 4, n);
-        Build(c);
-        randomcodeplug::Roughen(c.seed);
-        {
-            // Through the memory image and back, as a write and a read take it.
-            platform::RecordingPrompter quiet;
-            const platform::ScopedPrompter scope(quiet);
-            ModComm::ClearCommData();
-            ModComm::SetCommDataByAll();
-            ModComm::ResetCodecSteps();
-            ASSERT_TRUE(ModComm::GetAllFromCommData()) << c.text().toStdString();
-        }
+        make(c, true);
         const Snap before = Take();
-        const QStringList brokenBefore = Dangling(*before, 1000);
+        const QStringList brokenBefore = Dangling(*before, nullptr, nullptr, 1000);
         const ExportedSet set = ExportSet(folder(QStringLiteral("rd%1").arg(n)));
         EXPECT_TRUE(set.ok && std::all_of(set.paths.begin(), set.paths.end(), [](const auto& p) { return QFileInfo::exists(p.second); }))
             << c.text().toStdString() << ", as read: the export failed: " << set.messages.join(QStringLiteral(" | ")).left(1500).toStdString()
@@ -198,7 +216,7 @@ TEST_F(ImportProperty, EveryColumnStoresEachOfItsValuesAsItsTableSaysAndRefusesO
                     }
                     if (o.asked() || o.stopped() || o.refused.count(kind))
                         continue;  // the row's other cells forbid the value
-                    const QStringList unwritten = NotAsWritten(kind, t, FindRenames(*before, *after));
+                    const QStringList unwritten = NotAsWritten(kind, t);
                     EXPECT_TRUE(unwritten.isEmpty()) << where << "\n  cells not stored as written:\n  " << Lines(unwritten).toStdString();
                 }
             }
@@ -216,7 +234,8 @@ struct Edit
     int kind = -1;
     QString what;
     Expect expect = Expect::Valid;
-    bool quiet = false;  // changes nothing beyond its cells: no question
+    bool whole = false;  // the edit spans several files: the set is imported whole
+    std::map<int, Table> also;                      // other files of the set, edited too
     Table table;                                    // the edited file
     std::vector<std::pair<int, int>> cells;         // (row, column) whose fields may change
     std::vector<long> removed;                      // records whose rows were deleted
@@ -248,12 +267,18 @@ public:
             cols_ = Columns(e.kind);
             const int p = r_.in(0, 99);
             bool made = false;
-            if (p < 8)
-                made = deleteRow(e);
-            else if (p < 16)
+            if (p < 6)
+                made = deleteRow(e, r_.in(0, static_cast<int>(e.table.rows.size()) - 1));
+            else if (p < 11)
+                made = deleteRow(e, 0);
+            else if (p < 17)
                 made = deleteColumn(e);
-            else if (p < 22)
+            else if (p < 21)
                 made = reorder(e);
+            else if (p < 28)
+                made = renumber(e);
+            else if (p < 34)
+                made = swapEverywhere(e);
             else
                 made = cells(e);
             if (made)
@@ -283,21 +308,13 @@ private:
         note(e, row, col, was, now, how);
     }
 
-    // Whether the scan list of a row reverts to a designated member.
-    bool revertsToMember(Edit& e, int row) const
-    {
-        const std::vector<long> recs = RowRecords(e.table, e.kind, MapHeader(e.table, cols_));
-        const long rec = recs[static_cast<size_t>(row)];
-        return rec >= 1 && rec <= kScanListSlots && before_.ScanListTable[static_cast<size_t>(rec - 1)].Settings.Scn_RevertCh == 8;
-    }
-
     // Several cells of several columns of the file: the import must take every one as the oracle
     // reads it, or refuse the file when one is no value of its column.
     bool cells(Edit& e)
     {
         const int want = r_.in(1, 4);
         int made = 0, invalid = 0;
-        bool either = false, quiet = true;
+        bool either = false;
         for (int attempt = 0; attempt < 3 * want && made < want; ++attempt) {
             Edit part = e;
             part.cells.clear();
@@ -314,7 +331,6 @@ private:
             e.table = part.table;
             e.cells.insert(e.cells.end(), part.cells.begin(), part.cells.end());
             e.what += part.what;
-            quiet = quiet && part.quiet;
             either = either || part.expect == Expect::Either;
             if (part.expect == Expect::Invalid) {
                 ++invalid;
@@ -326,25 +342,133 @@ private:
             return false;
         // An invalid cell refuses the file; a cell that may be taken or not leaves it open.
         e.expect = either ? Expect::Either : invalid > 0 ? Expect::Invalid : Expect::Valid;
-        e.quiet = quiet;
         if (invalid != 1)
             e.line = 0;  // the refusal names the first in the file: no one line to look for
         return true;
     }
 
-    bool deleteRow(Edit& e)
+    bool deleteRow(Edit& e, int row)
     {
-        if (FixedRows(e.kind))
+        if (FixedRows(e.kind) || row >= e.table.rows.size())
             return false;
-        const int row = r_.in(0, static_cast<int>(e.table.rows.size()) - 1);
         const std::vector<long> recs = RowRecords(e.table, e.kind, MapHeader(e.table, cols_));
         e.removed.push_back(recs[static_cast<size_t>(row)]);
-        e.what = QStringLiteral("deleted row kind %1 line %2 (record %3)").arg(e.kind).arg(e.table.lines[row]).arg(e.removed[0]);
+        e.what = QStringLiteral("deleted row %4 of kind %1, line %2 (record %3)").arg(e.kind).arg(e.table.lines[row]).arg(e.removed[0]).arg(row + 1);
         e.table.rows.removeAt(row);
         e.table.lines.removeAt(row);
         e.expect = Expect::Either;
         return true;
     }
+
+    // The "No." cells of a numbered file: two swapped, or the numbers of the rows from one on
+    // moved up or down by one (down: the row before them deleted).
+    bool renumber(Edit& e)
+    {
+        const std::vector<int> at = MapHeader(e.table, cols_);
+        const auto no = std::find(at.begin(), at.end(), 0);
+        if (cols_.empty() || cols_[0].type != Cell::RecordNo || no == at.end() || e.table.rows.size() < 2)
+            return false;
+        const int h = static_cast<int>(no - at.begin());
+        std::vector<long> recs = RowRecords(e.table, e.kind, at);
+        e.expect = Expect::Valid;
+        const int how = r_.in(0, 2);
+        if (how == 0) {
+            const std::vector<int> two = r_.distinct(static_cast<int>(e.table.rows.size()), 2);
+            const QString a = at_(e, two[0], h), b = at_(e, two[1], h);
+            set(e, two[0], h, b, QStringLiteral("numbers swapped"));
+            set(e, two[1], h, a, QStringLiteral("numbers swapped"));
+            return true;
+        }
+        if (FixedRows(e.kind))
+            return false;
+        // Rows in the order of their numbers, as the export writes them.
+        if (!std::is_sorted(recs.begin(), recs.end()))
+            return false;
+        const int from = r_.in(0, static_cast<int>(e.table.rows.size()) - 1);
+        if (how == 1) {
+            if (recs.back() + 1 > Capacity(e.kind))
+                return false;
+            for (int k = static_cast<int>(e.table.rows.size()) - 1; k >= from; --k)
+                set(e, k, h, QString::number(recs[static_cast<size_t>(k)] + 1), QStringLiteral("renumbered up"));
+            return true;
+        }
+        if (from == 0)
+            return false;
+        e.removed.push_back(recs[static_cast<size_t>(from - 1)]);
+        e.what = QStringLiteral("deleted row %1 (record %2); ").arg(from).arg(e.removed[0]);
+        e.table.rows.removeAt(from - 1);
+        e.table.lines.removeAt(from - 1);
+        recs.erase(recs.begin() + from - 1);
+        for (int k = from - 1; k < static_cast<int>(e.table.rows.size()); ++k)
+            set(e, k, h, QString::number(recs[static_cast<size_t>(k)] - 1), QStringLiteral("renumbered down"));
+        e.expect = Expect::Either;
+        return true;
+    }
+
+    // Two names of a list swapped in its file and in every cell of every file that names them:
+    // the set imported whole.
+    bool swapEverywhere(Edit& e)
+    {
+        if (!NamedList(e.kind) || e.table.rows.size() < 2)
+            return false;
+        const int col = NameColumn(cols_);
+        const std::vector<int> at = MapHeader(e.table, cols_);
+        const auto place = std::find(at.begin(), at.end(), col);
+        if (col < 0 || place == at.end())
+            return false;
+        const int h = static_cast<int>(place - at.begin());
+        const std::vector<int> two = r_.distinct(static_cast<int>(e.table.rows.size()), 2);
+        const QString a = Clean(at_(e, two[0], h)), b = Clean(at_(e, two[1], h));
+        const auto count = [&](const QString& name) {
+            int n = 0;
+            for (const QStringList& row : e.table.rows)
+                n += Clean(row.value(h)) == name ? 1 : 0;
+            return n;
+        };
+        if (a == b || a.isEmpty() || b.isEmpty() || count(a) != 1 || count(b) != 1)
+            return false;
+        set(e, two[0], h, b, QStringLiteral("swapped in every file"));
+        set(e, two[1], h, a, QStringLiteral("swapped in every file"));
+        const auto swapped = [&](const QString& n) { return n == a ? b : n == b ? a : n; };
+        for (const auto& [kind, table] : set_.tables) {
+            if (kind == e.kind || !Mod_ListPort::IsImportRead(kind))
+                continue;
+            const std::vector<Column> cols = Columns(kind);
+            Table t = table;
+            const std::vector<int> tat = MapHeader(t, cols);
+            bool changed = false;
+            for (QStringList& row : t.rows)
+                for (size_t c = 0; c < tat.size() && c < static_cast<size_t>(row.size()); ++c) {
+                    if (tat[c] < 0 || cols[static_cast<size_t>(tat[c])].refKind != e.kind)
+                        continue;
+                    const Column& rc = cols[static_cast<size_t>(tat[c])];
+                    QString& cell = row[static_cast<qsizetype>(c)];
+                    QString now;
+                    if (rc.type == Cell::RefList) {
+                        QStringList names = cell.split(QLatin1Char('|'));
+                        for (QString& n : names)
+                            n = swapped(n);
+                        now = names.join(QLatin1Char('|'));
+                    } else if (rc.type == Cell::Ref) {
+                        now = swapped(cell);
+                    } else {
+                        continue;
+                    }
+                    if (now != cell) {
+                        cell = now;
+                        changed = true;
+                    }
+                }
+            if (changed)
+                e.also[kind] = t;
+        }
+        e.whole = true;
+        e.expect = Expect::Valid;
+        e.what += QStringLiteral("and in %1 other files; ").arg(e.also.size());
+        return true;
+    }
+
+    QString& at_(Edit& e, int row, int col) { return e.table.rows[row][col]; }
 
     bool deleteColumn(Edit& e)
     {
@@ -362,7 +486,6 @@ private:
                 row.removeAt(col);
         // A header left with nothing but the record number names no field: refused.
         e.expect = candidates.size() > 1 ? Expect::Valid : Expect::Either;
-        e.quiet = true;
         return true;
     }
 
@@ -377,7 +500,6 @@ private:
         e.table.rows = rows;
         e.what = QStringLiteral("rows of kind %1 reordered").arg(e.kind);
         e.expect = Expect::Valid;
-        e.quiet = true;
         return true;
     }
 
@@ -423,7 +545,6 @@ private:
                 const int how = r_.in(0, 9);
                 if (how < 4 || e.table.rows.size() < 2) {
                     set(e, row, col, freshName(kind, c.bytes), QStringLiteral("renamed"));
-                    e.quiet = true;
                     return true;
                 }
                 e.expect = Expect::Either;
@@ -461,7 +582,6 @@ private:
             else
                 now = t_.text(c.bytes);
             set(e, row, col, now, QStringLiteral("text"));
-            e.quiet = true;
             // The signalling lists' names and the APRS texts go to the radio a byte a character
             // in the system's code page: another character is refused, as the write refuses it.
             const bool oneByte = kind == ListFileKind::Tone5Code || kind == ListFileKind::Tone2Code
@@ -495,12 +615,10 @@ private:
                     return false;
                 set(e, row, col, QStringLiteral(" ") + QString::number(*v, 'f', 3) + QStringLiteral(" "),
                     QStringLiteral("rewritten"));
-                e.quiet = true;
                 return true;
             }
             const int other = r_.in(0, static_cast<int>(e.table.rows.size()) - 1);
             set(e, row, col, at(e, other, col), QStringLiteral("number of another row"));
-            e.quiet = e.expect == Expect::Valid;
             return true;
         }
         case Cell::Choice: {
@@ -515,7 +633,6 @@ private:
             }
             if (how < 4) {
                 set(e, row, col, QStringLiteral("  ") + was.toLower() + QStringLiteral(" "), QStringLiteral("choice in lower case"));
-                e.quiet = true;
                 return true;
             }
             set(e, row, col, r_.pick(c.choices).first, QStringLiteral("choice"));
@@ -529,7 +646,6 @@ private:
                                      : QStringLiteral("D") + t_.digits(QStringLiteral("01234567"), 3)
                                      + (r_.chance(0.5) ? QStringLiteral("N") : QStringLiteral("I"));
             set(e, row, col, now, QStringLiteral("tone"));
-            e.quiet = true;
             return true;
         }
         case Cell::Ref: {
@@ -560,16 +676,11 @@ private:
             if (how == 0 && members.size() >= 2) {
                 members.removeAt(r_.in(0, static_cast<int>(members.size()) - 1));
                 set(e, row, col, members.join(QLatin1Char('|')), QStringLiteral("member dropped"));
-                // A zone's A and B channels and a scan list's priority channels must be members.
-                e.quiet = kind != ListFileKind::Zone && kind != ListFileKind::ScanList;
                 return true;
             }
             if (how == 1 && members.size() >= 2) {
                 std::reverse(members.begin(), members.end());
                 set(e, row, col, members.join(QLatin1Char('|')), QStringLiteral("members reordered"));
-                // A scan list's designated revert member is a place among its members: it follows
-                // its channel, which the question names.
-                e.quiet = !(kind == ListFileKind::ScanList && revertsToMember(e, row));
                 return true;
             }
             if (kind == ListFileKind::ScanList)
@@ -588,7 +699,6 @@ private:
                 return false;
             members << r_.pick(pool);
             set(e, row, col, members.join(QLatin1Char('|')), QStringLiteral("member added"));
-            e.quiet = true;
             return true;
         }
         default: return false;
@@ -602,15 +712,21 @@ private:
     std::vector<Column> cols_;
 };
 
+// An edit of the files (cells, rows deleted or renumbered, names swapped in one file or in
+// all, columns deleted), on a codeplug as the editors leave it or as a radio read returns it: the
+// import is refused with the line and column, or answered Yes it leaves the codeplug the rule of
+// record identity and settling gives, field by field, and its question names exactly the
+// references that then change, item by item; it asks only then, and No changes nothing.
 TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
 {
     const uint32_t base = BaseSeed();
-    int labelled = 0;  // the look at the unedited import costs an import: a few suffice
-    for (uint32_t n = 0; n < 60; ++n) {
+    for (uint32_t n = 0; n < EditCases(); ++n) {
         if (!CaseRuns(n))
             continue;
         const Case c = CaseOf(base, 2, n);
-        Build(c);
+        // Every third codeplug as a radio read returns it.
+        const bool asRead = n % 3 == 2;
+        make(c, asRead);
         const Snap before = Take();
         const QString original = folder(QStringLiteral("set%1").arg(n));
         const ExportedSet set = ExportSet(original);
@@ -619,11 +735,14 @@ TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
         if (!made)
             continue;
         const Edit& e = *made;
-        const bool whole = r.chance(0.5);
-        // The edited file in place of the exported one.
+        const bool whole = e.whole || r.chance(0.5);
+        // The edited files in place of the exported ones.
         const QString editedPath = set.paths.at(e.kind);
         writeFile(editedPath, TableBytes(e.table, e.kind));
-        const QString scope = whole ? QStringLiteral("whole set") : QStringLiteral("that file alone");
+        for (const auto& [kind, table] : e.also)
+            writeFile(set.paths.at(kind), TableBytes(table, kind));
+        const QString scope = (asRead ? QStringLiteral("as read, ") : QString())
+            + (whole ? QStringLiteral("whole set") : QStringLiteral("that file alone"));
         const std::string where = (c.text() + QStringLiteral(", ") + scope + QStringLiteral(", edit: ") + e.what).toStdString();
         const auto run = [&](Answer a) {
             return whole ? ImportSet(set.index, a) : ImportOne(e.kind, editedPath, a);
@@ -631,42 +750,6 @@ TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
 
         const Outcome o = run(Answer::No);
         const Snap after = Take();
-        if (o.asked()) {
-            EXPECT_FALSE(e.quiet) << where << "\n  asked about an edit that changes nothing beyond its cells: "
-                                  << o.text().toStdString();
-            const QStringList diff = recorddiff::Diff(*before, *after);
-            EXPECT_TRUE(diff.isEmpty()) << where << "\n  answered No, yet changed:\n  " << Lines(Summary(diff), 80).toStdString();
-            Build(c);
-            const Outcome yes = run(Answer::Yes);
-            const Snap got = Take();
-            const QStringList dangling = Dangling(*got);
-            EXPECT_TRUE(dangling.isEmpty()) << where << "\n  answered Yes (" << yes.text().toStdString()
-                                            << "), references name records out of use:\n  "
-                                            << Lines(dangling).toStdString();
-            // The codeplug is before, with the files' cells and exactly what the question named.
-            std::map<int, Table> files;
-            if (whole)
-                files = set.tables;
-            files[e.kind] = e.table;
-            for (int kind : yes.refused)
-                files.erase(kind);
-            for (auto it = files.begin(); it != files.end();)
-                it = Mod_ListPort::IsImportRead(it->first) ? std::next(it) : files.erase(it);
-            if (!yes.completed) {
-                const QStringList diff = recorddiff::Diff(*before, *got);
-                EXPECT_TRUE(diff.isEmpty()) << where << "\n  answered Yes, stopped (" << yes.text().toStdString()
-                                            << "), yet changed:\n  " << Lines(Summary(diff), 80).toStdString();
-                continue;
-            }
-            const Accounting account = Account(*before, *got, files, FindRenames(*before, *got), gImportChangeItems);
-            EXPECT_TRUE(account.ok()) << where << "\n  answered Yes (" << yes.text().toStdString() << ")"
-                                      << "\n  changed, and neither a cell nor the question says so (want -> got):\n  "
-                                      << Lines(Summary(account.unaccounted), 40).toStdString()
-                                      << "\n  cells not stored as written, and the question does not say so:\n  "
-                                      << Lines(account.unwritten).toStdString()
-                                      << "\n  named by the question, yet not changed:\n  " << Lines(account.unannounced).toStdString();
-            continue;
-        }
         if (o.stopped()) {
             const QStringList diff = recorddiff::Diff(*before, *after);
             EXPECT_TRUE(diff.isEmpty()) << where << "\n  stopped (" << o.text().toStdString() << "), yet changed:\n  "
@@ -679,59 +762,53 @@ TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
         EXPECT_TRUE(others.empty()) << where << "\n  files not edited were refused: " << o.text().toStdString();
         if (o.refused.count(e.kind)) {
             EXPECT_NE(e.expect, Expect::Valid) << where << "\n  a valid edit was refused: " << o.text().toStdString();
-            const QStringList diff = recorddiff::Diff(*before, *after);
-            EXPECT_TRUE(diff.isEmpty()) << where << "\n  the file was refused, yet the codeplug changed:\n  "
-                                        << Lines(Summary(diff), 80).toStdString();
             if (e.line > 0 && e.expect == Expect::Invalid) {
                 const QString reasons = o.failures.join(QLatin1Char(' '));
                 EXPECT_TRUE(reasons.contains(QString::number(e.line)) && reasons.contains(e.title))
                     << where << "\n  the refusal does not name the line and column: " << o.text().toStdString();
             }
-            continue;
+            if (!o.asked()) {
+                const QStringList diff = recorddiff::Diff(*before, *after);
+                EXPECT_TRUE(diff.isEmpty()) << where << "\n  the file was refused, yet the codeplug changed:\n  "
+                                            << Lines(Summary(diff), 80).toStdString();
+                continue;
+            }
+        } else {
+            EXPECT_NE(e.expect, Expect::Invalid) << where << "\n  a cell no value gives was taken: " << o.text().toStdString();
         }
-        EXPECT_NE(e.expect, Expect::Invalid) << where << "\n  a cell no value gives was taken: " << o.text().toStdString();
-        EXPECT_TRUE(o.complete()) << where << "\n  " << o.text().toStdString();
-
-        // Nothing asked: the edited cells' fields may change, nothing else.
-        const Snap want = std::make_unique<Data>(*before);
-        const std::vector<Column> cols = Columns(e.kind);
-        const std::vector<long> recs = RowRecords(e.table, e.kind, MapHeader(e.table, cols));
-        for (const auto& [row, col] : e.cells)
-            cols[static_cast<size_t>(col)].project(*want, *after, static_cast<size_t>(recs[static_cast<size_t>(row)] - 1));
-        for (long rec : e.removed) {
-            EXPECT_FALSE(InUse(*after, e.kind, static_cast<int>(rec - 1))) << where << "\n  the deleted row's record is in use";
-            CopyRecord(*want, *after, e.kind, static_cast<int>(rec - 1));
+        // Asked: No leaves the codeplug as it was; the import is judged answered Yes.
+        Outcome done = o;
+        Snap got = std::make_unique<Data>(*after);
+        if (o.asked()) {
+            const QStringList diff = recorddiff::Diff(*before, *after);
+            EXPECT_TRUE(diff.isEmpty()) << where << "\n  answered No, yet changed:\n  " << Lines(Summary(diff), 80).toStdString();
+            make(c, asRead);
+            done = run(Answer::Yes);
+            got = Take();
+            if (!done.completed) {
+                const QStringList diff = recorddiff::Diff(*before, *got);
+                EXPECT_TRUE(diff.isEmpty()) << where << "\n  answered Yes, stopped (" << done.text().toStdString()
+                                            << "), yet changed:\n  " << Lines(Summary(diff), 80).toStdString();
+                continue;
+            }
         }
-        QStringList diff = recorddiff::Diff(*want, *after);
-        if (!diff.isEmpty() && labelled++ < 4) {
-            // Which of these the same import of the unedited files changes too.
-            writeFile(editedPath, TableBytes(set.tables.at(e.kind), e.kind));
-            Build(c);
-            if (whole)
-                ImportSet(set.index, Answer::No);
-            else
-                ImportOne(e.kind, set.paths.at(e.kind), Answer::No);
-            const QStringList unedited = recorddiff::Diff(*before, *Take());
-            for (QString& line : diff)
-                if (unedited.contains(line))
-                    line += QStringLiteral("   [also unedited]");
-        }
-        EXPECT_TRUE(diff.isEmpty()) << where << "\n  fields beyond the edited cells changed (want -> got):\n  "
-                                    << Lines(Summary(diff), 80).toStdString();
+        EXPECT_TRUE(done.completed) << where << "\n  " << done.text().toStdString();
         std::map<int, Table> files;
         if (whole)
             files = set.tables;
+        for (const auto& [kind, table] : e.also)
+            files[kind] = table;
         files[e.kind] = e.table;
-        for (int kind : o.refused)
+        for (int kind : done.refused)
             files.erase(kind);
-        const Renames renames = FindRenames(*before, *after);
-        QStringList unwritten;
-        gCodeplug.work = *after;
-        for (const auto& [kind, table] : files)
-            unwritten << NotAsWritten(kind, table, renames);
-        EXPECT_TRUE(unwritten.isEmpty()) << where << "\n  " << o.text().toStdString() << "\n  cells not stored as written:\n  " << Lines(unwritten).toStdString();
-        const QStringList dangling = Dangling(*after);
-        EXPECT_TRUE(dangling.isEmpty()) << where << "\n  references name records out of use:\n  " << Lines(dangling).toStdString();
+        for (auto it = files.begin(); it != files.end();)
+            it = Mod_ListPort::IsImportRead(it->first) ? std::next(it) : files.erase(it);
+        const Verdict v = Judge(*before, *got, files, gImportChangeItems);
+        EXPECT_TRUE(AskedAsTheRuleSays(done, v)) << where << "\n  " << done.text().toStdString()
+                                              << (v.asks ? "\n  not asked, and the rule changes references beyond the cells"
+                                                         : "\n  asked, and the rule changes nothing beyond the cells")
+                                              << v.text();
+        EXPECT_TRUE(v.ok()) << where << "\n  " << done.text().toStdString() << v.text();
     }
 }
 

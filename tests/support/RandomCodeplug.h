@@ -1,7 +1,9 @@
 #pragma once
 // A codeplug of random content for property tests: every field an editor sets gets a value the
 // editor could have stored (its range, its choices, its way of storing texts), a random number
-// of records per list (now and then none or all), and every reference names a record in use.
+// of records per list (now and then none or all), and every reference names a record in use
+// (channels keep entry 1 of the systems they do not signal with, the current roaming zone is
+// one of those in use).
 // Call after ModInitData::InitAllTables(), with gSameName, the feature flags and the codeplug's
 // language tag (GBK or English and the system code page) already set.
 #include "codeplug/Mod_Default.h"
@@ -207,6 +209,36 @@ inline void FillSignalling(Rng& r, Texts& t, Used& u)
         m.Option3 = static_cast<uint8_t>(r.in(0, 1));
         m.Name = r.chance(0.2) ? QString() : t.text(8, true, true);
     }
+    // Entry 1 is defined more often than the others: the entry channels hold while they do not
+    // signal with its system.
+    if (r.chance(0.5) && gDtmf.Codes[0].Length == 0) {
+        const QString code = t.digits(QStringLiteral("0123456789ABCDEF"), r.in(1, 16));
+        gDtmf.Codes[0].Code = code;
+        gDtmf.Codes[0].Length = static_cast<int16_t>(code.size());
+    }
+    if (r.chance(0.5) && gTone2.Codes[0].Valid == 0) {
+        gTone2.Codes[0] = gTone2.Codes[static_cast<size_t>(r.in(1, 23))];
+        gTone2.Codes[0].ID = 1;
+        gTone2.Codes[0].Valid = 1;
+        gTone2.Codes[0].FirstTone = r.in(2880, 31060) / 10.0;
+    }
+    if (r.chance(0.5) && gTone5.IdList[0].Valid == 0) {
+        Tone5CodeRec& e = gTone5.IdList[0];
+        e.ID = 1;
+        e.Valid = 1;
+        const QString tones = t.digits(QStringLiteral("0123456789ABCD"), r.in(1, 12), true);
+        e.Tones = tones;
+        e.ToneCount = static_cast<uint8_t>(tones.size());
+        e.ToneSet = static_cast<uint8_t>(r.in(0, 15));
+        e.ToneLong = static_cast<uint8_t>(r.in(30, 100));
+    }
+    if (r.chance(0.5) && gMdc.IdList[0].Valid == 0) {
+        MdcIdRec& m = gMdc.IdList[0];
+        m.Valid = 1;
+        m.Option2 = 0;
+        m.Id2 = r.in(1, 0xDEEE);
+        m.Id = 0;
+    }
     u.dtmf = UsedOf(16, [](int i) { return gDtmf.Codes[static_cast<size_t>(i)].Length > 0; });
     u.tone2 = UsedOf(24, [](int i) { return gTone2.Codes[static_cast<size_t>(i)].Valid > 0; });
     u.tone5 = UsedOf(100, [](int i) { return gTone5.IdList[static_cast<size_t>(i)].Valid > 0; });
@@ -404,6 +436,19 @@ inline void FillChannels(Rng& r, Texts& t, Used& u)
             c.ExtOptions[static_cast<size_t>(k)] = DefinedEntry(r, u.mdc);
         for (int k : {6, 7})
             c.ExtOptions[static_cast<size_t>(k)] = DefinedEntry(r, u.dtmf);
+        // A system the channel does not signal with keeps the editor's entry 1 (stored 0).
+        const auto first = [](const std::vector<int>& defined) { return !defined.empty() && defined.front() == 0; };
+        const std::pair<int, std::vector<int16_t*>> systems[] = {
+            {1, {&c.DTMFCode, &c.ExtOptions[6], &c.ExtOptions[7]}},
+            {2, {&c.RPGRCODE_2T, &c.ExtOptions[0], &c.ExtOptions[1]}},
+            {3, {&c.RPGRCODE_5T, &c.ExtOptions[2], &c.ExtOptions[3]}},
+            {4, {&c.ExtValue, &c.ExtOptions[4], &c.ExtOptions[5]}}};
+        for (const auto& [system, fields] : systems) {
+            const std::vector<int>& defined = system == 1 ? u.dtmf : system == 2 ? u.tone2 : system == 3 ? u.tone5 : u.mdc;
+            if (c.RPGA != system && first(defined) && r.chance(0.6))
+                for (int16_t* e : fields)
+                    *e = 0;
+        }
         c.Call_ID = u.contacts.empty() ? 0 : r.pick(u.contacts);
         c.Own_ID = static_cast<int16_t>(u.radioIds.empty() ? 0 : r.pick(u.radioIds));
         c.GroupID = static_cast<int16_t>(u.groupLists.empty() || r.chance(0.3) ? 0 : r.pick(u.groupLists) + 1);
@@ -539,6 +584,8 @@ inline void FillRoaming(Rng& r, Texts& t, Used& u)
             z.Members[m] = static_cast<int16_t>(u.roamChannels[static_cast<size_t>(picks[m])]);
     }
     u.roamZones = UsedOf(kRoamZoneSlots, [](int i) { return gRoamZoneList[static_cast<size_t>(i)].Valid > 0; });
+    // The current roaming zone: a place among the roaming zones in use.
+    gOption.CurRoamZone = static_cast<uint8_t>(u.roamZones.empty() ? 0 : r.in(0, static_cast<int>(u.roamZones.size()) - 1));
 }
 
 inline void FillOneTouch(Rng& r, Texts& t, Used& u)
@@ -642,8 +689,13 @@ inline void FillAprs(Rng& r, Texts& t)
 inline void FillZoneBars(Rng& r, const Used& u)
 {
     for (int i = 0; i < kZoneBarsSlots; ++i) {
-        if (r.chance(0.5))
+        if (r.chance(0.5)) {
+            // A bar left as it was names zone 1 while that is in use, else none.
+            ZoneBarsRec& z = gZoneBarsList[static_cast<size_t>(i)];
+            if (z.Zone2 != 255 && (z.Zone2 >= kZoneSlots || gZoneList[z.Zone2].Valid <= 0))
+                z.Zone2 = 255;
             continue;
+        }
         ZoneBarsRec& z = gZoneBarsList[static_cast<size_t>(i)];
         z.Zone1 = static_cast<uint8_t>(r.in(0, 1));
         z.Zone2 = static_cast<uint8_t>(u.zones.empty() || r.chance(0.3) ? 255 : r.pick(u.zones));
@@ -665,7 +717,8 @@ inline void FillAlarm(Rng& r, const Used& u)
     std::vector<int> modes[2];
     for (int c : u.channels)
         modes[gChannelList[static_cast<size_t>(c)].Type & 1].push_back(c);
-    gAlarm.AnaChan = static_cast<int16_t>(modes[0].empty() ? 0 : r.pick(modes[0]));
+    // Without analog channels the analog alarm takes any channel.
+    gAlarm.AnaChan = static_cast<int16_t>(modes[0].empty() ? (u.channels.empty() ? 0 : u.channels.front()) : r.pick(modes[0]));
     gAlarm.DigiChan = static_cast<int16_t>(modes[1].empty() ? 0 : r.pick(modes[1]));
     // The optional settings' channels: a channel number, 0 for none.
     for (int16_t* ch : {&gOption.UserRecordUpDateCH, &gOption.MsgUpDateCH, &gOption.GpsUpDateChan})
@@ -741,9 +794,12 @@ inline void Fill(uint32_t seed)
 
 // A filled codeplug made as a radio read may return it (call the memory image's encode and decode
 // after it, so that only what a read can return stays): references into every list whether the
-// entry is defined or not, scan-list members in no zone, A and B channels outside their zone,
-// repeated all-call contacts, choice values no editor offers, all channels analog now and then,
-// and lists the import does not read filled.
+// entry is defined or not, entry 1 of the systems a channel does not signal with, scan-list
+// members in no zone or in a zone that does not hold their channel, A and B channels outside
+// their zone (every zone on channels 1 and 2, as a read leaves them, now and then), a current
+// roaming zone beyond those in use, repeated all-call contacts, choice
+// values no editor offers, all channels analog now and then, and lists the import does not read
+// filled.
 inline void Roughen(uint32_t seed)
 {
     Rng r(seed ^ 0x5EEDF00Du);
@@ -798,6 +854,41 @@ inline void Roughen(uint32_t seed)
     for (ZoneRec& z : gZoneList)
         if (z.Valid > 0 && !channels.empty() && r.chance(0.2))
             (r.chance(0.5) ? z.CurWorkCH : z.CurWorkCH_Sub) = static_cast<int16_t>(r.pick(channels));
+    // A read leaves every zone's A and B channels on channels 1 and 2, mostly no members.
+    if (r.chance(0.4))
+        for (ZoneRec& z : gZoneList) {
+            z.CurWorkCH = 0;
+            z.CurWorkCH_Sub = 1;
+        }
+    // Scan-list members recorded in a zone in use that does not hold their channel.
+    std::vector<int> zones = UsedOf(kZoneSlots, [](int i) { return gZoneList[static_cast<size_t>(i)].Valid > 0; });
+    for (ScanListRec& l : gScanListTable)
+        for (int k = 0; l.Valid > 0 && !zones.empty() && k < std::clamp<int>(l.MemberSet.cH_Count, 0, 32); ++k)
+            if (r.chance(0.15)) {
+                const int z = r.pick(zones);
+                const ZoneMembersRec& m = gZoneList[static_cast<size_t>(z)].MemberSet;
+                const auto end = m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16);
+                if (std::find(m.Members.begin(), end, l.MemberSet.MemberChannels[static_cast<size_t>(k)]) == end)
+                    l.MemberSet.MemberAux[static_cast<size_t>(k)] = static_cast<int16_t>(z);
+            }
+    // Channels hold entry 1 (stored 0) of the systems they do not signal with, defined or not.
+    for (int c : channels) {
+        ChannelRec& ch = gChannelList[static_cast<size_t>(c)];
+        if (!r.chance(0.3))
+            continue;
+        for (int system = 1; system <= 4; ++system)
+            if (ch.RPGA != system) {
+                int16_t* const fields[4][3] = {{&ch.DTMFCode, &ch.ExtOptions[6], &ch.ExtOptions[7]},
+                                               {&ch.RPGRCODE_2T, &ch.ExtOptions[0], &ch.ExtOptions[1]},
+                                               {&ch.RPGRCODE_5T, &ch.ExtOptions[2], &ch.ExtOptions[3]},
+                                               {&ch.ExtValue, &ch.ExtOptions[4], &ch.ExtOptions[5]}};
+                for (int16_t* e : fields[system - 1])
+                    *e = 0;
+            }
+    }
+    // The current roaming zone, now and then a place beyond those in use.
+    if (r.chance(0.2))
+        gOption.CurRoamZone = static_cast<uint8_t>(r.in(0, 12));
     // Channels of the optional settings and the APRS report, any channel number.
     for (int16_t* ch : {&gOption.UserRecordUpDateCH, &gOption.MsgUpDateCH, &gOption.GpsUpDateChan})
         if (r.chance(0.3))
@@ -864,6 +955,29 @@ inline void Roughen(uint32_t seed)
         a.CallID = digits;
         a.Num = static_cast<int16_t>(digits.size());
         StoreName(a.CBName, t.text(15));
+    }
+}
+
+// Zones in use without members, keeping A and B channels of their own, as an older file holds
+// them (a radio read drops them): call after the memory image's decode.
+inline void AddZonesWithoutMembers(uint32_t seed)
+{
+    Rng r(seed ^ 0x20AE5EEDu);
+    Texts t(r);
+    const std::vector<int> channels = UsedOf(kChannelSlots, [](int i) { return gChannelList[static_cast<size_t>(i)].Valid > 0; });
+    for (int k = r.chance(0.5) ? r.in(1, 2) : 0; k > 0 && !channels.empty(); --k) {
+        ZoneRec& z = gZoneList[static_cast<size_t>(r.in(0, kZoneSlots - 1))];
+        QSet<QString> zoneNames;
+        for (const ZoneRec& o : gZoneList)
+            if (o.Valid > 0)
+                zoneNames.insert(ModShowFreFun::RTrimNul(o.ZoneName).toLower());
+        if (z.Valid <= 0)
+            StoreName(z.ZoneName, t.unique(zoneNames, 16));
+        z.Valid = 1;
+        z.MemberSet.CH_Count = 0;
+        z.MemberSet.Members.fill(-1);
+        z.CurWorkCH = static_cast<int16_t>(r.pick(channels));
+        z.CurWorkCH_Sub = static_cast<int16_t>(r.pick(channels));
     }
 }
 

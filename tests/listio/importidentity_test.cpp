@@ -1,0 +1,683 @@
+// What a technician meets with list files, case by case, each ending as the rule of record
+// identity says: the import changes nothing and asks nothing; or it stores only the files' cells
+// and asks nothing; or it asks a question whose items are exactly the references that then
+// change (and No changes nothing); or it refuses the file, naming it. Every case is judged by the
+// oracle's own settling too, so that nothing changes beyond what is spelled out here.
+#include "ImportFixture.h"
+#include "ImportSettling.h"
+
+#include "codeplug/ModInitData.h"
+#include "listio/Frm_ListFiles_Logic.h"
+
+#include <QDir>
+#include <functional>
+
+namespace {
+
+using namespace importoracle;
+using platform::Answer;
+using References::Field;
+
+ImportChange Item(Field f, int record, int was, int now, ChangeWhy why, int slot = -1)
+{
+    return {0, f, record, slot, was, now, why};
+}
+
+QString Texts(std::vector<ImportChange> items)
+{
+    std::sort(items.begin(), items.end(), [](const ImportChange& a, const ImportChange& b) {
+        return std::tie(a.field, a.record, a.slot, a.was, a.now, a.why) < std::tie(b.field, b.record, b.slot, b.was, b.now, b.why);
+    });
+    QStringList out;
+    for (const ImportChange& c : items)
+        out << ItemText(c);
+    return out.join(QStringLiteral("\n  "));
+}
+
+enum class End {
+    Identity,   // nothing asked, nothing changed
+    OnlyCells,  // nothing asked, nothing changed but what the files' cells say
+    Asked,      // asked; No changes nothing; Yes changes exactly what the items name
+    Refused,    // the file refused, named, nothing changed
+};
+
+class ImportIdentity : public ImportFixture
+{
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        Base();
+    }
+
+    static void Channel(int i, const QString& name, double rx, int type)
+    {
+        ChannelRec& c = gChannelList[static_cast<size_t>(i)];
+        c = gDefaultChannel;
+        c.ID = static_cast<int16_t>(i + 1);
+        c.Valid = 1;
+        c.Name = name;
+        c.RX_Fre = rx;
+        c.Type = static_cast<int16_t>(type);
+        c.RPGA = 0;
+        c.DTMFCode = c.RPGRCODE_2T = c.RPGRCODE_5T = c.ExtValue = 0;
+        c.ExtOptions.fill(0);
+        c.Call_ID = 0;
+        c.Own_ID = 0;
+        c.GroupID = 0;
+        c.EMG_Key = 0;
+        c.R2ToneDecGroup = 0;
+        c.ScanListIds.fill(255);
+    }
+    static void Zone(int i, const QString& name, std::initializer_list<int16_t> members, int a, int b)
+    {
+        ZoneRec& z = gZoneList[static_cast<size_t>(i)];
+        z.ID = static_cast<int16_t>(i + 1);
+        z.Valid = 1;
+        z.ZoneName = name;
+        z.MemberSet.Members.fill(-1);
+        z.MemberSet.CH_Count = static_cast<int16_t>(members.size());
+        std::copy(members.begin(), members.end(), z.MemberSet.Members.begin());
+        z.CurWorkCH = static_cast<int16_t>(a);
+        z.CurWorkCH_Sub = static_cast<int16_t>(b);
+    }
+    static void Contact(int i, const QString& name, int32_t code, int type)
+    {
+        ContactRec& c = gContactList[static_cast<size_t>(i)];
+        c.ID = i + 1;
+        c.Valid = 1;
+        c.Name = name;
+        c.Code = code;
+        c.Call_Type = static_cast<int16_t>(type);
+    }
+
+    // Channels Alpha (analog), Bravo, Charlie (digital), Delta (analog), Echo (digital); zone A
+    // of the first three (A Bravo, B Charlie), zone B of Delta and Echo whose A and B are channels
+    // 1 and 2 as a radio read leaves them, and a zone in use without members; a scan list of
+    // Bravo, Delta (recorded in zone A, which does not hold it) and Echo, Bravo its priority
+    // channel, Echo its designated revert member; entries 1 to 3 of DTMF and 1 and 2 of two-tone,
+    // five-tone and ZDC1200, every channel on entry 1 of the systems it does not signal with;
+    // three roaming zones, the second current; report channels, alarm, zone bar, key, quick call.
+    static void Base()
+    {
+        ModInitData::InitAllTables();
+        gChannelList.fill({});
+        gRadioIdList.fill({});
+        gZoneList.fill({});
+        gScanListTable.fill({});
+        gContactList.fill({});
+        gGCallList.fill({});
+        gRoamChannelList.fill({});
+        gRoamZoneList.fill({});
+        gTone5.IdList.fill({});
+        gTone2.Codes.fill({});
+        gDtmf.Codes.fill({});
+        gMdc.IdList.fill({});
+        gOneTouch.QuickCalls.fill({});
+        gOneTouch.StatusMsgs.fill({});
+        gOneTouch.OneKeys.fill({});
+        gZoneBarsList.fill({});
+        for (ZoneBarsRec& z : gZoneBarsList)
+            z.Zone2 = 255;
+        Channel(0, QStringLiteral("Alpha"), 431.0, 0);
+        Channel(1, QStringLiteral("Bravo"), 432.0, 1);
+        Channel(2, QStringLiteral("Charlie"), 433.0, 1);
+        Channel(3, QStringLiteral("Delta"), 434.0, 0);
+        Channel(4, QStringLiteral("Echo"), 435.0, 1);
+        gChannelList[0].RPGA = 1;  // DTMF, on entry 2
+        gChannelList[0].DTMFCode = 1;
+        gChannelList[0].ScanListIds[0] = 0;
+        gChannelList[1].GroupID = 1;
+        gChannelList[1].EMG_Key = 1;
+        gChannelList[2].R2ToneDecGroup = 1;
+        Contact(0, QStringLiteral("Base"), 100, 1);
+        Contact(1, QStringLiteral("Ann"), 200, 0);
+        Contact(2, QStringLiteral("Crew"), 300, 1);
+        gRadioIdList[0] = {1, 1, 1234567, 0, QStringLiteral("Own"), {}, {}};
+        GCallListRec& g = gGCallList[0];
+        g.ID = 1;
+        g.Valid = 1;
+        g.G_Name = QStringLiteral("G1");
+        g.Members.fill(-1);
+        g.G_Count = 2;
+        g.Members[0] = 0;
+        g.Members[1] = 2;
+        Zone(0, QStringLiteral("Zone A"), {0, 1, 2}, 1, 2);
+        Zone(1, QStringLiteral("Zone B"), {3, 4}, 0, 1);
+        Zone(2, QStringLiteral("Quiet"), {}, 0, 4);
+        ScanListRec& s = gScanListTable[0];
+        s.ID = 1;
+        s.Valid = 1;
+        s.name = QStringLiteral("Scan 1");
+        s.MemberSet.MemberChannels.fill(-1);
+        s.MemberSet.MemberAux.fill(-1);
+        s.MemberSet.cH_Count = 3;
+        s.MemberSet.MemberChannels[0] = 1;
+        s.MemberSet.MemberAux[0] = 0;
+        s.MemberSet.MemberChannels[1] = 3;
+        s.MemberSet.MemberAux[1] = 0;
+        s.MemberSet.MemberChannels[2] = 4;
+        s.MemberSet.MemberAux[2] = 1;
+        s.Settings.Scn_PriorityCh = 1;
+        s.Settings.Scn_PriorityCH1 = 1 + 2;
+        s.Settings.Scn_PriorityCH2 = 0;
+        s.Settings.Scn_RevertCh = 8;
+        s.Settings.ExtraSetting = 2;
+        s.Settings.Scn_LookBackTimeA = 15;
+        s.Settings.Scn_LookBackTimeB = 15;
+        s.Settings.Scn_DropoutDelay = 10;
+        s.Settings.Scn_DwellTime = 10;
+        for (int i = 0; i < 3; ++i)
+            gDtmf.Codes[static_cast<size_t>(i)] = {FixedText<16>(QString::number(123 + 111 * i)), 3};
+        for (int i = 0; i < 2; ++i) {
+            Tone2CodeRec& t = gTone2.Codes[static_cast<size_t>(i)];
+            t.ID = static_cast<int16_t>(i + 1);
+            t.Valid = 1;
+            t.FirstTone = 1000 + 100 * i;
+            t.SecondTone = 0;
+            Tone5CodeRec& f = gTone5.IdList[static_cast<size_t>(i)];
+            f.ID = static_cast<int16_t>(i + 1);
+            f.Valid = 1;
+            f.Tones = QStringLiteral("1234") + QString::number(i + 5);
+            f.ToneCount = 5;
+            f.ToneLong = 70;
+            MdcIdRec& m = gMdc.IdList[static_cast<size_t>(i)];
+            m.Valid = 1;
+            m.Option2 = 0;
+            m.Id2 = 0x1234 + i;
+        }
+        gOneTouch.QuickCalls[0] = {1, 3};  // DTMF entry 3
+        gOneTouch.OneKeys[0].CallAttr = 2;
+        gOneTouch.OneKeys[0].CallList = 2;  // Ann
+        gRoamChannelList[0] = {1, 410.5, 415.5, 3, 1, QStringLiteral("R1")};
+        gRoamChannelList[1] = {1, 411.5, 416.5, 3, 1, QStringLiteral("R2")};
+        SetRoamZone(0, QStringLiteral("RZ1"), {0});
+        SetRoamZone(1, QStringLiteral("RZ2"), {1});
+        SetRoamZone(2, QStringLiteral("RZ3"), {0, 1});
+        gOption.Work_Zone1 = 1;
+        gOption.GpsUpDateChan = 2;       // Bravo
+        gOption.MsgUpDateCH = 3;         // Charlie
+        gOption.UserRecordUpDateCH = 5;  // Echo
+        gOption.CurRoamZone = 1;         // RZ2
+        gAlarm.ToneType = 1;
+        gAlarm.Tone_ID = 0;  // DTMF entry 1
+        gAlarm.AnaChan = 0;
+        gAlarm.DigiChan = 1;
+        gAprs.DigiUpChan.fill(0);
+        gAprs.DigiUpChan[0] = 2;  // Bravo
+        gAprs.DigiUpChan[1] = 3;  // Charlie
+        gZoneBarsList[0].Zone2 = 1;  // zone B
+        gEncryptKeyList[0].key_id = 5;
+        gEncryptKeyList[0].EMG_Key = QStringLiteral("1234");
+        gEncryptKeyList[0].aes_key_num = 4;
+        gTone2DecodeList[0].Valid = 1;
+        gTone2DecodeList[0].FirstTone = 1200;
+    }
+
+    // The set exported into a folder of its own.
+    ExportedSet exportAll(const QString& name)
+    {
+        QDir().mkpath(path(name));
+        return ExportSet(path(name));
+    }
+
+    static QString NumberCell(const Table& t, int kind, int row)
+    {
+        const std::vector<int> at = MapHeader(t, Columns(kind));
+        const auto no = std::find(at.begin(), at.end(), 0);
+        return t.rows[row].value(static_cast<qsizetype>(no - at.begin()));
+    }
+    // The row of a file whose cell of column k holds text.
+    static int RowOf(const Table& t, int kind, int k, const QString& text)
+    {
+        const std::vector<int> at = MapHeader(t, Columns(kind));
+        const auto h = std::find(at.begin(), at.end(), k);
+        for (qsizetype r = 0; r < t.rows.size(); ++r)
+            if (Clean(t.rows[r].value(static_cast<qsizetype>(h - at.begin()))) == text)
+                return static_cast<int>(r);
+        ADD_FAILURE() << "no row holds " << text.toStdString() << " in kind " << kind;
+        return 0;
+    }
+    static QString& CellOf(Table& t, int kind, int row, int k)
+    {
+        const std::vector<int> at = MapHeader(t, Columns(kind));
+        const auto h = std::find(at.begin(), at.end(), k);
+        return t.rows[row][static_cast<qsizetype>(h - at.begin())];
+    }
+    static void DropRow(Table& t, int row)
+    {
+        t.rows.removeAt(row);
+        t.lines.removeAt(row);
+    }
+    // Every name cell and every reference to a record of the kind: a and b swapped.
+    static void SwapNames(std::map<int, Table>& tables, int kind, const QString& a, const QString& b)
+    {
+        const auto swapped = [&](const QString& n) { return n == a ? b : n == b ? a : n; };
+        for (auto& [k, t] : tables) {
+            const std::vector<Column> cols = Columns(k);
+            const std::vector<int> at = MapHeader(t, cols);
+            for (QStringList& row : t.rows)
+                for (size_t h = 0; h < at.size() && h < static_cast<size_t>(row.size()); ++h) {
+                    if (at[h] < 0)
+                        continue;
+                    const Column& c = cols[static_cast<size_t>(at[h])];
+                    QString& cell = row[static_cast<qsizetype>(h)];
+                    if ((k == kind && at[h] == NameColumn(cols)) || (c.type == Cell::Ref && c.refKind == kind))
+                        cell = swapped(cell);
+                    else if (c.type == Cell::RefList && c.refKind == kind) {
+                        QStringList names = cell.split(QLatin1Char('|'));
+                        for (QString& n : names)
+                            n = swapped(n);
+                        cell = names.join(QLatin1Char('|'));
+                    }
+                }
+        }
+    }
+
+    // Imports the set whole (alone < 0) or the file of kind alone, with the edited tables in
+    // place of the exported ones, into the codeplug before; and checks the end.
+    void expectEnd(const Data& before, const ExportedSet& set, const std::map<int, Table>& edited, int alone, End end,
+                   const std::vector<ImportChange>& items = {}, const std::function<void()>& check = {})
+    {
+        for (const auto& [kind, table] : set.tables)
+            writeFile(set.paths.at(kind), TableBytes(edited.count(kind) ? edited.at(kind) : table, kind));
+        const auto run = [&](Answer a) {
+            gCodeplug.work = before;
+            return alone < 0 ? ImportSet(set.index, a) : ImportOne(alone, set.paths.at(alone), a);
+        };
+        std::map<int, Table> files;
+        for (const auto& [kind, table] : set.tables)
+            if (Mod_ListPort::IsImportRead(kind) && (alone < 0 || kind == alone))
+                files[kind] = edited.count(kind) ? edited.at(kind) : table;
+        Outcome o = run(Answer::No);
+        Snap after = Take();
+        const std::string said = o.text().toStdString();
+        if (end == End::Refused) {
+            EXPECT_FALSE(o.refused.empty()) << said;
+            for (int kind : o.refused)
+                EXPECT_TRUE(o.failures.join(QLatin1Char(' ')).contains(QFileInfo(set.paths.at(kind)).fileName())) << said;
+            EXPECT_TRUE(recorddiff::Diff(before, *after).isEmpty()) << Lines(recorddiff::Diff(before, *after)).toStdString();
+            return;
+        }
+        EXPECT_TRUE(o.refused.empty()) << said;
+        if (end == End::Asked) {
+            EXPECT_TRUE(o.changeAsked()) << "not asked: " << said;
+            if (o.changeAsked()) {
+                EXPECT_TRUE(recorddiff::Diff(before, *after).isEmpty())
+                    << "answered No, yet changed:\n  " << Lines(recorddiff::Diff(before, *after)).toStdString();
+                o = run(Answer::Yes);
+            }
+            after = Take();
+            EXPECT_TRUE(o.completed) << o.text().toStdString();
+            std::vector<ImportChange> got = gImportChangeItems;
+            for (ImportChange& c : got)
+                c.change = 0;
+            EXPECT_EQ(Texts(got).toStdString(), Texts(items).toStdString()) << "the question's items (got) against the rule's (want)\n  " << o.text().toStdString();
+        } else {
+            EXPECT_FALSE(o.asked()) << said;
+            EXPECT_TRUE(o.complete()) << said;
+            EXPECT_TRUE(gImportChangeItems.empty()) << Texts(gImportChangeItems).toStdString();
+            if (end == End::Identity) {
+                EXPECT_TRUE(recorddiff::Diff(before, *after).isEmpty())
+                    << "changed:\n  " << Lines(recorddiff::Diff(before, *after)).toStdString();
+            }
+        }
+        const Verdict v = Judge(before, *after, files, gImportChangeItems);
+        EXPECT_TRUE(v.ok()) << v.text();
+        EXPECT_EQ(v.asks, end == End::Asked) << v.text();
+        if (check)
+            check();
+    }
+};
+
+// Exported and imported unchanged, whole and file by file: nothing asked, nothing changed.
+TEST_F(ImportIdentity, TheCodeplugOfTheCasesIsAFixedPoint)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("fixed"));
+    ASSERT_TRUE(set.ok) << set.messages.join(' ').toStdString();
+    expectEnd(*before, set, {}, -1, End::Identity);
+    for (const auto& [kind, table] : set.tables)
+        if (Mod_ListPort::IsImportRead(kind)) {
+            SCOPED_TRACE(kind);
+            expectEnd(*before, set, {}, kind, End::Identity);
+        }
+}
+
+// 1. Row 1 of a signalling list deleted: every channel holding entry 1 (stored 0) of that system,
+// whether it signals with it or not, and the alarm's entry 1, move to the lowest defined entry.
+TEST_F(ImportIdentity, EntryOneOfASignallingListDeleted)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("entry1"));
+    const std::pair<int, std::array<Field, 3>> lists[] = {
+        {ListFileKind::DtmfCode, {Field::ChannelDtmf, Field::ChannelDtmf2, Field::ChannelDtmf3}},
+        {ListFileKind::Tone2Code, {Field::ChannelTone2, Field::ChannelTone2b, Field::ChannelTone2c}},
+        {ListFileKind::Tone5Code, {Field::ChannelTone5, Field::ChannelTone5b, Field::ChannelTone5c}},
+        {ListFileKind::MdcCode, {Field::ChannelMdc, Field::ChannelMdc2, Field::ChannelMdc3}}};
+    for (const auto& [kind, fields] : lists) {
+        SCOPED_TRACE(kind);
+        Table t = set.tables.at(kind);
+        DropRow(t, 0);
+        std::vector<ImportChange> items;
+        for (Field f : fields)
+            for (int c = 0; c < 5; ++c)
+                if (References::Get(ViewOf(*before), f, c, 0) == 0)
+                    items.push_back(Item(f, c, 0, 1, ChangeWhy::Gone));
+        if (kind == ListFileKind::DtmfCode)
+            items.push_back(Item(Field::AlarmTone, 0, 0, 1, ChangeWhy::Gone));
+        expectEnd(*before, set, {{kind, t}}, kind, End::Asked, items, [&] {
+            EXPECT_EQ(gChannelList[0].DTMFCode, 1);   // entry 2, which stays
+            EXPECT_EQ(gOneTouch.QuickCalls[0].Call_ID, 3);
+        });
+    }
+}
+
+// 2. A channel deleted that zones name as their A or B channel, members or not: each moves to
+// the zone's first member (B: the first other than A); a zone without members keeps them.
+TEST_F(ImportIdentity, AChannelAZoneNamesAsAOrBDeleted)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("ab"));
+    const int ch = ListFileKind::Channel;
+    {
+        SCOPED_TRACE("channel 1, Alpha");
+        Table t = set.tables.at(ch);
+        DropRow(t, RowOf(t, ch, 1, QStringLiteral("Alpha")));
+        expectEnd(*before, set, {{ch, t}}, ch, End::Asked,
+                  {Item(Field::ZoneMembers, 0, 0, -1, ChangeWhy::Gone), Item(Field::ZoneA, 1, 0, 3, ChangeWhy::Gone),
+                   Item(Field::AlarmAnalogChannel, 0, 0, 3, ChangeWhy::Gone)},
+                  [] {
+                      EXPECT_EQ(gZoneList[2].CurWorkCH, 0);  // the zone without members keeps its own
+                      EXPECT_EQ(gZoneList[1].CurWorkCH_Sub, 1);
+                  });
+    }
+    {
+        SCOPED_TRACE("channel 2, Bravo");
+        Table t = set.tables.at(ch);
+        DropRow(t, RowOf(t, ch, 1, QStringLiteral("Bravo")));
+        expectEnd(*before, set, {{ch, t}}, -1, End::Asked,
+                  {Item(Field::ZoneMembers, 0, 1, -1, ChangeWhy::Gone), Item(Field::ZoneA, 0, 1, 0, ChangeWhy::Gone),
+                   Item(Field::ZoneB, 1, 1, 3, ChangeWhy::Gone), Item(Field::ScanMembers, 0, 1, -1, ChangeWhy::Gone),
+                   Item(Field::ScanPriority1, 0, 1, 3, ChangeWhy::Gone), Item(Field::ScanRevertMember, 0, 2, 1, ChangeWhy::Followed),
+                   Item(Field::AlarmDigitalChannel, 0, 1, 2, ChangeWhy::Gone), Item(Field::GpsChannel, 0, 1, -1, ChangeWhy::Gone),
+                   Item(Field::AprsChannels, 0, 1, -1, ChangeWhy::Gone, 0)});
+    }
+}
+
+// A member deleted: its zone loses that member alone (B, which named it, moves to the first
+// member other than A), and the question names each of them.
+TEST_F(ImportIdentity, AZoneMemberDeleted)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("member"));
+    const int ch = ListFileKind::Channel;
+    Table t = set.tables.at(ch);
+    DropRow(t, RowOf(t, ch, 1, QStringLiteral("Charlie")));
+    expectEnd(*before, set, {{ch, t}}, ch, End::Asked,
+              {Item(Field::ZoneMembers, 0, 2, -1, ChangeWhy::Gone), Item(Field::ZoneB, 0, 2, 0, ChangeWhy::Gone),
+               Item(Field::MsgChannel, 0, 2, -1, ChangeWhy::Gone), Item(Field::AprsChannels, 0, 2, -1, ChangeWhy::Gone, 1)},
+              [] {
+                  EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 2);
+                  EXPECT_EQ(gZoneList[0].MemberSet.Members[0], 0);
+                  EXPECT_EQ(gZoneList[0].MemberSet.Members[1], 1);
+              });
+}
+
+// 3. The "No." cells of two channel rows swapped: the records move, and every reference to either
+// follows it (members, A and B in or outside the members, priority, alarm, report and APRS
+// channels); each record keeps its own references.
+TEST_F(ImportIdentity, TwoChannelRowsRenumbered)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("renumbered"));
+    const int ch = ListFileKind::Channel;
+    Table t = set.tables.at(ch);
+    const int bravo = RowOf(t, ch, 1, QStringLiteral("Bravo")), charlie = RowOf(t, ch, 1, QStringLiteral("Charlie"));
+    std::swap(CellOf(t, ch, bravo, 0), CellOf(t, ch, charlie, 0));
+    const auto F = ChangeWhy::Followed;
+    expectEnd(*before, set, {{ch, t}}, ch, End::Asked,
+              {Item(Field::ZoneMembers, 0, 1, 2, F), Item(Field::ZoneMembers, 0, 2, 1, F), Item(Field::ZoneA, 0, 1, 2, F),
+               Item(Field::ZoneB, 0, 2, 1, F), Item(Field::ZoneB, 1, 1, 2, F), Item(Field::ScanMembers, 0, 1, 2, F),
+               Item(Field::ScanPriority1, 0, 1, 2, F), Item(Field::AlarmDigitalChannel, 0, 1, 2, F),
+               Item(Field::GpsChannel, 0, 1, 2, F), Item(Field::MsgChannel, 0, 2, 1, F), Item(Field::AprsChannels, 0, 1, 2, F, 0),
+               Item(Field::AprsChannels, 0, 2, 1, F, 1)},
+              [] {
+                  EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[2].Name).toStdString(), "Bravo");
+                  EXPECT_EQ(gChannelList[2].GroupID, 1);
+                  EXPECT_EQ(gChannelList[2].EMG_Key, 1);
+                  EXPECT_EQ(gChannelList[1].R2ToneDecGroup, 1);
+                  EXPECT_EQ(gOption.GpsUpDateChan, 3);
+                  EXPECT_EQ(gAprs.DigiUpChan[0], 3);
+              });
+}
+
+// 4. The current roaming zone: deleted, it falls back to the first place; another zone deleted
+// before it, it follows its zone to its new place. Either is asked.
+TEST_F(ImportIdentity, TheCurrentRoamingZone)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("roam"));
+    const int rz = ListFileKind::RoamZone;
+    for (const auto& [name, why] : {std::pair{QStringLiteral("RZ2"), ChangeWhy::Gone}, std::pair{QStringLiteral("RZ1"), ChangeWhy::Followed}}) {
+        SCOPED_TRACE(name.toStdString());
+        Table t = set.tables.at(rz);
+        DropRow(t, RowOf(t, rz, 1, name));
+        expectEnd(*before, set, {{rz, t}}, rz, End::Asked, {Item(Field::CurrentRoamZone, 0, 1, 0, why)});
+    }
+}
+
+// 5. A zone deleted that scan-list members are recorded in, holding their channel or not: each
+// member is scanned in the lowest zone that holds its channel, and leaves the list where none
+// does; a zone file with only its title row takes every zone, and so every member.
+TEST_F(ImportIdentity, AZoneScanListMembersAreRecordedIn)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("memberzone"));
+    const int zn = ListFileKind::Zone;
+    {
+        SCOPED_TRACE("zone A");
+        Table t = set.tables.at(zn);
+        DropRow(t, RowOf(t, zn, 1, QStringLiteral("Zone A")));
+        expectEnd(*before, set, {{zn, t}}, zn, End::Asked,
+                  {Item(Field::ScanMembers, 0, 1, -1, ChangeWhy::Gone), Item(Field::ScanMemberZones, 0, 0, 1, ChangeWhy::Gone),
+                   Item(Field::ScanPriority1, 0, 1, 3, ChangeWhy::NotMember),
+                   Item(Field::ScanRevertMember, 0, 2, 1, ChangeWhy::Followed)});
+    }
+    {
+        SCOPED_TRACE("only the title row");
+        Table t = set.tables.at(zn);
+        t.rows.clear();
+        t.lines.clear();
+        expectEnd(*before, set, {{zn, t}}, zn, End::Asked,
+                  {Item(Field::ScanMembers, 0, 1, -1, ChangeWhy::Gone), Item(Field::ScanMembers, 0, 3, -1, ChangeWhy::Gone),
+                   Item(Field::ScanMembers, 0, 4, -1, ChangeWhy::Gone), Item(Field::ScanMembers, 0, -1, -1, ChangeWhy::Emptied),
+                   Item(Field::ChannelScanLists, 0, 0, -1, ChangeWhy::Gone), Item(Field::ZoneBarZone, 0, 1, -1, ChangeWhy::Gone)},
+                  [] { EXPECT_EQ(gOption.Work_Zone1, 1); });  // no zone to fall back to: it keeps its own
+    }
+}
+
+// A zone deleted that a zone bar names (the bars' file is not imported): the bar names none.
+TEST_F(ImportIdentity, AZoneAZoneBarNamesDeleted)
+{
+    gZoneBarsList[1].Zone2 = 2;  // Quiet
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("bar"));
+    const int zn = ListFileKind::Zone;
+    Table t = set.tables.at(zn);
+    DropRow(t, RowOf(t, zn, 1, QStringLiteral("Quiet")));
+    expectEnd(*before, set, {{zn, t}}, -1, End::Asked, {Item(Field::ZoneBarZone, 1, 2, -1, ChangeWhy::Gone)},
+              [] { EXPECT_EQ(gZoneBarsList[1].Zone2, 255); });
+}
+
+// 6. Two names swapped in the channel file only: the records are renamed where they stand, and
+// every member and A or B channel stays with its record; nothing is asked.
+TEST_F(ImportIdentity, TwoNamesSwappedInTheChannelFileOnly)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("swap1"));
+    const int ch = ListFileKind::Channel;
+    std::map<int, Table> edited{{ch, set.tables.at(ch)}};
+    SwapNames(edited, ch, QStringLiteral("Alpha"), QStringLiteral("Bravo"));
+    const auto check = [] {
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[0].Name).toStdString(), "Bravo");
+        EXPECT_EQ(gZoneList[0].MemberSet.Members[1], 1);
+        EXPECT_EQ(gZoneList[0].CurWorkCH, 1);
+        EXPECT_EQ(gZoneList[1].CurWorkCH, 0);
+        EXPECT_EQ(gAlarm.AnaChan, 0);
+    };
+    expectEnd(*before, set, edited, ch, End::OnlyCells, {}, check);
+    expectEnd(*before, set, edited, -1, End::OnlyCells, {}, check);
+}
+
+// 7. Two channel names swapped alike in every file: only the names change, nothing is asked.
+// Two zone rows renumbered: each zone takes its own A and B channels with it, as the work zone,
+// the zone bar and the scan-list members' zones follow it; those are asked, A and B are not.
+TEST_F(ImportIdentity, OneEditOneRule)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("oneedit"));
+    {
+        SCOPED_TRACE("names swapped in every file");
+        std::map<int, Table> edited = set.tables;
+        SwapNames(edited, ListFileKind::Channel, QStringLiteral("Alpha"), QStringLiteral("Bravo"));
+        expectEnd(*before, set, edited, -1, End::OnlyCells, {}, [] {
+            EXPECT_EQ(gAlarm.AnaChan, 0);
+            EXPECT_EQ(gOption.GpsUpDateChan, 2);
+            EXPECT_EQ(gAprs.DigiUpChan[0], 2);
+            EXPECT_EQ(gZoneList[0].CurWorkCH, 1);
+        });
+    }
+    {
+        SCOPED_TRACE("zone rows renumbered");
+        const int zn = ListFileKind::Zone;
+        Table t = set.tables.at(zn);
+        const int a = RowOf(t, zn, 1, QStringLiteral("Zone A")), b = RowOf(t, zn, 1, QStringLiteral("Zone B"));
+        std::swap(CellOf(t, zn, a, 0), CellOf(t, zn, b, 0));
+        const auto F = ChangeWhy::Followed;
+        expectEnd(*before, set, {{zn, t}}, -1, End::Asked,
+                  {Item(Field::WorkZone, 0, 1, 0, F), Item(Field::ZoneBarZone, 0, 1, 0, F), Item(Field::ScanMemberZones, 0, 0, 1, F),
+                   Item(Field::ScanMemberZones, 0, 0, 1, F), Item(Field::ScanMemberZones, 0, 1, 0, F)},
+                  [] {
+                      EXPECT_EQ(ModShowFreFun::RTrimNul(gZoneList[0].ZoneName).toStdString(), "Zone B");
+                      EXPECT_EQ(gZoneList[0].CurWorkCH, 0);
+                      EXPECT_EQ(gZoneList[0].CurWorkCH_Sub, 1);
+                      EXPECT_EQ(gZoneList[1].CurWorkCH, 1);
+                      EXPECT_EQ(gZoneList[1].CurWorkCH_Sub, 2);
+                  });
+    }
+}
+
+// 8. A set exported in one name mode and imported unchanged in either: two channels of one name
+// are two records by the file's own frequency columns; nothing is asked, nothing changes.
+TEST_F(ImportIdentity, AnotherNameMode)
+{
+    gChannelList[3].Name = QStringLiteral("Twin");
+    gChannelList[4].Name = QStringLiteral("Twin");
+    gSameName = 1;
+    const Snap before = Take();
+    const ExportedSet same = exportAll(QStringLiteral("samename"));
+    gSameName = 0;
+    const ExportedSet unique = exportAll(QStringLiteral("unique"));
+    for (const int mode : {1, 0}) {
+        for (const ExportedSet* set : {&same, &unique}) {
+            SCOPED_TRACE(QStringLiteral("exported in mode %1, imported in mode %2").arg(set == &same ? 1 : 0).arg(mode).toStdString());
+            gSameName = static_cast<int16_t>(mode);
+            expectEnd(*before, *set, {}, -1, End::Identity);
+        }
+    }
+}
+
+// 9. A reference cell typed in another letter case than the export writes ("none" for "None"):
+// the same value, nothing asked, nothing changed.
+TEST_F(ImportIdentity, ACellTypedInAnotherCase)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("none"));
+    const int ch = ListFileKind::Channel;
+    Table t = set.tables.at(ch);
+    const std::vector<Column> cols = Columns(ch);
+    int k = -1;
+    for (size_t j = 0; j < cols.size(); ++j)
+        if (std::find(cols[j].refs.begin(), cols[j].refs.end(), Field::ChannelGroupList) != cols[j].refs.end())
+            k = static_cast<int>(j);
+    ASSERT_GE(k, 0);
+    QString& cell = CellOf(t, ch, RowOf(t, ch, 1, QStringLiteral("Delta")), k);
+    ASSERT_EQ(cell, T(20089));
+    cell = cell.toLower();
+    expectEnd(*before, set, {{ch, t}}, ch, End::Identity);
+}
+
+// 10. The question's words: counts count what they name, each item says the reason that applies,
+// entries are named with their list, the digital alarm channel is called so, singular and plural
+// are right, and the end message after Yes says what was done.
+TEST_F(ImportIdentity, TheQuestionsWords)
+{
+    // The real texts.
+    const QString real = QStringLiteral(LISTIO_DATA_DIR "/../../../assets/language/english.ini");
+    QFile::remove(prog() + "/language/english.ini");
+    ASSERT_TRUE(QFile::copy(real, prog() + "/language/english.ini"));
+    platform::ini::clearCache();
+    Base();
+    gChannelList[3].EMG_Key = 0;
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("words"));
+    const auto ask = [&](const std::map<int, Table>& edited, int alone) {
+        for (const auto& [kind, table] : set.tables)
+            writeFile(set.paths.at(kind), TableBytes(edited.count(kind) ? edited.at(kind) : table, kind));
+        gCodeplug.work = *before;
+        const Outcome no = alone < 0 ? ImportSet(set.index, Answer::No) : ImportOne(alone, set.paths.at(alone), Answer::No);
+        gCodeplug.work = *before;
+        const Outcome yes = alone < 0 ? ImportSet(set.index, Answer::Yes) : ImportOne(alone, set.paths.at(alone), Answer::Yes);
+        return std::pair{no.questions.join(QLatin1Char('\n')), yes.messages.isEmpty() ? QString() : yes.messages.last()};
+    };
+    const auto wrong = [](const QString& text) {
+        QStringList out;
+        for (const char* w : {"1 members", "1 records", "1 scan lists", "1 channels", "would be removed", "would be empty"})
+            if (text.contains(QLatin1String(w)))
+                out << QLatin1String(w);
+        return out;
+    };
+    {
+        SCOPED_TRACE("DTMF row 1 deleted");
+        Table t = set.tables.at(ListFileKind::DtmfCode);
+        DropRow(t, 0);
+        const auto [question, end] = ask({{ListFileKind::DtmfCode, t}}, ListFileKind::DtmfCode);
+        // Five channels change (fourteen entries).
+        const QString line = question.section(QLatin1Char('\n'), 0, -1).split(QLatin1Char('\n')).filter(QStringLiteral("moved to another entry")).value(0);
+        EXPECT_TRUE(line.contains(QStringLiteral(": 5;")) || line.contains(QStringLiteral(": 5 "))) << question.toStdString();
+        EXPECT_EQ(wrong(question), QStringList()) << question.toStdString();
+        EXPECT_EQ(wrong(end), QStringList()) << end.toStdString();
+    }
+    {
+        SCOPED_TRACE("Bravo deleted");
+        Table t = set.tables.at(ListFileKind::Channel);
+        DropRow(t, RowOf(t, ListFileKind::Channel, 1, QStringLiteral("Bravo")));
+        const auto [question, end] = ask({{ListFileKind::Channel, t}}, -1);
+        // The reasons that apply, not both alternatives; the digital alarm channel by its name.
+        EXPECT_FALSE(question.contains(QStringLiteral("or in no zone"))) << question.toStdString();
+        EXPECT_FALSE(question.contains(QStringLiteral("or no digital channel"))) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("digital alarm channel"), Qt::CaseInsensitive)) << question.toStdString();
+        EXPECT_EQ(wrong(question), QStringList()) << question.toStdString();
+        EXPECT_EQ(wrong(end), QStringList()) << end.toStdString();
+    }
+    {
+        SCOPED_TRACE("an encryption key cell naming a key that is not set");
+        const int ch = ListFileKind::Channel;
+        Table t = set.tables.at(ch);
+        const std::vector<Column> cols = Columns(ch);
+        int k = -1;
+        for (size_t j = 0; j < cols.size(); ++j)
+            if (std::find(cols[j].refs.begin(), cols[j].refs.end(), Field::ChannelEncryptKey) != cols[j].refs.end())
+                k = static_cast<int>(j);
+        ASSERT_GE(k, 0);
+        CellOf(t, ch, RowOf(t, ch, 1, QStringLiteral("Delta")), k) = QStringLiteral("232");
+        const auto [question, end] = ask({{ch, t}}, ch);
+        EXPECT_TRUE(question.contains(QStringLiteral("encryption key 232"))) << question.toStdString();
+        EXPECT_EQ(wrong(question), QStringList()) << question.toStdString();
+        EXPECT_EQ(wrong(end), QStringList()) << end.toStdString();
+    }
+    useSyntheticTexts();
+}
+
+} // namespace
