@@ -572,7 +572,8 @@ private:
             for (int a = 0; a < count; ++a) {
                 const int k = from[static_cast<size_t>(a)];
                 const int v = now.MemberAux[static_cast<size_t>(a)];
-                if (k < 0 || v < 0 || !InList(before_, Target::Zone, v)) {
+                if (k < 0 || v < 0 || !InList(before_, Target::Zone, v)
+                    || !InList(before_, Target::Channel, was.MemberChannels[static_cast<size_t>(k)])) {
                     keep.push_back(a);
                     continue;
                 }
@@ -591,8 +592,8 @@ private:
                             z = c;
                 }
                 if (z < 0) {
-                    // No zone holds its channel: the member leaves its list.
-                    note(Field::ScanMembers, r, -1, was.MemberChannels[static_cast<size_t>(k)], -1, *falls);
+                    // No zone holds its channel: the member leaves its list, its channel in none.
+                    note(Field::ScanMembers, r, -1, was.MemberChannels[static_cast<size_t>(k)], -1, ChangeWhy::NotMember);
                     continue;
                 }
                 now.MemberAux[static_cast<size_t>(a)] = static_cast<int16_t>(z);
@@ -653,7 +654,8 @@ private:
                 note(f, r, slot, v.value_or(-1), got.value_or(-1), why);
         };
         // The digital alarm of a codeplug without digital channels takes the first one brought.
-        if (f == Field::AlarmDigitalChannel && !AnyDigitalChannel(before_) && AnyDigitalChannel(*want_)) {
+        if (f == Field::AlarmDigitalChannel && !AnyDigitalChannel(before_) && AnyDigitalChannel(*want_)
+            && !(v && Takes(*want_, t, *v, r, slot))) {
             set(LowestOf(*want_, f, t, r), ChangeWhy::FirstOfKind);
             return;
         }
@@ -707,17 +709,24 @@ private:
                 falls = ChangeWhy::Gone;
             else if (Takes(before_, t, *v, hb, slot) && !Takes(*want_, t, n, r, slot))
                 falls = RefusedWhy(t);
+            // A zone's A or B that was one of its members and is not any more takes a member.
+            else if ((f == Field::ZoneA || f == Field::ZoneB) && Takes(before_, Target::ZoneMember, *v, hb, slot)
+                     && !Takes(*want_, Target::ZoneMember, n, r, slot))
+                falls = ChangeWhy::NotMember;
             else
                 now = n;
         }
         if (falls) {
-            now = std::nullopt;
-            if (info.fallback == References::Fallback::Lowest) {
-                const std::optional<int> low = LowestOf(*want_, f, t, r);
-                now = low ? low : v;
-            }
+            // The record it names changes even where the fallback holds the number it held; where
+            // it can name nothing it keeps its number and names nothing in use.
+            std::optional<int> low;
+            if (info.fallback == References::Fallback::Lowest)
+                low = LowestOf(*want_, f, t, r);
+            References::Set(W, f, r, slot, info.fallback == References::Fallback::Lowest ? (low ? low : v) : std::nullopt);
+            note(f, r, slot, v.value_or(-1), low.value_or(-1), *falls);
+            return;
         }
-        set(now, falls.value_or(ChangeWhy::Followed));
+        set(now, ChangeWhy::Followed);
     }
 };
 
@@ -967,6 +976,9 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
                     v.problems << line;
                     continue;
                 }
+                // Members its record held, not its cell's, left with their reasons.
+                if (!GivenByCell(id, MembersFieldOf(kind), static_cast<int>(at.record - 1), -1))
+                    continue;
                 at.column = k;
                 account(table, m, at, line);
                 continue;

@@ -386,7 +386,8 @@ TEST_F(ImportIdentity, AChannelAZoneNamesAsAOrBDeleted)
         DropRow(t, RowOf(t, ch, 1, QStringLiteral("Alpha")));
         expectEnd(*before, set, {{ch, t}}, ch, End::Asked,
                   {Item(Field::ZoneMembers, 0, 0, -1, ChangeWhy::Gone), Item(Field::ZoneA, 1, 0, 3, ChangeWhy::Gone),
-                   Item(Field::AlarmAnalogChannel, 0, 0, 3, ChangeWhy::Gone)},
+                   // The zone without members keeps its number, naming nothing: said so.
+                   Item(Field::ZoneA, 2, 0, -1, ChangeWhy::Gone), Item(Field::AlarmAnalogChannel, 0, 0, 3, ChangeWhy::Gone)},
                   [] {
                       EXPECT_EQ(gZoneList[2].CurWorkCH, 0);  // the zone without members keeps its own
                       EXPECT_EQ(gZoneList[1].CurWorkCH_Sub, 1);
@@ -480,7 +481,8 @@ TEST_F(ImportIdentity, AZoneScanListMembersAreRecordedIn)
         Table t = set.tables.at(zn);
         DropRow(t, RowOf(t, zn, 1, QStringLiteral("Zone A")));
         expectEnd(*before, set, {{zn, t}}, zn, End::Asked,
-                  {Item(Field::ScanMembers, 0, 1, -1, ChangeWhy::Gone), Item(Field::ScanMemberZones, 0, 0, 1, ChangeWhy::Gone),
+                  // Its channel is in the codeplug, in no zone now.
+                  {Item(Field::ScanMembers, 0, 1, -1, ChangeWhy::NotMember), Item(Field::ScanMemberZones, 0, 0, 1, ChangeWhy::Gone),
                    Item(Field::ScanPriority1, 0, 1, 3, ChangeWhy::NotMember),
                    Item(Field::ScanRevertMember, 0, 2, 1, ChangeWhy::Followed)});
     }
@@ -490,10 +492,12 @@ TEST_F(ImportIdentity, AZoneScanListMembersAreRecordedIn)
         t.rows.clear();
         t.lines.clear();
         expectEnd(*before, set, {{zn, t}}, zn, End::Asked,
-                  {Item(Field::ScanMembers, 0, 1, -1, ChangeWhy::Gone), Item(Field::ScanMembers, 0, 3, -1, ChangeWhy::Gone),
-                   Item(Field::ScanMembers, 0, 4, -1, ChangeWhy::Gone), Item(Field::ScanMembers, 0, -1, -1, ChangeWhy::Emptied),
-                   Item(Field::ChannelScanLists, 0, 0, -1, ChangeWhy::Gone), Item(Field::ZoneBarZone, 0, 1, -1, ChangeWhy::Gone)},
-                  [] { EXPECT_EQ(gOption.Work_Zone1, 1); });  // no zone to fall back to: it keeps its own
+                  {Item(Field::ScanMembers, 0, 1, -1, ChangeWhy::NotMember), Item(Field::ScanMembers, 0, 3, -1, ChangeWhy::NotMember),
+                   Item(Field::ScanMembers, 0, 4, -1, ChangeWhy::NotMember), Item(Field::ScanMembers, 0, -1, -1, ChangeWhy::Emptied),
+                   Item(Field::ChannelScanLists, 0, 0, -1, ChangeWhy::Gone), Item(Field::ZoneBarZone, 0, 1, -1, ChangeWhy::Gone),
+                   // No zone to fall back to: it keeps its number, naming nothing, and says so.
+                   Item(Field::WorkZone, 0, 1, -1, ChangeWhy::Gone)},
+                  [] { EXPECT_EQ(gOption.Work_Zone1, 1); });
     }
 }
 
@@ -643,9 +647,9 @@ TEST_F(ImportIdentity, TheQuestionsWords)
         Table t = set.tables.at(ListFileKind::DtmfCode);
         DropRow(t, 0);
         const auto [question, end] = ask({{ListFileKind::DtmfCode, t}}, ListFileKind::DtmfCode);
-        // Five channels change (fourteen entries).
-        const QString line = question.section(QLatin1Char('\n'), 0, -1).split(QLatin1Char('\n')).filter(QStringLiteral("moved to another entry")).value(0);
-        EXPECT_TRUE(line.contains(QStringLiteral(": 5;")) || line.contains(QStringLiteral(": 5 "))) << question.toStdString();
+        // Five channels change, fourteen entries: the words name entries, and count them.
+        const QString line = question.split(QLatin1Char('\n')).filter(QStringLiteral("Channel DTMF entries")).value(0);
+        EXPECT_TRUE(line.contains(QStringLiteral("): 14;"))) << question.toStdString();
         EXPECT_EQ(wrong(question), QStringList()) << question.toStdString();
         EXPECT_EQ(wrong(end), QStringList()) << end.toStdString();
     }
