@@ -233,6 +233,9 @@ struct FileRow
     long record = 0;
     QStringList cells;
     bool inUse = false;  // the row leaves its record in use
+    long line = 0;       // its line in the file
+    long tag = -1;       // the reader's own number for it
+    QString name;        // its name as the file writes it, stored as the list stores names
 };
 // Which record the codeplug held before each row of a file is (index, or -1 for a record new to
 // it), rows given in file order after they were staged. numbered: the rows carry their numbers.

@@ -105,18 +105,65 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
                 was[r] = static_cast<int>(rows[r].record - 1);
         return was;
     }
+    // In same-name mode a channel's name goes with its frequencies, a contact's with its call ID:
+    // as the row's cells write them and as the export wrote them for a record before (a cell a
+    // radio's value made the row refuse still tells its record).
+    std::vector<int> beside;
+    if (sameName() && kind == ListFileKind::Channel)
+        beside = {2, 3};
+    else if (sameName() && kind == ListFileKind::Contact)
+        beside = {1};
+    auto cellKey = [&](const QString& name, const QStringList& cells, bool exported) {
+        QString key = name;
+        for (const int col : beside) {
+            QString text;
+            if (exported) {
+                const int at = col < static_cast<int>(exportPos.size()) ? exportPos[static_cast<size_t>(col)] : -1;
+                text = at >= 0 ? cells.value(at) : QString();
+            } else {
+                for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(columnMap.size()); ++c)
+                    if (columnMap[static_cast<size_t>(c)] == col)
+                        text = cells[c];
+            }
+            key += QLatin1Char('\n') + ModShowFreFun::TrimNul(text);
+        }
+        return key;
+    };
+    auto oldKey = [&](int o) {
+        if (beside.empty())
+            return liveKey(kind, static_cast<size_t>(o));
+        QStringList cells;
+        try {
+            cells = Mod_ListExport::DataCells(kind, o + 1);
+        } catch (const Mod_ListExport::RowError&) {
+        }
+        return cellKey(liveName(kind, static_cast<size_t>(o)), cells, true);
+    };
+    // A row's name as its file writes it (a duplicate the import renames is still found by it).
+    auto rowName = [&](size_t r) {
+        return rows[r].name.isNull() ? stagedName(kind, static_cast<size_t>(rows[r].record - 1)) : rows[r].name;
+    };
+    auto rowKey = [&](size_t r) {
+        const size_t n = static_cast<size_t>(rows[r].record - 1);
+        if (rows[r].name.isNull())
+            return beside.empty() ? stagedKey(kind, n) : cellKey(stagedName(kind, n), rows[r].cells, false);
+        return cellKey(rows[r].name, rows[r].cells, false);
+    };
     // The records in use before, by key, lowest first.
     QHash<QString, std::vector<int>> byKey;
     for (long i = 1; i <= capacity; ++i)
         if (LiveRecordInUse(kind, i))
-            byKey[liveKey(kind, static_cast<size_t>(i - 1))].push_back(static_cast<int>(i - 1));
+            byKey[oldKey(static_cast<int>(i - 1))].push_back(static_cast<int>(i - 1));
     std::vector<bool> claimed(static_cast<size_t>(std::max(0L, capacity)), false);
     auto claim = [&](size_t r, int o) {
         was[r] = o;
         claimed[static_cast<size_t>(o)] = true;
     };
-    // The first record of the key no earlier row took; -1 for none.
+    // The first record of the key no earlier row took; -1 for none. A row without a name is found
+    // by no name.
     auto ofKey = [&](const QString& key, int other) {
+        if (key.section(QLatin1Char('\n'), 0, 0).isEmpty())
+            return -1;
         const auto it = byKey.constFind(key);
         if (it == byKey.cend())
             return -1;
@@ -127,8 +174,8 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     };
     if (!numbered) {
         for (size_t r = 0; r < rows.size(); ++r)
-            if (valid(rows[r].record) && rows[r].inUse)
-                if (const int o = ofKey(stagedKey(kind, static_cast<size_t>(rows[r].record - 1)), -1); o >= 0)
+            if (valid(rows[r].record))
+                if (const int o = ofKey(rowKey(r), -1); o >= 0)
                     claim(r, o);
         return was;
     }
@@ -159,8 +206,9 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
         }
         return true;
     };
-    // A row that leaves its record out of use is no record.
-    auto open = [&](size_t r) { return was[r] < 0 && valid(rows[r].record) && rows[r].inUse; };
+    // A row that leaves its record out of use is that record gone; one that names no record in
+    // use before, and leaves its own out of use, is none.
+    auto open = [&](size_t r) { return was[r] < 0 && valid(rows[r].record); };
     auto own = [&](size_t r) { return static_cast<int>(rows[r].record - 1); };
     auto ownFree = [&](size_t r) {
         const int n = own(r);
@@ -168,13 +216,12 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     };
     // Kept: the record of its number, of its name.
     for (size_t r = 0; r < rows.size(); ++r)
-        if (open(r) && ownFree(r)
-            && stagedName(kind, static_cast<size_t>(own(r))) == liveName(kind, static_cast<size_t>(own(r))))
+        if (open(r) && ownFree(r) && rowName(r) == liveName(kind, static_cast<size_t>(own(r))))
             claim(r, own(r));
     // Moved: the record of its name, whose other cells it carries, at another number.
     for (size_t r = 0; r < rows.size(); ++r)
         if (open(r))
-            if (const int o = ofKey(stagedKey(kind, static_cast<size_t>(own(r))), own(r)); o >= 0 && carries(r, o))
+            if (const int o = ofKey(rowKey(r), own(r)); o >= 0 && carries(r, o))
                 claim(r, o);
     // Renamed: the record of its number, whose other cells it carries.
     for (size_t r = 0; r < rows.size(); ++r)
@@ -183,7 +230,7 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     // Moved by its name alone.
     for (size_t r = 0; r < rows.size(); ++r)
         if (open(r))
-            if (const int o = ofKey(stagedKey(kind, static_cast<size_t>(own(r))), own(r)); o >= 0)
+            if (const int o = ofKey(rowKey(r), own(r)); o >= 0)
                 claim(r, o);
     // Renamed and changed where it stood.
     for (size_t r = 0; r < rows.size(); ++r)

@@ -1546,6 +1546,10 @@ struct FileReader
     // them all (the first kMaxCellErrors, each with its line, and how many more).
     QStringList cellErrors;
     long cellErrorCount = 0;
+    // Per error, the kept row it belongs to (-1 none), so that a row read again as the record it
+    // carries drops the errors of its first reading.
+    std::vector<long> cellErrorRows;
+    long currentRow = -1;
     bool cellErrorsTold = false;  // the refusal of the file is made of them
     // Per column: where the export writes it in a row (-1 nowhere), so that a cell can be told
     // from what the export writes for the record of its number.
@@ -1564,14 +1568,25 @@ struct FileReader
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
     void cellError(const QString& why)
     {
-        if (cellErrorCount++ < kMaxCellErrors)
-            cellErrors << where() + why;
+        ++cellErrorCount;
+        cellErrors << where() + why;
+        cellErrorRows.push_back(currentRow);
+    }
+    // The errors of a kept row's first reading, taken back.
+    void retractCellErrors(long row)
+    {
+        for (size_t i = cellErrorRows.size(); i-- > 0;)
+            if (cellErrorRows[i] == row) {
+                cellErrorRows.erase(cellErrorRows.begin() + static_cast<std::ptrdiff_t>(i));
+                cellErrors.removeAt(static_cast<qsizetype>(i));
+                --cellErrorCount;
+            }
     }
     QString cellErrorText() const
     {
-        QString text = cellErrors.join(QLatin1Char('\n'));
-        if (cellErrorCount > cellErrors.size())
-            text += QLatin1Char('\n') + T(99803).arg(cellErrorCount - cellErrors.size());
+        QString text = cellErrors.mid(0, kMaxCellErrors).join(QLatin1Char('\n'));
+        if (cellErrorCount > kMaxCellErrors)
+            text += QLatin1Char('\n') + T(99803).arg(cellErrorCount - kMaxCellErrors);
         return text;
     }
     // After the last record: the cells that cannot be stored refuse the file.
@@ -1978,8 +1993,16 @@ struct FileReader
     // refuses the row at its first such cell instead (with rowWhy), for a download to leave it out.
     bool storeRow(QStringList cells, long& rec, bool oneByOne = false)
     {
+        currentRow = static_cast<long>(keptRows.size());
         if (cells.size() > static_cast<qsizetype>(gImportColumnMap.size()))
             cells.resize(static_cast<qsizetype>(gImportColumnMap.size()));
+        // The name as the file writes it, before a duplicate is given a name of its own: it tells
+        // which record the row is.
+        QString written;
+        if (const int nameColumn = Mod_ListPort::NameColumn(kind); nameColumn >= 0)
+            for (qsizetype c = 0; c < cells.size(); ++c)
+                if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn)
+                    written = Mod_ListPort::StoredName(kind, cells[c]);
         QString numberWhy;
         rec = recordNumber(cells, numberWhy);
         if (rec < 0) {
@@ -2073,7 +2096,8 @@ struct FileReader
         }
         if (std::vector<bool>& rows = s.FileRows[static_cast<size_t>(kind)]; rec >= 0 && rec < static_cast<long>(rows.size()))
             rows[static_cast<size_t>(rec)] = true;
-        keptRows.push_back({rec, cells, false});
+        keptRows.push_back({rec, cells, false, lineNo, currentRow, written});
+        currentRow = -1;
         Mod_Progress::StepUnit();
         return true;
     }
@@ -2110,14 +2134,24 @@ struct FileReader
             s.RecordWas[k][static_cast<size_t>(rec - 1)] = was[r];
             if (!numbered || was[r] < 0 || was[r] == rec - 1)
                 continue;
+            // Read again from its own record: the errors of its first reading no longer hold.
+            retractCellErrors(rows[r].tag);
+            const long endLine = std::exchange(lineNo, rows[r].line);
+            currentRow = rows[r].tag;
             Mod_ListPort::StartFromRecordAs(kind, was[r] + 1, rec);
             QStringList held;
             try {
-                const ListFileTexts::FileScope texts;
                 held = Mod_ListExport::DataCells(kind, was[r] + 1);
             } catch (const Mod_ListExport::RowError&) {
             }
             parseRow(rows[r].cells, rec, held, true, false);
+            lineNo = endLine;
+            currentRow = -1;
+            // A row that read as no record of its own is the record it carries, in use after all.
+            if (!rows[r].inUse && stagedInUse(kind, rec) && skipped > 0) {
+                --skipped;
+                ++stored;
+            }
         }
     }
 
@@ -2815,7 +2849,7 @@ bool ImportFromFile(int kind, const QString& path)
             return false;
         }
         reader.heldKnown = nullptr;
-        reader.refuseCells();
+        // Rows read as the records they carry drop the errors of their first reading first.
         reader.identify();
         reader.refuseCells();
         reader.finish();

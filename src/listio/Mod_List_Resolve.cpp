@@ -248,7 +248,7 @@ struct Lookups
     int32_t contact(const QString& name, int32_t id)
     {
         buildContacts();
-        return id > 0 ? contactByNameId.value({name, id}, -1) : contactByName.value(name, -1);
+        return id >= 0 ? contactByNameId.value({name, id}, -1) : contactByName.value(name, -1);
     }
     int32_t member(const QString& name, int32_t id, bool useId)
     {
@@ -409,6 +409,15 @@ int roamZonePlace(const References::View& v, int slot)
         }
     }
     return -1;
+}
+
+// Whether index names a record of the target's list: for the zone bars, a zone in use or one with
+// a name.
+bool inList(const References::View& v, Target list, int index, int record = -1, int slot = 0)
+{
+    if (list == Target::NamedZone)
+        return References::InUse(v, Target::Zone, index) || References::InUse(v, Target::NamedZone, index);
+    return References::InUse(v, list, index, record, slot);
 }
 
 // ---- The question ----
@@ -593,6 +602,7 @@ private:
 
     void note(Field f, int record, int slot, int was, int now, ChangeWhy why, Target t, const QString& cellText = {});
     void noteEmptied(Field f, int record);
+    void noteMemberZone(int list, int was, int now);
     QString holderText(Field f, int record) const;
 
     void settleSingle(Field f, int record, int slot);
@@ -646,10 +656,9 @@ int Resolution::mapTo(Target t, int index, int record, int slot) const
     int to = index;
     const int kind = targetKind(t);
     // A record that was in use before is mapped; one that was not (a zone with a name only) stays.
-    const Target inList = list == Target::NamedZone ? Target::Zone : list;
-    if (imported(kind) && References::InUse(was_, inList, index, record, slot))
+    if (imported(kind) && References::InUse(was_, list == Target::NamedZone ? Target::Zone : list, index, record, slot))
         to = at(index) < map_[at(kind)].size() ? map_[at(kind)][at(index)] : -1;
-    return to >= 0 && References::InUse(now_, list, to, record, slot) ? to : -1;
+    return to >= 0 && inList(now_, list, to, record, slot) ? to : -1;
 }
 
 std::optional<Cell> Resolution::cellOf(Field f, int r, int s) const
@@ -709,14 +718,7 @@ std::optional<Cell> Resolution::cellOf(Field f, int r, int s) const
             return name(s_.OneKeyText[k], -1, -1, s_.OneKeyIdGiven[k] ? s_.OneKeyId[k] : -1);
         return std::nullopt;
     case Field::OneKeyContent: return number(ListFileKind::OneKey, 6);
-    case Field::QuickCallEntry:
-        if (imported(ListFileKind::QuickCall) && s_.QuickCallFromCell[k]) {
-            Cell c;
-            c.number = true;
-            c.index = References::Get(now_, f, r, s).value_or(-1);
-            return c;
-        }
-        return std::nullopt;
+    case Field::QuickCallEntry: return number(ListFileKind::QuickCall, 2);
     case Field::AprsChannels: {
         // The one APRS record: its cells were read where they differ from what the export writes.
         if (!imported(ListFileKind::Aprs))
@@ -776,6 +778,21 @@ void Resolution::note(Field f, int r, int s, int was, int now, ChangeWhy why, Ta
     firsts.push_back({first});
 }
 
+// A scan-list member scanned in another zone than before.
+void Resolution::noteMemberZone(int l, int was, int zone)
+{
+    ImportChange c;
+    c.field = Field::ScanMemberZones;
+    c.record = l;
+    c.was = was;
+    c.now = zone;
+    const int mapped = References::InUse(was_, Target::Zone, was) ? mapTo(Target::Zone, was) : was;
+    c.why = zone == mapped ? ChangeWhy::Followed : mapped < 0 ? ChangeWhy::Gone : ChangeWhy::NotMember;
+    items.push_back(c);
+    firsts.push_back({T(99983).arg(holderText(Field::ScanMembers, l), recordText(was_, Target::Zone, was),
+                                   recordText(now_, Target::Zone, zone))});
+}
+
 void Resolution::noteEmptied(Field f, int r)
 {
     ImportChange c;
@@ -800,7 +817,33 @@ std::optional<int> Resolution::lowest(Field f, int r) const
     const Target t = References::TargetOf(now_, f, r);
     if (References::InfoOf(f).fallback != References::Fallback::Lowest || t == Target::None)
         return std::nullopt;
-    if (f == Field::ZoneA || f == Field::ZoneB || t == Target::ScanMember || t == Target::MemberPlace)
+    if (t == Target::ScanMember) {
+        // The list's lowest member in use (a list may hold members no channel has).
+        const ScanMembersRec& m = gScanListTable[at(r)].MemberSet;
+        std::optional<int> low;
+        for (int i = 0; i < std::clamp<int>(m.cH_Count, 0, 32); ++i) {
+            const int ch = m.MemberChannels[at(i)];
+            if (References::InUse(now_, Target::Channel, ch) && (!low || ch < *low))
+                low = ch;
+        }
+        return low;
+    }
+    if (f == Field::ZoneA || f == Field::ZoneB) {
+        // The zone's first member in use (B: the first other than A, else A's).
+        const ZoneRec& z = gZoneList[at(r)];
+        std::optional<int> first, other;
+        for (int i = 0; i < std::clamp<int>(z.MemberSet.CH_Count, 0, 16); ++i) {
+            const int ch = z.MemberSet.Members[at(i)];
+            if (!References::InUse(now_, Target::Channel, ch))
+                continue;
+            if (!first)
+                first = ch;
+            if (!other && ch != z.CurWorkCH)
+                other = ch;
+        }
+        return f == Field::ZoneB && other ? other : first;
+    }
+    if (t == Target::MemberPlace)
         return References::LowestFallback(now_, f, r);
     if (!References::AnyInUse(now_, t, r))
         return std::nullopt;
@@ -847,7 +890,8 @@ int32_t Resolution::contactOfCell(const QString& name, int32_t id, bool member)
 {
     if (name.isEmpty())
         return -1;
-    const bool byId = sameName() && id > 0;
+    // Call ID 0 is a call ID too; -1 is none given.
+    const bool byId = sameName() && id >= 0;
     return member ? look_.member(name, id, byId) : look_.contact(name, byId ? id : -1);
 }
 
@@ -856,15 +900,10 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
     fromCell_.insert(key(f, r, s));
     // A number names a record as it stands after the import.
     if (cell.number) {
-        if (const int system = systemOf(f)) {
-            // An entry a cell typed for a system the channel does not signal with stays as written;
-            // an empty cell takes the lowest entry defined, as the editor offers it.
-            if (gChannelList[at(r)].RPGA != system)
-                return;
-            if (cell.index < 0) {
-                References::Set(now_, f, r, s, lowest(f, r).value_or(0));
-                return;
-            }
+        // An empty entry cell takes the lowest entry defined, as the editor offers it.
+        if (systemOf(f) && cell.index < 0) {
+            References::Set(now_, f, r, s, lowest(f, r).value_or(0));
+            return;
         }
         if (cell.index < 0 || References::InUse(now_, t, cell.index, r, s))
             return;
@@ -1021,7 +1060,7 @@ void Resolution::settleSingle(Field f, int r, int s)
         return;
     }
     // One that named no record in use before is the codeplug's own.
-    if (!References::InUse(was_, listOf(t), *v, rb, s))
+    if (!inList(was_, listOf(t), *v, rb, s))
         return;
     const int to = mapTo(t, *v, r, s);
     if (to < 0) {
@@ -1127,7 +1166,10 @@ void Resolution::settleMembers(Field f, int r)
         };
         if (zone >= 0 && (!heldBefore || holdsNow(zone)))
             return zone;
-        return Mod_Show_CBL::FindZoneOfChannel(ch);
+        for (int zz = 0; zz < kZoneSlots; ++zz)
+            if (holdsNow(zz))
+                return zz;
+        return -1;
     };
     std::vector<bool> takenBefore(at(before), false);
     if (fromCell) {
@@ -1171,6 +1213,7 @@ void Resolution::settleMembers(Field f, int r)
                     why = ChangeWhy::NotMember;
                 }
             }
+            // A list holds each record once: a second name finding one is left out, and asked.
             if (found >= 0 && holds(found))
                 why = ChangeWhy::Duplicate, found = -1;
             if (found < 0) {
@@ -1200,8 +1243,18 @@ void Resolution::settleMembers(Field f, int r)
                     note(f, r, -1, v, -1, ChangeWhy::Duplicate, t);
                     continue;
                 }
+                // Its zone, though, is a record of the codeplug: where that went, so does the member.
+                int zone = scan ? zoneOfMember(m, v) : -1;
+                if (scan && zone < 0 && zone != kNoZoneKept) {
+                    note(f, r, -1, v, -1, ChangeWhy::NotMember, t);
+                    continue;
+                }
+                if (scan && zone == kNoZoneKept)
+                    zone = gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)];
+                if (scan && zone != gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)])
+                    noteMemberZone(r, gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)], zone);
                 members.push_back(v);
-                zones.push_back(scan ? gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)] : -1);
+                zones.push_back(zone);
                 cameFrom.push_back(m);
                 if (scan)
                     scanPlaces_[k][at(m)] = static_cast<int>(members.size()) - 1;
@@ -1238,18 +1291,8 @@ void Resolution::settleMembers(Field f, int r)
             }
             if (to != v)
                 note(f, r, -1, v, to, ChangeWhy::Followed, t);
-            if (scan && zone != gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)]) {
-                ImportChange c;
-                c.field = Field::ScanMemberZones;
-                c.record = r;
-                c.was = gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)];
-                c.now = zone;
-                const int mapped = References::InUse(was_, Target::Zone, c.was) ? mapTo(Target::Zone, c.was) : c.was;
-                c.why = zone == mapped ? ChangeWhy::Followed : mapped < 0 ? ChangeWhy::Gone : ChangeWhy::NotMember;
-                items.push_back(c);
-                firsts.push_back({T(99983).arg(holderText(f, r), recordText(was_, Target::Zone, c.was),
-                                               recordText(now_, Target::Zone, zone))});
-            }
+            if (scan && zone != gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)])
+                noteMemberZone(r, gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)], zone);
             members.push_back(to);
             zones.push_back(zone);
             cameFrom.push_back(m);
@@ -1358,7 +1401,10 @@ void Resolution::settleRevertMember(int l)
     if (to == place)
         return;
     if (to < 0) {
-        fallBack(f, l, 0, place, ChangeWhy::Gone, true);
+        // Its member's channel still in the codeplug, only no member of the list any more.
+        const int ch = gHeld->scanLists[at(rb)].MemberSet.MemberChannels[at(place)];
+        const bool channel = !References::InUse(was_, Target::Channel, ch) || mapTo(Target::Channel, ch) >= 0;
+        fallBack(f, l, 0, place, channel ? ChangeWhy::NotMember : ChangeWhy::Gone, true);
         return;
     }
     gScanListTable[at(l)].Settings.ExtraSetting = static_cast<int16_t>(to);

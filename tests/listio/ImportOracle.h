@@ -879,7 +879,9 @@ inline bool LeavesUnused(int kind, const QStringList& row, const std::vector<int
     case ListFileKind::RadioId: case ListFileKind::Contact: case ListFileKind::Zone: case ListFileKind::ScanList:
     case ListFileKind::Tone5Code: case ListFileKind::Tone2Code: case ListFileKind::DtmfCode:
     case ListFileKind::StatusMsg: return empty(1);
-    case ListFileKind::GCallList: case ListFileKind::RoamZone: return empty(2);
+    // A group list or roaming zone whose members cell is empty is a list the file empties: it
+    // ends out of use, named as such.
+    case ListFileKind::GCallList: case ListFileKind::RoamZone: return false;
     case ListFileKind::MdcCode: return empty(2) && empty(3);
     default: return false;
     }
@@ -987,13 +989,23 @@ inline QString CellAt(const QStringList& row, size_t h) { return Clean(row.value
 // record (frequencies, call IDs), say what the export wrote for a record (its cells held).
 // Columns the file lacks say nothing.
 inline bool GroupAsHeld(const QStringList& row, const std::vector<int>& at, const std::vector<Column>& cols, int k,
-                        const QStringList& held)
+                        const QStringList& held, int kind = -1)
 {
     int last = k;
     while (last + 1 < static_cast<int>(cols.size()) && cols[static_cast<size_t>(last) + 1].extra)
         ++last;
+    // The import reads a cell again with the cells its meaning goes with (a key's target with its
+    // call attribute).
+    uint64_t group = 0;
+    if (kind >= 0)
+        group = Mod_ListPort::ColumnGroup(kind, Mod_ListPort::GetHeaderColumn(kind, cols[static_cast<size_t>(k)].title));
+    const auto inGroup = [&](int j) {
+        const int c = group ? Mod_ListPort::GetHeaderColumn(kind, cols[static_cast<size_t>(j)].title) : -1;
+        return c >= 0 && c < 64 && (group & (uint64_t(1) << c));
+    };
     for (size_t h = 0; h < at.size(); ++h)
-        if (at[h] >= k && at[h] <= last && CellAt(row, h) != Clean(held.value(at[h])))
+        if (((at[h] >= k && at[h] <= last) || (at[h] >= 0 && inGroup(at[h])))
+            && CellAt(row, h) != Clean(held.value(at[h])))
             return false;
     return true;
 }
@@ -1318,7 +1330,7 @@ inline QStringList NotAsWritten(int kind, const Table& file, const ListMap* map 
             // keeps what it held (a value its text stands for with others, a reference following
             // its record), which the settling compares.
             if (old >= 0 && (col.refs.empty() ? CellAt(row, h) == Clean(map->held[static_cast<size_t>(old)].value(k))
-                                               : GroupAsHeld(row, at, cols, k, map->held[static_cast<size_t>(old)])))
+                                               : GroupAsHeld(row, at, cols, k, map->held[static_cast<size_t>(old)], kind)))
                 continue;
             const QString want = Canon(col, row[static_cast<qsizetype>(h)]);
             if (want.isEmpty() && col.type != Cell::Text && col.type != Cell::RefList)

@@ -104,6 +104,9 @@ inline bool InList(const Data& d, Target t, int i)
     case Target::EncryptKey: return i >= 0 && i < kEncryptKeySlots && d.EncryptKeyList[static_cast<size_t>(i)].key_id != 0;
     case Target::PresetMsg: return i >= 0 && i < kSmsSlots && d.SmsContentList[static_cast<size_t>(i)].Valid > 0;
     case Target::RoamZone: return i >= 0 && i < static_cast<int>(RoamPlaces(d).size());
+    // The zone bars name zones in use, or with a name.
+    case Target::NamedZone:
+        return Listed(d, ListFileKind::Zone, i) || References::InUse(ViewOf(d), Target::NamedZone, i);
     default: {
         const int kind = KindOfTarget(t);
         return kind >= 0 && Listed(d, kind, i);
@@ -267,7 +270,7 @@ inline bool GivenByCell(const Identity& id, Field f, int r, int s)
     if (row < 0 || k < 0 || !m.Mapped(k))
         return false;
     const int o = m.Old(r);
-    return o < 0 || !GroupAsHeld(id.files.at(kind).rows[row], m.at, m.cols, k, m.held[static_cast<size_t>(o)]);
+    return o < 0 || !GroupAsHeld(id.files.at(kind).rows[row], m.at, m.cols, k, m.held[static_cast<size_t>(o)], kind);
 }
 
 // The lowest record a field falls back to in d; nullopt where it can name none.
@@ -276,22 +279,31 @@ inline std::optional<int> LowestOf(const Data& d, Field f, Target t, int r)
     const size_t i = static_cast<size_t>(r);
     switch (f) {
     case Field::ZoneA: case Field::ZoneB: {
+        // The first member whose channel is in use (B: the first other than A, else that one).
         const ZoneRec& z = d.ZoneList[i];
         const int n = std::clamp<int>(z.MemberSet.CH_Count, 0, 16);
-        if (n == 0)
-            return std::nullopt;
-        if (f == Field::ZoneB)
-            for (int k = 0; k < n; ++k)
-                if (z.MemberSet.Members[static_cast<size_t>(k)] != z.CurWorkCH)
-                    return z.MemberSet.Members[static_cast<size_t>(k)];
-        return z.MemberSet.Members[0];
+        std::optional<int> first;
+        for (int k = 0; k < n; ++k) {
+            const int ch = z.MemberSet.Members[static_cast<size_t>(k)];
+            if (!Listed(d, ListFileKind::Channel, ch))
+                continue;
+            if (f == Field::ZoneB && ch != z.CurWorkCH)
+                return ch;
+            if (!first)
+                first = ch;
+        }
+        return first;
     }
     case Field::ScanPriority1: case Field::ScanPriority2: {
+        // The lowest member whose channel is in use (a list may hold members no channel has).
         const ScanMembersRec& m = d.ScanListTable[i].MemberSet;
-        const int n = std::clamp<int>(m.cH_Count, 0, 32);
-        if (n == 0)
-            return std::nullopt;
-        return *std::min_element(m.MemberChannels.begin(), m.MemberChannels.begin() + n);
+        std::optional<int> low;
+        for (int k = 0; k < std::clamp<int>(m.cH_Count, 0, 32); ++k) {
+            const int ch = m.MemberChannels[static_cast<size_t>(k)];
+            if (Listed(d, ListFileKind::Channel, ch) && (!low || ch < *low))
+                low = ch;
+        }
+        return low;
     }
     case Field::ScanRevertMember:
         return d.ScanListTable[i].MemberSet.cH_Count > 0 ? std::optional<int>(0) : std::nullopt;
@@ -404,7 +416,7 @@ private:
                     if (col.type == Cell::RecordNo || col.extra)
                         continue;
                     if (!col.refs.empty()) {
-                        if (GroupAsHeld(t.rows[row], m.at, m.cols, k, held))
+                        if (GroupAsHeld(t.rows[row], m.at, m.cols, k, held, kind))
                             continue;
                         for (int e = k; e < static_cast<int>(m.cols.size()) && (e == k || m.cols[static_cast<size_t>(e)].extra); ++e)
                             m.cols[static_cast<size_t>(e)].project(want, after_, static_cast<size_t>(n));
@@ -464,7 +476,19 @@ private:
         const int kind = KindOfTarget(t);
         if (kind < 0)
             return InList(before_, t, v) ? v : kNotBefore;  // lists no file carries stay as they are
-        return id_.of(kind).New(v);
+        const int n = id_.of(kind).New(v);
+        // A zone bar names a zone out of use as well, while it has a name: one its row or the
+        // walk left without members is still there.
+        if (t == Target::NamedZone && n < 0) {
+            const auto it = forgotten_[static_cast<size_t>(kind)].constFind(v);
+            if (it != forgotten_[static_cast<size_t>(kind)].cend() && InList(*want_, t, *it))
+                return *it;
+            const ListMap& m = id_.of(kind);
+            for (int z = 0; z < static_cast<int>(m.fromOld.size()); ++z)
+                if (m.Old(z) == v && InList(*want_, t, z))
+                    return z;
+        }
+        return n;
     }
 
     // After a walk over a list's members: a list that went out of use is gone for those naming it.
@@ -472,9 +496,13 @@ private:
     {
         ListMap& m = id_.of(kind);
         const int o = m.replaced ? m.Old(r) : r;
-        if (o >= 0 && o < static_cast<int>(m.toNew.size()))
+        if (o >= 0 && o < static_cast<int>(m.toNew.size())) {
+            forgotten_[static_cast<size_t>(kind)].insert(o, r);
             m.toNew[static_cast<size_t>(o)] = -1;
+        }
     }
+    // Records that went out of use, by the index they had before: where they stand.
+    std::array<QHash<int, int>, ListFileKind::Count> forgotten_;
 
     void walkMembers(const References::Info& info)
     {
@@ -572,8 +600,7 @@ private:
             for (int a = 0; a < count; ++a) {
                 const int k = from[static_cast<size_t>(a)];
                 const int v = now.MemberAux[static_cast<size_t>(a)];
-                if (k < 0 || v < 0 || !InList(before_, Target::Zone, v)
-                    || !InList(before_, Target::Channel, was.MemberChannels[static_cast<size_t>(k)])) {
+                if (k < 0 || v < 0 || !InList(before_, Target::Zone, v)) {
                     keep.push_back(a);
                     continue;
                 }
@@ -836,7 +863,14 @@ struct Verdict
 // give cause for.
 inline bool AsksAboutFiles(const Outcome& o)
 {
-    const auto head = [](long long id) { return ModFunLang::GetLangText(id).section(QLatin1Char('%'), 0, 0).trimmed(); };
+    // The longest fixed piece of the text between its placeholders.
+    const auto head = [](long long id) {
+        QString best;
+        for (const QString& piece : ModFunLang::GetLangText(id).split(QRegularExpression(QStringLiteral("%\\d"))))
+            if (piece.trimmed().size() > best.size())
+                best = piece.trimmed();
+        return best;
+    };
     const QStringList heads = {head(99730), head(99819), head(99859)};
     for (const QString& q : o.questions)
         for (const QString& h : heads)
