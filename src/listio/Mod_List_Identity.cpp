@@ -71,8 +71,23 @@ QString stagedKey(int kind, size_t i)
     }
 }
 
-QString liveName(int kind, size_t i) { return liveKey(kind, i).section(QLatin1Char('\n'), 0, 0); }
-QString stagedName(int kind, size_t i) { return stagedKey(kind, i).section(QLatin1Char('\n'), 0, 0); }
+QString liveName(int kind, size_t i)
+{
+    switch (kind) {
+    case ListFileKind::Channel: return ModShowFreFun::RTrimNul(gChannelList[i].Name);
+    case ListFileKind::Contact: return ModShowFreFun::RTrimNul(gContactList[i].Name);
+    default: return liveKey(kind, i);
+    }
+}
+QString stagedName(int kind, size_t i)
+{
+    const ImportStaging& s = gImport();
+    switch (kind) {
+    case ListFileKind::Channel: return ModShowFreFun::RTrimNul(s.Channels[i].Name);
+    case ListFileKind::Contact: return ModShowFreFun::RTrimNul(s.Contacts[i].Name);
+    default: return stagedKey(kind, i);
+    }
+}
 
 } // namespace
 
@@ -149,11 +164,28 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
             return beside.empty() ? stagedKey(kind, n) : cellKey(stagedName(kind, n), rows[r].cells, false);
         return cellKey(rows[r].name, rows[r].cells, false);
     };
-    // The records in use before, by key, lowest first.
-    QHash<QString, std::vector<int>> byKey;
-    for (long i = 1; i <= capacity; ++i)
-        if (LiveRecordInUse(kind, i))
-            byKey[oldKey(static_cast<int>(i - 1))].push_back(static_cast<int>(i - 1));
+    // The records in use before by key, lowest first, built only where a row needs them (a file
+    // whose rows keep their numbers and names never does).
+    QHash<QString, int> firstOfKey;
+    std::vector<int> nextOfKey;
+    bool keysBuilt = false;
+    auto buildKeys = [&] {
+        keysBuilt = true;
+        nextOfKey.assign(static_cast<size_t>(std::max(0L, capacity)), -1);
+        firstOfKey.reserve(static_cast<qsizetype>(capacity));
+        for (long i = capacity; i >= 1; --i)
+            if (LiveRecordInUse(kind, i)) {
+                const int o = static_cast<int>(i - 1);
+                const QString key = oldKey(o);
+                auto it = firstOfKey.find(key);
+                if (it == firstOfKey.end()) {
+                    firstOfKey.insert(key, o);
+                } else {
+                    nextOfKey[static_cast<size_t>(o)] = *it;
+                    *it = o;
+                }
+            }
+    };
     std::vector<bool> claimed(static_cast<size_t>(std::max(0L, capacity)), false);
     auto claim = [&](size_t r, int o) {
         was[r] = o;
@@ -162,12 +194,12 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     // The first record of the key no earlier row took; -1 for none. A row without a name is found
     // by no name.
     auto ofKey = [&](const QString& key, int other) {
-        if (key.section(QLatin1Char('\n'), 0, 0).isEmpty())
+        if (key.isEmpty() || key.startsWith(QLatin1Char('\n')))
             return -1;
-        const auto it = byKey.constFind(key);
-        if (it == byKey.cend())
-            return -1;
-        for (const int o : *it)
+        if (!keysBuilt)
+            buildKeys();
+        const auto it = firstOfKey.constFind(key);
+        for (int o = it == firstOfKey.cend() ? -1 : *it; o >= 0; o = nextOfKey[static_cast<size_t>(o)])
             if (!claimed[static_cast<size_t>(o)] && o != other)
                 return o;
         return -1;

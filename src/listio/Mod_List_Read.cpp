@@ -1996,13 +1996,10 @@ struct FileReader
         currentRow = static_cast<long>(keptRows.size());
         if (cells.size() > static_cast<qsizetype>(gImportColumnMap.size()))
             cells.resize(static_cast<qsizetype>(gImportColumnMap.size()));
-        // The name as the file writes it, before a duplicate is given a name of its own: it tells
+        // The name as the file writes it, where a duplicate is given a name of its own: it tells
         // which record the row is.
         QString written;
-        if (const int nameColumn = Mod_ListPort::NameColumn(kind); nameColumn >= 0)
-            for (qsizetype c = 0; c < cells.size(); ++c)
-                if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn)
-                    written = Mod_ListPort::StoredName(kind, cells[c]);
+        const QStringList asWritten = cells;
         QString numberWhy;
         rec = recordNumber(cells, numberWhy);
         if (rec < 0) {
@@ -2096,6 +2093,10 @@ struct FileReader
         }
         if (std::vector<bool>& rows = s.FileRows[static_cast<size_t>(kind)]; rec >= 0 && rec < static_cast<long>(rows.size()))
             rows[static_cast<size_t>(rec)] = true;
+        if (const int nameColumn = Mod_ListPort::NameColumn(kind); nameColumn >= 0 && asWritten != cells)
+            for (qsizetype c = 0; c < cells.size(); ++c)
+                if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn)
+                    written = Mod_ListPort::StoredName(kind, asWritten[c]);
         keptRows.push_back({rec, cells, false, lineNo, currentRow, written});
         currentRow = -1;
         Mod_Progress::StepUnit();
