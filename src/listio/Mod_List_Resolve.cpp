@@ -570,7 +570,8 @@ public:
 
     void run();
     std::vector<ImportChange> items;
-    std::vector<QStringList> firsts;  // per item, the facts the question names it with
+    // Per item, the facts the question names it with: worked out only for the first of its line.
+    std::vector<std::function<QString()>> firsts;
 
 private:
     ImportStaging& s_;
@@ -761,21 +762,18 @@ void Resolution::note(Field f, int r, int s, int was, int now, ChangeWhy why, Ta
     c.now = now;
     c.why = why;
     items.push_back(c);
-    const QString what = was != kFromCell ? recordText(was_, t, was) : cellText;
-    const QString whatNow = now < 0 && isMembers(f) ? QString() : recordText(now_, t, now);
-    QString holder = holderText(f, r);
-    if (f == Field::AprsChannels)
-        holder = T(99993).arg(s + 1);
-    QString first;
-    if (holder.isEmpty())
-        first = T(99985).arg(what, whatNow);
-    else if (whatNow.isEmpty())
-        first = T(99984).arg(holder, what);
-    else if (what.isEmpty())
-        first = T(99996).arg(holder, whatNow);
-    else
-        first = T(99983).arg(holder, what, whatNow);
-    firsts.push_back({first});
+    firsts.push_back([this, f, r, s, was, now, t, cellText] {
+        const QString what = was != kFromCell ? recordText(was_, t, was) : cellText;
+        const QString whatNow = now < 0 && isMembers(f) ? QString() : recordText(now_, t, now);
+        const QString holder = f == Field::AprsChannels ? T(99993).arg(s + 1) : holderText(f, r);
+        if (holder.isEmpty())
+            return T(99985).arg(what, whatNow);
+        if (whatNow.isEmpty())
+            return T(99984).arg(holder, what);
+        if (what.isEmpty())
+            return T(99996).arg(holder, whatNow);
+        return T(99983).arg(holder, what, whatNow);
+    });
 }
 
 // A scan-list member scanned in another zone than before.
@@ -789,8 +787,10 @@ void Resolution::noteMemberZone(int l, int was, int zone)
     const int mapped = References::InUse(was_, Target::Zone, was) ? mapTo(Target::Zone, was) : was;
     c.why = zone == mapped ? ChangeWhy::Followed : mapped < 0 ? ChangeWhy::Gone : ChangeWhy::NotMember;
     items.push_back(c);
-    firsts.push_back({T(99983).arg(holderText(Field::ScanMembers, l), recordText(was_, Target::Zone, was),
-                                   recordText(now_, Target::Zone, zone))});
+    firsts.push_back([this, l, was, zone] {
+        return T(99983).arg(holderText(Field::ScanMembers, l), recordText(was_, Target::Zone, was),
+                            recordText(now_, Target::Zone, zone));
+    });
 }
 
 void Resolution::noteEmptied(Field f, int r)
@@ -800,15 +800,15 @@ void Resolution::noteEmptied(Field f, int r)
     c.record = r;
     c.why = ChangeWhy::Emptied;
     items.push_back(c);
-    QString name;
-    switch (References::InfoOf(f).holder) {
-    case Holder::Zone: name = clean(gZoneList[at(r)].ZoneName); break;
-    case Holder::ScanList: name = clean(gScanListTable[at(r)].name); break;
-    case Holder::GroupList: name = clean(gGCallList[at(r)].G_Name); break;
-    case Holder::RoamZone: name = clean(gRoamZoneList[at(r)].Name); break;
-    default: break;
-    }
-    firsts.push_back({name});
+    firsts.push_back([f, r] {
+        switch (References::InfoOf(f).holder) {
+        case Holder::Zone: return clean(gZoneList[at(r)].ZoneName);
+        case Holder::ScanList: return clean(gScanListTable[at(r)].name);
+        case Holder::GroupList: return clean(gGCallList[at(r)].G_Name);
+        case Holder::RoamZone: return clean(gRoamZoneList[at(r)].Name);
+        default: return QString();
+        }
+    });
 }
 
 // The lowest record a field can fall back to now; nullopt where it can name none.
@@ -1223,7 +1223,9 @@ void Resolution::settleMembers(Field f, int r)
                 c.was = kFromCell;
                 c.why = why;
                 items.push_back(c);
-                firsts.push_back({withArgs(T(99998), {holderText(f, r), QStringLiteral("\"%1\"").arg(n.name)})});
+                firsts.push_back([this, f, r, name = n.name] {
+                    return withArgs(T(99998), {holderText(f, r), QStringLiteral("\"%1\"").arg(name)});
+                });
                 continue;
             }
             members.push_back(found);
@@ -1482,36 +1484,37 @@ void Resolution::run()
 }
 
 // The lines of the question: per kind of change (field and reason), how many and the first.
-QStringList changeLines(const std::vector<ImportChange>& items, const std::vector<QStringList>& firsts)
+QStringList changeLines(const std::vector<ImportChange>& items, const std::vector<std::function<QString()>>& firsts)
 {
     struct Line
     {
-        long long text = 0;
+        long long text = 0, what = 0;
         long count = 0;
-        QString what, first;
+        size_t first = 0;
     };
     std::vector<Line> lines;
-    QHash<QString, size_t> byKind;
+    QHash<QPair<long long, long long>, size_t> byKind;
     for (size_t i = 0; i < items.size(); ++i) {
         const ImportChange& c = items[i];
         const bool member = isMembers(c.field) && c.field != Field::ScanMemberZones && c.why != ChangeWhy::Followed;
         long long text = c.why == ChangeWhy::Emptied ? emptiedWords(c.field) : howWords(c.why, member);
         if (c.field == Field::ScanMemberZones && c.why == ChangeWhy::NotMember)
             text = 99892;
-        const long long what = c.field == Field::ScanMemberZones ? fieldWords(Field::ScanMemberZones) : fieldWords(c.field);
-        const QString kind = QStringLiteral("%1/%2").arg(text).arg(what);
-        auto it = byKind.find(kind);
+        const long long what = fieldWords(c.field);
+        auto it = byKind.find({text, what});
         if (it == byKind.end()) {
-            it = byKind.insert(kind, lines.size());
-            lines.push_back({text, 0, T(what), firsts[i].value(0)});
+            it = byKind.insert({text, what}, lines.size());
+            lines.push_back({text, what, 0, i});
         }
         ++lines[*it].count;
     }
     QStringList out;
-    for (const Line& l : lines)
+    for (const Line& l : lines) {
+        const QString first = firsts[l.first]();
         out << (l.text == 99711 || l.text == 99714 || l.text == 99717 || l.text == 99719
-                    ? withArgs(T(l.text), {num(l.count), l.first})
-                    : withArgs(T(99899), {l.what, T(l.text), num(l.count), l.first}));
+                    ? withArgs(T(l.text), {num(l.count), first})
+                    : withArgs(T(99899), {T(l.what), T(l.text), num(l.count), first}));
+    }
     return out;
 }
 
