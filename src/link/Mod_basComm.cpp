@@ -47,6 +47,7 @@ int gWriteTimeout = 300;
 double gTimeoutScale = 1.0;
 std::array<uint8_t, 128> gReadBuf{};
 Clock::time_point gLastWindowPass;
+uint64_t gFramesWritten = 0;
 
 int fdFor(int32_t handle)
 {
@@ -276,7 +277,14 @@ int WritePort(int32_t handle, const uint8_t* frame, int size)
             break;
         }
     }
+    if (done == size)
+        ++gFramesWritten;
     return done;
+}
+
+uint64_t FramesWritten()
+{
+    return gFramesWritten;
 }
 
 void ClosePort()
