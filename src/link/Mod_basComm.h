@@ -69,9 +69,6 @@ void DispatchReply(const uint8_t* reply, int size);
 // Writes "CommHandle" of mysetup.ini.
 void WriteCommHandle(int32_t handle);
 
-// Tests: multiplies every read timeout by scale (1 in the program), so silent-radio cases run fast.
-void SetTimeoutScale(double scale);
-
 // Tests: makes OpenPort fail with the returned error for a port (None lets it open normally).
 void SetOpenFault(std::function<OpenError(const QString& port)> fault);
 

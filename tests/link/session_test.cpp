@@ -133,7 +133,6 @@ protected:
         ModPreFile::SaveTablesToImage(); // the codeplug counts as saved
         LinkHooks::resetHooks();
         ModComm::ResetCodecSteps();
-        Mod_basComm::SetTimeoutScale(1);
         gCommOpType = 0;
         gCommState = 0;
         setSessionUi(&ui);
@@ -146,7 +145,6 @@ protected:
         Mod_basComm::SetWaitEnd(nullptr);
         sim.stop();
         setSessionUi(nullptr);
-        Mod_basComm::SetTimeoutScale(1);
         ModComm::ResetCodecSteps();
         LinkHooks::resetHooks();
         EXPECT_EQ(gCommOpType, 0);
