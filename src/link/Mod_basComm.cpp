@@ -44,9 +44,9 @@ QString gLinkLost; // why the open port stopped working; the first reason counts
 std::function<Mod_basComm::OpenError(const QString&)> gOpenFault;
 std::function<bool()> gWaitEnd;
 int gWriteTimeout = 300;
-double gTimeoutScale = 1.0;
 std::array<uint8_t, 128> gReadBuf{};
 Clock::time_point gLastWindowPass;
+uint64_t gFramesWritten = 0;
 
 int fdFor(int32_t handle)
 {
@@ -194,7 +194,7 @@ int ReadPort(int32_t handle)
     const int want = std::clamp(gCommReplyLen, 0, static_cast<int>(gReadBuf.size()));
     if (fd < 0 || want == 0)
         return 0;
-    const double tMs = std::max(1.0, gCommReadTimeout * gTimeoutScale);
+    const double tMs = std::max(1.0, gCommReadTimeout);
     const auto t = msToDuration(tMs);
     const auto start = Clock::now();
     const auto total = start + msToDuration(tMs * want + tMs); // overall deadline of the read
@@ -276,7 +276,14 @@ int WritePort(int32_t handle, const uint8_t* frame, int size)
             break;
         }
     }
+    if (done == size)
+        ++gFramesWritten;
     return done;
+}
+
+uint64_t FramesWritten()
+{
+    return gFramesWritten;
 }
 
 void ClosePort()
@@ -381,11 +388,6 @@ void DispatchReply(const uint8_t* reply, int size)
     } else {
         ModCommFun::HandleNoReply();
     }
-}
-
-void SetTimeoutScale(double scale)
-{
-    gTimeoutScale = scale > 0 ? scale : 1.0;
 }
 
 void SetOpenFault(std::function<OpenError(const QString&)> fault)

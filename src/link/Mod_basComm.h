@@ -48,6 +48,8 @@ const uint8_t* ReadBuffer();
 // Writes the whole frame (write timeout applies); returns the bytes written, 0 for handle 0 or
 // an empty frame.
 int WritePort(int32_t handle, const uint8_t* frame, int size);
+// Frames written whole since the program started (resends included).
+uint64_t FramesWritten();
 // Closes the port when open, gCommHandle and gCommPortOpen to 0, writes "CommHandle" = "0".
 void ClosePort();
 // Why the session's port stopped working while open (a read or write error, a hang-up, a write
@@ -66,9 +68,6 @@ void DispatchReply(const uint8_t* reply, int size);
 
 // Writes "CommHandle" of mysetup.ini.
 void WriteCommHandle(int32_t handle);
-
-// Tests: multiplies every read timeout by scale (1 in the program), so silent-radio cases run fast.
-void SetTimeoutScale(double scale);
 
 // Tests: makes OpenPort fail with the returned error for a port (None lets it open normally).
 void SetOpenFault(std::function<OpenError(const QString& port)> fault);

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <cmath>
+#include <utility>
 
 namespace platform::tone {
 
@@ -13,6 +14,13 @@ namespace {
 SilentOutput gSilent;
 Output* gOutput = nullptr;
 Waiter gWaiter;
+
+struct Hold
+{
+    QEventLoop* loop = nullptr;
+    bool ended = false;
+};
+Hold* gHold = nullptr; // the innermost hold in progress
 
 } // namespace
 
@@ -24,12 +32,26 @@ void holdFor(int64_t ms, bool excludeInput)
     clock.start();
     const QEventLoop::ProcessEventsFlags flags =
         excludeInput ? QEventLoop::ExcludeUserInputEvents : QEventLoop::AllEvents;
+    Hold hold;
+    Hold* const outer = std::exchange(gHold, &hold);
     // A timer may fire a little early: wait again for what is left.
-    for (int64_t left = ms; left > 0; left = ms - clock.elapsed()) {
+    for (int64_t left = ms; left > 0 && !hold.ended; left = ms - clock.elapsed()) {
         QEventLoop loop;
         QTimer::singleShot(std::chrono::milliseconds(left), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        hold.loop = &loop;
         loop.exec(flags);
+        hold.loop = nullptr;
     }
+    gHold = outer;
+}
+
+void endHold()
+{
+    if (!gHold)
+        return;
+    gHold->ended = true;
+    if (gHold->loop)
+        gHold->loop->quit();
 }
 
 void SilentOutput::play(int32_t /*hz*/, int32_t ms)

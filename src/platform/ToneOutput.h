@@ -44,6 +44,9 @@ void setWaiter(Waiter waiter);  // empty: the real wait
 // Holds the thread for ms milliseconds on the monotonic clock with a local event loop woken by a
 // timer (no busy spin); user input is held back when excludeInput is set.
 void holdFor(int64_t ms, bool excludeInput);
+// Tests: ends the hold in progress (the innermost) as its time would; nothing while none runs. A
+// test can so end a tone on what happened during it rather than on the clock.
+void endHold();
 
 // Test double: records every tone and every wait (in the order they happen) and takes no time, or
 // with Time::Real the time the silent output and the real wait take. Installs itself as output and

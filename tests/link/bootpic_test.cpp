@@ -193,17 +193,17 @@ protected:
         Mod_Pic_Comm::InstallPictureHooks();
         Mod_Pic_Comm::SetPicWindow({[this](int p) { percents.append(p); }, [this] { ++reshown; },
                                     [this] { ++hidden; }});
-        Mod_basComm::SetTimeoutScale(1);
         gCommOpType = 0;
         gCommState = 0;
         setSessionUi(&ui);
         ASSERT_NO_FATAL_FAILURE(startSim(sim));
+        endWaitsOnSilence(sim); // a silent radio costs no real timeouts
     }
     void TearDown() override
     {
+        Mod_basComm::SetWaitEnd(nullptr);
         sim.stop();
         setSessionUi(nullptr);
-        Mod_basComm::SetTimeoutScale(1);
         Mod_Pic_Comm::SetPicWindow({});
         LinkHooks::resetHooks();
         EXPECT_EQ(gCommOpType, 0);
@@ -302,9 +302,6 @@ TEST_F(BootPicTransfer, ReplyForAnotherAddressIsRefusedAndTheSameBlockAskedAgain
 
 TEST_F(BootPicTransfer, RetryAfterSilenceResumesWithTheFailedBlock)
 {
-    // The real waits: shorter ones made a loaded machine's late acknowledgement look like
-    // silence and cost an extra resend; the three silent frames still cost well under a second.
-    Mod_basComm::SetTimeoutScale(1);
     const Bytes pic = pattern();
     std::copy(pic.begin(), pic.end(), gPicBin.begin());
     for (const char* f : {"write@100:silent", "write@101:silent", "write@102:silent"})

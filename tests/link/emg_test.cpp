@@ -146,8 +146,12 @@ TEST(embedded, DefaultsComeFromTheDate)
     StartupHooks::resetHooks();
     ModEMG::InstallEmbeddedInfoHooks();
     gEmgInfo = EmgInfoRec{};
+    // The day before and after, as the run may cross midnight.
+    const QString dayBefore = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     StartupHooks::hooks().initEmbeddedInfo();
-    EXPECT_EQ(clean(gEmgInfo.SerialNum).left(8), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    const QString dayAfter = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString serialDay = clean(gEmgInfo.SerialNum).left(8);
+    EXPECT_TRUE(serialDay == dayBefore || serialDay == dayAfter) << serialDay.toStdString();
     StartupHooks::resetHooks();
     LinkHooks::resetHooks();
 }

@@ -290,7 +290,6 @@ protected:
     void SetUp() override
     {
         resetState();
-        Mod_basComm::SetTimeoutScale(0.3);
         setSessionUi(&ui);
         radiosim::SimRecordStore store;
         radiosim::SimRecording a;
@@ -311,13 +310,14 @@ protected:
         store.recordings = {a, b, c};
         sim.setRecordings(store);
         ASSERT_NO_FATAL_FAILURE(startSim(sim));
+        endWaitsOnSilence(sim); // a silent radio costs no real timeouts
     }
 
     void TearDown() override
     {
+        Mod_basComm::SetWaitEnd(nullptr);
         sim.stop();
         setSessionUi(nullptr);
-        Mod_basComm::SetTimeoutScale(1);
         LinkHooks::resetHooks();
         EXPECT_EQ(gCommOpType, 0);
         EXPECT_EQ(gCommHandle, 0);

@@ -18,14 +18,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+#include <QTest>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -63,6 +63,13 @@ struct Pty
     void send(const Bytes& b) const { ASSERT_EQ(::write(master, b.data(), b.size()), ssize_t(b.size())); }
 };
 
+// Bytes received on the session's port and not read yet (its handle is the descriptor).
+int waitingBytes(int32_t handle)
+{
+    int n = -1;
+    return ::ioctl(handle, FIONREAD, &n) == 0 ? n : -1;
+}
+
 class SerialPortTest : public ::testing::Test
 {
 protected:
@@ -77,6 +84,7 @@ protected:
     }
     void TearDown() override
     {
+        Mod_basComm::SetWaitEnd(nullptr);
         Mod_basComm::ClosePort();
         Mod_basComm::SetOpenFault(nullptr);
         gCommOpType = 0;
@@ -95,6 +103,8 @@ protected:
     }
 };
 
+// The peer's reply comes once the read's whole time has passed since the read's first window pass
+// (which the read's start precedes): a read that waited longer than t x N + t would take it.
 TEST_F(SerialPortTest, SilentPeerTimesOutAfterTTimesNPlusT)
 {
     Pty pty;
@@ -102,53 +112,73 @@ TEST_F(SerialPortTest, SilentPeerTimesOutAfterTTimesNPlusT)
     const int32_t h = openPort(pty);
     gCommReplyLen = 3;
     ASSERT_TRUE(Mod_basComm::SetPortTimeouts(h, 300, 300)); // 300 ms x 3 + 300 ms
-    // A reply a second after that is no longer part of the read.
-    std::thread peer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2200));
-        pty.send({1, 2, 3});
+    QElapsedTimer sinceFirstPass;
+    bool replied = false;
+    Mod_basComm::SetWaitEnd([&] {
+        if (!sinceFirstPass.isValid())
+            sinceFirstPass.start();
+        else if (!replied && sinceFirstPass.elapsed() >= 1200) {
+            pty.send({1, 2, 3});
+            replied = true;
+        }
+        return false;
     });
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(Mod_basComm::ReadPort(h), 0);
     EXPECT_GE(clock.elapsed(), 1200);
-    peer.join();
 }
 
+// The first part is there before the read starts; the second is sent at the read's first window
+// pass after the first was taken (the port holds nothing), a few ms later, well within t.
 // How soon the read returns once the reply is complete is a figure of session-bench.
 TEST_F(SerialPortTest, ReplyInTwoPartsWithinTIsOneRead)
 {
     Pty pty;
     const int32_t h = openPort(pty);
     gCommReplyLen = 24;
-    ASSERT_TRUE(Mod_basComm::SetPortTimeouts(h, 100, 300));
+    ASSERT_TRUE(Mod_basComm::SetPortTimeouts(h, 2000, 300)); // t longer than any stall of a busy machine
     Bytes reply(24);
     for (int i = 0; i < 24; ++i)
         reply[i] = uint8_t(i + 1);
-    std::thread peer([&] {
-        pty.send(Bytes(reply.begin(), reply.begin() + 10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(40));
-        pty.send(Bytes(reply.begin() + 10, reply.end()));
+    pty.send(Bytes(reply.begin(), reply.begin() + 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waitingBytes(h) == 10; }, 30000));
+    bool secondSent = false;
+    Mod_basComm::SetWaitEnd([&] {
+        if (!secondSent && waitingBytes(h) == 0) {
+            pty.send(Bytes(reply.begin() + 10, reply.end()));
+            secondSent = true;
+        }
+        return false;
     });
-    const int n = Mod_basComm::ReadPort(h);
-    peer.join();
-    ASSERT_EQ(n, 24);
+    ASSERT_EQ(Mod_basComm::ReadPort(h), 24);
+    EXPECT_TRUE(secondSent);
     EXPECT_EQ(Bytes(Mod_basComm::ReadBuffer(), Mod_basComm::ReadBuffer() + 24), reply);
 }
 
+// The rest of the reply comes well within the whole read's time (2.5 s), but only once t has
+// passed since the read took the first part: a read that ignored the gap would take it.
 TEST_F(SerialPortTest, GapLongerThanTEndsTheReadWithWhatArrived)
 {
     Pty pty;
     const int32_t h = openPort(pty);
     gCommReplyLen = 24;
-    ASSERT_TRUE(Mod_basComm::SetPortTimeouts(h, 100, 300)); // the whole read may last 2.5 s
+    ASSERT_TRUE(Mod_basComm::SetPortTimeouts(h, 100, 300));
     pty.send(Bytes(10, 0x57));
-    // The rest comes well within the whole read's time, but long after the gap of 100 ms.
-    std::thread peer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        pty.send(Bytes(14, 0x58));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waitingBytes(h) == 10; }, 30000));
+    QElapsedTimer sinceFirstPartTaken;
+    bool restSent = false;
+    Mod_basComm::SetWaitEnd([&] {
+        if (!sinceFirstPartTaken.isValid()) {
+            if (waitingBytes(h) == 0)
+                sinceFirstPartTaken.start();
+        } else if (!restSent && sinceFirstPartTaken.elapsed() >= 100) {
+            pty.send(Bytes(14, 0x58));
+            restSent = true;
+        }
+        return false;
     });
     EXPECT_EQ(Mod_basComm::ReadPort(h), 10);
-    peer.join();
 }
 
 TEST_F(SerialPortTest, CommHandleIsStoredWhileOpenAndZeroAfterClosing)

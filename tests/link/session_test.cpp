@@ -27,7 +27,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
@@ -134,19 +133,18 @@ protected:
         ModPreFile::SaveTablesToImage(); // the codeplug counts as saved
         LinkHooks::resetHooks();
         ModComm::ResetCodecSteps();
-        Mod_basComm::SetTimeoutScale(1);
         gCommOpType = 0;
         gCommState = 0;
         setSessionUi(&ui);
         ASSERT_NO_FATAL_FAILURE(startSim(sim));
+        endWaitsOnSilence(sim); // a silent radio costs no real timeouts
     }
 
     void TearDown() override
     {
+        Mod_basComm::SetWaitEnd(nullptr);
         sim.stop();
         setSessionUi(nullptr);
-        Mod_basComm::SetTimeoutScale(1);
-        Mod_basComm::SetWaitEnd(nullptr);
         ModComm::ResetCodecSteps();
         LinkHooks::resetHooks();
         EXPECT_EQ(gCommOpType, 0);
@@ -353,7 +351,6 @@ class StoppedWrite : public SessionTest, public ::testing::WithParamInterface<St
 TEST_P(StoppedWrite, WarnsThatTheRadioMayBePartlyWritten)
 {
     const StoppedWriteCase& c = GetParam();
-    Mod_basComm::SetTimeoutScale(0.05);
     for (const char* f : c.faults)
         sim.addFault(fault(f));
     prompter.answers = c.answers;
@@ -396,7 +393,6 @@ class EarlyWriteFailure : public SessionTest, public ::testing::WithParamInterfa
 
 TEST_P(EarlyWriteFailure, SaysOnlyThatTheWriteFailed)
 {
-    Mod_basComm::SetTimeoutScale(0.05);
     sim.addFault(fault(GetParam().fault));
     prompter.answers = {platform::Answer::Cancel};
     ASSERT_TRUE(RadioSession::WriteCodeplug());
@@ -465,6 +461,7 @@ struct ResendCase
     const char* name;
     std::vector<const char*> faults;
     Bytes resent;   // frame expected twice in a row
+    bool twoReads = false; // a split reply's second half leaves once the read of the first has ended
 };
 
 class Resend : public SessionTest, public ::testing::WithParamInterface<ResendCase>
@@ -473,9 +470,18 @@ class Resend : public SessionTest, public ::testing::WithParamInterface<ResendCa
 // The third read of a blank-radio read is the contact-bitmap block 0x2640020.
 TEST_P(Resend, FrameIsSentAgainAndTheSessionCompletes)
 {
-    Mod_basComm::SetTimeoutScale(0.2); // a lost reply costs a fifth of its real wait
     for (const char* f : GetParam().faults)
         sim.addFault(fault(f));
+    if (GetParam().twoReads) {
+        // Released while the buffer holds the first half and the next read waits: a pause, however
+        // long, could still fall inside the first read on a busy machine.
+        sim.holdSplitRests(true);
+        Mod_basComm::SetWaitEnd([this] {
+            if (gCommRxCount > 0)
+                sim.releaseHeld();
+            return false;
+        });
+    }
     ASSERT_TRUE(RadioSession::ReadCodeplug());
     EXPECT_EQ(prompter.texts(), QStringList{T(2004)});
     const auto frames = sent();
@@ -491,8 +497,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ResendCase{"DroppedReply", {"read@3:silent"}, readFrame(0x2640020)},
                       ResendCase{"WrongChecksum", {"read@3:badsum"}, readFrame(0x2640020)},
                       ResendCase{"WrongAddress", {"read@3:addr"}, readFrame(0x2640020)},
-                      ResendCase{"ExtraByteGatheredOverTwoReads", {"read@3:split=150", "read@3:extra"},
-                                 readFrame(0x2640020)},
+                      ResendCase{"ExtraByteGatheredOverTwoReads", {"read@3:split", "read@3:extra"},
+                                 readFrame(0x2640020), true},
                       ResendCase{"BadIdentify", {"identify@1:badsum"}, Bytes{0x02}},
                       ResendCase{"HandshakeNotZV", {"program@1:badsum"}, ascii("PROGRAM")}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -510,7 +516,6 @@ TEST_F(SessionTest, ReplyInTwoPiecesIsGatheredAndAccepted)
 
 TEST_F(SessionTest, SilentHandshakeAsksRetryWhichStartsAgainFromProgram)
 {
-    Mod_basComm::SetTimeoutScale(0.05);
     sim.addFault(fault("program@1:silent"));
     sim.addFault(fault("program@2:silent"));
     sim.addFault(fault("program@3:silent"));
@@ -542,7 +547,6 @@ class GiveUp : public SessionTest, public ::testing::WithParamInterface<GiveUpCa
 TEST_P(GiveUp, ThreeTriesThenByState)
 {
     const GiveUpCase& c = GetParam();
-    Mod_basComm::SetTimeoutScale(0.05);
     sim.addFault(fault(c.fault));
     prompter.answers = {platform::Answer::Cancel};
     ASSERT_TRUE(RadioSession::ReadCodeplug());
@@ -760,58 +764,72 @@ TEST_F(SessionTest, ProgressWindowRunsAReadAndIgnoresTheUsersClose)
     EXPECT_EQ(countSent(ascii("END")), 1);
 }
 
-// Counts the paint events of one widget (and tells onPaint of each).
-class PaintCounter : public QObject
+// Tells onPaint of each paint event of the widget it filters.
+class PaintWatcher : public QObject
 {
 public:
-    int paints = 0;
     std::function<void()> onPaint;
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint) {
-            ++paints;
-            if (onPaint)
-                onPaint();
-        }
+        if (e->type() == QEvent::Paint && onPaint)
+            onPaint();
         return QObject::eventFilter(o, e);
     }
 };
 
-// A repeating 10 ms timer that counts how many of its periods it fired on.
+// A repeating 10 ms timer that tells onTick of each firing.
 struct TenMsTicker
 {
     QTimer timer;
-    QElapsedTimer clock;
-    int fired = 0;
     std::function<void()> onTick;
     TenMsTicker()
     {
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [this] {
-            ++fired;
             if (onTick)
                 onTick();
         });
-        clock.start();
         timer.start();
     }
-    int periods() const { return static_cast<int>(clock.elapsed() / 10); }
 };
 
-// The session leaves the window system its passes: over a paced session of more than two seconds
-// the progress window repaints and a 10 ms timer fires on most of its periods, while Cancel
-// (Escape) and a close request mid-session are ignored as before.
+// The session leaves the window system its passes: all through a paced session a 10 ms timer
+// fires, and the progress window paints each new percentage, before the session has sent another
+// 30 frames, while Cancel (Escape) and a close request mid-session are ignored as before. The
+// radio takes at least 0.67 ms a frame (wire time at 921,600 baud and a 0.4 ms turnaround), so
+// 30 frames are 20 ms of radio traffic at the least; a busy machine makes the frames slower, and
+// puts fewer of them, never more, between two passes.
 TEST_F(SessionTest, ProgressWindowRepaintsAndTimersFireThroughoutAPacedSession)
 {
-    LinkUi::QtSessionUi qtUi;
+    constexpr uint64_t kMostFrames = 30;
+    // Each new text of the percentage label with the frames sent when it was set.
+    struct RecordingUi : LinkUi::QtSessionUi
+    {
+        std::vector<std::pair<QString, uint64_t>> shown;
+        void SetProgressValue(int percent) override
+        {
+            const QLabel* label = progressWindow() ? progressWindow()->Label2 : nullptr;
+            const QString was = label ? label->text() : QString();
+            QtSessionUi::SetProgressValue(percent);
+            if (label && label->text() != was)
+                shown.push_back({label->text(), Mod_basComm::FramesWritten()});
+        }
+    } qtUi;
     setSessionUi(&qtUi);
     sim.setPacing(921600, 400);
     prompter.onExec = [](QDialog& d) { return d.exec(); };
-    PaintCounter percentText; // the bar itself repaints only when it grows by a pixel
+    const uint64_t before = Mod_basComm::FramesWritten();
+    // The frames sent at each tick, and the text the percentage label showed at each of its paints
+    // with the frames sent by then.
+    std::vector<uint64_t> ticks;
+    std::vector<std::pair<QString, uint64_t>> painted;
     FrmProgress* watched = nullptr;
+    PaintWatcher percentText; // the bar itself repaints only when it grows by a pixel
+    percentText.onPaint = [&] { painted.push_back({watched->Label2->text(), Mod_basComm::FramesWritten()}); };
     bool cancelIgnored = false, closeIgnored = false;
     TenMsTicker ticker;
     ticker.onTick = [&] {
+        ticks.push_back(Mod_basComm::FramesWritten());
         FrmProgress* w = qtUi.progressWindow();
         if (!w || watched)
             return;
@@ -825,12 +843,36 @@ TEST_F(SessionTest, ProgressWindowRepaintsAndTimersFireThroughoutAPacedSession)
         closeIgnored = !e.isAccepted() && w->isVisible();
     };
     ASSERT_TRUE(RadioSession::WriteCodeplug());
-    const int periods = ticker.periods();
     ticker.timer.stop();
-    EXPECT_GE(ticker.clock.elapsed(), 2000) << "the session is meant to run for two seconds at least";
-    EXPECT_GE(ticker.fired * 2, periods) << ticker.fired << " of " << periods << " periods";
+    const uint64_t frames = Mod_basComm::FramesWritten();
+    ASSERT_GE(frames - before, 2000u) << "the session is meant to be long";
+    EXPECT_EQ(frames - before, sent().size());
+
+    // From the first frame to the last, no 30 frames without a tick.
+    uint64_t last = before;
+    for (uint64_t t : ticks) {
+        if (t <= before || t >= frames)
+            continue;
+        EXPECT_LE(t - last, kMostFrames) << "no tick between frames " << last - before << " and " << t - before;
+        last = t;
+    }
+    EXPECT_LE(frames - last, kMostFrames) << "no tick after frame " << last - before;
+
+    // Every percentage set while the session still had 30 frames to send was painted within them.
     ASSERT_NE(watched, nullptr);
-    EXPECT_GE(percentText.paints, 50); // of about a hundred percent changes
+    EXPECT_GE(qtUi.shown.size(), 100u) << "0 % to 100 %";
+    int checked = 0;
+    for (const auto& [text, at] : qtUi.shown) {
+        if (at + kMostFrames > frames || at < before)
+            continue;
+        ++checked;
+        const auto paint = std::find_if(painted.begin(), painted.end(),
+                                        [&](const auto& p) { return p.first == text && p.second >= at; });
+        ASSERT_NE(paint, painted.end()) << text.toStdString() << " set at frame " << at - before << " never painted";
+        EXPECT_LE(paint->second - at, kMostFrames)
+            << text.toStdString() << " set at frame " << at - before << ", painted at frame " << paint->second - before;
+    }
+    EXPECT_GE(checked, 95);
     EXPECT_TRUE(cancelIgnored);
     EXPECT_TRUE(closeIgnored);
     EXPECT_EQ(prompter.texts(), QStringList{T(2005)});
@@ -859,7 +901,7 @@ TEST_F(SessionTest, SilentRadioLeavesTheWindowsRepaintingWhileEachReadWaits)
             && std::equal(kProgram.begin(), kProgram.end(), gCommTxFrame.bytes.begin());
         return program && prompter.shown.isEmpty() && gCommRetryCount < 3 ? gCommRetryCount : -1;
     };
-    PaintCounter painted;
+    PaintWatcher painted;
     painted.onPaint = [&] {
         if (const int t = waitingTry(); t >= 0)
             ++paints[size_t(t)];

@@ -133,8 +133,8 @@ TEST_F(ToolCommandWalk, DefaultChannelOkRewritesTheTemplateFile)
         d.show();
         EXPECT_EQ(gDefaultChannelMode, -1);
         d.findChild<QPushButton*>("CommandOK")->click();
-        for (int i = 0; i < 200 && d.isVisible(); ++i)
-            QTest::qWait(10);
+        // OK commits on a 200 ms timer; a loaded machine may deliver it late.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 30000));
         return d.result();
     };
     w.findChild<QAction*>("MnuToolDefaultCH")->trigger();

@@ -68,20 +68,38 @@ TEST(alerttone_Player, NotesSoundOrWaitInOrder)
     EXPECT_TRUE(rec.events.empty());
 }
 
-TEST(alerttone_Player, SilentDefaultToneTakesHalfASecondWhileTimersFire)
+TEST(alerttone_Player, SilentDefaultToneTakesHalfASecond)
 {
     RecordingTones rec(RecordingTones::Time::Real);
-    int ticks = 0;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(20);
     QElapsedTimer clock;
     clock.start();
     Mod_BeepPlay::PlayToneSequence(DefaultTone(0));
     EXPECT_GE(clock.elapsed(), 500);
     // Nothing waited beyond the notes.
     EXPECT_EQ(rec.events, (std::vector<Event>{tone(1000, 100), pause(100), tone(1000, 100), pause(100), tone(1000, 100)}));
-    EXPECT_GE(ticks, 10);  // the window's timers go on, during the notes too
+}
+
+// The window's timers go on while each note sounds and each silence lasts: every one of them ends,
+// as its time would, once a 20 ms timer has fired five times during it, however long a busy
+// machine takes to get there; a note that held the timers off would run its two seconds with fewer.
+TEST(alerttone_Player, TimersFireThroughEveryNoteOfTheSilentOutput)
+{
+    constexpr int kEach = 5;
+    const AlertTone longNotes{{{1000, 2000}, {0, 2000}, {2000, 2000}, {0, 2000}, {3000, 2000}}};
+    RecordingTones rec(RecordingTones::Time::Real);
+    std::vector<int> ticks; // per note, counted from its start
+    rec.onEvent = [&](const Event&) { ticks.push_back(0); };
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!ticks.empty() && ++ticks.back() == kEach)
+            platform::tone::endHold();
+    });
+    timer.start(20);
+    Mod_BeepPlay::PlayToneSequence(longNotes);
+    EXPECT_EQ(rec.events, (std::vector<Event>{tone(1000, 2000), pause(2000), tone(2000, 2000), pause(2000), tone(3000, 2000)}));
+    ASSERT_EQ(ticks.size(), 5u);
+    for (size_t i = 0; i < ticks.size(); ++i)
+        EXPECT_GE(ticks[i], kEach) << "note " << i + 1;
 }
 
 // The default tone through the audio output's WAV capture (silences captured as such): three

@@ -7,7 +7,6 @@
 #include "platform/ToneOutput.h"
 #include "settings/ui/Frm_AlertVoice.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -87,24 +86,35 @@ TEST_F(AlertVoicePreview, NestedPlayRunsToItsEndThenTheOuterStops)
     EXPECT_TRUE(dlg->Command1[1]->isEnabled());
 }
 
+// Stop while the first tone sounds; the tone ends, as its time would, once a 20 ms timer has fired
+// five times during it (Stop at the second), however long a busy machine takes to get there. A tone
+// that held the timers off would run its 2.55 s with fewer, one cut short by Stop with two.
 TEST_F(AlertVoicePreview, SilentOutputStopsAfterTheSoundingToneAndEventsGoOn)
 {
-    setPattern(0, 1, 0, {{40, 40}, {50, 40}, {60, 40}});  // three tones of 400 ms
+    constexpr int kEach = 5;
+    setPattern(0, 1, 0, {{40, 255}, {50, 255}, {60, 255}});  // three tones of 2550 ms
     RecordingTones tones(RecordingTones::Time::Real);
     open();
-    int ticks = 0;
+    int ticks = -1;  // from the start of the first tone
+    tones.onEvent = [&](const Event& e) {
+        if (e.tone && ticks < 0)
+            ticks = 0;
+    };
     QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        if (ticks < 0)
+            return;
+        if (++ticks == 2)
+            dlg->Command2[0]->click();
+        if (ticks == kEach)
+            platform::tone::endHold();
+    });
     ticker.start(20);
-    QTimer::singleShot(100, dlg.get(), [this] { dlg->Command2[0]->click(); });
-    QElapsedTimer clock;
-    clock.start();
     dlg->Command1[0]->click();
-    EXPECT_GE(clock.elapsed(), 400);  // the first tone ran to its end
     ASSERT_FALSE(tones.events.empty());
-    EXPECT_EQ(tones.events.front(), RecordingTones::Tone(400, 400));
+    EXPECT_EQ(tones.events.front(), RecordingTones::Tone(400, 2550));
     EXPECT_EQ(std::count_if(tones.events.begin(), tones.events.end(), [](const Event& e) { return e.tone; }), 1)
         << "the second never started";
-    EXPECT_GE(ticks, 10);
+    EXPECT_GE(ticks, kEach) << "the first tone ran to its end";
     EXPECT_TRUE(dlg->Command1[0]->isEnabled());
 }

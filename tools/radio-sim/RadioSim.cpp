@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/timerfd.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -157,7 +158,7 @@ Simulator::~Simulator()
         if (n > 0 && std::string(buf, size_t(n)) == ttyPath_)
             ::unlink(publishedLink_.c_str());
     }
-    for (int fd : {master_, slave_, wake_[0], wake_[1]})
+    for (int fd : {master_, slave_, wake_[0], wake_[1], timer_})
         if (fd >= 0)
             ::close(fd);
     if (logFile_)
@@ -252,7 +253,9 @@ bool Simulator::open(std::string* err)
         return false;
     }
     const int flags = ::fcntl(master_, F_GETFL);
-    if (flags < 0 || ::fcntl(master_, F_SETFL, flags | O_NONBLOCK) != 0 || ::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0) {
+    timer_ = ::timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC | TFD_NONBLOCK);
+    if (flags < 0 || ::fcntl(master_, F_SETFL, flags | O_NONBLOCK) != 0 || ::pipe2(wake_, O_CLOEXEC | O_NONBLOCK) != 0
+        || timer_ < 0) {
         if (err)
             *err = errnoText("cannot set up the pseudo-terminal");
         return false;
@@ -355,7 +358,7 @@ void Simulator::run()
                 rx_.clear();
             }
             flushDue(now);
-            if (!out_.empty()) {
+            if (!out_.empty() && !out_.front().held) {
                 haveWake = true;
                 wakeAt = out_.front().due;
                 wantOut = wakeAt <= now; // the master could not take it all
@@ -375,14 +378,16 @@ void Simulator::run()
             }
             continue;
         }
-        timespec ts {};
+        // The wake-up is an absolute time on a timer: a poll timeout would not count the time the
+        // process spends stopped (a debugger, a busy machine's scheduler) and answer late.
+        itimerspec at {};
         if (haveWake) {
-            const auto ns = std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::nanoseconds>(wakeAt - now).count());
-            ts.tv_sec = ns / 1000000000;
-            ts.tv_nsec = ns % 1000000000;
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(wakeAt.time_since_epoch()).count();
+            at.it_value = {time_t(ns / 1000000000), long(ns % 1000000000)};
         }
-        pollfd fds[2] = {{master_, short(POLLIN | (wantOut ? POLLOUT : 0)), 0}, {wake_[0], POLLIN, 0}};
-        const int r = ::ppoll(fds, 2, haveWake ? &ts : nullptr, nullptr);
+        ::timerfd_settime(timer_, TFD_TIMER_ABSTIME, &at, nullptr);
+        pollfd fds[3] = {{master_, short(POLLIN | (wantOut ? POLLOUT : 0)), 0}, {wake_[0], POLLIN, 0}, {timer_, POLLIN, 0}};
+        const int r = ::ppoll(fds, 3, nullptr, nullptr);
         if (r < 0) {
             if (errno == EINTR)
                 continue;
@@ -391,6 +396,10 @@ void Simulator::run()
         if (fds[1].revents & POLLIN) {
             while (::read(wake_[0], buf, sizeof buf) > 0) {
             }
+        }
+        if (fds[2].revents & POLLIN) {
+            uint64_t expirations = 0;
+            [[maybe_unused]] ssize_t n = ::read(timer_, &expirations, sizeof expirations);
         }
         if (fds[0].revents & POLLIN) {
             const ssize_t n = ::read(master_, buf, sizeof buf);
@@ -433,6 +442,8 @@ void Simulator::run()
 void Simulator::handleFrame(const uint8_t* frame, const Scan& scan, Clock::time_point now, bool* endOfSession)
 {
     addLog({sinceStartUs(now), Direction::FromPc, scan.kind, scan.valid, Bytes(frame, frame + scan.length)});
+    const size_t index = answered_.size();
+    answered_.push_back(false);
     if (!scan.valid || dead_)
         return; // silence is the radio's only refusal
     const uint32_t kindIndex = ++kindCount_[int(scan.kind)];
@@ -508,6 +519,7 @@ void Simulator::handleFrame(const uint8_t* frame, const Scan& scan, Clock::time_
     }
     if (!answer)
         return;
+    answered_[index] = true;
 
     // Pacing: the wire time of request and reply, then the turnaround.
     auto due = now + delay;
@@ -521,7 +533,7 @@ void Simulator::handleFrame(const uint8_t* frame, const Scan& scan, Clock::time_
         const size_t half = reply.size() / 2;
         out_.push_back({due, Bytes(reply.begin(), reply.begin() + long(half)), scan.kind});
         out_.push_back({due + std::chrono::milliseconds(splitPauseMs), Bytes(reply.begin() + long(half), reply.end()),
-                        scan.kind});
+                        scan.kind, holdSplitRests_});
     } else {
         out_.push_back({due, std::move(reply), scan.kind});
     }
@@ -612,7 +624,7 @@ Bytes Simulator::buildReply(FrameKind kind, const uint8_t* frame, size_t len, bo
 
 void Simulator::flushDue(Clock::time_point now)
 {
-    while (!out_.empty() && out_.front().due <= now) {
+    while (!out_.empty() && !out_.front().held && out_.front().due <= now) {
         Pending& p = out_.front();
         // Counted before the write: the PC may look at the count as soon as it has the bytes.
         txBytes_ += uint64_t(p.bytes.size());
@@ -687,6 +699,12 @@ void Simulator::clearMemory()
     written_.clear();
 }
 
+bool Simulator::isUnanswered(uint64_t nth) const
+{
+    std::lock_guard lock(mu_);
+    return nth >= 1 && nth <= answered_.size() && !answered_[size_t(nth - 1)];
+}
+
 std::set<uint32_t> Simulator::writtenBlocks() const
 {
     std::lock_guard lock(mu_);
@@ -743,6 +761,30 @@ void Simulator::setPacing(unsigned baud, unsigned turnaroundUs)
     std::lock_guard lock(mu_);
     opt_.baud = baud;
     opt_.turnaroundUs = turnaroundUs;
+}
+
+void Simulator::holdSplitRests(bool on)
+{
+    std::lock_guard lock(mu_);
+    holdSplitRests_ = on;
+}
+
+void Simulator::releaseHeld()
+{
+    {
+        std::lock_guard lock(mu_);
+        bool any = false;
+        for (Pending& p : out_)
+            if (p.held) {
+                p.held = false;
+                p.due = Clock::now();
+                any = true;
+            }
+        if (!any)
+            return;
+    }
+    const char c = 1; // the run loop may be asleep without a wake-up time
+    [[maybe_unused]] ssize_t n = ::write(wake_[1], &c, 1);
 }
 
 std::string Simulator::summary() const

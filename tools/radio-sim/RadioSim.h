@@ -141,6 +141,10 @@ public:
     std::vector<LogEntry> frameLog() const;
     std::vector<PlayEvent> playLog() const;
     void clearLogs();
+    // Whether the nth frame received (1-based; every frame of a known kind counts, a refused one
+    // too) is one the radio does not answer; false until that frame has arrived. A test can end
+    // the PC's wait for such a frame at once instead of waiting out its timeout.
+    bool isUnanswered(uint64_t nth) const;
     uint64_t bytesReceived() const { return rxBytes_; }
     uint64_t bytesSent() const { return txBytes_; }
     bool playbackMode() const { return playMode_; }
@@ -150,6 +154,11 @@ public:
     // Removes every fault rule, revives a dead radio and restarts the frame counts.
     void clearFaults();
     void setPacing(unsigned baud, unsigned turnaroundUs);
+    // While on, the second part of a split reply waits for releaseHeld() instead of its pause, so
+    // that a test can have it arrive only after the PC's read of the first part has ended.
+    void holdSplitRests(bool on);
+    // Lets every reply part held back leave now, in order.
+    void releaseHeld();
     // Summary printed at exit: bytes and frames per direction.
     std::string summary() const;
 
@@ -159,6 +168,7 @@ private:
         Clock::time_point due;
         Bytes bytes;
         FrameKind kind;
+        bool held = false; // waits for releaseHeld
     };
 
     void handleInput(Clock::time_point now);
@@ -173,6 +183,7 @@ private:
     int master_ = -1;
     int slave_ = -1;
     int wake_[2] = {-1, -1};
+    int timer_ = -1; // wakes the run loop at the next reply due or frame gap
     std::string ttyPath_;
     std::string publishedLink_;
     std::thread thread_;
@@ -185,6 +196,8 @@ private:
     std::vector<LogEntry> log_;
     std::vector<PlayEvent> plays_;
     uint32_t kindCount_[int(FrameKind::Any) + 1] = {};
+    std::vector<bool> answered_; // per frame received, in order
+    bool holdSplitRests_ = false;
     bool dead_ = false;
     Bytes rx_;
     Clock::time_point lastRx_;
