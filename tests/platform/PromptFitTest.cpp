@@ -43,6 +43,23 @@ QString langText(const QString& file, int id)
     return text;
 }
 
+// A text of a language file with its places as they stand.
+QString rawText(const QString& file, int id)
+{
+    const QString path = qEnvironmentVariable("T410_PROGRAM_DIR") + QStringLiteral("/language/") + file;
+    return ini::read(path, QStringLiteral("OTHER"), QString::number(id));
+}
+
+// A line of the import's question about kind i of reference (0 to 31), as the import composes it:
+// the field, the reason, the count and its first item.
+QString changeLine(const QString& file, int i)
+{
+    const QString first = rawText(file, 99983)
+                              .arg(rawText(file, 99874).arg(QStringLiteral("\"Downtown Repeater 12\"")),
+                                   rawText(file, 99875).arg(112), rawText(file, 99875).arg(37));
+    return rawText(file, 99899).arg(rawText(file, 99940 + i), rawText(file, 99972 + i % 11), QStringLiteral("37"), first);
+}
+
 // The import's question as the import builds it: what it changes beyond its files, one line per
 // kind of change (the facts that block a radio write first), then the question.
 QString importQuestion(const QString& file)
@@ -50,11 +67,11 @@ QString importQuestion(const QString& file)
     QString text = langText(file, 99700);
     // A stand-in for the facts that block a radio write, which come first.
     text += QStringLiteral("\n- Radio IDs left empty: The codeplug can then not be written to the radio.");
-    for (int id = 99710; id <= 99770; ++id) {
-        const QString line = langText(file, id);
-        if (line.contains(QStringLiteral("37")) && (id < 99730 || id >= 99750))
-            text += QStringLiteral("\n- ") + line;
-    }
+    for (int i = 0; i < 32; ++i)
+        text += QStringLiteral("\n- ") + changeLine(file, i);
+    // Lists whose members all leave.
+    for (const int id : {99711, 99714, 99717, 99719})
+        text += QStringLiteral("\n- ") + langText(file, id);
     return text + QStringLiteral("\n\n") + langText(file, 99701);
 }
 
@@ -263,9 +280,8 @@ TEST_F(PromptFit, EnterInTheScrollingLinesAnswersNo)
 TEST_F(PromptFit, ALongEndMessageShowsItsLastLineAndOk)
 {
     QString text = langText("english.ini", 99703);
-    for (int id = 99710; id <= 99770; ++id)
-        if (const QString line = langText("english.ini", id); line.contains(QStringLiteral("37")) && (id < 99730 || id >= 99750))
-            text += QStringLiteral("\n- ") + line;
+    for (int i = 0; i < 32; ++i)
+        text += QStringLiteral("\n- ") + changeLine("english.ini", i);
     text += QLatin1Char('\n') + langText("english.ini", 29181);
     for (int i = 0; i < 15; ++i)
         text += QStringLiteral("\nZone Bars (18): /home/dealer/exports/set-%1/ZoneBars.CSV: ").arg(i)
@@ -301,7 +317,7 @@ TEST_F(PromptFit, EveryMessageFitsWhateverItsLength)
 {
     // Wider than the message box's limit on the wider screen, not on the narrower one.
     const QString path = QStringLiteral("/home/dealer/exports/") + QString(120, QLatin1Char('x')) + ".CSV";
-    const QStringList kinds = {langText("chinese.ini", 99756), langText("english.ini", 99756),
+    const QStringList kinds = {changeLine("chinese.ini", 0), changeLine("english.ini", 0),
                                QStringLiteral("Zone Bars (18): ") + path + QStringLiteral(": cut off")};
     for (const int screen : {0, 1}) {
         ASSERT_NO_FATAL_FAILURE(openParentOn(screen));
