@@ -62,18 +62,6 @@ template <typename Table>
 bool inTable(const Table& t, int i) { return i >= 0 && i < static_cast<int>(t.size()); }
 int clampCount(int n, int max) { return std::clamp(n, 0, max); }
 
-// The signalling system of a channel's entry field (its RPGA value), 0 for another field.
-int systemOf(Field f)
-{
-    switch (f) {
-    case F::ChannelDtmf: case F::ChannelDtmf2: case F::ChannelDtmf3: return 1;
-    case F::ChannelTone2: case F::ChannelTone2b: case F::ChannelTone2c: return 2;
-    case F::ChannelTone5: case F::ChannelTone5b: case F::ChannelTone5c: return 3;
-    case F::ChannelMdc: case F::ChannelMdc2: case F::ChannelMdc3: return 4;
-    default: return 0;
-    }
-}
-
 int16_t* entryField(ChannelRec& c, Field f)
 {
     switch (f) {
@@ -262,7 +250,7 @@ Target TargetOf(const View& v, Field f, int r)
     }
     // An entry names an entry of its system's list whether or not the channel signals with that
     // system: stored 0 is entry 1.
-    if (const int system = systemOf(f))
+    if (const int system = SystemOf(f))
         return systemList(system);
     return Target::None;
 }
@@ -469,9 +457,22 @@ bool InUse(const View& v, Target t, int i, int r, int s)
 Target ListOf(Target t)
 {
     switch (t) {
-    case Target::AnalogChannel: case Target::DigitalChannel: return Target::Channel;
+    case Target::AnalogChannel: case Target::DigitalChannel: case Target::ZoneMember: case Target::ScanMember:
+        return Target::Channel;
     case Target::GroupContact: return Target::Contact;
+    case Target::MemberZone: return Target::Zone;
     default: return t;
+    }
+}
+
+int SystemOf(Field f)
+{
+    switch (f) {
+    case F::ChannelDtmf: case F::ChannelDtmf2: case F::ChannelDtmf3: return 1;
+    case F::ChannelTone2: case F::ChannelTone2b: case F::ChannelTone2c: return 2;
+    case F::ChannelTone5: case F::ChannelTone5b: case F::ChannelTone5c: return 3;
+    case F::ChannelMdc: case F::ChannelMdc2: case F::ChannelMdc3: return 4;
+    default: return 0;
     }
 }
 

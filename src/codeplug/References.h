@@ -120,6 +120,8 @@ void Remove(const View& v, Field f, int record, int slot);
 bool InUse(const View& v, Target t, int index, int record = -1, int slot = -1);
 // The list a target's records belong to, whatever their kind (a digital channel: the channels).
 Target ListOf(Target t);
+// The signalling system (a channel's RPGA value) whose list an entry field names; 0 for another field.
+int SystemOf(Field f);
 // Whether the target has any record in use: where none is, a reference falling back to the lowest
 // keeps whatever it holds.
 bool AnyInUse(const View& v, Target t, int record = -1);

@@ -227,6 +227,10 @@ bool StartFromRecordAs(int kind, long liveNumber, long recordNumber);
 void CaptureRecordRefs(int kind, int index, int stagedIndex = -1);
 // The name column of a kind whose records other lists find by name; -1 for the other kinds.
 int NameColumn(int kind);
+// The list file kind of the records a reference target names, or of the records that hold a
+// field; -1 for records no file carries.
+int KindOfTarget(References::Target t);
+int KindOfHolder(References::Holder h);
 // A row of a file as the reader kept it: the record it fills and its cells.
 struct FileRow
 {

@@ -93,6 +93,44 @@ QString stagedName(int kind, size_t i)
 
 namespace Mod_ListPort {
 
+int KindOfTarget(References::Target t)
+{
+    using References::Target;
+    switch (References::ListOf(t)) {
+    case Target::Contact: return ListFileKind::Contact;
+    case Target::RadioId: return ListFileKind::RadioId;
+    case Target::GroupList: return ListFileKind::GCallList;
+    case Target::Channel: return ListFileKind::Channel;
+    case Target::Zone: case Target::NamedZone: return ListFileKind::Zone;
+    case Target::ScanList: return ListFileKind::ScanList;
+    case Target::RoamChannel: return ListFileKind::RoamChannel;
+    case Target::RoamZone: return ListFileKind::RoamZone;
+    case Target::Dtmf: return ListFileKind::DtmfCode;
+    case Target::Tone2: return ListFileKind::Tone2Code;
+    case Target::Tone5: return ListFileKind::Tone5Code;
+    case Target::Mdc: return ListFileKind::MdcCode;
+    case Target::StatusMsg: return ListFileKind::StatusMsg;
+    case Target::QuickCall: return ListFileKind::QuickCall;
+    default: return -1;
+    }
+}
+
+int KindOfHolder(References::Holder h)
+{
+    using References::Holder;
+    switch (h) {
+    case Holder::Channel: return ListFileKind::Channel;
+    case Holder::Zone: return ListFileKind::Zone;
+    case Holder::ScanList: return ListFileKind::ScanList;
+    case Holder::GroupList: return ListFileKind::GCallList;
+    case Holder::RoamZone: return ListFileKind::RoamZone;
+    case Holder::OneKey: return ListFileKind::OneKey;
+    case Holder::QuickCall: return ListFileKind::QuickCall;
+    case Holder::Aprs: return ListFileKind::Aprs;
+    default: return -1;
+    }
+}
+
 int NameColumn(int kind)
 {
     switch (kind) {

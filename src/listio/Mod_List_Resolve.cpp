@@ -310,57 +310,6 @@ int indexIn(long long index, int size) { return index >= 0 && index < size ? sta
 
 // ---- What a reference names, by list ----
 
-// The list of the import whose records a target names; -1 for a list no file replaces.
-int targetKind(Target t)
-{
-    switch (t) {
-    case Target::Contact: case Target::GroupContact: return ListFileKind::Contact;
-    case Target::RadioId: return ListFileKind::RadioId;
-    case Target::GroupList: return ListFileKind::GCallList;
-    case Target::Channel: case Target::AnalogChannel: case Target::DigitalChannel: case Target::ZoneMember:
-    case Target::ScanMember:
-        return ListFileKind::Channel;
-    case Target::Zone: case Target::NamedZone: case Target::MemberZone: return ListFileKind::Zone;
-    case Target::ScanList: return ListFileKind::ScanList;
-    case Target::RoamChannel: return ListFileKind::RoamChannel;
-    case Target::RoamZone: return ListFileKind::RoamZone;
-    case Target::Dtmf: return ListFileKind::DtmfCode;
-    case Target::Tone2: return ListFileKind::Tone2Code;
-    case Target::Tone5: return ListFileKind::Tone5Code;
-    case Target::Mdc: return ListFileKind::MdcCode;
-    case Target::StatusMsg: return ListFileKind::StatusMsg;
-    case Target::QuickCall: return ListFileKind::QuickCall;
-    default: return -1;
-    }
-}
-
-// The records a target names, whatever else the field asks of them (membership, kind).
-Target listOf(Target t)
-{
-    switch (t) {
-    case Target::AnalogChannel: case Target::DigitalChannel: case Target::ZoneMember: case Target::ScanMember:
-        return Target::Channel;
-    case Target::GroupContact: return Target::Contact;
-    case Target::MemberZone: return Target::Zone;
-    default: return t;
-    }
-}
-
-// The list whose records hold a field.
-int holderKind(Holder h)
-{
-    switch (h) {
-    case Holder::Channel: return ListFileKind::Channel;
-    case Holder::Zone: return ListFileKind::Zone;
-    case Holder::ScanList: return ListFileKind::ScanList;
-    case Holder::GroupList: return ListFileKind::GCallList;
-    case Holder::RoamZone: return ListFileKind::RoamZone;
-    case Holder::OneKey: return ListFileKind::OneKey;
-    case Holder::QuickCall: return ListFileKind::QuickCall;
-    default: return -1;
-    }
-}
-
 // Whether a cell of a file gave a list's members (a wide group-list row gives them one by one).
 template <typename Olds>
 bool anyFromCell(const Olds& olds)
@@ -372,18 +321,6 @@ bool isMembers(Field f)
 {
     return f == Field::ZoneMembers || f == Field::ScanMembers || f == Field::ScanMemberZones || f == Field::GroupMembers
         || f == Field::RoamZoneMembers || f == Field::ChannelScanLists;
-}
-
-// The signalling system (RPGA value) of a channel's entry field; 0 for another field.
-int systemOf(Field f)
-{
-    switch (f) {
-    case Field::ChannelDtmf: case Field::ChannelDtmf2: case Field::ChannelDtmf3: return 1;
-    case Field::ChannelTone2: case Field::ChannelTone2b: case Field::ChannelTone2c: return 2;
-    case Field::ChannelTone5: case Field::ChannelTone5b: case Field::ChannelTone5c: return 3;
-    case Field::ChannelMdc: case Field::ChannelMdc2: case Field::ChannelMdc3: return 4;
-    default: return 0;
-    }
 }
 
 // The slot of the roaming zone at a place among those in use with a name; -1 for none.
@@ -492,7 +429,7 @@ long long emptiedWords(Field f)
 // The words for a record of a target's list: "channel 47", "encryption key 232".
 long long listWords(Target t)
 {
-    switch (listOf(t)) {
+    switch (References::ListOf(t)) {
     case Target::Channel: return 99874;
     case Target::Contact: return 99875;
     case Target::RadioId: return 99876;
@@ -518,7 +455,7 @@ long long listWords(Target t)
 // The name of record index of a target in the tables of view v ("" for a list without names).
 QString recordName(const References::View& v, Target t, int index)
 {
-    switch (listOf(t)) {
+    switch (References::ListOf(t)) {
     case Target::Channel:
         return indexIn(index, kChannelSlots) >= 0 ? clean((*v.channels)[at(index)].Name) : QString();
     case Target::Contact:
@@ -636,7 +573,8 @@ void Resolution::buildMaps()
 
 int Resolution::holderBefore(Holder h, int record) const
 {
-    const int kind = holderKind(h);
+    // The one APRS record is itself whatever its file says; no row of it moves.
+    const int kind = h == Holder::Aprs ? -1 : Mod_ListPort::KindOfHolder(h);
     if (imported(kind))
         return at(record) < from_[at(kind)].size() ? from_[at(kind)][at(record)] : -1;
     return References::HolderInUse(was_, h, record) ? record : -1;
@@ -653,9 +591,9 @@ int Resolution::mapTo(Target t, int index, int record, int slot) const
         const int now = imported(ListFileKind::RoamZone) ? map_[ListFileKind::RoamZone][at(before)] : before;
         return now < 0 ? -1 : roamZonePlace(now_, now);
     }
-    const Target list = listOf(t);
+    const Target list = References::ListOf(t);
     int to = index;
-    const int kind = targetKind(t);
+    const int kind = Mod_ListPort::KindOfTarget(t);
     // A record that was in use before is mapped; one that was not (a zone with a name only) stays.
     if (imported(kind) && References::InUse(was_, list == Target::NamedZone ? Target::Zone : list, index, record, slot))
         to = at(index) < map_[at(kind)].size() ? map_[at(kind)][at(index)] : -1;
@@ -901,7 +839,7 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
     // A number names a record as it stands after the import.
     if (cell.number) {
         // An empty entry cell takes the lowest entry defined, as the editor offers it.
-        if (systemOf(f) && cell.index < 0) {
+        if (References::SystemOf(f) && cell.index < 0) {
             References::Set(now_, f, r, s, lowest(f, r).value_or(0));
             return;
         }
@@ -1019,7 +957,7 @@ void Resolution::settleSingle(Field f, int r, int s)
         // A record new to the codeplug: what no cell gives is its list's default; a default that
         // names what the field cannot name takes the fallback, as the editors give it. A new
         // zone's A and B are its first members, as the zone editor gives them.
-        if (const int system = systemOf(f); system && gChannelList[at(r)].RPGA != system)
+        if (const int system = References::SystemOf(f); system && gChannelList[at(r)].RPGA != system)
             return;
         if (f == Field::ZoneA || f == Field::ZoneB) {
             if (const std::optional<int> first = References::LowestFallback(now_, f, r))
@@ -1031,7 +969,7 @@ void Resolution::settleSingle(Field f, int r, int s)
         return;
     }
     // A system the file's row made the channel signal with must name an entry defined.
-    if (const int system = systemOf(f);
+    if (const int system = References::SystemOf(f);
         system && parsed(ListFileKind::Channel, r, 13) && gChannelList[at(r)].RPGA == system
         && !References::InUse(now_, t, *v, r, s)) {
         fromCell_.insert(key(f, r, s));
@@ -1060,7 +998,7 @@ void Resolution::settleSingle(Field f, int r, int s)
         return;
     }
     // One that named no record in use before is the codeplug's own.
-    if (!inList(was_, listOf(t), *v, rb, s))
+    if (!inList(was_, References::ListOf(t), *v, rb, s))
         return;
     const int to = mapTo(t, *v, r, s);
     if (to < 0) {
@@ -1240,8 +1178,8 @@ void Resolution::settleMembers(Field f, int r)
             const int v = beforeValues[at(m)];
             // A member naming no record in use before is the codeplug's own: it stays, unless it
             // would now name a record the list holds through another member.
-            if (!References::InUse(was_, listOf(t), v, rb, m)) {
-                if (v >= 0 && holds(v) && References::InUse(now_, listOf(t), v, r, m)) {
+            if (!References::InUse(was_, References::ListOf(t), v, rb, m)) {
+                if (v >= 0 && holds(v) && References::InUse(now_, References::ListOf(t), v, r, m)) {
                     note(f, r, -1, v, -1, ChangeWhy::Duplicate, t);
                     continue;
                 }

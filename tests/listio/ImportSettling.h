@@ -15,45 +15,6 @@ using References::Field;
 using References::Holder;
 using References::Target;
 
-// The list file kind whose records a target names; -1 for lists no file carries.
-inline int KindOfTarget(Target t)
-{
-    switch (t) {
-    case Target::Contact: case Target::GroupContact: return ListFileKind::Contact;
-    case Target::RadioId: return ListFileKind::RadioId;
-    case Target::GroupList: return ListFileKind::GCallList;
-    case Target::Channel: case Target::AnalogChannel: case Target::DigitalChannel: case Target::ZoneMember:
-    case Target::ScanMember: return ListFileKind::Channel;
-    case Target::Zone: case Target::NamedZone: case Target::MemberZone: return ListFileKind::Zone;
-    case Target::ScanList: return ListFileKind::ScanList;
-    case Target::RoamChannel: return ListFileKind::RoamChannel;
-    case Target::RoamZone: return ListFileKind::RoamZone;
-    case Target::Dtmf: return ListFileKind::DtmfCode;
-    case Target::Tone2: return ListFileKind::Tone2Code;
-    case Target::Tone5: return ListFileKind::Tone5Code;
-    case Target::Mdc: return ListFileKind::MdcCode;
-    case Target::StatusMsg: return ListFileKind::StatusMsg;
-    case Target::QuickCall: return ListFileKind::QuickCall;
-    default: return -1;
-    }
-}
-
-// The list file kind of the records that hold a field; -1 for records no file carries.
-inline int KindOfHolder(Holder h)
-{
-    switch (h) {
-    case Holder::Channel: return ListFileKind::Channel;
-    case Holder::Zone: return ListFileKind::Zone;
-    case Holder::ScanList: return ListFileKind::ScanList;
-    case Holder::GroupList: return ListFileKind::GCallList;
-    case Holder::RoamZone: return ListFileKind::RoamZone;
-    case Holder::OneKey: return ListFileKind::OneKey;
-    case Holder::QuickCall: return ListFileKind::QuickCall;
-    case Holder::Aprs: return ListFileKind::Aprs;
-    default: return -1;
-    }
-}
-
 inline References::View ViewOf(const Data& d) { return References::Of(Mut(d)); }
 
 // What a field names in a record. A channel's signalling entries name entries of their system's
@@ -77,7 +38,7 @@ inline int TargetCount(Target t)
     case Target::EncryptKey: return kEncryptKeySlots;
     case Target::PresetMsg: return kSmsSlots;
     default: {
-        const int kind = KindOfTarget(t);
+        const int kind = Mod_ListPort::KindOfTarget(t);
         return kind < 0 ? 0 : Capacity(kind);
     }
     }
@@ -108,7 +69,7 @@ inline bool InList(const Data& d, Target t, int i)
     case Target::NamedZone:
         return Listed(d, ListFileKind::Zone, i) || References::InUse(ViewOf(d), Target::NamedZone, i);
     default: {
-        const int kind = KindOfTarget(t);
+        const int kind = Mod_ListPort::KindOfTarget(t);
         return kind >= 0 && Listed(d, kind, i);
     }
     }
@@ -236,7 +197,7 @@ inline QString ItemText(const ImportChange& c)
 // The record a holder was before the import: -1 for a record new to the codeplug.
 inline int HolderBefore(const Identity& id, Holder h, int r)
 {
-    const int kind = KindOfHolder(h);
+    const int kind = Mod_ListPort::KindOfHolder(h);
     if (kind < 0 || !id.of(kind).replaced)
         return r;
     return id.of(kind).Old(r);
@@ -261,7 +222,7 @@ inline int ColumnOfField(const ListMap& m, Field f, int s)
 // not say what the export wrote for the holder's record before (a new record's cells all give).
 inline bool GivenByCell(const Identity& id, Field f, int r, int s)
 {
-    const int kind = KindOfHolder(References::InfoOf(f).holder);
+    const int kind = Mod_ListPort::KindOfHolder(References::InfoOf(f).holder);
     if (kind < 0 || !id.of(kind).replaced)
         return false;
     const ListMap& m = id.of(kind);
@@ -473,7 +434,7 @@ private:
     // The map of the list a target names.
     int mapped(Target t, int v) const
     {
-        const int kind = KindOfTarget(t);
+        const int kind = Mod_ListPort::KindOfTarget(t);
         if (kind < 0)
             return InList(before_, t, v) ? v : kNotBefore;  // lists no file carries stay as they are
         const int n = id_.of(kind).New(v);
@@ -507,7 +468,7 @@ private:
     void walkMembers(const References::Info& info)
     {
         const Field f = info.field;
-        const int holderKind = KindOfHolder(info.holder);
+        const int holderKind = Mod_ListPort::KindOfHolder(info.holder);
         for (int r = 0; r < References::Records(info.holder); ++r) {
             if (!References::HolderInUse(W, info.holder, r))
                 continue;

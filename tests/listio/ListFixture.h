@@ -87,8 +87,8 @@ protected:
         std::copy(members.begin(), members.end(), z.Members.begin());
     }
 
-    // A small codeplug touching every kind and the format's corners.
-    static void FillFixture()
+    // Every list the files carry, out of use.
+    static void ClearLists()
     {
         gChannelList.fill({});
         gRadioIdList.fill({});
@@ -105,6 +105,12 @@ protected:
         gOneTouch.QuickCalls.fill({});
         gOneTouch.StatusMsgs.fill({});
         gOneTouch.OneKeys.fill({});
+    }
+
+    // A small codeplug touching every kind and the format's corners.
+    static void FillFixture()
+    {
+        ClearLists();
         auto ch = [](int i, const QString& name, double rx, int type) {
             ChannelRec& c = gChannelList[i];
             c = gDefaultChannel;

@@ -101,21 +101,7 @@ protected:
     static void Base()
     {
         ModInitData::InitAllTables();
-        gChannelList.fill({});
-        gRadioIdList.fill({});
-        gZoneList.fill({});
-        gScanListTable.fill({});
-        gContactList.fill({});
-        gGCallList.fill({});
-        gRoamChannelList.fill({});
-        gRoamZoneList.fill({});
-        gTone5.IdList.fill({});
-        gTone2.Codes.fill({});
-        gDtmf.Codes.fill({});
-        gMdc.IdList.fill({});
-        gOneTouch.QuickCalls.fill({});
-        gOneTouch.StatusMsgs.fill({});
-        gOneTouch.OneKeys.fill({});
+        ClearLists();
         gZoneBarsList.fill({});
         for (ZoneBarsRec& z : gZoneBarsList)
             z.Zone2 = 255;

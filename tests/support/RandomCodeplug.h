@@ -187,7 +187,8 @@ inline void FillSignalling(Rng& r, Texts& t, Used& u)
         e.SecondTone = r.chance(0.3) ? 0.0 : tone();
         e.ToneShow = r.chance(0.2) ? QString() : t.text(8, true, true);
     }
-    for (int i : r.distinct(100, r.count(100, 30))) {
+    // A five-tone entry in use with its tones.
+    const auto tone5 = [&r, &t](int i) -> Tone5CodeRec& {
         Tone5CodeRec& e = gTone5.IdList[static_cast<size_t>(i)];
         e.ID = static_cast<int16_t>(i + 1);
         e.Valid = 1;
@@ -196,6 +197,10 @@ inline void FillSignalling(Rng& r, Texts& t, Used& u)
         e.ToneCount = static_cast<uint8_t>(tones.size());
         e.ToneSet = static_cast<uint8_t>(r.in(0, 15));
         e.ToneLong = static_cast<uint8_t>(r.in(30, 100));
+        return e;
+    };
+    for (int i : r.distinct(100, r.count(100, 30))) {
+        Tone5CodeRec& e = tone5(i);
         e.ToneShow = r.chance(0.2) ? QString() : t.text(8, true, true);
         e.CodeType = static_cast<uint8_t>(r.chance(0.5) ? 0 : r.in(1, 255));  // as a radio read returns it
     }
@@ -222,16 +227,8 @@ inline void FillSignalling(Rng& r, Texts& t, Used& u)
         gTone2.Codes[0].Valid = 1;
         gTone2.Codes[0].FirstTone = r.in(2880, 31060) / 10.0;
     }
-    if (r.chance(0.5) && gTone5.IdList[0].Valid == 0) {
-        Tone5CodeRec& e = gTone5.IdList[0];
-        e.ID = 1;
-        e.Valid = 1;
-        const QString tones = t.digits(QStringLiteral("0123456789ABCD"), r.in(1, 12), true);
-        e.Tones = tones;
-        e.ToneCount = static_cast<uint8_t>(tones.size());
-        e.ToneSet = static_cast<uint8_t>(r.in(0, 15));
-        e.ToneLong = static_cast<uint8_t>(r.in(30, 100));
-    }
+    if (r.chance(0.5) && gTone5.IdList[0].Valid == 0)
+        tone5(0);
     if (r.chance(0.5) && gMdc.IdList[0].Valid == 0) {
         MdcIdRec& m = gMdc.IdList[0];
         m.Valid = 1;
