@@ -46,7 +46,7 @@ bool changesAccepted()
 }
 
 // The end of a completed import: commit, the question on what it changes beyond its files,
-// message, report question, redraw. False when the import was taken back.
+// report question, end message, redraw. False when the import was taken back.
 bool finishImport()
 {
     Mod_List::ResolveImportRefs();
@@ -57,8 +57,9 @@ bool finishImport()
         return false;
     }
     gImportDone = 1;
-    platform::msgBox(Mod_List::ImportSummary());
+    // The report belongs to the rows just read: offered before the end message closes the import.
     Frm_Import_Logic::AskShowConflicts();
+    platform::msgBox(Mod_List::ImportSummary());
     if (MainWindowService* w = MainWindow::service())
         w->ReShow_GridData(gCurGrid);
     return true;

@@ -194,8 +194,16 @@ constexpr int kMaxConflictLines = 10000;
 namespace Mod_ListPort {
 // The staging table of the kind back to its empty state (kind 17 from the live APRS record).
 void ClearListKind(int kind);
-// Column of a header title for the kind; -1 when the kind has no such title.
+// Column of a header title for the kind; -1 when the kind has no such title. Titles compare as
+// their keys do (TitleKey): "Radio Id", "RadioID" and "Radio  ID" name the "Radio ID" column. A
+// key that titles of two columns share names neither (the title as written still names its own).
 int GetHeaderColumn(int kind, const QString& title);
+// A title as titles are compared: trimmed and cut before a NUL, without the blanks around and
+// between its words, letter case aside.
+QString TitleKey(const QString& title);
+// Every title the kind takes with its column, in the order they are tried (the current language,
+// the group-list layout of the file being read).
+std::vector<std::pair<QString, int>> HeaderTitles(int kind);
 // Turns one cell into staged values; throws ImportError when the cell cannot be stored.
 void ParseImportField(int kind, long recordNumber, int column, const QString& cell);
 // The title the export writes over a column of the kind in the current language; "" for none.

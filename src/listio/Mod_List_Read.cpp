@@ -1518,6 +1518,11 @@ std::optional<std::pair<int, bool>> inUseColumn(int kind)
 
 // ---- One file ----
 
+bool isOldRoamTitleRow(const QStringList& cells);
+
+// Texts of a file's rows named one by one, the first ones; the rest counted.
+constexpr int kMaxNamedRows = 20;
+
 struct FileReader
 {
     FileReader(int k, const QString& p, bool cgi) : kind(k), path(p), download(cgi) {}
@@ -1560,6 +1565,13 @@ struct FileReader
     long openLine = 0;
     int openCell = 0;
     bool cutEnd = false;  // the line being read is the last and ends without a line break
+    // ... and ends in a separator: the cell after it is none the line holds.
+    bool cutAfterSeparator = false;
+    // The header's titles the list does not know, each with its column: their cells are not read.
+    QStringList unknownTitles;
+    // Rows given new names as their names were taken by earlier rows, and how many.
+    QStringList renamed;
+    long renamedCount = 0;
     // Control characters in the cells of the download record being read: cell and character.
     std::vector<std::pair<int, QChar>> recordControls;
     // The rows stored, for telling which record each one is once the file is read.
@@ -1653,6 +1665,14 @@ struct FileReader
     void header(const QStringList& cells)
     {
         checkHeader(cells);
+        // A title the list does not know leaves its column unread: the end message names it. The
+        // old roaming-channel titles are read by position, and those beyond its cells carry none.
+        unknownTitles.clear();
+        if (kind != ListFileKind::RoamChannel || !isOldRoamTitleRow(cells))
+            for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c)
+                if (const QString t = ModShowFreFun::TrimNul(cells[c]);
+                    !t.isEmpty() && gImportColumnMap[static_cast<size_t>(c)] < 0)
+                    unknownTitles << T(98401).arg(c + 1).arg(quotedTitle(t));
         titles = cells;
         headerLine = lineNo;
         headerCells = static_cast<int>(cells.size());
@@ -1769,8 +1789,11 @@ struct FileReader
         if (rowCounter > Mod_ListPort::GetListCapacity(kind))
             refuse(T(29171).arg(Mod_ListPort::GetListCapacity(kind)));
         ++records;
-        if (cells.size() < lastMapped + 1)
-            refuse(T(cutEnd ? 99918 : 29173).arg(cells.size()).arg(lastMapped + 1));
+        // A last line without its break that ends in a separator holds the cells before it: cut
+        // there when its header needs more (a zone row ends in one by format, and is whole).
+        const qsizetype held = cells.size() - (cutAfterSeparator ? 1 : 0);
+        if (held < lastMapped + 1)
+            refuse(cutAfterSeparator ? T(99917) : T(cutEnd ? 99918 : 29173).arg(held).arg(lastMapped + 1));
         for (qsizetype c = headerCells; c < cells.size(); ++c)
             if (!cells[c].isEmpty())
                 refuse(T(29174).arg(headerCells));
@@ -2052,16 +2075,17 @@ struct FileReader
                     if (platform::msgBox(text, {}, platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
                         != platform::Answer::Yes)
                         return false;
-                    const QString renamed = Mod_List_Conflict::MakeUniqueName(kind, cells[c]);
-                    gNameConflictChoice = platform::msgBox(T(99927).arg(name, later, renamed), {},
+                    const QString newName = Mod_List_Conflict::MakeUniqueName(kind, cells[c]);
+                    const QString first = rowPlace(recordsInFile.value(match + 1, 0), recordLines.value(match + 1, 0));
+                    gNameConflictChoice = platform::msgBox(T(98404).arg(path, name, first, later, newName), {},
                                                            platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
                             == platform::Answer::Yes
                         ? 1
                         : 2;
                     if (gNameConflictChoice == 1)
-                        cells[c] = renamed;
+                        rename(cells[c], newName);
                 } else if (gNameConflictChoice == 1) {
-                    cells[c] = Mod_List_Conflict::MakeUniqueName(kind, cells[c]);
+                    rename(cells[c], Mod_List_Conflict::MakeUniqueName(kind, cells[c]));
                 }
             }
         }
@@ -2101,6 +2125,28 @@ struct FileReader
         currentRow = -1;
         Mod_Progress::StepUnit();
         return true;
+    }
+
+    // A name cell given a new name, noted for the end message.
+    void rename(QString& cell, const QString& newName)
+    {
+        if (renamedCount++ < kMaxNamedRows)
+            renamed << T(98403).arg(rowPlace(records, lineNo), Mod_ListPort::StoredName(kind, cell), newName);
+        cell = newName;
+    }
+
+    // What the end message says of a file imported beside "Import Complete!": the columns it
+    // did not read, the rows it renamed.
+    void noteRemarks() const
+    {
+        if (!unknownTitles.isEmpty())
+            gImportNotes.push_back({kind, path, T(98400).arg(unknownTitles.join(QStringLiteral(", ")))});
+        if (renamedCount > 0) {
+            QString text = renamed.join(QStringLiteral(", "));
+            if (renamedCount > kMaxNamedRows)
+                text += QStringLiteral(", ") + T(98405).arg(renamedCount - kMaxNamedRows);
+            gImportNotes.push_back({kind, path, T(98402).arg(text)});
+        }
     }
 
     // Once every row is read: which record before the import each row is. A row that is another
@@ -2224,14 +2270,14 @@ struct FileReader
             }
         }
         // The export ends every line with its break: a last line without one may have been cut
-        // off. Cut after a separator, or before the cells its header needs, it is refused; a
-        // row that holds them is named in the question where records it does not hold would go.
+        // off. Before the cells its header needs it is refused (after a separator, the cell that
+        // follows is none it holds); a row that holds them is named in the question where
+        // records it does not hold would go.
         const bool open = !partial.isEmpty();
         if (open && openLine == 0 && partial.endsWith(QLatin1Char(','))) {
             bool inQuotes = false;
             Mod_list_LineStr::SplitCsvLine(partial, nullptr, &inQuotes);
-            if (!inQuotes)
-                refuse(T(99917));
+            cutAfterSeparator = !inQuotes;
         }
         cutEnd = open;
         if (open && !handle(partial))
@@ -2454,24 +2500,35 @@ QString fileInItsFolder(const QString& path)
     const QFileInfo info(path);
     const QString real = info.canonicalFilePath();
     QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    // A name from an index file that names nothing there is missing, not unreadable.
-    if (!info.exists() && !info.isSymLink())
-        throw ImportError(T(99733).arg(info.fileName()));
     // The system's reason why the path cannot be read (a link leading nowhere, a folder, ...).
     auto systemReason = [](const QString& at) {
         QString error;
         platform::files::readAll(at, 0, &error);
         return error.isEmpty() ? QString() : QStringLiteral(": ") + error;
     };
+    // A name from an index file that names nothing in its folder is missing, not unreadable; a
+    // folder that is not there is the system's to name.
+    if (!info.exists() && !info.isSymLink())
+        throw ImportError(QFileInfo(info.absolutePath()).isDir() ? T(99733).arg(info.fileName())
+                                                                 : T(29178) + systemReason(path));
     if (real.isEmpty() || folder.isEmpty())
         throw ImportError(T(29178) + systemReason(path));
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     if (!real.startsWith(folder))
         throw ImportError(T(29190).arg(real));
-    if (!platform::files::isRegularFile(real))
-        throw ImportError(T(29191) + systemReason(real));
-    return real;
+    // What stands there instead of a file, where the system has no words of its own for it.
+    using platform::files::FileType;
+    switch (platform::files::typeOf(real)) {
+    case FileType::Regular: return real;
+    case FileType::Pipe: throw ImportError(T(29191) + QStringLiteral(": ") + T(98408));
+    case FileType::Socket: throw ImportError(T(29191) + QStringLiteral(": ") + T(98409));
+    case FileType::Device: throw ImportError(T(29191) + QStringLiteral(": ") + T(98410));
+    case FileType::Other: throw ImportError(T(29191));
+    case FileType::Folder: break;
+    case FileType::Missing: throw ImportError(T(29178) + systemReason(real));  // gone meanwhile
+    }
+    throw ImportError(T(29191) + systemReason(real));
 }
 
 // A file whose encoding its text does not tell: its titles first (a header no reading can import
@@ -2570,6 +2627,25 @@ QStringList indexItems(const QString& text, QString& why, QList<long>* lines = n
     if (any)
         push();
     return items;
+}
+
+// The first line of an index file that holds another number of cells than its place takes (the
+// count alone, then a list kind and a file name per entry), with its reason; lines: the line of
+// each cell. Empty when every line holds its own.
+QString indexLineFault(const QList<long>& lines)
+{
+    int entry = 0;
+    for (qsizetype i = 0, j = 0; i < lines.size(); i = j) {
+        while (j < lines.size() && lines[j] == lines[i])
+            ++j;
+        const qsizetype cells = j - i;
+        const QString at = T(29165).arg(lines[i]) + QStringLiteral(": ");
+        if (i == 0 && cells != 1)
+            return at + T(98406).arg(cells);
+        if (i > 0 && (++entry, cells != 2))
+            return at + T(98407).arg(entry).arg(cells);
+    }
+    return {};
 }
 
 // The file an index entry names in folder: the name as spelled, else the one file whose name
@@ -2854,6 +2930,7 @@ bool ImportFromFile(int kind, const QString& path)
         reader.identify();
         reader.refuseCells();
         reader.finish();
+        reader.noteRemarks();
         gImport().FileRecords[static_cast<size_t>(kind)] = reader.records;
         if (reader.skipped > 0)
             gImportNotes.push_back({kind, path, reader.skippedText()});
@@ -2898,8 +2975,11 @@ bool ImportFromFileList(const QString& path)
         } else if (why.isEmpty() && cut && named < static_cast<qsizetype>(count)) {
             why = lastLine + T(99921).arg(named).arg(static_cast<long>(count));
         } else if (why.isEmpty() && items.size() != 1 + 2 * static_cast<qsizetype>(count)) {
-            // Entries beyond the count would go unread, as would a count beyond the entries.
-            why = countLine + T(99817).arg(static_cast<long>(count)).arg(named);
+            // A line holding a cell too many or too few is named as such; otherwise entries beyond
+            // the count would go unread, as would a count beyond the entries.
+            why = indexLineFault(lines);
+            if (why.isEmpty())
+                why = countLine + T(99817).arg(static_cast<long>(count)).arg(named);
         }
         std::array<int, ListFileKind::Count> entryOf{};  // per kind: the entry naming it (1-based)
         for (int e = 0; why.isEmpty() && e < static_cast<int>(count); ++e) {

@@ -1307,15 +1307,18 @@ std::vector<std::pair<QString, int>> headerTitles(int kind)
     return out;
 }
 
-// A kind's titles looked up by title; kept while one file is read, as its texts are.
+// A kind's titles looked up by title; kept while one file is read, as its texts are. A title
+// as the export writes it is the rule; any other spelling is looked up by its key, which a title
+// of one column alone may give (kAmbiguous where titles of two columns would share it).
+constexpr int kAmbiguous = -2;
 struct HeaderMap
 {
     unsigned long long file = 0;
     bool wide = false;
-    QHash<QString, int> columns;
+    QHash<QString, int> columns, keys;
 };
 
-const QHash<QString, int>& headerMap(int kind)
+const HeaderMap& headerMap(int kind)
 {
     static std::array<HeaderMap, ListFileKind::Count> maps;
     static HeaderMap scratch;
@@ -1326,17 +1329,44 @@ const QHash<QString, int>& headerMap(int kind)
         m.file = file;
         m.wide = wide;
         m.columns.clear();
-        for (const auto& [title, column] : headerTitles(kind))
+        m.keys.clear();
+        for (const auto& [title, column] : headerTitles(kind)) {
             if (!m.columns.contains(title))
                 m.columns.insert(title, column);
+            const QString key = TitleKey(title);
+            if (const auto it = m.keys.find(key); it == m.keys.end())
+                m.keys.insert(key, column);
+            else if (*it != column)
+                *it = kAmbiguous;
+        }
     }
-    return m.columns;
+    return m;
 }
 } // namespace
 
+QString TitleKey(const QString& title)
+{
+    QString key;
+    key.reserve(title.size());
+    for (const QChar c : ModShowFreFun::TrimNul(title))
+        if (!c.isSpace())
+            key += c;
+    return key.toCaseFolded();
+}
+
+std::vector<std::pair<QString, int>> HeaderTitles(int kind)
+{
+    return headerTitles(kind);
+}
+
 int GetHeaderColumn(int kind, const QString& title)
 {
-    return headerMap(kind).value(ModShowFreFun::TrimNul(title), -1);
+    const HeaderMap& m = headerMap(kind);
+    const QString t = ModShowFreFun::TrimNul(title);
+    if (const auto it = m.columns.constFind(t); it != m.columns.cend())
+        return *it;
+    const int column = m.keys.value(TitleKey(t), -1);
+    return column == kAmbiguous ? -1 : column;
 }
 
 void ParseImportField(int kind, long recordNumber, int column, const QString& cell)

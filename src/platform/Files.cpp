@@ -131,6 +131,76 @@ bool isRegularFile(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+FileType typeOf(const QString& path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return FileType::Missing;
+    if (S_ISREG(st.st_mode))
+        return FileType::Regular;
+    if (S_ISDIR(st.st_mode))
+        return FileType::Folder;
+    if (S_ISFIFO(st.st_mode))
+        return FileType::Pipe;
+    if (S_ISSOCK(st.st_mode))
+        return FileType::Socket;
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return FileType::Device;
+    return FileType::Other;
+}
+
+bool canWrite(const QString& path, QString* error)
+{
+    auto fail = [error](int err) {
+        if (error)
+            *error = err == 0 ? QStringLiteral("Not a regular file") : systemError(err);
+        return false;
+    };
+    // The checks writeAtomic makes before it writes, in the same order.
+    const QString target = finalTarget(path);
+    const QString dir = QFileInfo(target).absolutePath();
+    if (!QFileInfo(dir).isDir())
+        return fail(QFileInfo::exists(dir) ? ENOTDIR : ENOENT);
+    switch (typeOf(target)) {
+    case FileType::Missing:
+    case FileType::Regular: break;
+    case FileType::Folder: return fail(EISDIR);
+    default: return fail(0);
+    }
+    // The new file is made beside the old one and renamed over it: the folder must take it.
+    if (::access(QFile::encodeName(dir).constData(), W_OK | X_OK) != 0)
+        return fail(errno);
+    return true;
+}
+
+bool makeFolder(const QString& path, QString* error)
+{
+    const QString full = QFileInfo(path).absoluteFilePath();
+    // Each folder from the top down: made where missing, refused where a file stands in its place.
+    qsizetype at = full.startsWith(QLatin1Char('/')) ? 1 : 0;
+    for (;;) {
+        const qsizetype slash = full.indexOf(QLatin1Char('/'), at);
+        const QString part = slash < 0 ? full : full.left(slash);
+        if (!part.isEmpty()) {
+            int err = 0;
+            if (const FileType type = typeOf(part); type != FileType::Folder && type != FileType::Missing)
+                err = ENOTDIR;
+            else if (type == FileType::Missing && ::mkdir(QFile::encodeName(part).constData(), 0777) != 0 && errno != EEXIST)
+                err = errno;
+            else if (typeOf(part) != FileType::Folder)
+                err = ENOTDIR;  // made by another in the meantime, as something else
+            if (err != 0) {
+                if (error)
+                    *error = systemError(err);
+                return false;
+            }
+        }
+        if (slash < 0)
+            return true;
+        at = slash + 1;
+    }
+}
+
 StreamReader::StreamReader(const QString& path)
 {
     fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);

@@ -11,6 +11,20 @@ namespace platform::files {
 // True when path is a regular file after following links.
 bool isRegularFile(const QString& path);
 
+// What a path is after following links.
+enum class FileType { Missing, Regular, Folder, Pipe, Socket, Device, Other };
+FileType typeOf(const QString& path);
+
+// Whether writeAtomic could write path now: its folder exists and takes new files, and path is
+// no folder or other file that is not a regular one. error (when given) receives why in the
+// system's words, without the path ("No such file or directory", "Is a directory").
+bool canWrite(const QString& path, QString* error = nullptr);
+
+// Makes the folder path and the folders above it that are missing; true when it stands as a
+// folder then. error (when given) receives why in the system's words, without the path ("Not a
+// directory" where a file stands in its place, "Permission denied").
+bool makeFolder(const QString& path, QString* error = nullptr);
+
 // Contents of the file, at most maxBytes of it when maxBytes >= 0; nullopt when it cannot be read
 // or is not a regular file (after following links), error (when given) receiving why in the
 // system's words. Nothing is read from anything else.

@@ -44,6 +44,7 @@ protected:
         range(29000, 29149);
         range(29150, 29199, QStringLiteral(" %1 %2 %3"));
         range(29200, 31000);
+        range(98400, 98499, QStringLiteral(" %1 %2 %3 %4 %5"));
         range(99000, 99100);
         range(1501, 1504);
         range(99540, 99546, QStringLiteral(" %1 %2 %3 %4"));

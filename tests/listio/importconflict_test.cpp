@@ -51,7 +51,7 @@ TEST_F(ImportConflict, TheNameQuestionsNameTheRowsAndDefaultToNo)
     prompter.answers = {platform::Answer::Yes};
     EXPECT_TRUE(Mod_List::ImportFromFile(0, p));
     ASSERT_EQ(prompter.shown.size(), 2);
-    EXPECT_EQ(messages()[1], "L99927 CH L99925 4 %2 %3 %4 CH1 %4");
+    EXPECT_EQ(messages()[1], "L98404 " + p + " CH L99925 2 %2 %3 %4 L99925 4 %2 %3 %4 CH1");
     EXPECT_EQ(prompter.shown[1].buttons, platform::Buttons::YesNoDefaultNo);
     EXPECT_EQ(name(2), "CH");
 }
@@ -223,7 +223,7 @@ TEST_F(ImportConflict, ADownloadWithNamesCutToOne)
     ASSERT_TRUE(Mod_List::ImportFromFile(5, p));
     // The questions name the file, the name, both records of the download and the new name.
     EXPECT_EQ(messages(), (QStringList{"L99924 " + p + " ABCDEFGHIJKLMNOP L99926 1 %2 %3 %4 L99926 2 %2 %3 %4",
-                                       "L99927 ABCDEFGHIJKLMNOP L99926 2 %2 %3 %4 BCDEFGHIJKLMNOP1 %4"}));
+                                       "L98404 " + p + " ABCDEFGHIJKLMNOP L99926 1 %2 %3 %4 L99926 2 %2 %3 %4 BCDEFGHIJKLMNOP1"}));
     EXPECT_EQ(storedNames(5), (QStringList{"ABCDEFGHIJKLMNOP", "BCDEFGHIJKLMNOP1", "BCDEFGHIJKLMNOP2"}));
 
     // Answered No: the import stops at the second contact.

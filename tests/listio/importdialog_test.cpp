@@ -114,7 +114,11 @@ TEST_F(ImportDialog, ConflictsAreOfferedAsAReport)
     };
     dlg.Command_Action->click();
     EXPECT_EQ(reports, 1);
-    EXPECT_EQ(messages().last(), "L99011");
+    // The report is offered before the end message, which names the row renamed.
+    ASSERT_GE(messages().size(), 2);
+    EXPECT_EQ(messages()[messages().size() - 2], "L99011");
+    EXPECT_TRUE(messages().last().startsWith("Import Complete!\n") && messages().last().contains("L98403 L99925 3 %2 %3 %4 CH CH1"))
+        << messages().last().toStdString();
     EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[1].Name), "CH1");
 }
 

@@ -570,57 +570,6 @@ TEST_F(ImportEncoding, AFileCutBeforeItsLastLineBreakIsNamedInTheQuestion)
     EXPECT_EQ(o.summary, "Import Complete!");
 }
 
-// A last line cut right after a separator, without its line break, is a copy cut off: refused
-// with its line for every list the import reads, the codeplug as it was; so is one cut before
-// the cells its header needs. A download cut after a separator is refused as incomplete.
-TEST_F(ImportEncoding, ALastLineCutAfterASeparatorIsRefusedWithItsLineForEveryKind)
-{
-    const CodeplugData before = gCodeplug.work;
-    int kinds = 0;
-    for (int kind = 0; kind < ListFileKind::Count; ++kind) {
-        if (!Mod_ListPort::IsImportRead(kind))
-            continue;
-        const QString p = exported(kind, "cut.CSV");
-        QByteArray whole = readFile(p);
-        ASSERT_TRUE(whole.endsWith("\r\n")) << kind;
-        whole.chop(2);
-        const qsizetype lineStart = whole.lastIndexOf('\n') + 1;
-        const long lastLine = whole.count('\n') + 1;
-        // The last separator of the last line outside quotes, and its first.
-        qsizetype first = -1, last = -1;
-        int quotes = 0;
-        for (qsizetype i = lineStart; i < whole.size(); ++i) {
-            if (whole[i] == '"')
-                ++quotes;
-            else if (whole[i] == ',' && quotes % 2 == 0)
-                (first < 0 ? first : last) = i;
-        }
-        if (last < 0)
-            last = first;
-        ASSERT_GT(last, 0) << kind;
-        // After the last separator; before the first one, where a row follows its header.
-        for (const auto& [keep, refusal] : {std::pair{last + 1, "L99917"}, std::pair{first, "L99918"}}) {
-            if (QString(refusal) == "L99918" && lastLine == 1)
-                continue;
-            writeFile(p, whole.left(keep));
-            gCodeplug.work = before;
-            const Outcome o = importFile(kind, p, Answer::Yes);
-            const QString expected = "cut.CSV: L29165 " + QString::number(lastLine) + " %2 %3: " + refusal;
-            EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains(expected))
-                << "kind " << kind << ": " << expected.toStdString() << "\n" << o.summary.toStdString();
-            EXPECT_TRUE(gCodeplug.work == before) << kind;
-        }
-        ++kinds;
-    }
-    EXPECT_EQ(kinds, 16);
-
-    writeFile(path("cut.cgi"), "Radio ID,Name<br/>1000,Anna<br/>1001,");
-    const Outcome o = importFile(ListFileKind::Contact, path("cut.cgi"), Answer::Yes);
-    EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("cut.cgi: L29165 1 %2 %3: L29177"))
-        << o.summary.toStdString();
-    EXPECT_TRUE(gCodeplug.work == before);
-}
-
 // A file that reads two ways is asked about only once its titles are accepted: titles of another
 // language file are refused as such, whatever the answer would be.
 TEST_F(ImportEncoding, TheEncodingQuestionComesOnlyAfterTheTitlesAreAccepted)

@@ -30,8 +30,12 @@ TEST_F(ImportHeader, TitlesMapToColumns)
     Mod_ListPort::InitColumnMap(1);
     EXPECT_TRUE(Mod_List::ReadHeaderLine(1, "\"L10103\",\"unknown\",\" L10101 \",\"L10100\""));
     EXPECT_EQ(gImportColumnMap, (std::vector<int>{2, -1, 1, 0}));
+    // Letter case and blanks do not count; a number alone is no header.
     Mod_ListPort::InitColumnMap(1);
-    EXPECT_FALSE(Mod_List::ReadHeaderLine(1, "\"L10100\",\"l10101\""));  // case counts; number only
+    EXPECT_TRUE(Mod_List::ReadHeaderLine(1, "\"L10100\",\"l 10101\""));
+    EXPECT_EQ(gImportColumnMap, (std::vector<int>{0, 1}));
+    Mod_ListPort::InitColumnMap(1);
+    EXPECT_FALSE(Mod_List::ReadHeaderLine(1, "\"L10100\",\"L10101x\""));
     EXPECT_EQ(Mod_ListPort::GetHeaderColumn(1, QString("L10103") + QChar(0) + "junk"), 2);
     EXPECT_EQ(Mod_ListPort::GetHeaderColumn(5, "Callsign"), 2);
     EXPECT_EQ(Mod_ListPort::GetHeaderColumn(5, "L10505"), 8);

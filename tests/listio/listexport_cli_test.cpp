@@ -1,9 +1,11 @@
-// The headless driver's list export: a set with its index file, and one kind.
+// The headless driver's list export: a set with its index file, and one kind; a set's folder made
+// or named with the system's reason.
 #include "../support/CodeplugSessionCli.h"
 
 #include "platform/Files.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -29,6 +31,28 @@ TEST(ListExportCli, ExportsTheSetAndOneKind)
     const CliRun fm = runCli(dir, {"export-list", "a.rdt", "7", "fm.csv"});
     EXPECT_EQ(fm.exitCode, 1);
     EXPECT_TRUE(fm.out.contains("message: ExportToFileError---7--fm.csv"));
+}
+
+// The folder of a set is made where it is missing, folders above it too; one the system refuses
+// (a file in its place, or above it) is named with the system's reason, and nothing is written.
+TEST(ListExportCli, TheSetsFolderIsMadeOrNamedWithTheSystemsReason)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(runCli(dir, {"new", "a.rdt"}).exitCode, 0);
+    const CliRun deep = runCli(dir, {"export-lists", "a.rdt", "one/two"});
+    ASSERT_EQ(deep.exitCode, 0) << deep.out.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("one/two/ListSet.LST")));
+    QFile file(dir.filePath("afile"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const char* target : {"afile", "afile/sub"}) {
+        const CliRun run = runCli(dir, {"export-lists", "a.rdt", target});
+        EXPECT_EQ(run.exitCode, 1) << target;
+        EXPECT_TRUE(run.out.contains(QStringLiteral("message: ExportToFileListError %1: Not a directory\n").arg(target)))
+            << run.out.toStdString();
+        EXPECT_EQ(run.out.count(target), 1) << run.out.toStdString();
+    }
+    EXPECT_EQ(QFileInfo(dir.filePath("afile")).size(), 0);
 }
 
 } // namespace

@@ -1,17 +1,20 @@
 // The headless driver's list import: a file without its name column, a set exported in another
 // interface language, downloads with line breaks or without one usable record, UTF-8 without its
-// mark, cells their columns do not take. A refused file leaves the output codeplug unwritten.
+// mark, cells their columns do not take, a zone file without its last line break, titles of
+// another spelling, paths the system refuses. A refused file leaves the output codeplug unwritten.
 #include "../support/CodeplugSessionCli.h"
 
 #include "listio/Mod_ListExport.h"
 #include "listio/Mod_list_LineStr.h"
 #include "platform/Files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <optional>
 #include <utility>
+#include <sys/stat.h>
 
 namespace {
 
@@ -237,6 +240,76 @@ TEST_F(ListImportCli, ChangesBeyondTheFilesAreRefusedUnlessAccepted)
     }
     const CliRun help = runAs("409", dir, {"--help"});
     EXPECT_TRUE(help.out.contains("--accept-changes")) << help.out.toStdString();
+}
+
+// A zone row ends in a separator by format: the zone file whose last line lost its line break is
+// whole, and imported.
+TEST_F(ListImportCli, AZoneFileWithoutItsLastLineBreakIsWhole)
+{
+    ASSERT_EQ(runAs("409", dir, {"export-lists", "base.rdt", "set"}).exitCode, 0);
+    const QList<QStringList> channels = rowsOf(readFile(file("set/Channel.CSV")));
+    ASSERT_EQ(channels.size(), 3);
+    QByteArray zones = readFile(file("set/Zone.CSV"));
+    ASSERT_TRUE(zones.endsWith(",\r\n")) << zones.toStdString();
+    zones += ("\"1\",\"Local\",\"" + channels[1][1] + "|" + channels[2][1] + "\",").toUtf8();
+    writeFile(file("Zone.CSV"), zones);
+    const CliRun run = import("Zone.CSV");
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("message: Import Complete!")) << run.out.toStdString();
+    EXPECT_TRUE(exported(2).contains(("\"1\",\"Local\",\"" + channels[1][1] + "|" + channels[2][1] + "\",\r\n").toUtf8()))
+        << exported(2).toStdString();
+}
+
+// Titles typed in another letter case or with other blanks are read; a title the list does not
+// know is named with its column in the end message.
+TEST_F(ListImportCli, TitlesOfAnotherSpellingAreReadAndUnknownOnesNamed)
+{
+    writeFile(file("Contact.CSV"), "\"no.\",\"RadioID\",\" name \",\"Call  Type\",\"Comment\"\r\n"
+                                   "\"1\",\"5\",\"Anna\",\"Group Call\",\"mine\"\r\n");
+    const CliRun run = import("Contact.CSV");
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("message: Import Complete! Contact (5): Contact.CSV: Columns not read, as this list has "
+                                 "no column of their titles: column 5 \"Comment\"\n"))
+        << run.out.toStdString();
+    EXPECT_TRUE(exported(5).contains("\"1\",\"5\",\"Anna\",\"Group Call\"")) << exported(5).toStdString();
+}
+
+// A list file that is a FIFO or lies in a folder that does not exist, an index line with a cell too
+// many, an output the system refuses: each refused with a true reason, named once, and nothing
+// imported or written.
+TEST_F(ListImportCli, RefusedPathsAreNamedOnceWithTheSystemsReason)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file("Channel.CSV")).constData(), 0600), 0);
+    ASSERT_EQ(runAs("409", dir, {"export-list", "base.rdt", "13", "StatusMessage.CSV"}).exitCode, 0);
+    writeFile(file("set.LST"), "2\r\n13,\"StatusMessage.CSV\"\r\n13,\"StatusMessage.CSV\",\"x\"\r\n");
+    ASSERT_TRUE(QDir().mkpath(file("folder.rdt")));
+    const struct
+    {
+        QString list, out;
+        QString said;  // the refusal, as printed
+    } cases[] = {
+        {"Channel.CSV", "out.rdt", "Channel (0): Channel.CSV: Not a regular file: a named pipe (FIFO)"},
+        {"missing/Channel.CSV", "out.rdt", "missing/Channel.CSV: The file cannot be read: No such file or directory"},
+        {"set.LST", "out.rdt",
+         "set.LST: Line 3: cells in the line of entry 2: 3; an entry is a list kind and a file name"},
+        {"StatusMessage.CSV", "missing/out.rdt", "missing/out.rdt: No such file or directory"},
+        {"StatusMessage.CSV", "folder.rdt", "folder.rdt: Is a directory"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runAs("409", dir, {"import-lists", "base.rdt", c.list, c.out});
+        const std::string at = c.list.toStdString() + " -> " + c.out.toStdString() + "\n" + run.out.toStdString();
+        EXPECT_EQ(run.exitCode, 1) << at;
+        EXPECT_TRUE(run.out.contains(c.said)) << at;
+        EXPECT_FALSE(run.out.contains("Import Complete!")) << at;
+        EXPECT_FALSE(run.out.contains("Save File OK")) << at;
+        EXPECT_FALSE(run.out.contains("Not a regular file: Not a regular file")) << at;
+        // The output is named in one message, once.
+        if (c.out != "out.rdt") {
+            EXPECT_EQ(run.out.count(c.out), 1) << at;
+            EXPECT_FALSE(run.out.contains("Import List File")) << at;  // asked nothing
+        }
+        EXPECT_FALSE(QFileInfo::exists(file("out.rdt"))) << at;
+    }
 }
 
 // Zone bars are written for export only: their file, alone or named by an index, imports nothing,

@@ -20,6 +20,8 @@
 #include "listio/Mod_List_Fun.h"
 #include "memmap/ModComm.h"
 #include "memmap/ModComm_Option.h"
+#include "core/ModFunLang.h"
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Prompt.h"
 
@@ -137,7 +139,10 @@ int help()
                "\n"
                "import-lists writes OUT.rdt only when it refused no file and read a list: a file\n"
                "of a list the import does not read (zone bars, which are exported only) is named\n"
-               "in the end message and imports nothing.\n"
+               "in the end message and imports nothing. An OUT.rdt the system would refuse (its\n"
+               "folder missing, a folder in its place, no permission) is named with the system's\n"
+               "reason before anything is imported. export-lists makes DIR where it is missing;\n"
+               "one it cannot make is named with the system's reason.\n"
                "\n"
                "The edition (CountryData.ini) and the language files come from the program folder:\n"
                "T410_PROGRAM_DIR, else build/bin beside the tools folder.\n",
@@ -273,7 +278,12 @@ int main(int argc, char** argv)
         ok = ModPreFile::OpenCodeplugFile(files[0]) && frm_dataExport_Logic::ExportToFile(files[1]);
     } else if (command == QLatin1String("export-lists")) {
         // The set as the export dialog writes it: the index file named after its caption.
-        ok = ModPreFile::OpenCodeplugFile(files[0]) && QDir().mkpath(files[1]);
+        ok = ModPreFile::OpenCodeplugFile(files[0]);
+        QString why;
+        if (ok && !platform::files::makeFolder(files[1], &why)) {
+            platform::msgBox(QStringLiteral("ExportToFileListError\n") + files[1] + QStringLiteral(": ") + why);
+            ok = false;
+        }
         if (ok) {
             Mod_List_Fun::FillDefaultListSet();
             ok = Mod_List_Fun::ExportToFileList(QDir(files[1]).filePath(Mod_List_Fun::DefaultIndexFileName()));
@@ -285,6 +295,12 @@ int main(int argc, char** argv)
     } else if (command == QLatin1String("import-lists")) {
         // A list index file, or one list file named as a set export names it (Channel.CSV, ...).
         ok = ModPreFile::OpenCodeplugFile(files[0]);
+        // An output the system refuses is named before the import, which would be for nothing.
+        QString why;
+        if (ok && !platform::files::canWrite(files[2], &why)) {
+            platform::msgBox(ModFunLang::GetLangText(99113) + QLatin1Char('\n') + files[2] + QStringLiteral(": ") + why);
+            ok = false;
+        }
         if (ok && files[1].endsWith(QLatin1String(".LST"), Qt::CaseInsensitive)) {
             ok = Frm_Import_Logic::ImportList(files[1]);
         } else if (ok) {

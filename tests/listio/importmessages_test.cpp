@@ -1,0 +1,112 @@
+// The import's questions and messages as the README promises them, in each of the three language
+// files: the questions on two rows of one name name the file, both rows and the new name; the
+// report question comes before the end message, which names the rows renamed and the columns not
+// read; index lines, FIFOs and missing folders are refused with true reasons; every placeholder is
+// filled.
+#include "../codeplug/CodeplugFileFixture.h"
+
+#include "core/ModFunLang.h"
+#include "core/ModShowFreFun.h"
+#include "listio/Frm_ListFiles_Logic.h"
+#include "listio/Mod_List.h"
+#include "listio/Mod_ListExport.h"
+#include "listio/Mod_ListPort.h"
+#include "listio/Mod_List_Fun.h"
+
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+
+using platform::Answer;
+
+class ImportMessages : public CodeplugFileFixture
+{
+protected:
+    void TearDown() override
+    {
+        Frm_Import_Logic::SetChangesPolicy(Frm_Import_Logic::ChangesPolicy::Ask);
+        ModFunLang::SetLanguage(1);
+        CodeplugFileFixture::TearDown();
+    }
+    static QString T(long long id) { return ModFunLang::GetLangText(id); }
+    static QString quoted(const QString& t) { return T(99547) + t + T(99548); }
+    // A placeholder left unfilled ("%1") or a text missing from the language file.
+    static bool whole(const QString& text) { return !text.contains(QRegularExpression("%[0-9]")); }
+    QString import(int kind, const QString& p, const QList<Answer>& answers)
+    {
+        Mod_List_Fun::ResetImport();
+        prompter.shown.clear();
+        prompter.answers = answers;
+        std::array<QString, 20> paths;
+        paths[static_cast<size_t>(kind)] = p;
+        Frm_Import_Logic::ImportPaths(paths);
+        return messages().value(messages().size() - 1);
+    }
+};
+
+TEST_F(ImportMessages, TheQuestionsAndMessagesSayWhatTheReadmeSaysInEveryLanguage)
+{
+    Frm_Import_Logic::SetChangesPolicy(Frm_Import_Logic::ChangesPolicy::Accept);
+    for (int lang = 1; lang <= 3; ++lang) {
+        ModFunLang::SetLanguage(lang);
+        const std::string in = "language " + std::to_string(lang);
+        for (long long id : {98400, 98401, 98402, 98403, 98404, 98405, 98406, 98407, 98408, 98409, 98410})
+            ASSERT_FALSE(T(id).isEmpty()) << in << " " << id;
+
+        // Two rows of one name, renamed; a column of the user's own at the end.
+        const QString p = path(QStringLiteral("ids%1.CSV").arg(lang));
+        writeFile(p, ModShowFreFun::ToTextBytes(Mod_ListExport::WriteHeaderRow(ListFileKind::RadioId) + ",\"Comment\"\r\n"
+                                                "\"1\",\"100\",\"Work\",\"\"\r\n\"2\",\"101\",\"Other\",\"\"\r\n"
+                                                "\"3\",\"102\",\"Work\",\"\"\r\n"));
+        const QString end = import(ListFileKind::RadioId, p, {Answer::Yes, Answer::Yes, Answer::No});
+        const QString line2 = T(99925).arg(2), line4 = T(99925).arg(4);
+        ASSERT_EQ(messages().size(), 4) << in << messages().join('|').toStdString();
+        for (const QString& m : messages())
+            EXPECT_TRUE(whole(m)) << in << ": " << m.toStdString();
+        const QString first = messages()[0], second = messages()[1];
+        for (const QString& part : {p, QString("Work"), line2, line4})
+            EXPECT_TRUE(first.contains(part)) << in << ": " << part.toStdString() << " in " << first.toStdString();
+        for (const QString& part : {p, QString("Work"), line2, line4, QString("Work1")})
+            EXPECT_TRUE(second.contains(part)) << in << ": " << part.toStdString() << " in " << second.toStdString();
+        EXPECT_EQ(prompter.shown[1].buttons, platform::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(messages()[2], T(99011)) << in;
+        EXPECT_TRUE(end.startsWith("Import Complete!\n")) << in << ": " << end.toStdString();
+        EXPECT_TRUE(end.contains(T(98403).arg(line4, "Work", "Work1"))) << in << ": " << end.toStdString();
+        EXPECT_TRUE(end.contains(T(98401).arg(4).arg(quoted("Comment")))) << in << ": " << end.toStdString();
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gRadioIdList[2].Name), "Work1") << in;
+
+        // An index line with a cell too many: that line, the cells it holds and what an entry is.
+        const QString lst = path(QStringLiteral("set%1.LST").arg(lang));
+        writeFile(lst, "2\r\n1,\"" + p.section('/', -1).toUtf8() + "\"\r\n13,\"Status.CSV\",\"x\"\r\n");
+        prompter.shown.clear();
+        Mod_List_Fun::ResetImport();
+        EXPECT_FALSE(Mod_List::ImportFromFileList(lst)) << in;
+        ASSERT_EQ(messages().size(), 1) << in;
+        EXPECT_TRUE(messages()[0].contains(T(29165).arg(3) + ": " + T(98407).arg(2).arg(3))) << in << ": " << messages()[0].toStdString();
+        EXPECT_TRUE(whole(messages()[0])) << in << ": " << messages()[0].toStdString();
+
+        // A FIFO, a file in a folder that does not exist: refused once, with what it is, or the
+        // system's reason.
+        const QString fifo = path(QStringLiteral("fifo%1.CSV").arg(lang));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const struct
+        {
+            QString file, reason;
+        } refused[] = {
+            {fifo, T(29191) + ": " + T(98408)},
+            {path("missing/ids.CSV"), T(29178) + ": " + QString::fromLocal8Bit(std::strerror(ENOENT))},
+        };
+        for (const auto& r : refused) {
+            const QString summary = import(ListFileKind::RadioId, r.file, {});
+            EXPECT_TRUE(summary.startsWith(T(29181))) << in << ": " << summary.toStdString();
+            EXPECT_TRUE(summary.endsWith(r.file + ": " + r.reason)) << in << ": " << summary.toStdString();
+            EXPECT_EQ(summary.count(T(29191)), r.reason.count(T(29191))) << in << ": " << summary.toStdString();
+            EXPECT_TRUE(whole(summary)) << in << ": " << summary.toStdString();
+        }
+    }
+}
+
+} // namespace
