@@ -11,7 +11,7 @@ namespace {
 
 class ImportLines : public ImportFixture
 {
-protected:
+  protected:
     // The separators of a line outside quotes, their positions in text.
     static std::vector<qsizetype> separators(const QByteArray& text, qsizetype from)
     {
@@ -60,7 +60,8 @@ TEST_F(ImportLines, ALastLineIsCutOnlyWhereItHoldsFewerCellsThanItsHeaderNeeds)
             ASSERT_GT(lastLine, 1) << "kind " << kind << " has no row to cut";
             // What the header needs: a cell under each of its titles (the export's are all known).
             int needed = 0;
-            for (const QString& t : Mod_list_LineStr::SplitCsvLine(QString::fromUtf8(whole.left(whole.indexOf('\r')))))
+            for (const QString& t :
+                 Mod_list_LineStr::SplitCsvLine(QString::fromUtf8(whole.left(whole.indexOf('\r')))))
                 needed += t.isEmpty() ? 0 : 1;
             const std::vector<qsizetype> seps = separators(whole, lineStart);
             ASSERT_FALSE(seps.empty()) << kind;
@@ -88,7 +89,8 @@ TEST_F(ImportLines, ALastLineIsCutOnlyWhereItHoldsFewerCellsThanItsHeaderNeeds)
             // (A file holding characters beyond ASCII is named with the encoding it was read in.)
             const std::string first = refusal(kind, p);
             if (needed > 1)
-                EXPECT_EQ(first.substr(0, first.find('\n')), (line.mid(9) + oneCell).toStdString()) << at << ", first cell";
+                EXPECT_EQ(first.substr(0, first.find('\n')), (line.mid(9) + oneCell).toStdString())
+                    << at << ", first cell";
             else
                 EXPECT_EQ(first, "") << at << ", first cell";
             // The end message names the file, the line and the cells.
@@ -97,7 +99,8 @@ TEST_F(ImportLines, ALastLineIsCutOnlyWhereItHoldsFewerCellsThanItsHeaderNeeds)
                 paths[static_cast<size_t>(kind)] = p;
                 prompter.shown.clear();
                 EXPECT_TRUE(Frm_Import_Logic::ImportPaths(paths));
-                EXPECT_TRUE(messages().last().startsWith("L29181") && messages().last().contains(line + oneCell))
+                EXPECT_TRUE(messages().last().startsWith("L29181") &&
+                            messages().last().contains(line + oneCell))
                     << at << ": " << messages().last().toStdString();
             }
             ++kinds;
@@ -128,7 +131,7 @@ TEST_F(ImportLines, AnIndexLineWithACellTooManyOrTooFewIsNamed)
     const struct
     {
         QByteArray text;
-        QString refusal;  // "" when taken
+        QString refusal; // "" when taken
     } cases[] = {
         {"1\r\n13,\"Status.CSV\"\r\n", ""},
         {"2\r\n13,\"Status.CSV\"\r\n1,\"Status.CSV\",\"x\"\r\n", "L29165 3 %2 %3: L98407 2 3 %3 %4 %5"},
@@ -149,7 +152,8 @@ TEST_F(ImportLines, AnIndexLineWithACellTooManyOrTooFewIsNamed)
         EXPECT_EQ(taken, c.refusal.isEmpty()) << c.text.toStdString();
         if (!taken) {
             ASSERT_EQ(messages().size(), 1) << c.text.toStdString();
-            EXPECT_TRUE(messages()[0].startsWith("ImportFromFileListError\n" + path("set.LST") + ": " + c.refusal))
+            EXPECT_TRUE(
+                messages()[0].startsWith("ImportFromFileListError\n" + path("set.LST") + ": " + c.refusal))
                 << c.text.toStdString() << messages()[0].toStdString();
         }
     }

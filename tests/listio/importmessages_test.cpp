@@ -24,7 +24,7 @@ using platform::Answer;
 
 class ImportMessages : public CodeplugFileFixture
 {
-protected:
+  protected:
     void TearDown() override
     {
         Frm_Import_Logic::SetChangesPolicy(Frm_Import_Logic::ChangesPolicy::Ask);
@@ -58,9 +58,11 @@ TEST_F(ImportMessages, TheQuestionsAndMessagesSayWhatTheReadmeSaysInEveryLanguag
 
         // Two rows of one name, renamed; a column of the user's own at the end.
         const QString p = path(QStringLiteral("ids%1.CSV").arg(lang));
-        writeFile(p, ModShowFreFun::ToTextBytes(Mod_ListExport::WriteHeaderRow(ListFileKind::RadioId) + ",\"Comment\"\r\n"
-                                                "\"1\",\"100\",\"Work\",\"\"\r\n\"2\",\"101\",\"Other\",\"\"\r\n"
-                                                "\"3\",\"102\",\"Work\",\"\"\r\n"));
+        writeFile(p,
+                  ModShowFreFun::ToTextBytes(Mod_ListExport::WriteHeaderRow(ListFileKind::RadioId) +
+                                             ",\"Comment\"\r\n"
+                                             "\"1\",\"100\",\"Work\",\"\"\r\n\"2\",\"101\",\"Other\",\"\"\r\n"
+                                             "\"3\",\"102\",\"Work\",\"\"\r\n"));
         const QString end = import(ListFileKind::RadioId, p, {Answer::Yes, Answer::Yes, Answer::No});
         const QString line2 = T(99925).arg(2), line4 = T(99925).arg(4);
         ASSERT_EQ(messages().size(), 4) << in << messages().join('|').toStdString();
@@ -68,9 +70,11 @@ TEST_F(ImportMessages, TheQuestionsAndMessagesSayWhatTheReadmeSaysInEveryLanguag
             EXPECT_TRUE(whole(m)) << in << ": " << m.toStdString();
         const QString first = messages()[0], second = messages()[1];
         for (const QString& part : {p, QString("Work"), line2, line4})
-            EXPECT_TRUE(first.contains(part)) << in << ": " << part.toStdString() << " in " << first.toStdString();
+            EXPECT_TRUE(first.contains(part))
+                << in << ": " << part.toStdString() << " in " << first.toStdString();
         for (const QString& part : {p, QString("Work"), line2, line4, QString("Work1")})
-            EXPECT_TRUE(second.contains(part)) << in << ": " << part.toStdString() << " in " << second.toStdString();
+            EXPECT_TRUE(second.contains(part))
+                << in << ": " << part.toStdString() << " in " << second.toStdString();
         EXPECT_EQ(prompter.shown[1].buttons, platform::Buttons::YesNoDefaultNo);
         EXPECT_EQ(messages()[2], T(99011)) << in;
         EXPECT_TRUE(end.startsWith("Import Complete!\n")) << in << ": " << end.toStdString();
@@ -85,7 +89,8 @@ TEST_F(ImportMessages, TheQuestionsAndMessagesSayWhatTheReadmeSaysInEveryLanguag
         Mod_List_Fun::ResetImport();
         EXPECT_FALSE(Mod_List::ImportFromFileList(lst)) << in;
         ASSERT_EQ(messages().size(), 1) << in;
-        EXPECT_TRUE(messages()[0].contains(T(29165).arg(3) + ": " + T(98407).arg(2).arg(3))) << in << ": " << messages()[0].toStdString();
+        EXPECT_TRUE(messages()[0].contains(T(29165).arg(3) + ": " + T(98407).arg(2).arg(3)))
+            << in << ": " << messages()[0].toStdString();
         EXPECT_TRUE(whole(messages()[0])) << in << ": " << messages()[0].toStdString();
 
         // A FIFO, a file in a folder that does not exist: refused once, with what it is, or the
@@ -103,7 +108,8 @@ TEST_F(ImportMessages, TheQuestionsAndMessagesSayWhatTheReadmeSaysInEveryLanguag
             const QString summary = import(ListFileKind::RadioId, r.file, {});
             EXPECT_TRUE(summary.startsWith(T(29181))) << in << ": " << summary.toStdString();
             EXPECT_TRUE(summary.endsWith(r.file + ": " + r.reason)) << in << ": " << summary.toStdString();
-            EXPECT_EQ(summary.count(T(29191)), r.reason.count(T(29191))) << in << ": " << summary.toStdString();
+            EXPECT_EQ(summary.count(T(29191)), r.reason.count(T(29191)))
+                << in << ": " << summary.toStdString();
             EXPECT_TRUE(whole(summary)) << in << ": " << summary.toStdString();
         }
     }

@@ -67,8 +67,9 @@ TEST_F(ImportTitlesLanguages, EverySpellingOfATitleFindsItsColumnInEveryLanguage
                         for (const auto& [t, c] : titles)
                             if (c != own && Mod_ListPort::TitleKey(t) == Mod_ListPort::TitleKey(title))
                                 same << t;
-                        EXPECT_EQ(found, own) << at << " spelled \"" << v.toStdString() << "\" shares its spelling with "
-                                              << same.join(", ").toStdString();
+                        EXPECT_EQ(found, own)
+                            << at << " spelled \"" << v.toStdString() << "\" shares its spelling with "
+                            << same.join(", ").toStdString();
                         ++checked;
                     }
                 }
@@ -84,16 +85,18 @@ TEST_F(ImportTitlesLanguages, EverySpellingOfATitleFindsItsColumnInEveryLanguage
 TEST_F(ImportTitlesLanguages, TheSpellingsOfRadioIdFindItsColumn)
 {
     ModFunLang::SetLanguage(1);
-    for (const char* t : {"Radio ID", "Radio Id", "RadioID", "Radio  ID", " radio id ", "RADIOID", "Radio\tID"})
+    for (const char* t :
+         {"Radio ID", "Radio Id", "RadioID", "Radio  ID", " radio id ", "RADIOID", "Radio\tID"})
         EXPECT_EQ(Mod_ListPort::GetHeaderColumn(ListFileKind::Contact, QString::fromLatin1(t)), 1) << t;
     for (const char* t : {"Radio ID2", "Radio-ID", "Radio IDs", "RadioI D x"})
         EXPECT_EQ(Mod_ListPort::GetHeaderColumn(ListFileKind::Contact, QString::fromLatin1(t)), -1) << t;
-    EXPECT_EQ(Mod_ListPort::GetHeaderColumn(ListFileKind::RadioId, ModFunLang::GetLangText(10101).toUpper()), 1);
+    EXPECT_EQ(Mod_ListPort::GetHeaderColumn(ListFileKind::RadioId, ModFunLang::GetLangText(10101).toUpper()),
+              1);
 }
 
 class ImportTitles : public ImportFixture
 {
-protected:
+  protected:
     // Imports the file alone through the window's flow; the end message.
     QString importAlone(int kind, const QString& file)
     {
@@ -116,7 +119,7 @@ TEST_F(ImportTitles, AnUnknownTitleIsNamedWithItsColumnAndASpellingIsRead)
     {
         QString header;
         QString row;
-        QString named;  // what the end message says beside "Import Complete!"; "" nothing
+        QString named; // what the end message says beside "Import Complete!"; "" nothing
     } cases[] = {
         {"\"L10100\",\"L10101\",\"L10103\"", "\"1\",\"77\",\"Own\"", ""},
         {"\" l10100\",\"L 10101\",\"l10103 \"", "\"1\",\"77\",\"Own\"", ""},
@@ -150,8 +153,8 @@ TEST_F(ImportTitles, TheExportsTitlesAreAllKnown)
             Mod_List_Fun::ResetImport();
             EXPECT_TRUE(Mod_List::ImportFromFile(kind, exported(kind, "own.CSV"))) << kind;
             EXPECT_TRUE(gImportFailures.empty()) << kind << " " << gImportFailures[0].reason.toStdString();
-            EXPECT_TRUE(gImportNotes.empty()) << "kind " << kind << ", same-name " << same << ": "
-                                              << gImportNotes[0].reason.toStdString();
+            EXPECT_TRUE(gImportNotes.empty())
+                << "kind " << kind << ", same-name " << same << ": " << gImportNotes[0].reason.toStdString();
         }
     }
 }
