@@ -1304,7 +1304,7 @@ std::optional<Encoding> askEncoding(const QString& path, const TwoReadings& read
         buttons << T(99911).arg(cp);
         readAs << Encoding::CodePage;
     }
-    buttons << T(99911).arg(QStringLiteral("UTF-8")) << T(99912);
+    buttons << T(98200).arg(QStringLiteral("UTF-8")) << T(99912);
     readAs << (d.stray ? Encoding::Mixed : Encoding::Utf8);
     const int nothing = static_cast<int>(buttons.size()) - 1;
     const QString text = twoReadingsText(path, readings, d) + QStringLiteral("\n\n") + T(99910);

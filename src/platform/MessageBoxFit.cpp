@@ -12,8 +12,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QtMath>
 #include <algorithm>
@@ -109,6 +111,16 @@ public:
         return kLeastBodyLines * fontMetrics().lineSpacing() + 2 * (frameWidth() + qCeil(document()->documentMargin()));
     }
     void setWanted(int height) { wanted_ = height; updateGeometry(); }
+    // Shows text instead, the line at the top moved down by lines (up where negative) so that
+    // it stays at the top; lines shown from their first show the new text from its first.
+    void replaceText(const QString& text, int lines)
+    {
+        const int top = firstVisibleBlock().blockNumber();
+        setPlainText(text);
+        const QTextBlock b = document()->findBlockByNumber(top == 0 ? 0 : std::max(0, top + lines));
+        if (b.isValid())
+            verticalScrollBar()->setValue(b.firstLineNumber());
+    }
     QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), wanted_}; }
     QSize minimumSizeHint() const override { return {QPlainTextEdit::minimumSizeHint().width(), leastHeight()}; }
 
@@ -117,7 +129,9 @@ private:
 };
 
 // The scrolling form of a message box: its title, icon, opening, the lines between in a
-// scrolling box, the last line, and a copy of each of its buttons.
+// scrolling box, the last line, and a copy of each of its buttons. Made too small (by the window
+// manager, or on a small screen) to show its opening and its last line whole above and below
+// the least of the scrolling lines, the whole message scrolls.
 class LongMessageDialog : public QDialog
 {
 public:
@@ -131,16 +145,17 @@ public:
         const QSize room = (available.size() - frame).expandedTo(QSize(1, 1));
         const int width = std::min(room.width(), kLongWidth);
 
-        auto* grid = new QGridLayout(this);
-        int textColumn = 0, textWidth = width - grid->contentsMargins().left() - grid->contentsMargins().right();
+        grid_ = new QGridLayout(this);
+        int textColumn = 0;
         if (!box.iconPixmap().isNull()) {
             auto* icon = new QLabel;
             icon->setObjectName(QStringLiteral("icon"));
             icon->setPixmap(box.iconPixmap());
-            grid->addWidget(icon, 0, 0, 3, 1, Qt::AlignTop);
+            grid_->addWidget(icon, 0, 0, 3, 1, Qt::AlignTop);
             textColumn = 1;
-            textWidth -= icon->sizeHint().width() + std::max(0, grid->horizontalSpacing());
+            iconRoom_ = icon->sizeHint().width() + std::max(0, grid_->horizontalSpacing());
         }
+        const int textWidth = textWidthAt(width);
 
         // An opening or last line too long to hold still (a path that cannot wrap, a long
         // paragraph) scrolls with the rest: a first paragraph then leaves only its first line.
@@ -148,60 +163,79 @@ public:
             const QRect r = fontMetrics().boundingRect(QRect(0, 0, textWidth, INT_MAX), Qt::TextWordWrap, text);
             return r.width() <= textWidth && r.height() <= room.height() / 5;
         };
-        MessageParts parts = SplitMessage(box.text());
-        if (!holdsStill(parts.head))
-            parts = SplitMessage(box.text(), MessageHead::FirstLine);
-        if (!parts.head.isEmpty() && !holdsStill(parts.head)) {
-            parts.body = parts.head + QLatin1Char('\n') + parts.body;
-            parts.head.clear();
+        parts_ = SplitMessage(box.text());
+        if (!holdsStill(parts_.head))
+            parts_ = SplitMessage(box.text(), MessageHead::FirstLine);
+        if (!parts_.head.isEmpty() && !holdsStill(parts_.head)) {
+            parts_.body = parts_.head + QLatin1Char('\n') + parts_.body;
+            parts_.head.clear();
         }
-        if (!parts.tail.isEmpty() && !holdsStill(parts.tail)) {
-            parts.body += QLatin1Char('\n') + parts.tail;
-            parts.tail.clear();
+        if (!parts_.tail.isEmpty() && !holdsStill(parts_.tail)) {
+            parts_.body += QLatin1Char('\n') + parts_.tail;
+            parts_.tail.clear();
         }
-        const auto label = [&](const QString& name, const QString& text, int row) {
+        whole_ = box.text();
+        while (whole_.startsWith(QLatin1Char('\n')))
+            whole_.remove(0, 1);
+        while (whole_.endsWith(QLatin1Char('\n')))
+            whole_.chop(1);
+        const auto label = [&](const QString& name, const QString& text, int row) -> QLabel* {
             if (text.isEmpty())
-                return;
+                return nullptr;
             auto* l = new QLabel(text);
             l->setObjectName(name);
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(true);
             l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-            grid->addWidget(l, row, textColumn);
+            grid_->addWidget(l, row, textColumn);
+            return l;
         };
-        label(QStringLiteral("head"), parts.head, 0);
-        auto* body = new ScrollingText(parts.body);
-        body->setWanted(body->heightFor(textWidth));
-        grid->addWidget(body, 1, textColumn);
-        grid->setRowStretch(1, 1);
-        label(QStringLiteral("tail"), parts.tail, 2);
+        head_ = label(QStringLiteral("head"), parts_.head, 0);
+        body_ = new ScrollingText(parts_.body);
+        body_->setWanted(body_->heightFor(textWidth));
+        // A screen reader names the lines by what the message is about and tells what it asks.
+        const QString first = whole_.section(QLatin1Char('\n'), 0, 0).trimmed();
+        const QString last = whole_.section(QLatin1Char('\n'), -1).trimmed();
+        body_->setAccessibleName(first.isEmpty() ? windowTitle() : first);
+        if (last != first)
+            body_->setAccessibleDescription(last);
+        grid_->addWidget(body_, 1, textColumn);
+        grid_->setRowStretch(1, 1);
+        tail_ = label(QStringLiteral("tail"), parts_.tail, 2);
 
-        auto* buttons = new QDialogButtonBox;
-        buttons->setObjectName(QStringLiteral("buttons"));
-        QPushButton* focus = nullptr;
+        buttons_ = new QDialogButtonBox;
+        buttons_->setObjectName(QStringLiteral("buttons"));
+        QPushButton* byDefault = nullptr;
         for (QAbstractButton* b : box.buttons()) {
             QPushButton* copy =
-                buttons->addButton(b->text(), static_cast<QDialogButtonBox::ButtonRole>(box.buttonRole(b)));
+                buttons_->addButton(b->text(), static_cast<QDialogButtonBox::ButtonRole>(box.buttonRole(b)));
             copy->setIcon(b->icon());
             original_.insert(copy, b);
-            if (b == box.defaultButton()) {
-                copy->setDefault(true);
-                focus = copy;
-            }
+            if (b == box.defaultButton())
+                byDefault = copy;
         }
-        grid->addWidget(buttons, 3, 0, 1, textColumn + 1);
-        connect(buttons, &QDialogButtonBox::clicked, this, [this](QAbstractButton* b) {
+        grid_->addWidget(buttons_, 3, 0, 1, textColumn + 1);
+        connect(buttons_, &QDialogButtonBox::clicked, this, [this](QAbstractButton* b) {
             chosen_ = original_.value(b);
             done(QDialog::Accepted);
         });
         escape_ = escapeButtonOf(box);
-        // As in a message box, Enter answers the default button (No where Yes would lose data).
-        if (focus)
-            focus->setFocus();
+        // As in a message box, Enter answers the default button (No where Yes would lose data)
+        // from every focus but another button, which takes Enter as its own press. The dialog
+        // gives the default back to that button when the focus leaves a button only if it was
+        // made the default inside the dialog: set before, the last button to have had the focus
+        // would keep it, and a Tab or a click into the lines would make Enter answer Yes.
+        if (byDefault) {
+            byDefault->setDefault(true);
+            byDefault->setFocus();
+        }
 
-        grid->activate();
-        const int wanted = grid->hasHeightForWidth() ? grid->totalHeightForWidth(width) : grid->totalSizeHint().height();
-        resize(width, std::min(wanted, room.height()));
+        grid_->activate();
+        const int wanted =
+            grid_->hasHeightForWidth() ? grid_->totalHeightForWidth(width) : grid_->totalSizeHint().height();
+        const QSize opening(width, std::min(wanted, room.height()));
+        arrange(opening);
+        resize(opening);
         place(available, frame);
     }
 
@@ -217,8 +251,53 @@ protected:
         chosen_ = escape_;
         done(QDialog::Rejected);
     }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QDialog::resizeEvent(e);
+        arrange(e->size());
+    }
 
 private:
+    int textWidthAt(int width) const
+    {
+        const QMargins m = grid_->contentsMargins();
+        return std::max(1, width - m.left() - m.right() - iconRoom_);
+    }
+    // Whether the opening and the last line show whole at size s above and below the least of the
+    // scrolling lines and the buttons.
+    bool holdStillAt(const QSize& s) const
+    {
+        if (!head_ && !tail_)
+            return true;
+        const QMargins m = grid_->contentsMargins();
+        const int spacing = std::max(0, grid_->verticalSpacing());
+        const int w = textWidthAt(s.width());
+        int need = m.top() + m.bottom() + buttons_->sizeHint().height() + spacing + body_->leastHeight();
+        for (const QLabel* l : {head_, tail_}) {
+            if (!l)
+                continue;
+            const QRect r = l->fontMetrics().boundingRect(QRect(0, 0, w, INT_MAX), Qt::TextWordWrap, l->text());
+            if (r.width() > w)
+                return false;
+            need += l->heightForWidth(w) + spacing;
+        }
+        return need <= s.height();
+    }
+    // The opening and the last line above and below the scrolling lines where they show whole at
+    // size s, else in them; the line at the top of the scrolling box stays there.
+    void arrange(const QSize& s)
+    {
+        const bool still = holdStillAt(s);
+        if (still == still_)
+            return;
+        still_ = still;
+        const qsizetype at = whole_.indexOf(parts_.body);
+        const int before = at > 0 ? static_cast<int>(whole_.left(at).count(QLatin1Char('\n'))) : 0;
+        body_->replaceText(still ? parts_.body : whole_, still ? -before : before);
+        for (QLabel* l : {head_, tail_})
+            if (l)
+                l->setVisible(still);
+    }
     // Centred over the parent window (or the available area), moved inside the available area.
     void place(const QRect& available, const QSize& frame)
     {
@@ -231,6 +310,15 @@ private:
         move(f.topLeft());
     }
 
+    QGridLayout* grid_ = nullptr;
+    QLabel* head_ = nullptr;           // nullptr when the message has no opening that holds still
+    QLabel* tail_ = nullptr;           // so for its last line
+    ScrollingText* body_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+    int iconRoom_ = 0;                 // the icon's column and its gap
+    MessageParts parts_;
+    QString whole_;                    // the message without blank lines at its ends
+    bool still_ = true;                // the opening and the last line hold still
     QHash<QAbstractButton*, QAbstractButton*> original_; // each button shown, box's button
     QAbstractButton* escape_ = nullptr;                 // box's
     QAbstractButton* chosen_ = nullptr;                 // box's

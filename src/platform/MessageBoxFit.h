@@ -4,7 +4,8 @@
 // the screen's edge. Such a text is shown in a resizable dialog instead, sized to the available
 // area of the screen it opens on: the opening (the first paragraph where it is short, else the
 // first line) on top, the lines between in a scrolling box, the last line and the buttons always
-// in sight. Short texts keep the QMessageBox.
+// in sight; made too small to show the opening and the last line whole, the whole text scrolls.
+// Short texts keep the QMessageBox.
 class QAbstractButton;
 class QMessageBox;
 

@@ -59,6 +59,7 @@ protected:
         range(99893, 99898, QStringLiteral(" %1 %2 %3 %4 %5"));
         range(99899, 99899, QStringLiteral(" %1 %2 %3 %4"));
         range(99900, 99909, QStringLiteral(" %1 %2 %3 %4 %5"));
+        range(98200, 98299, QStringLiteral(" %1 %2 %3 %4"));
         range(99910, 99929, QStringLiteral(" %1 %2 %3 %4"));
         range(99930, 99939, QStringLiteral(" %1 %2 %3 %4 %5"));
         range(99940, 99971);

@@ -241,7 +241,7 @@ TEST_F(ImportEncoding, AUtf8FileWithAStrayByteIsAskedAboutNamingTheByte)
             EXPECT_TRUE(o.questions[0].contains(part)) << part.toStdString() << "\n" << o.questions[0].toStdString();
         EXPECT_TRUE(o.questions[0].contains(name) && o.questions[0].contains(ModShowFreFun::FromTextBytes(name.toUtf8())))
             << o.questions[0].toStdString();
-        EXPECT_EQ(o.buttons[0], (QStringList{"L99911 " + cp + " %2 %3 %4", "L99911 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
+        EXPECT_EQ(o.buttons[0], (QStringList{"L99911 " + cp + " %2 %3 %4", "L98200 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
         EXPECT_TRUE(gCodeplug.work == before);
         o = importFile(ListFileKind::RadioId, p, Answer::No, Utf8);
         EXPECT_TRUE(o.completed) << o.summary.toStdString();
@@ -294,7 +294,7 @@ TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEn
     ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
     for (const char* part : {"L99811 RadioID.CSV", "L29165 3 %2 %3: L29179 L10103 L99810 A猫 L99815 GBK", "Aè", "L99910"})
         EXPECT_TRUE(o.questions[0].contains(QString::fromUtf8(part))) << part << "\n" << o.questions[0].toStdString();
-    EXPECT_EQ(o.buttons[0], (QStringList{"L99911 GBK %2 %3 %4", "L99911 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
+    EXPECT_EQ(o.buttons[0], (QStringList{"L99911 GBK %2 %3 %4", "L98200 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
     EXPECT_TRUE(gCodeplug.work == before);
 
     o = importFile(ListFileKind::RadioId, p, Answer::Yes, CodePage);

@@ -11,6 +11,7 @@
 #include "platform/MessageParts.h"
 #include "platform/QtPrompter.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -21,6 +22,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -30,6 +32,8 @@ using namespace platform;
 namespace {
 
 const OffscreenScreens kScreens({QSize(1024, 768), QSize(1366, 768)});
+// Accessibility on from the start, as a desktop with a screen reader runs the program.
+const bool kAccessibility = setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1) == 0;
 
 // A text of the program's language file (english.ini, chinese.ini) with its places filled.
 QString langText(const QString& file, int id)
@@ -460,6 +464,118 @@ TEST_F(PromptFit, ALineThatCannotWrapScrolls)
         EXPECT_EQ(qt.message(message, {}, Buttons::Ok, Icon::Critical), Answer::Ok);
         EXPECT_TRUE(checked);
     }
+}
+
+// Made smaller than it opened (by the window manager, or its size grip), the dialog cuts no text:
+// its opening and its last line show whole, or, where they no longer can above and below the
+// least of the scrolling lines, the whole message scrolls; made large again, they hold still
+// again. Its buttons stay whole throughout; the line at the top of the scrolling box stays there.
+TEST_F(PromptFit, AShrunkDialogScrollsWhatNoLongerShowsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(openParentOn(0));
+    QStringList lines = importQuestion("english.ini").split(QLatin1Char('\n'));
+    lines.insert(2, QString()); // an opening of two lines
+    const QString text = lines.join(QLatin1Char('\n'));
+    bool checked = false;
+    whenShown([&](QWidget* w) {
+        auto* head = w->findChild<QLabel*>("head");
+        auto* tail = w->findChild<QLabel*>("tail");
+        auto* body = w->findChild<QPlainTextEdit*>("body");
+        ASSERT_TRUE(head && tail && body);
+        const QString bodyText = body->toPlainText();
+        const QSize opening = w->size();
+        // Every text shows whole where it is: a label as tall and as wide as its text needs at its
+        // width, or hidden with the whole message in the scrolling lines.
+        const auto expectWhole = [&](const std::string& where) {
+            QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            EXPECT_EQ(head->isVisible(), tail->isVisible()) << where;
+            if (head->isVisible()) {
+                EXPECT_EQ(body->toPlainText(), bodyText) << where;
+                for (QLabel* l : {head, tail}) {
+                    const QRect room = l->contentsRect();
+                    EXPECT_LE(l->heightForWidth(l->width()), l->height()) << where << " " << l->objectName().toStdString();
+                    EXPECT_LE(l->fontMetrics().boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWordWrap, l->text()).width(),
+                              room.width()) << where;
+                    EXPECT_EQ(l->visibleRegion().boundingRect(), l->rect()) << where << " " << l->objectName().toStdString();
+                }
+            } else {
+                EXPECT_EQ(body->toPlainText(), text.trimmed()) << where;
+            }
+            EXPECT_EQ(body->visibleRegion().boundingRect(), body->rect()) << where;
+            expectButtonsInside(w, w->geometry());
+            return head->isVisible();
+        };
+        ASSERT_TRUE(expectWhole("as opened"));
+        bool scrolledWhole = false;
+        for (const int width : {opening.width(), 600, 480, 360, 240, 1})
+            for (const int height : {opening.height(), 420, 320, 250, 200, 1}) {
+                w->resize(width, height);
+                const std::string where = QStringLiteral("at %1x%2").arg(w->width()).arg(w->height()).toStdString();
+                scrolledWhole = !expectWhole(where) || scrolledWhole;
+            }
+        EXPECT_TRUE(scrolledWhole) << "made small enough, the whole message scrolls";
+        // Lines shown from their first show the whole message from its first; a line scrolled to
+        // the top stays at the top both ways.
+        w->resize(opening);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ASSERT_TRUE(head->isVisible());
+        body->verticalScrollBar()->setValue(0);
+        w->resize(1, 1);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(body->cursorForPosition(QPoint(4, 4)).block().text().toStdString(),
+                  head->text().section(QLatin1Char('\n'), 0, 0).toStdString());
+        w->resize(opening);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        body->verticalScrollBar()->setValue(10);
+        const std::string top = body->cursorForPosition(QPoint(4, 4)).block().text().toStdString();
+        w->resize(1, 1);
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_FALSE(head->isVisible());
+        EXPECT_EQ(body->cursorForPosition(QPoint(4, 4)).block().text().toStdString(), top);
+        w->resize(opening);
+        EXPECT_TRUE(expectWhole("opened again"));
+        EXPECT_EQ(body->cursorForPosition(QPoint(4, 4)).block().text().toStdString(), top);
+        checked = true;
+        QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+    });
+    ASSERT_NO_FATAL_FAILURE(activate());
+    EXPECT_EQ(qt.message(text, {}, Buttons::YesNoDefaultNo, Icon::Exclamation), Answer::No);
+    EXPECT_TRUE(checked);
+}
+
+// A screen reader names the scrolling lines by the message's opening and describes them by its
+// question, whichever way the dialog is arranged.
+TEST_F(PromptFit, TheScrollingLinesAreNamedForAScreenReader)
+{
+    ASSERT_TRUE(kAccessibility);
+    ASSERT_NO_FATAL_FAILURE(openParentOn(0));
+    const QString text = importQuestion("english.ini");
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    bool checked = false;
+    whenShown([&](QWidget* w) {
+        auto* body = w->findChild<QPlainTextEdit*>("body");
+        ASSERT_NE(body, nullptr);
+        for (const QSize size : {w->size(), QSize(w->width(), 1)}) {
+            w->resize(size);
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(body);
+            ASSERT_NE(a, nullptr);
+            EXPECT_EQ(a->role(), QAccessible::EditableText);
+            EXPECT_EQ(a->text(QAccessible::Name).toStdString(), lines.first().toStdString());
+            EXPECT_EQ(a->text(QAccessible::Description).toStdString(), lines.last().toStdString());
+            // Found as a child of the window, as a screen reader walks it.
+            QAccessibleInterface* window = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(window, nullptr);
+            bool found = false;
+            for (int i = 0; i < window->childCount(); ++i)
+                found = found || window->child(i) == a;
+            EXPECT_TRUE(found);
+        }
+        checked = true;
+        QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+    });
+    ASSERT_NO_FATAL_FAILURE(activate());
+    EXPECT_EQ(qt.message(text, {}, Buttons::YesNoDefaultNo, Icon::Exclamation), Answer::No);
+    EXPECT_TRUE(checked);
 }
 
 } // namespace
