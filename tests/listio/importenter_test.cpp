@@ -61,7 +61,7 @@ Q which(const QString& text)
         return Q::Changes;
     if (text.startsWith(QLatin1String("L99924")))
         return Q::SameName;
-    if (text.startsWith(QLatin1String("L99927")))
+    if (text.startsWith(QLatin1String("L98404")))
         return Q::Rename;
     if (text.contains(QLatin1String("L99910")))
         return Q::Encoding;
