@@ -236,7 +236,7 @@ TEST_F(ImportEncoding, AUtf8FileWithAStrayByteIsAskedAboutNamingTheByte)
         ASSERT_EQ(o.questions.size(), 1) << gbkEdition << ": " << o.summary.toStdString();
         const QString cp = gbkEdition ? "GBK" : "Windows-1252";
         const QString stray = gbkEdition ? ModShowFreFun::FromTextBytes("Ren\xE9\x65") : QStringLiteral("Renée");
-        for (const QString& part : QStringList{"L99913 RadioID.CSV 1 4 %4 L99914 " + stray + " " + cp, "L29165 3 %2 %3: L29179 L10103 L99810",
+        for (const QString& part : QStringList{"L99913 RadioID.CSV 1 4 %4 L98301 " + stray + " " + cp, "L29165 3 %2 %3: L29179 L10103 L99810",
                                     "L99815 " + cp, QStringLiteral("L99910")})
             EXPECT_TRUE(o.questions[0].contains(part)) << part.toStdString() << "\n" << o.questions[0].toStdString();
         EXPECT_TRUE(o.questions[0].contains(name) && o.questions[0].contains(ModShowFreFun::FromTextBytes(name.toUtf8())))
@@ -322,8 +322,11 @@ TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEn
         {Policy::Refuse, inCodePage("A猫"), nullptr, "L29165 3 %2 %3: L29179 L10103 L99810 A猫 L99815 GBK"},
         {Policy::Utf8, inCodePage("A猫"), "Aè", ""},
         {Policy::CodePage, inCodePage("A猫"), "A猫", ""},
-        // A file not valid in the encoding named is refused at its line.
-        {Policy::Utf8, inCodePage("张三"), nullptr, "L29165 3 %2 %3: L99816 UTF-8"},
+        // UTF-8 named reads as the question's UTF-8 answer: a cell that is not UTF-8 in the code
+        // page, refused at its line where that does not read it either.
+        {Policy::Utf8, inCodePage("张三"), "张三", ""},
+        {Policy::Utf8, "\xFF", nullptr, "L29165 3 %2 %3: L29169"},
+        // A file not valid in the code page named is refused at its line.
         {Policy::CodePage, inUtf8("位"), nullptr, "L29165 3 %2 %3: L99816 L99815 GBK"},
     };
     for (const auto& c : cases) {
@@ -671,7 +674,7 @@ TEST(ImportEncodingCli, AnAmbiguousFileIsRefusedUnlessTheEncodingIsNamed)
     }
     run = runCli(dir, {"import-lists", "base.rdt", csv, "out.rdt"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.out.contains("\"张伟\" as UTF-8, the bytes that are not UTF-8 in GBK")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("\"张伟\" as UTF-8, the cells that are not UTF-8 in GBK")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("UTF-8 but for some bytes that are not UTF-8 (1 of them, the first on line 3)")) << run.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.rdt")));
     run = runCli(dir, {"--help"});
