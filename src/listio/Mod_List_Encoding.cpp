@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace Mod_List_Encoding {
@@ -193,13 +194,14 @@ class Facts
 {
 public:
     enum : uint8_t { Storable = 1, Own = 2, Known = 4 };
-    explicit Facts(int codePage) : codePage_(codePage) {}
+    // What is known of a code page is kept for every file read in it.
+    explicit Facts(int codePage) : codePage_(codePage), table_(tableOf(codePage)) {}
 
     uint8_t operator()(char32_t c)
     {
-        if (c < facts_.size() && (facts_[c] & Known))
-            return facts_[c];
-        if (const auto it = moreFacts_.constFind(c); it != moreFacts_.cend())
+        if (c < table_.bmp.size() && (table_.bmp[c] & Known))
+            return table_.bmp[c];
+        if (const auto it = table_.more.constFind(c); it != table_.more.cend())
             return *it;
         const QString s = QString::fromUcs4(&c, 1);
         int unmappable = 0;
@@ -226,17 +228,26 @@ public:
             if (own)
                 f |= Own;
         }
-        if (c < facts_.size())
-            facts_[c] = f;
+        if (c < table_.bmp.size())
+            table_.bmp[c] = f;
         else
-            moreFacts_.insert(c, f);
+            table_.more.insert(c, f);
         return f;
     }
 
 private:
+    struct Table
+    {
+        std::vector<uint8_t> bmp = std::vector<uint8_t>(0x10000, 0);  // of the characters of the BMP
+        QHash<char32_t, uint8_t> more;
+    };
+    static Table& tableOf(int codePage)
+    {
+        static std::map<int, Table> all;
+        return all[codePage];
+    }
     int codePage_;
-    std::vector<uint8_t> facts_ = std::vector<uint8_t>(0x10000, 0);  // of the characters of the BMP
-    QHash<char32_t, uint8_t> moreFacts_;
+    Table& table_;
 };
 
 // What the cells on which the readings differ yield each way. In a code page of one byte per
@@ -288,12 +299,27 @@ public:
     // A cell whose readings differ in a one-byte code page, once the first difference is known:
     // only whether the code page stores the characters of its UTF-8 stretches (none: the cell
     // reads the same both ways).
-    void utf8Characters(QByteArrayView bytes)
+    // valid: the bytes are UTF-8 throughout.
+    void utf8Characters(QByteArrayView bytes, bool valid)
     {
         const auto* p = reinterpret_cast<const uchar*>(bytes.data());
         const qsizetype n = bytes.size();
         bool unstorable = false, any = false;
-        for (qsizetype s = 0; s < n && !unstorable;) {
+        for (qsizetype i = 0; valid && i < n && !unstorable;) {
+            const uchar b = p[i];
+            if (b < 0x80) {
+                ++i;
+                continue;
+            }
+            const int len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+            char32_t c = b & (0xFF >> (len + 1));
+            for (int k = 1; k < len; ++k)
+                c = (c << 6) | (p[i + k] & 0x3F);
+            unstorable = !(facts_(c) & Facts::Storable);
+            any = true;
+            i += len;
+        }
+        for (qsizetype s = 0; !valid && s < n && !unstorable;) {
             qsizetype e = s;
             bool valid = true;
             while (e < n && !endsStretch(p[e])) {
@@ -550,14 +576,20 @@ public:
             const qsizetype b = i;
             Counts c;
             qsizetype lastEnd = -1;  // after the last character beyond ASCII of the line
+            qsizetype firstHigh = -1;
             while ((i = nextNotPlain(p_, i, n)) < n) {
                 const uchar x = p_[i];
                 if (x < 0x80)
                     break;  // a line end
-                if (lastEnd >= 0 && delimiterIn(lastEnd, i))
-                    endStretch(c);
                 c.high = true;
                 const int len = utf8Sequence(p_, i, n);
+                // Stretches matter only in a line with bytes that are not UTF-8: up to the first
+                // of them the line's stretches are UTF-8, one of them ended where a stretch
+                // boundary lies after the line's first character beyond ASCII.
+                if (c.errors > 0 ? delimiterIn(lastEnd, i) : len == 0 && firstHigh >= 0 && delimiterIn(firstHigh, i))
+                    endStretch(c);
+                if (firstHigh < 0)
+                    firstHigh = i;
                 if (chars_)
                     for (int k = 0; k < std::max(len, 1); ++k)
                         c.cpBad = c.cpBad || (*chars_)[p_[i + k]] == u'\uFFFD';
@@ -651,12 +683,14 @@ private:
         bool utf8Stretch = false;  // a stretch of UTF-8 sequences and ASCII alone: it reads two ways
         bool strayStretch = false; // a stretch holding a byte that is not UTF-8: read in the code page
     };
-    // A cell of a line: its bytes, its quote characters, whether a byte lies above 127.
+    // A cell of a line: its bytes, its quote characters, whether a byte lies above 127, its
+    // place in its row or record.
     struct Cell
     {
         qsizetype begin, end;
         int quotes;
         bool high;
+        int k;
     };
 
     bool delimiterIn(qsizetype from, qsizetype to) const
@@ -688,12 +722,12 @@ private:
         // cell a question would show.
         if (!codePageReads_ && !headerPending_) {
             if (c.utf8Stretch && !weights_.differ())
-                compareLine(b, e, line, 0);
+                compareLine(b, e, line, 0, c.errors > 0);
             return;
         }
         if (continued) {
             if (c.utf8Stretch)
-                compareLine(b, e, line, 0);
+                compareLine(b, e, line, 0, c.errors > 0);
             return;
         }
         if (headerPending_) {
@@ -710,13 +744,13 @@ private:
                 }
             headerPending_ = false;
             header(head, line);
-            if (rest < e && c.high)
-                compareLine(rest, e, line, 0);
+            if (rest < e && c.utf8Stretch)
+                compareLine(rest, e, line, 0, c.errors > 0);
             return;
         }
         ++ordinal_;
         if (c.utf8Stretch)
-            compareLine(b, e, line, ordinal_);
+            compareLine(b, e, line, ordinal_, c.errors > 0);
     }
 
     void header(QByteArrayView head, long line)
@@ -739,34 +773,40 @@ private:
     }
 
     // The cells of bytes b..e: split at commas outside quotes, and in a download at each "<br/>"
-    // (which ends a record, its cells numbered anew).
-    void splitCells(qsizetype b, qsizetype e)
+    // (which ends a record, its cells numbered anew). Those without a byte beyond ASCII only where
+    // all are wanted (a row's number cell tells its record).
+    void splitCells(qsizetype b, qsizetype e, bool all)
     {
         cells_.clear();
-        int quotes = 0;
+        const uchar* p = p_;
+        const bool download = opt_.download;
+        int quotes = 0, k = 0;
         bool high = false;
         qsizetype s = b;
+        auto push = [&](qsizetype end) {
+            if (high || all)
+                cells_.push_back({s, end, quotes, high, k});
+            s = end + 1;
+            quotes = 0;
+            high = false;
+        };
         for (qsizetype i = b; i < e; ++i) {
-            const uchar x = p_[i];
-            if (x == '"') {
+            const uchar x = p[i];
+            if (x >= 0x80) {
+                high = true;
+            } else if (x == '"') {
                 ++quotes;
             } else if (x == ',' && quotes % 2 == 0) {
-                cells_.push_back({s, i, quotes, high});
-                s = i + 1;
-                quotes = 0;
-                high = false;
-            } else if (x == '<' && opt_.download && bytes_.sliced(i, e - i).startsWith("<br/>")) {
-                cells_.push_back({s, i, quotes, high});
-                cells_.push_back({-1, -1, 0, false});  // a record ends
+                push(i);
+                ++k;
+            } else if (x == '<' && download && e - i >= 5 && std::memcmp(p + i, "<br/>", 5) == 0) {
+                push(i);
+                s = i + 5;
                 i += 4;
-                s = i + 1;
-                quotes = 0;
-                high = false;
-            } else if (x >= 0x80) {
-                high = true;
+                k = 0;
             }
         }
-        cells_.push_back({s, e, quotes, high});
+        push(e);
     }
 
     QString cellText(const QString& text) const
@@ -777,7 +817,7 @@ private:
     // The first cell of the line that holds a byte that is not UTF-8, as Mixed reads it.
     void noteStray(qsizetype b, qsizetype e)
     {
-        splitCells(b, e);
+        splitCells(b, e, false);
         for (const Cell& cell : cells_) {
             if (!cell.high)
                 continue;
@@ -791,23 +831,19 @@ private:
 
     // The cells of a line whose readings differ; ordinal: the row's place after the header (0
     // for records of a download and parts of a line cut between chunks).
-    void compareLine(qsizetype b, qsizetype e, long line, long ordinal)
+    void compareLine(qsizetype b, qsizetype e, long line, long ordinal, bool lineErrors = true)
     {
-        splitCells(b, e);
+        // A row's number tells its record: in a list file whose rows are numbered.
+        const bool numbered = ordinal > 0 && !opt_.download && !opt_.index;
+        splitCells(b, e, numbered);
         row_ = ordinal;
         rowLooked_ = false;
-        int k = -1;
-        for (size_t at = 0; at < cells_.size(); ++at) {
-            const Cell cell = cells_[at];
-            if (cell.begin < 0) {
-                k = -1;
-                continue;
-            }
-            ++k;
+        for (const Cell& cell : cells_) {
+            const int k = cell.k;
             if (!cell.high || k >= Mod_list_LineStr::kMaxCells)
                 continue;
             const QByteArrayView raw = unquotedCell(bytes_.sliced(cell.begin, cell.end - cell.begin), cell.quotes, buffer_);
-            const bool valid = firstNonUtf8(raw) < 0;
+            const bool valid = !lineErrors || firstNonUtf8(raw) < 0;
             // In a one-byte code page a cell's readings differ where it holds a UTF-8 stretch;
             // once the first difference is known, only whether the code page stores the UTF-8
             // reading tells more, and what the export writes for the row's record.
@@ -815,7 +851,7 @@ private:
             if (quick && !hasSequence(raw))
                 continue;
             if (quick && !exportedFor(k)) {
-                weights_.utf8Characters(raw);
+                weights_.utf8Characters(raw, valid);
                 continue;
             }
             const QString cp = cellText(codePageText(raw, opt_.codePage, chars_));
@@ -854,7 +890,7 @@ private:
             rowLooked_ = true;
             number_.clear();
             const int slot = signs_.numberCell();
-            if (slot >= 0 && static_cast<size_t>(slot) < cells_.size() && cells_[static_cast<size_t>(slot)].begin >= 0) {
+            if (slot >= 0 && static_cast<size_t>(slot) < cells_.size()) {
                 const Cell& n = cells_[static_cast<size_t>(slot)];
                 number_ = QString::fromLatin1(unquotedCell(bytes_.sliced(n.begin, n.end - n.begin), n.quotes, numberBuffer_));
             }
