@@ -575,37 +575,44 @@ public:
         while (i < n) {
             const qsizetype b = i;
             Counts c;
-            qsizetype lastEnd = -1;  // after the last character beyond ASCII of the line
-            qsizetype firstHigh = -1;
+            // The stretch being read (a stretch ends at a comma, a line end or "<"): none yet, UTF-8
+            // from validStart on, or holding a byte that is not UTF-8. Its boundaries are looked
+            // for only where the kind of character changes, the line's bytes read once.
+            enum { None, Valid, Stray } kind = None;
+            qsizetype validStart = 0, lastEnd = 0;
             while ((i = nextNotPlain(p_, i, n)) < n) {
                 const uchar x = p_[i];
                 if (x < 0x80)
                     break;  // a line end
                 c.high = true;
                 const int len = utf8Sequence(p_, i, n);
-                // Stretches matter only in a line with bytes that are not UTF-8: up to the first
-                // of them the line's stretches are UTF-8, one of them ended where a stretch
-                // boundary lies after the line's first character beyond ASCII.
-                if (c.errors > 0 ? delimiterIn(lastEnd, i) : len == 0 && firstHigh >= 0 && delimiterIn(firstHigh, i))
-                    endStretch(c);
-                if (firstHigh < 0)
-                    firstHigh = i;
+                if (len > 0) {
+                    if (kind == None || (kind == Stray && delimiterIn(lastEnd, i))) {
+                        kind = Valid;
+                        validStart = i;
+                    }
+                } else {
+                    // A stretch of UTF-8 that ended before this byte reads two ways.
+                    if (kind == Valid && delimiterIn(validStart, i))
+                        c.utf8Stretch = true;
+                    kind = Stray;
+                    c.strayStretch = true;
+                }
                 if (chars_)
                     for (int k = 0; k < std::max(len, 1); ++k)
                         c.cpBad = c.cpBad || (*chars_)[p_[i + k]] == u'\uFFFD';
                 if (len > 0) {
                     ++c.sequences;
-                    stretch_.sequence = true;
                     i += len;
                 } else {
                     ++c.errors;
-                    stretch_.error = true;
                     ++i;
                 }
                 lastEnd = i;
             }
             // A line, or a chunk cut at a comma, ends the stretch.
-            endStretch(c);
+            if (kind == Valid)
+                c.utf8Stretch = true;
             const qsizetype e = i;
             const bool ended = i < n;
             if (ended)
@@ -699,15 +706,6 @@ private:
             if (endsStretch(p_[k]))
                 return true;
         return false;
-    }
-
-    void endStretch(Counts& c)
-    {
-        if (stretch_.error)
-            c.strayStretch = true;
-        else if (stretch_.sequence)
-            c.utf8Stretch = true;
-        stretch_ = {};
     }
 
     void codePageBad() { codePageReads_ = false; }
@@ -909,10 +907,6 @@ private:
     QByteArrayView bytes_;
     long line_ = 1;
     bool continued_ = false;
-    struct
-    {
-        bool sequence = false, error = false;
-    } stretch_;
     long sequences_ = 0, errors_ = 0, strayLine_ = 0;
     bool high_ = false, codePageReads_ = true;
     QString strayCell_;

@@ -354,6 +354,50 @@ TEST_F(EncodingDecision, CertainSignsTellForTheirCellsAndAFileOfOneEncoding)
     }
 }
 
+// A line holding cells of both encodings in any order: a cell that is UTF-8 reads two ways, one
+// holding a byte that is not UTF-8 reads in the code page either way, wherever each stands (also
+// fed as the line's pieces a chunk cut at a comma leaves).
+TEST_F(EncodingDecision, EachCellOfALineIsToldApartWhereverItStands)
+{
+    const QByteArray zoe = "Zo\xC3\xAB", renee = "Ren\xE9\x65";  // UTF-8, Windows-1252
+    const struct
+    {
+        QByteArray line;
+        QString first;  // the first cell that reads two ways, as UTF-8 ("": none)
+    } cases[] = {
+        {"\"" + zoe + "\",\"" + renee + "\"", "Zoë"},
+        {"\"" + renee + "\",\"" + zoe + "\"", "Zoë"},
+        {"\"" + zoe + "\",\"ab\",\"" + renee + "\"", "Zoë"},
+        {"\"" + renee + "\",\"" + zoe + "\",\"" + renee + "\"", "Zoë"},
+        {"\"" + zoe + "\",\"M\xC3\xBCller" + renee + "\"", "Zoë"},
+        {"\"" + zoe + renee + "\"", ""},
+        {"\"" + renee + zoe + "\"", ""},
+        {"\"" + renee + " " + zoe + "\",\"" + renee + "\"", ""},
+        {"\"" + zoe + "\"", "Zoë"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray bytes = "\"No.\",\"Radio ID\",\"Name\",\"More\",\"Most\"\r\n\"1\",\"7\"," + c.line + "\r\n";
+        for (const bool pieces : {false, true}) {
+            StubSigns signs;
+            Enc::Decider decider({1252, false, false, {}}, signs);
+            if (pieces) {
+                // Cut after each comma, as a chunk of a file too large to hold may end.
+                for (qsizetype at = 0; at < bytes.size();) {
+                    const qsizetype comma = bytes.indexOf(',', at);
+                    const qsizetype end = comma < 0 ? bytes.size() : comma + 1;
+                    decider.feed(QByteArrayView(bytes).sliced(at, end - at), comma >= 0);
+                    at = end;
+                }
+            } else {
+                decider.feed(bytes);
+            }
+            const Enc::Decision d = decider.finish();
+            EXPECT_EQ(d.first.utf8, c.first) << c.line.toStdString() << (pieces ? " (in pieces)" : "");
+            EXPECT_EQ(d.ask, !c.first.isEmpty() && Enc::firstNonUtf8(c.line) >= 0) << c.line.toStdString();
+        }
+    }
+}
+
 // Marks: UTF-8 behind its mark whatever the bytes, UTF-16 refused; a one-byte code page that
 // cannot read a byte leaves UTF-8, and where neither reads, the code page refuses it.
 TEST_F(EncodingDecision, MarksAndBytesOnlyOneReadingReads)
