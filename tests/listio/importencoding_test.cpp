@@ -352,6 +352,35 @@ TEST_F(ImportEncoding, FilesOfTwoEncodingsAreAskedShowingEachCellAsTyped)
     }
 }
 
+// Titles only the UTF-8 reading finds read a file as UTF-8 unasked; beside a byte that is not
+// UTF-8 the file is in two encodings and is asked about still, without the code page's answer
+// (its titles could not be read so).
+TEST_F(ImportEncoding, TitlesOnlyUtf8FindsDoNotSettleAFileOfTwoEncodings)
+{
+    const QByteArray ini = readFile(prog() + "/language/english.ini");
+    writeFile(prog() + "/language/english.ini", QByteArray(ini).replace("\n10103=L10103\n", "\n10103=Aè\n"));
+    platform::ini::clearCache();
+    const QByteArray head = "\"L10100\",\"L10101\",\"" + QString("Aè").toUtf8() + "\"\r\n";
+    const QByteArray jose = "\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"" + QString("José").toUtf8() + "\"\r\n";
+    writeFile(path("RadioID.CSV"), head + jose + "\"3\",\"8\",\"Bravo\"\r\n");
+    Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
+    EXPECT_TRUE(o.completed && o.questions.isEmpty()) << o.summary.toStdString();
+    EXPECT_EQ(radioIdName(1), "José");
+    FillFixture();
+    const CodeplugData before = gCodeplug.work;
+    writeFile(path("RadioID.CSV"), head + jose + "\"3\",\"8\",\"" + inGbk("张三") + "\"\r\n");
+    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
+    ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+    EXPECT_EQ(o.buttons[0], (QStringList{"L99911 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
+    EXPECT_TRUE(gCodeplug.work == before);
+    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::No, Utf8);
+    EXPECT_TRUE(o.completed) << o.summary.toStdString();
+    EXPECT_EQ(radioIdName(1), "José");
+    EXPECT_EQ(radioIdName(2), "张三");
+    writeFile(prog() + "/language/english.ini", ini);
+    platform::ini::clearCache();
+}
+
 // A download reads so too.
 TEST_F(ImportEncoding, ADownloadOfNamesThatReadTwoWaysIsReadAsWritten)
 {
