@@ -844,8 +844,9 @@ private:
             const bool valid = !lineErrors || firstNonUtf8(raw) < 0;
             // In a one-byte code page a cell's readings differ where it holds a UTF-8 stretch;
             // once the first difference is known, only whether the code page stores the UTF-8
-            // reading tells more, and what the export writes for the row's record.
-            const bool quick = chars_ && weights_.differ() && line > weights_.first().line;
+            // reading tells more, and what the export writes for the row's record (an index
+            // file's few names are each looked for).
+            const bool quick = chars_ && !opt_.index && weights_.differ() && line > weights_.first().line;
             if (quick && !hasSequence(raw))
                 continue;
             if (quick && !exportedFor(k)) {

@@ -1,5 +1,5 @@
-// Reading list files: encoding, lines and .cgi items as a stream, the header, the rows with their
-// checks and conflicts, and list index files.
+// Reading list files: lines and .cgi items as a stream in the encoding Mod_List_Encoding decides,
+// the header, the rows with their checks and conflicts, and list index files.
 #include "listio/Mod_List.h"
 
 #include "codeplug/Mod_Data_Version.h"
@@ -22,7 +22,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
 #include <functional>

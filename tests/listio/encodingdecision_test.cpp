@@ -352,6 +352,13 @@ TEST_F(EncodingDecision, CertainSignsTellForTheirCellsAndAFileOfOneEncoding)
         if (d.ask)
             EXPECT_EQ(d.first.cell, -1);
     }
+    // In Windows-1252 every name is looked for: one found as the code page reads it, beside one
+    // that reads as UTF-8, is asked about.
+    found.file = "MÃ¼ller.CSV";
+    const QByteArray two = "2\r\n1,\"" + QString("Zoë.CSV").toUtf8() + "\"\r\n5,\"" + QString("Müller.CSV").toUtf8() + "\"\r\n";
+    EXPECT_EQ(name(outcome(Enc::decide(two, {1252, false, true, {}}, found))), name(Expect::Ask));
+    found.file = "Müller.CSV";
+    EXPECT_EQ(name(outcome(Enc::decide(two, {1252, false, true, {}}, found))), name(Expect::Utf8));
 }
 
 // A line holding cells of both encodings in any order: a cell that is UTF-8 reads two ways, one
