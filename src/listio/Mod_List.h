@@ -290,10 +290,11 @@ void ResetImport();
 namespace Mod_List {
 // How a file without the UTF-8 mark is read when its text reads both in the codeplug's code page
 // and as UTF-8, differently, and what each reading yields does not tell which one it was written
-// in (or when it is UTF-8 but for a few bytes): Ask (the code page, UTF-8, or nothing, the
-// default, which stops the import), Refuse (the file is refused with both readings of the first
-// cell on which they differ), or CodePage and Utf8: every file without the mark is read in the
-// encoding named, and one that is not is refused with its line.
+// in (or when it holds bytes that are not UTF-8 beside UTF-8): Ask (the code page, UTF-8, or
+// nothing, the default, which stops the import), Refuse (the file is refused with both readings
+// of the first cell on which they differ), or CodePage and Utf8: every file without the mark is
+// read as the question's answer of that name reads it (UTF-8: a cell holding bytes that are not
+// UTF-8 in the code page), and one that it cannot read is refused with its line.
 enum class EncodingPolicy { Ask, Refuse, CodePage, Utf8 };
 void SetEncodingPolicy(EncodingPolicy policy);
 EncodingPolicy GetEncodingPolicy();

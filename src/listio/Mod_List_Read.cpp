@@ -1,5 +1,5 @@
-// Reading list files: encoding, lines and .cgi items as a stream, the header, the rows with their
-// checks and conflicts, and list index files.
+// Reading list files: lines and .cgi items as a stream in the encoding Mod_List_Encoding decides,
+// the header, the rows with their checks and conflicts, and list index files.
 #include "listio/Mod_List.h"
 
 #include "codeplug/Mod_Data_Version.h"
@@ -10,6 +10,7 @@
 #include "listio/ListFileTexts.h"
 #include "listio/Mod_ListExport.h"
 #include "listio/Mod_ListPort.h"
+#include "listio/Mod_List_Encoding.h"
 #include "listio/Mod_List_Fun.h"
 #include "listio/Mod_list_LineStr.h"
 #include "platform/Files.h"
@@ -21,7 +22,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -185,90 +185,14 @@ int conflictMatch(int kind, int column, const QString& cell, int& code)
 
 // ---- Encoding ----
 
-// How a file's text is decoded. A file behind a UTF-8 mark is UTF-8 whatever its bytes: they are
-// checked as they are read. Mixed: UTF-8, its bytes that are not UTF-8 read in the code page (a
-// UTF-8 file with a few bytes of another encoding, read so only when the user says so).
-enum class Encoding { CodePage, Utf8, MarkedUtf8, Mixed };
+// How a file is read is decided by Mod_List_Encoding; here it is read so, and asked about.
+namespace Enc = Mod_List_Encoding;
+using Enc::Reading;
 
 Mod_List::EncodingPolicy gEncodingPolicy = Mod_List::EncodingPolicy::Ask;
 
 // A list file up to this size is read from disk once and held whole.
 constexpr qint64 kHeldBytes = qint64(64) << 20;
-
-// The length of the UTF-8 sequence that starts at p[i] (a byte above 127) and ends before n; 0
-// when none does there. Overlong forms, surrogates and values beyond U+10FFFF are no UTF-8.
-inline int utf8Sequence(const uchar* p, qsizetype i, qsizetype n)
-{
-    const uchar b = p[i];
-    int need = 0;
-    uchar lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-        need = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        need = 2;
-        lo = b == 0xE0 ? 0xA0 : 0x80;
-        hi = b == 0xED ? 0x9F : 0xBF;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        need = 3;
-        lo = b == 0xF0 ? 0x90 : 0x80;
-        hi = b == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (n - i <= need || p[i + 1] < lo || p[i + 1] > hi)
-        return 0;
-    for (int k = 2; k <= need; ++k)
-        if ((p[i + k] & 0xC0) != 0x80)
-            return 0;
-    return need + 1;
-}
-
-// The first byte from i on that lies above 127 or ends a line (n when none does), taking plain
-// ASCII eight bytes at a time: most of a list file is.
-inline qsizetype nextNotPlain(const uchar* p, qsizetype i, qsizetype n)
-{
-    constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        const uint64_t lf = w ^ (ones * '\n'), cr = w ^ (ones * '\r');
-        // A byte above 127, or one equal to LF or CR (a zero byte in lf or cr).
-        if ((w | ((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs)
-            break;
-    }
-    for (; i < n; ++i)
-        if (p[i] >= 0x80 || p[i] == '\n' || p[i] == '\r')
-            return i;
-    return n;
-}
-
-// Whether bytes hold a UTF-8 sequence of several bytes.
-bool holdsSequence(QByteArrayView bytes)
-{
-    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (p[i] >= 0xC2 && utf8Sequence(p, i, bytes.size()) > 0)
-            return true;
-    return false;
-}
-
-// Offset of the first byte of bytes that is not part of UTF-8; -1 when there is none.
-qsizetype firstNonUtf8(QByteArrayView bytes)
-{
-    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        if (p[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        const int len = utf8Sequence(p, i, n);
-        if (len == 0)
-            return i;
-        i += len;
-    }
-    return -1;
-}
 
 // Line ends in text as the reader counts them: CR LF, LF and CR each end one line.
 template <class Text, class Unit>
@@ -290,7 +214,7 @@ long lineEnds(QStringView text) { return lineEndsOf(text, QChar(u'\n'), QChar(u'
 // UTF-8 (the bytes begin on line firstLine); "" when it can.
 QString markedTextError(QByteArrayView bytes, long firstLine)
 {
-    const qsizetype at = firstNonUtf8(bytes);
+    const qsizetype at = Enc::firstNonUtf8(bytes);
     if (at < 0)
         return {};
     return T(29165).arg(firstLine + lineEnds(bytes.first(at))) + QStringLiteral(": ") + T(99802);
@@ -306,410 +230,30 @@ QString codePageName(int codePage)
     }
 }
 QString codePageText() { return T(99815).arg(codePageName(ModShowFreFun::TextCodePage())); }
-QString encodingText(Encoding e)
+QString encodingText(Reading r)
 {
-    switch (e) {
-    case Encoding::CodePage: return codePageText();
-    case Encoding::Mixed: return T(99915).arg(codePageName(ModShowFreFun::TextCodePage()));
+    switch (r) {
+    case Reading::CodePage: return codePageText();
+    case Reading::Mixed: return T(98302).arg(codePageName(ModShowFreFun::TextCodePage()));
     default: return QStringLiteral("UTF-8");
     }
 }
 // The line a refusal of a file read so adds, so that a cell it quotes is known to be quoted as read.
-QString readAsText(Encoding e) { return QLatin1Char('\n') + T(99814).arg(encodingText(e)); }
+QString readAsText(Reading r) { return QLatin1Char('\n') + T(99814).arg(encodingText(r)); }
 
-bool hasHighBytes(const QByteArray& bytes)
+// The encoding named for the files (headless), read as the question's answer of that name reads.
+std::optional<Reading> namedEncoding()
 {
-    return std::any_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<unsigned char>(c) > 127; });
-}
-
-// Code pages of double-byte characters; every other one holds one character per byte.
-bool isDoubleByte(int codePage)
-{
-    switch (codePage) {
-    case 932: case 936: case 949: case 950: case 1361: case 20932: case 51932: case 51949: case 54936: case 65001:
-        return true;
-    default: return false;
+    switch (gEncodingPolicy) {
+    case Mod_List::EncodingPolicy::CodePage: return Reading::CodePage;
+    case Mod_List::EncodingPolicy::Utf8: return Reading::Utf8;
+    default: return std::nullopt;
     }
 }
-
-// The character of each byte of a one-byte code page (U+FFFD for a byte it does not define).
-const std::array<char16_t, 256>& byteChars(int codePage)
+// Why a line the code page cannot read refuses the file.
+QString codePageRefusal()
 {
-    static QHash<int, std::array<char16_t, 256>> known;
-    auto it = known.find(codePage);
-    if (it == known.end()) {
-        std::array<char16_t, 256> chars{};
-        for (int b = 0; b < 256; ++b) {
-            const QString s = ModShowFreFun::FromCodePageBytes(QByteArray(1, static_cast<char>(b)), codePage);
-            chars[static_cast<size_t>(b)] = s.size() == 1 ? s[0].unicode() : u'\uFFFD';
-        }
-        it = known.insert(codePage, chars);
-    }
-    return *it;
-}
-
-// Bytes in the code page: through the byte table for a one-byte code page.
-QString codePageReading(QByteArrayView bytes, int codePage, const std::array<char16_t, 256>* table = nullptr)
-{
-    if (!table && isDoubleByte(codePage))
-        return ModShowFreFun::FromCodePageBytes(bytes.toByteArray(), codePage);
-    const auto& chars = table ? *table : byteChars(codePage);
-    QString out(bytes.size(), Qt::Uninitialized);
-    char16_t* o = reinterpret_cast<char16_t*>(out.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        o[i] = chars[static_cast<uchar>(bytes[i])];
-    return out;
-}
-
-// Bytes as UTF-8, each run of bytes that is not UTF-8 read in the code page.
-QString mixedReading(QByteArrayView bytes, int codePage)
-{
-    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
-    const qsizetype n = bytes.size();
-    QString out;
-    qsizetype from = 0;  // start of the UTF-8 stretch being read
-    for (qsizetype i = 0; i < n;) {
-        if (p[i] < 0x80) {
-            ++i;
-            continue;
-        }
-        if (const int len = utf8Sequence(p, i, n); len > 0) {
-            i += len;
-            continue;
-        }
-        out += QString::fromUtf8(bytes.sliced(from, i - from));
-        const qsizetype bad = i;
-        while (i < n && p[i] >= 0x80 && utf8Sequence(p, i, n) == 0)
-            ++i;
-        QString run = codePageReading(bytes.sliced(bad, i - bad), codePage);
-        // A double-byte character may end in an ASCII byte, as the code-page reading takes it.
-        if (run.endsWith(QChar(0xFFFD)) && i < n && p[i] >= 0x40 && p[i] < 0x7F && isDoubleByte(codePage)) {
-            const QString longer = codePageReading(bytes.sliced(bad, i + 1 - bad), codePage);
-            if (!longer.contains(QChar(0xFFFD))) {
-                run = longer;
-                ++i;
-            }
-        }
-        out += run;
-        from = i;
-    }
-    out += QString::fromUtf8(bytes.sliced(from));
-    return out;
-}
-
-// ---- Telling the code page from UTF-8 ----
-
-// The scripts whose letters a one-byte code page holds above ASCII (Latin for Windows-1252).
-const QSet<int>& ownScripts(int codePage)
-{
-    static QHash<int, QSet<int>> known;
-    auto it = known.find(codePage);
-    if (it == known.end()) {
-        QSet<int> scripts;
-        for (int b = 0x80; b <= 0xFF; ++b)
-            for (const char32_t c : ModShowFreFun::FromCodePageBytes(QByteArray(1, static_cast<char>(b)), codePage).toUcs4())
-                if (QChar::isLetter(c) && QChar::script(c) > QChar::Script_Common)
-                    scripts.insert(QChar::script(c));
-        it = known.insert(codePage, scripts);
-    }
-    return *it;
-}
-
-// Scripts written side by side in one word: the Chinese and Japanese ones.
-int scriptGroup(char32_t c)
-{
-    const QChar::Script s = QChar::script(c);
-    switch (s) {
-    case QChar::Script_Hiragana: case QChar::Script_Katakana: case QChar::Script_Bopomofo: return QChar::Script_Han;
-    default: return s;
-    }
-}
-
-// Calls f with each character of text (surrogate pairs joined).
-template <class F>
-void eachChar(const QString& text, F&& f)
-{
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
-            ++i;
-        }
-        f(c);
-    }
-}
-
-// Places where a text does not read as written text does: two letters side by side of two scripts
-// ("M眉ller"), or a capital after a small letter of the same script ("StraÃŸe").
-int oddities(const QString& text)
-{
-    int n = 0;
-    char32_t prev = 0;
-    bool prevLetter = false;
-    eachChar(text, [&](char32_t c) {
-        const bool letter = QChar::isLetter(c);
-        if (letter && prevLetter) {
-            const int a = scriptGroup(prev), b = scriptGroup(c);
-            if (a > QChar::Script_Common && b > QChar::Script_Common && a != b)
-                ++n;
-            else if (a == b && QChar::isLower(prev) && QChar::isUpper(c))
-                ++n;
-        }
-        prev = c;
-        prevLetter = letter;
-    });
-    return n;
-}
-
-// What a file's text gives where its reading in the codeplug's code page and its UTF-8 reading
-// differ, to tell which one it is written in. In a code page of one byte per character a valid
-// UTF-8 sequence of several bytes is almost never what a text in it holds: there the UTF-8
-// reading is the file's unless a stronger sign says otherwise. A double-byte code page's text
-// often is valid UTF-8 too: there what each reading yields decides.
-class TwoReadings
-{
-public:
-    enum class Verdict { CodePage, Utf8, Unknown };
-
-    // kind: the list of a list file; -1 for a list index file.
-    explicit TwoReadings(int kind)
-        : kind_(kind), codePage_(ModShowFreFun::TextCodePage()), singleByte_(!isDoubleByte(codePage_))
-    {
-    }
-
-    bool differ() const { return first_.line > 0; }
-    long firstLine() const { return first_.line; }
-    bool singleByte() const { return singleByte_; }
-    int codePage() const { return codePage_; }
-
-    // The first line of a list file that holds anything: its titles, cut into cells both ways.
-    void header(long line, const QStringList& cp, const QStringList& utf8)
-    {
-        headerLine_ = line;
-        cpHeader_ = cp;
-        utf8Header_ = utf8;
-        if (cp == utf8) {
-            titles_ = cp;
-            return;
-        }
-        // Titles are the interface's texts: the reading that finds more of them is the file's.
-        for (const QString& t : cp)
-            cpTitles_ += Mod_ListPort::GetHeaderColumn(kind_, t) >= 0 ? 1 : 0;
-        for (const QString& t : utf8)
-            utf8Titles_ += Mod_ListPort::GetHeaderColumn(kind_, t) >= 0 ? 1 : 0;
-        for (qsizetype c = 0; c < cp.size() && c < utf8.size(); ++c)
-            if (cp[c] != utf8[c])
-                cell(line, static_cast<int>(c), cp[c], utf8[c], nullptr);
-    }
-    long headerLine() const { return headerLine_; }
-    const QStringList& header(bool utf8) const { return utf8 ? utf8Header_ : cpHeader_; }
-    // The reading whose header finds the more titles (the code page's where they find as many).
-    bool utf8Titles() const { return utf8Titles_ > cpTitles_; }
-
-    // A cell of a list file (0-based, its line's cell) that differs, and what the export writes
-    // there for the record the row fills, when the codeplug holds that record.
-    void cell(long line, int cell, const QString& cp, const QString& utf8, const QString* held)
-    {
-        const QString a = ModShowFreFun::TrimNul(cp), b = ModShowFreFun::TrimNul(utf8);
-        text(line, cell, a, b);
-        if (held) {
-            const QString h = ModShowFreFun::TrimNul(*held);
-            cpExported_ += a == h ? 1 : 0;
-            utf8Exported_ += b == h ? 1 : 0;
-        }
-    }
-
-    // A cell whose readings differ in a one-byte code page, once the first difference is known:
-    // only whether the code page stores the characters of its UTF-8 reading (bytes that are not
-    // UTF-8 read in the code page either way).
-    void utf8Characters(QByteArrayView bytes)
-    {
-        const auto* p = reinterpret_cast<const uchar*>(bytes.data());
-        for (qsizetype i = 0; i < bytes.size() && !utf8_.unstorable;) {
-            const int len = p[i] < 0x80 ? 0 : utf8Sequence(p, i, bytes.size());
-            if (len == 0) {
-                ++i;
-                continue;
-            }
-            char32_t c = p[i] & (0xFF >> (len + 1));
-            for (int k = 1; k < len; ++k)
-                c = (c << 6) | (p[i + k] & 0x3F);
-            utf8_.unstorable = !(facts(c) & Storable);
-            i += len;
-        }
-    }
-
-    // A file name of a list index file, and whether each reading names a file beside it.
-    void name(long line, const QString& cp, const QString& utf8, bool cpFound, bool utf8Found)
-    {
-        if (cp == utf8)
-            return;
-        cpFound_ += cpFound ? 1 : 0;
-        utf8Found_ += utf8Found ? 1 : 0;
-        text(line, -1, cp, utf8);
-    }
-
-    Verdict verdict() const
-    {
-        using V = Verdict;
-        auto by = [](long cp, long utf8) { return cp > 0 && utf8 == 0 ? V::CodePage : utf8 > 0 && cp == 0 ? V::Utf8 : V::Unknown; };
-        if (cpTitles_ != utf8Titles_)
-            return cpTitles_ > utf8Titles_ ? V::CodePage : V::Utf8;
-        if (const V v = by(cpFound_, utf8Found_); v != V::Unknown)
-            return v;
-        // Cells that say what the export writes now for the record of their row.
-        if (const V v = by(cpExported_, utf8Exported_); v != V::Unknown)
-            return v;
-        // A UTF-8 reading the codeplug cannot store is never picked by its looks: it would only
-        // refuse the file, while the question lets the code page be chosen.
-        auto utf8 = [this] { return utf8_.unstorable ? V::Unknown : V::Utf8; };
-        if (singleByte_)
-            return utf8();
-        // Double-byte list files are written in the code page: UTF-8 needs the stronger sign
-        // ("José Müller" has three places where its GBK reading switches script; "a猫b" in GBK,
-        // "aèb", two).
-        const long margin = cp_.oddities - utf8_.oddities;
-        if (margin >= 3 || margin <= -2)
-            return margin > 0 ? utf8() : V::CodePage;
-        // Letters the code page cannot store, where the code page gives its own, and reads no
-        // worse.
-        if (utf8_.unstorable && cp_.allOwn && margin <= 0)
-            return V::CodePage;
-        const V byOddities = margin > 0 ? V::Utf8 : margin < 0 ? V::CodePage : V::Unknown;
-        const V byLetters = cp_.allOwn && !utf8_.allOwn ? V::CodePage : utf8_.allOwn && !cp_.allOwn ? V::Utf8 : V::Unknown;
-        const V v = byOddities == V::Unknown || byOddities == byLetters ? byLetters
-            : byLetters == V::Unknown                                   ? byOddities
-                                                                        : V::Unknown;
-        return v == V::Utf8 ? utf8() : v;
-    }
-
-    // The first text on which the readings differ, both ways, with its line and column; utf8
-    // names what the UTF-8 side is (UTF-8, or UTF-8 with the code page where it is not).
-    QString firstDifference(const QString& utf8 = QStringLiteral("UTF-8")) const
-    {
-        QString bothWays = T(99810);
-        if (utf8 != QLatin1String("UTF-8"))
-            bothWays.replace(QStringLiteral("UTF-8"), utf8);
-        const QString both = bothWays.arg(first_.cp.left(60), codePageText(), first_.utf8.left(60));
-        const QString where = T(29165).arg(first_.line) + QStringLiteral(": ");
-        if (first_.cell < 0)
-            return where + both;
-        const QString title = ModShowFreFun::TrimNul(titles_.value(first_.cell));
-        return where + (title.isEmpty() ? T(29196).arg(first_.cell + 1).arg(both) : T(29179).arg(title, both));
-    }
-
-private:
-    struct Side
-    {
-        long oddities = 0;
-        bool allOwn = true;  // every character beyond ASCII one of the code page's own
-        bool unstorable = false;  // a character the code page cannot store
-    };
-    struct Text
-    {
-        long line = 0;
-        int cell = -1;
-        QString cp, utf8;
-    };
-    enum : uint8_t { Storable = 1, Own = 2, Known = 4 };
-
-    void text(long line, int cell, const QString& cp, const QString& utf8)
-    {
-        // Lines may come out of order (those put off while the file did not look like UTF-8).
-        if (first_.line == 0 || line < first_.line || (line == first_.line && cell < first_.cell))
-            first_ = {line, cell, cp, utf8};
-        if (!singleByte_)
-            weigh(cp, cp_);
-        weigh(utf8, utf8_);
-    }
-
-    void weigh(const QString& text, Side& side)
-    {
-        // Only whether the code page stores the UTF-8 reading tells in a one-byte code page.
-        if (!singleByte_)
-            side.oddities += oddities(text);
-        else if (side.unstorable)
-            return;
-        eachChar(text, [&](char32_t c) {
-            if (c < 0x80)
-                return;
-            const uint8_t f = facts(c);
-            side.allOwn = side.allOwn && (f & Own);
-            side.unstorable = side.unstorable || !(f & Storable);
-        });
-    }
-
-    // Whether the code page holds c, and whether c is among the characters texts in it are
-    // written in: the letters of its own script (for GBK the Chinese characters and punctuation
-    // of GB2312), not those it holds beside them (Greek and Cyrillic in GBK, symbols).
-    uint8_t facts(char32_t c)
-    {
-        if (c < facts_.size() && (facts_[c] & Known))
-            return facts_[c];
-        if (const auto it = moreFacts_.constFind(c); it != moreFacts_.cend())
-            return *it;
-        const QString s = QString::fromUcs4(&c, 1);
-        int unmappable = 0;
-        const QByteArray b = ModShowFreFun::ToCodePageBytes(QStringView(s), codePage_, &unmappable);
-        uint8_t f = Known;
-        if (unmappable == 0 && ModShowFreFun::FromCodePageBytes(b, codePage_) == s) {
-            f |= Storable;
-            const QChar::Script script = QChar::script(c);
-            const bool cjkMarks = (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF5E);
-            bool own = false;
-            switch (codePage_) {
-            case 936: {
-                const auto lead = b.size() == 2 ? static_cast<unsigned char>(b[0]) : 0;
-                const auto trail = b.size() == 2 ? static_cast<unsigned char>(b[1]) : 0;
-                own = lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE
-                    && (script == QChar::Script_Han || cjkMarks);
-                break;
-            }
-            case 932: case 949: case 950:
-                own = scriptGroup(c) == QChar::Script_Han || script == QChar::Script_Hangul || cjkMarks;
-                break;
-            default: own = QChar::isLetter(c) && ownScripts(codePage_).contains(script); break;
-            }
-            if (own)
-                f |= Own;
-        }
-        if (c < facts_.size())
-            facts_[c] = f;
-        else
-            moreFacts_.insert(c, f);
-        return f;
-    }
-
-    int kind_;
-    int codePage_;
-    bool singleByte_;
-    long headerLine_ = 0;
-    QStringList titles_, cpHeader_, utf8Header_;
-    long cpTitles_ = 0, utf8Titles_ = 0, cpFound_ = 0, utf8Found_ = 0, cpExported_ = 0, utf8Exported_ = 0;
-    Side cp_, utf8_;
-    Text first_;
-    std::vector<uint8_t> facts_ = std::vector<uint8_t>(0x10000, 0);  // of the characters of the BMP
-    QHash<char32_t, uint8_t> moreFacts_;
-};
-
-// The bytes of one cell as the cell's text holds them: the quotes around it dropped, a doubled
-// one inside kept once, as Mod_list_LineStr::SplitCsvLine reads a cell.
-QByteArrayView unquotedCell(QByteArrayView raw, int quotes, QByteArray& buffer)
-{
-    if (quotes == 0)
-        return raw;
-    if (quotes == 2 && raw.size() >= 2 && raw.front() == '"' && raw.back() == '"')
-        return raw.sliced(1, raw.size() - 2);
-    buffer.clear();
-    int seen = 0;
-    for (const char c : raw) {
-        if (c != '"')
-            buffer += c;
-        else if (++seen % 2 == 1 && seen > 1)
-            buffer += '"';
-    }
-    return buffer;
+    return gEncodingPolicy == Mod_List::EncodingPolicy::CodePage ? T(99816).arg(codePageText()) : T(29169);
 }
 
 // The positions in an export row of the kind's columns (-1 for a column the export does not
@@ -820,247 +364,23 @@ private:
     bool end_ = false;
 };
 
-// What the one pass over a file's bytes decided.
-struct Decision
-{
-    Encoding encoding = Encoding::CodePage;
-    qsizetype start = 0;  // where the text starts (behind a UTF-8 mark)
-    bool high = false;  // bytes above 127
-    // The text does not tell, or the file is UTF-8 but for a few bytes: ask (headless: refuse)
-    // once its titles are accepted.
-    bool ask = false;
-    bool stray = false;  // UTF-8 but for strayBytes bytes, the first on strayLine in strayCell
-    long strayBytes = 0, strayLine = 0;
-    QString strayCell;
-    bool codePageReads = true;  // the code page reads every byte (known where it was compared)
-    QString codePageRefusal;  // why a line the code page cannot read refuses the file
-    // What the export writes for the records of the rows looked at (the reading uses it again).
-    QHash<long, QStringList> held;
-};
 
-// One pass over a file's bytes: whether they are UTF-8 (how many sequences of several bytes,
-// how many bytes that are not), and, while they may be, the cells where the code-page reading
-// and the UTF-8 reading differ, fed to readings with what the export writes for their records.
-class EncodingScan
+// What tells a list file's readings apart for certain: titles of the list, and what the export
+// writes now for the record a row fills (the program's own export comes back as it was written).
+class ListSigns : public Enc::Signs
 {
 public:
-    // compare: whether the readings are to be compared at all (not when an encoding is named);
-    // every line then, or (the default) only while the file may be UTF-8.
-    EncodingScan(int kind, bool download, TwoReadings& readings, Decision& d, bool compare, bool everyLine = false)
-        : kind_(kind), download_(download), readings_(readings), d_(d), codePage_(readings.codePage()),
-          chars_(readings.singleByte() ? &byteChars(codePage_) : nullptr), compare_(compare), everyLine_(everyLine)
-    {
-    }
+    ListSigns(int kind, bool download) : kind_(kind), download_(download) {}
 
-    // The one pass over the file.
-    void run(FileBytes& file)
+    bool title(const QString& text) override { return Mod_ListPort::GetHeaderColumn(kind_, text) >= 0; }
+
+    void header(const QString& line, const QStringList& cells) override
     {
-        if (file.held()) {
-            chunk(file.bytes(), 0, false);
+        if (download_)
             return;
-        }
-        file.rewind();
-        QByteArray bytes;
-        qint64 offset = 0;
-        bool cut = false;
-        while (file.next(bytes, offset, cut))
-            chunk(bytes, offset, cut);
-    }
-
-    // Compares the lines put off while the file did not look like UTF-8 (false when there were
-    // too many to note: then every line is to be compared in a pass of its own).
-    bool comparePutOff(FileBytes& file)
-    {
-        if (putOffDropped_)
-            return false;
-        if (file.held()) {
-            setChunk(file.bytes(), 0);
-            for (const PutOff& l : putOff_)
-                compareLine(static_cast<qsizetype>(l.begin), static_cast<qsizetype>(l.end), l.line, l.ordinal, l.errors);
-        } else {
-            file.rewind();
-            QByteArray bytes;
-            qint64 offset = 0;
-            bool cut = false;
-            size_t next = 0;
-            while (next < putOff_.size() && file.next(bytes, offset, cut)) {
-                setChunk(bytes, offset);
-                for (; next < putOff_.size() && putOff_[next].end <= offset + bytes.size(); ++next) {
-                    const PutOff& l = putOff_[next];
-                    compareLine(static_cast<qsizetype>(l.begin - offset), static_cast<qsizetype>(l.end - offset), l.line,
-                                l.ordinal, l.errors);
-                }
-            }
-        }
-        putOff_.clear();
-        return true;
-    }
-
-    long sequences = 0, errors = 0, strayLine = 0;
-    bool high = false;
-
-private:
-    void setChunk(const QByteArray& bytes, qint64 offset)
-    {
-        chunk_ = &bytes;
-        p_ = reinterpret_cast<const uchar*>(bytes.constData());
-        offset_ = offset;
-    }
-
-    // One chunk of the file: whole lines, but for the last when cut (it goes on in the next).
-    void chunk(const QByteArray& bytes, qint64 offset, bool cut)
-    {
-        setChunk(bytes, offset);
-        const qsizetype n = bytes.size();
-        qsizetype i = 0;
-        while (i < n) {
-            const qsizetype b = i;
-            Counts c;
-            while ((i = nextNotPlain(p_, i, n)) < n) {
-                const uchar x = p_[i];
-                if (x < 0x80)
-                    break;  // a line end
-                c.high = true;
-                const int len = utf8Sequence(p_, i, n);
-                if (chars_)
-                    for (int k = 0; k < std::max(len, 1); ++k)
-                        c.cpBad = c.cpBad || (*chars_)[p_[i + k]] == u'\uFFFD';
-                if (len > 0) {
-                    ++c.sequences;
-                    i += len;
-                } else {
-                    ++c.errors;
-                    ++i;
-                }
-            }
-            const qsizetype e = i;
-            const bool ended = i < n;
-            if (ended)
-                i += p_[i] == '\r' && i + 1 < n && p_[i + 1] == '\n' ? 2 : 1;
-            sequences += c.sequences;
-            errors += c.errors;
-            if (c.errors > 0 && strayLine == 0)
-                strayLine = line_;
-            if (c.cpBad)
-                codePageBad(line_);
-            high = high || c.high;
-            if (compare_)
-                takeLine(b, e, line_, c, continued_);
-            // A line cut between two chunks goes on in the next one.
-            continued_ = !ended && cut;
-            if (!continued_)
-                ++line_;
-        }
-    }
-
-    struct Counts
-    {
-        long sequences = 0, errors = 0;
-        bool high = false, cpBad = false;
-    };
-    struct PutOff
-    {
-        qint64 begin, end;  // in the file
-        long line, ordinal, errors;
-    };
-    // A cell of a line: its bytes, its quote characters, whether a byte lies above 127.
-    struct Cell
-    {
-        qsizetype begin, end;
-        int quotes;
-        bool high;
-    };
-
-    void codePageBad(long line)
-    {
-        if (d_.codePageReads || line < badLine_) {
-            d_.codePageReads = false;
-            badLine_ = line;
-        }
-    }
-
-    QString utf8Side(QByteArrayView b, bool errors) const
-    {
-        return errors ? mixedReading(b, codePage_) : QString::fromUtf8(b);
-    }
-
-    void takeLine(qsizetype b, qsizetype e, long line, const Counts& c, bool continued)
-    {
-        if (b == e)
-            return;
-        // Once the code page cannot read the file only UTF-8 can: nothing more to weigh but the
-        // bytes a question would name.
-        if (!d_.codePageReads && !headerPending_) {
-            if (c.high && ((c.errors > 0 && d_.strayCell.isEmpty()) || !readings_.differ()))
-                compareLine(b, e, line, 0, c.errors);
-            return;
-        }
-        if (continued) {
-            if (c.high)
-                compareLine(b, e, line, 0, c.errors);
-            return;
-        }
-        if (headerPending_) {
-            // The header: the first line that holds anything (in a download, up to its first
-            // "<br/>", its records may follow on the same line).
-            QByteArrayView head(chunk_->constData() + b, e - b);
-            if (download_ && head.trimmed().isEmpty())
-                return;
-            qsizetype rest = e;
-            if (download_)
-                if (const qsizetype br = head.indexOf(QByteArrayView("<br/>")); br >= 0) {
-                    rest = b + br + 5;
-                    head = head.first(br);
-                }
-            headerPending_ = false;
-            header(head, line, c.errors > 0);
-            ordinal_ = 1;
-            if (rest < e && c.high)
-                compareLine(rest, e, line, 0, c.errors);
-            return;
-        }
-        ++ordinal_;
-        if (!c.high)
-            return;
-        // A file that does not look like UTF-8 so far is compared only if it comes to (a file
-        // in a double-byte code page would be decoded twice over for nothing).
-        if (everyLine_ || errors == 0 || errors <= sequences)
-            compareLine(b, e, line, ordinal_, c.errors);
-        else if (putOff_.size() < kMaxPutOff)
-            putOff_.push_back({offset_ + b, offset_ + e, line, ordinal_, c.errors});
-        else
-            putOffDropped_ = true;
-    }
-
-    void header(QByteArrayView head, long line, bool errors)
-    {
-        const QString cpLine = codePageReading(head, codePage_), utf8Line = utf8Side(head, errors);
-        if (cpLine.contains(QChar(0xFFFD)))
-            codePageBad(line);
-        auto cells = [this](const QString& text) {
-            QStringList c = Mod_list_LineStr::SplitCsvLine(text);
-            if (download_)
-                for (QString& t : c)
-                    t = t.trimmed();
-            return c;
-        };
-        readings_.header(line, cells(cpLine), cells(utf8Line));
-        wideHeader_ = kind_ == ListFileKind::GCallList
-            && Mod_Data_Version::IsWideImportHeader(readings_.utf8Titles() ? utf8Line : cpLine);
-    }
-
-    // The header's columns, to find what the export writes for a row's record (once a cell
-    // differs: most files hold none).
-    void mapColumns()
-    {
-        if (mapped_)
-            return;
-        mapped_ = true;
-        if (download_ || readings_.headerLine() == 0)
-            return;
-        Mod_List::MapHeaderCells(kind_, readings_.header(readings_.utf8Titles()));
+        Mod_List::MapHeaderCells(kind_, cells);
         map_ = gImportColumnMap;
-        exportPos_ = exportPositions(kind_, wideHeader_);
+        exportPos_ = exportPositions(kind_, kind_ == ListFileKind::GCallList && Mod_Data_Version::IsWideImportHeader(line));
         for (size_t s = 0; s < map_.size() && numberSlot_ < 0; ++s)
             if (map_[s] == 0 && kind_ != ListFileKind::Aprs)
                 numberSlot_ = static_cast<int>(s);
@@ -1068,8 +388,29 @@ private:
             || (kind_ != ListFileKind::ZoneBars && (numberSlot_ >= 0 || kind_ == ListFileKind::MdcCode));
     }
 
+    int numberCell() const override { return numberSlot_; }
+
+    const QString* exported(const QString& number, long ordinal, int cell) override
+    {
+        if (!numbered_)
+            return nullptr;
+        if (ordinal != rowOrdinal_) {
+            rowOrdinal_ = ordinal;
+            rowHeld_ = heldCells(recordOf(number, ordinal));
+        }
+        if (!rowHeld_ || cell < 0 || static_cast<size_t>(cell) >= map_.size())
+            return nullptr;
+        const int col = map_[static_cast<size_t>(cell)];
+        const int at = col >= 0 && col < 64 ? exportPos_[static_cast<size_t>(col)] : -1;
+        return at >= 0 && at < rowHeld_->size() ? &(*rowHeld_)[at] : nullptr;
+    }
+
+    // What the export writes for the records looked up (the reader uses them again).
+    QHash<long, QStringList> held;
+
+private:
     // The record a row fills, as the reader will number it (0: none to compare with).
-    long recordOf(QByteArrayView numberCell, long ordinal) const
+    long recordOf(const QString& number, long ordinal) const
     {
         if (kind_ == ListFileKind::Aprs)
             return 1;
@@ -1077,7 +418,7 @@ private:
             return 0;
         if (numberSlot_ < 0)
             return ordinal;
-        const QString t = ModShowFreFun::TrimNul(QString::fromLatin1(numberCell));
+        const QString t = ModShowFreFun::TrimNul(number);
         if (t.isEmpty())
             return ordinal;
         return std::max(0L, Mod_List_Fun::GetRecordNumber(kind_, t));
@@ -1088,8 +429,8 @@ private:
     {
         if (rec < 1)
             return nullptr;
-        auto it = d_.held.constFind(rec);
-        if (it == d_.held.cend()) {
+        auto it = held.constFind(rec);
+        if (it == held.cend()) {
             QStringList cells;
             if (kind_ == ListFileKind::Aprs || Mod_ListPort::LiveRecordInUse(kind_, rec)) {
                 try {
@@ -1098,216 +439,94 @@ private:
                     cells.clear();
                 }
             }
-            it = d_.held.insert(rec, cells);
+            it = held.insert(rec, cells);
         }
         return it->isEmpty() ? nullptr : &*it;
     }
 
-    // The cells of a line whose readings differ; ordinal: the row's place after the header (0 for
-    // records of a download).
-    void compareLine(qsizetype b, qsizetype e, long line, long ordinal, long lineErrors)
-    {
-        cells_.clear();
-        int quotes = 0;
-        bool high = false;
-        qsizetype s = b;
-        for (qsizetype i = b; i < e; ++i) {
-            const uchar x = p_[i];
-            if (x == '"') {
-                ++quotes;
-            } else if (x == ',' && quotes % 2 == 0) {
-                cells_.push_back({s, i, quotes, high});
-                if (cells_.size() >= static_cast<size_t>(Mod_list_LineStr::kMaxCells))
-                    break;
-                s = i + 1;
-                quotes = 0;
-                high = false;
-            } else if (x >= 0x80) {
-                high = true;
-            }
-        }
-        if (cells_.size() < static_cast<size_t>(Mod_list_LineStr::kMaxCells))
-            cells_.push_back({s, e, quotes, high});
-        long rec = -1;  // looked up once a cell differs
-        const QStringList* held = nullptr;
-        for (size_t k = 0; k < cells_.size(); ++k) {
-            const auto& [cb, ce, cq, ch] = cells_[k];
-            if (!ch)
-                continue;
-            const QByteArrayView raw = unquotedCell(QByteArrayView(chunk_->constData() + cb, ce - cb), cq, buffer_);
-            const bool cellErrors = lineErrors > 0 && firstNonUtf8(raw) >= 0;
-            if (cellErrors && d_.strayCell.isEmpty() && line == strayLine)
-                d_.strayCell = ModShowFreFun::TrimNul(utf8Side(raw, true));
-            // In a one-byte code page a cell's readings differ where it holds a UTF-8 sequence of
-            // several bytes; once the first difference is known, only whether the code page stores
-            // the UTF-8 reading tells more, and what the export writes for the row's record.
-            const bool quick = chars_ && readings_.differ() && line > readings_.firstLine();
-            if (quick && !holdsSequence(raw))
-                continue;
-            if (quick && !heldFor(k, rec, held, ordinal)) {
-                readings_.utf8Characters(raw);
-                continue;
-            }
-            const QString cp = codePageReading(raw, codePage_, chars_);
-            const QString utf8 = utf8Side(raw, cellErrors);
-            if (!chars_ && cp.contains(QChar(0xFFFD)))
-                codePageBad(line);
-            if (cp == utf8)
-                continue;
-            readings_.cell(line, static_cast<int>(k), cp, utf8, heldFor(k, rec, held, ordinal));
-        }
-    }
-
-    // What the export writes in cell k for the record of the row (rec and held: the row's record
-    // and its cells, looked up at the first cell that needs them); nullptr when nothing.
-    const QString* heldFor(size_t k, long& rec, const QStringList*& held, long ordinal)
-    {
-        mapColumns();
-        if (rec < 0 && numbered_) {
-            const auto& number = numberSlot_ >= 0 && static_cast<size_t>(numberSlot_) < cells_.size()
-                ? cells_[static_cast<size_t>(numberSlot_)]
-                : Cell{0, 0, 0, false};
-            const QByteArrayView n = unquotedCell(QByteArrayView(chunk_->constData() + number.begin, number.end - number.begin),
-                                                  number.quotes, numberBuffer_);
-            rec = recordOf(n, ordinal);
-            held = heldCells(rec);
-        }
-        if (!held || k >= map_.size())
-            return nullptr;
-        const int col = map_[k];
-        const int at = col >= 0 && col < 64 ? exportPos_[static_cast<size_t>(col)] : -1;
-        return at >= 0 && at < held->size() ? &(*held)[at] : nullptr;
-    }
-
-    // Lines put off that are noted, at most (a file of millions of lines in the code page).
-    static constexpr size_t kMaxPutOff = 200000;
-
     int kind_;
     bool download_;
-    TwoReadings& readings_;
-    Decision& d_;
-    int codePage_;
-    const std::array<char16_t, 256>* chars_;
-    bool compare_, everyLine_;
-    const QByteArray* chunk_ = nullptr;  // the bytes being read, from offset_ in the file
-    const uchar* p_ = nullptr;
-    qint64 offset_ = 0;
-    long line_ = 1;
-    bool continued_ = false;
-    bool putOffDropped_ = false;
-    long badLine_ = 0;
-    bool headerPending_ = true, wideHeader_ = false, mapped_ = false;
-    long ordinal_ = 0;
     std::vector<int> map_, exportPos_;
     int numberSlot_ = -1;
     bool numbered_ = false;
-    std::vector<PutOff> putOff_;
-    std::vector<Cell> cells_;
-    QByteArray buffer_, numberBuffer_;
+    long rowOrdinal_ = -1;
+    const QStringList* rowHeld_ = nullptr;
 };
 
-// How the file is to be read. A UTF-8 mark is skipped and means UTF-8 (which every line behind it
-// must then be); UTF-16 is refused. With an encoding named for the files, the file must be valid
-// in it. Otherwise the codeplug's code page, unless the text can only be UTF-8; where both
-// readings are valid and differ, what each yields decides (TwoReadings), and where that does not,
-// the decision asks. A file whose bytes are UTF-8 but for a few is asked about too, unless what
-// its readings yield says it is in the code page. Throws ImportError for a refused file.
-Decision decide(int kind, bool download, FileBytes& file, TwoReadings& readings)
+// How a list file is to be read, its bytes fed to the decision once. Throws ImportError for a
+// UTF-16 file.
+Enc::Decision decide(bool download, FileBytes& file, Enc::Signs& signs)
 {
-    using P = Mod_List::EncodingPolicy;
-    Decision d;
-    const QByteArray head = file.head(3);
-    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF"))
+    Enc::Decider decider({ModShowFreFun::TextCodePage(), download, false, namedEncoding()}, signs);
+    if (file.held()) {
+        decider.feed(file.bytes());
+    } else {
+        file.rewind();
+        QByteArray bytes;
+        qint64 offset = 0;
+        bool cut = false;
+        while (!decider.settled() && file.next(bytes, offset, cut))
+            decider.feed(bytes, cut);
+    }
+    Enc::Decision d = decider.finish();
+    if (d.utf16)
         throw ImportError(T(29167));
-    if (head.startsWith("\xEF\xBB\xBF")) {
-        d.start = 3;
-        d.encoding = Encoding::MarkedUtf8;
-        return d;
-    }
-    const bool compare = gEncodingPolicy == P::Ask || gEncodingPolicy == P::Refuse;
-    EncodingScan scan(kind, download, readings, d, compare);
-    scan.run(file);
-    d.high = scan.high;
-    d.codePageRefusal = T(29169);
-    if (gEncodingPolicy == P::Utf8) {
-        if (scan.errors > 0)
-            throw ImportError(T(29165).arg(scan.strayLine) + QStringLiteral(": ") + T(99816).arg(QStringLiteral("UTF-8")));
-        d.high = true;  // a refusal names the encoding the caller named, whatever the bytes
-        d.encoding = Encoding::Utf8;
-        return d;
-    }
-    if (gEncodingPolicy == P::CodePage) {
-        d.codePageRefusal = T(99816).arg(codePageText());
-        return d;
-    }
-    if (!scan.high)
-        return d;
-    if (scan.errors == 0) {
-        // Only UTF-8 reads a file the code page cannot.
-        if (!d.codePageReads)
-            d.encoding = Encoding::Utf8;
-        else if (readings.differ())
-            switch (readings.verdict()) {
-            case TwoReadings::Verdict::CodePage: break;
-            case TwoReadings::Verdict::Utf8: d.encoding = Encoding::Utf8; break;
-            case TwoReadings::Verdict::Unknown: d.ask = true; break;
-            }
-        return d;
-    }
-    // UTF-8 but for a few bytes: more sequences of several bytes than bytes that are none. A text
-    // in a double-byte code page holds far fewer such sequences than other bytes.
-    if (scan.sequences == 0 || scan.errors > scan.sequences)
-        return d;
-    if (!scan.comparePutOff(file)) {
-        // Too many lines were put off to note: every line compared in a pass of its own.
-        readings = TwoReadings(kind);
-        d.held.clear();
-        EncodingScan again(kind, download, readings, d, true, true);
-        again.run(file);
-    }
-    if (!readings.differ() && d.codePageReads)
-        return d;
-    if (d.codePageReads && readings.verdict() == TwoReadings::Verdict::CodePage)
-        return d;
-    d.ask = d.stray = true;
-    d.strayBytes = scan.errors;
-    d.strayLine = scan.strayLine;
+    // A refusal names the encoding the caller named, whatever the bytes.
+    if (gEncodingPolicy == Mod_List::EncodingPolicy::Utf8)
+        d.high = true;
     return d;
 }
 
-// The UTF-8 side of a file's question: UTF-8, or UTF-8 with the code page where it is not.
-QString utf8Side(const Decision& d)
+// The first cell on which the readings differ, both ways, with its line and column.
+QString firstDifference(const Enc::Decision& d)
 {
-    return d.stray ? encodingText(Encoding::Mixed) : QStringLiteral("UTF-8");
+    QString bothWays = T(99810);
+    if (d.stray)
+        bothWays.replace(QStringLiteral("UTF-8"), encodingText(Reading::Mixed));
+    const Enc::Shown& f = d.first;
+    const QString both = bothWays.arg(f.codePage.left(60), codePageText(), f.utf8.left(60));
+    const QString where = T(29165).arg(f.line) + QStringLiteral(": ");
+    if (f.cell < 0)
+        return where + both;
+    const QString title = ModShowFreFun::TrimNul(f.title);
+    return where + (title.isEmpty() ? T(29196).arg(f.cell + 1).arg(both) : T(29179).arg(title, both));
 }
 
-// What the file reads as both ways, for the question and for the refusal headless.
-QString twoReadingsText(const QString& path, const TwoReadings& readings, const Decision& d)
+// What the file reads as both ways, for the question.
+QString twoReadingsText(const QString& path, const Enc::Decision& d)
 {
     const QString name = QFileInfo(path).fileName();
     if (!d.stray)
-        return T(99811).arg(name) + QLatin1Char('\n') + readings.firstDifference();
+        return T(99811).arg(name) + QLatin1Char('\n') + firstDifference(d);
     QString stray = T(99913).arg(name).arg(d.strayBytes).arg(d.strayLine);
     if (!d.strayCell.isEmpty())
-        stray += QLatin1Char(' ') + T(99914).arg(d.strayCell.left(60), codePageName(readings.codePage()));
-    return stray + QLatin1Char('\n') + readings.firstDifference(utf8Side(d));
+        stray += QLatin1Char(' ') + T(98301).arg(d.strayCell.left(60), codePageName(ModShowFreFun::TextCodePage()));
+    return stray + QLatin1Char('\n') + firstDifference(d);
 }
 
-// The question on a file whose encoding its text does not tell: the code page (where it reads the
-// file), UTF-8 or nothing (the default, also Enter and Escape). nullopt: import nothing.
-std::optional<Encoding> askEncoding(const QString& path, const TwoReadings& readings, const Decision& d)
+// The refusal headless of a file the window would ask about.
+ImportError undecided(const Enc::Decision& d)
 {
-    const QString cp = codePageName(readings.codePage());
+    if (d.stray)
+        return ImportError(firstDifference(d) + QLatin1Char('\n') + T(99916).arg(d.strayBytes).arg(d.strayLine));
+    return ImportError(firstDifference(d) + QLatin1Char('\n') + T(99813));
+}
+
+// The question on a file whose encoding its text does not tell: the code page (where it may
+// read the file), UTF-8 or nothing (the default, also Enter and Escape). nullopt: import nothing.
+std::optional<Reading> askEncoding(const QString& path, const Enc::Decision& d, bool offerCodePage)
+{
+    const QString cp = codePageName(ModShowFreFun::TextCodePage());
     QStringList buttons;
-    QList<Encoding> readAs;
-    if (d.codePageReads) {
+    QList<Reading> readAs;
+    if (offerCodePage) {
         buttons << T(99911).arg(cp);
-        readAs << Encoding::CodePage;
+        readAs << Reading::CodePage;
     }
     buttons << T(98200).arg(QStringLiteral("UTF-8")) << T(99912);
-    readAs << (d.stray ? Encoding::Mixed : Encoding::Utf8);
+    readAs << d.utf8Side();
     const int nothing = static_cast<int>(buttons.size()) - 1;
-    const QString text = twoReadingsText(path, readings, d) + QStringLiteral("\n\n") + T(99910);
+    const QString text = twoReadingsText(path, d) + QStringLiteral("\n\n") + T(99910);
     const int chosen = platform::choiceBox(text, buttons, nothing, platform::Icon::Question);
     if (chosen < 0 || chosen >= nothing)
         return std::nullopt;
@@ -1319,7 +538,7 @@ class TextStream
 {
 public:
     // codePageRefusal: why a chunk the code page cannot read refuses the file.
-    TextStream(FileBytes& file, qsizetype start, Encoding enc, QString codePageRefusal)
+    TextStream(FileBytes& file, qsizetype start, Reading enc, QString codePageRefusal)
         : file_(file), pos_(start), enc_(enc), codePageRefusal_(std::move(codePageRefusal))
     {
         if (!file_.held()) {
@@ -1371,14 +590,22 @@ public:
         }
         // A chunk ends at a comma or line end, never inside a character.
         switch (enc_) {
-        case Encoding::MarkedUtf8:
-            if (const qsizetype bad = firstNonUtf8(chunk); bad >= 0)
+        case Reading::MarkedUtf8:
+            if (const qsizetype bad = Enc::firstNonUtf8(chunk); bad >= 0)
                 throw ImportError(T(29165).arg(lineAt(chunk, bad)) + QStringLiteral(": ") + T(99802));
             out = QString::fromUtf8(chunk);
             break;
-        case Encoding::Utf8: out = QString::fromUtf8(chunk); break;
-        case Encoding::Mixed: out = mixedReading(chunk, ModShowFreFun::TextCodePage()); break;
-        case Encoding::CodePage:
+        case Reading::Utf8: out = QString::fromUtf8(chunk); break;
+        case Reading::Mixed: {
+            // A cell not in UTF-8 is read in the code page, which may not read it either.
+            bool unreadable = false;
+            out = Enc::mixedReading(chunk, ModShowFreFun::TextCodePage(), &unreadable);
+            if (const qsizetype bad = unreadable ? out.indexOf(QChar(0xFFFD)) : -1; bad >= 0)
+                throw ImportError(T(29165).arg(line_ + firstLine() + lineEnds(QStringView(out).first(bad)))
+                                  + QStringLiteral(": ") + codePageRefusal_);
+            break;
+        }
+        case Reading::CodePage:
             out = ModShowFreFun::FromTextBytes(chunk.toByteArray());
             if (const qsizetype bad = out.indexOf(QChar(0xFFFD)); bad >= 0)
                 throw ImportError(T(29165).arg(line_ + firstLine() + lineEnds(QStringView(out).first(bad)))
@@ -1406,7 +633,7 @@ private:
 
     FileBytes& file_;
     qsizetype pos_, chunkStart_ = 0;
-    Encoding enc_;
+    Reading enc_;
     QString codePageRefusal_;
     QByteArray rest_;  // of the first chunk, behind a UTF-8 mark
     long line_ = 1;  // of the chunk being read, in a file read in chunks
@@ -2532,18 +1759,19 @@ QString fileInItsFolder(const QString& path)
 }
 
 // A file whose encoding its text does not tell: its titles first (a header no reading can import
-// is refused whatever the answer, one that only one reading can import is read so), then the
-// question (headless: the refusal with both readings). nullopt: the user chose to import nothing.
-std::optional<Encoding> settleEncoding(FileReader& reader, const TwoReadings& readings, const Decision& d)
+// is refused whatever the answer, one that only one reading can import is read so, but for a
+// file of two encodings, which is asked about still), then the question (headless: the refusal
+// with both readings). nullopt: the user chose to import nothing.
+std::optional<Reading> settleEncoding(FileReader& reader, const Enc::Decision& d)
 {
-    const Encoding utf8 = d.stray ? Encoding::Mixed : Encoding::Utf8;
-    if (readings.headerLine() > 0) {
+    bool offerCodePage = d.codePageReads;
+    if (d.headerLine > 0) {
         auto check = [&](bool asUtf8, int& language) -> std::optional<ImportError> {
-            reader.lineNo = readings.headerLine();
+            reader.lineNo = d.headerLine;
             reader.headerLang = 0;
             std::optional<ImportError> why;
             try {
-                reader.checkHeader(readings.header(asUtf8));
+                reader.checkHeader(asUtf8 ? d.utf8Header : d.codePageHeader);
             } catch (const ImportError& e) {
                 why = e;
             }
@@ -2559,18 +1787,16 @@ std::optional<Encoding> settleEncoding(FileReader& reader, const TwoReadings& re
             reader.headerLang = useUtf8 ? utf8Language : cpLanguage;
             throw useUtf8 ? *utf8Why : *cpWhy;
         }
+        if (cpWhy && !d.stray)
+            return Reading::Utf8;
         if (cpWhy)
-            return utf8;
-        if (utf8Why && d.codePageReads)
-            return Encoding::CodePage;
+            offerCodePage = false;
+        else if (utf8Why && d.codePageReads)
+            return Reading::CodePage;
     }
-    if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse) {
-        if (d.stray)
-            throw ImportError(readings.firstDifference(utf8Side(d)) + QLatin1Char('\n')
-                              + T(99916).arg(d.strayBytes).arg(d.strayLine));
-        throw ImportError(readings.firstDifference() + QLatin1Char('\n') + T(99813));
-    }
-    return askEncoding(reader.path, readings, d);
+    if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse)
+        throw undecided(d);
+    return askEncoding(reader.path, d, offerCodePage);
 }
 
 // Items of a list index file: the count, then kind and name pairs; lines, when given, receives
@@ -2668,101 +1894,65 @@ QString entryFile(const QString& folder, const QString& name, QString& why)
     return same.size() == 1 ? folder + QLatin1Char('/') + same[0] : exact;
 }
 
+// The names of a list index file that name a file beside it tell its readings apart.
+class IndexSigns : public Enc::Signs
+{
+public:
+    explicit IndexSigns(const QString& folder) : folder_(folder) {}
+    bool found(const QString& name) override
+    {
+        QString several;
+        return !name.isEmpty() && QFileInfo::exists(entryFile(folder_, name, several));
+    }
+
+private:
+    QString folder_;
+};
+
 // The text of a list index file as its encoding reads it, decided as for list files, the files its
 // names find beside it telling the two readings apart first; readAs receives the line a refusal
 // adds. nullopt with why set when it cannot be read, or with why empty when the question on its
 // encoding was answered No.
 std::optional<QString> indexText(const QString& path, const QByteArray& bytes, QString& why, QString& readAs)
 {
-    using P = Mod_List::EncodingPolicy;
     auto line = [&](long at, const QString& reason) {
         why = T(29165).arg(at) + QStringLiteral(": ") + reason;
         return std::nullopt;
     };
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    const int codePage = ModShowFreFun::TextCodePage();
+    IndexSigns signs(QFileInfo(path).absolutePath());
+    const Enc::Decision d = Enc::decide(bytes, {codePage, false, true, namedEncoding()}, signs);
+    if (d.utf16) {
         why = T(29167);
         return std::nullopt;
     }
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        readAs = readAsText(Encoding::MarkedUtf8);
+    if (d.reading == Reading::MarkedUtf8) {
+        readAs = readAsText(Reading::MarkedUtf8);
         why = markedTextError(QByteArrayView(bytes).sliced(3), 1);
         return why.isEmpty() ? std::optional<QString>(QString::fromUtf8(bytes.mid(3))) : std::nullopt;
     }
-    const int codePage = ModShowFreFun::TextCodePage();
-    const bool high = hasHighBytes(bytes);
-    const QString cp = ModShowFreFun::FromTextBytes(bytes);
-    const qsizetype cpBad = cp.indexOf(QChar(0xFFFD));
-    const long cpBadLine = cpBad < 0 ? 0 : 1 + lineEnds(QStringView(cp).first(cpBad));
-    // UTF-8 sequences of several bytes, bytes that are none, and the line of the first of those.
-    long sequences = 0, errors = 0, utf8BadLine = 0;
-    {
-        const auto* p = reinterpret_cast<const uchar*>(bytes.constData());
-        for (qsizetype i = 0; i < bytes.size();) {
-            if (p[i] < 0x80) {
-                ++i;
-                continue;
-            }
-            if (const int len = utf8Sequence(p, i, bytes.size()); len > 0) {
-                ++sequences;
-                i += len;
-                continue;
-            }
-            if (errors++ == 0)
-                utf8BadLine = 1 + lineEnds(QByteArrayView(bytes).first(i));
-            ++i;
+    Reading reading = d.reading;
+    if (d.ask) {
+        if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse) {
+            why = undecided(d).reason;
+            return std::nullopt;
         }
+        const std::optional<Reading> chosen = askEncoding(path, d, d.codePageReads);
+        if (!chosen)
+            return std::nullopt;
+        reading = *chosen;
     }
-    auto as = [&](Encoding e) {
-        if (high)
-            readAs = readAsText(e);
-        return e == Encoding::CodePage ? cp : e == Encoding::Mixed ? mixedReading(bytes, codePage) : QString::fromUtf8(bytes);
-    };
-    if (gEncodingPolicy == P::CodePage)
-        return cpBadLine > 0 ? line(cpBadLine, T(99816).arg(codePageText())) : std::optional<QString>(as(Encoding::CodePage));
-    if (gEncodingPolicy == P::Utf8)
-        return utf8BadLine > 0 ? line(utf8BadLine, T(99816).arg(QStringLiteral("UTF-8"))) : std::optional<QString>(as(Encoding::Utf8));
-    if (!high)
-        return as(Encoding::CodePage);
-    Decision d;
-    d.codePageReads = cpBadLine == 0;
-    // UTF-8 but for a few bytes, as for list files.
-    d.stray = errors > 0 && sequences > 0 && errors <= sequences;
-    if (errors > 0 && !d.stray)
-        return d.codePageReads ? std::optional<QString>(as(Encoding::CodePage)) : line(cpBadLine, T(29169));
-    if (errors == 0 && !d.codePageReads)
-        return as(Encoding::Utf8);
-    d.strayBytes = errors;
-    d.strayLine = utf8BadLine;
-    const QString utf8 = d.stray ? mixedReading(bytes, codePage) : QString::fromUtf8(bytes);
-    QString broken;
-    QList<long> lines;
-    const QStringList a = indexItems(cp, broken, &lines), b = indexItems(utf8, broken);
-    TwoReadings readings(-1);
-    const QString folder = QFileInfo(path).absolutePath();
-    auto found = [&folder](const QString& name) {
-        QString several;
-        return !name.isEmpty() && QFileInfo::exists(entryFile(folder, name, several));
-    };
-    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i)
-        if (a[i] != b[i])
-            readings.name(lines.value(i), a[i], b[i], found(a[i]), found(b[i]));
-    if (!readings.differ())
-        return d.codePageReads ? as(Encoding::CodePage) : as(d.stray ? Encoding::Mixed : Encoding::Utf8);
-    const TwoReadings::Verdict v = readings.verdict();
-    if (v == TwoReadings::Verdict::CodePage && d.codePageReads)
-        return as(Encoding::CodePage);
-    if (v == TwoReadings::Verdict::Utf8 && !d.stray)
-        return as(Encoding::Utf8);
-    d.ask = true;
-    if (gEncodingPolicy == P::Refuse) {
-        why = d.stray ? readings.firstDifference(utf8Side(d)) + QLatin1Char('\n') + T(99916).arg(d.strayBytes).arg(d.strayLine)
-                      : readings.firstDifference() + QLatin1Char('\n') + T(99813);
-        return std::nullopt;
-    }
-    const std::optional<Encoding> chosen = askEncoding(path, readings, d);
-    if (!chosen)
-        return std::nullopt;
-    return as(*chosen);
+    if (d.high)
+        readAs = readAsText(reading);
+    if (reading == Reading::Utf8)
+        return QString::fromUtf8(bytes);
+    bool unreadable = false;
+    const QString text = reading == Reading::Mixed ? Enc::mixedReading(bytes, codePage, &unreadable)
+                                                   : ModShowFreFun::FromTextBytes(bytes);
+    const qsizetype bad = reading == Reading::Mixed && !unreadable ? -1 : text.indexOf(QChar(0xFFFD));
+    if (bad >= 0)
+        return line(1 + lineEnds(QStringView(text).first(bad)), codePageRefusal());
+    return text;
 }
 
 // The contact title row over roaming channels: contact titles only, the number title first, one
@@ -2905,22 +2095,23 @@ bool ImportFromFile(int kind, const QString& path)
     try {
         // Read from disk once: the encoding is decided on the bytes, which are then read.
         FileBytes bytes(fileInItsFolder(path));
-        TwoReadings readings(kind);
-        Decision d = decide(kind, cgi, bytes, readings);
+        ListSigns signs(kind, cgi);
+        const Enc::Decision d = decide(cgi, bytes, signs);
+        Reading reading = d.reading;
         if (d.ask) {
-            const std::optional<Encoding> enc = settleEncoding(reader, readings, d);
-            if (!enc) {
+            const std::optional<Reading> chosen = settleEncoding(reader, d);
+            if (!chosen) {
                 gKeys.clear();
                 return false;
             }
-            d.encoding = *enc;
+            reading = *chosen;
         }
-        if (d.high || d.encoding == Encoding::MarkedUtf8)
-            readAs = readAsText(d.encoding);
+        if (d.high || reading == Reading::MarkedUtf8)
+            readAs = readAsText(reading);
         Mod_ListPort::InitColumnMap(kind);
         reader.headerLang = 0;
-        reader.heldKnown = &d.held;
-        TextStream text(bytes, d.start, d.encoding, d.codePageRefusal);
+        reader.heldKnown = &signs.held;
+        TextStream text(bytes, d.start, reading, codePageRefusal());
         if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
             gKeys.clear();
             return false;

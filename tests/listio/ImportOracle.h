@@ -1363,9 +1363,22 @@ inline QStringList NotAsWritten(int kind, const Table& file, const ListMap* map 
 class Answering : public platform::Prompter
 {
 public:
-    explicit Answering(platform::Answer a) : answer(a) {}
+    explicit Answering(platform::Answer a, bool readCodePage = false) : answer(a), readCodePage(readCodePage) {}
     platform::Answer answer;
-    QStringList questions, messages;
+    // The question on a file's encoding: answered with the code page's reading when set, else
+    // with its default (import nothing).
+    bool readCodePage;
+    QStringList questions, messages, encodingQuestions;
+    int choose(const QString& text, const QString&, const QStringList& buttons, int defaultIndex, platform::Icon) override
+    {
+        messages << text;
+        encodingQuestions << text;
+        if (readCodePage)
+            for (int b = 0; b < defaultIndex; ++b)
+                if (!buttons[b].contains(QStringLiteral("UTF-8")))
+                    return b;
+        return defaultIndex;
+    }
     platform::Answer message(const QString& text, const QString&, platform::Buttons buttons, platform::Icon) override
     {
         messages << text;
@@ -1388,6 +1401,7 @@ struct Outcome
 {
     bool completed = false;       // what the import command returned
     QStringList questions;        // the questions it asked (the set's confirmation aside)
+    QStringList encodingQuestions;  // the questions on the encoding of a file
     QStringList messages;         // everything it showed
     std::set<int> refused;        // kinds of the files it refused
     QStringList failures;         // their reasons
@@ -1425,6 +1439,7 @@ inline Outcome Finish(bool completed, const Answering& a)
     Outcome o;
     o.completed = completed;
     o.questions = a.questions;
+    o.encodingQuestions = a.encodingQuestions;
     o.messages = a.messages;
     for (const ImportFailure& f : gImportFailures) {
         // Not read is no refusal: nothing of the file was to be stored.
@@ -1439,9 +1454,9 @@ inline Outcome Finish(bool completed, const Answering& a)
 }
 
 // Imports a list index file as the import window does.
-inline Outcome ImportSet(const QString& index, platform::Answer answer)
+inline Outcome ImportSet(const QString& index, platform::Answer answer, bool readCodePage = false)
 {
-    Answering a(answer);
+    Answering a(answer, readCodePage);
     const platform::ScopedPrompter scope(a);
     const bool done = Frm_Import_Logic::ImportList(index);
     return Finish(done, a);

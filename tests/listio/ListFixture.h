@@ -46,6 +46,7 @@ protected:
         range(29200, 31000);
         range(98400, 98499, QStringLiteral(" %1 %2 %3 %4 %5"));
         range(99000, 99100);
+        range(98300, 98399, QStringLiteral(" %1 %2 %3 %4"));
         range(1501, 1504);
         range(99540, 99546, QStringLiteral(" %1 %2 %3 %4"));
         out += QStringLiteral("99547=\"\n99548=\"\n");

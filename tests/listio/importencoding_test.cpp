@@ -4,15 +4,19 @@
 // entries; an APRS file holds its row; a file cut before its last line break is named in the
 // question when the records it leaves out would go.
 #include "ImportFixture.h"
+#include "RecordDiff.h"
 
 #include "../support/CodeplugSessionCli.h"
+#include "codeplug/ModPreFile.h"
 #include "listio/Frm_ListFiles_Logic.h"
+#include "listio/Mod_List_Encoding.h"
 #include "platform/CodePage.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -236,7 +240,7 @@ TEST_F(ImportEncoding, AUtf8FileWithAStrayByteIsAskedAboutNamingTheByte)
         ASSERT_EQ(o.questions.size(), 1) << gbkEdition << ": " << o.summary.toStdString();
         const QString cp = gbkEdition ? "GBK" : "Windows-1252";
         const QString stray = gbkEdition ? ModShowFreFun::FromTextBytes("Ren\xE9\x65") : QStringLiteral("Renée");
-        for (const QString& part : QStringList{"L99913 RadioID.CSV 1 4 %4 L99914 " + stray + " " + cp, "L29165 3 %2 %3: L29179 L10103 L99810",
+        for (const QString& part : QStringList{"L99913 RadioID.CSV 1 4 %4 L98301 " + stray + " " + cp, "L29165 3 %2 %3: L29179 L10103 L99810",
                                     "L99815 " + cp, QStringLiteral("L99910")})
             EXPECT_TRUE(o.questions[0].contains(part)) << part.toStdString() << "\n" << o.questions[0].toStdString();
         EXPECT_TRUE(o.questions[0].contains(name) && o.questions[0].contains(ModShowFreFun::FromTextBytes(name.toUtf8())))
@@ -248,6 +252,133 @@ TEST_F(ImportEncoding, AUtf8FileWithAStrayByteIsAskedAboutNamingTheByte)
         EXPECT_EQ(radioIdName(1), name);
         EXPECT_EQ(radioIdName(2), stray);
     }
+}
+
+// Files of two encodings as a technician makes them: names pasted from a Windows-1252 file into
+// a UTF-8 one ("Zoë" beside "Renée" and "Café"), "张伟" as UTF-8 beside a name in GBK, names
+// pasted as UTF-8 into a GBK file ("José", "Müller", "王芳"), "张伟" typed in GBK into a UTF-8
+// file, a download. Each is asked about whatever the number of bytes that are not UTF-8, the
+// question showing the cells as they were typed (never "张ΰ", never the next record of a
+// download); import nothing leaves the codeplug as it was, each answer stores what its
+// encoding named headless stores, field for field: UTF-8 every cell as typed, the code page the
+// UTF-8 cells as the code page reads them.
+TEST_F(ImportEncoding, FilesOfTwoEncodingsAreAskedShowingEachCellAsTyped)
+{
+    enum Saved { U, C };  // as UTF-8, in the code page
+    const struct
+    {
+        const char* what;
+        bool gbk;
+        bool download;
+        QList<std::pair<QString, Saved>> names;
+        QString shownCp, shownUtf8, stray;  // the first cell both ways, the first not UTF-8
+        QStringList asCp;  // as the code-page answer stores the names (empty: not offered)
+    } cases[] = {
+        {"Zoë beside Renée and Café", false, false, {{"Zoë", U}, {"Renée", C}, {"Café", C}}, "ZoÃ«", "Zoë", "Renée",
+         {"ZoÃ«", "Renée", "Café"}},
+        {"Renée, Café and Zoë", false, false, {{"Renée", C}, {"Café", C}, {"Zoë", U}}, "ZoÃ«", "Zoë", "Renée",
+         {"Renée", "Café", "ZoÃ«"}},
+        {"张伟 as UTF-8 beside 张三", true, false, {{"张伟", U}, {"张三", C}}, "寮犱紵", "张伟", "张三", {"寮犱紵", "张三"}},
+        {"José pasted into GBK", true, false, {{"张三", C}, {"José", U}, {"李四", C}}, "Jos茅", "José", "张三",
+         {"张三", "Jos茅", "李四"}},
+        {"Müller pasted into GBK", true, false, {{"张三", C}, {"Müller", U}}, "M眉ller", "Müller", "张三", {"张三", "M眉ller"}},
+        {"王芳 pasted into GBK", true, false, {{"张三", C}, {"王芳", U}}, "鐜嬭姵", "王芳", "张三", {"张三", "鐜嬭姵"}},
+        {"张伟 typed in GBK into UTF-8", true, false, {{"王芳", U}, {"张伟", C}}, "鐜嬭姵", "王芳", "张伟", {"鐜嬭姵", "张伟"}},
+        {"a download", true, true, {{"Müller", U}, {"张三", C}}, "M眉ller", "Müller", "张三", {"M眉ller", "张三"}},
+    };
+    for (const auto& c : cases) {
+        FillFixture();
+        if (c.gbk) {
+            systemAs("804", "936");
+            ModShowFreFun::SetCodeplugLanguageTag(u"GBK");
+        } else {
+            english();
+        }
+        const int kind = c.download ? ListFileKind::Contact : ListFileKind::RadioId;
+        QByteArray bytes = c.download ? QByteArray("Radio ID,Name<br/>") : kRadioIdHead.toLatin1();
+        QStringList typed;
+        for (qsizetype i = 0; i < c.names.size(); ++i) {
+            const auto& [name, saved] = c.names[i];
+            const QByteArray b = saved == U ? name.toUtf8() : inCodePage(name);
+            ASSERT_EQ(saved == C, Mod_List_Encoding::firstNonUtf8(b) >= 0) << c.what << ": " << name.toStdString();
+            bytes += c.download ? QByteArray::number(1000 + i) + "," + b + "<br/>"
+                                : "\"" + QByteArray::number(i + 1) + "\",\"" + QByteArray::number(100 + i) + "\",\"" + b + "\"\r\n";
+            typed << name;
+        }
+        const QString p = path(c.download ? "ids.cgi" : "RadioID.CSV");
+        writeFile(p, bytes);
+        auto names = [&] {
+            QStringList out;
+            for (qsizetype i = 0; i < c.names.size(); ++i)
+                out << (c.download ? ModShowFreFun::RTrimNul(gContactList[static_cast<size_t>(i)].Name) : radioIdName(static_cast<int>(i)));
+            return out;
+        };
+        // (Whole codeplugs are too large for the stack.)
+        const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
+        Outcome o = importFile(kind, p);
+        EXPECT_TRUE(gCodeplug.work == *before) << c.what << ": " << names().join(", ").toStdString();
+        if (o.questions.size() != 1) {
+            ADD_FAILURE() << c.what << ": not asked: " << o.summary.toStdString();
+            continue;
+        }
+        const QString q = o.questions[0];
+        const QString cp = c.gbk ? "GBK" : "Windows-1252";
+        for (const QString& part : {"L98301 " + c.stray + " " + cp, "L99810 " + c.shownCp + " L99815 " + cp, " " + c.shownUtf8 + " "})
+            EXPECT_TRUE(q.contains(part)) << c.what << ": " << part.toStdString() << "\n" << q.toStdString();
+        EXPECT_FALSE(q.contains("<br/>") || q.contains("ΰ")) << c.what << "\n" << q.toStdString();
+        EXPECT_EQ(o.buttons[0].size(), c.asCp.isEmpty() ? 2 : 3) << c.what;
+        // Each answer, and its encoding named headless.
+        for (const Reading r : {Utf8, CodePage}) {
+            if (r == CodePage && c.asCp.isEmpty())
+                continue;
+            gCodeplug.work = *before;
+            // (A download replaces the contacts the fixture's channels name: Yes to that.)
+            const Answer yes = c.download ? Answer::Yes : Answer::No;
+            o = importFile(kind, p, yes, r);
+            // (The download's end message names the references it changed.)
+            EXPECT_TRUE(o.completed && (c.download || o.summary == "Import Complete!")) << c.what << ": " << o.summary.toStdString();
+            EXPECT_EQ(names(), r == Utf8 ? typed : c.asCp) << c.what;
+            const auto window = std::make_unique<CodeplugData>(gCodeplug.work);
+            gCodeplug.work = *before;
+            Mod_List::SetEncodingPolicy(r == Utf8 ? Policy::Utf8 : Policy::CodePage);
+            o = importFile(kind, p, yes);
+            Mod_List::SetEncodingPolicy(Policy::Ask);
+            EXPECT_TRUE(o.completed && o.questions.isEmpty()) << c.what << ": " << o.summary.toStdString();
+            const QStringList diff = recorddiff::Diff(*window, gCodeplug.work);
+            EXPECT_TRUE(diff.isEmpty()) << c.what << ", " << (r == Utf8 ? "UTF-8" : "code page")
+                                        << ": the window's answer and the encoding named headless differ:\n"
+                                        << diff.join('\n').toStdString();
+        }
+    }
+}
+
+// Titles only the UTF-8 reading finds read a file as UTF-8 unasked; beside a byte that is not
+// UTF-8 the file is in two encodings and is asked about still, without the code page's answer
+// (its titles could not be read so).
+TEST_F(ImportEncoding, TitlesOnlyUtf8FindsDoNotSettleAFileOfTwoEncodings)
+{
+    const QByteArray ini = readFile(prog() + "/language/english.ini");
+    writeFile(prog() + "/language/english.ini", QByteArray(ini).replace("\n10103=L10103\n", "\n10103=Aè\n"));
+    platform::ini::clearCache();
+    const QByteArray head = "\"L10100\",\"L10101\",\"" + QString("Aè").toUtf8() + "\"\r\n";
+    const QByteArray jose = "\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"" + QString("José").toUtf8() + "\"\r\n";
+    writeFile(path("RadioID.CSV"), head + jose + "\"3\",\"8\",\"Bravo\"\r\n");
+    Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
+    EXPECT_TRUE(o.completed && o.questions.isEmpty()) << o.summary.toStdString();
+    EXPECT_EQ(radioIdName(1), "José");
+    FillFixture();
+    const CodeplugData before = gCodeplug.work;
+    writeFile(path("RadioID.CSV"), head + jose + "\"3\",\"8\",\"" + inGbk("张三") + "\"\r\n");
+    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
+    ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+    EXPECT_EQ(o.buttons[0], (QStringList{"L99911 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
+    EXPECT_TRUE(gCodeplug.work == before);
+    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::No, Utf8);
+    EXPECT_TRUE(o.completed) << o.summary.toStdString();
+    EXPECT_EQ(radioIdName(1), "José");
+    EXPECT_EQ(radioIdName(2), "张三");
+    writeFile(prog() + "/language/english.ini", ini);
+    platform::ini::clearCache();
 }
 
 // A download reads so too.
@@ -322,8 +453,11 @@ TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEn
         {Policy::Refuse, inCodePage("A猫"), nullptr, "L29165 3 %2 %3: L29179 L10103 L99810 A猫 L99815 GBK"},
         {Policy::Utf8, inCodePage("A猫"), "Aè", ""},
         {Policy::CodePage, inCodePage("A猫"), "A猫", ""},
-        // A file not valid in the encoding named is refused at its line.
-        {Policy::Utf8, inCodePage("张三"), nullptr, "L29165 3 %2 %3: L99816 UTF-8"},
+        // UTF-8 named reads as the question's UTF-8 answer: a cell that is not UTF-8 in the code
+        // page, refused at its line where that does not read it either.
+        {Policy::Utf8, inCodePage("张三"), "张三", ""},
+        {Policy::Utf8, "\xFF", nullptr, "L29165 3 %2 %3: L29169"},
+        // A file not valid in the code page named is refused at its line.
         {Policy::CodePage, inUtf8("位"), nullptr, "L29165 3 %2 %3: L99816 L99815 GBK"},
     };
     for (const auto& c : cases) {
@@ -589,6 +723,64 @@ TEST_F(ImportEncoding, TheEncodingQuestionComesOnlyAfterTheTitlesAreAccepted)
 }
 
 #ifdef CODEPLUG_SESSION_BIN
+// Each answer of the question has its encoding named headless that does the same: a file of two
+// encodings imported by codeplug-session with --encoding codepage and --encoding utf-8 is stored
+// as the window's answers of those names store it, field for field, in both editions.
+TEST_F(ImportEncoding, TheWindowsAnswersStoreWhatTheEncodingsNamedHeadlessStore)
+{
+    const QString built = QCoreApplication::applicationDirPath() + "/../bin";
+    // The window as the command runs: the program's own English texts.
+    QFile::remove(prog() + "/language/english.ini");
+    ASSERT_TRUE(QFile::copy(built + "/language/english.ini", prog() + "/language/english.ini"));
+    platform::ini::clearCache();
+    for (const bool gbk : {true, false}) {
+        QTemporaryDir dir;
+        // The command's program folder: the English edition where wanted.
+        const QString cliProg = dir.filePath("prog");
+        ASSERT_TRUE(QDir().mkpath(cliProg + "/language"));
+        for (const char* f : {"english.ini", "chinese.ini", "Tchinese.ini"})
+            ASSERT_TRUE(QFile::copy(built + "/language/" + f, cliProg + "/language/" + f));
+        QFile::copy(built + "/Factory.ini", cliProg + "/Factory.ini");
+        if (!gbk)
+            writeFile(cliProg + "/CountryData.ini", "Soft_English\r\n");
+        const QList<std::pair<QString, QString>> env{
+            {"T410_PROGRAM_DIR", cliProg}, {"T410_ANSI_CP", gbk ? "936" : "1252"}, {"T410_LCID", "409"}};
+        ASSERT_EQ(runCli(dir, {"new", "base.rdt"}, 60000, env).exitCode, 0);
+        gEditionText = gbk ? "Soft_China" : "Soft_English";
+        systemAs("409", gbk ? "936" : "1252");
+        const QByteArray head = "\"No.\",\"Radio ID\",\"Name\"\r\n";
+        const QByteArray rows = gbk ? "\"1\",\"7\",\"" + inGbk("张三") + "\"\r\n\"2\",\"8\",\"" + QString("José").toUtf8()
+                                        + "\"\r\n\"3\",\"9\",\"" + QString("王芳").toUtf8() + "\"\r\n"
+                                  : "\"1\",\"7\",\"" + QString("Zoë").toUtf8() + "\"\r\n\"2\",\"8\",\"Ren\xE9\x65\"\r\n\"3\",\"9\",\"Caf\xE9\"\r\n";
+        const QString csv = dir.filePath("RadioID.CSV");
+        writeFile(csv, head + rows);
+        const QStringList typed = gbk ? QStringList{"张三", "José", "王芳"} : QStringList{"Zoë", "Renée", "Café"};
+        for (const Reading r : {CodePage, Utf8}) {
+            const std::string what = std::string(gbk ? "GBK" : "English") + (r == Utf8 ? ", UTF-8" : ", the code page");
+            const QString out = dir.filePath("out.rdt"), window = dir.filePath("window.rdt");
+            QFile::remove(out);
+            const CliRun run = runCli(dir, {"import-lists", "--encoding", r == Utf8 ? "utf-8" : "codepage", "base.rdt", csv, "out.rdt"},
+                                      60000, env);
+            ASSERT_EQ(run.exitCode, 0) << what << ": " << run.out.toStdString();
+            ASSERT_TRUE(ModPreFile::OpenCodeplugFile(dir.filePath("base.rdt"))) << what;
+            const Outcome o = importFile(ListFileKind::RadioId, csv, Answer::No, r);
+            EXPECT_EQ(prompter.choices.size(), 1) << what << ": the question on its encoding";
+            ASSERT_TRUE(o.completed) << what << ": " << o.summary.toStdString();
+            if (r == Utf8)
+                for (int i = 0; i < typed.size(); ++i)
+                    EXPECT_EQ(radioIdName(i), typed[i]) << what;
+            // Both through a save and an open, as the command's result is.
+            ASSERT_TRUE(ModPreFile::SaveCodeplugFile(window)) << what;
+            ASSERT_TRUE(ModPreFile::OpenCodeplugFile(window)) << what;
+            const auto byWindow = std::make_unique<CodeplugData>(gCodeplug.work);
+            ASSERT_TRUE(ModPreFile::OpenCodeplugFile(out)) << what;
+            const QStringList diff = recorddiff::Diff(*byWindow, gCodeplug.work);
+            EXPECT_TRUE(diff.isEmpty()) << what << ": the window's answer and the command differ:\n" << diff.join('\n').toStdString();
+            EXPECT_TRUE(*byWindow == gCodeplug.work) << what;
+        }
+    }
+}
+
 // Headless: a file that reads two ways is refused with both readings unless --encoding names the
 // encoding of the files; --help lists the option.
 TEST(ImportEncodingCli, AnAmbiguousFileIsRefusedUnlessTheEncodingIsNamed)
@@ -620,7 +812,7 @@ TEST(ImportEncodingCli, AnAmbiguousFileIsRefusedUnlessTheEncodingIsNamed)
     }
     run = runCli(dir, {"import-lists", "base.rdt", csv, "out.rdt"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.out.contains("\"张伟\" as UTF-8, the bytes that are not UTF-8 in GBK")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("\"张伟\" as UTF-8, the cells that are not UTF-8 in GBK")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("UTF-8 but for some bytes that are not UTF-8 (1 of them, the first on line 3)")) << run.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.rdt")));
     run = runCli(dir, {"--help"});

@@ -103,9 +103,13 @@ TEST_F(ImportProperty, AnExportedSetImportedUnchangedChangesNothingAndAsksNothin
             if (Mod_ListPort::IsImportRead(kind))
                 Empty(gCodeplug.work, kind, *fresh_);
         const Snap emptied = Take();
-        const Outcome o = ImportSet(set.index, Answer::No);
+        // No record says what a cell holds then: a name of Latin letters joined to a Chinese
+        // character whose GBK bytes are UTF-8 too ("e频n", as UTF-8 "eƵn") does not tell which
+        // it is, and a GBK codeplug asks; answered with the code page, every cell is as written.
+        const Outcome o = ImportSet(set.index, Answer::No, true);
         const std::string where = c.text().toStdString() + ", the set into a codeplug without its lists: ";
         EXPECT_TRUE(o.complete() && !o.asked() && o.refused.empty()) << where << o.text().toStdString();
+        EXPECT_TRUE(o.encodingQuestions.isEmpty() || !c.english) << where << o.encodingQuestions.join('\n').toStdString();
         if (!o.completed)
             continue;
         QStringList unwritten;

@@ -1,0 +1,939 @@
+// Deciding the encoding of a list file in one pass over its bytes.
+//
+// The rule: a file is read silently in one encoding only where the other reading is impossible,
+// where the readings agree, or where what the readings yield tells them apart beyond doubt.
+// Bytes that are not UTF-8 beside UTF-8 mean that the file is not one encoding throughout: then
+// each of its UTF-8 cells must tell by itself that it is in the code page, or the user is asked.
+#include "listio/Mod_List_Encoding.h"
+
+#include "core/ModShowFreFun.h"
+#include "listio/Mod_list_LineStr.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <map>
+#include <vector>
+
+namespace Mod_List_Encoding {
+
+namespace {
+
+// The length of the UTF-8 sequence that starts at p[i] (a byte above 127) and ends before n; 0
+// when none does there. Overlong forms, surrogates and values beyond U+10FFFF are no UTF-8.
+inline int utf8Sequence(const uchar* p, qsizetype i, qsizetype n)
+{
+    const uchar b = p[i];
+    int need = 0;
+    uchar lo = 0x80, hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        need = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        need = 2;
+        lo = b == 0xE0 ? 0xA0 : 0x80;
+        hi = b == 0xED ? 0x9F : 0xBF;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        need = 3;
+        lo = b == 0xF0 ? 0x90 : 0x80;
+        hi = b == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (n - i <= need || p[i + 1] < lo || p[i + 1] > hi)
+        return 0;
+    for (int k = 2; k <= need; ++k)
+        if ((p[i + k] & 0xC0) != 0x80)
+            return 0;
+    return need + 1;
+}
+
+// The first byte from i on that lies above 127 or ends a line (n when none does), taking plain
+// ASCII eight bytes at a time: most of a list file is.
+inline qsizetype nextNotPlain(const uchar* p, qsizetype i, qsizetype n)
+{
+    constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        const uint64_t lf = w ^ (ones * '\n'), cr = w ^ (ones * '\r');
+        // A byte above 127, or one equal to LF or CR (a zero byte in lf or cr).
+        if ((w | ((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs)
+            break;
+    }
+    for (; i < n; ++i)
+        if (p[i] >= 0x80 || p[i] == '\n' || p[i] == '\r')
+            return i;
+    return n;
+}
+
+// Bytes that end a stretch of the Mixed reading. None of them is part of a character of several
+// bytes in UTF-8 or in a double-byte code page (whose second bytes start at 0x40).
+inline bool endsStretch(uchar b) { return b == ',' || b == '\n' || b == '\r' || b == '<'; }
+
+// The character of each byte of a one-byte code page (U+FFFD for a byte it does not define).
+const std::array<char16_t, 256>& byteChars(int codePage)
+{
+    static QHash<int, std::array<char16_t, 256>> known;
+    auto it = known.find(codePage);
+    if (it == known.end()) {
+        std::array<char16_t, 256> chars{};
+        for (int b = 0; b < 256; ++b) {
+            const QString s = ModShowFreFun::FromCodePageBytes(QByteArray(1, static_cast<char>(b)), codePage);
+            chars[static_cast<size_t>(b)] = s.size() == 1 ? s[0].unicode() : u'\uFFFD';
+        }
+        it = known.insert(codePage, chars);
+    }
+    return *it;
+}
+
+// Bytes in the code page: through the byte table for a one-byte code page.
+QString codePageText(QByteArrayView bytes, int codePage, const std::array<char16_t, 256>* table)
+{
+    if (!table && isDoubleByte(codePage))
+        return ModShowFreFun::FromCodePageBytes(bytes.toByteArray(), codePage);
+    const auto& chars = table ? *table : byteChars(codePage);
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        o[i] = chars[static_cast<uchar>(bytes[i])];
+    return out;
+}
+
+// The bytes of one cell as the cell's text holds them: the quotes around it dropped, a doubled
+// one inside kept once, as Mod_list_LineStr::SplitCsvLine reads a cell.
+QByteArrayView unquotedCell(QByteArrayView raw, int quotes, QByteArray& buffer)
+{
+    if (quotes == 0)
+        return raw;
+    if (quotes == 2 && raw.size() >= 2 && raw.front() == '"' && raw.back() == '"')
+        return raw.sliced(1, raw.size() - 2);
+    buffer.clear();
+    int seen = 0;
+    for (const char c : raw) {
+        if (c != '"')
+            buffer += c;
+        else if (++seen % 2 == 1 && seen > 1)
+            buffer += '"';
+    }
+    return buffer;
+}
+
+// ---- What a reading yields ----
+
+// The scripts whose letters a one-byte code page holds above ASCII (Latin for Windows-1252).
+const QSet<int>& ownScripts(int codePage)
+{
+    static QHash<int, QSet<int>> known;
+    auto it = known.find(codePage);
+    if (it == known.end()) {
+        QSet<int> scripts;
+        for (int b = 0x80; b <= 0xFF; ++b)
+            for (const char32_t c : ModShowFreFun::FromCodePageBytes(QByteArray(1, static_cast<char>(b)), codePage).toUcs4())
+                if (QChar::isLetter(c) && QChar::script(c) > QChar::Script_Common)
+                    scripts.insert(QChar::script(c));
+        it = known.insert(codePage, scripts);
+    }
+    return *it;
+}
+
+// Scripts written side by side in one word: the Chinese and Japanese ones.
+int scriptGroup(char32_t c)
+{
+    const QChar::Script s = QChar::script(c);
+    switch (s) {
+    case QChar::Script_Hiragana: case QChar::Script_Katakana: case QChar::Script_Bopomofo: return QChar::Script_Han;
+    default: return s;
+    }
+}
+
+// Calls f with each character of text (surrogate pairs joined).
+template <class F>
+void eachChar(const QString& text, F&& f)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+            ++i;
+        }
+        f(c);
+    }
+}
+
+// Places where a text does not read as written text does: two letters side by side of two scripts
+// ("M眉ller"), or a capital after a small letter of the same script ("StraÃŸe").
+int oddities(const QString& text)
+{
+    int n = 0;
+    char32_t prev = 0;
+    bool prevLetter = false;
+    eachChar(text, [&](char32_t c) {
+        const bool letter = QChar::isLetter(c);
+        if (letter && prevLetter) {
+            const int a = scriptGroup(prev), b = scriptGroup(c);
+            if (a > QChar::Script_Common && b > QChar::Script_Common && a != b)
+                ++n;
+            else if (a == b && QChar::isLower(prev) && QChar::isUpper(c))
+                ++n;
+        }
+        prev = c;
+        prevLetter = letter;
+    });
+    return n;
+}
+
+enum class Lean { None, CodePage, Utf8 };
+
+// Whether the code page holds a character, and whether it is among the characters texts in it
+// are written in: the letters of its own script (for GBK the Chinese characters and punctuation of
+// GB2312), not those it holds beside them (Greek and Cyrillic in GBK, symbols).
+class Facts
+{
+public:
+    enum : uint8_t { Storable = 1, Own = 2, Known = 4 };
+    // What is known of a code page is kept for every file read in it.
+    explicit Facts(int codePage) : codePage_(codePage), table_(tableOf(codePage)) {}
+
+    uint8_t operator()(char32_t c)
+    {
+        if (c < table_.bmp.size() && (table_.bmp[c] & Known))
+            return table_.bmp[c];
+        if (const auto it = table_.more.constFind(c); it != table_.more.cend())
+            return *it;
+        const QString s = QString::fromUcs4(&c, 1);
+        int unmappable = 0;
+        const QByteArray b = ModShowFreFun::ToCodePageBytes(QStringView(s), codePage_, &unmappable);
+        uint8_t f = Known;
+        if (unmappable == 0 && ModShowFreFun::FromCodePageBytes(b, codePage_) == s) {
+            f |= Storable;
+            const QChar::Script script = QChar::script(c);
+            const bool cjkMarks = (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF5E);
+            bool own = false;
+            switch (codePage_) {
+            case 936: {
+                const auto lead = b.size() == 2 ? static_cast<unsigned char>(b[0]) : 0;
+                const auto trail = b.size() == 2 ? static_cast<unsigned char>(b[1]) : 0;
+                own = lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE
+                    && (script == QChar::Script_Han || cjkMarks);
+                break;
+            }
+            case 932: case 949: case 950:
+                own = scriptGroup(c) == QChar::Script_Han || script == QChar::Script_Hangul || cjkMarks;
+                break;
+            default: own = QChar::isLetter(c) && ownScripts(codePage_).contains(script); break;
+            }
+            if (own)
+                f |= Own;
+        }
+        if (c < table_.bmp.size())
+            table_.bmp[c] = f;
+        else
+            table_.more.insert(c, f);
+        return f;
+    }
+
+private:
+    struct Table
+    {
+        std::vector<uint8_t> bmp = std::vector<uint8_t>(0x10000, 0);  // of the characters of the BMP
+        QHash<char32_t, uint8_t> more;
+    };
+    static Table& tableOf(int codePage)
+    {
+        static std::map<int, Table> all;
+        return all[codePage];
+    }
+    int codePage_;
+    Table& table_;
+};
+
+// What the cells on which the readings differ yield each way. In a code page of one byte per
+// character a valid UTF-8 sequence of several bytes is almost never what a text in it holds:
+// there a cell's UTF-8 reading is its own unless the codeplug cannot store it. A double-byte
+// code page's text often is valid UTF-8 too: there what each reading yields decides.
+class Weights
+{
+public:
+    Weights(int codePage, bool singleByte) : facts_(codePage), singleByte_(singleByte) {}
+
+    bool differ() const { return first_.line > 0; }
+    const Shown& first() const { return first_; }
+
+    // The header's cells both ways: titles of the interface language tell for the cells whose
+    // readings differ. Titles: where both readings agree on a cell.
+    void header(long line, const QStringList& cp, const QStringList& utf8, Signs& signs)
+    {
+        titles_ = cp;
+        for (qsizetype c = 0; c < cp.size(); ++c) {
+            if (c < utf8.size() && cp[c] == utf8[c])
+                continue;
+            titles_[c].clear();
+            if (c >= utf8.size())
+                continue;
+            const bool a = signs.title(cp[c]), b = signs.title(utf8[c]);
+            cpTitles_ += a ? 1 : 0;
+            utf8Titles_ += b ? 1 : 0;
+            cell(line, static_cast<int>(c), cp[c], utf8[c], a == b ? Lean::None : a ? Lean::CodePage : Lean::Utf8);
+        }
+    }
+    bool utf8Titles() const { return utf8Titles_ > cpTitles_; }
+
+    // A cell that differs (0-based, its line's cell), and what the export writes there for the
+    // record the row fills, when the codeplug holds that record.
+    void cell(long line, int cell, const QString& cp, const QString& utf8, const QString* held)
+    {
+        Lean certain = Lean::None;
+        if (held) {
+            const QStringView h = ModShowFreFun::TrimNulView(*held);
+            const bool a = cp == h, b = utf8 == h;
+            cpExported_ += a ? 1 : 0;
+            utf8Exported_ += b ? 1 : 0;
+            certain = a == b ? Lean::None : a ? Lean::CodePage : Lean::Utf8;
+        }
+        this->cell(line, cell, cp, utf8, certain);
+    }
+
+    // A cell whose readings differ in a one-byte code page, once the first difference is known:
+    // only whether the code page stores the characters of its UTF-8 stretches (none: the cell
+    // reads the same both ways).
+    // valid: the bytes are UTF-8 throughout.
+    void utf8Characters(QByteArrayView bytes, bool valid)
+    {
+        const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+        const qsizetype n = bytes.size();
+        bool unstorable = false, any = false;
+        for (qsizetype i = 0; valid && i < n && !unstorable;) {
+            const uchar b = p[i];
+            if (b < 0x80) {
+                ++i;
+                continue;
+            }
+            const int len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+            char32_t c = b & (0xFF >> (len + 1));
+            for (int k = 1; k < len; ++k)
+                c = (c << 6) | (p[i + k] & 0x3F);
+            unstorable = !(facts_(c) & Facts::Storable);
+            any = true;
+            i += len;
+        }
+        for (qsizetype s = 0; !valid && s < n && !unstorable;) {
+            qsizetype e = s;
+            bool valid = true;
+            while (e < n && !endsStretch(p[e])) {
+                const int len = p[e] < 0x80 ? 1 : utf8Sequence(p, e, n);
+                valid = valid && len > 0;
+                e += std::max(len, 1);
+            }
+            for (qsizetype i = s; valid && i < e && !unstorable;) {
+                if (p[i] < 0x80) {
+                    ++i;
+                    continue;
+                }
+                const int len = utf8Sequence(p, i, n);
+                char32_t c = p[i] & (0xFF >> (len + 1));
+                for (int k = 1; k < len; ++k)
+                    c = (c << 6) | (p[i + k] & 0x3F);
+                unstorable = !(facts_(c) & Facts::Storable);
+                any = true;
+                i += len;
+            }
+            s = e + 1;
+        }
+        if (!any)
+            return;
+        utf8_.unstorable = utf8_.unstorable || unstorable;
+        count(Lean::None, unstorable ? Lean::None : Lean::Utf8);
+    }
+
+    // A file name of a list index file, and whether each reading names a file beside it.
+    void name(long line, const QString& cp, const QString& utf8, bool cpFound, bool utf8Found)
+    {
+        cpFound_ += cpFound ? 1 : 0;
+        utf8Found_ += utf8Found ? 1 : 0;
+        cell(line, -1, cp, utf8, cpFound == utf8Found ? Lean::None : cpFound ? Lean::CodePage : Lean::Utf8);
+    }
+
+    // Every cell that differs says the code page: by a certain sign, or beyond doubt by what its
+    // readings yield.
+    bool allCodePage() const { return differ() && certainUtf8_ == 0 && leanUtf8_ == 0 && doubt_ == 0; }
+
+    // The file's reading by the signs that tell for certain, then by what the readings yield
+    // over all cells; None where the text does not tell, or where a cell says otherwise.
+    Lean verdict() const
+    {
+        auto by = [](long cp, long utf8) { return cp > 0 && utf8 == 0 ? Lean::CodePage : utf8 > 0 && cp == 0 ? Lean::Utf8 : Lean::None; };
+        Lean v = cpTitles_ != utf8Titles_ ? (cpTitles_ > utf8Titles_ ? Lean::CodePage : Lean::Utf8) : Lean::None;
+        if (v == Lean::None)
+            v = by(cpFound_, utf8Found_);
+        // Cells that say what the export writes now for the record of their row.
+        if (v == Lean::None)
+            v = by(cpExported_, utf8Exported_);
+        if (v == Lean::None)
+            v = lean(cp_, utf8_);
+        // A cell that says the other reading beyond doubt: a file of two encodings.
+        if (v == Lean::CodePage && (certainUtf8_ > 0 || leanUtf8_ > 0))
+            return Lean::None;
+        if (v == Lean::Utf8 && (certainCp_ > 0 || leanCp_ > 0))
+            return Lean::None;
+        return v;
+    }
+
+private:
+    struct Side
+    {
+        long oddities = 0;
+        bool allOwn = true;       // every character beyond ASCII one of the code page's own
+        bool unstorable = false;  // a character the code page cannot store
+        void add(const Side& o)
+        {
+            oddities += o.oddities;
+            allOwn = allOwn && o.allOwn;
+            unstorable = unstorable || o.unstorable;
+        }
+    };
+
+    // What the readings of one cell or of the whole file yield.
+    Lean lean(const Side& cp, const Side& utf8) const
+    {
+        // A UTF-8 reading the codeplug cannot store is never picked by its looks: it would only
+        // refuse the file, while the question lets the code page be chosen.
+        auto asUtf8 = [&utf8] { return utf8.unstorable ? Lean::None : Lean::Utf8; };
+        if (singleByte_)
+            return asUtf8();
+        // Double-byte list files are written in the code page: UTF-8 needs the stronger sign
+        // ("José Müller" has three places where its GBK reading switches script; "a猫b" in GBK,
+        // "aèb", two).
+        const long margin = cp.oddities - utf8.oddities;
+        if (margin >= 3 || margin <= -2)
+            return margin > 0 ? asUtf8() : Lean::CodePage;
+        // Letters the code page cannot store, where the code page gives its own, and reads no
+        // worse.
+        if (utf8.unstorable && cp.allOwn && margin <= 0)
+            return Lean::CodePage;
+        const Lean byOddities = margin > 0 ? Lean::Utf8 : margin < 0 ? Lean::CodePage : Lean::None;
+        const Lean byLetters = cp.allOwn && !utf8.allOwn ? Lean::CodePage
+            : utf8.allOwn && !cp.allOwn                  ? Lean::Utf8
+                                                         : Lean::None;
+        const Lean v = byOddities == Lean::None || byOddities == byLetters ? byLetters
+            : byLetters == Lean::None                                     ? byOddities
+                                                                          : Lean::None;
+        return v == Lean::Utf8 ? asUtf8() : v;
+    }
+
+    void cell(long line, int cell, const QString& cp, const QString& utf8, Lean certain)
+    {
+        if (first_.line == 0 || line < first_.line || (line == first_.line && cell < first_.cell))
+            first_ = {line, cell, cell >= 0 ? titles_.value(cell) : QString(), cp, utf8};
+        Side a, b;
+        weigh(cp, a, !singleByte_);
+        weigh(utf8, b, true);
+        cp_.add(a);
+        utf8_.add(b);
+        count(certain, lean(a, b));
+    }
+
+    void count(Lean certain, Lean lean)
+    {
+        if (certain != Lean::None)
+            ++(certain == Lean::CodePage ? certainCp_ : certainUtf8_);
+        else if (lean != Lean::None)
+            ++(lean == Lean::CodePage ? leanCp_ : leanUtf8_);
+        else
+            ++doubt_;
+    }
+
+    void weigh(const QString& text, Side& side, bool full)
+    {
+        if (!full)
+            return;
+        // Only whether the code page stores the UTF-8 reading tells in a one-byte code page.
+        if (!singleByte_)
+            side.oddities = oddities(text);
+        eachChar(text, [&](char32_t c) {
+            if (c < 0x80)
+                return;
+            const uint8_t f = facts_(c);
+            side.allOwn = side.allOwn && (f & Facts::Own);
+            side.unstorable = side.unstorable || !(f & Facts::Storable);
+        });
+    }
+
+    Facts facts_;
+    bool singleByte_;
+    QStringList titles_;
+    long cpTitles_ = 0, utf8Titles_ = 0, cpFound_ = 0, utf8Found_ = 0, cpExported_ = 0, utf8Exported_ = 0;
+    // Cells by what tells: a certain sign each way, what their readings yield each way, nothing.
+    long certainCp_ = 0, certainUtf8_ = 0, leanCp_ = 0, leanUtf8_ = 0, doubt_ = 0;
+    Side cp_, utf8_;
+    Shown first_;
+};
+
+} // namespace
+
+qsizetype firstNonUtf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        const int len = utf8Sequence(p, i, n);
+        if (len == 0)
+            return i;
+        i += len;
+    }
+    return -1;
+}
+
+bool isDoubleByte(int codePage)
+{
+    switch (codePage) {
+    case 932: case 936: case 949: case 950: case 1361: case 20932: case 51932: case 51949: case 54936: case 65001:
+        return true;
+    default: return false;
+    }
+}
+
+QString codePageReading(QByteArrayView bytes, int codePage) { return codePageText(bytes, codePage, nullptr); }
+
+QString mixedReading(QByteArrayView bytes, int codePage, bool* unreadable)
+{
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype n = bytes.size();
+    QString out;
+    qsizetype from = 0;  // start of the UTF-8 stretches not yet read
+    qsizetype s = 0;     // start of the stretch being looked at
+    bool valid = true;
+    auto endStretch = [&](qsizetype e) {
+        if (!valid) {
+            out += QString::fromUtf8(bytes.sliced(from, s - from));
+            const QString cp = codePageText(bytes.sliced(s, e - s), codePage, nullptr);
+            if (unreadable && cp.contains(QChar(0xFFFD)))
+                *unreadable = true;
+            out += cp;
+            from = e;
+        }
+        valid = true;
+        s = e + 1;
+    };
+    for (qsizetype i = 0; i < n;) {
+        const uchar b = p[i];
+        if (b < 0x80) {
+            if (endsStretch(b))
+                endStretch(i);
+            ++i;
+            continue;
+        }
+        const int len = utf8Sequence(p, i, n);
+        valid = valid && len > 0;
+        i += std::max(len, 1);
+    }
+    endStretch(n);
+    if (from < n)
+        out += QString::fromUtf8(bytes.sliced(from));
+    return out;
+}
+
+// ---- The one pass ----
+
+class Decider::Scan
+{
+public:
+    Scan(const Options& options, Signs& signs)
+        : opt_(options), signs_(signs), singleByte_(!isDoubleByte(options.codePage)),
+          chars_(singleByte_ ? &byteChars(options.codePage) : nullptr), weights_(options.codePage, singleByte_),
+          headerPending_(!options.index)
+    {
+    }
+
+    bool settled() const { return marked_ || utf16_; }
+
+    void feed(QByteArrayView bytes, bool cut)
+    {
+        if (settled() || bytes.isEmpty())
+            return;
+        qsizetype i = 0;
+        if (!started_) {
+            started_ = true;
+            if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+                utf16_ = true;
+                return;
+            }
+            if (bytes.startsWith("\xEF\xBB\xBF")) {
+                marked_ = true;
+                return;
+            }
+        }
+        p_ = reinterpret_cast<const uchar*>(bytes.data());
+        bytes_ = bytes;
+        const qsizetype n = bytes.size();
+        while (i < n) {
+            const qsizetype b = i;
+            Counts c;
+            // The stretch being read (a stretch ends at a comma, a line end or "<"): none yet, UTF-8
+            // from validStart on, or holding a byte that is not UTF-8. Its boundaries are looked
+            // for only where the kind of character changes, the line's bytes read once.
+            enum { None, Valid, Stray } kind = None;
+            qsizetype validStart = 0, lastEnd = 0;
+            while ((i = nextNotPlain(p_, i, n)) < n) {
+                const uchar x = p_[i];
+                if (x < 0x80)
+                    break;  // a line end
+                c.high = true;
+                const int len = utf8Sequence(p_, i, n);
+                if (len > 0) {
+                    if (kind == None || (kind == Stray && delimiterIn(lastEnd, i))) {
+                        kind = Valid;
+                        validStart = i;
+                    }
+                } else {
+                    // A stretch of UTF-8 that ended before this byte reads two ways.
+                    if (kind == Valid && delimiterIn(validStart, i))
+                        c.utf8Stretch = true;
+                    kind = Stray;
+                    c.strayStretch = true;
+                }
+                if (chars_)
+                    for (int k = 0; k < std::max(len, 1); ++k)
+                        c.cpBad = c.cpBad || (*chars_)[p_[i + k]] == u'\uFFFD';
+                if (len > 0) {
+                    ++c.sequences;
+                    i += len;
+                } else {
+                    ++c.errors;
+                    ++i;
+                }
+                lastEnd = i;
+            }
+            // A line, or a chunk cut at a comma, ends the stretch.
+            if (kind == Valid)
+                c.utf8Stretch = true;
+            const qsizetype e = i;
+            const bool ended = i < n;
+            if (ended)
+                i += p_[i] == '\r' && i + 1 < n && p_[i + 1] == '\n' ? 2 : 1;
+            sequences_ += c.sequences;
+            errors_ += c.errors;
+            if (c.errors > 0 && strayLine_ == 0)
+                strayLine_ = line_;
+            if (c.cpBad)
+                codePageBad();
+            high_ = high_ || c.high;
+            if (!opt_.named)
+                takeLine(b, e, line_, c, continued_);
+            // A line cut between two chunks goes on in the next one.
+            continued_ = !ended && cut;
+            if (!continued_)
+                ++line_;
+        }
+    }
+
+    Decision finish()
+    {
+        Decision d;
+        d.utf16 = utf16_;
+        if (marked_) {
+            d.reading = Reading::MarkedUtf8;
+            d.start = 3;
+            return d;
+        }
+        d.high = high_;
+        d.codePageReads = codePageReads_;
+        d.strayBytes = errors_;
+        d.strayLine = strayLine_;
+        d.strayCell = strayCell_;
+        d.first = weights_.first();
+        d.headerLine = headerLine_;
+        d.codePageHeader = cpHeader_;
+        d.utf8Header = utf8Header_;
+        d.utf8Titles = weights_.utf8Titles();
+        if (opt_.named) {
+            // As the question's answer of that name reads the file.
+            d.stray = errors_ > 0;
+            d.reading = *opt_.named == Reading::CodePage ? Reading::CodePage : d.utf8Side();
+            return d;
+        }
+        // Nothing beyond ASCII, or readings that agree: cells holding bytes that are not UTF-8
+        // read in the code page either way (where it does not read them, neither reading does).
+        if (!high_ || !weights_.differ())
+            return d;
+        d.stray = errors_ > 0;
+        if (!codePageReads_) {
+            // Only UTF-8 reads the file; bytes that are not UTF-8 beside it are asked about.
+            d.reading = d.utf8Side();
+            d.ask = d.stray;
+            return d;
+        }
+        if (d.stray) {
+            // Two encodings in one file: each UTF-8 cell must tell that it is in the code page.
+            d.ask = !weights_.allCodePage();
+            return d;
+        }
+        switch (weights_.verdict()) {
+        case Lean::CodePage: break;
+        case Lean::Utf8: d.reading = Reading::Utf8; break;
+        case Lean::None: d.ask = true; break;
+        }
+        return d;
+    }
+
+private:
+    struct Counts
+    {
+        long sequences = 0, errors = 0;
+        bool high = false, cpBad = false;
+        bool utf8Stretch = false;  // a stretch of UTF-8 sequences and ASCII alone: it reads two ways
+        bool strayStretch = false; // a stretch holding a byte that is not UTF-8: read in the code page
+    };
+    // A cell of a line: its bytes, its quote characters, whether a byte lies above 127, its
+    // place in its row or record.
+    struct Cell
+    {
+        qsizetype begin, end;
+        int quotes;
+        bool high;
+        int k;
+    };
+
+    bool delimiterIn(qsizetype from, qsizetype to) const
+    {
+        for (qsizetype k = from; k < to; ++k)
+            if (endsStretch(p_[k]))
+                return true;
+        return false;
+    }
+
+    void codePageBad() { codePageReads_ = false; }
+
+    void takeLine(qsizetype b, qsizetype e, long line, const Counts& c, bool continued)
+    {
+        if (b == e)
+            return;
+        if (c.strayStretch && strayCell_.isEmpty())
+            noteStray(b, e);
+        // Once the code page cannot read the file only UTF-8 can: nothing more to weigh but the
+        // cell a question would show.
+        if (!codePageReads_ && !headerPending_) {
+            if (c.utf8Stretch && !weights_.differ())
+                compareLine(b, e, line, 0, c.errors > 0);
+            return;
+        }
+        if (continued) {
+            if (c.utf8Stretch)
+                compareLine(b, e, line, 0, c.errors > 0);
+            return;
+        }
+        if (headerPending_) {
+            // The header: the first line that holds anything (in a download, up to its first
+            // "<br/>", its records may follow on the same line).
+            QByteArrayView head = bytes_.sliced(b, e - b);
+            if (opt_.download && head.trimmed().isEmpty())
+                return;
+            qsizetype rest = e;
+            if (opt_.download)
+                if (const qsizetype br = head.indexOf(QByteArrayView("<br/>")); br >= 0) {
+                    rest = b + br + 5;
+                    head = head.first(br);
+                }
+            headerPending_ = false;
+            header(head, line);
+            if (rest < e && c.utf8Stretch)
+                compareLine(rest, e, line, 0, c.errors > 0);
+            return;
+        }
+        ++ordinal_;
+        if (c.utf8Stretch)
+            compareLine(b, e, line, ordinal_, c.errors > 0);
+    }
+
+    void header(QByteArrayView head, long line)
+    {
+        headerLine_ = line;
+        headerText_[0] = codePageText(head, opt_.codePage, chars_);
+        headerText_[1] = mixedReading(head, opt_.codePage);
+        if (headerText_[0].contains(QChar(0xFFFD)))
+            codePageBad();
+        auto cells = [this](const QString& text) {
+            QStringList c = Mod_list_LineStr::SplitCsvLine(text);
+            if (opt_.download)
+                for (QString& t : c)
+                    t = t.trimmed();
+            return c;
+        };
+        cpHeader_ = cells(headerText_[0]);
+        utf8Header_ = cells(headerText_[1]);
+        weights_.header(line, cpHeader_, utf8Header_, signs_);
+    }
+
+    // The cells of bytes b..e: split at commas outside quotes, and in a download at each "<br/>"
+    // (which ends a record, its cells numbered anew). Those without a byte beyond ASCII only where
+    // all are wanted (a row's number cell tells its record).
+    void splitCells(qsizetype b, qsizetype e, bool all)
+    {
+        cells_.clear();
+        const uchar* p = p_;
+        const bool download = opt_.download;
+        int quotes = 0, k = 0;
+        bool high = false;
+        qsizetype s = b;
+        auto push = [&](qsizetype end) {
+            if (high || all)
+                cells_.push_back({s, end, quotes, high, k});
+            s = end + 1;
+            quotes = 0;
+            high = false;
+        };
+        for (qsizetype i = b; i < e; ++i) {
+            const uchar x = p[i];
+            if (x >= 0x80) {
+                high = true;
+            } else if (x == '"') {
+                ++quotes;
+            } else if (x == ',' && quotes % 2 == 0) {
+                push(i);
+                ++k;
+            } else if (x == '<' && download && e - i >= 5 && std::memcmp(p + i, "<br/>", 5) == 0) {
+                push(i);
+                s = i + 5;
+                i += 4;
+                k = 0;
+            }
+        }
+        push(e);
+    }
+
+    QString cellText(const QString& text) const
+    {
+        return opt_.index || opt_.download ? text.trimmed() : ModShowFreFun::TrimNul(text);
+    }
+
+    // The first cell of the line that holds a byte that is not UTF-8, as Mixed reads it.
+    void noteStray(qsizetype b, qsizetype e)
+    {
+        splitCells(b, e, false);
+        for (const Cell& cell : cells_) {
+            if (!cell.high)
+                continue;
+            const QByteArrayView raw = unquotedCell(bytes_.sliced(cell.begin, cell.end - cell.begin), cell.quotes, buffer_);
+            if (firstNonUtf8(raw) >= 0) {
+                strayCell_ = cellText(mixedReading(raw, opt_.codePage));
+                return;
+            }
+        }
+    }
+
+    // The cells of a line whose readings differ; ordinal: the row's place after the header (0
+    // for records of a download and parts of a line cut between chunks).
+    void compareLine(qsizetype b, qsizetype e, long line, long ordinal, bool lineErrors = true)
+    {
+        // A row's number tells its record: in a list file whose rows are numbered.
+        const bool numbered = ordinal > 0 && !opt_.download && !opt_.index;
+        splitCells(b, e, numbered);
+        row_ = ordinal;
+        rowLooked_ = false;
+        for (const Cell& cell : cells_) {
+            const int k = cell.k;
+            if (!cell.high || k >= Mod_list_LineStr::kMaxCells)
+                continue;
+            const QByteArrayView raw = unquotedCell(bytes_.sliced(cell.begin, cell.end - cell.begin), cell.quotes, buffer_);
+            const bool valid = !lineErrors || firstNonUtf8(raw) < 0;
+            // In a one-byte code page a cell's readings differ where it holds a UTF-8 stretch;
+            // once the first difference is known, only whether the code page stores the UTF-8
+            // reading tells more, and what the export writes for the row's record (an index
+            // file's few names are each looked for).
+            const bool quick = chars_ && !opt_.index && weights_.differ() && line > weights_.first().line;
+            if (quick && !hasSequence(raw))
+                continue;
+            if (quick && !exportedFor(k)) {
+                weights_.utf8Characters(raw, valid);
+                continue;
+            }
+            const QString cp = cellText(codePageText(raw, opt_.codePage, chars_));
+            const QString utf8 = cellText(valid ? QString::fromUtf8(raw) : mixedReading(raw, opt_.codePage));
+            if (!chars_ && cp.contains(QChar(0xFFFD)))
+                codePageBad();
+            if (cp == utf8)
+                continue;
+            if (opt_.index)
+                weights_.name(line, cp, utf8, signs_.found(cp), signs_.found(utf8));
+            else
+                weights_.cell(line, k, cp, utf8, exportedFor(k));
+        }
+    }
+
+    static bool hasSequence(QByteArrayView raw)
+    {
+        const auto* p = reinterpret_cast<const uchar*>(raw.data());
+        for (qsizetype i = 0; i < raw.size(); ++i)
+            if (p[i] >= 0xC2 && utf8Sequence(p, i, raw.size()) > 0)
+                return true;
+        return false;
+    }
+
+    // What the export writes in cell k for the record of the row being compared.
+    const QString* exportedFor(int k)
+    {
+        if (row_ <= 0 || opt_.download || opt_.index)
+            return nullptr;
+        if (!mapped_) {
+            mapped_ = true;
+            const bool utf8 = weights_.utf8Titles();
+            signs_.header(headerText_[utf8 ? 1 : 0], utf8 ? utf8Header_ : cpHeader_);
+        }
+        if (!rowLooked_) {
+            rowLooked_ = true;
+            number_.clear();
+            const int slot = signs_.numberCell();
+            if (slot >= 0 && static_cast<size_t>(slot) < cells_.size()) {
+                const Cell& n = cells_[static_cast<size_t>(slot)];
+                number_ = QString::fromLatin1(unquotedCell(bytes_.sliced(n.begin, n.end - n.begin), n.quotes, numberBuffer_));
+            }
+        }
+        return signs_.exported(number_, row_, k);
+    }
+
+    const Options opt_;
+    Signs& signs_;
+    bool singleByte_;
+    const std::array<char16_t, 256>* chars_;
+    Weights weights_;
+    bool started_ = false, marked_ = false, utf16_ = false;
+    bool headerPending_;
+    const uchar* p_ = nullptr;
+    QByteArrayView bytes_;
+    long line_ = 1;
+    bool continued_ = false;
+    long sequences_ = 0, errors_ = 0, strayLine_ = 0;
+    bool high_ = false, codePageReads_ = true;
+    QString strayCell_;
+    long headerLine_ = 0;
+    QString headerText_[2];
+    QStringList cpHeader_, utf8Header_;
+    long ordinal_ = 0;
+    bool mapped_ = false;
+    long row_ = 0;
+    bool rowLooked_ = false;
+    QString number_;
+    std::vector<Cell> cells_;
+    QByteArray buffer_, numberBuffer_;
+};
+
+Decider::Decider(const Options& options, Signs& signs) : scan_(std::make_unique<Scan>(options, signs)) {}
+Decider::~Decider() = default;
+void Decider::feed(QByteArrayView chunk, bool cut) { scan_->feed(chunk, cut); }
+bool Decider::settled() const { return scan_->settled(); }
+Decision Decider::finish() { return scan_->finish(); }
+
+Decision decide(QByteArrayView bytes, const Options& options, Signs& signs)
+{
+    Decider decider(options, signs);
+    decider.feed(bytes);
+    return decider.finish();
+}
+
+} // namespace Mod_List_Encoding
