@@ -371,7 +371,7 @@ TEST_F(ImportEncoding, TitlesOnlyUtf8FindsDoNotSettleAFileOfTwoEncodings)
     writeFile(path("RadioID.CSV"), head + jose + "\"3\",\"8\",\"" + inGbk("张三") + "\"\r\n");
     o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
     ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
-    EXPECT_EQ(o.buttons[0], (QStringList{"L99911 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
+    EXPECT_EQ(o.buttons[0], (QStringList{"L98200 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
     EXPECT_TRUE(gCodeplug.work == before);
     o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::No, Utf8);
     EXPECT_TRUE(o.completed) << o.summary.toStdString();
