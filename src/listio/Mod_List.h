@@ -225,7 +225,8 @@ bool StartFromRecordAs(int kind, long liveNumber, long recordNumber);
 // of record stagedIndex (by default the same), with the indexes they hold (kinds 0, 2, 3, 8, 14,
 // 16; the others have none).
 void CaptureRecordRefs(int kind, int index, int stagedIndex = -1);
-// The name column of a kind whose records other lists find by name; -1 for the other kinds.
+// The name column of a kind whose rows are matched to records by name (the lists others find by
+// name, and the signalling entries); -1 for the other kinds.
 int NameColumn(int kind);
 // The list file kind of the records a reference target names, or of the records that hold a
 // field; -1 for records no file carries.

@@ -540,7 +540,7 @@ private:
 
     void note(Field f, int record, int slot, int was, int now, ChangeWhy why, Target t, const QString& cellText = {});
     void noteEmptied(Field f, int record);
-    void noteMemberZone(int list, int was, int now);
+    void noteMemberZone(int list, int channel, int was, int now);
     QString holderText(Field f, int record) const;
 
     void settleSingle(Field f, int record, int slot);
@@ -714,8 +714,8 @@ void Resolution::note(Field f, int r, int s, int was, int now, ChangeWhy why, Ta
     });
 }
 
-// A scan-list member scanned in another zone than before.
-void Resolution::noteMemberZone(int l, int was, int zone)
+// A scan-list member (its channel after the import) scanned in another zone than before.
+void Resolution::noteMemberZone(int l, int channel, int was, int zone)
 {
     ImportChange c;
     c.field = Field::ScanMemberZones;
@@ -725,9 +725,9 @@ void Resolution::noteMemberZone(int l, int was, int zone)
     const int mapped = References::InUse(was_, Target::Zone, was) ? mapTo(Target::Zone, was) : was;
     c.why = zone == mapped ? ChangeWhy::Followed : mapped < 0 ? ChangeWhy::Gone : ChangeWhy::NotMember;
     items.push_back(c);
-    firsts.push_back([this, l, was, zone] {
-        return T(99983).arg(holderText(Field::ScanMembers, l), recordText(was_, Target::Zone, was),
-                            recordText(now_, Target::Zone, zone));
+    firsts.push_back([this, l, channel, was, zone] {
+        const QString member = T(98101).arg(holderText(Field::ScanMembers, l), recordText(now_, Target::Channel, channel));
+        return T(99983).arg(member, recordText(was_, Target::Zone, was), recordText(now_, Target::Zone, zone));
     });
 }
 
@@ -1085,74 +1085,113 @@ void Resolution::settleMembers(Field f, int r)
     const int before = rb >= 0 ? References::Slots(was_, f, rb) : 0;
     if (scan)
         scanPlaces_[k].assign(at(before), -1);
-    // The zone a scan-list member (place m before, its channel now ch) is scanned in: its zone's
-    // record where that still holds the channel it held; else the first zone that holds it; -1
-    // where none does. A zone that was none in use, or did not hold the channel, stays as stored.
-    constexpr int kNoZoneKept = -2;
-    auto zoneOfMember = [&](int m, int ch) {
-        const int z = gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)];
+    const auto heldZone = [&](int m) { return static_cast<int>(gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)]); };
+    // Whether zone z holds channel ch after the import.
+    const auto holdsNow = [](int z, int ch) {
+        if (z < 0 || z >= kZoneSlots || gZoneList[at(z)].Valid <= 0)
+            return false;
+        const ZoneMembersRec& zm = gZoneList[at(z)].MemberSet;
+        const auto end = zm.Members.begin() + std::clamp<int>(zm.CH_Count, 0, 16);
+        return std::find(zm.Members.begin(), end, ch) != end;
+    };
+    // The zone a scan-list member the list held (place m before, its channel now ch) is scanned
+    // in: the one it was, whatever that was (none, or a zone not holding its channel, is the
+    // codeplug's own), followed to where it stands; where that zone is gone, or held the channel
+    // and no longer does, the first zone that holds the channel; nullopt where none does.
+    auto zoneOfMember = [&](int m, int ch) -> std::optional<int> {
+        const int z = heldZone(m);
         if (!References::InUse(was_, Target::Zone, z))
-            return fromCell ? z : kNoZoneKept;
-        const bool heldBefore = References::InUse(was_, Target::MemberZone, z, rb, m);
+            return z;
         const int zone = mapTo(Target::Zone, z);
-        auto holdsNow = [&](int zz) {
-            if (zz < 0 || gZoneList[at(zz)].Valid <= 0)
-                return false;
-            const ZoneMembersRec& zm = gZoneList[at(zz)].MemberSet;
-            const auto end = zm.Members.begin() + std::clamp<int>(zm.CH_Count, 0, 16);
-            return std::find(zm.Members.begin(), end, ch) != end;
-        };
-        if (zone >= 0 && (!heldBefore || holdsNow(zone)))
+        if (zone >= 0 && (!References::InUse(was_, Target::MemberZone, z, rb, m) || holdsNow(zone, ch)))
             return zone;
-        for (int zz = 0; zz < kZoneSlots; ++zz)
-            if (holdsNow(zz))
-                return zz;
-        return -1;
+        const int first = Mod_Show_CBL::FindZoneOfChannel(ch);
+        return first >= 0 ? std::optional<int>(first) : std::nullopt;
     };
     std::vector<bool> takenBefore(at(before), false);
     if (fromCell) {
         fromCell_.insert(key(f, r, -1));
         if (scan)
             fromCell_.insert(key(Field::ScanMemberZones, r, -1));
-        for (const Named& n : named) {
-            int found = -1;
-            ChangeWhy why = ChangeWhy::NotFound;
+        // The record each member before names now (-1 none: gone, or naming no record in use).
+        std::vector<int> heldNow(at(before), -1);
+        for (int m = 0; m < before; ++m) {
+            const int v = References::Get(was_, f, rb, m).value_or(-1);
+            if (References::InUse(was_, References::ListOf(t), v, rb, m))
+                heldNow[at(m)] = mapTo(References::ListOf(t), v);
+        }
+        // Whether record rec is the one a name of the cell names: its name, and the frequencies
+        // or call ID beside it where the cell gives them (matching: anyway).
+        const auto names = [&](int rec, const Named& n, bool besideToo) {
             switch (f) {
-            case Field::ZoneMembers: case Field::ScanMembers: found = channelOfCell(n.name, n.rx, n.tx); break;
-            case Field::GroupMembers: {
-                found = contactOfCell(n.name, n.id, true);
-                if (found < 0 && contactOfCell(n.name, n.id, false) >= 0)
-                    why = ChangeWhy::WrongKind;
-                break;
+            case Field::ZoneMembers: case Field::ScanMembers: {
+                const ChannelRec& c = gChannelList[at(rec)];
+                if (clean(c.Name) != n.name)
+                    return false;
+                return !besideToo || !(n.rx > 0 && n.tx > 0)
+                    || (Mod_Edit::GetFreqText(c.RX_Fre) == Mod_Edit::GetFreqText(n.rx)
+                        && Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre) == Mod_Edit::GetFreqText(n.tx));
             }
-            case Field::RoamZoneMembers: found = look_.roamChannel(n.name); break;
-            default: break;
+            case Field::GroupMembers: {
+                const ContactRec& c = gContactList[at(rec)];
+                return ModShowFreFun::RTrimNul(c.Name) == n.name && (!besideToo || n.id < 0 || c.Code == n.id);
+            }
+            case Field::RoamZoneMembers: return clean(gRoamChannelList[at(rec)].WCName) == n.name;
+            default: return false;
+            }
+        };
+        for (const Named& n : named) {
+            // A member the list held before and still names keeps its record (of two records of
+            // one name, the one it was), and what the file has no column for: first the one whose
+            // frequencies or call ID the cell gives as well; in unique mode those only confirm a
+            // member, they never change it.
+            int kept = -1;
+            for (const bool besideToo : {true, false}) {
+                if (!besideToo && sameName() && ((n.rx > 0 && n.tx > 0) || n.id >= 0))
+                    break;
+                for (int m = 0; m < before && kept < 0; ++m)
+                    if (!takenBefore[at(m)] && heldNow[at(m)] >= 0 && names(heldNow[at(m)], n, besideToo))
+                        kept = m;
+                if (kept >= 0)
+                    break;
+            }
+            int found = kept >= 0 ? heldNow[at(kept)] : -1;
+            ChangeWhy why = ChangeWhy::NotFound;
+            if (kept >= 0) {
+                takenBefore[at(kept)] = true;
+                if (!References::InUse(now_, t, found, r, -1)) {
+                    found = -1;
+                    why = ChangeWhy::WrongKind;
+                }
+            } else {
+                switch (f) {
+                case Field::ZoneMembers: case Field::ScanMembers: found = channelOfCell(n.name, n.rx, n.tx); break;
+                case Field::GroupMembers: {
+                    found = contactOfCell(n.name, n.id, true);
+                    if (found < 0 && contactOfCell(n.name, n.id, false) >= 0)
+                        why = ChangeWhy::WrongKind;
+                    break;
+                }
+                case Field::RoamZoneMembers: found = look_.roamChannel(n.name); break;
+                default: break;
+                }
             }
             int zone = -1;
+            const int channel = found;
             if (found >= 0 && scan) {
-                // Scanned by zone: a member the list held keeps the zone it was scanned in, as a
-                // member no cell gave; another one the first zone that holds it; a channel in no
-                // zone cannot be one.
-                int kept = -1;
-                for (int m = 0; m < before && kept < 0; ++m) {
-                    const int v = References::Get(was_, f, rb, m).value_or(-1);
-                    const bool inUse = References::InUse(was_, Target::Channel, v);
-                    if ((inUse ? mapTo(Target::Channel, v) : v) == found && !takenBefore[at(m)])
-                        kept = m;
-                }
-                if (kept >= 0) {
-                    takenBefore[at(kept)] = true;
-                    zone = zoneOfMember(kept, found);
-                } else {
-                    zone = Mod_Show_CBL::FindZoneOfChannel(found);
-                }
-                if (zone < 0) {
+                // Scanned by zone: a member the list held keeps the zone it was scanned in; one the
+                // file adds takes the first zone that holds its channel, and cannot be one in none.
+                const std::optional<int> z = kept >= 0 ? zoneOfMember(kept, found)
+                                                       : std::optional<int>(Mod_Show_CBL::FindZoneOfChannel(found));
+                zone = z.value_or(-1);
+                if (!z || (kept < 0 && zone < 0)) {
                     found = -1;
                     why = ChangeWhy::NotMember;
                 }
             }
-            // A list holds each record once: a second name finding one is left out, and asked.
-            if (found >= 0 && holds(found))
+            // A list holds each record once: a second name finding one is left out, and asked,
+            // unless the list held it twice already.
+            if (found >= 0 && holds(found) && kept < 0)
                 why = ChangeWhy::Duplicate, found = -1;
             if (found < 0) {
                 ImportChange c;
@@ -1161,14 +1200,16 @@ void Resolution::settleMembers(Field f, int r)
                 c.was = kFromCell;
                 c.why = why;
                 items.push_back(c);
-                firsts.push_back([this, f, r, name = n.name] {
-                    return withArgs(T(99998), {holderText(f, r), QStringLiteral("\"%1\"").arg(name)});
-                });
+                // A record the name found is named with its number.
+                const QString what = channel >= 0 ? recordText(now_, t, channel) : QStringLiteral("\"%1\"").arg(n.name);
+                firsts.push_back([this, f, r, what] { return withArgs(T(99998), {holderText(f, r), what}); });
                 continue;
             }
             members.push_back(found);
             zones.push_back(zone);
-            cameFrom.push_back(-1);
+            cameFrom.push_back(kept);
+            if (scan && kept >= 0)
+                scanPlaces_[k][at(kept)] = static_cast<int>(members.size()) - 1;
         }
     } else if (rb >= 0) {
         std::vector<int> beforeValues;
@@ -1184,15 +1225,17 @@ void Resolution::settleMembers(Field f, int r)
                     continue;
                 }
                 // Its zone, though, is a record of the codeplug: where that went, so does the member.
-                int zone = scan ? zoneOfMember(m, v) : -1;
-                if (scan && zone < 0 && zone != kNoZoneKept) {
-                    note(f, r, -1, v, -1, ChangeWhy::NotMember, t);
-                    continue;
+                int zone = -1;
+                if (scan) {
+                    const std::optional<int> z = zoneOfMember(m, v);
+                    if (!z) {
+                        note(f, r, -1, v, -1, ChangeWhy::NotMember, t);
+                        continue;
+                    }
+                    zone = *z;
+                    if (zone != heldZone(m))
+                        noteMemberZone(r, v, heldZone(m), zone);
                 }
-                if (scan && zone == kNoZoneKept)
-                    zone = gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)];
-                if (scan && zone != gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)])
-                    noteMemberZone(r, gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)], zone);
                 members.push_back(v);
                 zones.push_back(zone);
                 cameFrom.push_back(m);
@@ -1208,13 +1251,12 @@ void Resolution::settleMembers(Field f, int r)
             }
             int zone = -1;
             if (to >= 0 && scan) {
-                zone = zoneOfMember(m, to);
-                if (zone < 0 && zone != kNoZoneKept) {
+                const std::optional<int> z = zoneOfMember(m, to);
+                if (!z) {
                     why = ChangeWhy::NotMember;
                     to = -1;
                 }
-                if (zone == kNoZoneKept)
-                    zone = gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)];
+                zone = z.value_or(-1);
             }
             // A second member naming one record, where the two were different records before.
             if (to >= 0 && holds(to)) {
@@ -1231,8 +1273,8 @@ void Resolution::settleMembers(Field f, int r)
             }
             if (to != v)
                 note(f, r, -1, v, to, ChangeWhy::Followed, t);
-            if (scan && zone != gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)])
-                noteMemberZone(r, gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)], zone);
+            if (scan && zone != heldZone(m))
+                noteMemberZone(r, to, heldZone(m), zone);
             members.push_back(to);
             zones.push_back(zone);
             cameFrom.push_back(m);
@@ -1250,53 +1292,50 @@ void Resolution::settleMembers(Field f, int r)
         }
     }
 
-    // The list as found: written only where it differs, so that slots beyond a list's count stay.
+    // The list as found. Of the slots after its members, those the list held before and no longer
+    // fills are emptied (the later members move up); those beyond its count before keep what they
+    // held (a radio leaves values there), whether or not a cell named the members.
     const int n = static_cast<int>(members.size());
-    const int count = References::Slots(now_, f, r);
-    bool same = n == count;
-    for (int m = 0; same && m < n; ++m)
-        same = References::Get(now_, f, r, m).value_or(-1) == members[at(m)]
-            && (!scan || gScanListTable[k].MemberSet.MemberAux[at(m)] == zones[at(m)]);
-    if (!same) {
-        switch (f) {
-        case Field::ZoneMembers: {
-            ZoneMembersRec& z = gZoneList[k].MemberSet;
-            for (size_t m = 0; m < 16; ++m)
-                z.Members[m] = m < at(n) ? static_cast<int16_t>(members[m]) : int16_t(-1);
-            z.CH_Count = static_cast<int16_t>(n);
-            break;
-        }
-        case Field::ScanMembers: {
-            ScanMembersRec& l = gScanListTable[k].MemberSet;
-            for (size_t m = 0; m < 32; ++m) {
-                l.MemberChannels[m] = m < at(n) ? static_cast<int16_t>(members[m]) : int16_t(-1);
-                l.MemberAux[m] = m < at(n) ? static_cast<int16_t>(zones[m]) : int16_t(-1);
-            }
-            l.cH_Count = static_cast<int16_t>(n);
-            break;
-        }
-        case Field::GroupMembers: {
-            GCallListRec& g = gGCallList[k];
-            for (size_t m = 0; m < 64; ++m)
-                g.Members[m] = m < at(n) ? members[m] : -1;
-            g.G_Count = static_cast<int16_t>(n);
-            break;
-        }
-        case Field::RoamZoneMembers: {
-            RoamZoneRec& z = gRoamZoneList[k];
-            for (size_t m = 0; m < 64; ++m)
-                z.Members[m] = m < at(n) ? static_cast<int16_t>(members[m]) : int16_t(-1);
-            z.RomaCH_Count = static_cast<int16_t>(n);
-            break;
-        }
-        case Field::ChannelScanLists: {
-            std::array<uint8_t, 8>& ids = gChannelList[k].ScanListIds;
-            for (size_t m = 0; m < 8; ++m)
-                ids[m] = m < at(n) ? static_cast<uint8_t>(members[m]) : uint8_t(255);
-            break;
-        }
-        default: break;
-        }
+    const int emptied = rb >= 0 ? before : References::Slots(now_, f, r);
+    const auto put = [&](auto& field, const auto& held, auto empty, const std::vector<int>& values) {
+        using V = std::decay_t<decltype(field[0])>;
+        for (size_t m = 0; m < field.size(); ++m)
+            field[m] = m < at(n) ? static_cast<V>(values[m]) : m < at(emptied) ? empty : rb >= 0 ? held[m] : field[m];
+    };
+    switch (f) {
+    case Field::ZoneMembers: {
+        ZoneMembersRec& z = gZoneList[k].MemberSet;
+        put(z.Members, rb >= 0 ? gHeld->zones[at(rb)].MemberSet.Members : z.Members, int16_t(-1), members);
+        z.CH_Count = static_cast<int16_t>(n);
+        break;
+    }
+    case Field::ScanMembers: {
+        ScanMembersRec& l = gScanListTable[k].MemberSet;
+        const ScanMembersRec& held = rb >= 0 ? gHeld->scanLists[at(rb)].MemberSet : l;
+        put(l.MemberChannels, held.MemberChannels, int16_t(-1), members);
+        put(l.MemberAux, held.MemberAux, int16_t(-1), zones);
+        l.cH_Count = static_cast<int16_t>(n);
+        break;
+    }
+    case Field::GroupMembers: {
+        GCallListRec& g = gGCallList[k];
+        put(g.Members, rb >= 0 ? gHeld->groupLists[at(rb)].Members : g.Members, int32_t(-1), members);
+        g.G_Count = static_cast<int16_t>(n);
+        break;
+    }
+    case Field::RoamZoneMembers: {
+        RoamZoneRec& z = gRoamZoneList[k];
+        put(z.Members, rb >= 0 ? gHeld->roamZones[at(rb)].Members : z.Members, int16_t(-1), members);
+        z.RomaCH_Count = static_cast<int16_t>(n);
+        break;
+    }
+    case Field::ChannelScanLists: {
+        std::array<uint8_t, 8>& ids = gChannelList[k].ScanListIds;
+        for (size_t m = 0; m < 8; ++m)
+            ids[m] = m < at(n) ? static_cast<uint8_t>(members[m]) : uint8_t(255);
+        break;
+    }
+    default: break;
     }
     // A list without members is out of use; one that held none before (as a radio may hold it)
     // stays as it was, unless the file names its members.
@@ -1438,6 +1477,9 @@ QStringList changeLines(const std::vector<ImportChange>& items, const std::vecto
         long long text = c.why == ChangeWhy::Emptied ? emptiedWords(c.field) : howWords(c.why, member);
         if (c.field == Field::ScanMemberZones && c.why == ChangeWhy::NotMember)
             text = 99892;
+        // A member a file adds whose channel no zone holds was never in one.
+        if (c.field == Field::ScanMembers && c.why == ChangeWhy::NotMember && c.was == kFromCell)
+            text = 98100;
         const long long what = fieldWords(c.field);
         auto it = byKind.find({text, what});
         if (it == byKind.end()) {

@@ -44,6 +44,10 @@ enum class End {
 class ImportIdentity : public ImportFixture
 {
 protected:
+    // Whether the oracle's own settling judges a case too (it does not yet know every list's
+    // identity by name: the signalling lists' cases are judged by their items and checks).
+    bool judged_ = true;
+
     void SetUp() override
     {
         ImportFixture::SetUp();
@@ -308,9 +312,11 @@ protected:
                     << "changed:\n  " << Lines(recorddiff::Diff(before, *after)).toStdString();
             }
         }
-        const Verdict v = Judge(before, *after, files, gImportChangeItems);
-        EXPECT_TRUE(v.ok()) << v.text();
-        EXPECT_EQ(v.asks, end == End::Asked) << v.text();
+        if (judged_) {
+            const Verdict v = Judge(before, *after, files, gImportChangeItems);
+            EXPECT_TRUE(v.ok()) << v.text();
+            EXPECT_EQ(v.asks, end == End::Asked) << v.text();
+        }
         if (check)
             check();
     }
@@ -668,6 +674,228 @@ TEST_F(ImportIdentity, TheQuestionsWords)
         EXPECT_EQ(wrong(end), QStringList()) << end.toStdString();
     }
     useSyntheticTexts();
+}
+
+// 11. Two-tone, five-tone and ZDC1200 entries carry names: a row is the record of its number and
+// name, or of its name and cells at another number. Rows renumbered, or one moved to a free
+// number, take every field naming them along: channels' first, second and third entries (stored
+// 0 being entry 1 whether or not the channel signals with the system), quick calls and the
+// alarm's entry. Names swapped in the file rename the records where they stand. DTMF codes carry
+// no name: their rows are their numbers, and a row renumbered changes the code at that number.
+TEST_F(ImportIdentity, SignallingEntriesAreTheRecordsOfTheirNames)
+{
+    gTone2.Codes[0].ToneShow = QStringLiteral("TT1");
+    gTone2.Codes[1].ToneShow = QStringLiteral("FULLNAME");
+    gTone5.IdList[0].ToneShow = QStringLiteral("F1");
+    gTone5.IdList[1].ToneShow = QStringLiteral("F2");
+    gMdc.IdList[0].Name = QStringLiteral("M1");
+    gMdc.IdList[1].Name = QStringLiteral("M2");
+    // Channels signalling with each system on entry 2, a second or third entry on entry 2 too.
+    gChannelList[1].RPGA = 2;
+    gChannelList[1].RPGRCODE_2T = 1;
+    gChannelList[1].ExtOptions[0] = 1;
+    gChannelList[2].RPGA = 3;
+    gChannelList[2].RPGRCODE_5T = 1;
+    gChannelList[2].ExtOptions[3] = 1;
+    gChannelList[3].RPGA = 4;
+    gChannelList[3].ExtValue = 1;
+    gChannelList[3].ExtOptions[5] = 1;
+    gOneTouch.QuickCalls[1] = {2, 2};
+    gOneTouch.QuickCalls[2] = {3, 1};
+    gOneTouch.QuickCalls[3] = {4, 2};
+    gAlarm.ToneType = 2;  // five-tone entry 2
+    gAlarm.Tone_ID = 1;
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("signalling"));
+    const References::View was = ViewOf(*before);
+    struct List
+    {
+        int kind;
+        std::array<Field, 3> fields;
+        References::Target target;
+        int freeNumber;
+        QString a, b;  // the names of entries 1 and 2
+    };
+    using References::Target;
+    const List lists[] = {
+        {ListFileKind::Tone2Code, {Field::ChannelTone2, Field::ChannelTone2b, Field::ChannelTone2c}, Target::Tone2, 24,
+         QStringLiteral("TT1"), QStringLiteral("FULLNAME")},
+        {ListFileKind::Tone5Code, {Field::ChannelTone5, Field::ChannelTone5b, Field::ChannelTone5c}, Target::Tone5, 100,
+         QStringLiteral("F1"), QStringLiteral("F2")},
+        {ListFileKind::MdcCode, {Field::ChannelMdc, Field::ChannelMdc2, Field::ChannelMdc3}, Target::Mdc, 100,
+         QStringLiteral("M1"), QStringLiteral("M2")},
+    };
+    // The items of entries 1 and 2 moving to the indexes to(0) and to(1).
+    const auto followed = [&](const List& l, const std::function<int(int)>& to) {
+        std::vector<ImportChange> items;
+        const auto add = [&](Field f, int record) {
+            const std::optional<int> v = References::Get(was, f, record, 0);
+            if (References::TargetOf(was, f, record) == l.target && v && (*v == 0 || *v == 1) && to(*v) != *v)
+                items.push_back(Item(f, record, *v, to(*v), ChangeWhy::Followed));
+        };
+        for (Field f : l.fields)
+            for (int c = 0; c < 5; ++c)
+                add(f, c);
+        for (int q = 0; q < 4; ++q)
+            add(Field::QuickCallEntry, q);
+        add(Field::AlarmTone, 0);
+        return items;
+    };
+    judged_ = false;
+    for (const List& l : lists) {
+        const Table& file = set.tables.at(l.kind);
+        const int nameColumn = l.kind == ListFileKind::Tone2Code ? 3 : l.kind == ListFileKind::Tone5Code ? 4 : 6;
+        const int one = RowOf(file, l.kind, nameColumn, l.a), two = RowOf(file, l.kind, nameColumn, l.b);
+        for (const bool whole : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("kind %1, %2").arg(l.kind).arg(whole ? "the whole set" : "the file alone").toStdString());
+            {
+                SCOPED_TRACE("the numbers of entries 1 and 2 swapped");
+                Table t = file;
+                std::swap(CellOf(t, l.kind, one, 0), CellOf(t, l.kind, two, 0));
+                expectEnd(*before, set, {{l.kind, t}}, whole ? -1 : l.kind, End::Asked, followed(l, [](int v) { return 1 - v; }));
+            }
+            {
+                SCOPED_TRACE("entry 2 moved to a free number");
+                Table t = file;
+                CellOf(t, l.kind, two, 0) = QString::number(l.freeNumber);
+                expectEnd(*before, set, {{l.kind, t}}, whole ? -1 : l.kind, End::Asked,
+                          followed(l, [&](int v) { return v == 1 ? l.freeNumber - 1 : v; }));
+            }
+            {
+                SCOPED_TRACE("the names of entries 1 and 2 swapped in the file");
+                Table t = file;
+                std::swap(CellOf(t, l.kind, one, nameColumn), CellOf(t, l.kind, two, nameColumn));
+                expectEnd(*before, set, {{l.kind, t}}, whole ? -1 : l.kind, End::OnlyCells);
+            }
+        }
+    }
+    judged_ = true;
+    {
+        SCOPED_TRACE("DTMF: the numbers of codes 1 and 2 swapped");
+        const int kind = ListFileKind::DtmfCode;
+        Table t = set.tables.at(kind);
+        std::swap(CellOf(t, kind, 0, 0), CellOf(t, kind, 1, 0));
+        expectEnd(*before, set, {{kind, t}}, kind, End::OnlyCells, {}, [] {
+            EXPECT_EQ(gChannelList[0].DTMFCode, 1);
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gDtmf.Codes[1].Code).toStdString(), "123");
+        });
+    }
+}
+
+// 12. A scan list read from its file keeps what its file has no column for: each member it held
+// before and still names keeps the zone it is scanned in, whatever that is (none, or a zone not
+// holding its channel, is the codeplug's own); a member the file adds takes the first zone that
+// holds its channel, and one whose channel no zone holds is left out, asked, saying so. A name
+// changed in every file, members removed or reordered, a long name cut to its field: nothing else
+// changes.
+TEST_F(ImportIdentity, AScanListReadFromItsFileKeepsWhatItHasNoColumnFor)
+{
+    Channel(5, QStringLiteral("Foxtrot"), 436.0, 0);  // in no zone
+    ScanListRec& s = gScanListTable[0];
+    s.MemberSet.cH_Count = 4;
+    s.MemberSet.MemberChannels[3] = 0;  // Alpha, in zone A, scanned in no zone
+    s.MemberSet.MemberAux[3] = -1;
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("scanfile"));
+    const int sl = ListFileKind::ScanList;
+    const auto members = [](std::vector<int> channels, std::vector<int> zones) {
+        return [channels, zones] {
+            const ScanMembersRec& m = gScanListTable[0].MemberSet;
+            std::vector<int> c, z;
+            for (int i = 0; i < m.cH_Count; ++i) {
+                c.push_back(m.MemberChannels[static_cast<size_t>(i)]);
+                z.push_back(m.MemberAux[static_cast<size_t>(i)]);
+            }
+            EXPECT_EQ(c, channels);
+            EXPECT_EQ(z, zones);
+            EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH1, 1 + 2);  // Bravo
+        };
+    };
+    const auto cell = [&](const QString& names) {
+        Table t = set.tables.at(sl);
+        CellOf(t, sl, 0, 2) = names;
+        return std::map<int, Table>{{sl, t}};
+    };
+    const auto renamed = [&](const QString& from, const QString& to) {
+        std::map<int, Table> edited = set.tables;
+        SwapNames(edited, ListFileKind::Channel, from, to);
+        return edited;
+    };
+    const std::vector<int> zones = {0, 0, 1, -1};
+    struct Row
+    {
+        const char* what;
+        std::map<int, Table> edited;
+        End end;
+        std::vector<ImportChange> items;
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        {"a channel renamed in every file", renamed(QStringLiteral("Echo"), QStringLiteral("Echo2")), End::OnlyCells, {},
+         members({1, 3, 4, 0}, zones)},
+        {"two channel names swapped in every file", renamed(QStringLiteral("Alpha"), QStringLiteral("Delta")), End::OnlyCells, {},
+         members({1, 3, 4, 0}, zones)},
+        {"a channel given a long name in every file", renamed(QStringLiteral("Alpha"), QStringLiteral("AlphaAlphaAlphaAlpha")),
+         End::OnlyCells, {}, members({1, 3, 4, 0}, zones)},
+        {"the member scanned in no zone removed", cell(QStringLiteral("Bravo|Delta|Echo")), End::OnlyCells, {},
+         members({1, 3, 4}, {0, 0, 1})},
+        {"two members swapped", cell(QStringLiteral("Delta|Bravo|Echo|Alpha")), End::OnlyCells, {}, members({3, 1, 4, 0}, {0, 0, 1, -1})},
+        {"a member added that a zone holds", cell(QStringLiteral("Bravo|Delta|Echo|Alpha|Charlie")), End::OnlyCells, {},
+         members({1, 3, 4, 0, 2}, {0, 0, 1, -1, 0})},
+        {"a member added that no zone holds", cell(QStringLiteral("Bravo|Delta|Echo|Alpha|Foxtrot")), End::Asked,
+         {Item(Field::ScanMembers, 0, kFromCell, -1, ChangeWhy::NotMember)}, members({1, 3, 4, 0}, zones)},
+        {"a member no record has, beside members that stay", cell(QStringLiteral("Bravo|Nobody|Delta|Echo|Alpha")), End::Asked,
+         {Item(Field::ScanMembers, 0, kFromCell, -1, ChangeWhy::NotFound)}, members({1, 3, 4, 0}, zones)},
+        {"two members no record has", cell(QStringLiteral("Nobody|Bravo|Nobody2|Delta|Echo|Alpha")), End::Asked,
+         {Item(Field::ScanMembers, 0, kFromCell, -1, ChangeWhy::NotFound), Item(Field::ScanMembers, 0, kFromCell, -1, ChangeWhy::NotFound)},
+         members({1, 3, 4, 0}, zones)},
+        {"a member the file names twice", cell(QStringLiteral("Bravo|Delta|Echo|Alpha|Bravo")), End::Asked,
+         {Item(Field::ScanMembers, 0, kFromCell, -1, ChangeWhy::Duplicate)}, members({1, 3, 4, 0}, zones)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        expectEnd(*before, set, row.edited, row.edited.size() > 1 ? -1 : sl, row.end, row.items, row.check);
+    }
+}
+
+// 13. Scan lists as a radio read returns them: every member scanned in zone 1, whether or not
+// that holds its channel, and a channel a list holds twice. A name changed in every file changes
+// nothing else; a member the file names twice more is asked about, the list's own two are not.
+TEST_F(ImportIdentity, ScanListsAsARadioHoldsThem)
+{
+    ScanListRec& s = gScanListTable[0];
+    s.MemberSet.cH_Count = 4;
+    s.MemberSet.MemberChannels[3] = 1;  // Bravo again
+    for (int i = 0; i < 32; ++i)
+        s.MemberSet.MemberAux[static_cast<size_t>(i)] = 0;
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("asread"));
+    const int sl = ListFileKind::ScanList;
+    const auto check = [] {
+        const ScanMembersRec& m = gScanListTable[0].MemberSet;
+        EXPECT_EQ(m.cH_Count, 4);
+        EXPECT_EQ(m.MemberChannels[3], 1);
+        for (int i = 0; i < 32; ++i)
+            EXPECT_EQ(m.MemberAux[static_cast<size_t>(i)], 0) << i;
+    };
+    {
+        SCOPED_TRACE("a channel renamed in every file");
+        std::map<int, Table> edited = set.tables;
+        SwapNames(edited, ListFileKind::Channel, QStringLiteral("Echo"), QStringLiteral("Echo2"));
+        expectEnd(*before, set, edited, -1, End::OnlyCells, {}, check);
+    }
+    {
+        SCOPED_TRACE("two members swapped");
+        Table t = set.tables.at(sl);
+        CellOf(t, sl, 0, 2) = QStringLiteral("Delta|Bravo|Echo|Bravo");
+        expectEnd(*before, set, {{sl, t}}, sl, End::OnlyCells);
+    }
+    {
+        SCOPED_TRACE("Bravo named a third time");
+        Table t = set.tables.at(sl);
+        CellOf(t, sl, 0, 2) = QStringLiteral("Bravo|Delta|Echo|Bravo|Bravo");
+        expectEnd(*before, set, {{sl, t}}, sl, End::Asked, {Item(Field::ScanMembers, 0, kFromCell, -1, ChangeWhy::Duplicate)}, check);
+    }
 }
 
 } // namespace
