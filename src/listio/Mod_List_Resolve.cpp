@@ -550,6 +550,7 @@ private:
     void settleMembers(Field f, int record);
     void settleRevertMember(int list);
     int channelOfCell(const QString& name, double rx, double tx);
+    int heldByName(Field f, int record, int slot, const Cell& cell, Target t, const QString& name) const;
     int32_t contactOfCell(const QString& name, int32_t id, bool member);
     void verify();
 };
@@ -824,6 +825,32 @@ int Resolution::channelOfCell(const QString& name, double rx, double tx)
     return look_.channelNamed(name);
 }
 
+// The record a name cell's field named before, where that still carries the cell's name (and, in
+// same-name mode, the frequencies or call ID beside it where the cell gives them; in unique mode
+// those are passed over): of two records of one name, the one it was. -1 otherwise.
+int Resolution::heldByName(Field f, int r, int s, const Cell& cell, Target t, const QString& name) const
+{
+    const int rb = holderBefore(References::InfoOf(f).holder, r);
+    const Target list = References::ListOf(t);
+    if (rb < 0 || name.isEmpty() || References::TargetOf(was_, f, rb) != t)
+        return -1;
+    const std::optional<int> v = References::Get(was_, f, rb, s);
+    if (!v || !References::InUse(was_, list, *v))
+        return -1;
+    const int to = mapTo(list, *v);
+    if (to < 0 || recordName(now_, list, to) != name)
+        return -1;
+    if (sameName() && list == Target::Channel && cell.rx > 0 && cell.tx > 0) {
+        const ChannelRec& c = gChannelList[at(to)];
+        if (Mod_Edit::GetFreqText(c.RX_Fre) != Mod_Edit::GetFreqText(cell.rx)
+            || Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre) != Mod_Edit::GetFreqText(cell.tx))
+            return -1;
+    }
+    if (sameName() && list == Target::Contact && cell.id >= 0 && gContactList[at(to)].Code != cell.id)
+        return -1;
+    return to;
+}
+
 int32_t Resolution::contactOfCell(const QString& name, int32_t id, bool member)
 {
     if (name.isEmpty())
@@ -854,12 +881,15 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
     const QString text = clean(cell.name);
     int found = -1;
     bool none = text.isEmpty();
+    // A cell naming the record its field named before keeps it (of two records of one name, the
+    // one it was); any other name is looked up.
+    const int held = none ? -1 : heldByName(f, r, s, cell, t, text);
     switch (f) {
-    case Field::ChannelContact: found = contactOfCell(text, cell.id, false); break;
-    case Field::ChannelRadioId: found = none ? -1 : look_.radioId(text); break;
+    case Field::ChannelContact: found = held >= 0 ? held : contactOfCell(text, cell.id, false); break;
+    case Field::ChannelRadioId: found = none ? -1 : held >= 0 ? held : look_.radioId(text); break;
     case Field::ChannelGroupList:
         none = none || text.compare(Mod_Show_CBL::GetGroupListName(0), Qt::CaseInsensitive) == 0;
-        found = none ? -1 : look_.groupList(text);
+        found = none ? -1 : held >= 0 ? held : look_.groupList(text);
         if (none) {
             References::Set(now_, f, r, s, std::nullopt);
             return;
@@ -867,6 +897,10 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
         break;
     case Field::ZoneA: case Field::ZoneB: {
         // A file's own A or B cell names a member.
+        if (held >= 0 && References::InUse(now_, Target::ZoneMember, held, r, s)) {
+            found = held;
+            break;
+        }
         const ZoneMembersRec& m = gZoneList[at(r)].MemberSet;
         for (int i = 0; i < std::clamp<int>(m.CH_Count, 0, 16) && found < 0; ++i) {
             const int ch = m.Members[at(i)];
@@ -887,7 +921,9 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
             code = 1;
             return;
         }
-        const int ch = channelOfCell(Mod_ListPort::StoredName(ListFileKind::Channel, text), cell.rx, cell.tx);
+        const QString stored = Mod_ListPort::StoredName(ListFileKind::Channel, text);
+        const int kept = heldByName(f, r, s, cell, t, stored);
+        const int ch = kept >= 0 ? kept : channelOfCell(stored, cell.rx, cell.tx);
         if (ch >= 0 && References::InUse(now_, Target::ScanMember, ch, r, s)) {
             code = static_cast<int16_t>(ch + 2);
             return;
@@ -916,7 +952,9 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
             found = n >= 1 && References::InUse(now_, t, n - 1) ? n - 1 : -1;
         } else {
             // Matched as the contact's name is stored: a long name finds the contact it was cut for.
-            found = contactOfCell(Mod_ListPort::StoredName(ListFileKind::Contact, text), cell.id, false);
+            const QString stored = Mod_ListPort::StoredName(ListFileKind::Contact, text);
+            const int kept = heldByName(f, r, s, cell, t, stored);
+            found = kept >= 0 ? kept : contactOfCell(stored, cell.id, false);
         }
         break;
     }
@@ -1039,40 +1077,41 @@ void Resolution::settleMembers(Field f, int r)
     std::vector<Named> named;
     bool fromCell = false;
     const size_t k = at(r);
+    // The names of a members cell in their places: an empty one is a member naming no record, as
+    // the export writes it.
+    const auto take = [&](const auto& names, int count, const auto& named1) {
+        fromCell = true;
+        int last = count;
+        for (int m = 0; m < static_cast<int>(names.size()); ++m)
+            if (!clean(names[at(m)]).isEmpty())
+                last = std::max(last, m + 1);
+        for (int m = 0; m < last; ++m)
+            named.push_back(named1(at(m)));
+    };
     switch (f) {
     case Field::ZoneMembers:
         if (imported(ListFileKind::Zone) && anyFromCell(s_.ZoneRefs[k].MemberOld)) {
-            fromCell = true;
             const ZoneRefRec& z = s_.ZoneRefs[k];
-            for (size_t m = 0; m < 16; ++m)
-                if (!clean(z.MemberNames[m]).isEmpty())
-                    named.push_back({clean(z.MemberNames[m]), z.MemberRx[m], z.MemberTx[m]});
+            take(z.MemberNames, z.Named, [&](size_t m) { return Named{clean(z.MemberNames[m]), z.MemberRx[m], z.MemberTx[m]}; });
         }
         break;
     case Field::ScanMembers:
         if (imported(ListFileKind::ScanList) && anyFromCell(s_.ScanRefs[k].MemberOld)) {
-            fromCell = true;
             const ScanRefRec& l = s_.ScanRefs[k];
-            for (size_t m = 0; m < 32; ++m)
-                if (!clean(l.MemberNames[m]).isEmpty())
-                    named.push_back({clean(l.MemberNames[m]), l.MemberRx[m], l.MemberTx[m]});
+            take(l.MemberNames, l.Named, [&](size_t m) { return Named{clean(l.MemberNames[m]), l.MemberRx[m], l.MemberTx[m]}; });
         }
         break;
     case Field::GroupMembers:
         if (imported(ListFileKind::GCallList) && anyFromCell(s_.GCallRefs[k].MemberOld)) {
-            fromCell = true;
             const GCallRefRec& g = s_.GCallRefs[k];
-            for (size_t m = 0; m < 64; ++m)
-                if (!clean(g.MemberNames[m]).isEmpty())
-                    named.push_back({clean(g.MemberNames[m]), -1, -1, sameName() ? g.MemberIds[m] : -1});
+            take(g.MemberNames, g.Named,
+                 [&](size_t m) { return Named{clean(g.MemberNames[m]), -1, -1, sameName() ? g.MemberIds[m] : -1}; });
         }
         break;
     case Field::RoamZoneMembers:
         if (imported(ListFileKind::RoamZone) && anyFromCell(s_.RoamZoneOld[k])) {
-            fromCell = true;
-            for (size_t m = 0; m < 64; ++m)
-                if (!clean(s_.RoamZoneNames[k][m]).isEmpty())
-                    named.push_back({clean(s_.RoamZoneNames[k][m])});
+            const auto& names = s_.RoamZoneNames[k];
+            take(names, s_.RoamZoneNamed[k], [&](size_t m) { return Named{clean(names[m])}; });
         }
         break;
     default: break;
@@ -1141,6 +1180,36 @@ void Resolution::settleMembers(Field f, int r)
             }
         };
         for (const Named& n : named) {
+            if (n.name.isEmpty()) {
+                // An empty place keeps a member naming no record the list held there (the
+                // codeplug's own, as the export writes it); another one names nothing.
+                int own = -1;
+                for (int m = 0; m < before && own < 0; ++m)
+                    if (!takenBefore[at(m)]
+                        && !References::InUse(was_, References::ListOf(t), References::Get(was_, f, rb, m).value_or(-1), rb, m))
+                        own = m;
+                if (own < 0)
+                    continue;
+                takenBefore[at(own)] = true;
+                const int v = References::Get(was_, f, rb, own).value_or(-1);
+                int zone = -1;
+                if (scan) {
+                    const std::optional<int> z = zoneOfMember(own, v);
+                    if (!z) {
+                        note(f, r, -1, v, -1, ChangeWhy::NotMember, t);
+                        continue;
+                    }
+                    zone = *z;
+                    if (zone != heldZone(own))
+                        noteMemberZone(r, v, heldZone(own), zone);
+                }
+                members.push_back(v);
+                zones.push_back(zone);
+                cameFrom.push_back(own);
+                if (scan)
+                    scanPlaces_[k][at(own)] = static_cast<int>(members.size()) - 1;
+                continue;
+            }
             // A member the list held before and still names keeps its record (of two records of
             // one name, the one it was), and what the file has no column for: first the one whose
             // frequencies or call ID the cell gives as well; in unique mode those only confirm a
@@ -1187,6 +1256,8 @@ void Resolution::settleMembers(Field f, int r)
                 if (!z || (kept < 0 && zone < 0)) {
                     found = -1;
                     why = ChangeWhy::NotMember;
+                } else if (kept >= 0 && zone != heldZone(kept)) {
+                    noteMemberZone(r, found, heldZone(kept), zone);
                 }
             }
             // A list holds each record once: a second name finding one is left out, and asked,
