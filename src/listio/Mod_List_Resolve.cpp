@@ -483,7 +483,9 @@ QString recordText(const References::View& v, Target t, int index)
 {
     if (index < 0)
         return T(99769);
-    const QString words = T(listWords(t)).arg(index + 1);
+    // A roaming zone by its own number, not its place among the roaming zones in use.
+    const int slot = References::ListOf(t) == Target::RoamZone ? roamZoneAt(v, index) : index;
+    const QString words = T(listWords(t)).arg((slot >= 0 ? slot : index) + 1);
     const QString name = recordName(v, t, index);
     return name.isEmpty() ? words : T(99995).arg(words, name);
 }
@@ -508,7 +510,8 @@ public:
     void run();
     std::vector<ImportChange> items;
     // Per item, the facts the question names it with: worked out only for the first of its line.
-    std::vector<std::function<QString()>> firsts;
+    // done: as the end message names it once the import stayed.
+    std::vector<std::function<QString(bool done)>> firsts;
 
 private:
     ImportStaging& s_;
@@ -684,7 +687,7 @@ QString Resolution::holderText(Field f, int r) const
     case Holder::ScanList: return T(99988).arg(clean(gScanListTable[at(r)].name));
     case Holder::GroupList: return T(99989).arg(clean(gGCallList[at(r)].G_Name));
     case Holder::RoamZone: return T(99990).arg(clean(gRoamZoneList[at(r)].Name));
-    case Holder::OneKey: return T(99991).arg(Mod_Show_CBL::GetKeyName(r + 1));
+    case Holder::OneKey: return Mod_Show_CBL::GetKeyName(r + 1);  // "One-Touch 2", "Key5": the key's own words
     case Holder::QuickCall: return T(99992).arg(r + 1);
     case Holder::ZoneBars: return T(99994).arg(r + 1);
     default: return {};
@@ -701,17 +704,17 @@ void Resolution::note(Field f, int r, int s, int was, int now, ChangeWhy why, Ta
     c.now = now;
     c.why = why;
     items.push_back(c);
-    firsts.push_back([this, f, r, s, was, now, t, cellText] {
+    firsts.push_back([this, f, r, s, was, now, t, cellText](bool done) {
         const QString what = was != kFromCell ? recordText(was_, t, was) : cellText;
         const QString whatNow = now < 0 && isMembers(f) ? QString() : recordText(now_, t, now);
         const QString holder = f == Field::AprsChannels ? T(99993).arg(s + 1) : holderText(f, r);
         if (holder.isEmpty())
-            return T(99985).arg(what, whatNow);
+            return T(done ? 98104 : 99985).arg(what, whatNow);
         if (whatNow.isEmpty())
             return T(99984).arg(holder, what);
         if (what.isEmpty())
-            return T(99996).arg(holder, whatNow);
-        return T(99983).arg(holder, what, whatNow);
+            return T(done ? 98104 : 99996).arg(holder, whatNow);
+        return T(done ? 98103 : 99983).arg(holder, what, whatNow);
     });
 }
 
@@ -726,9 +729,9 @@ void Resolution::noteMemberZone(int l, int channel, int was, int zone)
     const int mapped = References::InUse(was_, Target::Zone, was) ? mapTo(Target::Zone, was) : was;
     c.why = zone == mapped ? ChangeWhy::Followed : mapped < 0 ? ChangeWhy::Gone : ChangeWhy::NotMember;
     items.push_back(c);
-    firsts.push_back([this, l, channel, was, zone] {
+    firsts.push_back([this, l, channel, was, zone](bool done) {
         const QString member = T(98101).arg(holderText(Field::ScanMembers, l), recordText(now_, Target::Channel, channel));
-        return T(99983).arg(member, recordText(was_, Target::Zone, was), recordText(now_, Target::Zone, zone));
+        return T(done ? 98103 : 99983).arg(member, recordText(was_, Target::Zone, was), recordText(now_, Target::Zone, zone));
     });
 }
 
@@ -739,7 +742,7 @@ void Resolution::noteEmptied(Field f, int r)
     c.record = r;
     c.why = ChangeWhy::Emptied;
     items.push_back(c);
-    firsts.push_back([f, r] {
+    firsts.push_back([f, r](bool) {
         switch (References::InfoOf(f).holder) {
         case Holder::Zone: return clean(gZoneList[at(r)].ZoneName);
         case Holder::ScanList: return clean(gScanListTable[at(r)].name);
@@ -1273,7 +1276,7 @@ void Resolution::settleMembers(Field f, int r)
                 items.push_back(c);
                 // A record the name found is named with its number.
                 const QString what = channel >= 0 ? recordText(now_, t, channel) : QStringLiteral("\"%1\"").arg(n.name);
-                firsts.push_back([this, f, r, what] { return withArgs(T(99998), {holderText(f, r), what}); });
+                firsts.push_back([this, f, r, what](bool) { return withArgs(T(99998), {holderText(f, r), what}); });
                 continue;
             }
             members.push_back(found);
@@ -1531,8 +1534,10 @@ void Resolution::run()
     verify();
 }
 
-// The lines of the question: per kind of change (field and reason), how many and the first.
-QStringList changeLines(const std::vector<ImportChange>& items, const std::vector<std::function<QString()>>& firsts)
+// The lines of the question: per kind of change (field and reason), how many and the first (the
+// one alone where it is the only one); done: as the end message names them, in the past tense.
+QStringList changeLines(const std::vector<ImportChange>& items, const std::vector<std::function<QString(bool)>>& firsts,
+                        bool done)
 {
     struct Line
     {
@@ -1561,10 +1566,20 @@ QStringList changeLines(const std::vector<ImportChange>& items, const std::vecto
     }
     QStringList out;
     for (const Line& l : lines) {
-        const QString first = firsts[l.first]();
-        out << (l.text == 99711 || l.text == 99714 || l.text == 99717 || l.text == 99719
-                    ? withArgs(T(l.text), {num(l.count), first})
-                    : withArgs(T(99899), {T(l.what), T(l.text), num(l.count), first}));
+        const QString first = firsts[l.first](done);
+        const bool one = l.count == 1;
+        long long how = l.text;
+        if (done && how == 99979)
+            how = 98105;
+        if (done && how == 99982)
+            how = 98106;
+        switch (l.text) {
+        case 99711: out << withArgs(T(one ? 98107 : l.text), {num(l.count), first}); break;
+        case 99714: out << withArgs(T(one ? 98108 : l.text), {num(l.count), first}); break;
+        case 99717: out << withArgs(T(one ? 98109 : l.text), {num(l.count), first}); break;
+        case 99719: out << withArgs(T(one ? 98110 : l.text), {num(l.count), first}); break;
+        default: out << withArgs(T(one ? 98102 : 99899), {T(l.what), T(how), num(l.count), first}); break;
+        }
     }
     return out;
 }
@@ -1731,9 +1746,8 @@ void ResolveImportRefs()
     // What blocks a write to the radio comes first; the end message says what was done.
     QStringList unwritable, emptied, cutOff;
     gImportChanges = unwritableLists(unwritable) + emptiedLists(s, emptied) + cutOffLists(s, cutOff);
-    const QStringList lines = changeLines(r.items, r.firsts);
-    gImportChanges += lines;
-    gImportChangesDone = unwritable + emptied + cutOff + lines;
+    gImportChanges += changeLines(r.items, r.firsts, false);
+    gImportChangesDone = unwritable + emptied + cutOff + changeLines(r.items, r.firsts, true);
     gImportBlockingLines = static_cast<int>(unwritable.size());
     for (const QString& fault : gImportUnexplained) {
         gImportChanges << T(99997).arg(fault);

@@ -8,6 +8,7 @@
 
 #include "codeplug/ModInitData.h"
 #include "listio/Frm_ListFiles_Logic.h"
+#include "memmap/ModComm.h"
 
 #include <QDir>
 #include <functional>
@@ -196,7 +197,8 @@ protected:
         gAprs.DigiUpChan.fill(0);
         gAprs.DigiUpChan[0] = 2;  // Bravo
         gAprs.DigiUpChan[1] = 3;  // Charlie
-        gZoneBarsList[0].Zone2 = 1;  // zone B
+        gZoneBarsList[0].Zone1 = 1;  // on, in zone B
+        gZoneBarsList[0].Zone2 = 1;
         gEncryptKeyList[0].key_id = 5;
         gEncryptKeyList[0].EMG_Key = QStringLiteral("1234");
         gEncryptKeyList[0].aes_key_num = 4;
@@ -496,7 +498,8 @@ TEST_F(ImportIdentity, AZoneScanListMembersAreRecordedIn)
 // A zone deleted that a zone bar names (the bars' file is not imported): the bar names none.
 TEST_F(ImportIdentity, AZoneAZoneBarNamesDeleted)
 {
-    gZoneBarsList[1].Zone2 = 2;  // Quiet
+    gZoneBarsList[1].Zone1 = 1;  // on, in Quiet
+    gZoneBarsList[1].Zone2 = 2;
     const Snap before = Take();
     const ExportedSet set = exportAll(QStringLiteral("bar"));
     const int zn = ListFileKind::Zone;
@@ -896,6 +899,197 @@ TEST_F(ImportIdentity, ScanListsAsARadioHoldsThem)
         CellOf(t, sl, 0, 2) = QStringLiteral("Bravo|Delta|Echo|Bravo|Bravo");
         expectEnd(*before, set, {{sl, t}}, sl, End::Asked, {Item(Field::ScanMembers, 0, kFromCell, -1, ChangeWhy::Duplicate)}, check);
     }
+}
+
+// 14. Two channels of one name, as a radio holds them (unique mode): a third channel renamed in
+// every file leaves each zone and scan-list member on the channel it was; nothing is asked.
+TEST_F(ImportIdentity, TwoChannelsOfOneName)
+{
+    gChannelList[3].Name = QStringLiteral("Repeater");
+    gChannelList[4].Name = QStringLiteral("Repeater");
+    Zone(3, QStringLiteral("Far"), {0, 4}, 0, 4);  // Alpha and the second Repeater
+    gScanListTable[0].Settings.Scn_PriorityCH2 = 4 + 2;  // the second Repeater
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("twins"));
+    std::map<int, Table> edited = set.tables;
+    SwapNames(edited, ListFileKind::Channel, QStringLiteral("Alpha"), QStringLiteral("Alpha2"));
+    expectEnd(*before, set, edited, -1, End::OnlyCells, {}, [] {
+        EXPECT_EQ(gZoneList[3].MemberSet.Members[1], 4);
+        EXPECT_EQ(gZoneList[3].CurWorkCH_Sub, 4);
+        EXPECT_EQ(gZoneList[1].MemberSet.Members[0], 3);
+        EXPECT_EQ(gZoneList[1].MemberSet.Members[1], 4);
+        EXPECT_EQ(gScanListTable[0].MemberSet.MemberChannels[1], 3);
+        EXPECT_EQ(gScanListTable[0].MemberSet.MemberChannels[2], 4);
+        EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH2, 4 + 2);
+    });
+    // The zone file alone, its members cell naming Alpha by its new name: the same.
+    SwapNames(edited, ListFileKind::Channel, QStringLiteral("Alpha2"), QStringLiteral("Alpha"));
+    Table zones = set.tables.at(ListFileKind::Zone);
+    const int far = RowOf(zones, ListFileKind::Zone, 1, QStringLiteral("Far"));
+    CellOf(zones, ListFileKind::Zone, far, 2) = QStringLiteral("Repeater|Alpha");
+    expectEnd(*before, set, {{ListFileKind::Zone, zones}}, ListFileKind::Zone, End::OnlyCells, {}, [] {
+        EXPECT_EQ(gZoneList[3].MemberSet.Members[0], 4);
+        EXPECT_EQ(gZoneList[3].MemberSet.Members[1], 0);
+    });
+}
+
+// 15. Every pair of export and import name modes, on the codeplug as the editors leave it and as
+// a radio read returns it, with what a radio holds that the editors never make: a scan-list member
+// scanned in no zone and one in a zone not holding it, a priority channel on a channel not in use,
+// two channels of one name. Imported unchanged: nothing asked, nothing changed; a third channel
+// renamed in every file: that name, and nothing else.
+TEST_F(ImportIdentity, EveryPairOfNameModesOnEveryOrigin)
+{
+    ScanListRec& s = gScanListTable[0];
+    s.MemberSet.cH_Count = 4;
+    s.MemberSet.MemberChannels[3] = 0;  // Alpha, scanned in no zone
+    s.MemberSet.MemberAux[3] = -1;
+    s.Settings.Scn_PriorityCH2 = 20 + 2;  // channel 21, not in use
+    gChannelList[3].Name = QStringLiteral("Twin");
+    gChannelList[4].Name = QStringLiteral("Twin");
+    for (const bool asRead : {false, true}) {
+        SCOPED_TRACE(asRead ? "as a radio read returns it" : "as the editors leave it");
+        if (asRead) {
+            platform::RecordingPrompter quiet;
+            const platform::ScopedPrompter scope(quiet);
+            ModComm::ClearCommData();
+            ModComm::SetCommDataByAll();
+            ModComm::ResetCodecSteps();
+            ASSERT_TRUE(ModComm::GetAllFromCommData());
+        }
+        const Snap before = Take();
+        std::array<ExportedSet, 2> sets;
+        for (const int mode : {0, 1}) {
+            gSameName = static_cast<int16_t>(mode);
+            sets[static_cast<size_t>(mode)] = exportAll(QStringLiteral("modes%1-%2").arg(asRead).arg(mode));
+        }
+        for (const int exported : {0, 1})
+            for (const int imported : {0, 1}) {
+                SCOPED_TRACE(QStringLiteral("exported in mode %1, imported in mode %2").arg(exported).arg(imported).toStdString());
+                gSameName = static_cast<int16_t>(imported);
+                const ExportedSet& set = sets[static_cast<size_t>(exported)];
+                expectEnd(*before, set, {}, -1, End::Identity);
+                std::map<int, Table> edited = set.tables;
+                SwapNames(edited, ListFileKind::Channel, QStringLiteral("Bravo"), QStringLiteral("Bravo2"));
+                expectEnd(*before, set, edited, -1, End::OnlyCells, {}, [&] {
+                    const QStringList diff = recorddiff::Diff(*before, gCodeplug.work);
+                    EXPECT_EQ(diff.size(), 1) << Lines(diff).toStdString();
+                });
+            }
+        gSameName = 0;
+    }
+}
+
+// 16. The words, in each language file: an item alone is named without a count and without
+// "the first"; every record is named by its number and name (the current roaming zone by its own
+// number, a scan-list member by its channel's, a key by its name alone); zone bars that are off
+// (as a new codeplug's are, naming zone 1) are not named; every line ends with a full stop and
+// holds no double blank; the end message after Yes says what was done, in the past tense.
+TEST_F(ImportIdentity, TheWordsInEveryLanguage)
+{
+    struct Words
+    {
+        const char* file;
+        QString first;      // the words that name the first of several
+        QString becomes;    // the present tense of an item that changes
+        QString became;     // its past tense, in the end message
+    };
+    const Words languages[] = {
+        {"english.ini", QStringLiteral("the first"), QStringLiteral(" becomes "), QStringLiteral(" became ")},
+        {"chinese.ini", QStringLiteral("第一个"), QStringLiteral("改为"), QStringLiteral("已改为")},
+        {"Tchinese.ini", QStringLiteral("第一個"), QStringLiteral("改為"), QStringLiteral("已改為")},
+    };
+    for (const Words& w : languages) {
+        SCOPED_TRACE(w.file);
+        const QString real = QStringLiteral(LISTIO_DATA_DIR "/../../../assets/language/") + QLatin1String(w.file);
+        QFile::remove(prog() + "/language/english.ini");
+        ASSERT_TRUE(QFile::copy(real, prog() + "/language/english.ini"));
+        platform::ini::clearCache();
+        Base();
+        Channel(5, QStringLiteral("Foxtrot"), 436.0, 0);  // in no zone
+        SetRoamZone(63, QStringLiteral("Far"), {1});
+        gOption.CurRoamZone = 3;  // Far, numbered 64, the fourth roaming zone in use
+        gZoneBarsList[3].Zone1 = 0;  // off, in zone 1, as a new codeplug's bars are
+        gZoneBarsList[3].Zone2 = 0;
+        const Snap before = Take();
+        const ExportedSet set = exportAll(QStringLiteral("words-%1").arg(QLatin1String(w.file)));
+        const auto ask = [&](const std::map<int, Table>& edited, int alone) {
+            for (const auto& [kind, table] : set.tables)
+                writeFile(set.paths.at(kind), TableBytes(edited.count(kind) ? edited.at(kind) : table, kind));
+            gCodeplug.work = *before;
+            const Outcome no = alone < 0 ? ImportSet(set.index, Answer::No) : ImportOne(alone, set.paths.at(alone), Answer::No);
+            gCodeplug.work = *before;
+            const Outcome yes = alone < 0 ? ImportSet(set.index, Answer::Yes) : ImportOne(alone, set.paths.at(alone), Answer::Yes);
+            // The items: the lines of the question that begin "- ".
+            const auto items = [](const QString& text) {
+                QStringList out;
+                for (const QString& line : text.split(QLatin1Char('\n')))
+                    if (line.startsWith(QStringLiteral("- ")))
+                        out << line.mid(2);
+                return out;
+            };
+            return std::pair{items(no.questions.join(QLatin1Char('\n'))), items(yes.messages.isEmpty() ? QString() : yes.messages.last())};
+        };
+        const auto dropped = [&](int kind, int column, const QString& name) {
+            Table t = set.tables.at(kind);
+            DropRow(t, RowOf(t, kind, column, name));
+            return std::map<int, Table>{{kind, t}};
+        };
+        Table scan = set.tables.at(ListFileKind::ScanList);
+        CellOf(scan, ListFileKind::ScanList, 0, 2) += QStringLiteral("|Foxtrot");
+        struct Case
+        {
+            const char* what;
+            std::map<int, Table> edited;
+            int alone;
+            QStringList says;  // pieces some line of the question holds (English only)
+        };
+        const Case cases[] = {
+            {"the first roaming zone deleted", dropped(ListFileKind::RoamZone, 1, QStringLiteral("RZ1")), ListFileKind::RoamZone,
+             {QStringLiteral(": roaming zone 64 \"Far\" becomes roaming zone 64 \"Far\".")}},
+            {"a contact a key calls deleted", dropped(ListFileKind::Contact, NameColumn(Columns(ListFileKind::Contact)), QStringLiteral("Ann")),
+             ListFileKind::Contact,
+             {QStringLiteral("(record no longer in the codeplug, changed): One-Touch 1: contact 2 \"Ann\" becomes none.")}},
+            {"zone A deleted", dropped(ListFileKind::Zone, 1, QStringLiteral("Zone A")), ListFileKind::Zone,
+             {QStringLiteral(": scan list \"Scan 1\", member channel 4 \"Delta\": zone 1 \"Zone A\" becomes zone 2 \"Zone B\"."),
+              QStringLiteral(": scan list \"Scan 1\": channel 2 \"Bravo\" taken out.")}},
+            {"a member added whose channel no zone holds", {{ListFileKind::ScanList, scan}}, ListFileKind::ScanList,
+             {QStringLiteral("(named by a file, but its channel is in no zone, left out): scan list \"Scan 1\": channel 6 \"Foxtrot\" left out.")}},
+            {"DTMF row 1 deleted", dropped(ListFileKind::DtmfCode, 1, QStringLiteral("123")), ListFileKind::DtmfCode, {}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const auto [asked, done] = ask(c.edited, c.alone);
+            const std::string text = (asked.join(QLatin1Char('\n')) + QStringLiteral("\n--- done:\n") + done.join(QLatin1Char('\n'))).toStdString();
+            ASSERT_FALSE(asked.isEmpty()) << text;
+            EXPECT_EQ(asked.size(), done.size()) << text;
+            for (qsizetype i = 0; i < asked.size() && i < done.size(); ++i) {
+                // A line of one item names it alone; of several, how many and the first.
+                const bool several = asked[i].contains(w.first);
+                EXPECT_EQ(several, done[i].contains(w.first)) << text;
+                for (const QString& line : {asked[i], done[i]}) {
+                    EXPECT_TRUE(line.endsWith(QLatin1Char('.')) || line.endsWith(QChar(0x3002))) << line.toStdString();
+                    EXPECT_FALSE(line.contains(QStringLiteral("  "))) << line.toStdString();
+                    EXPECT_FALSE(line.contains(QStringLiteral("key One-Touch"))) << line.toStdString();
+                }
+                // What the question says will change, the end message says changed.
+                if (asked[i].contains(w.becomes)) {
+                    EXPECT_FALSE(done[i].contains(w.becomes) && !done[i].contains(w.became)) << text;
+                    EXPECT_TRUE(done[i].contains(w.became)) << text;
+                }
+            }
+            // No zone bar that is off is named.
+            for (const ImportChange& item : gImportChangeItems)
+                EXPECT_FALSE(item.field == Field::ZoneBarZone && item.record == 3) << text;
+            if (QLatin1String(w.file) == QLatin1String("english.ini")) {
+                for (const QString& piece : c.says)
+                    EXPECT_TRUE(asked.join(QLatin1Char('\n')).contains(piece)) << piece.toStdString() << "\n" << text;
+                for (const QString& line : asked)
+                    EXPECT_FALSE(line.contains(QStringLiteral(": 1; the first"))) << text;
+            }
+        }
+    }
+    useSyntheticTexts();
 }
 
 } // namespace
