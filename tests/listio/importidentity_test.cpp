@@ -1092,4 +1092,106 @@ TEST_F(ImportIdentity, TheWordsInEveryLanguage)
     useSyntheticTexts();
 }
 
+// 17. A name no record has, written among the members a list keeps, in each list of members and
+// in both name modes (the frequencies or call IDs beside the names given for it too): that one
+// name is asked about, and every other member stays, the one after it too.
+TEST_F(ImportIdentity, ANameNoRecordHasAmongMembersThatStay)
+{
+    struct List
+    {
+        int kind;
+        QString record;
+        Field field;
+        std::vector<int> extras;  // the columns beside the names in same-name mode
+        QString extra;            // what they give for the name no record has
+    };
+    const List lists[] = {
+        {ListFileKind::Zone, QStringLiteral("Zone A"), Field::ZoneMembers, {3, 4}, QStringLiteral("431.00000")},
+        {ListFileKind::ScanList, QStringLiteral("Scan 1"), Field::ScanMembers, {3, 4}, QStringLiteral("431.00000")},
+        {ListFileKind::GCallList, QStringLiteral("G1"), Field::GroupMembers, {3}, QStringLiteral("999")},
+        {ListFileKind::RoamZone, QStringLiteral("RZ3"), Field::RoamZoneMembers, {}, QString()},
+    };
+    for (const int mode : {0, 1}) {
+        gSameName = static_cast<int16_t>(mode);
+        const Snap before = Take();
+        const ExportedSet set = exportAll(QStringLiteral("nobody%1").arg(mode));
+        for (const List& l : lists) {
+            SCOPED_TRACE(QStringLiteral("kind %1, same-name mode %2").arg(l.kind).arg(mode).toStdString());
+            Table t = set.tables.at(l.kind);
+            const int row = RowOf(t, l.kind, 1, l.record);
+            const auto insert = [](QString& cell, const QString& piece) {
+                QStringList pieces = cell.split(QLatin1Char('|'));
+                pieces.insert(1, piece);
+                cell = pieces.join(QLatin1Char('|'));
+            };
+            insert(CellOf(t, l.kind, row, 2), QStringLiteral("Nobody"));
+            if (mode == 1)
+                for (const int k : l.extras)
+                    insert(CellOf(t, l.kind, row, k), l.extra);
+            const int record = NumberCell(t, l.kind, row).toInt() - 1;
+            const References::View was = ViewOf(*before);
+            std::vector<std::optional<int>> members;
+            for (int m = 0; m < References::Slots(was, l.field, record); ++m)
+                members.push_back(References::Get(was, l.field, record, m));
+            expectEnd(*before, set, {{l.kind, t}}, l.kind, End::Asked,
+                      {Item(l.field, record, kFromCell, -1, ChangeWhy::NotFound)}, [&] {
+                          const References::View now = References::Live();
+                          std::vector<std::optional<int>> after;
+                          for (int m = 0; m < References::Slots(now, l.field, record); ++m)
+                              after.push_back(References::Get(now, l.field, record, m));
+                          EXPECT_EQ(after, members);
+                      });
+        }
+    }
+    gSameName = 0;
+}
+
+// 18. A member naming no record in use (as a radio may hold one) among others: the export writes
+// it as an empty name in its place (in same-name mode with no frequencies or call ID beside it).
+// A name changed in every file has the list's cell read again: that member stays in its place, and
+// so does the member after it; nothing is asked.
+TEST_F(ImportIdentity, AMemberNamingNoRecordAmongOthers)
+{
+    Zone(0, QStringLiteral("Zone A"), {0, 200, 1, 2}, 1, 2);
+    ScanListRec& s = gScanListTable[0];
+    s.MemberSet.cH_Count = 4;
+    s.MemberSet.MemberChannels = {};
+    s.MemberSet.MemberChannels.fill(-1);
+    for (const auto& [m, ch, zone] : {std::tuple{0, 1, 0}, std::tuple{1, 200, 0}, std::tuple{2, 3, 0}, std::tuple{3, 4, 1}}) {
+        s.MemberSet.MemberChannels[static_cast<size_t>(m)] = static_cast<int16_t>(ch);
+        s.MemberSet.MemberAux[static_cast<size_t>(m)] = static_cast<int16_t>(zone);
+    }
+    gGCallList[0].G_Count = 3;
+    gGCallList[0].Members[1] = 9000;
+    gGCallList[0].Members[2] = 2;
+    SetRoamZone(2, QStringLiteral("RZ3"), {0, 200, 1});
+    const struct
+    {
+        int kind;
+        QString from, to;
+    } renames[] = {
+        {ListFileKind::Channel, QStringLiteral("Bravo"), QStringLiteral("Bravo2")},
+        {ListFileKind::Contact, QStringLiteral("Base"), QStringLiteral("Base2")},
+        {ListFileKind::RoamChannel, QStringLiteral("R1"), QStringLiteral("R1b")},
+    };
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode ? "same-name mode" : "unique mode");
+        gSameName = static_cast<int16_t>(mode);
+        const Snap before = Take();
+        const ExportedSet set = exportAll(QStringLiteral("ownmember%1").arg(mode));
+        std::map<int, Table> edited = set.tables;
+        for (const auto& r : renames)
+            SwapNames(edited, r.kind, r.from, r.to);
+        expectEnd(*before, set, edited, -1, End::OnlyCells, {}, [&] {
+            EXPECT_TRUE(gZoneList[0].MemberSet == before->ZoneList[0].MemberSet);
+            EXPECT_TRUE(gScanListTable[0].MemberSet == before->ScanListTable[0].MemberSet);
+            EXPECT_TRUE(gGCallList[0].Members == before->GCallList[0].Members);
+            EXPECT_EQ(gGCallList[0].G_Count, 3);
+            EXPECT_TRUE(gRoamZoneList[2].Members == before->RoamZoneList[2].Members);
+            EXPECT_EQ(gRoamZoneList[2].RomaCH_Count, 3);
+        });
+    }
+    gSameName = 0;
+}
+
 } // namespace
