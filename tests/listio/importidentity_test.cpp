@@ -838,7 +838,12 @@ TEST_F(ImportIdentity, AScanListReadFromItsFileKeepsWhatItHasNoColumnFor)
          members({1, 3, 4, 0}, zones)},
         {"two channel names swapped in every file", renamed(QStringLiteral("Alpha"), QStringLiteral("Delta")), End::OnlyCells, {},
          members({1, 3, 4, 0}, zones)},
-        {"a channel given a long name in every file", renamed(QStringLiteral("Alpha"), QStringLiteral("AlphaAlphaAlphaAlpha")),
+        {"two channels given long names in every file (the priority channel, and a member scanned in no zone)",
+         [&] {
+             std::map<int, Table> edited = renamed(QStringLiteral("Alpha"), QStringLiteral("AlphaAlphaAlphaAlpha"));
+             SwapNames(edited, ListFileKind::Channel, QStringLiteral("Bravo"), QStringLiteral("BravoBravoBravoBravo"));
+             return edited;
+         }(),
          End::OnlyCells, {}, members({1, 3, 4, 0}, zones)},
         {"the member scanned in no zone removed", cell(QStringLiteral("Bravo|Delta|Echo")), End::OnlyCells, {},
          members({1, 3, 4}, {0, 0, 1})},

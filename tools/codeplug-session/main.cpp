@@ -1,6 +1,7 @@
 // codeplug-session: the program's file and radio commands without windows. Questions are answered
 // by a script (OK to confirmations, Cancel to Retry, No to the time stamp, --password to the
-// password question); every message is printed as "message: <text>". Exit 0 on success, 1 otherwise.
+// password question); every message is printed as "message: <text>" on one line. Exit 0 on success,
+// 1 otherwise.
 #include "appdb/frm_dataExport_Logic.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
