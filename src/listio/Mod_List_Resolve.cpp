@@ -1214,11 +1214,13 @@ void Resolution::settleMembers(Field f, int r)
                 continue;
             }
             // A member the list held before and still names keeps its record (of two records of
-            // one name, the one it was), and what the file has no column for: first the one whose
-            // frequencies or call ID the cell gives as well; in unique mode those only confirm a
-            // member, they never change it.
+            // one name, the one it was, in its order), and what the file has no column for. In
+            // same-name mode the frequencies or call ID the cell gives beside the name tell which;
+            // in unique mode they are passed over, and never change a member.
             int kept = -1;
             for (const bool besideToo : {true, false}) {
+                if (besideToo && !sameName())
+                    continue;
                 if (!besideToo && sameName() && ((n.rx > 0 && n.tx > 0) || n.id >= 0))
                     break;
                 for (int m = 0; m < before && kept < 0; ++m)

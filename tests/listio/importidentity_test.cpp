@@ -1199,4 +1199,36 @@ TEST_F(ImportIdentity, AMemberNamingNoRecordAmongOthers)
     gSameName = 0;
 }
 
+// 19. In unique mode the frequency columns of a file exported in same-name mode confirm a member's
+// channel or are passed over, never change it: two channels of one name in a zone, their
+// frequency cells swapped, alone or with the zone's third member renamed in every file.
+TEST_F(ImportIdentity, ASameNameFilesFrequenciesInUniqueMode)
+{
+    gChannelList[3].Name = QStringLiteral("Twin");
+    gChannelList[4].Name = QStringLiteral("Twin");
+    Zone(1, QStringLiteral("Zone B"), {3, 4, 0}, 0, 1);
+    gSameName = 1;
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("twinfreqs"));
+    const int zn = ListFileKind::Zone;
+    Table t = set.tables.at(zn);
+    const int row = RowOf(t, zn, 1, QStringLiteral("Zone B"));
+    for (const int k : {3, 4}) {  // the members' RX and TX in the columns of same-name mode
+        QStringList f = CellOf(t, zn, row, k).split(QLatin1Char('|'));
+        ASSERT_EQ(f.size(), 3);
+        std::swap(f[0], f[1]);
+        CellOf(t, zn, row, k) = f.join(QLatin1Char('|'));
+    }
+    gSameName = 0;
+    const auto kept = [] {
+        EXPECT_EQ(gZoneList[1].MemberSet.Members[0], 3);
+        EXPECT_EQ(gZoneList[1].MemberSet.Members[1], 4);
+    };
+    expectEnd(*before, set, {{zn, t}}, zn, End::Identity, {}, kept);
+    std::map<int, Table> edited = set.tables;
+    edited[zn] = t;
+    SwapNames(edited, ListFileKind::Channel, QStringLiteral("Alpha"), QStringLiteral("Alpha2"));
+    expectEnd(*before, set, edited, -1, End::OnlyCells, {}, kept);
+}
+
 } // namespace
