@@ -1147,8 +1147,11 @@ void Resolution::settleMembers(Field f, int r)
         const int zone = mapTo(Target::Zone, z);
         if (zone >= 0 && (!References::InUse(was_, Target::MemberZone, z, rb, m) || holdsNow(zone, ch)))
             return zone;
-        const int first = Mod_Show_CBL::FindZoneOfChannel(ch);
-        return first >= 0 ? std::optional<int>(first) : std::nullopt;
+        // A member naming no channel in use too: a zone holds what it holds.
+        for (int first = 0; first < kZoneSlots; ++first)
+            if (holdsNow(first, ch))
+                return first;
+        return std::nullopt;
     };
     std::vector<bool> takenBefore(at(before), false);
     if (fromCell) {
@@ -1162,8 +1165,8 @@ void Resolution::settleMembers(Field f, int r)
             if (References::InUse(was_, References::ListOf(t), v, rb, m))
                 heldNow[at(m)] = mapTo(References::ListOf(t), v);
         }
-        // Whether record rec is the one a name of the cell names: its name, and the frequencies
-        // or call ID beside it where the cell gives them (matching: anyway).
+        // Whether record rec is the one a name of the cell names: it carries the name (and, with
+        // besideToo, the frequencies or call ID the cell gives beside it).
         const auto names = [&](int rec, const Named& n, bool besideToo) {
             switch (f) {
             case Field::ZoneMembers: case Field::ScanMembers: {
