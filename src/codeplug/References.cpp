@@ -481,9 +481,9 @@ int SystemOf(Field f)
 
 bool AnyInUse(const View& v, Target t, int r)
 {
-    // The analog alarm takes any channel only while there is no analog one.
+    // The analog alarm takes an analog channel, and any channel while there is no analog one.
     if (t == Target::AnalogChannel)
-        return anyChannelOfMode(v, 0);
+        return anyChannelOfMode(v, 0) || anyChannelOfMode(v, 1);
     int n = 0;
     switch (t) {
     case Target::Contact: case Target::GroupContact: n = kContactSlots; break;

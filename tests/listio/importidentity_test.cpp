@@ -1231,4 +1231,22 @@ TEST_F(ImportIdentity, ASameNameFilesFrequenciesInUniqueMode)
     expectEnd(*before, set, edited, -1, End::OnlyCells, {}, kept);
 }
 
+// 20. Every analog channel deleted: the analog alarm channel takes the lowest channel in use, as
+// an analog channel is none any more (it does not keep a number naming nothing).
+TEST_F(ImportIdentity, TheLastAnalogChannelsDeleted)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("analog"));
+    const int ch = ListFileKind::Channel;
+    Table t = set.tables.at(ch);
+    DropRow(t, RowOf(t, ch, 1, QStringLiteral("Alpha")));
+    DropRow(t, RowOf(t, ch, 1, QStringLiteral("Delta")));
+    const auto G = ChangeWhy::Gone;
+    expectEnd(*before, set, {{ch, t}}, ch, End::Asked,
+              {Item(Field::ZoneMembers, 0, 0, -1, G), Item(Field::ZoneMembers, 1, 3, -1, G), Item(Field::ZoneA, 1, 0, 4, G),
+               Item(Field::ZoneA, 2, 0, -1, G), Item(Field::ScanMembers, 0, 3, -1, G),
+               Item(Field::ScanRevertMember, 0, 2, 1, ChangeWhy::Followed), Item(Field::AlarmAnalogChannel, 0, 0, 1, G)},
+              [] { EXPECT_EQ(gAlarm.AnaChan, 1); });
+}
+
 } // namespace
