@@ -314,6 +314,8 @@ protected:
                     << "changed:\n  " << Lines(recorddiff::Diff(before, *after)).toStdString();
             }
         }
+        // The walk names every field it changes: nothing is left to the self-check.
+        EXPECT_TRUE(gImportUnexplained.isEmpty()) << gImportUnexplained.join(QStringLiteral("\n  ")).toStdString();
         if (judged_) {
             const Verdict v = Judge(before, *after, files, gImportChangeItems);
             EXPECT_TRUE(v.ok()) << v.text();
