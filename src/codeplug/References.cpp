@@ -190,6 +190,9 @@ bool HolderInUse(const View& v, Holder h, int r)
     case H::ScanList: return (*v.scanLists)[at(r)].Valid > 0;
     case H::GroupList: return (*v.groupLists)[at(r)].Valid > 0;
     case H::RoamZone: return (*v.roamZones)[at(r)].Valid > 0;
+    // A zone bar that is off holds no zone (a new codeplug's bars, which no file holds, are off
+    // and name zone 1).
+    case H::ZoneBars: return (*v.zoneBars)[at(r)].Zone1 > 0;
     default: return true;
     }
 }
@@ -478,9 +481,9 @@ int SystemOf(Field f)
 
 bool AnyInUse(const View& v, Target t, int r)
 {
-    // The analog alarm takes any channel only while there is no analog one.
+    // The analog alarm takes an analog channel, and any channel while there is no analog one.
     if (t == Target::AnalogChannel)
-        return anyChannelOfMode(v, 0);
+        return anyChannelOfMode(v, 0) || anyChannelOfMode(v, 1);
     int n = 0;
     switch (t) {
     case Target::Contact: case Target::GroupContact: n = kContactSlots; break;

@@ -102,7 +102,8 @@ View Of(CodeplugData& d);
 // The working codeplug.
 View Live();
 
-// Records of a holder kind, and whether one holds references (a record in use).
+// Records of a holder kind, and whether one holds references (a record in use, a zone bar that
+// is on).
 int Records(Holder h);
 bool HolderInUse(const View& v, Holder h, int record);
 // Slots of the field in a record: 1, or its members, or 8 (a channel's scan lists, APRS channels).

@@ -33,6 +33,7 @@ struct ZoneRefRec
     std::array<double, 16> MemberRx, MemberTx;
     std::array<int, 16> MemberOld;
     int ChAOld = kNamedNothing, ChBOld = kNamedNothing;
+    int Named = 0;  // the members a cell gave, empty ones (members naming no record) included
     bool operator==(const ZoneRefRec&) const = default;
 };
 
@@ -44,6 +45,7 @@ struct ScanRefRec
     std::array<double, 32> MemberRx, MemberTx;
     std::array<int, 32> MemberOld, MemberZoneOld;
     int Priority1Old = kNamedNothing, Priority2Old = kNamedNothing;  // choice codes
+    int Named = 0;  // the members a cell gave, empty ones (members naming no record) included
     bool operator==(const ScanRefRec&) const = default;
 };
 
@@ -52,6 +54,7 @@ struct GCallRefRec
     std::array<QString, 64> MemberNames;
     std::array<int32_t, 64> MemberIds;
     std::array<int32_t, 64> MemberOld;
+    int Named = 0;  // the members a cell gave, empty ones (members naming no record) included
     bool operator==(const GCallRefRec&) const = default;
 };
 
@@ -95,6 +98,7 @@ struct ImportStaging
     RoamZoneTable RoamZones{};
     std::array<std::array<QString, 64>, kRoamZoneSlots> RoamZoneNames;
     std::array<std::array<int, 64>, kRoamZoneSlots> RoamZoneOld{};
+    std::array<int, kRoamZoneSlots> RoamZoneNamed{};  // as the Named of the other lists
     AprsRec Aprs;
     ZoneBarsTable ZoneBars{};
     std::array<MdcIdRec, 100> MdcIds{};
@@ -233,7 +237,8 @@ bool StartFromRecordAs(int kind, long liveNumber, long recordNumber);
 // of record stagedIndex (by default the same), with the indexes they hold (kinds 0, 2, 3, 8, 14,
 // 16; the others have none).
 void CaptureRecordRefs(int kind, int index, int stagedIndex = -1);
-// The name column of a kind whose records other lists find by name; -1 for the other kinds.
+// The name column of a kind whose rows are matched to records by name (the lists others find by
+// name, and the signalling entries); -1 for the other kinds.
 int NameColumn(int kind);
 // The list file kind of the records a reference target names, or of the records that hold a
 // field; -1 for records no file carries.

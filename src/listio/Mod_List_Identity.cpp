@@ -1,7 +1,9 @@
 // Which record of the codeplug each row of a list file is. References follow their records, not
 // names or numbers alone: a row that keeps its number and its record's other cells under another
 // name is that record renamed; a row that carries a record's name and other cells under another
-// number is that record moved there. A name alone decides where the cells do not.
+// number is that record moved there. A name alone decides where the cells do not. Every list with
+// a name column is matched so, the signalling entries (two-tone, five-tone, ZDC1200) too; a list
+// without names (DTMF codes, status messages) keeps its records by number.
 #include "listio/Mod_List.h"
 
 #include "core/ModMain.h"
@@ -43,6 +45,9 @@ QString liveKey(int kind, size_t i)
     case ListFileKind::GCallList: return ModShowFreFun::RTrimNul(gGCallList[i].G_Name);
     case ListFileKind::RoamChannel: return ModShowFreFun::RTrimNul(gRoamChannelList[i].WCName);
     case ListFileKind::RoamZone: return ModShowFreFun::RTrimNul(gRoamZoneList[i].Name);
+    case ListFileKind::Tone2Code: return ModShowFreFun::RTrimNul(gTone2.Codes[i].ToneShow);
+    case ListFileKind::Tone5Code: return ModShowFreFun::RTrimNul(gTone5.IdList[i].ToneShow);
+    case ListFileKind::MdcCode: return ModShowFreFun::RTrimNul(gMdc.IdList[i].Name);
     default: return {};
     }
 }
@@ -67,6 +72,9 @@ QString stagedKey(int kind, size_t i)
     case ListFileKind::GCallList: return ModShowFreFun::RTrimNul(s.GCallLists[i].G_Name);
     case ListFileKind::RoamChannel: return ModShowFreFun::RTrimNul(s.RoamChannels[i].WCName);
     case ListFileKind::RoamZone: return ModShowFreFun::RTrimNul(s.RoamZones[i].Name);
+    case ListFileKind::Tone2Code: return ModShowFreFun::RTrimNul(s.Tone2Codes[i].ToneShow);
+    case ListFileKind::Tone5Code: return ModShowFreFun::RTrimNul(s.Tone5Ids[i].ToneShow);
+    case ListFileKind::MdcCode: return ModShowFreFun::RTrimNul(s.MdcIds[i].Name);
     default: return {};
     }
 }
@@ -140,6 +148,11 @@ int NameColumn(int kind)
     case ListFileKind::RadioId: return 2;
     case ListFileKind::Contact: return 3;
     case ListFileKind::RoamChannel: return 5;
+    // The signalling entries' names: channels and calls name the entries by number, but a row
+    // carries its entry by its name.
+    case ListFileKind::Tone2Code: return 3;
+    case ListFileKind::Tone5Code: return 4;
+    case ListFileKind::MdcCode: return 6;
     default: return -1;
     }
 }

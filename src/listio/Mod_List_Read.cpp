@@ -1106,6 +1106,15 @@ struct FileReader
     // starts from that record: a cell that says what the export writes for it changes nothing
     // and is not read, so fields its text cannot tell apart keep their values.
     // started: the staged record already starts from the record the row is.
+    // Whether a column of the group other than col is one the export writes.
+    bool besideWritten(uint64_t group, int col) const
+    {
+        for (int k = 0; k < 64; ++k)
+            if (k != col && (group & (uint64_t(1) << k)) && exportPos[static_cast<size_t>(k)] >= 0)
+                return true;
+        return false;
+    }
+
     uint64_t cellsToRead(const QStringList& cells, long rec, const QStringList& base, bool& fromRecord,
                          bool started = false) const
     {
@@ -1125,8 +1134,14 @@ struct FileReader
             if (col < 0 || col >= 64 || !(mapped & (uint64_t(1) << col)))
                 continue;
             const int at = exportPos[static_cast<size_t>(col)];
+            const uint64_t group = Mod_ListPort::ColumnGroup(kind, col);
+            // A column the export does not write in this name mode beside one it writes (a
+            // same-name file's frequencies or call IDs read in unique mode) is read with that one,
+            // never alone: it confirms a record, or is passed over.
+            if (at < 0 && besideWritten(group, col))
+                continue;
             if (at < 0 || at >= base.size() || ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(base[at]))
-                read |= (uint64_t(1) << col) | Mod_ListPort::ColumnGroup(kind, col);
+                read |= (uint64_t(1) << col) | group;
         }
         return read & mapped;
     }

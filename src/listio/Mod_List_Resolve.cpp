@@ -483,7 +483,9 @@ QString recordText(const References::View& v, Target t, int index)
 {
     if (index < 0)
         return T(99769);
-    const QString words = T(listWords(t)).arg(index + 1);
+    // A roaming zone by its own number, not its place among the roaming zones in use.
+    const int slot = References::ListOf(t) == Target::RoamZone ? roamZoneAt(v, index) : index;
+    const QString words = T(listWords(t)).arg((slot >= 0 ? slot : index) + 1);
     const QString name = recordName(v, t, index);
     return name.isEmpty() ? words : T(99995).arg(words, name);
 }
@@ -508,7 +510,8 @@ public:
     void run();
     std::vector<ImportChange> items;
     // Per item, the facts the question names it with: worked out only for the first of its line.
-    std::vector<std::function<QString()>> firsts;
+    // done: as the end message names it once the import stayed.
+    std::vector<std::function<QString(bool done)>> firsts;
 
 private:
     ImportStaging& s_;
@@ -540,7 +543,7 @@ private:
 
     void note(Field f, int record, int slot, int was, int now, ChangeWhy why, Target t, const QString& cellText = {});
     void noteEmptied(Field f, int record);
-    void noteMemberZone(int list, int was, int now);
+    void noteMemberZone(int list, int channel, int was, int now);
     QString holderText(Field f, int record) const;
 
     void settleSingle(Field f, int record, int slot);
@@ -550,6 +553,7 @@ private:
     void settleMembers(Field f, int record);
     void settleRevertMember(int list);
     int channelOfCell(const QString& name, double rx, double tx);
+    int heldByName(Field f, int record, int slot, const Cell& cell, Target t, const QString& name) const;
     int32_t contactOfCell(const QString& name, int32_t id, bool member);
     void verify();
 };
@@ -683,7 +687,7 @@ QString Resolution::holderText(Field f, int r) const
     case Holder::ScanList: return T(99988).arg(clean(gScanListTable[at(r)].name));
     case Holder::GroupList: return T(99989).arg(clean(gGCallList[at(r)].G_Name));
     case Holder::RoamZone: return T(99990).arg(clean(gRoamZoneList[at(r)].Name));
-    case Holder::OneKey: return T(99991).arg(Mod_Show_CBL::GetKeyName(r + 1));
+    case Holder::OneKey: return Mod_Show_CBL::GetKeyName(r + 1);  // "One-Touch 2", "Key5": the key's own words
     case Holder::QuickCall: return T(99992).arg(r + 1);
     case Holder::ZoneBars: return T(99994).arg(r + 1);
     default: return {};
@@ -700,22 +704,22 @@ void Resolution::note(Field f, int r, int s, int was, int now, ChangeWhy why, Ta
     c.now = now;
     c.why = why;
     items.push_back(c);
-    firsts.push_back([this, f, r, s, was, now, t, cellText] {
+    firsts.push_back([this, f, r, s, was, now, t, cellText](bool done) {
         const QString what = was != kFromCell ? recordText(was_, t, was) : cellText;
         const QString whatNow = now < 0 && isMembers(f) ? QString() : recordText(now_, t, now);
         const QString holder = f == Field::AprsChannels ? T(99993).arg(s + 1) : holderText(f, r);
         if (holder.isEmpty())
-            return T(99985).arg(what, whatNow);
+            return T(done ? 98104 : 99985).arg(what, whatNow);
         if (whatNow.isEmpty())
             return T(99984).arg(holder, what);
         if (what.isEmpty())
-            return T(99996).arg(holder, whatNow);
-        return T(99983).arg(holder, what, whatNow);
+            return T(done ? 98104 : 99996).arg(holder, whatNow);
+        return T(done ? 98103 : 99983).arg(holder, what, whatNow);
     });
 }
 
-// A scan-list member scanned in another zone than before.
-void Resolution::noteMemberZone(int l, int was, int zone)
+// A scan-list member (its channel after the import) scanned in another zone than before.
+void Resolution::noteMemberZone(int l, int channel, int was, int zone)
 {
     ImportChange c;
     c.field = Field::ScanMemberZones;
@@ -725,9 +729,9 @@ void Resolution::noteMemberZone(int l, int was, int zone)
     const int mapped = References::InUse(was_, Target::Zone, was) ? mapTo(Target::Zone, was) : was;
     c.why = zone == mapped ? ChangeWhy::Followed : mapped < 0 ? ChangeWhy::Gone : ChangeWhy::NotMember;
     items.push_back(c);
-    firsts.push_back([this, l, was, zone] {
-        return T(99983).arg(holderText(Field::ScanMembers, l), recordText(was_, Target::Zone, was),
-                            recordText(now_, Target::Zone, zone));
+    firsts.push_back([this, l, channel, was, zone](bool done) {
+        const QString member = T(98101).arg(holderText(Field::ScanMembers, l), recordText(now_, Target::Channel, channel));
+        return T(done ? 98103 : 99983).arg(member, recordText(was_, Target::Zone, was), recordText(now_, Target::Zone, zone));
     });
 }
 
@@ -738,7 +742,7 @@ void Resolution::noteEmptied(Field f, int r)
     c.record = r;
     c.why = ChangeWhy::Emptied;
     items.push_back(c);
-    firsts.push_back([f, r] {
+    firsts.push_back([f, r](bool) {
         switch (References::InfoOf(f).holder) {
         case Holder::Zone: return clean(gZoneList[at(r)].ZoneName);
         case Holder::ScanList: return clean(gScanListTable[at(r)].name);
@@ -824,6 +828,32 @@ int Resolution::channelOfCell(const QString& name, double rx, double tx)
     return look_.channelNamed(name);
 }
 
+// The record a name cell's field named before, where that still carries the cell's name (and, in
+// same-name mode, the frequencies or call ID beside it where the cell gives them; in unique mode
+// those are passed over): of two records of one name, the one it was. -1 otherwise.
+int Resolution::heldByName(Field f, int r, int s, const Cell& cell, Target t, const QString& name) const
+{
+    const int rb = holderBefore(References::InfoOf(f).holder, r);
+    const Target list = References::ListOf(t);
+    if (rb < 0 || name.isEmpty() || References::TargetOf(was_, f, rb) != t)
+        return -1;
+    const std::optional<int> v = References::Get(was_, f, rb, s);
+    if (!v || !References::InUse(was_, list, *v))
+        return -1;
+    const int to = mapTo(list, *v);
+    if (to < 0 || recordName(now_, list, to) != name)
+        return -1;
+    if (sameName() && list == Target::Channel && cell.rx > 0 && cell.tx > 0) {
+        const ChannelRec& c = gChannelList[at(to)];
+        if (Mod_Edit::GetFreqText(c.RX_Fre) != Mod_Edit::GetFreqText(cell.rx)
+            || Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre) != Mod_Edit::GetFreqText(cell.tx))
+            return -1;
+    }
+    if (sameName() && list == Target::Contact && cell.id >= 0 && gContactList[at(to)].Code != cell.id)
+        return -1;
+    return to;
+}
+
 int32_t Resolution::contactOfCell(const QString& name, int32_t id, bool member)
 {
     if (name.isEmpty())
@@ -854,12 +884,15 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
     const QString text = clean(cell.name);
     int found = -1;
     bool none = text.isEmpty();
+    // A cell naming the record its field named before keeps it (of two records of one name, the
+    // one it was); any other name is looked up.
+    const int held = none ? -1 : heldByName(f, r, s, cell, t, text);
     switch (f) {
-    case Field::ChannelContact: found = contactOfCell(text, cell.id, false); break;
-    case Field::ChannelRadioId: found = none ? -1 : look_.radioId(text); break;
+    case Field::ChannelContact: found = held >= 0 ? held : contactOfCell(text, cell.id, false); break;
+    case Field::ChannelRadioId: found = none ? -1 : held >= 0 ? held : look_.radioId(text); break;
     case Field::ChannelGroupList:
         none = none || text.compare(Mod_Show_CBL::GetGroupListName(0), Qt::CaseInsensitive) == 0;
-        found = none ? -1 : look_.groupList(text);
+        found = none ? -1 : held >= 0 ? held : look_.groupList(text);
         if (none) {
             References::Set(now_, f, r, s, std::nullopt);
             return;
@@ -867,6 +900,10 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
         break;
     case Field::ZoneA: case Field::ZoneB: {
         // A file's own A or B cell names a member.
+        if (held >= 0 && References::InUse(now_, Target::ZoneMember, held, r, s)) {
+            found = held;
+            break;
+        }
         const ZoneMembersRec& m = gZoneList[at(r)].MemberSet;
         for (int i = 0; i < std::clamp<int>(m.CH_Count, 0, 16) && found < 0; ++i) {
             const int ch = m.Members[at(i)];
@@ -887,7 +924,9 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
             code = 1;
             return;
         }
-        const int ch = channelOfCell(Mod_ListPort::StoredName(ListFileKind::Channel, text), cell.rx, cell.tx);
+        const QString stored = Mod_ListPort::StoredName(ListFileKind::Channel, text);
+        const int kept = heldByName(f, r, s, cell, t, stored);
+        const int ch = kept >= 0 ? kept : channelOfCell(stored, cell.rx, cell.tx);
         if (ch >= 0 && References::InUse(now_, Target::ScanMember, ch, r, s)) {
             code = static_cast<int16_t>(ch + 2);
             return;
@@ -916,7 +955,9 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
             found = n >= 1 && References::InUse(now_, t, n - 1) ? n - 1 : -1;
         } else {
             // Matched as the contact's name is stored: a long name finds the contact it was cut for.
-            found = contactOfCell(Mod_ListPort::StoredName(ListFileKind::Contact, text), cell.id, false);
+            const QString stored = Mod_ListPort::StoredName(ListFileKind::Contact, text);
+            const int kept = heldByName(f, r, s, cell, t, stored);
+            found = kept >= 0 ? kept : contactOfCell(stored, cell.id, false);
         }
         break;
     }
@@ -1039,40 +1080,41 @@ void Resolution::settleMembers(Field f, int r)
     std::vector<Named> named;
     bool fromCell = false;
     const size_t k = at(r);
+    // The names of a members cell in their places: an empty one is a member naming no record, as
+    // the export writes it.
+    const auto take = [&](const auto& names, int count, const auto& named1) {
+        fromCell = true;
+        int last = count;
+        for (int m = 0; m < static_cast<int>(names.size()); ++m)
+            if (!clean(names[at(m)]).isEmpty())
+                last = std::max(last, m + 1);
+        for (int m = 0; m < last; ++m)
+            named.push_back(named1(at(m)));
+    };
     switch (f) {
     case Field::ZoneMembers:
         if (imported(ListFileKind::Zone) && anyFromCell(s_.ZoneRefs[k].MemberOld)) {
-            fromCell = true;
             const ZoneRefRec& z = s_.ZoneRefs[k];
-            for (size_t m = 0; m < 16; ++m)
-                if (!clean(z.MemberNames[m]).isEmpty())
-                    named.push_back({clean(z.MemberNames[m]), z.MemberRx[m], z.MemberTx[m]});
+            take(z.MemberNames, z.Named, [&](size_t m) { return Named{clean(z.MemberNames[m]), z.MemberRx[m], z.MemberTx[m]}; });
         }
         break;
     case Field::ScanMembers:
         if (imported(ListFileKind::ScanList) && anyFromCell(s_.ScanRefs[k].MemberOld)) {
-            fromCell = true;
             const ScanRefRec& l = s_.ScanRefs[k];
-            for (size_t m = 0; m < 32; ++m)
-                if (!clean(l.MemberNames[m]).isEmpty())
-                    named.push_back({clean(l.MemberNames[m]), l.MemberRx[m], l.MemberTx[m]});
+            take(l.MemberNames, l.Named, [&](size_t m) { return Named{clean(l.MemberNames[m]), l.MemberRx[m], l.MemberTx[m]}; });
         }
         break;
     case Field::GroupMembers:
         if (imported(ListFileKind::GCallList) && anyFromCell(s_.GCallRefs[k].MemberOld)) {
-            fromCell = true;
             const GCallRefRec& g = s_.GCallRefs[k];
-            for (size_t m = 0; m < 64; ++m)
-                if (!clean(g.MemberNames[m]).isEmpty())
-                    named.push_back({clean(g.MemberNames[m]), -1, -1, sameName() ? g.MemberIds[m] : -1});
+            take(g.MemberNames, g.Named,
+                 [&](size_t m) { return Named{clean(g.MemberNames[m]), -1, -1, sameName() ? g.MemberIds[m] : -1}; });
         }
         break;
     case Field::RoamZoneMembers:
         if (imported(ListFileKind::RoamZone) && anyFromCell(s_.RoamZoneOld[k])) {
-            fromCell = true;
-            for (size_t m = 0; m < 64; ++m)
-                if (!clean(s_.RoamZoneNames[k][m]).isEmpty())
-                    named.push_back({clean(s_.RoamZoneNames[k][m])});
+            const auto& names = s_.RoamZoneNames[k];
+            take(names, s_.RoamZoneNamed[k], [&](size_t m) { return Named{clean(names[m])}; });
         }
         break;
     default: break;
@@ -1085,74 +1127,150 @@ void Resolution::settleMembers(Field f, int r)
     const int before = rb >= 0 ? References::Slots(was_, f, rb) : 0;
     if (scan)
         scanPlaces_[k].assign(at(before), -1);
-    // The zone a scan-list member (place m before, its channel now ch) is scanned in: its zone's
-    // record where that still holds the channel it held; else the first zone that holds it; -1
-    // where none does. A zone that was none in use, or did not hold the channel, stays as stored.
-    constexpr int kNoZoneKept = -2;
-    auto zoneOfMember = [&](int m, int ch) {
-        const int z = gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)];
+    const auto heldZone = [&](int m) { return static_cast<int>(gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)]); };
+    // Whether zone z holds channel ch after the import.
+    const auto holdsNow = [](int z, int ch) {
+        if (z < 0 || z >= kZoneSlots || gZoneList[at(z)].Valid <= 0)
+            return false;
+        const ZoneMembersRec& zm = gZoneList[at(z)].MemberSet;
+        const auto end = zm.Members.begin() + std::clamp<int>(zm.CH_Count, 0, 16);
+        return std::find(zm.Members.begin(), end, ch) != end;
+    };
+    // The zone a scan-list member the list held (place m before, its channel now ch) is scanned
+    // in: the one it was, whatever that was (none, or a zone not holding its channel, is the
+    // codeplug's own), followed to where it stands; where that zone is gone, or held the channel
+    // and no longer does, the first zone that holds the channel; nullopt where none does.
+    auto zoneOfMember = [&](int m, int ch) -> std::optional<int> {
+        const int z = heldZone(m);
         if (!References::InUse(was_, Target::Zone, z))
-            return fromCell ? z : kNoZoneKept;
-        const bool heldBefore = References::InUse(was_, Target::MemberZone, z, rb, m);
+            return z;
         const int zone = mapTo(Target::Zone, z);
-        auto holdsNow = [&](int zz) {
-            if (zz < 0 || gZoneList[at(zz)].Valid <= 0)
-                return false;
-            const ZoneMembersRec& zm = gZoneList[at(zz)].MemberSet;
-            const auto end = zm.Members.begin() + std::clamp<int>(zm.CH_Count, 0, 16);
-            return std::find(zm.Members.begin(), end, ch) != end;
-        };
-        if (zone >= 0 && (!heldBefore || holdsNow(zone)))
+        if (zone >= 0 && (!References::InUse(was_, Target::MemberZone, z, rb, m) || holdsNow(zone, ch)))
             return zone;
-        for (int zz = 0; zz < kZoneSlots; ++zz)
-            if (holdsNow(zz))
-                return zz;
-        return -1;
+        // A member naming no channel in use too: a zone holds what it holds.
+        for (int first = 0; first < kZoneSlots; ++first)
+            if (holdsNow(first, ch))
+                return first;
+        return std::nullopt;
     };
     std::vector<bool> takenBefore(at(before), false);
     if (fromCell) {
         fromCell_.insert(key(f, r, -1));
         if (scan)
             fromCell_.insert(key(Field::ScanMemberZones, r, -1));
-        for (const Named& n : named) {
-            int found = -1;
-            ChangeWhy why = ChangeWhy::NotFound;
+        // The record each member before names now (-1 none: gone, or naming no record in use).
+        std::vector<int> heldNow(at(before), -1);
+        for (int m = 0; m < before; ++m) {
+            const int v = References::Get(was_, f, rb, m).value_or(-1);
+            if (References::InUse(was_, References::ListOf(t), v, rb, m))
+                heldNow[at(m)] = mapTo(References::ListOf(t), v);
+        }
+        // Whether record rec is the one a name of the cell names: it carries the name (and, with
+        // besideToo, the frequencies or call ID the cell gives beside it).
+        const auto names = [&](int rec, const Named& n, bool besideToo) {
             switch (f) {
-            case Field::ZoneMembers: case Field::ScanMembers: found = channelOfCell(n.name, n.rx, n.tx); break;
-            case Field::GroupMembers: {
-                found = contactOfCell(n.name, n.id, true);
-                if (found < 0 && contactOfCell(n.name, n.id, false) >= 0)
-                    why = ChangeWhy::WrongKind;
-                break;
+            case Field::ZoneMembers: case Field::ScanMembers: {
+                const ChannelRec& c = gChannelList[at(rec)];
+                if (clean(c.Name) != n.name)
+                    return false;
+                return !besideToo || !(n.rx > 0 && n.tx > 0)
+                    || (Mod_Edit::GetFreqText(c.RX_Fre) == Mod_Edit::GetFreqText(n.rx)
+                        && Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre) == Mod_Edit::GetFreqText(n.tx));
             }
-            case Field::RoamZoneMembers: found = look_.roamChannel(n.name); break;
-            default: break;
+            case Field::GroupMembers: {
+                const ContactRec& c = gContactList[at(rec)];
+                return ModShowFreFun::RTrimNul(c.Name) == n.name && (!besideToo || n.id < 0 || c.Code == n.id);
+            }
+            case Field::RoamZoneMembers: return clean(gRoamChannelList[at(rec)].WCName) == n.name;
+            default: return false;
+            }
+        };
+        for (const Named& n : named) {
+            if (n.name.isEmpty()) {
+                // An empty place keeps a member naming no record the list held there (the
+                // codeplug's own, as the export writes it); another one names nothing.
+                int own = -1;
+                for (int m = 0; m < before && own < 0; ++m)
+                    if (!takenBefore[at(m)]
+                        && !References::InUse(was_, References::ListOf(t), References::Get(was_, f, rb, m).value_or(-1), rb, m))
+                        own = m;
+                if (own < 0)
+                    continue;
+                takenBefore[at(own)] = true;
+                const int v = References::Get(was_, f, rb, own).value_or(-1);
+                int zone = -1;
+                if (scan) {
+                    const std::optional<int> z = zoneOfMember(own, v);
+                    if (!z) {
+                        note(f, r, -1, v, -1, ChangeWhy::NotMember, t);
+                        continue;
+                    }
+                    zone = *z;
+                    if (zone != heldZone(own))
+                        noteMemberZone(r, v, heldZone(own), zone);
+                }
+                members.push_back(v);
+                zones.push_back(zone);
+                cameFrom.push_back(own);
+                if (scan)
+                    scanPlaces_[k][at(own)] = static_cast<int>(members.size()) - 1;
+                continue;
+            }
+            // A member the list held before and still names keeps its record (of two records of
+            // one name, the one it was, in its order), and what the file has no column for. In
+            // same-name mode the frequencies or call ID the cell gives beside the name tell which;
+            // in unique mode they are passed over, and never change a member.
+            int kept = -1;
+            for (const bool besideToo : {true, false}) {
+                if (besideToo && !sameName())
+                    continue;
+                if (!besideToo && sameName() && ((n.rx > 0 && n.tx > 0) || n.id >= 0))
+                    break;
+                for (int m = 0; m < before && kept < 0; ++m)
+                    if (!takenBefore[at(m)] && heldNow[at(m)] >= 0 && names(heldNow[at(m)], n, besideToo))
+                        kept = m;
+                if (kept >= 0)
+                    break;
+            }
+            int found = kept >= 0 ? heldNow[at(kept)] : -1;
+            ChangeWhy why = ChangeWhy::NotFound;
+            if (kept >= 0) {
+                takenBefore[at(kept)] = true;
+                if (!References::InUse(now_, t, found, r, -1)) {
+                    found = -1;
+                    why = ChangeWhy::WrongKind;
+                }
+            } else {
+                switch (f) {
+                case Field::ZoneMembers: case Field::ScanMembers: found = channelOfCell(n.name, n.rx, n.tx); break;
+                case Field::GroupMembers: {
+                    found = contactOfCell(n.name, n.id, true);
+                    if (found < 0 && contactOfCell(n.name, n.id, false) >= 0)
+                        why = ChangeWhy::WrongKind;
+                    break;
+                }
+                case Field::RoamZoneMembers: found = look_.roamChannel(n.name); break;
+                default: break;
+                }
             }
             int zone = -1;
+            const int channel = found;
             if (found >= 0 && scan) {
-                // Scanned by zone: a member the list held keeps the zone it was scanned in, as a
-                // member no cell gave; another one the first zone that holds it; a channel in no
-                // zone cannot be one.
-                int kept = -1;
-                for (int m = 0; m < before && kept < 0; ++m) {
-                    const int v = References::Get(was_, f, rb, m).value_or(-1);
-                    const bool inUse = References::InUse(was_, Target::Channel, v);
-                    if ((inUse ? mapTo(Target::Channel, v) : v) == found && !takenBefore[at(m)])
-                        kept = m;
-                }
-                if (kept >= 0) {
-                    takenBefore[at(kept)] = true;
-                    zone = zoneOfMember(kept, found);
-                } else {
-                    zone = Mod_Show_CBL::FindZoneOfChannel(found);
-                }
-                if (zone < 0) {
+                // Scanned by zone: a member the list held keeps the zone it was scanned in; one the
+                // file adds takes the first zone that holds its channel, and cannot be one in none.
+                const std::optional<int> z = kept >= 0 ? zoneOfMember(kept, found)
+                                                       : std::optional<int>(Mod_Show_CBL::FindZoneOfChannel(found));
+                zone = z.value_or(-1);
+                if (!z || (kept < 0 && zone < 0)) {
                     found = -1;
                     why = ChangeWhy::NotMember;
+                } else if (kept >= 0 && zone != heldZone(kept)) {
+                    noteMemberZone(r, found, heldZone(kept), zone);
                 }
             }
-            // A list holds each record once: a second name finding one is left out, and asked.
-            if (found >= 0 && holds(found))
+            // A list holds each record once: a second name finding one is left out, and asked,
+            // unless the list held it twice already.
+            if (found >= 0 && holds(found) && kept < 0)
                 why = ChangeWhy::Duplicate, found = -1;
             if (found < 0) {
                 ImportChange c;
@@ -1161,14 +1279,16 @@ void Resolution::settleMembers(Field f, int r)
                 c.was = kFromCell;
                 c.why = why;
                 items.push_back(c);
-                firsts.push_back([this, f, r, name = n.name] {
-                    return withArgs(T(99998), {holderText(f, r), QStringLiteral("\"%1\"").arg(name)});
-                });
+                // A record the name found is named with its number.
+                const QString what = channel >= 0 ? recordText(now_, t, channel) : QStringLiteral("\"%1\"").arg(n.name);
+                firsts.push_back([this, f, r, what](bool) { return withArgs(T(99998), {holderText(f, r), what}); });
                 continue;
             }
             members.push_back(found);
             zones.push_back(zone);
-            cameFrom.push_back(-1);
+            cameFrom.push_back(kept);
+            if (scan && kept >= 0)
+                scanPlaces_[k][at(kept)] = static_cast<int>(members.size()) - 1;
         }
     } else if (rb >= 0) {
         std::vector<int> beforeValues;
@@ -1184,15 +1304,17 @@ void Resolution::settleMembers(Field f, int r)
                     continue;
                 }
                 // Its zone, though, is a record of the codeplug: where that went, so does the member.
-                int zone = scan ? zoneOfMember(m, v) : -1;
-                if (scan && zone < 0 && zone != kNoZoneKept) {
-                    note(f, r, -1, v, -1, ChangeWhy::NotMember, t);
-                    continue;
+                int zone = -1;
+                if (scan) {
+                    const std::optional<int> z = zoneOfMember(m, v);
+                    if (!z) {
+                        note(f, r, -1, v, -1, ChangeWhy::NotMember, t);
+                        continue;
+                    }
+                    zone = *z;
+                    if (zone != heldZone(m))
+                        noteMemberZone(r, v, heldZone(m), zone);
                 }
-                if (scan && zone == kNoZoneKept)
-                    zone = gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)];
-                if (scan && zone != gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)])
-                    noteMemberZone(r, gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)], zone);
                 members.push_back(v);
                 zones.push_back(zone);
                 cameFrom.push_back(m);
@@ -1208,13 +1330,12 @@ void Resolution::settleMembers(Field f, int r)
             }
             int zone = -1;
             if (to >= 0 && scan) {
-                zone = zoneOfMember(m, to);
-                if (zone < 0 && zone != kNoZoneKept) {
+                const std::optional<int> z = zoneOfMember(m, to);
+                if (!z) {
                     why = ChangeWhy::NotMember;
                     to = -1;
                 }
-                if (zone == kNoZoneKept)
-                    zone = gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)];
+                zone = z.value_or(-1);
             }
             // A second member naming one record, where the two were different records before.
             if (to >= 0 && holds(to)) {
@@ -1231,8 +1352,8 @@ void Resolution::settleMembers(Field f, int r)
             }
             if (to != v)
                 note(f, r, -1, v, to, ChangeWhy::Followed, t);
-            if (scan && zone != gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)])
-                noteMemberZone(r, gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)], zone);
+            if (scan && zone != heldZone(m))
+                noteMemberZone(r, to, heldZone(m), zone);
             members.push_back(to);
             zones.push_back(zone);
             cameFrom.push_back(m);
@@ -1250,53 +1371,50 @@ void Resolution::settleMembers(Field f, int r)
         }
     }
 
-    // The list as found: written only where it differs, so that slots beyond a list's count stay.
+    // The list as found. Of the slots after its members, those the list held before and no longer
+    // fills are emptied (the later members move up); those beyond its count before keep what they
+    // held (a radio leaves values there), whether or not a cell named the members.
     const int n = static_cast<int>(members.size());
-    const int count = References::Slots(now_, f, r);
-    bool same = n == count;
-    for (int m = 0; same && m < n; ++m)
-        same = References::Get(now_, f, r, m).value_or(-1) == members[at(m)]
-            && (!scan || gScanListTable[k].MemberSet.MemberAux[at(m)] == zones[at(m)]);
-    if (!same) {
-        switch (f) {
-        case Field::ZoneMembers: {
-            ZoneMembersRec& z = gZoneList[k].MemberSet;
-            for (size_t m = 0; m < 16; ++m)
-                z.Members[m] = m < at(n) ? static_cast<int16_t>(members[m]) : int16_t(-1);
-            z.CH_Count = static_cast<int16_t>(n);
-            break;
-        }
-        case Field::ScanMembers: {
-            ScanMembersRec& l = gScanListTable[k].MemberSet;
-            for (size_t m = 0; m < 32; ++m) {
-                l.MemberChannels[m] = m < at(n) ? static_cast<int16_t>(members[m]) : int16_t(-1);
-                l.MemberAux[m] = m < at(n) ? static_cast<int16_t>(zones[m]) : int16_t(-1);
-            }
-            l.cH_Count = static_cast<int16_t>(n);
-            break;
-        }
-        case Field::GroupMembers: {
-            GCallListRec& g = gGCallList[k];
-            for (size_t m = 0; m < 64; ++m)
-                g.Members[m] = m < at(n) ? members[m] : -1;
-            g.G_Count = static_cast<int16_t>(n);
-            break;
-        }
-        case Field::RoamZoneMembers: {
-            RoamZoneRec& z = gRoamZoneList[k];
-            for (size_t m = 0; m < 64; ++m)
-                z.Members[m] = m < at(n) ? static_cast<int16_t>(members[m]) : int16_t(-1);
-            z.RomaCH_Count = static_cast<int16_t>(n);
-            break;
-        }
-        case Field::ChannelScanLists: {
-            std::array<uint8_t, 8>& ids = gChannelList[k].ScanListIds;
-            for (size_t m = 0; m < 8; ++m)
-                ids[m] = m < at(n) ? static_cast<uint8_t>(members[m]) : uint8_t(255);
-            break;
-        }
-        default: break;
-        }
+    const int emptied = rb >= 0 ? before : References::Slots(now_, f, r);
+    const auto put = [&](auto& field, const auto& held, auto empty, const std::vector<int>& values) {
+        using V = std::decay_t<decltype(field[0])>;
+        for (size_t m = 0; m < field.size(); ++m)
+            field[m] = m < at(n) ? static_cast<V>(values[m]) : m < at(emptied) ? empty : rb >= 0 ? held[m] : field[m];
+    };
+    switch (f) {
+    case Field::ZoneMembers: {
+        ZoneMembersRec& z = gZoneList[k].MemberSet;
+        put(z.Members, rb >= 0 ? gHeld->zones[at(rb)].MemberSet.Members : z.Members, int16_t(-1), members);
+        z.CH_Count = static_cast<int16_t>(n);
+        break;
+    }
+    case Field::ScanMembers: {
+        ScanMembersRec& l = gScanListTable[k].MemberSet;
+        const ScanMembersRec& held = rb >= 0 ? gHeld->scanLists[at(rb)].MemberSet : l;
+        put(l.MemberChannels, held.MemberChannels, int16_t(-1), members);
+        put(l.MemberAux, held.MemberAux, int16_t(-1), zones);
+        l.cH_Count = static_cast<int16_t>(n);
+        break;
+    }
+    case Field::GroupMembers: {
+        GCallListRec& g = gGCallList[k];
+        put(g.Members, rb >= 0 ? gHeld->groupLists[at(rb)].Members : g.Members, int32_t(-1), members);
+        g.G_Count = static_cast<int16_t>(n);
+        break;
+    }
+    case Field::RoamZoneMembers: {
+        RoamZoneRec& z = gRoamZoneList[k];
+        put(z.Members, rb >= 0 ? gHeld->roamZones[at(rb)].Members : z.Members, int16_t(-1), members);
+        z.RomaCH_Count = static_cast<int16_t>(n);
+        break;
+    }
+    case Field::ChannelScanLists: {
+        std::array<uint8_t, 8>& ids = gChannelList[k].ScanListIds;
+        for (size_t m = 0; m < 8; ++m)
+            ids[m] = m < at(n) ? static_cast<uint8_t>(members[m]) : uint8_t(255);
+        break;
+    }
+    default: break;
     }
     // A list without members is out of use; one that held none before (as a radio may hold it)
     // stays as it was, unless the file names its members.
@@ -1421,8 +1539,10 @@ void Resolution::run()
     verify();
 }
 
-// The lines of the question: per kind of change (field and reason), how many and the first.
-QStringList changeLines(const std::vector<ImportChange>& items, const std::vector<std::function<QString()>>& firsts)
+// The lines of the question: per kind of change (field and reason), how many and the first (the
+// one alone where it is the only one); done: as the end message names them, in the past tense.
+QStringList changeLines(const std::vector<ImportChange>& items, const std::vector<std::function<QString(bool)>>& firsts,
+                        bool done)
 {
     struct Line
     {
@@ -1438,6 +1558,9 @@ QStringList changeLines(const std::vector<ImportChange>& items, const std::vecto
         long long text = c.why == ChangeWhy::Emptied ? emptiedWords(c.field) : howWords(c.why, member);
         if (c.field == Field::ScanMemberZones && c.why == ChangeWhy::NotMember)
             text = 99892;
+        // A member a file adds whose channel no zone holds was never in one.
+        if (c.field == Field::ScanMembers && c.why == ChangeWhy::NotMember && c.was == kFromCell)
+            text = 98100;
         const long long what = fieldWords(c.field);
         auto it = byKind.find({text, what});
         if (it == byKind.end()) {
@@ -1448,10 +1571,20 @@ QStringList changeLines(const std::vector<ImportChange>& items, const std::vecto
     }
     QStringList out;
     for (const Line& l : lines) {
-        const QString first = firsts[l.first]();
-        out << (l.text == 99711 || l.text == 99714 || l.text == 99717 || l.text == 99719
-                    ? withArgs(T(l.text), {num(l.count), first})
-                    : withArgs(T(99899), {T(l.what), T(l.text), num(l.count), first}));
+        const QString first = firsts[l.first](done);
+        const bool one = l.count == 1;
+        long long how = l.text;
+        if (done && how == 99979)
+            how = 98105;
+        if (done && how == 99982)
+            how = 98106;
+        switch (l.text) {
+        case 99711: out << withArgs(T(one ? 98107 : l.text), {num(l.count), first}); break;
+        case 99714: out << withArgs(T(one ? 98108 : l.text), {num(l.count), first}); break;
+        case 99717: out << withArgs(T(one ? 98109 : l.text), {num(l.count), first}); break;
+        case 99719: out << withArgs(T(one ? 98110 : l.text), {num(l.count), first}); break;
+        default: out << withArgs(T(one ? 98102 : 99899), {T(l.what), T(how), num(l.count), first}); break;
+        }
     }
     return out;
 }
@@ -1618,9 +1751,8 @@ void ResolveImportRefs()
     // What blocks a write to the radio comes first; the end message says what was done.
     QStringList unwritable, emptied, cutOff;
     gImportChanges = unwritableLists(unwritable) + emptiedLists(s, emptied) + cutOffLists(s, cutOff);
-    const QStringList lines = changeLines(r.items, r.firsts);
-    gImportChanges += lines;
-    gImportChangesDone = unwritable + emptied + cutOff + lines;
+    gImportChanges += changeLines(r.items, r.firsts, false);
+    gImportChangesDone = unwritable + emptied + cutOff + changeLines(r.items, r.firsts, true);
     gImportBlockingLines = static_cast<int>(unwritable.size());
     for (const QString& fault : gImportUnexplained) {
         gImportChanges << T(99997).arg(fault);

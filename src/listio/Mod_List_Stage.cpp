@@ -382,15 +382,23 @@ int choice(const ListFileTexts::TextChoices& c, const QString& t)
 }
 int16_t choice16(const ListFileTexts::TextChoices& c, const QString& t) { return static_cast<int16_t>(choice(c, t)); }
 
-// Pieces of a "|" list, trimmed, empty ones skipped; more than max refuses the file.
-QStringList pieces(const QString& text, int max)
+// Pieces of a "|" list, trimmed, empty ones skipped; more than max refuses the file. A list of
+// members keeps its empty pieces in their places (the export writes a member naming no record so,
+// and the frequencies beside the names keep their places), an empty cell aside; they name no
+// member.
+QStringList pieces(const QString& text, int max, bool keepEmpty = false)
 {
     QStringList out;
+    if (keepEmpty && ModShowFreFun::TrimNul(text).isEmpty())
+        return out;
     for (const QString& p : text.split(QLatin1Char('|'))) {
         const QString t = ModShowFreFun::TrimNul(p);
-        if (!t.isEmpty())
+        if (!t.isEmpty() || keepEmpty)
             out << t;
     }
+    // Empty places count only while the list has room for them.
+    if (keepEmpty && out.size() > max)
+        out.removeAll(QString());
     if (out.size() > max)
         throw ImportError(T(29163).arg(out.size()).arg(max));
     return out;
@@ -400,19 +408,14 @@ QStringList pieces(const QString& text, int max)
 // written to 10 Hz.
 double memberFrequency(const QString& t) { return onStep(t, need(t), kFreqGrid); }
 
-// Frequencies between "|", empty pieces skipped; a piece that is no number refuses the file.
+// Frequencies between "|", an empty piece none (-1) in its place beside the names, as a member
+// naming no record has; a piece that is no number refuses the file.
 template <std::size_t N>
 void numberList(std::array<double, N>& out, const QString& text)
 {
-    int n = 0;
-    for (const QString& p : text.split(QLatin1Char('|'))) {
-        const QString piece = ModShowFreFun::TrimNul(p);
-        if (piece.isEmpty())
-            continue;
-        if (n >= static_cast<int>(N))
-            throw ImportError(T(29163).arg(n + 1).arg(N));
-        out[static_cast<size_t>(n++)] = memberFrequency(piece);
-    }
+    const QStringList list = pieces(text, static_cast<int>(N), true);
+    for (qsizetype n = 0; n < list.size(); ++n)
+        out[static_cast<size_t>(n)] = list[n].isEmpty() ? -1 : memberFrequency(list[n]);
 }
 
 // An optional frequency: the field keeps what it holds for an empty cell.
@@ -588,7 +591,8 @@ void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
         l.Valid = t.isEmpty() ? 0 : 1;
         break;
     case 2: {
-        const QStringList names = pieces(t, 32);
+        const QStringList names = pieces(t, 32, true);
+        r.Named = static_cast<int>(names.size());
         l.MemberSet.MemberChannels.fill(-1);
         l.MemberSet.MemberAux.fill(-1);
         r.MemberNames.fill({});
@@ -598,7 +602,7 @@ void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
         r.MemberTx.fill(-1);
         for (int k = 0; k < names.size(); ++k)
             r.MemberNames[static_cast<size_t>(k)] = referredName(ListFileKind::Channel, names[k]);
-        l.MemberSet.cH_Count = static_cast<int16_t>(names.size());
+        l.MemberSet.cH_Count = static_cast<int16_t>(names.size() - names.count(QString()));
         break;
     }
     case 3: st.Scn_Mode = static_cast<uint8_t>(choice(choices::scanMode, t)); break;
@@ -641,14 +645,16 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
             g.Members.fill(-1);
             r.MemberNames.fill({});
             r.MemberOld.fill(kFromCell);
+            r.Named = 0;
         }
         if (col == 2 && !t.isEmpty()) {
             g.Valid = 1;
-            const QStringList names = pieces(t, 64);
+            const QStringList names = pieces(t, 64, true);
+            r.Named = static_cast<int>(names.size());
             for (int k = 0; k < names.size(); ++k)
                 r.MemberNames[static_cast<size_t>(k)] = referredName(ListFileKind::Contact, names[k]);
             if (!sameName())
-                g.G_Count = static_cast<int16_t>(names.size());
+                g.G_Count = static_cast<int16_t>(names.size() - names.count(QString()));
         } else if (col == 2 && !sameName()) {
             g.G_Count = 0;
         } else if (col == 3 && sameName()) {
@@ -666,6 +672,7 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
     }
     if (col >= 2 && col <= 15 && !t.isEmpty()) {
         g.Valid = 1;
+        r.Named = std::max(r.Named, col - 1);
         r.MemberNames[static_cast<size_t>(col - 2)] = referredName(ListFileKind::Contact, t);
         r.MemberOld[static_cast<size_t>(col - 2)] = kFromCell;
         if (!sameName())
@@ -899,6 +906,7 @@ void ClearListKind(int kind)
             s.GCallRefs[static_cast<size_t>(i)].MemberNames.fill({});
             s.GCallRefs[static_cast<size_t>(i)].MemberIds.fill(-1);
             s.GCallRefs[static_cast<size_t>(i)].MemberOld.fill(kNamedNothing);
+            s.GCallRefs[static_cast<size_t>(i)].Named = 0;
         }
         break;
     case ListFileKind::Tone5Code:
@@ -967,6 +975,7 @@ void ClearListKind(int kind)
             blank(z.Name);
             s.RoamZoneNames[static_cast<size_t>(i)].fill({});
             s.RoamZoneOld[static_cast<size_t>(i)].fill(kNamedNothing);
+            s.RoamZoneNamed[static_cast<size_t>(i)] = 0;
         }
         break;
     // APRS starts from the live record: the update setting and columns a file lacks keep their values.
@@ -1171,6 +1180,7 @@ bool StartFromRecordAs(int kind, long liveNumber, long n)
         s.GCallRefs[i].MemberNames.fill({});
         s.GCallRefs[i].MemberIds.fill(-1);
         s.GCallRefs[i].MemberOld.fill(kFromCell);
+        s.GCallRefs[i].Named = 0;
     }
     return true;
 }
@@ -1399,7 +1409,8 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
             z.Valid = t.isEmpty() ? 0 : 1;
             break;
         case 2: {
-            const QStringList names = pieces(t, 16);
+            const QStringList names = pieces(t, 16, true);
+            r.Named = static_cast<int>(names.size());
             // The members the record held are no more: the resolution finds those of the names.
             z.MemberSet.Members.fill(-1);
             r.MemberNames.fill({});
@@ -1408,7 +1419,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
             r.MemberTx.fill(-1);
             for (int k = 0; k < names.size(); ++k)
                 r.MemberNames[static_cast<size_t>(k)] = referredName(ListFileKind::Channel, names[k]);
-            z.MemberSet.CH_Count = static_cast<int16_t>(names.size());
+            z.MemberSet.CH_Count = static_cast<int16_t>(names.size() - names.count(QString()));
             break;
         }
         case 3:
@@ -1520,14 +1531,15 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         if (column == 1) {
             setText(z.Name, t);
         } else if (column == 2) {
-            const QStringList names = t.isEmpty() ? QStringList() : pieces(t, 64);
+            const QStringList names = pieces(t, 64, true);
+            s.RoamZoneNamed[i] = static_cast<int>(names.size());
             z.Valid = t.isEmpty() ? z.Valid : int16_t(1);
             s.RoamZoneNames[i].fill({});
             s.RoamZoneOld[i].fill(kFromCell);
             z.Members.fill(-1);
             for (int k = 0; k < names.size(); ++k)
                 s.RoamZoneNames[i][static_cast<size_t>(k)] = referredName(ListFileKind::RoamChannel, names[k]);
-            z.RomaCH_Count = static_cast<int16_t>(names.size());
+            z.RomaCH_Count = static_cast<int16_t>(names.size() - names.count(QString()));
         }
         break;
     }

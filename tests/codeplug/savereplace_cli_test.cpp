@@ -35,7 +35,7 @@ protected:
     QString factsLine(int answerId) const
     {
         const QString where = T(99401).arg(T(12000)).arg(1);
-        return "message: " + T(99600).arg(2).arg("English", where, QStringLiteral("频道0")) + "  " + T(answerId);
+        return "message: " + T(99600).arg(2).arg("English", where, QStringLiteral("频道0")) + " " + T(answerId);
     }
     QTemporaryDir run;
 };

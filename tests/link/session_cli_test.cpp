@@ -91,7 +91,7 @@ TEST(SessionCli, WriteRefusesAnUnencodableChannelAndWarnsWhenStoppedMidway)
     sim.addFault(silence);
     r = runCli(dir, {"write", "--port", tty, good});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.out.contains("message: " + T(2007) + "  " + T(99409) + "\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("message: " + T(2007) + " " + T(99409) + "\n")) << r.out.toStdString();
     EXPECT_EQ(r.out.count(T(99409)), 1);
     EXPECT_EQ(sim.writtenBlocks().size(), 19u);
     sim.stop();

@@ -71,6 +71,13 @@ protected:
         range(99995, 99996, QStringLiteral(" %1 %2"));
         range(99997, 99997, QStringLiteral(" %1"));
         range(99998, 99998, QStringLiteral(" %1 %2"));
+        range(98100, 98100);
+        range(98101, 98101, QStringLiteral(" %1 %2"));
+        range(98102, 98102, QStringLiteral(" %1 %2 %3 %4"));
+        range(98103, 98103, QStringLiteral(" %1 %2 %3"));
+        range(98104, 98104, QStringLiteral(" %1 %2"));
+        range(98105, 98106);
+        range(98107, 98110, QStringLiteral(" %1 %2"));
         range(299402, 299402);
         out += QStringLiteral("[OPTION]\n");
         range(60000, 60400);

@@ -87,7 +87,13 @@ protected:
         EXPECT_TRUE(importOne(kind, p));
         const QString end = messages().last();
         EXPECT_TRUE(end.startsWith("L99703")) << end.toStdString();
-        for (const QString& f : done.isEmpty() ? facts : done)
+        // Said of what was done: in the past tense.
+        QStringList past = done;
+        if (past.isEmpty())
+            for (QString f : facts)
+                past << f.replace("L99983 ", "L98103 ").replace("L99985 ", "L98104 ").replace("L99996 ", "L98104 ")
+                            .replace("L99979 ", "L98105 ").replace("L99982 ", "L98106 ");
+        for (const QString& f : past)
             EXPECT_TRUE(end.contains(f)) << f.toStdString() << "\n" << end.toStdString();
     }
 };
@@ -153,20 +159,20 @@ TEST_F(ImportChanges, NamesThatFindNothingInAFileAreAskedAbout)
     };
     const Case cases[] = {
         // A typo in one member's name; the zone keeps the other.
-        {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"Alpha|CH0O2\""}, {"L99899 L99950 L99981 1 L99998 L99987 Zone A \"CH0O2\""}},
+        {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"Alpha|CH0O2\""}, {"L98102 L99950 L99981 1 L99998 L99987 Zone A \"CH0O2\""}},
         // The only member mistyped: the zone goes, and with it nothing else.
-        {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"CH0O2\""}, {"L99899 L99950 L99981 1 L99998 L99987 Zone A \"CH0O2\"", "L99711 1 Zone A"}},
+        {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"CH0O2\""}, {"L98102 L99950 L99981 1 L99998 L99987 Zone A \"CH0O2\"", "L98107 1 Zone A"}},
         // A zone whose members cell the file empties goes out of use.
-        {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"\""}, {"L99711 1 Zone A"}},
+        {2, {"\"L10200\",\"L20211\",\"L20202\"", "\"1\",\"Zone A\",\"\""}, {"L98107 1 Zone A"}},
         // Group lists from another codeplug.
         {8, {"\"L11500\",\"L11501\",\"L11503\"", "\"1\",\"Group 1\",\"Nobody|Base\"", "\"2\",\"Other\",\"Ghost|Phantom\""},
-         {"L99899 L99957 L99981 3 L99998 L99989 Group 1 \"Nobody\"", "L99717 1 Other"}},
+         {"L99899 L99957 L99981 3 L99998 L99989 Group 1 \"Nobody\"", "L98109 1 Other"}},
         // A scan list naming a channel the codeplug does not hold, as member and as priority.
         {3, {"\"L10300\",\"L20301\",\"L20303\",\"L2404\"", "\"2\",\"Scan B\",\"Alpha|Bravo\",\"Bravo\""},
-         {"L99899 L99953 L99981 1 L99998 L99988 Scan B \"Bravo\"",
-          "L99899 L99955 L99980 1 L99983 L99988 Scan B \"Bravo\" L99995 L99874 1 Alpha"}},
+         {"L98102 L99953 L99981 1 L99998 L99988 Scan B \"Bravo\"",
+          "L98102 L99955 L99980 1 L99983 L99988 Scan B \"Bravo\" L99995 L99874 1 Alpha"}},
         // A one-touch key calling a contact that is not there.
-        {14, {"\"L30330\",\"L30333\",\"L30334\"", "\"2\",\"L30357\",\"Nobody\""}, {"L99899 L99959 L99980 1 L99983 L99991 L30065 \"Nobody\""}},
+        {14, {"\"L30330\",\"L30333\",\"L30334\"", "\"2\",\"L30357\",\"Nobody\""}, {"L98102 L99959 L99980 1 L99983 L30065 \"Nobody\""}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -186,8 +192,8 @@ TEST_F(ImportChanges, ADownloadOverTheContactsChannelsCallIsAskedAbout)
     // Channels 0, 2 and 5 call Base, 张三 and Base; the group list and a one-touch key lose theirs.
     expectAskedThenImported(5, p,
                             {"L99899 L99940 L99973 3 L99983 L99986 Alpha L99995 L99875 1 Base L99995 L99875 1 Op 0",
-                             "L99899 L99957 L99974 2 L99984 L99989 Group 1 L99995 L99875 1 Base", "L99717 1 Group 1",
-                             "L99899 L99959 L99973 1 L99983 L99991 L30065 L99995 L99875 5 \"q\""});
+                             "L99899 L99957 L99974 2 L99984 L99989 Group 1 L99995 L99875 1 Base", "L98109 1 Group 1",
+                             "L98102 L99959 L99973 1 L99983 L30065 L99995 L99875 5 \"q\""});
     EXPECT_EQ(gChannelList[2].Call_ID, 0);
 }
 
@@ -342,7 +348,7 @@ TEST_F(ImportChanges, RecordsRenumberedInTheirFileAreFollowedAndAskedAbout)
     replaceIn(p, "\"1\",\"Alpha\"", "\"3\",\"Alpha\"");
     replaceIn(p, QStringLiteral("\"3\",\"信道三\""), QStringLiteral("\"1\",\"信道三\""));
     const ChannelRec alpha = gChannelList[0], three = gChannelList[2];
-    expectAskedThenImported(0, p, {"L99899 L99950 L99972 2 ", "L99899 L99953 L99972 2 ", "L99899 L99967 L99972 1 "});
+    expectAskedThenImported(0, p, {"L99899 L99950 L99972 2 ", "L99899 L99953 L99972 2 ", "L98102 L99967 L99972 1 "});
     // The records moved whole, what the file has no column for with them.
     ChannelRec moved = gChannelList[2];
     moved.ID = alpha.ID;
@@ -361,8 +367,8 @@ TEST_F(ImportChanges, ScanListsAZoneFileEmptiesLeaveNoChannelNamingThem)
     QStringList lines = ModShowFreFun::FromTextBytes(readFile(p)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     writeFile(p, ModShowFreFun::ToTextBytes(lines[0] + QStringLiteral("\r\n\"1\",\"Zone A\",\"A\"\"B,C\",\r\n")));
     expectAskedThenImported(2, p,
-                            {"L99899 L99953 L99976 2 L99984 L99988 Scan B L99995 L99874 3 信道三", "L99714 1 Scan B",
-                             "L99899 L99943 L99974 1 L99984 L99986 Alpha L99995 L99879 2 Scan B"});
+                            {"L99899 L99953 L99976 2 L99984 L99988 Scan B L99995 L99874 3 信道三", "L98108 1 Scan B",
+                             "L98102 L99943 L99974 1 L99984 L99986 Alpha L99995 L99879 2 Scan B"});
     EXPECT_EQ(gScanListTable[1].Valid, 0);
     for (const ChannelRec& c : gChannelList) {
         if (c.Valid <= 0)

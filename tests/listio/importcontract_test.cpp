@@ -123,6 +123,7 @@ TEST_F(ImportContract, ACodeplugAsARadioHoldsItIsAFixedPoint)
              gOption.GpsUpDateChan = 100;
              gOption.MsgUpDateCH = 1;  // an analog channel
              gAprs.DigiUpChan[1] = 200;
+             gZoneBarsList[1].Zone1 = 1;  // on
              gZoneBarsList[1].Zone2 = 11;
              gGCallList[0].G_Count = 3;
              gGCallList[0].Members[2] = 1;  // a private call
@@ -201,6 +202,7 @@ TEST_F(ImportContract, ReferencesTheFilesDoNotCarryFollowTheirRecordsOrAreAskedA
     gOption.UserRecordUpDateCH = 6;  // A"B,C, digital
     gAprs.DigiUpChan[2] = 3;
     gZoneBarsList[1].Zone2 = 0;
+    gZoneBarsList[1].Zone1 = 1;  // on
     gOneTouch.OneKeys[1].CallKind = 6;
     gOneTouch.OneKeys[1].Content_ID = 1;
     gOneTouch.StatusMsgs[1] = {1, 2, FixedText<32>(QStringLiteral("Back soon"))};
@@ -211,7 +213,7 @@ TEST_F(ImportContract, ReferencesTheFilesDoNotCarryFollowTheirRecordsOrAreAskedA
     const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
     EXPECT_FALSE(importOne(0, channels, Answer::No));
     EXPECT_TRUE(gCodeplug.work == *before);
-    EXPECT_TRUE(question().contains(QStringLiteral("L99899 L99963 L99973 1 L99985 L99995 L99874 3 信道三 L99769")))
+    EXPECT_TRUE(question().contains(QStringLiteral("L98102 L99963 L99973 1 L99985 L99995 L99874 3 信道三 L99769")))
         << question().toStdString();
     EXPECT_TRUE(question().contains(QStringLiteral("L99899 L99970 L99973 2 L99983 L99993 1 L99995 L99874 3 信道三 L99769")))
         << question().toStdString();
@@ -232,7 +234,7 @@ TEST_F(ImportContract, ReferencesTheFilesDoNotCarryFollowTheirRecordsOrAreAskedA
     EXPECT_TRUE(importOne(13, messages, Answer::Yes));
     EXPECT_EQ(gOneTouch.OneKeys[1].Content_ID, 0);
     EXPECT_TRUE(counted(Field::OneKeyContent, 1));
-    EXPECT_TRUE(question().contains("L99899 L99960 L99973 1 L99983 L99991 L30065 L99888 1 L99769")) << question().toStdString();
+    EXPECT_TRUE(question().contains("L98102 L99960 L99973 1 L99983 L30065 L99888 1 L99769")) << question().toStdString();
 
     gCodeplug.work = *before;
     gZoneList[1] = gZoneList[0];
@@ -241,9 +243,11 @@ TEST_F(ImportContract, ReferencesTheFilesDoNotCarryFollowTheirRecordsOrAreAskedA
     const QString zones = exported(2, "Zone.CSV");
     dropRow(zones, "Zone A");
     EXPECT_TRUE(importOne(2, zones, Answer::Yes));
-    // Zone bars hold zone 1 until one is set (the file holds none): 15 of them name it.
+    // The zone bar that is on moves to none; the other 15 are off and hold zone 1 as a new codeplug's bars do
+    // (the file holds none): they name no zone, and are neither changed nor named.
     EXPECT_EQ(gZoneBarsList[1].Zone2, 255);
-    EXPECT_TRUE(question().contains("L99899 L99971 L99973 15 L99983 L99994 2 L99995 L99878 1 Zone A L99769"))
+    EXPECT_EQ(gZoneBarsList[2].Zone2, 0);
+    EXPECT_TRUE(question().contains("L98102 L99971 L99973 1 L99983 L99994 2 L99995 L99878 1 Zone A L99769"))
         << question().toStdString();
     EXPECT_EQ(dangling(*before), QStringList());
 }
@@ -269,7 +273,7 @@ TEST_F(ImportContract, NumbersAndPlacesFollowTheirRecordsOrFallBack)
              SetRoamZone(5, QStringLiteral("Later"), {0});
              gOption.CurRoamZone = 1;
          },
-         16, "RoamZone.CSV", [](const QString& p) { dropRow(p, "\"RZ\""); }, "L99899 L99966 L99972 1 L99985 L99995 L99881 2 Later L99995 L99881 1 Later", Field::CurrentRoamZone,
+         16, "RoamZone.CSV", [](const QString& p) { dropRow(p, "\"RZ\""); }, "L98102 L99966 L99972 1 L99985 L99995 L99881 6 Later L99995 L99881 6 Later", Field::CurrentRoamZone,
          [] { EXPECT_EQ(gOption.CurRoamZone, 0); }},
         {"the alarm's DTMF entry whose code goes",
          [] {
@@ -277,7 +281,7 @@ TEST_F(ImportContract, NumbersAndPlacesFollowTheirRecordsOrFallBack)
              gAlarm.ToneType = 1;
              gAlarm.Tone_ID = 2;
          },
-         11, "DTMF.CSV", [](const QString& p) { dropRow(p, "\"123\""); }, "L99899 L99969 L99973 1 L99985 L99882 3 L99882 6", Field::AlarmTone,
+         11, "DTMF.CSV", [](const QString& p) { dropRow(p, "\"123\""); }, "L98102 L99969 L99973 1 L99985 L99882 3 L99882 6", Field::AlarmTone,
          [] { EXPECT_EQ(gAlarm.Tone_ID, 5); }},
         {"an encryption key the channel file names that holds no key",
          [] {}, 0, "Channel.CSV",
@@ -285,7 +289,7 @@ TEST_F(ImportContract, NumbersAndPlacesFollowTheirRecordsOrFallBack)
          QString(), Field::ChannelEncryptKey, [] {}},
         {"an APRS report channel the APRS file names that is no digital channel",
          [] {}, 17, "APRS.CSV", [](const QString& p) { replaceIn(p, "\"3\",\"200\"", "\"1\",\"200\""); },
-         "L99899 L99970 L99980 1 L99983 L99993 1 L99995 L99874 1 Alpha L99769", Field::AprsChannels, [] { EXPECT_EQ(gAprs.DigiUpChan[0], 0); }},
+         "L98102 L99970 L99980 1 L99983 L99993 1 L99995 L99874 1 Alpha L99769", Field::AprsChannels, [] { EXPECT_EQ(gAprs.DigiUpChan[0], 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -327,9 +331,9 @@ TEST_F(ImportContract, ZoneABChannelsFollowTheMembersAndEveryMoveIsCounted)
         const QString p = exported(2, "Zone.CSV");
         replaceIn(p, QStringLiteral("\"Alpha|信道三\""), "\"A\"\"B,C\"");
         EXPECT_FALSE(importOne(2, p, Answer::No));
-        EXPECT_TRUE(question().contains("L99899 L99951 L99975 1 L99983 L99987 Zone A L99995 L99874 3 信道三 L99995 L99874 6"))
+        EXPECT_TRUE(question().contains("L98102 L99951 L99975 1 L99983 L99987 Zone A L99995 L99874 3 信道三 L99995 L99874 6"))
             << question().toStdString();
-        EXPECT_TRUE(question().contains("L99899 L99952 L99975 1 ")) << question().toStdString();
+        EXPECT_TRUE(question().contains("L98102 L99952 L99975 1 ")) << question().toStdString();
         EXPECT_TRUE(importOne(2, p, Answer::Yes));
         EXPECT_EQ(gZoneList[0].CurWorkCH, 5);
         EXPECT_EQ(gZoneList[0].CurWorkCH_Sub, 5);
@@ -393,7 +397,7 @@ TEST_F(ImportContract, TheFirstDigitalChannelTakesTheDigitalAlarm)
     replaceIn(p, QStringLiteral("\"信道三\",\"438.50000\",\"433.50000\",\"L20053\""),
               QStringLiteral("\"信道三\",\"438.50000\",\"433.50000\",\"L20054\""));
     EXPECT_FALSE(importOne(0, p, Answer::No));
-    EXPECT_TRUE(question().contains(QStringLiteral("L99899 L99968 L99982 1 L99985 L99995 L99874 1 Alpha L99995 L99874 3 信道三")))
+    EXPECT_TRUE(question().contains(QStringLiteral("L98102 L99968 L99982 1 L99985 L99995 L99874 1 Alpha L99995 L99874 3 信道三")))
         << question().toStdString();
     EXPECT_TRUE(importOne(0, p, Answer::Yes));
     EXPECT_EQ(gAlarm.DigiChan, 2);
@@ -418,7 +422,7 @@ TEST_F(ImportContract, EachChangeSaysItsRealReason)
         const QString p = exported(3, "ScanList.CSV");
         replaceIn(p, QStringLiteral("\"信道三|Alpha\""), "\"Alpha\"");
         EXPECT_FALSE(importOne(3, p, Answer::No));
-        EXPECT_TRUE(question().contains("L99899 L99955 L99975 1 L99983 L99988 Scan B")) << question().toStdString();
+        EXPECT_TRUE(question().contains("L98102 L99955 L99975 1 L99983 L99988 Scan B")) << question().toStdString();
         EXPECT_FALSE(question().contains("L99973")) << question().toStdString();
     }
     // A group-list member whose contact is no group call any more.
@@ -426,7 +430,7 @@ TEST_F(ImportContract, EachChangeSaysItsRealReason)
         const QString p = exported(5, "Contact.CSV");
         replaceIn(p, "\"Base\",\"L20551\"", "\"Base\",\"L20550\"");
         EXPECT_FALSE(importOne(5, p, Answer::No));
-        EXPECT_TRUE(question().contains("L99899 L99957 L99978 1 L99984 L99989 Group 1 L99995 L99875 1 Base")) << question().toStdString();
+        EXPECT_TRUE(question().contains("L98102 L99957 L99978 1 L99984 L99989 Group 1 L99995 L99875 1 Base")) << question().toStdString();
         EXPECT_FALSE(question().contains("L99974")) << question().toStdString();
     }
 }

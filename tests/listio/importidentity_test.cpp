@@ -8,6 +8,7 @@
 
 #include "codeplug/ModInitData.h"
 #include "listio/Frm_ListFiles_Logic.h"
+#include "memmap/ModComm.h"
 
 #include <QDir>
 #include <functional>
@@ -44,6 +45,10 @@ enum class End {
 class ImportIdentity : public ImportFixture
 {
 protected:
+    // Whether the oracle's own settling judges a case too (it does not yet know every list's
+    // identity by name: the signalling lists' cases are judged by their items and checks).
+    bool judged_ = true;
+
     void SetUp() override
     {
         ImportFixture::SetUp();
@@ -192,7 +197,8 @@ protected:
         gAprs.DigiUpChan.fill(0);
         gAprs.DigiUpChan[0] = 2;  // Bravo
         gAprs.DigiUpChan[1] = 3;  // Charlie
-        gZoneBarsList[0].Zone2 = 1;  // zone B
+        gZoneBarsList[0].Zone1 = 1;  // on, in zone B
+        gZoneBarsList[0].Zone2 = 1;
         gEncryptKeyList[0].key_id = 5;
         gEncryptKeyList[0].EMG_Key = QStringLiteral("1234");
         gEncryptKeyList[0].aes_key_num = 4;
@@ -308,9 +314,13 @@ protected:
                     << "changed:\n  " << Lines(recorddiff::Diff(before, *after)).toStdString();
             }
         }
-        const Verdict v = Judge(before, *after, files, gImportChangeItems);
-        EXPECT_TRUE(v.ok()) << v.text();
-        EXPECT_EQ(v.asks, end == End::Asked) << v.text();
+        // The walk names every field it changes: nothing is left to the self-check.
+        EXPECT_TRUE(gImportUnexplained.isEmpty()) << gImportUnexplained.join(QStringLiteral("\n  ")).toStdString();
+        if (judged_) {
+            const Verdict v = Judge(before, *after, files, gImportChangeItems);
+            EXPECT_TRUE(v.ok()) << v.text();
+            EXPECT_EQ(v.asks, end == End::Asked) << v.text();
+        }
         if (check)
             check();
     }
@@ -490,7 +500,8 @@ TEST_F(ImportIdentity, AZoneScanListMembersAreRecordedIn)
 // A zone deleted that a zone bar names (the bars' file is not imported): the bar names none.
 TEST_F(ImportIdentity, AZoneAZoneBarNamesDeleted)
 {
-    gZoneBarsList[1].Zone2 = 2;  // Quiet
+    gZoneBarsList[1].Zone1 = 1;  // on, in Quiet
+    gZoneBarsList[1].Zone2 = 2;
     const Snap before = Take();
     const ExportedSet set = exportAll(QStringLiteral("bar"));
     const int zn = ListFileKind::Zone;
@@ -668,6 +679,576 @@ TEST_F(ImportIdentity, TheQuestionsWords)
         EXPECT_EQ(wrong(end), QStringList()) << end.toStdString();
     }
     useSyntheticTexts();
+}
+
+// 11. Two-tone, five-tone and ZDC1200 entries carry names: a row is the record of its number and
+// name, or of its name and cells at another number. Rows renumbered, or one moved to a free
+// number, take every field naming them along: channels' first, second and third entries (stored
+// 0 being entry 1 whether or not the channel signals with the system), quick calls and the
+// alarm's entry. Names swapped in the file rename the records where they stand. DTMF codes carry
+// no name: their rows are their numbers, and a row renumbered changes the code at that number.
+TEST_F(ImportIdentity, SignallingEntriesAreTheRecordsOfTheirNames)
+{
+    gTone2.Codes[0].ToneShow = QStringLiteral("TT1");
+    gTone2.Codes[1].ToneShow = QStringLiteral("FULLNAME");
+    gTone5.IdList[0].ToneShow = QStringLiteral("F1");
+    gTone5.IdList[1].ToneShow = QStringLiteral("F2");
+    gMdc.IdList[0].Name = QStringLiteral("M1");
+    gMdc.IdList[1].Name = QStringLiteral("M2");
+    // Channels signalling with each system on entry 2, a second or third entry on entry 2 too.
+    gChannelList[1].RPGA = 2;
+    gChannelList[1].RPGRCODE_2T = 1;
+    gChannelList[1].ExtOptions[0] = 1;
+    gChannelList[2].RPGA = 3;
+    gChannelList[2].RPGRCODE_5T = 1;
+    gChannelList[2].ExtOptions[3] = 1;
+    gChannelList[3].RPGA = 4;
+    gChannelList[3].ExtValue = 1;
+    gChannelList[3].ExtOptions[5] = 1;
+    gOneTouch.QuickCalls[1] = {2, 2};
+    gOneTouch.QuickCalls[2] = {3, 1};
+    gOneTouch.QuickCalls[3] = {4, 2};
+    gAlarm.ToneType = 2;  // five-tone entry 2
+    gAlarm.Tone_ID = 1;
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("signalling"));
+    const References::View was = ViewOf(*before);
+    struct List
+    {
+        int kind;
+        std::array<Field, 3> fields;
+        References::Target target;
+        int freeNumber;
+        QString a, b;  // the names of entries 1 and 2
+    };
+    using References::Target;
+    const List lists[] = {
+        {ListFileKind::Tone2Code, {Field::ChannelTone2, Field::ChannelTone2b, Field::ChannelTone2c}, Target::Tone2, 24,
+         QStringLiteral("TT1"), QStringLiteral("FULLNAME")},
+        {ListFileKind::Tone5Code, {Field::ChannelTone5, Field::ChannelTone5b, Field::ChannelTone5c}, Target::Tone5, 100,
+         QStringLiteral("F1"), QStringLiteral("F2")},
+        {ListFileKind::MdcCode, {Field::ChannelMdc, Field::ChannelMdc2, Field::ChannelMdc3}, Target::Mdc, 100,
+         QStringLiteral("M1"), QStringLiteral("M2")},
+    };
+    // The items of entries 1 and 2 moving to the indexes to(0) and to(1).
+    const auto followed = [&](const List& l, const std::function<int(int)>& to) {
+        std::vector<ImportChange> items;
+        const auto add = [&](Field f, int record) {
+            const std::optional<int> v = References::Get(was, f, record, 0);
+            if (References::TargetOf(was, f, record) == l.target && v && (*v == 0 || *v == 1) && to(*v) != *v)
+                items.push_back(Item(f, record, *v, to(*v), ChangeWhy::Followed));
+        };
+        for (Field f : l.fields)
+            for (int c = 0; c < 5; ++c)
+                add(f, c);
+        for (int q = 0; q < 4; ++q)
+            add(Field::QuickCallEntry, q);
+        add(Field::AlarmTone, 0);
+        return items;
+    };
+    judged_ = false;
+    for (const List& l : lists) {
+        const Table& file = set.tables.at(l.kind);
+        const int nameColumn = l.kind == ListFileKind::Tone2Code ? 3 : l.kind == ListFileKind::Tone5Code ? 4 : 6;
+        const int one = RowOf(file, l.kind, nameColumn, l.a), two = RowOf(file, l.kind, nameColumn, l.b);
+        for (const bool whole : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("kind %1, %2").arg(l.kind).arg(whole ? "the whole set" : "the file alone").toStdString());
+            {
+                SCOPED_TRACE("the numbers of entries 1 and 2 swapped");
+                Table t = file;
+                std::swap(CellOf(t, l.kind, one, 0), CellOf(t, l.kind, two, 0));
+                expectEnd(*before, set, {{l.kind, t}}, whole ? -1 : l.kind, End::Asked, followed(l, [](int v) { return 1 - v; }));
+            }
+            {
+                SCOPED_TRACE("entry 2 moved to a free number");
+                Table t = file;
+                CellOf(t, l.kind, two, 0) = QString::number(l.freeNumber);
+                expectEnd(*before, set, {{l.kind, t}}, whole ? -1 : l.kind, End::Asked,
+                          followed(l, [&](int v) { return v == 1 ? l.freeNumber - 1 : v; }));
+            }
+            {
+                SCOPED_TRACE("the names of entries 1 and 2 swapped in the file");
+                Table t = file;
+                std::swap(CellOf(t, l.kind, one, nameColumn), CellOf(t, l.kind, two, nameColumn));
+                expectEnd(*before, set, {{l.kind, t}}, whole ? -1 : l.kind, End::OnlyCells);
+            }
+        }
+    }
+    judged_ = true;
+    {
+        SCOPED_TRACE("DTMF: the numbers of codes 1 and 2 swapped");
+        const int kind = ListFileKind::DtmfCode;
+        Table t = set.tables.at(kind);
+        std::swap(CellOf(t, kind, 0, 0), CellOf(t, kind, 1, 0));
+        expectEnd(*before, set, {{kind, t}}, kind, End::OnlyCells, {}, [] {
+            EXPECT_EQ(gChannelList[0].DTMFCode, 1);
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gDtmf.Codes[1].Code).toStdString(), "123");
+        });
+    }
+}
+
+// 12. A scan list read from its file keeps what its file has no column for: each member it held
+// before and still names keeps the zone it is scanned in, whatever that is (none, or a zone not
+// holding its channel, is the codeplug's own); a member the file adds takes the first zone that
+// holds its channel, and one whose channel no zone holds is left out, asked, saying so. A name
+// changed in every file, members removed or reordered, a long name cut to its field: nothing else
+// changes.
+TEST_F(ImportIdentity, AScanListReadFromItsFileKeepsWhatItHasNoColumnFor)
+{
+    Channel(5, QStringLiteral("Foxtrot"), 436.0, 0);  // in no zone
+    ScanListRec& s = gScanListTable[0];
+    s.MemberSet.cH_Count = 4;
+    s.MemberSet.MemberChannels[3] = 0;  // Alpha, in zone A, scanned in no zone
+    s.MemberSet.MemberAux[3] = -1;
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("scanfile"));
+    const int sl = ListFileKind::ScanList;
+    const auto members = [](std::vector<int> channels, std::vector<int> zones) {
+        return [channels, zones] {
+            const ScanMembersRec& m = gScanListTable[0].MemberSet;
+            std::vector<int> c, z;
+            for (int i = 0; i < m.cH_Count; ++i) {
+                c.push_back(m.MemberChannels[static_cast<size_t>(i)]);
+                z.push_back(m.MemberAux[static_cast<size_t>(i)]);
+            }
+            EXPECT_EQ(c, channels);
+            EXPECT_EQ(z, zones);
+            EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH1, 1 + 2);  // Bravo
+        };
+    };
+    const auto cell = [&](const QString& names) {
+        Table t = set.tables.at(sl);
+        CellOf(t, sl, 0, 2) = names;
+        return std::map<int, Table>{{sl, t}};
+    };
+    const auto renamed = [&](const QString& from, const QString& to) {
+        std::map<int, Table> edited = set.tables;
+        SwapNames(edited, ListFileKind::Channel, from, to);
+        return edited;
+    };
+    const std::vector<int> zones = {0, 0, 1, -1};
+    struct Row
+    {
+        const char* what;
+        std::map<int, Table> edited;
+        End end;
+        std::vector<ImportChange> items;
+        std::function<void()> check;
+    };
+    const Row rows[] = {
+        {"a channel renamed in every file", renamed(QStringLiteral("Echo"), QStringLiteral("Echo2")), End::OnlyCells, {},
+         members({1, 3, 4, 0}, zones)},
+        {"two channel names swapped in every file", renamed(QStringLiteral("Alpha"), QStringLiteral("Delta")), End::OnlyCells, {},
+         members({1, 3, 4, 0}, zones)},
+        {"two channels given long names in every file (the priority channel, and a member scanned in no zone)",
+         [&] {
+             std::map<int, Table> edited = renamed(QStringLiteral("Alpha"), QStringLiteral("AlphaAlphaAlphaAlpha"));
+             SwapNames(edited, ListFileKind::Channel, QStringLiteral("Bravo"), QStringLiteral("BravoBravoBravoBravo"));
+             return edited;
+         }(),
+         End::OnlyCells, {}, members({1, 3, 4, 0}, zones)},
+        {"the member scanned in no zone removed", cell(QStringLiteral("Bravo|Delta|Echo")), End::OnlyCells, {},
+         members({1, 3, 4}, {0, 0, 1})},
+        {"two members swapped", cell(QStringLiteral("Delta|Bravo|Echo|Alpha")), End::OnlyCells, {}, members({3, 1, 4, 0}, {0, 0, 1, -1})},
+        {"a member added that a zone holds", cell(QStringLiteral("Bravo|Delta|Echo|Alpha|Charlie")), End::OnlyCells, {},
+         members({1, 3, 4, 0, 2}, {0, 0, 1, -1, 0})},
+        {"a member added that no zone holds", cell(QStringLiteral("Bravo|Delta|Echo|Alpha|Foxtrot")), End::Asked,
+         {Item(Field::ScanMembers, 0, kFromCell, -1, ChangeWhy::NotMember)}, members({1, 3, 4, 0}, zones)},
+        {"a member no record has, beside members that stay", cell(QStringLiteral("Bravo|Nobody|Delta|Echo|Alpha")), End::Asked,
+         {Item(Field::ScanMembers, 0, kFromCell, -1, ChangeWhy::NotFound)}, members({1, 3, 4, 0}, zones)},
+        {"two members no record has", cell(QStringLiteral("Nobody|Bravo|Nobody2|Delta|Echo|Alpha")), End::Asked,
+         {Item(Field::ScanMembers, 0, kFromCell, -1, ChangeWhy::NotFound), Item(Field::ScanMembers, 0, kFromCell, -1, ChangeWhy::NotFound)},
+         members({1, 3, 4, 0}, zones)},
+        {"a member the file names twice", cell(QStringLiteral("Bravo|Delta|Echo|Alpha|Bravo")), End::Asked,
+         {Item(Field::ScanMembers, 0, kFromCell, -1, ChangeWhy::Duplicate)}, members({1, 3, 4, 0}, zones)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        expectEnd(*before, set, row.edited, row.edited.size() > 1 ? -1 : sl, row.end, row.items, row.check);
+    }
+}
+
+// 13. Scan lists as a radio read returns them: every member scanned in zone 1, whether or not
+// that holds its channel, and a channel a list holds twice. A name changed in every file changes
+// nothing else; a member the file names twice more is asked about, the list's own two are not.
+TEST_F(ImportIdentity, ScanListsAsARadioHoldsThem)
+{
+    ScanListRec& s = gScanListTable[0];
+    s.MemberSet.cH_Count = 4;
+    s.MemberSet.MemberChannels[3] = 1;  // Bravo again
+    for (int i = 0; i < 32; ++i)
+        s.MemberSet.MemberAux[static_cast<size_t>(i)] = 0;
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("asread"));
+    const int sl = ListFileKind::ScanList;
+    const auto check = [] {
+        const ScanMembersRec& m = gScanListTable[0].MemberSet;
+        EXPECT_EQ(m.cH_Count, 4);
+        EXPECT_EQ(m.MemberChannels[3], 1);
+        for (int i = 0; i < 32; ++i)
+            EXPECT_EQ(m.MemberAux[static_cast<size_t>(i)], 0) << i;
+    };
+    {
+        SCOPED_TRACE("a channel renamed in every file");
+        std::map<int, Table> edited = set.tables;
+        SwapNames(edited, ListFileKind::Channel, QStringLiteral("Echo"), QStringLiteral("Echo2"));
+        expectEnd(*before, set, edited, -1, End::OnlyCells, {}, check);
+    }
+    {
+        SCOPED_TRACE("two members swapped");
+        Table t = set.tables.at(sl);
+        CellOf(t, sl, 0, 2) = QStringLiteral("Delta|Bravo|Echo|Bravo");
+        expectEnd(*before, set, {{sl, t}}, sl, End::OnlyCells);
+    }
+    {
+        SCOPED_TRACE("Bravo named a third time");
+        Table t = set.tables.at(sl);
+        CellOf(t, sl, 0, 2) = QStringLiteral("Bravo|Delta|Echo|Bravo|Bravo");
+        expectEnd(*before, set, {{sl, t}}, sl, End::Asked, {Item(Field::ScanMembers, 0, kFromCell, -1, ChangeWhy::Duplicate)}, check);
+    }
+}
+
+// 14. Two channels of one name, as a radio holds them (unique mode): a third channel renamed in
+// every file leaves each zone and scan-list member on the channel it was; nothing is asked.
+TEST_F(ImportIdentity, TwoChannelsOfOneName)
+{
+    gChannelList[3].Name = QStringLiteral("Repeater");
+    gChannelList[4].Name = QStringLiteral("Repeater");
+    Zone(3, QStringLiteral("Far"), {0, 4}, 0, 4);  // Alpha and the second Repeater
+    gScanListTable[0].Settings.Scn_PriorityCH2 = 4 + 2;  // the second Repeater
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("twins"));
+    std::map<int, Table> edited = set.tables;
+    SwapNames(edited, ListFileKind::Channel, QStringLiteral("Alpha"), QStringLiteral("Alpha2"));
+    expectEnd(*before, set, edited, -1, End::OnlyCells, {}, [] {
+        EXPECT_EQ(gZoneList[3].MemberSet.Members[1], 4);
+        EXPECT_EQ(gZoneList[3].CurWorkCH_Sub, 4);
+        EXPECT_EQ(gZoneList[1].MemberSet.Members[0], 3);
+        EXPECT_EQ(gZoneList[1].MemberSet.Members[1], 4);
+        EXPECT_EQ(gScanListTable[0].MemberSet.MemberChannels[1], 3);
+        EXPECT_EQ(gScanListTable[0].MemberSet.MemberChannels[2], 4);
+        EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH2, 4 + 2);
+    });
+    // The zone file alone, its members cell naming Alpha by its new name: the same.
+    SwapNames(edited, ListFileKind::Channel, QStringLiteral("Alpha2"), QStringLiteral("Alpha"));
+    Table zones = set.tables.at(ListFileKind::Zone);
+    const int far = RowOf(zones, ListFileKind::Zone, 1, QStringLiteral("Far"));
+    CellOf(zones, ListFileKind::Zone, far, 2) = QStringLiteral("Repeater|Alpha");
+    expectEnd(*before, set, {{ListFileKind::Zone, zones}}, ListFileKind::Zone, End::OnlyCells, {}, [] {
+        EXPECT_EQ(gZoneList[3].MemberSet.Members[0], 4);
+        EXPECT_EQ(gZoneList[3].MemberSet.Members[1], 0);
+    });
+}
+
+// 15. Every pair of export and import name modes, on the codeplug as the editors leave it and as
+// a radio read returns it, with what a radio holds that the editors never make: a scan-list member
+// scanned in no zone and one in a zone not holding it, a priority channel on a channel not in use,
+// two channels of one name. Imported unchanged: nothing asked, nothing changed; a third channel
+// renamed in every file: that name, and nothing else.
+TEST_F(ImportIdentity, EveryPairOfNameModesOnEveryOrigin)
+{
+    ScanListRec& s = gScanListTable[0];
+    s.MemberSet.cH_Count = 4;
+    s.MemberSet.MemberChannels[3] = 0;  // Alpha, scanned in no zone
+    s.MemberSet.MemberAux[3] = -1;
+    s.Settings.Scn_PriorityCH2 = 20 + 2;  // channel 21, not in use
+    gChannelList[3].Name = QStringLiteral("Twin");
+    gChannelList[4].Name = QStringLiteral("Twin");
+    for (const bool asRead : {false, true}) {
+        SCOPED_TRACE(asRead ? "as a radio read returns it" : "as the editors leave it");
+        if (asRead) {
+            platform::RecordingPrompter quiet;
+            const platform::ScopedPrompter scope(quiet);
+            ModComm::ClearCommData();
+            ModComm::SetCommDataByAll();
+            ModComm::ResetCodecSteps();
+            ASSERT_TRUE(ModComm::GetAllFromCommData());
+        }
+        const Snap before = Take();
+        std::array<ExportedSet, 2> sets;
+        for (const int mode : {0, 1}) {
+            gSameName = static_cast<int16_t>(mode);
+            sets[static_cast<size_t>(mode)] = exportAll(QStringLiteral("modes%1-%2").arg(asRead).arg(mode));
+        }
+        for (const int exported : {0, 1})
+            for (const int imported : {0, 1}) {
+                SCOPED_TRACE(QStringLiteral("exported in mode %1, imported in mode %2").arg(exported).arg(imported).toStdString());
+                gSameName = static_cast<int16_t>(imported);
+                const ExportedSet& set = sets[static_cast<size_t>(exported)];
+                expectEnd(*before, set, {}, -1, End::Identity);
+                std::map<int, Table> edited = set.tables;
+                SwapNames(edited, ListFileKind::Channel, QStringLiteral("Bravo"), QStringLiteral("Bravo2"));
+                expectEnd(*before, set, edited, -1, End::OnlyCells, {}, [&] {
+                    const QStringList diff = recorddiff::Diff(*before, gCodeplug.work);
+                    EXPECT_EQ(diff.size(), 1) << Lines(diff).toStdString();
+                });
+            }
+        gSameName = 0;
+    }
+}
+
+// 16. The words, in each language file: an item alone is named without a count and without
+// "the first"; every record is named by its number and name (the current roaming zone by its own
+// number, a scan-list member by its channel's, a key by its name alone); zone bars that are off
+// (as a new codeplug's are, naming zone 1) are not named; every line ends with a full stop and
+// holds no double blank; the end message after Yes says what was done, in the past tense.
+TEST_F(ImportIdentity, TheWordsInEveryLanguage)
+{
+    struct Words
+    {
+        const char* file;
+        QString first;      // the words that name the first of several
+        QString becomes;    // the present tense of an item that changes
+        QString became;     // its past tense, in the end message
+    };
+    const Words languages[] = {
+        {"english.ini", QStringLiteral("the first"), QStringLiteral(" becomes "), QStringLiteral(" became ")},
+        {"chinese.ini", QStringLiteral("第一个"), QStringLiteral("改为"), QStringLiteral("已改为")},
+        {"Tchinese.ini", QStringLiteral("第一個"), QStringLiteral("改為"), QStringLiteral("已改為")},
+    };
+    for (const Words& w : languages) {
+        SCOPED_TRACE(w.file);
+        const QString real = QStringLiteral(LISTIO_DATA_DIR "/../../../assets/language/") + QLatin1String(w.file);
+        QFile::remove(prog() + "/language/english.ini");
+        ASSERT_TRUE(QFile::copy(real, prog() + "/language/english.ini"));
+        platform::ini::clearCache();
+        Base();
+        Channel(5, QStringLiteral("Foxtrot"), 436.0, 0);  // in no zone
+        SetRoamZone(63, QStringLiteral("Far"), {1});
+        gOption.CurRoamZone = 3;  // Far, numbered 64, the fourth roaming zone in use
+        gZoneBarsList[3].Zone1 = 0;  // off, in zone 1, as a new codeplug's bars are
+        gZoneBarsList[3].Zone2 = 0;
+        const Snap before = Take();
+        const ExportedSet set = exportAll(QStringLiteral("words-%1").arg(QLatin1String(w.file)));
+        const auto ask = [&](const std::map<int, Table>& edited, int alone) {
+            for (const auto& [kind, table] : set.tables)
+                writeFile(set.paths.at(kind), TableBytes(edited.count(kind) ? edited.at(kind) : table, kind));
+            gCodeplug.work = *before;
+            const Outcome no = alone < 0 ? ImportSet(set.index, Answer::No) : ImportOne(alone, set.paths.at(alone), Answer::No);
+            gCodeplug.work = *before;
+            const Outcome yes = alone < 0 ? ImportSet(set.index, Answer::Yes) : ImportOne(alone, set.paths.at(alone), Answer::Yes);
+            // The items: the lines of the question that begin "- ".
+            const auto items = [](const QString& text) {
+                QStringList out;
+                for (const QString& line : text.split(QLatin1Char('\n')))
+                    if (line.startsWith(QStringLiteral("- ")))
+                        out << line.mid(2);
+                return out;
+            };
+            return std::pair{items(no.questions.join(QLatin1Char('\n'))), items(yes.messages.isEmpty() ? QString() : yes.messages.last())};
+        };
+        const auto dropped = [&](int kind, int column, const QString& name) {
+            Table t = set.tables.at(kind);
+            DropRow(t, RowOf(t, kind, column, name));
+            return std::map<int, Table>{{kind, t}};
+        };
+        Table scan = set.tables.at(ListFileKind::ScanList);
+        CellOf(scan, ListFileKind::ScanList, 0, 2) += QStringLiteral("|Foxtrot");
+        struct Case
+        {
+            const char* what;
+            std::map<int, Table> edited;
+            int alone;
+            QStringList says;  // pieces some line of the question holds (English only)
+        };
+        const Case cases[] = {
+            {"the first roaming zone deleted", dropped(ListFileKind::RoamZone, 1, QStringLiteral("RZ1")), ListFileKind::RoamZone,
+             {QStringLiteral(": roaming zone 64 \"Far\" becomes roaming zone 64 \"Far\".")}},
+            {"a contact a key calls deleted", dropped(ListFileKind::Contact, NameColumn(Columns(ListFileKind::Contact)), QStringLiteral("Ann")),
+             ListFileKind::Contact,
+             {QStringLiteral("(record no longer in the codeplug, changed): One-Touch 1: contact 2 \"Ann\" becomes none.")}},
+            {"zone A deleted", dropped(ListFileKind::Zone, 1, QStringLiteral("Zone A")), ListFileKind::Zone,
+             {QStringLiteral(": scan list \"Scan 1\", member channel 4 \"Delta\": zone 1 \"Zone A\" becomes zone 2 \"Zone B\"."),
+              QStringLiteral(": scan list \"Scan 1\": channel 2 \"Bravo\" taken out.")}},
+            {"a member added whose channel no zone holds", {{ListFileKind::ScanList, scan}}, ListFileKind::ScanList,
+             {QStringLiteral("(named by a file, but its channel is in no zone, left out): scan list \"Scan 1\": channel 6 \"Foxtrot\" left out.")}},
+            {"DTMF row 1 deleted", dropped(ListFileKind::DtmfCode, 1, QStringLiteral("123")), ListFileKind::DtmfCode, {}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const auto [asked, done] = ask(c.edited, c.alone);
+            const std::string text = (asked.join(QLatin1Char('\n')) + QStringLiteral("\n--- done:\n") + done.join(QLatin1Char('\n'))).toStdString();
+            ASSERT_FALSE(asked.isEmpty()) << text;
+            EXPECT_EQ(asked.size(), done.size()) << text;
+            for (qsizetype i = 0; i < asked.size() && i < done.size(); ++i) {
+                // A line of one item names it alone; of several, how many and the first.
+                const bool several = asked[i].contains(w.first);
+                EXPECT_EQ(several, done[i].contains(w.first)) << text;
+                for (const QString& line : {asked[i], done[i]}) {
+                    EXPECT_TRUE(line.endsWith(QLatin1Char('.')) || line.endsWith(QChar(0x3002))) << line.toStdString();
+                    EXPECT_FALSE(line.contains(QStringLiteral("  "))) << line.toStdString();
+                    EXPECT_FALSE(line.contains(QStringLiteral("key One-Touch"))) << line.toStdString();
+                }
+                // What the question says will change, the end message says changed.
+                if (asked[i].contains(w.becomes)) {
+                    EXPECT_FALSE(done[i].contains(w.becomes) && !done[i].contains(w.became)) << text;
+                    EXPECT_TRUE(done[i].contains(w.became)) << text;
+                }
+            }
+            // No zone bar that is off is named.
+            for (const ImportChange& item : gImportChangeItems)
+                EXPECT_FALSE(item.field == Field::ZoneBarZone && item.record == 3) << text;
+            if (QLatin1String(w.file) == QLatin1String("english.ini")) {
+                for (const QString& piece : c.says)
+                    EXPECT_TRUE(asked.join(QLatin1Char('\n')).contains(piece)) << piece.toStdString() << "\n" << text;
+                for (const QString& line : asked)
+                    EXPECT_FALSE(line.contains(QStringLiteral(": 1; the first"))) << text;
+            }
+        }
+    }
+    useSyntheticTexts();
+}
+
+// 17. A name no record has, written among the members a list keeps, in each list of members and
+// in both name modes (the frequencies or call IDs beside the names given for it too): that one
+// name is asked about, and every other member stays, the one after it too.
+TEST_F(ImportIdentity, ANameNoRecordHasAmongMembersThatStay)
+{
+    struct List
+    {
+        int kind;
+        QString record;
+        Field field;
+        std::vector<int> extras;  // the columns beside the names in same-name mode
+        QString extra;            // what they give for the name no record has
+    };
+    const List lists[] = {
+        {ListFileKind::Zone, QStringLiteral("Zone A"), Field::ZoneMembers, {3, 4}, QStringLiteral("431.00000")},
+        {ListFileKind::ScanList, QStringLiteral("Scan 1"), Field::ScanMembers, {3, 4}, QStringLiteral("431.00000")},
+        {ListFileKind::GCallList, QStringLiteral("G1"), Field::GroupMembers, {3}, QStringLiteral("999")},
+        {ListFileKind::RoamZone, QStringLiteral("RZ3"), Field::RoamZoneMembers, {}, QString()},
+    };
+    for (const int mode : {0, 1}) {
+        gSameName = static_cast<int16_t>(mode);
+        const Snap before = Take();
+        const ExportedSet set = exportAll(QStringLiteral("nobody%1").arg(mode));
+        for (const List& l : lists) {
+            SCOPED_TRACE(QStringLiteral("kind %1, same-name mode %2").arg(l.kind).arg(mode).toStdString());
+            Table t = set.tables.at(l.kind);
+            const int row = RowOf(t, l.kind, 1, l.record);
+            const auto insert = [](QString& cell, const QString& piece) {
+                QStringList pieces = cell.split(QLatin1Char('|'));
+                pieces.insert(1, piece);
+                cell = pieces.join(QLatin1Char('|'));
+            };
+            insert(CellOf(t, l.kind, row, 2), QStringLiteral("Nobody"));
+            if (mode == 1)
+                for (const int k : l.extras)
+                    insert(CellOf(t, l.kind, row, k), l.extra);
+            const int record = NumberCell(t, l.kind, row).toInt() - 1;
+            const References::View was = ViewOf(*before);
+            std::vector<std::optional<int>> members;
+            for (int m = 0; m < References::Slots(was, l.field, record); ++m)
+                members.push_back(References::Get(was, l.field, record, m));
+            expectEnd(*before, set, {{l.kind, t}}, l.kind, End::Asked,
+                      {Item(l.field, record, kFromCell, -1, ChangeWhy::NotFound)}, [&] {
+                          const References::View now = References::Live();
+                          std::vector<std::optional<int>> after;
+                          for (int m = 0; m < References::Slots(now, l.field, record); ++m)
+                              after.push_back(References::Get(now, l.field, record, m));
+                          EXPECT_EQ(after, members);
+                      });
+        }
+    }
+    gSameName = 0;
+}
+
+// 18. A member naming no record in use (as a radio may hold one) among others: the export writes
+// it as an empty name in its place (in same-name mode with no frequencies or call ID beside it).
+// A name changed in every file has the list's cell read again: that member stays in its place, and
+// so does the member after it; nothing is asked.
+TEST_F(ImportIdentity, AMemberNamingNoRecordAmongOthers)
+{
+    Zone(0, QStringLiteral("Zone A"), {0, 200, 1, 2}, 1, 2);
+    ScanListRec& s = gScanListTable[0];
+    s.MemberSet.cH_Count = 4;
+    s.MemberSet.MemberChannels = {};
+    s.MemberSet.MemberChannels.fill(-1);
+    for (const auto& [m, ch, zone] : {std::tuple{0, 1, 0}, std::tuple{1, 200, 0}, std::tuple{2, 3, 0}, std::tuple{3, 4, 1}}) {
+        s.MemberSet.MemberChannels[static_cast<size_t>(m)] = static_cast<int16_t>(ch);
+        s.MemberSet.MemberAux[static_cast<size_t>(m)] = static_cast<int16_t>(zone);
+    }
+    gGCallList[0].G_Count = 3;
+    gGCallList[0].Members[1] = 9000;
+    gGCallList[0].Members[2] = 2;
+    SetRoamZone(2, QStringLiteral("RZ3"), {0, 200, 1});
+    const struct
+    {
+        int kind;
+        QString from, to;
+    } renames[] = {
+        {ListFileKind::Channel, QStringLiteral("Bravo"), QStringLiteral("Bravo2")},
+        {ListFileKind::Contact, QStringLiteral("Base"), QStringLiteral("Base2")},
+        {ListFileKind::RoamChannel, QStringLiteral("R1"), QStringLiteral("R1b")},
+    };
+    for (const int mode : {0, 1}) {
+        SCOPED_TRACE(mode ? "same-name mode" : "unique mode");
+        gSameName = static_cast<int16_t>(mode);
+        const Snap before = Take();
+        const ExportedSet set = exportAll(QStringLiteral("ownmember%1").arg(mode));
+        std::map<int, Table> edited = set.tables;
+        for (const auto& r : renames)
+            SwapNames(edited, r.kind, r.from, r.to);
+        expectEnd(*before, set, edited, -1, End::OnlyCells, {}, [&] {
+            EXPECT_TRUE(gZoneList[0].MemberSet == before->ZoneList[0].MemberSet);
+            EXPECT_TRUE(gScanListTable[0].MemberSet == before->ScanListTable[0].MemberSet);
+            EXPECT_TRUE(gGCallList[0].Members == before->GCallList[0].Members);
+            EXPECT_EQ(gGCallList[0].G_Count, 3);
+            EXPECT_TRUE(gRoamZoneList[2].Members == before->RoamZoneList[2].Members);
+            EXPECT_EQ(gRoamZoneList[2].RomaCH_Count, 3);
+        });
+    }
+    gSameName = 0;
+}
+
+// 19. In unique mode the frequency columns of a file exported in same-name mode confirm a member's
+// channel or are passed over, never change it: two channels of one name in a zone, their
+// frequency cells swapped, alone or with the zone's third member renamed in every file.
+TEST_F(ImportIdentity, ASameNameFilesFrequenciesInUniqueMode)
+{
+    gChannelList[3].Name = QStringLiteral("Twin");
+    gChannelList[4].Name = QStringLiteral("Twin");
+    Zone(1, QStringLiteral("Zone B"), {3, 4, 0}, 0, 1);
+    gSameName = 1;
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("twinfreqs"));
+    const int zn = ListFileKind::Zone;
+    Table t = set.tables.at(zn);
+    const int row = RowOf(t, zn, 1, QStringLiteral("Zone B"));
+    for (const int k : {3, 4}) {  // the members' RX and TX in the columns of same-name mode
+        QStringList f = CellOf(t, zn, row, k).split(QLatin1Char('|'));
+        ASSERT_EQ(f.size(), 3);
+        std::swap(f[0], f[1]);
+        CellOf(t, zn, row, k) = f.join(QLatin1Char('|'));
+    }
+    gSameName = 0;
+    const auto kept = [] {
+        EXPECT_EQ(gZoneList[1].MemberSet.Members[0], 3);
+        EXPECT_EQ(gZoneList[1].MemberSet.Members[1], 4);
+    };
+    expectEnd(*before, set, {{zn, t}}, zn, End::Identity, {}, kept);
+    std::map<int, Table> edited = set.tables;
+    edited[zn] = t;
+    SwapNames(edited, ListFileKind::Channel, QStringLiteral("Alpha"), QStringLiteral("Alpha2"));
+    expectEnd(*before, set, edited, -1, End::OnlyCells, {}, kept);
+}
+
+// 20. Every analog channel deleted: the analog alarm channel takes the lowest channel in use, as
+// an analog channel is none any more (it does not keep a number naming nothing).
+TEST_F(ImportIdentity, TheLastAnalogChannelsDeleted)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("analog"));
+    const int ch = ListFileKind::Channel;
+    Table t = set.tables.at(ch);
+    DropRow(t, RowOf(t, ch, 1, QStringLiteral("Alpha")));
+    DropRow(t, RowOf(t, ch, 1, QStringLiteral("Delta")));
+    const auto G = ChangeWhy::Gone;
+    expectEnd(*before, set, {{ch, t}}, ch, End::Asked,
+              {Item(Field::ZoneMembers, 0, 0, -1, G), Item(Field::ZoneMembers, 1, 3, -1, G), Item(Field::ZoneA, 1, 0, 4, G),
+               Item(Field::ZoneA, 2, 0, -1, G), Item(Field::ScanMembers, 0, 3, -1, G),
+               Item(Field::ScanRevertMember, 0, 2, 1, ChangeWhy::Followed), Item(Field::AlarmAnalogChannel, 0, 0, 1, G)},
+              [] { EXPECT_EQ(gAlarm.AnaChan, 1); });
 }
 
 } // namespace

@@ -221,21 +221,32 @@ TEST_F(ListImportCli, ChangesBeyondTheFilesAreRefusedUnlessAccepted)
     std::swap(channels[1][0], channels[2][0]);
     writeFile(file("Channel.CSV"), fileOf(channels));
 
-    for (const auto& [name, fact] :
-         {std::pair{QString("dl.cgi"), QString("Channel contacts (record no longer in the codeplug, changed): 2")},
-          std::pair{QString("Channel.CSV"), QString("alarm channel (record moved to another number, followed): 1")}}) {
-        SCOPED_TRACE(name.toStdString());
-        const CliRun refused = import(name, {}, "cc5.rdt");
+    // The question names each change in the present tense, the end message after the import in
+    // the past; one change alone is named without a count.
+    struct Fact
+    {
+        QString name, asked, done;
+    };
+    for (const Fact& f :
+         {Fact{"dl.cgi", "Channel contacts (record no longer in the codeplug, changed): 2; the first: channel",
+               "Channel contacts (record no longer in the codeplug, changed): 2; the first: channel"},
+          Fact{"Channel.CSV",
+               "The analog alarm channel (record moved to another number, followed): channel 1 \"CH 001\" becomes channel 2 \"CH 001\".",
+               "The analog alarm channel (record moved to another number, followed): channel 1 \"CH 001\" became channel 2 \"CH 001\"."}}) {
+        SCOPED_TRACE(f.name.toStdString());
+        const CliRun refused = import(f.name, {}, "cc5.rdt");
         EXPECT_EQ(refused.exitCode, 1);
         EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
-        EXPECT_TRUE(refused.out.contains(fact)) << refused.out.toStdString();
+        EXPECT_TRUE(refused.out.contains(f.asked)) << refused.out.toStdString();
         EXPECT_TRUE(refused.out.contains("nothing was imported")) << refused.out.toStdString();
         EXPECT_FALSE(refused.out.contains("Import Complete!"));
+        // One blank between two statements, as between two lines.
+        EXPECT_FALSE(refused.out.contains("  ")) << refused.out.toStdString();
 
-        const CliRun accepted = import(name, {"--accept-changes"}, "cc5.rdt");
+        const CliRun accepted = import(f.name, {"--accept-changes"}, "cc5.rdt");
         EXPECT_EQ(accepted.exitCode, 0) << accepted.out.toStdString();
         EXPECT_TRUE(accepted.out.contains("message: Import complete, with these changes")) << accepted.out.toStdString();
-        EXPECT_TRUE(accepted.out.contains(fact));
+        EXPECT_TRUE(accepted.out.contains(f.done)) << accepted.out.toStdString();
         EXPECT_TRUE(QFile::remove(file("out.rdt")));
     }
     const CliRun help = runAs("409", dir, {"--help"});

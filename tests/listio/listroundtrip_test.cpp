@@ -72,7 +72,7 @@ TEST_F(ListRoundTrip, ASetImportedIntoANewCodeplugBringsEveryList)
         ModInitData::InitAllTables();
         prompter.answers = {platform::Answer::Yes, platform::Answer::Yes};
         ASSERT_TRUE(Frm_Import_Logic::ImportList(index));
-        EXPECT_EQ(gImportChanges, QStringList{"L99899 L99968 L99973 1 L99985 L99995 L99874 2 CH 002 L99995 L99874 3 信道三"});
+        EXPECT_EQ(gImportChanges, QStringList{"L98102 L99968 L99973 1 L99985 L99995 L99874 2 CH 002 L99995 L99874 3 信道三"});
         EXPECT_TRUE(messages().last().startsWith("L99703")) << messages().last().toStdString();
         EXPECT_EQ(gRoamZoneList[63].RomaCH_Count, 2);
         EXPECT_EQ(gRoamZoneList[63].Members[0], 249);
@@ -162,7 +162,8 @@ TEST_F(ListRoundTrip, TheSameThroughTheCommandLine)
     const CliRun imp = runCli(dir, {"import-lists", "--accept-changes", "N.rdt", "D1/ListSet.LST", "B.rdt"});
     ASSERT_EQ(imp.exitCode, 0) << imp.out.toStdString();
     EXPECT_TRUE(imp.out.contains("message: Import complete, with these changes beyond what the files say: - The "
-                                 "digital alarm channel (record no longer in the codeplug, changed): 1"))
+                                 "digital alarm channel (record no longer in the codeplug, changed): channel 2 \"CH 002\" "
+                                 "became channel 3 \"信道三\"."))
         << imp.out.toStdString();
     ASSERT_EQ(runCli(dir, {"export-lists", "B.rdt", "D2"}).exitCode, 0);
     const QStringList files = QDir(dir.filePath("D1")).entryList(QDir::Files, QDir::Name);

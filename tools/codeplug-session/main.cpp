@@ -1,6 +1,7 @@
 // codeplug-session: the program's file and radio commands without windows. Questions are answered
 // by a script (OK to confirmations, Cancel to Retry, No to the time stamp, --password to the
-// password question); every message is printed as "message: <text>". Exit 0 on success, 1 otherwise.
+// password question); every message is printed as "message: <text>" on one line. Exit 0 on success,
+// 1 otherwise.
 #include "appdb/frm_dataExport_Logic.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
@@ -35,6 +36,22 @@
 
 namespace {
 
+// A message on one line: its line breaks (a paragraph's blank line too) one blank each.
+QString oneLine(const QString& text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\r' || c == u'\n') {
+            if (!line.endsWith(QLatin1Char(' ')))
+                line += QLatin1Char(' ');
+            continue;
+        }
+        line += c;
+    }
+    return line;
+}
+
 // Prints every message and answers it as the script says.
 class ScriptPrompter : public platform::Prompter
 {
@@ -44,8 +61,7 @@ public:
     bool acceptChanges = false;
     platform::Answer message(const QString& text, const QString&, platform::Buttons buttons, platform::Icon) override
     {
-        QString line = text;
-        line.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString line = oneLine(text);
         std::printf("message: %s\n", line.toUtf8().constData());
         std::fflush(stdout);
         using B = platform::Buttons;
@@ -70,8 +86,7 @@ public:
     int choose(const QString& text, const QString&, const QStringList& buttons, int defaultIndex,
                platform::Icon) override
     {
-        QString line = text + QStringLiteral(" [") + buttons.join(QStringLiteral(" | ")) + QLatin1Char(']');
-        line.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        const QString line = oneLine(text + QStringLiteral(" [") + buttons.join(QStringLiteral(" | ")) + QLatin1Char(']'));
         std::printf("message: %s\n", line.toUtf8().constData());
         std::fflush(stdout);
         return defaultIndex;
