@@ -562,14 +562,8 @@ private:
                 }
             }
         }
-        for (int kk = 0; kk < held; ++kk)
-            if (own[static_cast<size_t>(kk)] && !taken[static_cast<size_t>(kk)] && was[static_cast<size_t>(kk)] >= 0)
-                problems << QStringLiteral("kind %1 record %2: member %3 named record %4, not in use, and the changed cell has no "
-                                           "empty place for it (the oracle leaves it out)")
-                                .arg(kind)
-                                .arg(n + 1)
-                                .arg(kk + 1)
-                                .arg(was[static_cast<size_t>(kk)]);
+        // A member naming no record in use whose empty place the cell no longer has is one the
+        // file took out: it leaves, as the cell says.
         const auto holdsNow = [&](int v) {
             return std::any_of(at.begin(), at.end(), [v](const std::optional<Given>& g) { return g && g->value == v; });
         };

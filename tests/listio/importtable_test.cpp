@@ -10,8 +10,9 @@
 // One export per codeplug and export mode; the cases edit copies of its files in process. A case
 // is named "<origin> <edition> <export mode>><import mode> k<kind> <edit> <scope>";
 // T410_TABLE_CASE=<regular expression> runs the cases whose names match it, T410_PROPERTY_SEED
-// another base seed. T410_IMPORT_TABLE_KNOWN_FAULTS=1 reports failing cases and skips instead of
-// failing (set for this test in CMakeLists.txt while the import's faults are being mended).
+// another base seed, T410_TABLE_DETAILS=<n> how many failing cases print in full (25).
+// T410_IMPORT_KNOWN_FAULTS=1 reports failing cases and skips instead of failing (set for this test
+// in CMakeLists.txt while the import's faults are being mended).
 #include "RandomImportFixture.h"
 
 #include "memmap/ModComm.h"
@@ -86,6 +87,33 @@ QString EditName(Edit e)
 }
 
 QString Quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+// Whether the import asked the question of a text: its longest fixed piece in a question.
+bool AsksOf(const Outcome& o, long long id)
+{
+    QString head;
+    for (const QString& piece : T(id).split(QRegularExpression(QStringLiteral("%\\d"))))
+        if (piece.trimmed().size() > head.size())
+            head = piece.trimmed();
+    return !head.isEmpty() && std::any_of(o.questions.begin(), o.questions.end(), [&](const QString& q) { return q.contains(head); });
+}
+
+// Whether an edit is one a kind's file can take at all (whether this codeplug's file has the rows
+// for it is the edit maker's to see).
+bool Applies(int kind, Edit e)
+{
+    const std::vector<Column> cols = Columns(kind);
+    const bool numbered = !cols.empty() && cols[0].type == Cell::RecordNo;
+    switch (e) {
+    case Edit::Unchanged: return true;
+    case Edit::DeleteFirst: case Edit::DeleteLast: return !FixedRows(kind);
+    case Edit::MoveToFree: return numbered && !FixedRows(kind);
+    case Edit::SwapNumbers: return numbered;
+    case Edit::Rename: case Edit::SwapNames: case Edit::SwapNamesEverywhere: case Edit::GiveOldName: return NameMatched(kind);
+    default: return kind == ListFileKind::Zone || kind == ListFileKind::ScanList || kind == ListFileKind::GCallList
+            || kind == ListFileKind::RoamZone;
+    }
+}
 
 // One edit of the exported files: the edited tables (the kind's and, for names swapped in every
 // file, the others), in words.
@@ -443,7 +471,6 @@ private:
 class ImportTable : public RandomImportFixture, public ::testing::WithParamInterface<Param>
 {
 protected:
-    static bool KnownFaults() { return qEnvironmentVariable("T410_IMPORT_TABLE_KNOWN_FAULTS") == QStringLiteral("1"); }
     static QRegularExpression Only()
     {
         return QRegularExpression(qEnvironmentVariable("T410_TABLE_CASE"));
@@ -508,6 +535,12 @@ protected:
             others.erase(e.kind);
         if (!others.empty())
             wrong << QStringLiteral("files not edited were refused");
+        if (e.edit == Edit::Unchanged && o.asked())
+            wrong << QStringLiteral("the set as exported asked a question");
+        // No edit of the table gives two rows one name: a question about names the file did not
+        // make the same is about the codeplug's own.
+        if (AsksOf(o, 99924))
+            wrong << QStringLiteral("asked about two rows of one name, and the edit gave no row another's name");
         const QString shown = o.messages.join(QLatin1Char('\n'));
         for (int kind : o.refused) {
             const QString fileName = QFileInfo(set.paths.at(kind)).fileName();
@@ -598,6 +631,8 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
         if (!Mod_ListPort::IsImportRead(kind))
             continue;
         for (Edit edit : kEdits) {
+            if (!Applies(kind, edit))
+                continue;
             if (std::optional<Edited> e = maker.make(kind, edit))
                 edits.push_back(*e);
             else
@@ -637,8 +672,8 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
         }
     }
     gSameName = static_cast<int16_t>(p.exportMode);
-    std::cout << "[ table    ] " << cases << " cases in " << clock.elapsed() << " ms, " << failures.size() << " failing; not applicable: "
-              << skipped.join(QStringLiteral(", ")).toStdString() << std::endl;
+    std::cout << "[ table    ] " << cases << " cases in " << clock.elapsed() << " ms, " << failures.size()
+              << " failing; edits this codeplug's files have no rows for: " << skipped.join(QStringLiteral(", ")).toStdString() << std::endl;
     if (failures.isEmpty())
         return;
     // By edit and list: how many fail.
@@ -655,9 +690,9 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
     QStringList shown = failures.mid(0, Details());
     if (failures.size() > Details())
         shown << QStringLiteral("... and %1 more: %2").arg(failures.size() - Details()).arg(names.mid(Details()).join(QStringLiteral("; ")));
-    if (KnownFaults()) {
+    if (KnownImportFaults()) {
         std::cout << report.toStdString() << shown.join(QStringLiteral("\n\n")).toStdString() << std::endl;
-        GTEST_SKIP() << failures.size() << " cases fail (T410_IMPORT_TABLE_KNOWN_FAULTS=1: known faults of the import)";
+        GTEST_SKIP() << failures.size() << " cases fail (T410_IMPORT_KNOWN_FAULTS=1: known faults of the import)";
     }
     ADD_FAILURE() << report.toStdString();
     for (const QString& f : shown)
