@@ -129,6 +129,8 @@ inline int NameBytes(int kind)
     case ListFileKind::GCallList: return 35;
     case ListFileKind::Channel: case ListFileKind::RadioId: case ListFileKind::Zone: case ListFileKind::ScanList:
     case ListFileKind::Contact: case ListFileKind::RoamChannel: case ListFileKind::RoamZone: return 16;
+    // The signalling lists' names: a byte a character.
+    case ListFileKind::Tone2Code: case ListFileKind::Tone5Code: case ListFileKind::MdcCode: return 8;
     default: return 0;
     }
 }
@@ -1061,6 +1063,25 @@ inline int NameColumn(const std::vector<Column>& cols)
     return -1;
 }
 
+// Lists whose rows find their records by number, name and cells: those others find by name, and
+// the two-tone, five-tone and ZDC1200 entries, which others name by number but whose files carry
+// a name. The DTMF codes, status messages, quick calls, keys and the APRS record are their numbers.
+inline bool NameMatched(int kind)
+{
+    return NamedList(kind) || kind == ListFileKind::Tone2Code || kind == ListFileKind::Tone5Code
+        || kind == ListFileKind::MdcCode;
+}
+
+// Column of the name a row of the kind is matched by (the columns of Columns(kind)); -1 for none.
+inline int IdentityNameColumn(int kind, const std::vector<Column>& cols)
+{
+    const auto last = [&]() { return cols.empty() ? -1 : static_cast<int>(cols.size()) - 1; };
+    switch (kind) {
+    case ListFileKind::Tone2Code: case ListFileKind::Tone5Code: case ListFileKind::MdcCode: return last();
+    default: return NamedList(kind) ? NameColumn(cols) : -1;
+    }
+}
+
 // Whether record i counts as a record of its list for those naming it (a quick call that is off
 // is none).
 inline bool Listed(const Data& d, int kind, int i)
@@ -1131,7 +1152,7 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
             m.row[static_cast<size_t>(rec - 1)] = static_cast<int>(r);
             rows.push_back({static_cast<int>(r), static_cast<int>(rec - 1)});
         }
-        if (!NamedList(kind)) {
+        if (!NameMatched(kind)) {
             // A record is its number.
             for (const auto& [r, i] : rows) {
                 const size_t k = static_cast<size_t>(i);
@@ -1146,7 +1167,7 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
             }
             continue;
         }
-        const int nameCol = NameColumn(m.cols);
+        const int nameCol = IdentityNameColumn(kind, m.cols);
         const auto cellOf = [&](int r, int k) -> std::optional<QString> {
             for (size_t h = 0; h < m.at.size(); ++h)
                 if (m.at[h] == k)
@@ -1207,9 +1228,11 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
             rowDone[static_cast<size_t>(r)] = true;
         };
         // The records of a key, lowest first, that a test admits.
-        const auto firstOfKey = [&](int r, int i, const std::function<bool(int)>& ok) -> int {
+        // A row without a name is found by its cells, never by its name alone.
+        const auto firstOfKey = [&](int r, int i, const std::function<bool(int)>& ok, bool byCells = false) -> int {
             const auto key = rowKey(r);
-            if (!key)
+            const auto name = rowName(r);
+            if (!key || (!byCells && (!name || name->isEmpty())))
                 return -1;
             QList<int> of = byKey.values(*key);
             std::sort(of.begin(), of.end());
@@ -1236,7 +1259,7 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
                     claim(r, i, i, QStringLiteral("kept"));
             });
             pass([&](int r, int i) {
-                const int o = firstOfKey(r, i, [&](int o) { return content(r, o); });
+                const int o = firstOfKey(r, i, [&](int o) { return content(r, o); }, true);
                 if (o >= 0)
                     claim(r, i, o, QStringLiteral("moved from %1").arg(o + 1));
             });

@@ -282,6 +282,25 @@ inline bool AnyDigitalChannel(const Data& d)
     return std::any_of(d.ChannelList.begin(), d.ChannelList.end(), [](const ChannelRec& c) { return c.Valid > 0 && (c.Type & 1) == 1; });
 }
 
+// Whether zone z is in use and holds channel ch among its members.
+inline bool ZoneHolds(const Data& d, int z, int ch)
+{
+    if (z < 0 || z >= kZoneSlots || d.ZoneList[static_cast<size_t>(z)].Valid <= 0)
+        return false;
+    const ZoneMembersRec& m = d.ZoneList[static_cast<size_t>(z)].MemberSet;
+    const auto end = m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16);
+    return std::find(m.Members.begin(), end, ch) != end;
+}
+
+// The first zone in use that holds the channel; -1 for none.
+inline int FirstZoneHolding(const Data& d, int ch)
+{
+    for (int z = 0; z < kZoneSlots; ++z)
+        if (ZoneHolds(d, z, ch))
+            return z;
+    return -1;
+}
+
 // One settling of the references of an import.
 class Settling
 {
@@ -292,7 +311,19 @@ public:
     }
 
     std::vector<ImportChange> items;  // what the question must name, beyond the cells it names itself
+    // The names of changed members cells that find no member (was kFromCell), one per name.
+    std::vector<ImportChange> cellItems;
     QStringList problems;             // rows and records the codeplug after does not hold as the files say
+
+    // Whether the oracle worked out the members of a holder from its changed members cell.
+    bool Modeled(Field f, int r) const
+    {
+        const int kind = Mod_ListPort::KindOfHolder(References::InfoOf(f).holder);
+        if (!MemberField(f) || f == Field::ChannelScanLists || kind < 0 || !ListKind(kind))
+            return false;
+        const ListMap& m = id_.of(kind);
+        return m.replaced && m.Old(r) >= 0 && GivenByCell(id_, f, r, -1);
+    }
 
     Snap Run()
     {
@@ -337,6 +368,10 @@ private:
         case ListFileKind::GCallList: { const auto id = Gl(want, k).ID; Gl(want, k) = Gl(f, j); if (o != n) Gl(want, k).ID = id; break; }
         case ListFileKind::RoamZone: { const auto id = Rz(want, k).ID; Rz(want, k) = Rz(f, j); if (o != n) Rz(want, k).ID = id; break; }
         case ListFileKind::RoamChannel: Rc(want, k) = Rc(f, j); break;
+        // An entry moved takes the number of its place, a place no entry held before too.
+        case ListFileKind::Tone2Code: T2(want, k) = T2(f, j); if (o != n) T2(want, k).ID = static_cast<int16_t>(n + 1); break;
+        case ListFileKind::Tone5Code: T5(want, k) = T5(f, j); if (o != n) T5(want, k).ID = static_cast<int16_t>(n + 1); break;
+        case ListFileKind::MdcCode: Md(want, k) = Md(f, j); break;
         default: CopyRecord(want, from, kind, o); break;  // lists without names keep their records by number
         }
     }
@@ -368,7 +403,6 @@ private:
                 }
                 MoveRecord(want, n, before_, o, kind);
                 const QStringList& held = m.held[static_cast<size_t>(o)];
-                bool membersGiven = false;
                 for (size_t h = 0; h < m.at.size(); ++h) {
                     const int k = m.at[h];
                     if (k < 0)
@@ -379,22 +413,18 @@ private:
                     if (!col.refs.empty()) {
                         if (GroupAsHeld(t.rows[row], m.at, m.cols, k, held, kind))
                             continue;
+                        // The members of a list the row keeps, worked out from the cell's names.
+                        if (col.type == Cell::RefList && ListKind(kind)) {
+                            stageMembers(kind, n, o, t.rows[row], k);
+                            continue;
+                        }
                         for (int e = k; e < static_cast<int>(m.cols.size()) && (e == k || m.cols[static_cast<size_t>(e)].extra); ++e)
                             m.cols[static_cast<size_t>(e)].project(want, after_, static_cast<size_t>(n));
-                        membersGiven = membersGiven || col.type == Cell::RefList;
                         continue;
                     }
                     // A name the user had the import make unique stands for the file's.
                     if (CellAt(t.rows[row], h) != Clean(held.value(k)) || (gNameConflictChoice == 1 && col.key))
                         col.project(want, after_, static_cast<size_t>(n));
-                }
-                if (membersGiven) {
-                    // A members cell says whether its list is in use.
-                    if (kind == ListFileKind::Zone)
-                        Zn(want, static_cast<size_t>(n)).Valid = Zn(Mut(after_), static_cast<size_t>(n)).Valid;
-                    if (kind == ListFileKind::ScanList)
-                        Sc(want, static_cast<size_t>(n)).Valid = Sc(Mut(after_), static_cast<size_t>(n)).Valid;
-                    expectEmptied(kind, n, m, t.rows[row]);
                 }
             }
         }
@@ -405,6 +435,240 @@ private:
             for (size_t o = 0; o < m.toNew.size(); ++o)
                 if (m.toNew[o] >= 0 && !Listed(want, kind, m.toNew[o]))
                     m.toNew[o] = -1;
+        }
+    }
+
+    // A member a changed members cell gives: the record it names after the import and the slot
+    // it held before (-1: a member the file adds).
+    struct Given
+    {
+        int value = -1;
+        int from = -1;
+    };
+    std::array<std::vector<Given>, kScanListSlots> givenScan_;
+    std::array<bool, kScanListSlots> scanGiven_{};
+
+    void cellNote(Field f, int r, ChangeWhy why)
+    {
+        cellItems.push_back({0, f, r, -1, kFromCell, -1, why});
+    }
+
+    // The members of a list whose members cell the file changed, of a record the row keeps (o
+    // before, n after). Each name finds the records of that name (in same-name mode with the
+    // frequencies or call ID beside it); a member the list held whose record the cell still
+    // names (by its name now) stays that member, with what the file has no column for (a
+    // scan-list member's zone, settled with the zones); any other name is a member the file
+    // adds: the first record of its name, left out and asked about where there is none, none of
+    // the kind the list takes, or one another member already names.
+    void stageMembers(int kind, int n, int o, const QStringList& row, int k)
+    {
+        const ListMap& m = id_.of(kind);
+        const Field f = MembersFieldOf(kind);
+        const int refKind = m.cols[static_cast<size_t>(k)].refKind;
+        const Target list = References::ListOf(TargetIn(before_, f, o));
+        const Target t = TargetIn(*want_, f, n);
+        const auto cellOf = [&](int col) -> std::optional<QStringList> {
+            for (size_t h = 0; h < m.at.size(); ++h)
+                if (m.at[h] == col)
+                    return CellAt(row, h).split(QLatin1Char('|'));
+            return std::nullopt;
+        };
+        const QStringList pieces = cellOf(k).value_or(QStringList());
+        // The columns beside the members that find them: in same-name mode the mode's own; in
+        // unique mode a same-name file's, which only confirm a member where its name finds
+        // several (or are passed over).
+        std::vector<std::optional<QStringList>> beside;
+        const bool sn = gSameName > 0;
+        if (sn) {
+            for (int e = k + 1; e < static_cast<int>(m.cols.size()) && m.cols[static_cast<size_t>(e)].extra; ++e)
+                beside.push_back(cellOf(e));
+        } else {
+            gSameName = 1;
+            const std::vector<Column> colsSn = Columns(kind);
+            gSameName = 0;
+            const std::vector<int> atSn = MapHeader(id_.files.at(kind), colsSn);
+            int kSn = -1;
+            for (size_t e = 0; e < colsSn.size(); ++e)
+                if (colsSn[e].type == Cell::RefList)
+                    kSn = static_cast<int>(e);
+            for (int e = kSn + 1; kSn >= 0 && e < static_cast<int>(colsSn.size()) && colsSn[static_cast<size_t>(e)].extra; ++e) {
+                std::optional<QStringList> cell;
+                for (size_t h = 0; h < atSn.size(); ++h)
+                    if (atSn[h] == e)
+                        cell = CellAt(row, h).split(QLatin1Char('|'));
+                beside.push_back(cell);
+            }
+        }
+        const auto besideAt = [&](size_t c, qsizetype j) -> std::optional<double> {
+            if (c >= beside.size() || !beside[c] || j >= beside[c]->size())
+                return std::nullopt;
+            return NumberIn(Clean(beside[c]->at(j)));
+        };
+        const auto nameAt = [&](qsizetype j) { return CutName(Clean(pieces[j]), NameBytes(refKind)); };
+        const QString f5 = QStringLiteral("#0.00000");
+        const auto sameFreq = [&](double a, double b) { return platform::num::format(a, f5) == platform::num::format(b, f5); };
+        // Whether record i of the list after the import is one piece j of the cell names; with
+        // confirmed, one the columns beside the name confirm too.
+        const auto fits = [&](int i, qsizetype j, bool confirmed) {
+            if (!Listed(*want_, refKind, i) || NameOf(*want_, refKind, i) != nameAt(j))
+                return false;
+            if (!sn && !confirmed)
+                return true;
+            if (refKind == ListFileKind::Channel) {
+                const ChannelRec& c = want_->ChannelList[static_cast<size_t>(i)];
+                const double tx = c.Dup == 1 ? c.RX_Fre + c.Offset_Fre : c.Dup == 2 ? c.RX_Fre - c.Offset_Fre : c.RX_Fre;
+                const auto rx = besideAt(0, j), txCell = besideAt(1, j);
+                if ((rx && *rx > 0 && !sameFreq(*rx, c.RX_Fre)) || (txCell && *txCell > 0 && !sameFreq(*txCell, tx)))
+                    return false;
+            }
+            if (refKind == ListFileKind::Contact) {
+                const auto id = besideAt(0, j);
+                if (id && *id >= 0 && *id != want_->ContactList[static_cast<size_t>(i)].Code)
+                    return false;
+            }
+            return true;
+        };
+        const int held = MemberCount(before_, f, o);
+        std::vector<int> was(static_cast<size_t>(held)), now(static_cast<size_t>(held), -1);
+        std::vector<bool> own(static_cast<size_t>(held)), taken(static_cast<size_t>(held), false);
+        for (int kk = 0; kk < held; ++kk) {
+            const size_t q = static_cast<size_t>(kk);
+            was[q] = MemberAt(before_, f, o, kk);
+            own[q] = was[q] < 0 || !InList(before_, list, was[q]);
+            now[q] = own[q] ? was[q] : mapped(list, was[q]);
+        }
+        // The members the list held that the cell still names (those the columns beside confirm
+        // first), then the ones it adds.
+        std::vector<std::optional<Given>> at(static_cast<size_t>(pieces.size()));
+        std::vector<bool> left(static_cast<size_t>(pieces.size()), false);
+        for (const bool confirmed : {true, false}) {
+            for (qsizetype j = 0; j < pieces.size(); ++j) {
+                if (at[static_cast<size_t>(j)] || left[static_cast<size_t>(j)])
+                    continue;
+                const bool empty = nameAt(j).isEmpty();
+                for (int kk = 0; kk < held && !at[static_cast<size_t>(j)]; ++kk) {
+                    const size_t q = static_cast<size_t>(kk);
+                    // An empty piece stands for a member naming no record in use (the codeplug's own).
+                    const bool match = empty ? own[q] : !own[q] && now[q] >= 0 && fits(now[q], j, confirmed);
+                    if (taken[q] || !match)
+                        continue;
+                    taken[q] = true;
+                    if (!own[q] && Takes(before_, t, was[q], o, kk) && !Takes(*want_, t, now[q], n, kk)) {
+                        note(f, n, -1, was[q], -1, RefusedWhy(t));
+                        left[static_cast<size_t>(j)] = true;
+                        break;
+                    }
+                    at[static_cast<size_t>(j)] = Given{now[q], kk};
+                }
+            }
+        }
+        // A member naming no record in use whose empty place the cell no longer has is one the
+        // file took out: it leaves, as the cell says.
+        const auto holdsNow = [&](int v) {
+            return std::any_of(at.begin(), at.end(), [v](const std::optional<Given>& g) { return g && g->value == v; });
+        };
+        for (qsizetype j = 0; j < pieces.size(); ++j) {
+            if (at[static_cast<size_t>(j)] || left[static_cast<size_t>(j)] || nameAt(j).isEmpty())
+                continue;
+            std::optional<int> first, firstOfKind;
+            for (const bool confirmed : {true, false})
+                for (int i = 0; i < Capacity(refKind) && !firstOfKind; ++i)
+                    if (fits(i, j, confirmed)) {
+                        if (!first)
+                            first = i;
+                        if (Takes(*want_, t, i, n, 0))
+                            firstOfKind = i;
+                    }
+            if (!first)
+                cellNote(f, n, ChangeWhy::NotFound);
+            else if (!firstOfKind)
+                cellNote(f, n, ChangeWhy::WrongKind);
+            else if (holdsNow(*firstOfKind))
+                cellNote(f, n, ChangeWhy::Duplicate);
+            else
+                at[static_cast<size_t>(j)] = Given{*firstOfKind, -1};
+        }
+        std::vector<Given> out;
+        for (const auto& g : at)
+            if (g)
+                out.push_back(*g);
+        std::vector<int> values;
+        for (const Given& g : out)
+            values.push_back(g.value);
+        WriteMembers(*want_, f, n, values, std::max(held, static_cast<int>(values.size())));
+        if (kind == ListFileKind::ScanList) {
+            // The zones, once the zones' own members are settled.
+            givenScan_[static_cast<size_t>(n)] = out;
+            scanGiven_[static_cast<size_t>(n)] = true;
+            return;
+        }
+        if (out.empty()) {
+            note(f, n, -1, -1, -1, ChangeWhy::Emptied);
+            TakeOutOfUse(*want_, f, n);
+            forget(kind, n);
+        }
+    }
+
+    // The zones of the members of a scan list whose members cell the file changed: a member it
+    // held keeps the zone it was scanned in, following that zone's record; where that record is
+    // gone, or no longer holds the channel it held, the first zone in use that holds the channel
+    // (else the member leaves). A zone that was none, or did not hold the channel, is the
+    // codeplug's own and stays. A member the file adds takes the first zone that holds it, else
+    // leaves, asked about as a name of the cell.
+    void settleGivenZones(int r)
+    {
+        const int hb = HolderBefore(id_, Holder::ScanList, r);
+        const ScanMembersRec& was = before_.ScanListTable[static_cast<size_t>(hb)].MemberSet;
+        const int held = std::clamp<int>(was.cH_Count, 0, 32);
+        std::vector<int> chans, zones, slotsOf(static_cast<size_t>(held), -1);
+        for (const Given& g : givenScan_[static_cast<size_t>(r)]) {
+            const int ch = g.value;
+            if (g.from < 0) {
+                const int z = FirstZoneHolding(*want_, ch);
+                if (z < 0) {
+                    cellNote(Field::ScanMembers, r, ChangeWhy::NotMember);
+                    continue;
+                }
+                chans.push_back(ch);
+                zones.push_back(z);
+                continue;
+            }
+            const size_t q = static_cast<size_t>(g.from);
+            const int v = was.MemberAux[q];
+            const int chb = was.MemberChannels[q];
+            int z = v;
+            if (v >= 0 && InList(before_, Target::Zone, v)) {
+                const int nz = id_.of(ListFileKind::Zone).New(v);
+                std::optional<ChangeWhy> falls;
+                if (nz < 0)
+                    falls = ChangeWhy::Gone;
+                else if (ZoneHolds(before_, v, chb) && !ZoneHolds(*want_, nz, ch))
+                    falls = ChangeWhy::NotMember;
+                z = falls ? FirstZoneHolding(*want_, ch) : nz;
+                if (z < 0) {
+                    note(Field::ScanMembers, r, -1, chb, -1, ChangeWhy::NotMember);
+                    continue;
+                }
+                if (z != v)
+                    note(Field::ScanMemberZones, r, -1, v, z, falls.value_or(ChangeWhy::Followed));
+            }
+            slotsOf[q] = static_cast<int>(chans.size());
+            chans.push_back(ch);
+            zones.push_back(z);
+        }
+        ScanMembersRec& now = want_->ScanListTable[static_cast<size_t>(r)].MemberSet;
+        const int width = std::max(held, static_cast<int>(givenScan_[static_cast<size_t>(r)].size()));
+        for (int a = 0; a < width && a < 32; ++a) {
+            const bool in = a < static_cast<int>(chans.size());
+            now.MemberChannels[static_cast<size_t>(a)] = static_cast<int16_t>(in ? chans[static_cast<size_t>(a)] : -1);
+            now.MemberAux[static_cast<size_t>(a)] = static_cast<int16_t>(in ? zones[static_cast<size_t>(a)] : -1);
+        }
+        now.cH_Count = static_cast<int16_t>(chans.size());
+        scanSlots_[static_cast<size_t>(r)] = slotsOf;
+        if (chans.empty()) {
+            note(Field::ScanMembers, r, -1, -1, -1, ChangeWhy::Emptied);
+            TakeOutOfUse(*want_, Field::ScanMembers, r);
+            forget(ListFileKind::ScanList, r);
         }
     }
 
@@ -539,6 +803,10 @@ private:
             if (!References::HolderInUse(W, Holder::ScanList, r))
                 continue;
             const int hb = HolderBefore(id_, Holder::ScanList, r);
+            if (hb >= 0 && scanGiven_[static_cast<size_t>(r)]) {
+                settleGivenZones(r);
+                continue;
+            }
             if (hb < 0 || GivenByCell(id_, f, r, -1))
                 continue;
             std::vector<int>& slotsOf = scanSlots_[static_cast<size_t>(r)];
@@ -550,13 +818,7 @@ private:
             for (size_t k = 0; k < slotsOf.size(); ++k)
                 if (slotsOf[k] >= 0 && slotsOf[k] < count)
                     from[static_cast<size_t>(slotsOf[k])] = static_cast<int>(k);
-            const auto holds = [](const Data& d, int z, int ch) {
-                if (z < 0 || z >= kZoneSlots || d.ZoneList[static_cast<size_t>(z)].Valid <= 0)
-                    return false;
-                const ZoneMembersRec& m = d.ZoneList[static_cast<size_t>(z)].MemberSet;
-                return std::find(m.Members.begin(), m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16), ch)
-                    != m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16);
-            };
+            const auto holds = ZoneHolds;
             std::vector<int> keep;  // after slotsOf that stay
             for (int a = 0; a < count; ++a) {
                 const int k = from[static_cast<size_t>(a)];
@@ -573,12 +835,8 @@ private:
                 else if (holds(before_, v, was.MemberChannels[static_cast<size_t>(k)]) && !holds(*want_, n, ch))
                     falls = ChangeWhy::NotMember;
                 int z = n;
-                if (falls) {
-                    z = -1;
-                    for (int c = 0; c < kZoneSlots && z < 0; ++c)
-                        if (holds(*want_, c, ch))
-                            z = c;
-                }
+                if (falls)
+                    z = FirstZoneHolding(*want_, ch);
                 if (z < 0) {
                     // No zone holds its channel: the member leaves its list, its channel in none.
                     note(Field::ScanMembers, r, -1, was.MemberChannels[static_cast<size_t>(k)], -1, ChangeWhy::NotMember);
@@ -880,6 +1138,8 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
             v.changed << line;
     for (const ImportChange& c : s.items)
         v.expected << ItemText(c);
+    for (const ImportChange& c : s.cellItems)
+        v.expected << ItemText(c);
 
     // The question's items against the rule's, one for one.
     std::multimap<ItemKey, const ImportChange*> rule;
@@ -891,10 +1151,6 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
             cellItems.push_back(&c);
             continue;
         }
-        // The zones of members a members cell gave have no cell and no record before: the
-        // import's to choose (the references check sees they name zones in use).
-        if (c.field == Field::ScanMemberZones && GivenByCell(id, Field::ScanMembers, c.record, -1))
-            continue;
         const auto at = rule.find(KeyOf(c));
         if (at == rule.end()) {
             v.unchanged << ItemText(c);
@@ -907,6 +1163,46 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
     for (const auto& [key, c] : rule)
         v.unnamed << ItemText(*c);
 
+    // The names of changed members cells that find no member: one item each, with its reason.
+    {
+        using CellKey = std::tuple<int, int, int>;  // field, record, reason
+        std::multiset<CellKey> want, got;
+        for (const ImportChange& c : s.cellItems)
+            want.insert({static_cast<int>(c.field), c.record, static_cast<int>(c.why)});
+        for (const ImportChange* c : cellItems)
+            if (s.Modeled(c->field, c->record))
+                got.insert({static_cast<int>(c->field), c->record, static_cast<int>(c->why)});
+        for (auto it = want.begin(); it != want.end();) {
+            const auto g = got.find(*it);
+            if (g == got.end()) {
+                ++it;
+                continue;
+            }
+            got.erase(g);
+            it = want.erase(it);
+        }
+        const auto text = [](const CellKey& k) {
+            ImportChange c{0, static_cast<Field>(std::get<0>(k)), std::get<1>(k), -1, kFromCell, -1, static_cast<ChangeWhy>(std::get<2>(k))};
+            return ItemText(c);
+        };
+        for (auto it = want.begin(); it != want.end();) {
+            const auto g = std::find_if(got.begin(), got.end(), [&](const CellKey& k) {
+                return std::get<0>(k) == std::get<0>(*it) && std::get<1>(k) == std::get<1>(*it);
+            });
+            if (g == got.end()) {
+                ++it;
+                continue;
+            }
+            v.reasons << QStringLiteral("%1, the rule: %2").arg(text(*g), QLatin1String(WhyName(static_cast<ChangeWhy>(std::get<2>(*it)))));
+            got.erase(g);
+            it = want.erase(it);
+        }
+        for (const CellKey& k : want)
+            v.unnamed << text(k);
+        for (const CellKey& k : got)
+            v.unchanged << text(k);
+    }
+
     // Cells the files gave: held as written, or named (a name that finds nothing falls back).
     const Snap now = Take();
     gCodeplug.work = after;
@@ -916,6 +1212,11 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
     const auto account = [&](const Table& table, const ListMap& m, const CellPlace& at, const QString& line) {
         const Column& col = m.cols[static_cast<size_t>(at.column)];
         const int holder = static_cast<int>(at.record - 1);
+        // Members the oracle worked out from the cell: its items are compared name for name above.
+        if (col.type == Cell::RefList && s.Modeled(col.refs[0], holder)) {
+            named.push_back({at, -1});
+            return;
+        }
         int need = 1;
         if (col.type == Cell::RefList) {
             const int row = m.Row(holder);
@@ -991,6 +1292,8 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
     }
     gCodeplug.work = *now;
     for (const ImportChange* c : cellItems) {
+        if (s.Modeled(c->field, c->record))
+            continue;
         const bool ofCell = std::any_of(named.begin(), named.end(), [&](const auto& n) {
             const ListMap& m = id.of(n.first.kind);
             const auto& refs = m.cols[static_cast<size_t>(n.first.column)].refs;
@@ -1006,13 +1309,14 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
         std::set<std::pair<int, int>> want, got;
         for (const ImportChange& c : s.items)
             want.insert({static_cast<int>(c.field), c.record});
+        for (const ImportChange& c : s.cellItems)
+            want.insert({static_cast<int>(c.field), c.record});
         for (const auto& [at, slot] : named)
             for (Field f : id.of(at.kind).cols[static_cast<size_t>(at.column)].refs)
                 if (std::any_of(items.begin(), items.end(), [&](const ImportChange& c) { return c.field == f && c.record == at.record - 1; }))
                     want.insert({static_cast<int>(f), static_cast<int>(at.record - 1)});
         for (const ImportChange& c : items)
-            if (!(c.field == Field::ScanMemberZones && GivenByCell(id, Field::ScanMembers, c.record, -1)))
-                got.insert({static_cast<int>(c.field), c.record});
+            got.insert({static_cast<int>(c.field), c.record});
         v.unnamed.clear();
         v.unchanged.clear();
         v.reasons.clear();
@@ -1032,7 +1336,7 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
             if (!want.count(p))
                 v.unchanged << name(p);
     }
-    v.asks = !s.items.empty() || cellsAsk;
+    v.asks = !s.items.empty() || !s.cellItems.empty() || cellsAsk;
     v.dangling = Dangling(after, &before, &id);
     return v;
 }

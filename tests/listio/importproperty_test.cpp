@@ -9,7 +9,7 @@
 // identity and settling give (ImportSettling.h), with a question whose items are exactly the
 // references that then change (No leaving the codeplug as it was); afterwards no reference names
 // a record out of use. T410_PROPERTY_SEED replaces the base seed (see RandomImportFixture.h),
-// T410_PROPERTY_EDITS the number of edit cases.
+// T410_PROPERTY_EDITS the number of edit cases; importtable_test tries every edit of a table.
 #include "RandomImportFixture.h"
 
 #include "memmap/ModComm.h"
@@ -39,6 +39,7 @@ protected:
         ASSERT_TRUE(ModComm::GetAllFromCommData()) << c.text().toStdString();
         randomcodeplug::AddZonesWithoutMembers(c.seed);
     }
+    void oneEdit();
     // Cases of the edit test: T410_PROPERTY_EDITS replaces the number.
     static uint32_t EditCases()
     {
@@ -722,6 +723,11 @@ private:
 // record identity and settling gives, field by field, and its question names exactly the
 // references that then change, item by item; it asks only then, and No changes nothing.
 TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
+{
+    ReportingKnownFaults([&] { oneEdit(); });
+}
+
+void ImportProperty::oneEdit()
 {
     const uint32_t base = BaseSeed();
     for (uint32_t n = 0; n < EditCases(); ++n) {

@@ -955,6 +955,130 @@ inline void Roughen(uint32_t seed)
     }
 }
 
+// What AddEdgeStates made of two channels of one name: the first and the second channel, the
+// zone and the scan list that hold the second and not the first (-1 where it made none).
+struct EdgeStates
+{
+    int first = -1, second = -1, zone = -1, scanList = -1;
+};
+
+// States a codeplug may hold that the editors do not make, on a filled codeplug: two channels of
+// one name (on other frequencies), the second one in a zone and a scan list beside other members
+// where the first is not; scan-list members in no zone, or recorded in a zone that does not hold
+// their channel; priority channels naming channels not in use.
+inline EdgeStates AddEdgeStates(uint32_t seed)
+{
+    Rng r(seed ^ 0xED6E57A7u);
+    EdgeStates e;
+    const auto inUse = [](auto& list) {
+        return UsedOf(static_cast<int>(list.size()), [&list](int i) { return list[static_cast<size_t>(i)].Valid > 0; });
+    };
+    const std::vector<int> channels = inUse(gChannelList);
+    const std::vector<int> zones = inUse(gZoneList);
+    const auto holds = [](int z, int ch) {
+        const ZoneMembersRec& m = gZoneList[static_cast<size_t>(z)].MemberSet;
+        const auto end = m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16);
+        return std::find(m.Members.begin(), end, ch) != end;
+    };
+    if (channels.size() >= 3 && !zones.empty()) {
+        const std::vector<int> two = r.distinct(static_cast<int>(channels.size()), 2);
+        e.first = channels[static_cast<size_t>(two[0])];
+        e.second = channels[static_cast<size_t>(two[1])];
+        ChannelRec& a = gChannelList[static_cast<size_t>(e.first)];
+        ChannelRec& b = gChannelList[static_cast<size_t>(e.second)];
+        StoreName(b.Name, ModShowFreFun::RTrimNul(a.Name));
+        while (b.RX_Fre == a.RX_Fre)
+            b.RX_Fre = Frequency(r);
+        e.zone = r.pick(zones);
+        ZoneMembersRec& m = gZoneList[static_cast<size_t>(e.zone)].MemberSet;
+        std::vector<int16_t> members(m.Members.begin(), m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16));
+        members.erase(std::remove(members.begin(), members.end(), static_cast<int16_t>(e.first)), members.end());
+        if (std::find(members.begin(), members.end(), e.second) == members.end())
+            members.insert(members.begin() + r.in(0, static_cast<int>(std::min<size_t>(members.size(), 15))), static_cast<int16_t>(e.second));
+        members.resize(std::min<size_t>(members.size(), 16));
+        if (std::find(members.begin(), members.end(), e.second) == members.end())
+            members.back() = static_cast<int16_t>(e.second);
+        // Other members beside it, which a file may rename.
+        for (int c : channels)
+            if (members.size() < 3 && c != e.first && std::find(members.begin(), members.end(), c) == members.end())
+                members.push_back(static_cast<int16_t>(c));
+        m.Members.fill(-1);
+        std::copy(members.begin(), members.end(), m.Members.begin());
+        m.CH_Count = static_cast<int16_t>(members.size());
+        ZoneRec& z = gZoneList[static_cast<size_t>(e.zone)];
+        if (!holds(e.zone, z.CurWorkCH))
+            z.CurWorkCH = m.Members[0];
+        if (!holds(e.zone, z.CurWorkCH_Sub))
+            z.CurWorkCH_Sub = m.Members[0];
+        const std::vector<int> lists = inUse(gScanListTable);
+        if (!lists.empty()) {
+            e.scanList = r.pick(lists);
+            ScanMembersRec& s = gScanListTable[static_cast<size_t>(e.scanList)].MemberSet;
+            std::vector<std::pair<int16_t, int16_t>> kept;
+            for (int k = 0; k < std::clamp<int>(s.cH_Count, 0, 32); ++k)
+                if (s.MemberChannels[static_cast<size_t>(k)] != e.first && s.MemberChannels[static_cast<size_t>(k)] != e.second)
+                    kept.push_back({s.MemberChannels[static_cast<size_t>(k)], s.MemberAux[static_cast<size_t>(k)]});
+            kept.resize(std::min<size_t>(kept.size(), 31));
+            kept.insert(kept.begin() + r.in(0, static_cast<int>(kept.size())), {static_cast<int16_t>(e.second), static_cast<int16_t>(e.zone)});
+            s.MemberChannels.fill(-1);
+            s.MemberAux.fill(-1);
+            for (size_t k = 0; k < kept.size(); ++k) {
+                s.MemberChannels[k] = kept[k].first;
+                s.MemberAux[k] = kept[k].second;
+            }
+            s.cH_Count = static_cast<int16_t>(kept.size());
+            // Priority channels and the designated member of the first-named one stay members.
+            ScanSettingRec& st = gScanListTable[static_cast<size_t>(e.scanList)].Settings;
+            for (int16_t* p : {&st.Scn_PriorityCH1, &st.Scn_PriorityCH2})
+                if (*p == e.first + 2)
+                    *p = static_cast<int16_t>(e.second + 2);
+            st.ExtraSetting = static_cast<int16_t>(std::clamp<int>(st.ExtraSetting, 0, s.cH_Count - 1));
+        }
+    }
+    // Scan-list members in no zone, or recorded in a zone that does not hold their channel; now
+    // and then one more member whose channel stands in no zone.
+    std::vector<int> zoneless;
+    for (int c : channels)
+        if (FirstZoneOf(c) < 0)
+            zoneless.push_back(c);
+    for (int l : inUse(gScanListTable)) {
+        ScanMembersRec& s = gScanListTable[static_cast<size_t>(l)].MemberSet;
+        const auto other = [&](int ch) -> int16_t {
+            std::vector<int> not_;
+            for (int z : zones)
+                if (!holds(z, ch))
+                    not_.push_back(z);
+            return static_cast<int16_t>(not_.empty() || r.chance(0.5) ? -1 : r.pick(not_));
+        };
+        for (int k = 0; k < std::clamp<int>(s.cH_Count, 0, 32); ++k)
+            if (r.chance(0.25))
+                s.MemberAux[static_cast<size_t>(k)] = other(s.MemberChannels[static_cast<size_t>(k)]);
+        if (!zoneless.empty() && s.cH_Count < 32 && r.chance(0.5)) {
+            const int ch = r.pick(zoneless);
+            const auto end = s.MemberChannels.begin() + s.cH_Count;
+            if (std::find(s.MemberChannels.begin(), end, ch) == end) {
+                s.MemberChannels[static_cast<size_t>(s.cH_Count)] = static_cast<int16_t>(ch);
+                s.MemberAux[static_cast<size_t>(s.cH_Count)] = other(ch);
+                ++s.cH_Count;
+            }
+        }
+    }
+    // Priority channels naming channels not in use (a radio keeps what it was given).
+    std::vector<int> unused;
+    for (int c = 0; c < kChannelSlots; ++c)
+        if (gChannelList[static_cast<size_t>(c)].Valid <= 0)
+            unused.push_back(c);
+    bool one = false;
+    const std::vector<int> lists = inUse(gScanListTable);
+    for (size_t k = 0; k < lists.size() && !unused.empty(); ++k)
+        if (r.chance(0.5) || (!one && k + 1 == lists.size())) {
+            ScanSettingRec& st = gScanListTable[static_cast<size_t>(lists[k])].Settings;
+            (r.chance(0.5) ? st.Scn_PriorityCH1 : st.Scn_PriorityCH2) = static_cast<int16_t>(r.pick(unused) + 2);
+            one = true;
+        }
+    return e;
+}
+
 // Zones in use without members, keeping A and B channels of their own, as an older file holds
 // them (a radio read drops them): call after the memory image's decode.
 inline void AddZonesWithoutMembers(uint32_t seed)

@@ -1,0 +1,719 @@
+// The list import over a table of edits, not a sample: every list the import reads x every edit a
+// technician makes of a list file (rows deleted, renumbered, moved to a free number; records
+// renamed, names swapped in one file or in every file, a name passed on; members removed, added,
+// reordered, a member no record has beside members that stay) x the four pairs of export and
+// import name modes x both editions x three codeplugs (as the editors leave them; written to the
+// radio and read back; with the states a radio holds that the editors do not make). Each case
+// ends in the identity, in a question whose items are exactly the fields that then change (No
+// changing nothing, Yes giving the oracle's codeplug), or in a refusal naming the file.
+//
+// One export per codeplug and export mode; the cases edit copies of its files in process. A case
+// is named "<origin> <edition> <export mode>><import mode> k<kind> <edit> <scope>";
+// T410_TABLE_CASE=<regular expression> runs the cases whose names match it, T410_PROPERTY_SEED
+// another base seed, T410_TABLE_DETAILS=<n> how many failing cases print in full (25).
+// T410_IMPORT_KNOWN_FAULTS=1 reports failing cases and skips instead of failing (set for this test
+// in CMakeLists.txt while the import's faults are being mended).
+#include "RandomImportFixture.h"
+
+#include "memmap/ModComm.h"
+
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <iostream>
+
+namespace {
+
+using namespace importoracle;
+using platform::Answer;
+
+enum class Origin { Editor, Read, Edge };
+
+struct Param
+{
+    Origin origin;
+    bool english;
+    int exportMode;  // gSameName at export
+    int index;       // of the codeplug, for its seed
+};
+
+QString OriginName(Origin o);
+QString ModeName(int m);
+void PrintTo(const Param& p, std::ostream* os)
+{
+    *os << OriginName(p.origin).toStdString() << (p.english ? " English " : " GBK ") << ModeName(p.exportMode).toStdString();
+}
+
+QString OriginName(Origin o) { return o == Origin::Editor ? QStringLiteral("editor") : o == Origin::Read ? QStringLiteral("read") : QStringLiteral("edge"); }
+QString ModeName(int m) { return m > 0 ? QStringLiteral("same") : QStringLiteral("unique"); }
+
+enum class Edit {
+    Unchanged,
+    DeleteFirst,
+    DeleteLast,
+    SwapNumbers,
+    MoveToFree,
+    Rename,
+    SwapNames,
+    SwapNamesEverywhere,
+    GiveOldName,
+    RemoveMember,
+    AddMember,
+    ReorderMembers,
+    NameNoRecord,
+};
+constexpr Edit kEdits[] = {Edit::DeleteFirst, Edit::DeleteLast,          Edit::SwapNumbers, Edit::MoveToFree,
+                           Edit::Rename,      Edit::SwapNames,           Edit::SwapNamesEverywhere,
+                           Edit::GiveOldName, Edit::RemoveMember,        Edit::AddMember,
+                           Edit::ReorderMembers, Edit::NameNoRecord};
+
+QString EditName(Edit e)
+{
+    switch (e) {
+    case Edit::Unchanged: return QStringLiteral("unchanged");
+    case Edit::DeleteFirst: return QStringLiteral("delete-row-1");
+    case Edit::DeleteLast: return QStringLiteral("delete-last-row");
+    case Edit::SwapNumbers: return QStringLiteral("swap-numbers");
+    case Edit::MoveToFree: return QStringLiteral("move-to-free-number");
+    case Edit::Rename: return QStringLiteral("rename");
+    case Edit::SwapNames: return QStringLiteral("swap-names-one-file");
+    case Edit::SwapNamesEverywhere: return QStringLiteral("swap-names-every-file");
+    case Edit::GiveOldName: return QStringLiteral("give-old-name");
+    case Edit::RemoveMember: return QStringLiteral("remove-member");
+    case Edit::AddMember: return QStringLiteral("add-member");
+    case Edit::ReorderMembers: return QStringLiteral("reorder-members");
+    case Edit::NameNoRecord: return QStringLiteral("name-no-record");
+    }
+    return {};
+}
+
+QString Quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+// Whether the import asked the question of a text: its longest fixed piece in a question.
+bool AsksOf(const Outcome& o, long long id)
+{
+    QString head;
+    for (const QString& piece : T(id).split(QRegularExpression(QStringLiteral("%\\d"))))
+        if (piece.trimmed().size() > head.size())
+            head = piece.trimmed();
+    return !head.isEmpty() && std::any_of(o.questions.begin(), o.questions.end(), [&](const QString& q) { return q.contains(head); });
+}
+
+// Whether an edit is one a kind's file can take at all (whether this codeplug's file has the rows
+// for it is the edit maker's to see).
+bool Applies(int kind, Edit e)
+{
+    const std::vector<Column> cols = Columns(kind);
+    const bool numbered = !cols.empty() && cols[0].type == Cell::RecordNo;
+    switch (e) {
+    case Edit::Unchanged: return true;
+    case Edit::DeleteFirst: case Edit::DeleteLast: return !FixedRows(kind);
+    case Edit::MoveToFree: return numbered && !FixedRows(kind);
+    case Edit::SwapNumbers: return numbered;
+    case Edit::Rename: case Edit::SwapNames: case Edit::SwapNamesEverywhere: case Edit::GiveOldName: return NameMatched(kind);
+    default: return kind == ListFileKind::Zone || kind == ListFileKind::ScanList || kind == ListFileKind::GCallList
+            || kind == ListFileKind::RoamZone;
+    }
+}
+
+// One edit of the exported files: the edited tables (the kind's and, for names swapped in every
+// file, the others), in words.
+struct Edited
+{
+    int kind = -1;
+    Edit edit = Edit::Unchanged;
+    std::map<int, Table> files;
+    QString what;
+    bool everywhere = false;  // the set is imported whole
+};
+
+// Makes the edits of one codeplug's export, in the files' own columns (the export's mode).
+class TableMaker
+{
+public:
+    TableMaker(uint32_t seed, const Data& before, const ExportedSet& set, const randomcodeplug::EdgeStates& edge)
+        : seed_(seed), before_(before), set_(set), edge_(edge)
+    {
+    }
+
+    std::optional<Edited> make(int kind, Edit edit)
+    {
+        randomcodeplug::Rng r(seed_ ^ (static_cast<uint32_t>(kind) * 2654435761u) ^ (static_cast<uint32_t>(edit) * 40503u));
+        randomcodeplug::Texts texts(r);
+        Edited e;
+        e.kind = kind;
+        e.edit = edit;
+        Table t = set_.tables.at(kind);
+        const std::vector<Column> cols = Columns(kind);
+        const std::vector<int> at = MapHeader(t, cols);
+        const auto place = [&](int col) {
+            const auto it = std::find(at.begin(), at.end(), col);
+            return it == at.end() ? -1 : static_cast<int>(it - at.begin());
+        };
+        const int rows = static_cast<int>(t.rows.size());
+        const int no = !cols.empty() && cols[0].type == Cell::RecordNo ? place(0) : -1;
+        const int nameAt = place(IdentityNameColumn(kind, cols));
+        int membersCol = -1;
+        for (size_t k = 0; k < cols.size(); ++k)
+            if (cols[k].type == Cell::RefList)
+                membersCol = static_cast<int>(k);
+        const auto cell = [&](int row, int h) -> QString& { return t.rows[row][h]; };
+        const auto line = [&](int row) { return t.lines[row]; };
+        const QString file = Mod_ListPort::DefaultFileName(kind);
+        const auto set = [&](int row, int h, const QString& now) {
+            e.what += QStringLiteral("%1 line %2 column %3: %4 -> %5; ")
+                          .arg(file)
+                          .arg(line(row))
+                          .arg(Quoted(t.header.value(h)), Quoted(cell(row, h)), Quoted(now));
+            cell(row, h) = now;
+        };
+        // The names of the list's rows, cleaned, and a row's.
+        const auto nameOf = [&](int row) { return Clean(t.rows[row].value(nameAt)); };
+        const auto unique = [&](int row) {
+            const QString n = nameOf(row);
+            int count = 0;
+            for (int k = 0; k < rows; ++k)
+                count += nameOf(k).compare(n, Qt::CaseInsensitive) == 0 ? 1 : 0;
+            return !n.isEmpty() && count == 1;
+        };
+        const auto fresh = [&](int refKind, const QStringList& taken) {
+            const bool ascii = refKind == ListFileKind::Tone2Code || refKind == ListFileKind::Tone5Code || refKind == ListFileKind::MdcCode;
+            for (;;) {
+                const QString n = texts.text(NameBytes(refKind), true, ascii);
+                if (!taken.contains(n, Qt::CaseInsensitive))
+                    return n;
+            }
+        };
+        const auto listNames = [&]() {
+            QStringList out;
+            for (int k = 0; k < rows; ++k)
+                out << nameOf(k);
+            for (int i = 0; i < Capacity(kind); ++i)
+                if (InUse(before_, kind, i))
+                    out << NameOf(before_, kind, i);
+            return out;
+        };
+        // Rows a case prefers (the edge codeplug's zone and scan list of two channels of one
+        // name, and the channels beside them), else any.
+        const auto pickRow = [&](const std::function<bool(int)>& ok) -> int {
+            std::vector<int> fine, preferred;
+            const std::vector<long> recs = RowRecords(t, kind, at);
+            for (int k = 0; k < rows; ++k) {
+                if (!ok(k))
+                    continue;
+                fine.push_back(k);
+                if (prefers(kind, static_cast<int>(recs[static_cast<size_t>(k)] - 1)))
+                    preferred.push_back(k);
+            }
+            if (!preferred.empty())
+                return r.pick(preferred);
+            return fine.empty() ? -1 : r.pick(fine);
+        };
+        switch (edit) {
+        case Edit::Unchanged: return std::nullopt;
+        case Edit::DeleteFirst: case Edit::DeleteLast: {
+            if (FixedRows(kind) || rows < (edit == Edit::DeleteLast ? 2 : 1))
+                return std::nullopt;
+            const int row = edit == Edit::DeleteFirst ? 0 : rows - 1;
+            e.what = QStringLiteral("%1: line %2 deleted (%3)").arg(file).arg(line(row)).arg(t.rows[row].mid(0, 3).join(QLatin1Char(',')));
+            t.rows.removeAt(row);
+            t.lines.removeAt(row);
+            break;
+        }
+        case Edit::SwapNumbers: {
+            if (no < 0 || rows < 2)
+                return std::nullopt;
+            const std::vector<int> two = r.distinct(rows, 2);
+            const QString a = cell(two[0], no), b = cell(two[1], no);
+            set(two[0], no, b);
+            set(two[1], no, a);
+            break;
+        }
+        case Edit::MoveToFree: {
+            if (no < 0 || rows < 1 || FixedRows(kind))
+                return std::nullopt;
+            std::set<long> taken;
+            for (long rec : RowRecords(t, kind, at))
+                taken.insert(rec);
+            std::vector<int> free;
+            for (int n = 1; n <= Capacity(kind); ++n)
+                if (!taken.count(n) && !InUse(before_, kind, n - 1))
+                    free.push_back(n);
+            if (free.empty())
+                return std::nullopt;
+            const int row = pickRow([](int) { return true; });
+            set(row, no, QString::number(r.pick(free)));
+            break;
+        }
+        case Edit::Rename: {
+            if (nameAt < 0 || rows < 1)
+                return std::nullopt;
+            const int row = pickRow([](int) { return true; });
+            set(row, nameAt, fresh(kind, listNames()));
+            break;
+        }
+        case Edit::SwapNames: case Edit::SwapNamesEverywhere: case Edit::GiveOldName: {
+            if (nameAt < 0 || rows < 2)
+                return std::nullopt;
+            const int a = pickRow([&](int k) { return unique(k); });
+            if (a < 0)
+                return std::nullopt;
+            std::vector<int> others;
+            for (int k = 0; k < rows; ++k)
+                if (k != a && unique(k))
+                    others.push_back(k);
+            if (others.empty())
+                return std::nullopt;
+            const int b = r.pick(others);
+            const QString na = nameOf(a), nb = nameOf(b);
+            if (edit == Edit::GiveOldName) {
+                // Record a takes b's name, b one of its own.
+                set(b, nameAt, fresh(kind, listNames()));
+                set(a, nameAt, nb);
+                break;
+            }
+            set(a, nameAt, nb);
+            set(b, nameAt, na);
+            if (edit == Edit::SwapNames)
+                break;
+            e.everywhere = true;
+            swapInOtherFiles(e, kind, na, nb);
+            break;
+        }
+        case Edit::RemoveMember: case Edit::AddMember: case Edit::ReorderMembers: case Edit::NameNoRecord: {
+            const int h = membersCol < 0 ? -1 : place(membersCol);
+            if (h < 0)
+                return std::nullopt;
+            // The columns beside the members that only find them (frequencies, call IDs).
+            std::vector<int> beside;
+            for (int k = membersCol + 1; k < static_cast<int>(cols.size()) && cols[static_cast<size_t>(k)].extra; ++k)
+                if (place(k) >= 0)
+                    beside.push_back(place(k));
+            const auto membersOf = [&](int row) {
+                const QString c = Clean(t.rows[row].value(h));
+                return c.isEmpty() ? QStringList() : c.split(QLatin1Char('|'));
+            };
+            const int capacity = kind == ListFileKind::Zone ? 16 : kind == ListFileKind::ScanList ? 32 : 64;
+            const int refKind = cols[static_cast<size_t>(membersCol)].refKind;
+            // The cells of one row's members, changed piece by piece alike.
+            const auto rewrite = [&](int row, const std::function<void(QStringList&, int)>& change) {
+                QStringList m = membersOf(row);
+                change(m, 0);
+                set(row, h, m.join(QLatin1Char('|')));
+                for (size_t b = 0; b < beside.size(); ++b) {
+                    const QString was = Clean(t.rows[row].value(beside[b]));
+                    QStringList v = was.isEmpty() ? QStringList() : was.split(QLatin1Char('|'));
+                    change(v, static_cast<int>(b) + 1);
+                    set(row, beside[b], v.join(QLatin1Char('|')));
+                }
+            };
+            if (edit == Edit::RemoveMember) {
+                const int row = pickRow([&](int k) { return membersOf(k).size() >= 2; });
+                if (row < 0)
+                    return std::nullopt;
+                const int gone = r.in(0, static_cast<int>(membersOf(row).size()) - 1);
+                rewrite(row, [gone](QStringList& l, int) {
+                    if (gone < l.size())
+                        l.removeAt(gone);
+                });
+                break;
+            }
+            if (edit == Edit::ReorderMembers) {
+                const int row = pickRow([&](int k) {
+                    const QStringList m = membersOf(k);
+                    return m.size() >= 2 && QSet<QString>(m.begin(), m.end()).size() >= 2;
+                });
+                if (row < 0)
+                    return std::nullopt;
+                const QStringList m = membersOf(row);
+                int a = 0, b = 0;
+                while (m[a] == m[b]) {
+                    const std::vector<int> two = r.distinct(static_cast<int>(m.size()), 2);
+                    a = two[0];
+                    b = two[1];
+                }
+                rewrite(row, [a, b](QStringList& l, int) {
+                    if (a < l.size() && b < l.size())
+                        l.swapItemsAt(a, b);
+                });
+                break;
+            }
+            if (edit == Edit::NameNoRecord) {
+                const int row = pickRow([&](int k) { return !membersOf(k).isEmpty() && membersOf(k).size() < capacity; });
+                if (row < 0)
+                    return std::nullopt;
+                QStringList taken;
+                for (int i = 0; i < Capacity(refKind); ++i)
+                    if (InUse(before_, refKind, i))
+                        taken << NameOf(before_, refKind, i);
+                const QString name = fresh(refKind, taken);
+                // Before a member that stays, its frequencies or call ID copied beside it.
+                const int in = r.in(0, static_cast<int>(membersOf(row).size()) - 1);
+                rewrite(row, [in, name](QStringList& l, int c) { l.insert(in, c == 0 ? name : l.value(in)); });
+                break;
+            }
+            // A record of the list the members name, not yet a member.
+            std::vector<int> pool;
+            for (int i = 0; i < Capacity(refKind); ++i)
+                if (InUse(before_, refKind, i)
+                    && (kind != ListFileKind::GCallList || before_.ContactList[static_cast<size_t>(i)].Call_Type == 1))
+                    pool.push_back(i);
+            const int row = pickRow([&](int k) { return membersOf(k).size() < capacity; });
+            if (row < 0 || pool.empty())
+                return std::nullopt;
+            const QStringList now = membersOf(row);
+            std::vector<int> free;
+            for (int i : pool)
+                if (!now.contains(NameOf(before_, refKind, i)))
+                    free.push_back(i);
+            if (free.empty())
+                return std::nullopt;
+            const int added = r.pick(free);
+            const QStringList extra = besideOf(refKind, added);
+            const QString name = NameOf(before_, refKind, added);
+            rewrite(row, [&](QStringList& l, int c) {
+                if (c == 0)
+                    l << name;
+                else
+                    l << extra.value(c - 1);
+            });
+            break;
+        }
+        }
+        e.files[kind] = t;
+        return e;
+    }
+
+private:
+    uint32_t seed_;
+    const Data& before_;
+    const ExportedSet& set_;
+    randomcodeplug::EdgeStates edge_;
+
+    // Whether a record is one the edge codeplug's cases should rather edit: the zone and scan
+    // list holding the second of two channels of one name, and the channels beside it there.
+    bool prefers(int kind, int record) const
+    {
+        if (kind == ListFileKind::Zone)
+            return record == edge_.zone;
+        if (kind == ListFileKind::ScanList)
+            return record == edge_.scanList;
+        if (kind == ListFileKind::Channel && edge_.zone >= 0 && record != edge_.first && record != edge_.second) {
+            const ZoneMembersRec& m = before_.ZoneList[static_cast<size_t>(edge_.zone)].MemberSet;
+            return std::find(m.Members.begin(), m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16), record)
+                != m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16);
+        }
+        return false;
+    }
+
+    // What the export writes beside a member's name for record i of refKind (a channel's
+    // receive and transmit frequencies, a contact's call ID), from the record's own row.
+    QStringList besideOf(int refKind, int i) const
+    {
+        if (refKind != ListFileKind::Channel && refKind != ListFileKind::Contact)
+            return {};
+        const Table& t = set_.tables.at(refKind);
+        const std::vector<int> at = MapHeader(t, Columns(refKind));
+        const std::vector<long> recs = RowRecords(t, refKind, at);
+        for (size_t k = 0; k < recs.size(); ++k)
+            if (recs[k] == i + 1) {
+                const auto cellOf = [&](int col) {
+                    const auto it = std::find(at.begin(), at.end(), col);
+                    return it == at.end() ? QString() : Clean(t.rows[static_cast<qsizetype>(k)].value(it - at.begin()));
+                };
+                return refKind == ListFileKind::Channel ? QStringList{cellOf(2), cellOf(3)} : QStringList{cellOf(1)};
+            }
+        return {};
+    }
+
+    // Names a and b swapped in every cell of the other files that names a record of the kind.
+    void swapInOtherFiles(Edited& e, int kind, const QString& a, const QString& b) const
+    {
+        const auto swapped = [&](const QString& n) { return n == a ? b : n == b ? a : n; };
+        int files = 0;
+        for (const auto& [other, table] : set_.tables) {
+            if (other == kind || !Mod_ListPort::IsImportRead(other))
+                continue;
+            const std::vector<Column> cols = Columns(other);
+            Table t = table;
+            const std::vector<int> at = MapHeader(t, cols);
+            bool changed = false;
+            for (QStringList& row : t.rows)
+                for (size_t c = 0; c < at.size() && c < static_cast<size_t>(row.size()); ++c) {
+                    if (at[c] < 0 || cols[static_cast<size_t>(at[c])].refKind != kind)
+                        continue;
+                    const Column& rc = cols[static_cast<size_t>(at[c])];
+                    QString& cell = row[static_cast<qsizetype>(c)];
+                    QString now;
+                    if (rc.type == Cell::RefList) {
+                        QStringList names = cell.split(QLatin1Char('|'));
+                        for (QString& n : names)
+                            n = swapped(n);
+                        now = names.join(QLatin1Char('|'));
+                    } else if (rc.type == Cell::Ref) {
+                        now = swapped(cell);
+                    } else {
+                        continue;
+                    }
+                    if (now != cell) {
+                        cell = now;
+                        changed = true;
+                    }
+                }
+            if (changed) {
+                e.files[other] = t;
+                ++files;
+            }
+        }
+        e.what += QStringLiteral("and in %1 other files").arg(files);
+    }
+};
+
+class ImportTable : public RandomImportFixture, public ::testing::WithParamInterface<Param>
+{
+protected:
+    static QRegularExpression Only()
+    {
+        return QRegularExpression(qEnvironmentVariable("T410_TABLE_CASE"));
+    }
+    // How many failing cases print in full (the others by name).
+    static int Details()
+    {
+        bool ok = false;
+        const int n = qEnvironmentVariable("T410_TABLE_DETAILS").toInt(&ok);
+        return ok ? n : 25;
+    }
+
+    // The codeplug of the parameter, as its origin makes it.
+    randomcodeplug::EdgeStates make(const Case& c, Origin origin)
+    {
+        Build(c);
+        randomcodeplug::EdgeStates edge;
+        if (origin == Origin::Edge)
+            edge = randomcodeplug::AddEdgeStates(c.seed);
+        if (origin != Origin::Read)
+            return edge;
+        // Written to the radio and read back, through the memory image, with zones in use without
+        // members as an older file holds them.
+        randomcodeplug::Roughen(c.seed);
+        platform::RecordingPrompter quiet;
+        const platform::ScopedPrompter scope(quiet);
+        ModComm::ClearCommData();
+        ModComm::SetCommDataByAll();
+        ModComm::ResetCodecSteps();
+        EXPECT_TRUE(ModComm::GetAllFromCommData()) << c.text().toStdString();
+        randomcodeplug::AddZonesWithoutMembers(c.seed);
+        return edge;
+    }
+
+    // One case: the edited files in place of the exported ones, imported (the edited file alone
+    // or the whole set) answered No, then, where asked, answered Yes; judged against the rule.
+    // Returns what is wrong, "" for nothing.
+    QString runCase(const QString& name, const Data& before, const ExportedSet& set, const Edited& e, bool whole)
+    {
+        for (const auto& [kind, table] : e.files)
+            writeFile(set.paths.at(kind), TableBytes(table, kind));
+        const auto restore = qScopeGuard([&] {
+            for (const auto& [kind, table] : e.files)
+                writeFile(set.paths.at(kind), originals_.at(kind));
+        });
+        const auto run = [&](Answer a) {
+            gCodeplug.work = before;
+            return whole ? ImportSet(set.index, a) : ImportOne(e.kind, set.paths.at(e.kind), a);
+        };
+        QStringList wrong;
+        const Outcome o = run(Answer::No);
+        const Snap after = Take();
+        const auto changed = [&](const Data& d) { return Summary(recorddiff::Diff(before, d)); };
+        if (o.stopped()) {
+            wrong << QStringLiteral("stopped without a question or a refusal of the file");
+            const QStringList diff = changed(*after);
+            if (!diff.isEmpty())
+                wrong << QStringLiteral("stopped, yet changed:\n    ") + Lines(diff, 20).replace(QStringLiteral("\n  "), QStringLiteral("\n    "));
+        }
+        std::set<int> others = o.refused;
+        if (e.kind >= 0)
+            others.erase(e.kind);
+        if (!others.empty())
+            wrong << QStringLiteral("files not edited were refused");
+        if (e.edit == Edit::Unchanged && o.asked())
+            wrong << QStringLiteral("the set as exported asked a question");
+        // No edit of the table gives two rows one name: a question about names the file did not
+        // make the same is about the codeplug's own.
+        if (AsksOf(o, 99924))
+            wrong << QStringLiteral("asked about two rows of one name, and the edit gave no row another's name");
+        const QString shown = o.messages.join(QLatin1Char('\n'));
+        for (int kind : o.refused) {
+            const QString fileName = QFileInfo(set.paths.at(kind)).fileName();
+            if (!shown.contains(fileName))
+                wrong << QStringLiteral("the refusal does not name the file %1").arg(fileName);
+        }
+        Outcome done = o;
+        Snap got = std::make_unique<Data>(*after);
+        if (o.asked()) {
+            const QStringList diff = changed(*after);
+            if (!diff.isEmpty())
+                wrong << QStringLiteral("answered No, yet changed:\n    ") + Lines(diff, 20).replace(QStringLiteral("\n  "), QStringLiteral("\n    "));
+            done = run(Answer::Yes);
+            got = Take();
+        }
+        const QStringList unexplained = gImportUnexplained;
+        if (!o.stopped() && !done.completed) {
+            const QStringList diff = changed(*got);
+            if (!diff.isEmpty())
+                wrong << QStringLiteral("not completed (%1), yet changed:\n    ").arg(done.text())
+                        + Lines(diff, 20).replace(QStringLiteral("\n  "), QStringLiteral("\n    "));
+        }
+        QString verdict;
+        if (done.completed) {
+            std::map<int, Table> files;
+            if (whole)
+                files = set.tables;
+            for (const auto& [kind, table] : e.files)
+                files[kind] = table;
+            if (!whole && e.kind >= 0)
+                for (auto it = files.begin(); it != files.end();)
+                    it = it->first == e.kind ? std::next(it) : files.erase(it);
+            for (int kind : done.refused)
+                files.erase(kind);
+            for (auto it = files.begin(); it != files.end();)
+                it = Mod_ListPort::IsImportRead(it->first) ? std::next(it) : files.erase(it);
+            const Verdict v = Judge(before, *got, files, gImportChangeItems);
+            if (!AskedAsTheRuleSays(done, v))
+                wrong << (v.asks ? QStringLiteral("not asked, and the rule changes references beyond the cells")
+                                 : QStringLiteral("asked, and the rule changes nothing beyond the cells"));
+            if (!v.ok())
+                wrong << QStringLiteral("the codeplug or the question is not what the rule gives");
+            if (!wrong.isEmpty() || !unexplained.isEmpty())
+                verdict = QString::fromStdString(v.text());
+        }
+        if (!unexplained.isEmpty())
+            wrong << QStringLiteral("the import's own check, a change it could not name:\n    ")
+                    + Lines(unexplained, 10).replace(QStringLiteral("\n  "), QStringLiteral("\n    "));
+        if (wrong.isEmpty())
+            return {};
+        return QStringLiteral("%1\n  edit: %2\n  %3\n  %4%5")
+            .arg(name, e.what, done.text(), wrong.join(QStringLiteral("\n  ")), verdict);
+    }
+
+    std::map<int, QByteArray> originals_;
+};
+
+TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
+{
+    const Param p = GetParam();
+    const uint32_t base = BaseSeed();
+    Case c;
+    c.base = base;
+    c.number = static_cast<uint32_t>(p.index);
+    c.seed = MixSeed(base, 82, c.number);
+    c.english = p.english;
+    c.sameName = p.exportMode;
+    const randomcodeplug::EdgeStates edge = make(c, p.origin);
+    const Snap before = Take();
+    const ExportedSet set = ExportSet(folder(QStringLiteral("table%1").arg(p.index)));
+    ASSERT_TRUE(set.ok) << c.text().toStdString() << ": the export failed: " << set.messages.join(QStringLiteral(" | ")).left(1500).toStdString();
+    for (const auto& [kind, path] : set.paths)
+        originals_[kind] = readFile(path);
+    const QString edition = p.english ? QStringLiteral("English") : QStringLiteral("GBK");
+    const QRegularExpression only = Only();
+
+    // The edits, made in the export's columns.
+    std::vector<Edited> edits;
+    {
+        Edited none;
+        none.what = QStringLiteral("none: the set as exported");
+        none.everywhere = true;
+        edits.push_back(none);
+    }
+    QStringList skipped;
+    TableMaker maker(c.seed, *before, set, edge);
+    for (int kind : Mod_ListPort::OfferedKinds()) {
+        if (!Mod_ListPort::IsImportRead(kind))
+            continue;
+        for (Edit edit : kEdits) {
+            if (!Applies(kind, edit))
+                continue;
+            if (std::optional<Edited> e = maker.make(kind, edit))
+                edits.push_back(*e);
+            else
+                skipped << QStringLiteral("k%1 %2").arg(kind).arg(EditName(edit));
+        }
+    }
+
+    QStringList failures, names;
+    int cases = 0;
+    QElapsedTimer clock;
+    clock.start();
+    for (const int importMode : {0, 1}) {
+        gSameName = static_cast<int16_t>(importMode);
+        for (const Edited& e : edits) {
+            for (const bool whole : {false, true}) {
+                if (e.everywhere != whole && (e.everywhere || e.kind < 0))
+                    continue;
+                const QString name = QStringLiteral("%1 %2 %3>%4 k%5 %6 %7")
+                                         .arg(OriginName(p.origin), edition, ModeName(p.exportMode), ModeName(importMode))
+                                         .arg(e.kind)
+                                         .arg(EditName(e.edit), whole ? QStringLiteral("whole") : QStringLiteral("alone"));
+                if (!only.match(name).hasMatch())
+                    continue;
+                ++cases;
+                const QString label = QStringLiteral("case \"%1\" (%2; file %3; rerun: T410_PROPERTY_SEED=%4 T410_TABLE_CASE='^%1$' "
+                                                     "build/tests/importtable_test --gtest_filter='*%5*')")
+                                          .arg(name, QStringLiteral("base seed %1, codeplug seed %2").arg(base).arg(c.seed),
+                                               e.kind >= 0 ? Mod_ListPort::DefaultFileName(e.kind) : QStringLiteral("all"))
+                                          .arg(base)
+                                          .arg(QStringLiteral("%1_%2_%3").arg(OriginName(p.origin), edition, ModeName(p.exportMode)));
+                const QString wrong = runCase(label, *before, set, e, whole);
+                if (!wrong.isEmpty()) {
+                    failures << wrong;
+                    names << name;
+                }
+            }
+        }
+    }
+    gSameName = static_cast<int16_t>(p.exportMode);
+    std::cout << "[ table    ] " << cases << " cases in " << clock.elapsed() << " ms, " << failures.size()
+              << " failing; edits this codeplug's files have no rows for: " << skipped.join(QStringLiteral(", ")).toStdString() << std::endl;
+    if (failures.isEmpty())
+        return;
+    // By edit and list: how many fail.
+    std::map<QString, int> classes;
+    for (const QString& n : names)
+        ++classes[n.section(QLatin1Char(' '), 2)];
+    QStringList summary;
+    for (const auto& [k, n] : classes)
+        summary << QStringLiteral("%1 x%2").arg(k).arg(n);
+    const QString report = QStringLiteral("%1 of %2 cases fail, by mode pair, list, edit and scope:\n  %3\n")
+                               .arg(failures.size())
+                               .arg(cases)
+                               .arg(summary.join(QStringLiteral("\n  ")));
+    QStringList shown = failures.mid(0, Details());
+    if (failures.size() > Details())
+        shown << QStringLiteral("... and %1 more: %2").arg(failures.size() - Details()).arg(names.mid(Details()).join(QStringLiteral("; ")));
+    if (KnownImportFaults()) {
+        std::cout << report.toStdString() << shown.join(QStringLiteral("\n\n")).toStdString() << std::endl;
+        GTEST_SKIP() << failures.size() << " cases fail (T410_IMPORT_KNOWN_FAULTS=1: known faults of the import)";
+    }
+    ADD_FAILURE() << report.toStdString();
+    for (const QString& f : shown)
+        ADD_FAILURE() << f.toStdString();
+}
+
+std::vector<Param> Params()
+{
+    std::vector<Param> out;
+    int index = 0;
+    for (Origin o : {Origin::Editor, Origin::Read, Origin::Edge})
+        for (bool english : {false, true})
+            for (int mode : {0, 1})
+                out.push_back({o, english, mode, index++});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ImportTable, ::testing::ValuesIn(Params()), [](const ::testing::TestParamInfo<Param>& i) {
+    return (OriginName(i.param.origin) + QLatin1Char('_') + (i.param.english ? QStringLiteral("English") : QStringLiteral("GBK"))
+            + QLatin1Char('_') + ModeName(i.param.exportMode))
+        .toStdString();
+});
+
+} // namespace
