@@ -234,13 +234,28 @@ int KindOfHolder(References::Holder h);
 // A row of a file as the reader kept it: the record it fills and its cells.
 struct FileRow
 {
+    // Joins the cells of a row kept: a control character, which no cell of a row kept holds.
+    static constexpr char16_t kCellJoin = 0x1F;
+
     long record = 0;
-    QStringList cells;
+    // Its cells joined by kCellJoin: a file's rows are held until the last is read, in one text
+    // each rather than in a list of texts.
+    QString text;
     bool inUse = false;  // the row leaves its record in use
+    // Whether its cells but its number and name say what the export writes for the record the
+    // codeplug holds at its number (the reader compares them with that row as it reads the row):
+    // 1 or 0, -1 not compared.
+    int8_t carriesOwn = -1;
     long line = 0;       // its line in the file
     long tag = -1;       // the reader's own number for it
     QString name;        // its name as the file writes it, stored as the list stores names
+
+    QStringList cells() const { return text.split(QChar(kCellJoin)); }
 };
+// Whether a row's cells other than its number and name say what the export writes in exported (a
+// record's data row): columnMap and exportPos as for IdentifyRows.
+bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
+                     const std::vector<int>& exportPos);
 // Which record the codeplug held before each row of a file is (index, or -1 for a record new to
 // it), rows given in file order after they were staged. numbered: the rows carry their numbers.
 // exportPos: per column, where the export writes it in a row (-1 nowhere). A row of a numbered

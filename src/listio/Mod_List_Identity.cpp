@@ -144,6 +144,25 @@ int NameColumn(int kind)
     }
 }
 
+bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
+                     const std::vector<int>& exportPos)
+{
+    if (exported.isEmpty())
+        return false;
+    const int nameColumn = NameColumn(kind);
+    for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(columnMap.size()); ++c) {
+        const int col = columnMap[static_cast<size_t>(c)];
+        if (col <= 0 || col == nameColumn || col >= static_cast<int>(exportPos.size()))
+            continue;
+        const int at = exportPos[static_cast<size_t>(col)];
+        if (at < 0 || at >= exported.size())
+            continue;
+        if (cells[c] != exported[at] && ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(exported[at]))
+            return false;
+    }
+    return true;
+}
+
 std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow>& rows,
                               const std::vector<int>& columnMap, const std::vector<int>& exportPos)
 {
@@ -199,8 +218,8 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     auto rowKey = [&](size_t r) {
         const size_t n = static_cast<size_t>(rows[r].record - 1);
         if (rows[r].name.isNull())
-            return beside.empty() ? stagedKey(kind, n) : cellKey(stagedName(kind, n), rows[r].cells, false);
-        return cellKey(rows[r].name, rows[r].cells, false);
+            return beside.empty() ? stagedKey(kind, n) : cellKey(stagedName(kind, n), rows[r].cells(), false);
+        return beside.empty() ? rows[r].name : cellKey(rows[r].name, rows[r].cells(), false);
     };
     // The records in use before by key, lowest first, built only where a row needs them (a file
     // whose rows keep their numbers and names never does).
@@ -250,31 +269,22 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
         return was;
     }
     // Whether a row's cells other than its number and name say what the export writes for record o.
-    QHash<int, QStringList> exported;
+    // The reader compared a row with the record of its number; another record's row is built here,
+    // the last one kept (rows of one name ask about the same record).
+    int exportedOf = -1;
+    QStringList exported;
     auto carries = [&](size_t r, int o) {
-        auto it = exported.find(o);
-        if (it == exported.end()) {
-            QStringList cells;
+        if (o == static_cast<int>(rows[r].record - 1) && rows[r].carriesOwn >= 0)
+            return rows[r].carriesOwn > 0;
+        if (o != exportedOf) {
+            exportedOf = o;
+            exported.clear();
             try {
-                cells = Mod_ListExport::DataCells(kind, o + 1);
+                exported = Mod_ListExport::DataCells(kind, o + 1);
             } catch (const Mod_ListExport::RowError&) {
             }
-            it = exported.insert(o, cells);
         }
-        if (it->isEmpty())
-            return false;
-        const QStringList& cells = rows[r].cells;
-        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(columnMap.size()); ++c) {
-            const int col = columnMap[static_cast<size_t>(c)];
-            if (col <= 0 || col == nameColumn || col >= static_cast<int>(exportPos.size()))
-                continue;
-            const int at = exportPos[static_cast<size_t>(col)];
-            if (at < 0 || at >= it->size())
-                continue;
-            if (ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView((*it)[at]))
-                return false;
-        }
-        return true;
+        return CarriesExported(kind, rows[r].cells(), exported, columnMap, exportPos);
     };
     // A row that leaves its record out of use is that record gone; one that names no record in
     // use before, and leaves its own out of use, is none.

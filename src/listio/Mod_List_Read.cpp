@@ -1518,6 +1518,22 @@ std::optional<std::pair<int, bool>> inUseColumn(int kind)
 
 // ---- One file ----
 
+// The cells of a row kept, in one text (FileRow::text).
+QString joinedCells(const QStringList& cells)
+{
+    qsizetype size = cells.isEmpty() ? 0 : cells.size() - 1;
+    for (const QString& c : cells)
+        size += c.size();
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            *out++ = QChar(Mod_ListPort::FileRow::kCellJoin);
+        out = std::copy_n(cells[i].constData(), cells[i].size(), out);
+    }
+    return text;
+}
+
 struct FileReader
 {
     FileReader(int k, const QString& p, bool cgi) : kind(k), path(p), download(cgi) {}
@@ -1842,6 +1858,16 @@ struct FileReader
             return {};
         }
     }
+    // Whether a row's name cell says what the export writes for the record held there (a row
+    // without a name cell names no other record).
+    bool nameAsWritten(const QStringList& cells, const QStringList& held) const
+    {
+        const int nameColumn = Mod_ListPort::NameColumn(kind);
+        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c)
+            if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn && nameColumn >= 0)
+                return cellAsHeld(cells, c, held);
+        return true;
+    }
     // Whether cell c of a row says what the export writes for the record held there.
     bool cellAsHeld(const QStringList& cells, qsizetype c, const QStringList& held) const
     {
@@ -2097,7 +2123,13 @@ struct FileReader
             for (qsizetype c = 0; c < cells.size(); ++c)
                 if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn)
                     written = Mod_ListPort::StoredName(kind, asWritten[c]);
-        keptRows.push_back({rec, cells, false, lineNo, currentRow, written});
+        // A row that names another record than the one of its number may be that record renamed:
+        // its other cells are compared here with the record's data row, at hand, rather than built
+        // once more when the rows are identified.
+        int8_t carriesOwn = -1;
+        if (!held.isEmpty() && !nameAsWritten(asWritten, held))
+            carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos);
+        keptRows.push_back({rec, joinedCells(cells), false, carriesOwn, lineNo, currentRow, written});
         currentRow = -1;
         Mod_Progress::StepUnit();
         return true;
@@ -2115,19 +2147,24 @@ struct FileReader
         if (kind == ListFileKind::Aprs || kind == ListFileKind::ZoneBars)
             return;
         // The last row of each record number whose place the file still fills (a download gives
-        // the place of a record it leaves out to the next one).
-        QHash<long, size_t> last;
+        // the place of a record it leaves out to the next one), kept in their order.
+        std::vector<long> last(static_cast<size_t>(std::max(0L, capacity)) + 1, -1);
         for (size_t r = 0; r < keptRows.size(); ++r)
-            last.insert(keptRows[r].record, r);
-        std::vector<Mod_ListPort::FileRow> rows;
-        for (size_t r = 0; r < keptRows.size(); ++r) {
-            const long rec = keptRows[r].record;
-            if (last.value(rec) != r || rec < 1 || rec > capacity || !s.FileRows[k][static_cast<size_t>(rec)])
-                continue;
-            rows.push_back(std::move(keptRows[r]));
-            rows.back().inUse = stagedInUse(kind, rec);
-        }
+            if (const long rec = keptRows[r].record; rec >= 1 && rec <= capacity)
+                last[static_cast<size_t>(rec)] = static_cast<long>(r);
+        std::vector<Mod_ListPort::FileRow> rows = std::move(keptRows);
         keptRows.clear();
+        size_t kept = 0;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const long rec = rows[r].record;
+            if (rec < 1 || rec > capacity || last[static_cast<size_t>(rec)] != static_cast<long>(r)
+                || !s.FileRows[k][static_cast<size_t>(rec)])
+                continue;
+            if (kept != r)
+                rows[kept] = std::move(rows[r]);
+            rows[kept++].inUse = stagedInUse(kind, rec);
+        }
+        rows.resize(kept);
         const bool numbered = s.Numbered[k];
         const std::vector<int> was = Mod_ListPort::IdentifyRows(kind, numbered, rows, gImportColumnMap, exportPos);
         for (size_t r = 0; r < rows.size(); ++r) {
@@ -2145,7 +2182,7 @@ struct FileReader
                 held = Mod_ListExport::DataCells(kind, was[r] + 1);
             } catch (const Mod_ListExport::RowError&) {
             }
-            parseRow(rows[r].cells, rec, held, true, false);
+            parseRow(rows[r].cells(), rec, held, true, false);
             lineNo = endLine;
             currentRow = -1;
             // A row that read as no record of its own is the record it carries, in use after all.
