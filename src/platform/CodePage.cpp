@@ -144,8 +144,9 @@ QString toUnicode(const QByteArray& bytes, int codePage)
         return QString::fromLatin1(bytes);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
 
-    // Each byte gives at most one UTF-16 unit (a replacement character at worst); two as margin.
-    QString out(bytes.size() * 2 + 4, Qt::Uninitialized);
+    // Each byte gives at most one UTF-16 unit (a replacement character at worst); the text is held
+    // as it is decoded, so no more is taken (should a code page ever need more, it is given more).
+    QString out(bytes.size() + 4, Qt::Uninitialized);
     char* in = const_cast<char*>(bytes.constData());
     size_t inLeft = size_t(bytes.size());
     char* o = reinterpret_cast<char*>(out.data());
@@ -153,6 +154,13 @@ QString toUnicode(const QByteArray& bytes, int codePage)
     while (inLeft > 0) {
         if (iconv(cd, &in, &inLeft, &o, &outLeft) != size_t(-1))
             break;
+        if (errno == E2BIG) {
+            const qsizetype done = (o - reinterpret_cast<char*>(out.data())) / 2;
+            out.resize(out.size() + qsizetype(inLeft) + 4);
+            o = reinterpret_cast<char*>(out.data()) + done * 2;
+            outLeft = size_t(out.size() - done) * 2;
+            continue;
+        }
         if (errno != EILSEQ && errno != EINVAL)
             break;
         // Undecodable or truncated sequence: a replacement character for its first byte, then

@@ -116,6 +116,10 @@ TEST(CodePage, LongTextEncodesAsItsCharactersOneByOne)
                 }
                 int unmappable = -1;
                 const QByteArray bytes = cp::fromUnicode(text, codePage, &unmappable);
+                // A text of characters the code page holds reads back as it was.
+                if (density == 0.0) {
+                    ASSERT_EQ(cp::toUnicode(bytes, codePage), text) << "code page " << codePage << ", round " << round;
+                }
                 ASSERT_EQ(bytes, expected) << "seed " << seed << ", code page " << codePage << ", density " << density
                                            << ", round " << round;
                 ASSERT_EQ(unmappable, expectedUnmappable)
