@@ -33,7 +33,9 @@ namespace {
 QString T(long long id) { return ListFileTexts::Other(id); }
 bool sameName() { return gSameName > 0; }
 
-constexpr qsizetype kChunk = 1 << 20;
+// Bytes decoded at a time: a stretch of them without a comma or line end holds more than kMaxLine
+// UTF-16 units in every encoding (three bytes give one at the least), so that it is too long anyway.
+constexpr qsizetype kChunk = 256 * 1024;
 constexpr qsizetype kMaxLine = 64 * 1024;
 // Cells a refusal names one by one; the rest are counted.
 constexpr long kMaxCellErrors = 20;
@@ -1682,6 +1684,9 @@ struct FileReader
         exportPos = exportPositions(kind, kind == ListFileKind::GCallList && gImport().GroupListWideHeader);
         gKeys.clear();
         recordLines.clear();
+        // A file keeps no more rows than its list holds records: room for them at once, rather than
+        // a copy of the rows so far each time they outgrow it.
+        keptRows.reserve(static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))));
         recordsInFile.clear();
     }
 
