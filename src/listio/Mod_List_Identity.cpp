@@ -12,6 +12,7 @@
 #include "listio/Mod_List_Fun.h"
 
 #include <QHash>
+#include <optional>
 
 namespace {
 
@@ -86,6 +87,26 @@ QString stagedName(int kind, size_t i)
     case ListFileKind::Channel: return ModShowFreFun::RTrimNul(s.Channels[i].Name);
     case ListFileKind::Contact: return ModShowFreFun::RTrimNul(s.Contacts[i].Name);
     default: return stagedKey(kind, i);
+    }
+}
+
+// The names of the large lists without a copy, to compare every row's with its record's; nullopt
+// for the other kinds.
+std::optional<QStringView> liveNameView(int kind, size_t i)
+{
+    switch (kind) {
+    case ListFileKind::Channel: return ModShowFreFun::RTrimNulView(gChannelList[i].Name.view());
+    case ListFileKind::Contact: return ModShowFreFun::RTrimNulView(gContactList[i].Name.view());
+    default: return std::nullopt;
+    }
+}
+std::optional<QStringView> stagedNameView(int kind, size_t i)
+{
+    const ImportStaging& s = gImport();
+    switch (kind) {
+    case ListFileKind::Channel: return ModShowFreFun::RTrimNulView(s.Channels[i].Name.view());
+    case ListFileKind::Contact: return ModShowFreFun::RTrimNulView(s.Contacts[i].Name.view());
+    default: return std::nullopt;
     }
 }
 
@@ -294,9 +315,19 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
         const int n = own(r);
         return LiveRecordInUse(kind, n + 1) && !claimed[static_cast<size_t>(n)];
     };
+    // Whether a row names the record of its number by its name.
+    auto keepsName = [&](size_t r) {
+        const size_t n = static_cast<size_t>(own(r));
+        const std::optional<QStringView> live = liveNameView(kind, n);
+        const std::optional<QStringView> row =
+            rows[r].name.isNull() ? stagedNameView(kind, n) : std::optional<QStringView>(rows[r].name);
+        if (live && row)
+            return *live == *row;
+        return rowName(r) == liveName(kind, n);
+    };
     // Kept: the record of its number, of its name.
     for (size_t r = 0; r < rows.size(); ++r)
-        if (open(r) && ownFree(r) && rowName(r) == liveName(kind, static_cast<size_t>(own(r))))
+        if (open(r) && ownFree(r) && keepsName(r))
             claim(r, own(r));
     // Moved: the record of its name, whose other cells it carries, at another number.
     for (size_t r = 0; r < rows.size(); ++r)
