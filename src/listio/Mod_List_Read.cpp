@@ -1869,8 +1869,11 @@ struct FileReader
     {
         const int nameColumn = Mod_ListPort::NameColumn(kind);
         for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c)
-            if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn && nameColumn >= 0)
-                return cellAsHeld(cells, c, held);
+            if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn && nameColumn >= 0) {
+                const int at =
+                    static_cast<size_t>(nameColumn) < exportPos.size() ? exportPos[static_cast<size_t>(nameColumn)] : -1;
+                return (at >= 0 && at < held.size() && cells[c] == held[at]) || cellAsHeld(cells, c, held);
+            }
         return true;
     }
     // Whether cell c of a row says what the export writes for the record held there.
