@@ -237,21 +237,24 @@ struct FileRow
     // Joins the cells of a row kept: a control character, which no cell of a row kept holds.
     static constexpr char16_t kCellJoin = 0x1F;
 
-    long record = 0;
-    // Its cells joined by kCellJoin: a file's rows are held until the last is read, in one text
-    // each rather than in a list of texts.
-    QString text;
+    int32_t record = 0;
+    // Its cells joined by kCellJoin (the reader holds the text of a file's rows in one piece, as
+    // long as the rows are identified): empty where IdentifyRows does not read them.
+    QStringView text;
     bool inUse = false;  // the row leaves its record in use
     // Whether its cells but its number and name say what the export writes for the record the
     // codeplug holds at its number (the reader compares them with that row as it reads the row):
     // 1 or 0, -1 not compared.
     int8_t carriesOwn = -1;
-    long line = 0;       // its line in the file
-    long tag = -1;       // the reader's own number for it
+    int32_t line = 0;    // its line in the file
+    int32_t tag = -1;    // the reader's own number for it
     QString name;        // its name as the file writes it, stored as the list stores names
 
-    QStringList cells() const { return text.split(QChar(kCellJoin)); }
+    QStringList cells() const;
 };
+// Whether IdentifyRows reads the cells of a file's rows beside their numbers and names (numbered:
+// the rows carry their numbers).
+bool IdentityReadsCells(int kind, bool numbered);
 // Whether a row's cells other than its number and name say what the export writes in exported (a
 // record's data row): columnMap and exportPos as for IdentifyRows.
 bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,

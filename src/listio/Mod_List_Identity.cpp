@@ -90,6 +90,16 @@ QString stagedName(int kind, size_t i)
     }
 }
 
+// The columns beside its name that tell a record of the kind from others of its name.
+std::vector<int> besideColumns(int kind)
+{
+    if (sameName() && kind == ListFileKind::Channel)
+        return {2, 3};
+    if (sameName() && kind == ListFileKind::Contact)
+        return {1};
+    return {};
+}
+
 // The names of the large lists without a copy, to compare every row's with its record's; nullopt
 // for the other kinds.
 std::optional<QStringView> liveNameView(int kind, size_t i)
@@ -165,6 +175,19 @@ int NameColumn(int kind)
     }
 }
 
+QStringList FileRow::cells() const
+{
+    QStringList cells;
+    for (const QStringView cell : text.split(QChar(kCellJoin)))
+        cells << cell.toString();
+    return cells;
+}
+
+bool IdentityReadsCells(int kind, bool numbered)
+{
+    return NameColumn(kind) >= 0 && (numbered || !besideColumns(kind).empty());
+}
+
 bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
                      const std::vector<int>& exportPos)
 {
@@ -201,11 +224,7 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     // In same-name mode a channel's name goes with its frequencies, a contact's with its call ID:
     // as the row's cells write them and as the export wrote them for a record before (a cell a
     // radio's value made the row refuse still tells its record).
-    std::vector<int> beside;
-    if (sameName() && kind == ListFileKind::Channel)
-        beside = {2, 3};
-    else if (sameName() && kind == ListFileKind::Contact)
-        beside = {1};
+    const std::vector<int> beside = besideColumns(kind);
     auto cellKey = [&](const QString& name, const QStringList& cells, bool exported) {
         QString key = name;
         for (const int col : beside) {

@@ -1337,6 +1337,7 @@ public:
     // The next chunk; false at the end.
     bool next(QString& out)
     {
+        out.clear();  // the chunk read before goes before the next is decoded, not after
         QByteArray streamed;
         QByteArrayView chunk;
         if (file_.held()) {
@@ -1520,22 +1521,6 @@ std::optional<std::pair<int, bool>> inUseColumn(int kind)
 
 // ---- One file ----
 
-// The cells of a row kept, in one text (FileRow::text).
-QString joinedCells(const QStringList& cells)
-{
-    qsizetype size = cells.isEmpty() ? 0 : cells.size() - 1;
-    for (const QString& c : cells)
-        size += c.size();
-    QString text(size, Qt::Uninitialized);
-    QChar* out = text.data();
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        if (i > 0)
-            *out++ = QChar(Mod_ListPort::FileRow::kCellJoin);
-        out = std::copy_n(cells[i].constData(), cells[i].size(), out);
-    }
-    return text;
-}
-
 struct FileReader
 {
     FileReader(int k, const QString& p, bool cgi) : kind(k), path(p), download(cgi) {}
@@ -1582,6 +1567,30 @@ struct FileReader
     std::vector<std::pair<int, QChar>> recordControls;
     // The rows stored, for telling which record each one is once the file is read.
     std::vector<Mod_ListPort::FileRow> keptRows;
+    // Their cells, each row's joined by FileRow::kCellJoin, in one text for the file (what
+    // IdentifyRows reads of them): no allocation a row, and one block given back once the rows
+    // are identified. Per kept row, where its cells start; FileRow::text views them once the file
+    // is read.
+    QString rowTexts;
+    std::vector<int32_t> rowTextStarts;
+    qsizetype fileBytes = 0;  // of a file held whole: its text takes no more characters
+    bool keepCells = false;   // whether IdentifyRows reads the rows' cells
+
+    // The cells of a row, joined, after the rows kept before.
+    void appendCells(const QStringList& cells)
+    {
+        qsizetype size = cells.isEmpty() ? 0 : cells.size() - 1;
+        for (const QString& c : cells)
+            size += c.size();
+        const qsizetype at = rowTexts.size();
+        rowTexts.resize(at + size);
+        QChar* out = rowTexts.data() + at;
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            if (c > 0)
+                *out++ = QChar(Mod_ListPort::FileRow::kCellJoin);
+            out = std::copy_n(cells[c].constData(), cells[c].size(), out);
+        }
+    }
 
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
     void cellError(const QString& why)
@@ -1687,6 +1696,10 @@ struct FileReader
         // A file keeps no more rows than its list holds records: room for them at once, rather than
         // a copy of the rows so far each time they outgrow it.
         keptRows.reserve(static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))));
+        rowTextStarts.reserve(keptRows.capacity());
+        keepCells = Mod_ListPort::IdentityReadsCells(kind, gImport().Numbered[static_cast<size_t>(kind)]);
+        if (keepCells)
+            rowTexts.reserve(fileBytes);
         recordsInFile.clear();
     }
 
@@ -2137,7 +2150,11 @@ struct FileReader
         int8_t carriesOwn = -1;
         if (!held.isEmpty() && !nameAsWritten(asWritten, held))
             carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos);
-        keptRows.push_back({rec, joinedCells(cells), false, carriesOwn, lineNo, currentRow, written});
+        rowTextStarts.push_back(static_cast<int32_t>(rowTexts.size()));
+        if (keepCells)
+            appendCells(cells);
+        keptRows.push_back({static_cast<int32_t>(rec), {}, false, carriesOwn, static_cast<int32_t>(lineNo),
+                            static_cast<int32_t>(currentRow), written});
         currentRow = -1;
         Mod_Progress::StepUnit();
         return true;
@@ -2154,6 +2171,11 @@ struct FileReader
         s.RecordWas[k].assign(static_cast<size_t>(std::max(0L, capacity)), -2);
         if (kind == ListFileKind::Aprs || kind == ListFileKind::ZoneBars)
             return;
+        for (size_t r = 0; r < keptRows.size(); ++r) {
+            const qsizetype from = rowTextStarts[r];
+            const qsizetype to = r + 1 < rowTextStarts.size() ? rowTextStarts[r + 1] : rowTexts.size();
+            keptRows[r].text = QStringView(rowTexts).sliced(from, to - from);
+        }
         // The last row of each record number whose place the file still fills (a download gives
         // the place of a record it leaves out to the next one), kept in their order.
         std::vector<long> last(static_cast<size_t>(std::max(0L, capacity)) + 1, -1);
@@ -2199,6 +2221,9 @@ struct FileReader
                 ++stored;
             }
         }
+        rows.clear();
+        rowTexts = QString();
+        rowTextStarts = {};
     }
 
     bool readCsv(TextStream& text)
@@ -2889,6 +2914,7 @@ bool ImportFromFile(int kind, const QString& path)
         Mod_ListPort::InitColumnMap(kind);
         reader.headerLang = 0;
         reader.heldKnown = &d.held;
+        reader.fileBytes = bytes.held() ? bytes.bytes().size() : 0;
         TextStream text(bytes, d.start, d.encoding, d.codePageRefusal);
         if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
             gKeys.clear();
