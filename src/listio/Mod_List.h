@@ -238,9 +238,10 @@ struct FileRow
     static constexpr char16_t kCellJoin = 0x1F;
 
     int32_t record = 0;
-    // Its cells joined by kCellJoin (the reader holds the text of a file's rows in one piece, as
-    // long as the rows are identified): empty where IdentifyRows does not read them.
-    QStringView text;
+    // Its cells joined by kCellJoin, each UTF-16 unit in one to three bytes (PutUnits): the
+    // reader holds the text of a file's rows in one piece as long as the rows are identified.
+    // Empty where IdentifyRows does not read them.
+    QByteArrayView text;
     bool inUse = false;  // the row leaves its record in use
     // Whether its cells but its number and name say what the export writes for the record the
     // codeplug holds at its number (the reader compares them with that row as it reads the row):
@@ -251,6 +252,8 @@ struct FileRow
     QString name;        // its name as the file writes it, stored as the list stores names
 
     QStringList cells() const;
+    // Writes text at out as cells() reads it back (at most three bytes a unit); returns the end.
+    static char* PutUnits(QStringView text, char* out);
 };
 // Whether IdentifyRows reads the cells of a file's rows beside their numbers and names (numbered:
 // the rows carry their numbers).

@@ -175,10 +175,46 @@ int NameColumn(int kind)
     }
 }
 
+// A unit below 0x80 in one byte, below 0x800 in two, the others (surrogates one by one) in three,
+// as UTF-8 writes them: a row of Latin letters in little more than half the room of UTF-16.
+char* FileRow::PutUnits(QStringView text, char* out)
+{
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            *out++ = static_cast<char>(u);
+        } else if (u < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (u >> 6));
+            *out++ = static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xE0 | (u >> 12));
+            *out++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
 QStringList FileRow::cells() const
 {
+    QString units(text.size(), Qt::Uninitialized);
+    QChar* out = units.data();
+    const auto* in = reinterpret_cast<const uchar*>(text.data());
+    const auto* end = in + text.size();
+    while (in < end) {
+        char16_t u = *in++;
+        if (u >= 0xE0) {
+            u = static_cast<char16_t>(((u & 0x0F) << 12) | ((in[0] & 0x3F) << 6) | (in[1] & 0x3F));
+            in += 2;
+        } else if (u >= 0xC0) {
+            u = static_cast<char16_t>(((u & 0x1F) << 6) | (in[0] & 0x3F));
+            in += 1;
+        }
+        *out++ = QChar(u);
+    }
+    units.truncate(out - units.data());
     QStringList cells;
-    for (const QStringView cell : text.split(QChar(kCellJoin)))
+    for (const QStringView cell : QStringView(units).split(QChar(kCellJoin)))
         cells << cell.toString();
     return cells;
 }

@@ -27,6 +27,9 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -1571,25 +1574,29 @@ struct FileReader
     // IdentifyRows reads of them): no allocation a row, and one block given back once the rows
     // are identified. Per kept row, where its cells start; FileRow::text views them once the file
     // is read.
-    QString rowTexts;
+    QByteArray rowTexts;
     std::vector<int32_t> rowTextStarts;
-    qsizetype fileBytes = 0;  // of a file held whole: its text takes no more characters
+    qsizetype fileBytes = 0;  // of a file held whole: its rows take about as many bytes
     bool keepCells = false;   // whether IdentifyRows reads the rows' cells
 
     // The cells of a row, joined, after the rows kept before.
     void appendCells(const QStringList& cells)
     {
-        qsizetype size = cells.isEmpty() ? 0 : cells.size() - 1;
+        qsizetype units = cells.isEmpty() ? 0 : cells.size() - 1;
         for (const QString& c : cells)
-            size += c.size();
+            units += c.size();
         const qsizetype at = rowTexts.size();
-        rowTexts.resize(at + size);
-        QChar* out = rowTexts.data() + at;
+        if (rowTexts.capacity() < at + 3 * units)
+            rowTexts.reserve(std::max(2 * rowTexts.capacity(), at + 3 * units));
+        rowTexts.resize(at + 3 * units);
+        char* const begin = rowTexts.data();
+        char* out = begin + at;
         for (qsizetype c = 0; c < cells.size(); ++c) {
             if (c > 0)
-                *out++ = QChar(Mod_ListPort::FileRow::kCellJoin);
-            out = std::copy_n(cells[c].constData(), cells[c].size(), out);
+                *out++ = static_cast<char>(Mod_ListPort::FileRow::kCellJoin);
+            out = Mod_ListPort::FileRow::PutUnits(cells[c], out);
         }
+        rowTexts.resize(out - begin);
     }
 
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
@@ -1699,7 +1706,7 @@ struct FileReader
         rowTextStarts.reserve(keptRows.capacity());
         keepCells = Mod_ListPort::IdentityReadsCells(kind, gImport().Numbered[static_cast<size_t>(kind)]);
         if (keepCells)
-            rowTexts.reserve(fileBytes);
+            rowTexts.reserve(fileBytes + fileBytes / 2 + 256);
         recordsInFile.clear();
     }
 
@@ -2174,7 +2181,7 @@ struct FileReader
         for (size_t r = 0; r < keptRows.size(); ++r) {
             const qsizetype from = rowTextStarts[r];
             const qsizetype to = r + 1 < rowTextStarts.size() ? rowTextStarts[r + 1] : rowTexts.size();
-            keptRows[r].text = QStringView(rowTexts).sliced(from, to - from);
+            keptRows[r].text = QByteArrayView(rowTexts).sliced(from, to - from);
         }
         // The last row of each record number whose place the file still fills (a download gives
         // the place of a record it leaves out to the next one), kept in their order.
@@ -2222,7 +2229,7 @@ struct FileReader
             }
         }
         rows.clear();
-        rowTexts = QString();
+        rowTexts = QByteArray();
         rowTextStarts = {};
     }
 
@@ -2934,6 +2941,12 @@ bool ImportFromFile(int kind, const QString& path)
         refuseFile(kind, path, reader.withCellErrors(e.reason) + readAs, reader.headerLang);
     }
     gKeys.clear();
+#if defined(__GLIBC__)
+    // What reading the file took lies freed among what stays, which the allocator keeps from the
+    // system: given back, the import takes at its peak what its largest file needs, not what
+    // every file left behind with the resolution on top.
+    malloc_trim(0);
+#endif
     return true;
 }
 
