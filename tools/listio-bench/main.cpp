@@ -23,6 +23,7 @@
 // (quote and join the cells, encode, write through the same atomic file write); and, when python3
 // is found, Python's csv module reading the same file in the same code page, as a yardstick from
 // outside the program. Every figure is given as the best and the median of the rounds.
+// LISTIO_BENCH_EDITION=English runs the English edition, else the China edition.
 // "listio-bench prepare DIR" writes every input of both codeplugs into DIR/GBK and DIR/English;
 // "listio-bench once GBK|English FILE [DIR]" imports one of them once (made in a temporary folder
 // when DIR is not given), for an instruction count of the import alone
@@ -44,6 +45,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -737,7 +739,8 @@ int usage()
     std::fputs("usage: listio-bench [ROUNDS]\n"
                "       listio-bench files\n"
                "       listio-bench prepare DIR\n"
-               "       listio-bench once GBK|English FILE [DIR]\n",
+               "       listio-bench once GBK|English FILE [DIR]\n"
+               "LISTIO_BENCH_EDITION=English: the English edition (else the China edition)\n",
                stderr);
     return 64;
 }
@@ -752,6 +755,24 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     if (qEnvironmentVariableIsEmpty("T410_PROGRAM_DIR"))
         qputenv("T410_PROGRAM_DIR", QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")));
+    // LISTIO_BENCH_EDITION=English: the program folder's files beside a CountryData.ini that names
+    // the English edition (a build's own folder holds none: the China edition).
+    const bool english = qgetenv("LISTIO_BENCH_EDITION") == "English";
+    if (english) {
+        const QDir from(QFile::decodeName(qgetenv("T410_PROGRAM_DIR")));
+        const QString to = dir.filePath(QStringLiteral("program"));
+        bool made = QDir().mkpath(to);
+        for (const QFileInfo& fi : from.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (fi.fileName() != QLatin1String("CountryData.ini"))
+                made = QFile::link(fi.absoluteFilePath(), to + QLatin1Char('/') + fi.fileName()) && made;
+        made = platform::files::writeAtomic(to + QStringLiteral("/CountryData.ini"), "Soft_English\r\n") && made;
+        if (!made) {
+            std::fprintf(stderr, "the English edition's program folder was not made\n");
+            return 1;
+        }
+        qputenv("T410_PROGRAM_DIR", QFile::encodeName(to));
+    }
+    const char* const edition = english ? "English edition" : "China edition";
     if (qEnvironmentVariableIsEmpty("T410_USER_DIR"))
         qputenv("T410_USER_DIR", QFile::encodeName(dir.filePath(QStringLiteral("user"))));
     ModMain::LoadEditionAndFlags();
@@ -807,8 +828,8 @@ int main(int argc, char** argv)
         const double ms = t.nsecsElapsed() / 1e6;
         const long peak = statusKb("VmHWM");
         const Outcome o = judge(read);
-        std::printf("%s %s: %.1f ms; peak RSS %.1f MB%s (%.1f MB before the import); %s\n", argv[2], argv[3], ms,
-                    peak / 1024.0, peakReset ? " during the import" : " of the process", before / 1024.0,
+        std::printf("%s, %s %s: %.1f ms; peak RSS %.1f MB%s (%.1f MB before the import); %s\n", edition, argv[2],
+                    argv[3], ms, peak / 1024.0, peakReset ? " during the import" : " of the process", before / 1024.0,
                     qPrintable(o.text));
         return o.imported ? 0 : 2;
     }
@@ -818,9 +839,9 @@ int main(int argc, char** argv)
         return usage();
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     bool ok = true;
-    std::printf("list files, best and median of %d rounds, ms; ratios by median (cpu: processor time, best);\n"
+    std::printf("list files, %s, best and median of %d rounds, ms; ratios by median (cpu: processor time, best);\n"
                 "Python csv: the program's import against csv.reader of the same file\n",
-                rounds);
+                edition, rounds);
     for (bool gbk : {true, false}) {
         const QString folder = codeplugFolder(dir.path(), gbk);
         ok = makeInputs(gbk, folder, {}, false) && ok;
