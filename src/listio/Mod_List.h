@@ -238,17 +238,20 @@ struct FileRow
     static constexpr char16_t kCellJoin = 0x1F;
 
     int32_t record = 0;
-    // Its cells joined by kCellJoin, each UTF-16 unit in one to three bytes (PutUnits): the
-    // reader holds the text of a file's rows in one piece as long as the rows are identified.
-    // Empty where IdentifyRows does not read them.
-    QByteArrayView text;
+    int32_t line = 0;    // its line in the file
+    int32_t tag = -1;    // the reader's own number for it
     bool inUse = false;  // the row leaves its record in use
     // Whether its cells but its number and name say what the export writes for the record the
     // codeplug holds at its number (the reader compares them with that row as it reads the row):
     // 1 or 0, -1 not compared.
     int8_t carriesOwn = -1;
-    int32_t line = 0;    // its line in the file
-    int32_t tag = -1;    // the reader's own number for it
+    // Whether its cells say exactly what the export writes for that record (those of columns the
+    // list does not know aside): they are not held, RowCells writes them again.
+    bool asExported = false;
+    // Its cells joined by kCellJoin, each UTF-16 unit in one to three bytes (PutUnits): the
+    // reader holds the text of a file's rows in one piece as long as the rows are identified.
+    // Empty where IdentifyRows does not read them, or the row is as exported.
+    QByteArrayView text;
     QString name;        // its name as the file writes it, stored as the list stores names
 
     QStringList cells() const;
@@ -258,6 +261,8 @@ struct FileRow
 // Whether IdentifyRows reads the cells of a file's rows beside their numbers and names (numbered:
 // the rows carry their numbers).
 bool IdentityReadsCells(int kind, bool numbered);
+// The cells of a row kept, one per column of columnMap where the row is as exported.
+QStringList RowCells(int kind, const FileRow& row, const std::vector<int>& columnMap, const std::vector<int>& exportPos);
 // Whether a row's cells other than its number and name say what the export writes in exported (a
 // record's data row): columnMap and exportPos as for IdentifyRows.
 bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,

@@ -219,6 +219,24 @@ QStringList FileRow::cells() const
     return cells;
 }
 
+QStringList RowCells(int kind, const FileRow& row, const std::vector<int>& columnMap, const std::vector<int>& exportPos)
+{
+    if (!row.asExported)
+        return row.cells();
+    QStringList exported;
+    try {
+        exported = Mod_ListExport::DataCells(kind, row.record);
+    } catch (const Mod_ListExport::RowError&) {
+    }
+    QStringList cells;
+    cells.reserve(static_cast<qsizetype>(columnMap.size()));
+    for (const int col : columnMap) {
+        const int at = col >= 0 && col < static_cast<int>(exportPos.size()) ? exportPos[static_cast<size_t>(col)] : -1;
+        cells << (at >= 0 && at < exported.size() ? exported[at] : QString());
+    }
+    return cells;
+}
+
 bool IdentityReadsCells(int kind, bool numbered)
 {
     return NameColumn(kind) >= 0 && (numbered || !besideColumns(kind).empty());
@@ -294,12 +312,14 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     auto rowKey = [&](size_t r) {
         const size_t n = static_cast<size_t>(rows[r].record - 1);
         if (rows[r].name.isNull())
-            return beside.empty() ? stagedKey(kind, n) : cellKey(stagedName(kind, n), rows[r].cells(), false);
-        return beside.empty() ? rows[r].name : cellKey(rows[r].name, rows[r].cells(), false);
+            return beside.empty() ? stagedKey(kind, n) : cellKey(stagedName(kind, n), RowCells(kind, rows[r], columnMap, exportPos), false);
+        return beside.empty() ? rows[r].name : cellKey(rows[r].name, RowCells(kind, rows[r], columnMap, exportPos), false);
     };
     // The records in use before by key, lowest first, built only where a row needs them (a file
-    // whose rows keep their numbers and names never does).
-    QHash<QString, int> firstOfKey;
+    // whose rows keep their numbers and names never does). The keys view the names where the
+    // codeplug holds them, else texts of their own.
+    QHash<QStringView, int> firstOfKey;
+    std::vector<QString> keyTexts;
     std::vector<int> nextOfKey;
     bool keysBuilt = false;
     auto buildKeys = [&] {
@@ -309,10 +329,16 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
         for (long i = capacity; i >= 1; --i)
             if (LiveRecordInUse(kind, i)) {
                 const int o = static_cast<int>(i - 1);
-                const QString key = oldKey(o);
-                auto it = firstOfKey.find(key);
+                std::optional<QStringView> key = beside.empty() ? liveNameView(kind, static_cast<size_t>(o)) : std::nullopt;
+                if (!key) {
+                    if (keyTexts.empty())
+                        keyTexts.reserve(static_cast<size_t>(capacity));
+                    keyTexts.push_back(oldKey(o));
+                    key = keyTexts.back();
+                }
+                auto it = firstOfKey.find(*key);
                 if (it == firstOfKey.end()) {
-                    firstOfKey.insert(key, o);
+                    firstOfKey.insert(*key, o);
                 } else {
                     nextOfKey[static_cast<size_t>(o)] = *it;
                     *it = o;
@@ -331,7 +357,7 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
             return -1;
         if (!keysBuilt)
             buildKeys();
-        const auto it = firstOfKey.constFind(key);
+        const auto it = firstOfKey.constFind(QStringView(key));
         for (int o = it == firstOfKey.cend() ? -1 : *it; o >= 0; o = nextOfKey[static_cast<size_t>(o)])
             if (!claimed[static_cast<size_t>(o)] && o != other)
                 return o;
@@ -360,7 +386,7 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
             } catch (const Mod_ListExport::RowError&) {
             }
         }
-        return CarriesExported(kind, rows[r].cells(), exported, columnMap, exportPos);
+        return CarriesExported(kind, RowCells(kind, rows[r], columnMap, exportPos), exported, columnMap, exportPos);
     };
     // A row that leaves its record out of use is that record gone; one that names no record in
     // use before, and leaves its own out of use, is none.

@@ -27,18 +27,17 @@
 #include <functional>
 #include <optional>
 #include <utility>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace {
 
 QString T(long long id) { return ListFileTexts::Other(id); }
 bool sameName() { return gSameName > 0; }
 
-// Bytes decoded at a time: a stretch of them without a comma or line end holds more than kMaxLine
+// Bytes read at a time: a stretch of them without a comma or line end holds more than kMaxLine
 // UTF-16 units in every encoding (three bytes give one at the least), so that it is too long anyway.
 constexpr qsizetype kChunk = 256 * 1024;
+// Bytes of a file held whole decoded at a time (but a longer stretch without a comma or line end).
+constexpr qsizetype kHeldChunk = 64 * 1024;
 constexpr qsizetype kMaxLine = 64 * 1024;
 // Cells a refusal names one by one; the rest are counted.
 constexpr long kMaxCellErrors = 20;
@@ -1348,14 +1347,22 @@ public:
             const qsizetype n = bytes.size();
             if (pos_ >= n)
                 return false;
-            qsizetype end = std::min(n, pos_ + kChunk);
+            // A chunk ends after its last comma or line end; a stretch without one goes whole, up
+            // to kChunk bytes, beyond which it is too long a line.
+            auto separates = [&](qsizetype at) { return bytes[at] == ',' || bytes[at] == '\n' || bytes[at] == '\r'; };
+            qsizetype end = std::min(n, pos_ + kHeldChunk);
             if (end < n) {
                 qsizetype cut = end;
-                while (cut > pos_ && bytes[cut - 1] != ',' && bytes[cut - 1] != '\n' && bytes[cut - 1] != '\r')
+                while (cut > pos_ && !separates(cut - 1))
                     --cut;
-                if (cut == pos_)
-                    throw ImportError(T(29165).arg(1 + lineEnds(QByteArrayView(bytes).first(pos_))) + QStringLiteral(": ")
-                                      + T(29170));
+                if (cut == pos_) {
+                    const qsizetype limit = std::min(n, pos_ + kChunk);
+                    for (cut = end; cut < limit && !separates(cut - 1);)
+                        ++cut;
+                    if (cut < n && !separates(cut - 1))
+                        throw ImportError(T(29165).arg(1 + lineEnds(QByteArrayView(bytes).first(pos_)))
+                                          + QStringLiteral(": ") + T(29170));
+                }
                 end = cut;
             }
             chunk = QByteArrayView(bytes.constData() + pos_, end - pos_);
@@ -1578,6 +1585,7 @@ struct FileReader
     std::vector<int32_t> rowTextStarts;
     qsizetype fileBytes = 0;  // of a file held whole: its rows take about as many bytes
     bool keepCells = false;   // whether IdentifyRows reads the rows' cells
+    QString lastWritten;      // the name as written of the last row the import renamed
 
     // The cells of a row, joined, after the rows kept before.
     void appendCells(const QStringList& cells)
@@ -1896,6 +1904,22 @@ struct FileReader
             }
         return true;
     }
+    // Whether every cell of a row says exactly what the export writes for the record held there
+    // (those of columns the list does not know aside, which nothing reads).
+    bool rowAsExported(const QStringList& cells, const QStringList& held) const
+    {
+        if (held.isEmpty())
+            return false;
+        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c) {
+            const int col = gImportColumnMap[static_cast<size_t>(c)];
+            if (col < 0)
+                continue;
+            const int at = static_cast<size_t>(col) < exportPos.size() ? exportPos[static_cast<size_t>(col)] : -1;
+            if (at < 0 ? !cells[c].isEmpty() : at >= held.size() || cells[c] != held[at])
+                return false;
+        }
+        return true;
+    }
     // Whether cell c of a row says what the export writes for the record held there.
     bool cellAsHeld(const QStringList& cells, qsizetype c, const QStringList& held) const
     {
@@ -2149,19 +2173,28 @@ struct FileReader
             rows[static_cast<size_t>(rec)] = true;
         if (const int nameColumn = Mod_ListPort::NameColumn(kind); nameColumn >= 0 && asWritten != cells)
             for (qsizetype c = 0; c < cells.size(); ++c)
-                if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn)
+                if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn) {
                     written = Mod_ListPort::StoredName(kind, asWritten[c]);
+                    // Rows of one name (the rows the import renames) share its text.
+                    if (written == lastWritten)
+                        written = lastWritten;
+                    else
+                        lastWritten = written;
+                }
         // A row that names another record than the one of its number may be that record renamed:
         // its other cells are compared here with the record's data row, at hand, rather than built
         // once more when the rows are identified.
         int8_t carriesOwn = -1;
         if (!held.isEmpty() && !nameAsWritten(asWritten, held))
             carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos);
+        // A row that says exactly what the export writes for the record of its number (as an
+        // unchanged export does, row by row) is written again from that record where it is read.
+        const bool asExported = keepCells && rowAsExported(cells, held);
         rowTextStarts.push_back(static_cast<int32_t>(rowTexts.size()));
-        if (keepCells)
+        if (keepCells && !asExported)
             appendCells(cells);
-        keptRows.push_back({static_cast<int32_t>(rec), {}, false, carriesOwn, static_cast<int32_t>(lineNo),
-                            static_cast<int32_t>(currentRow), written});
+        keptRows.push_back({static_cast<int32_t>(rec), static_cast<int32_t>(lineNo), static_cast<int32_t>(currentRow),
+                            false, carriesOwn, asExported, {}, written});
         currentRow = -1;
         Mod_Progress::StepUnit();
         return true;
@@ -2219,7 +2252,7 @@ struct FileReader
                 held = Mod_ListExport::DataCells(kind, was[r] + 1);
             } catch (const Mod_ListExport::RowError&) {
             }
-            parseRow(rows[r].cells(), rec, held, true, false);
+            parseRow(Mod_ListPort::RowCells(kind, rows[r], gImportColumnMap, exportPos), rec, held, true, false);
             lineNo = endLine;
             currentRow = -1;
             // A row that read as no record of its own is the record it carries, in use after all.
@@ -2941,12 +2974,6 @@ bool ImportFromFile(int kind, const QString& path)
         refuseFile(kind, path, reader.withCellErrors(e.reason) + readAs, reader.headerLang);
     }
     gKeys.clear();
-#if defined(__GLIBC__)
-    // What reading the file took lies freed among what stays, which the allocator keeps from the
-    // system: given back, the import takes at its peak what its largest file needs, not what
-    // every file left behind with the resolution on top.
-    malloc_trim(0);
-#endif
     return true;
 }
 

@@ -1,6 +1,9 @@
 // The rows the reader holds while a file's records are identified: their cells read back as they
 // were read, whatever they hold, and a row's other cells compared with a record's data row.
+#include "ListFixture.h"
+
 #include "listio/Mod_List.h"
+#include "listio/Mod_ListExport.h"
 #include "listio/Mod_ListPort.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +85,44 @@ TEST(FileRow, OtherCellsAreComparedButNumberAndName)
             << c.cells.join(QLatin1Char(',')).toStdString();
     // A record that writes no row is carried by no row.
     EXPECT_FALSE(Mod_ListPort::CarriesExported(ListFileKind::Contact, cases[0].cells, {}, map, exportPos));
+}
+
+class FileRowAsExported : public ListFixture
+{
+};
+
+// A row held as the export writes its record is written again from the record: the cells of the
+// file's columns where the export writes them, none under a title the list does not know.
+TEST_F(FileRowAsExported, CellsAreWrittenAgainFromTheRecord)
+{
+    ContactRec& c = gContactList[6];
+    c.Valid = 1;
+    c.ID = 7;
+    c.Code = 4321;
+    c.Call_Type = 1;
+    c.Name = QString::fromUtf8("联系人Zoë");
+    const QStringList exported = Mod_ListExport::DataCells(ListFileKind::Contact, 7);
+    ASSERT_GE(exported.size(), 4);
+    const qsizetype name = exported.indexOf(QString::fromUtf8("联系人Zoë"));
+    ASSERT_GE(name, 0);
+    // The file: name, an unknown title, number, call ID (export positions by column).
+    std::vector<int> exportPos(10, -1);
+    exportPos[0] = 0;
+    exportPos[1] = 1;
+    exportPos[3] = static_cast<int>(name);
+    const std::vector<int> map{3, -1, 0, 1};
+    FileRow row;
+    row.record = 7;
+    row.asExported = true;
+    EXPECT_EQ(Mod_ListPort::RowCells(ListFileKind::Contact, row, map, exportPos),
+              QStringList({QString::fromUtf8("联系人Zoë"), QString(), QStringLiteral("7"), QStringLiteral("4321")}));
+    // A row held as read comes back as read.
+    const QStringList read{QStringLiteral("Anna"), QStringLiteral("x"), QStringLiteral("7"), QStringLiteral("4321")};
+    const QByteArray bytes = Joined(read);
+    FileRow held;
+    held.record = 7;
+    held.text = bytes;
+    EXPECT_EQ(Mod_ListPort::RowCells(ListFileKind::Contact, held, map, exportPos), read);
 }
 
 } // namespace
