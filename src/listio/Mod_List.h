@@ -247,13 +247,39 @@ int KindOfHolder(References::Holder h);
 // A row of a file as the reader kept it: the record it fills and its cells.
 struct FileRow
 {
-    long record = 0;
-    QStringList cells;
+    // Joins the cells of a row kept: a control character, which no cell of a row kept holds.
+    static constexpr char16_t kCellJoin = 0x1F;
+
+    int32_t record = 0;
+    int32_t line = 0;    // its line in the file
+    int32_t tag = -1;    // the reader's own number for it
     bool inUse = false;  // the row leaves its record in use
-    long line = 0;       // its line in the file
-    long tag = -1;       // the reader's own number for it
+    // Whether its cells but its number and name say what the export writes for the record the
+    // codeplug holds at its number (the reader compares them with that row as it reads the row):
+    // 1 or 0, -1 not compared.
+    int8_t carriesOwn = -1;
+    // Whether its cells say exactly what the export writes for that record (those of columns the
+    // list does not know aside): they are not held, RowCells writes them again.
+    bool asExported = false;
+    // Its cells joined by kCellJoin, each UTF-16 unit in one to three bytes (PutUnits): the
+    // reader holds the text of a file's rows in one piece as long as the rows are identified.
+    // Empty where IdentifyRows does not read them, or the row is as exported.
+    QByteArrayView text;
     QString name;        // its name as the file writes it, stored as the list stores names
+
+    QStringList cells() const;
+    // Writes text at out as cells() reads it back (at most three bytes a unit); returns the end.
+    static char* PutUnits(QStringView text, char* out);
 };
+// Whether IdentifyRows reads the cells of a file's rows beside their numbers and names (numbered:
+// the rows carry their numbers).
+bool IdentityReadsCells(int kind, bool numbered);
+// The cells of a row kept, one per column of columnMap where the row is as exported.
+QStringList RowCells(int kind, const FileRow& row, const std::vector<int>& columnMap, const std::vector<int>& exportPos);
+// Whether a row's cells other than its number and name say what the export writes in exported (a
+// record's data row): columnMap and exportPos as for IdentifyRows.
+bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
+                     const std::vector<int>& exportPos);
 // Which record the codeplug held before each row of a file is (index, or -1 for a record new to
 // it), rows given in file order after they were staged. numbered: the rows carry their numbers.
 // exportPos: per column, where the export writes it in a row (-1 nowhere). A row of a numbered

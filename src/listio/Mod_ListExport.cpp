@@ -179,6 +179,8 @@ QString oneKeyTarget(const OneKeyRec& k)
     return T(30350);
 }
 
+// The longer rows take the room their cells need at once: the import builds the row of the record
+// at every row's number it reads.
 QStringList dataCells(int kind, long n)
 {
     const bool sn = sameName();
@@ -188,11 +190,13 @@ QStringList dataCells(int kind, long n)
         const ChannelRec& c = gChannelList[i];
         if (c.Valid <= 0)
             return {};
-        QStringList t{num(n), fixed(c.Name), f5(c.RX_Fre), Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre),
-                      GetValueText(0, 4, c.Type), GetValueText(0, 5, c.Power), GetValueText(0, 6, c.WN),
-                      Mod_Edit::GetToneText(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS),
-                      Mod_Edit::GetToneText(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS),
-                      Mod_Show_CBL::GetContactName(c.Call_ID)};
+        QStringList t;
+        t.reserve(34);
+        t << num(n) << fixed(c.Name) << f5(c.RX_Fre) << Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre)
+          << GetValueText(0, 4, c.Type) << GetValueText(0, 5, c.Power) << GetValueText(0, 6, c.WN)
+          << Mod_Edit::GetToneText(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS)
+          << Mod_Edit::GetToneText(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS)
+          << Mod_Show_CBL::GetContactName(c.Call_ID);
         if (sn)
             t << num(Mod_Show_CBL::GetContactId(c.Call_ID));
         t << Mod_Show_CBL::GetRadioIdName(c.Own_ID) << GetValueText(0, 11, c.RepLock, c.Type)
@@ -243,7 +247,9 @@ QStringList dataCells(int kind, long n)
         }
         noteBars(names, n);
         const ScanSettingRec& st = s.Settings;
-        QStringList t{num(n), fixed(s.name), names.joined()};
+        QStringList t;
+        t.reserve(18);
+        t << num(n) << fixed(s.name) << names.joined();
         if (sn)
             t << rx.joined() << tx.joined();
         t << GetValueText(3, 3, st.Scn_Mode) << GetValueText(3, 4, st.Scn_PriorityCh)
@@ -267,7 +273,9 @@ QStringList dataCells(int kind, long n)
         const ContactRec& c = gContactList[i];
         if (c.Valid <= 0)
             return {};
-        QStringList t{num(n), num(c.Code)};
+        QStringList t;
+        t.reserve(11);
+        t << num(n) << num(c.Code);
         if (flag(FeatureFlag::ContactCallsign))
             t << fixed(c.CallSign);
         t << fixed(c.Name);

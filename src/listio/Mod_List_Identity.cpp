@@ -14,6 +14,7 @@
 #include "listio/Mod_List_Fun.h"
 
 #include <QHash>
+#include <optional>
 
 namespace {
 
@@ -97,6 +98,36 @@ QString stagedName(int kind, size_t i)
     }
 }
 
+// The columns beside its name that tell a record of the kind from others of its name.
+std::vector<int> besideColumns(int kind)
+{
+    if (sameName() && kind == ListFileKind::Channel)
+        return {2, 3};
+    if (sameName() && kind == ListFileKind::Contact)
+        return {1};
+    return {};
+}
+
+// The names of the large lists without a copy, to compare every row's with its record's; nullopt
+// for the other kinds.
+std::optional<QStringView> liveNameView(int kind, size_t i)
+{
+    switch (kind) {
+    case ListFileKind::Channel: return ModShowFreFun::RTrimNulView(gChannelList[i].Name.view());
+    case ListFileKind::Contact: return ModShowFreFun::RTrimNulView(gContactList[i].Name.view());
+    default: return std::nullopt;
+    }
+}
+std::optional<QStringView> stagedNameView(int kind, size_t i)
+{
+    const ImportStaging& s = gImport();
+    switch (kind) {
+    case ListFileKind::Channel: return ModShowFreFun::RTrimNulView(s.Channels[i].Name.view());
+    case ListFileKind::Contact: return ModShowFreFun::RTrimNulView(s.Contacts[i].Name.view());
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
 
 namespace Mod_ListPort {
@@ -157,6 +188,92 @@ int NameColumn(int kind)
     }
 }
 
+// A unit below 0x80 in one byte, below 0x800 in two, the others (surrogates one by one) in three,
+// as UTF-8 writes them: a row of Latin letters in little more than half the room of UTF-16.
+char* FileRow::PutUnits(QStringView text, char* out)
+{
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            *out++ = static_cast<char>(u);
+        } else if (u < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (u >> 6));
+            *out++ = static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xE0 | (u >> 12));
+            *out++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
+QStringList FileRow::cells() const
+{
+    QString units(text.size(), Qt::Uninitialized);
+    QChar* out = units.data();
+    const auto* in = reinterpret_cast<const uchar*>(text.data());
+    const auto* end = in + text.size();
+    while (in < end) {
+        char16_t u = *in++;
+        if (u >= 0xE0) {
+            u = static_cast<char16_t>(((u & 0x0F) << 12) | ((in[0] & 0x3F) << 6) | (in[1] & 0x3F));
+            in += 2;
+        } else if (u >= 0xC0) {
+            u = static_cast<char16_t>(((u & 0x1F) << 6) | (in[0] & 0x3F));
+            in += 1;
+        }
+        *out++ = QChar(u);
+    }
+    units.truncate(out - units.data());
+    QStringList cells;
+    for (const QStringView cell : QStringView(units).split(QChar(kCellJoin)))
+        cells << cell.toString();
+    return cells;
+}
+
+QStringList RowCells(int kind, const FileRow& row, const std::vector<int>& columnMap, const std::vector<int>& exportPos)
+{
+    if (!row.asExported)
+        return row.cells();
+    QStringList exported;
+    try {
+        exported = Mod_ListExport::DataCells(kind, row.record);
+    } catch (const Mod_ListExport::RowError&) {
+    }
+    QStringList cells;
+    cells.reserve(static_cast<qsizetype>(columnMap.size()));
+    for (const int col : columnMap) {
+        const int at = col >= 0 && col < static_cast<int>(exportPos.size()) ? exportPos[static_cast<size_t>(col)] : -1;
+        cells << (at >= 0 && at < exported.size() ? exported[at] : QString());
+    }
+    return cells;
+}
+
+bool IdentityReadsCells(int kind, bool numbered)
+{
+    return NameColumn(kind) >= 0 && (numbered || !besideColumns(kind).empty());
+}
+
+bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
+                     const std::vector<int>& exportPos)
+{
+    if (exported.isEmpty())
+        return false;
+    const int nameColumn = NameColumn(kind);
+    for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(columnMap.size()); ++c) {
+        const int col = columnMap[static_cast<size_t>(c)];
+        if (col <= 0 || col == nameColumn || col >= static_cast<int>(exportPos.size()))
+            continue;
+        const int at = exportPos[static_cast<size_t>(col)];
+        if (at < 0 || at >= exported.size())
+            continue;
+        if (cells[c] != exported[at] && ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(exported[at]))
+            return false;
+    }
+    return true;
+}
+
 std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow>& rows,
                               const std::vector<int>& columnMap, const std::vector<int>& exportPos)
 {
@@ -174,11 +291,7 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     // In same-name mode a channel's name goes with its frequencies, a contact's with its call ID:
     // as the row's cells write them and as the export wrote them for a record before (a cell a
     // radio's value made the row refuse still tells its record).
-    std::vector<int> beside;
-    if (sameName() && kind == ListFileKind::Channel)
-        beside = {2, 3};
-    else if (sameName() && kind == ListFileKind::Contact)
-        beside = {1};
+    const std::vector<int> beside = besideColumns(kind);
     auto cellKey = [&](const QString& name, const QStringList& cells, bool exported) {
         QString key = name;
         for (const int col : beside) {
@@ -212,12 +325,14 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     auto rowKey = [&](size_t r) {
         const size_t n = static_cast<size_t>(rows[r].record - 1);
         if (rows[r].name.isNull())
-            return beside.empty() ? stagedKey(kind, n) : cellKey(stagedName(kind, n), rows[r].cells, false);
-        return cellKey(rows[r].name, rows[r].cells, false);
+            return beside.empty() ? stagedKey(kind, n) : cellKey(stagedName(kind, n), RowCells(kind, rows[r], columnMap, exportPos), false);
+        return beside.empty() ? rows[r].name : cellKey(rows[r].name, RowCells(kind, rows[r], columnMap, exportPos), false);
     };
     // The records in use before by key, lowest first, built only where a row needs them (a file
-    // whose rows keep their numbers and names never does).
-    QHash<QString, int> firstOfKey;
+    // whose rows keep their numbers and names never does). The keys view the names where the
+    // codeplug holds them, else texts of their own.
+    QHash<QStringView, int> firstOfKey;
+    std::vector<QString> keyTexts;
     std::vector<int> nextOfKey;
     bool keysBuilt = false;
     auto buildKeys = [&] {
@@ -227,10 +342,16 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
         for (long i = capacity; i >= 1; --i)
             if (LiveRecordInUse(kind, i)) {
                 const int o = static_cast<int>(i - 1);
-                const QString key = oldKey(o);
-                auto it = firstOfKey.find(key);
+                std::optional<QStringView> key = beside.empty() ? liveNameView(kind, static_cast<size_t>(o)) : std::nullopt;
+                if (!key) {
+                    if (keyTexts.empty())
+                        keyTexts.reserve(static_cast<size_t>(capacity));
+                    keyTexts.push_back(oldKey(o));
+                    key = keyTexts.back();
+                }
+                auto it = firstOfKey.find(*key);
                 if (it == firstOfKey.end()) {
-                    firstOfKey.insert(key, o);
+                    firstOfKey.insert(*key, o);
                 } else {
                     nextOfKey[static_cast<size_t>(o)] = *it;
                     *it = o;
@@ -249,7 +370,7 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
             return -1;
         if (!keysBuilt)
             buildKeys();
-        const auto it = firstOfKey.constFind(key);
+        const auto it = firstOfKey.constFind(QStringView(key));
         for (int o = it == firstOfKey.cend() ? -1 : *it; o >= 0; o = nextOfKey[static_cast<size_t>(o)])
             if (!claimed[static_cast<size_t>(o)] && o != other)
                 return o;
@@ -263,31 +384,22 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
         return was;
     }
     // Whether a row's cells other than its number and name say what the export writes for record o.
-    QHash<int, QStringList> exported;
+    // The reader compared a row with the record of its number; another record's row is built here,
+    // the last one kept (rows of one name ask about the same record).
+    int exportedOf = -1;
+    QStringList exported;
     auto carries = [&](size_t r, int o) {
-        auto it = exported.find(o);
-        if (it == exported.end()) {
-            QStringList cells;
+        if (o == static_cast<int>(rows[r].record - 1) && rows[r].carriesOwn >= 0)
+            return rows[r].carriesOwn > 0;
+        if (o != exportedOf) {
+            exportedOf = o;
+            exported.clear();
             try {
-                cells = Mod_ListExport::DataCells(kind, o + 1);
+                exported = Mod_ListExport::DataCells(kind, o + 1);
             } catch (const Mod_ListExport::RowError&) {
             }
-            it = exported.insert(o, cells);
         }
-        if (it->isEmpty())
-            return false;
-        const QStringList& cells = rows[r].cells;
-        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(columnMap.size()); ++c) {
-            const int col = columnMap[static_cast<size_t>(c)];
-            if (col <= 0 || col == nameColumn || col >= static_cast<int>(exportPos.size()))
-                continue;
-            const int at = exportPos[static_cast<size_t>(col)];
-            if (at < 0 || at >= it->size())
-                continue;
-            if (ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView((*it)[at]))
-                return false;
-        }
-        return true;
+        return CarriesExported(kind, RowCells(kind, rows[r], columnMap, exportPos), exported, columnMap, exportPos);
     };
     // A row that leaves its record out of use is that record gone; one that names no record in
     // use before, and leaves its own out of use, is none.
@@ -297,9 +409,19 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
         const int n = own(r);
         return LiveRecordInUse(kind, n + 1) && !claimed[static_cast<size_t>(n)];
     };
+    // Whether a row names the record of its number by its name.
+    auto keepsName = [&](size_t r) {
+        const size_t n = static_cast<size_t>(own(r));
+        const std::optional<QStringView> live = liveNameView(kind, n);
+        const std::optional<QStringView> row =
+            rows[r].name.isNull() ? stagedNameView(kind, n) : std::optional<QStringView>(rows[r].name);
+        if (live && row)
+            return *live == *row;
+        return rowName(r) == liveName(kind, n);
+    };
     // Kept: the record of its number, of its name.
     for (size_t r = 0; r < rows.size(); ++r)
-        if (open(r) && ownFree(r) && rowName(r) == liveName(kind, static_cast<size_t>(own(r))))
+        if (open(r) && ownFree(r) && keepsName(r))
             claim(r, own(r));
     // Moved: the record of its name, whose other cells it carries, at another number.
     for (size_t r = 0; r < rows.size(); ++r)

@@ -33,7 +33,11 @@ namespace {
 QString T(long long id) { return ListFileTexts::Other(id); }
 bool sameName() { return gSameName > 0; }
 
-constexpr qsizetype kChunk = 1 << 20;
+// Bytes read at a time: a stretch of them without a comma or line end holds more than kMaxLine
+// UTF-16 units in every encoding (three bytes give one at the least), so that it is too long anyway.
+constexpr qsizetype kChunk = 256 * 1024;
+// Bytes of a file held whole decoded at a time (but a longer stretch without a comma or line end).
+constexpr qsizetype kHeldChunk = 64 * 1024;
 constexpr qsizetype kMaxLine = 64 * 1024;
 // Cells a refusal names one by one; the rest are counted.
 constexpr long kMaxCellErrors = 20;
@@ -554,6 +558,7 @@ public:
     // The next chunk; false at the end.
     bool next(QString& out)
     {
+        out.clear();  // the chunk read before goes before the next is decoded, not after
         QByteArray streamed;
         QByteArrayView chunk;
         if (file_.held()) {
@@ -561,14 +566,22 @@ public:
             const qsizetype n = bytes.size();
             if (pos_ >= n)
                 return false;
-            qsizetype end = std::min(n, pos_ + kChunk);
+            // A chunk ends after its last comma or line end; a stretch without one goes whole, up
+            // to kChunk bytes, beyond which it is too long a line.
+            auto separates = [&](qsizetype at) { return bytes[at] == ',' || bytes[at] == '\n' || bytes[at] == '\r'; };
+            qsizetype end = std::min(n, pos_ + kHeldChunk);
             if (end < n) {
                 qsizetype cut = end;
-                while (cut > pos_ && bytes[cut - 1] != ',' && bytes[cut - 1] != '\n' && bytes[cut - 1] != '\r')
+                while (cut > pos_ && !separates(cut - 1))
                     --cut;
-                if (cut == pos_)
-                    throw ImportError(T(29165).arg(1 + lineEnds(QByteArrayView(bytes).first(pos_))) + QStringLiteral(": ")
-                                      + T(29170));
+                if (cut == pos_) {
+                    const qsizetype limit = std::min(n, pos_ + kChunk);
+                    for (cut = end; cut < limit && !separates(cut - 1);)
+                        ++cut;
+                    if (cut < n && !separates(cut - 1))
+                        throw ImportError(T(29165).arg(1 + lineEnds(QByteArrayView(bytes).first(pos_)))
+                                          + QStringLiteral(": ") + T(29170));
+                }
                 end = cut;
             }
             chunk = QByteArrayView(bytes.constData() + pos_, end - pos_);
@@ -803,6 +816,35 @@ struct FileReader
     std::vector<std::pair<int, QChar>> recordControls;
     // The rows stored, for telling which record each one is once the file is read.
     std::vector<Mod_ListPort::FileRow> keptRows;
+    // Their cells, each row's joined by FileRow::kCellJoin, in one text for the file (what
+    // IdentifyRows reads of them): no allocation a row, and one block given back once the rows
+    // are identified. Per kept row, where its cells start; FileRow::text views them once the file
+    // is read.
+    QByteArray rowTexts;
+    std::vector<int32_t> rowTextStarts;
+    qsizetype fileBytes = 0;  // of a file held whole: its rows take about as many bytes
+    bool keepCells = false;   // whether IdentifyRows reads the rows' cells
+    QString lastWritten;      // the name as written of the last row the import renamed
+
+    // The cells of a row, joined, after the rows kept before.
+    void appendCells(const QStringList& cells)
+    {
+        qsizetype units = cells.isEmpty() ? 0 : cells.size() - 1;
+        for (const QString& c : cells)
+            units += c.size();
+        const qsizetype at = rowTexts.size();
+        if (rowTexts.capacity() < at + 3 * units)
+            rowTexts.reserve(std::max(2 * rowTexts.capacity(), at + 3 * units));
+        rowTexts.resize(at + 3 * units);
+        char* const begin = rowTexts.data();
+        char* out = begin + at;
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            if (c > 0)
+                *out++ = static_cast<char>(Mod_ListPort::FileRow::kCellJoin);
+            out = Mod_ListPort::FileRow::PutUnits(cells[c], out);
+        }
+        rowTexts.resize(out - begin);
+    }
 
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
     void cellError(const QString& why)
@@ -913,6 +955,13 @@ struct FileReader
         exportPos = exportPositions(kind, kind == ListFileKind::GCallList && gImport().GroupListWideHeader);
         gKeys.clear();
         recordLines.clear();
+        // A file keeps no more rows than its list holds records: room for them at once, rather than
+        // a copy of the rows so far each time they outgrow it.
+        keptRows.reserve(static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))));
+        rowTextStarts.reserve(keptRows.capacity());
+        keepCells = Mod_ListPort::IdentityReadsCells(kind, gImport().Numbered[static_cast<size_t>(kind)]);
+        if (keepCells)
+            rowTexts.reserve(fileBytes + fileBytes / 2 + 256);
         recordsInFile.clear();
     }
 
@@ -1091,6 +1140,35 @@ struct FileReader
         } catch (const Mod_ListExport::RowError&) {
             return {};
         }
+    }
+    // Whether a row's name cell says what the export writes for the record held there (a row
+    // without a name cell names no other record).
+    bool nameAsWritten(const QStringList& cells, const QStringList& held) const
+    {
+        const int nameColumn = Mod_ListPort::NameColumn(kind);
+        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c)
+            if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn && nameColumn >= 0) {
+                const int at =
+                    static_cast<size_t>(nameColumn) < exportPos.size() ? exportPos[static_cast<size_t>(nameColumn)] : -1;
+                return (at >= 0 && at < held.size() && cells[c] == held[at]) || cellAsHeld(cells, c, held);
+            }
+        return true;
+    }
+    // Whether every cell of a row says exactly what the export writes for the record held there
+    // (those of columns the list does not know aside, which nothing reads).
+    bool rowAsExported(const QStringList& cells, const QStringList& held) const
+    {
+        if (held.isEmpty())
+            return false;
+        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c) {
+            const int col = gImportColumnMap[static_cast<size_t>(c)];
+            if (col < 0)
+                continue;
+            const int at = static_cast<size_t>(col) < exportPos.size() ? exportPos[static_cast<size_t>(col)] : -1;
+            if (at < 0 ? !cells[c].isEmpty() : at >= held.size() || cells[c] != held[at])
+                return false;
+        }
+        return true;
     }
     // Whether cell c of a row says what the export writes for the record held there.
     bool cellAsHeld(const QStringList& cells, qsizetype c, const QStringList& held) const
@@ -1361,9 +1439,28 @@ struct FileReader
             rows[static_cast<size_t>(rec)] = true;
         if (const int nameColumn = Mod_ListPort::NameColumn(kind); nameColumn >= 0 && asWritten != cells)
             for (qsizetype c = 0; c < cells.size(); ++c)
-                if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn)
+                if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn) {
                     written = Mod_ListPort::StoredName(kind, asWritten[c]);
-        keptRows.push_back({rec, cells, false, lineNo, currentRow, written});
+                    // Rows of one name (the rows the import renames) share its text.
+                    if (written == lastWritten)
+                        written = lastWritten;
+                    else
+                        lastWritten = written;
+                }
+        // A row that names another record than the one of its number may be that record renamed:
+        // its other cells are compared here with the record's data row, at hand, rather than built
+        // once more when the rows are identified.
+        int8_t carriesOwn = -1;
+        if (!held.isEmpty() && !nameAsWritten(asWritten, held))
+            carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos);
+        // A row that says exactly what the export writes for the record of its number (as an
+        // unchanged export does, row by row) is written again from that record where it is read.
+        const bool asExported = keepCells && rowAsExported(cells, held);
+        rowTextStarts.push_back(static_cast<int32_t>(rowTexts.size()));
+        if (keepCells && !asExported)
+            appendCells(cells);
+        keptRows.push_back({static_cast<int32_t>(rec), static_cast<int32_t>(lineNo), static_cast<int32_t>(currentRow),
+                            false, carriesOwn, asExported, {}, written});
         currentRow = -1;
         Mod_Progress::StepUnit();
         return true;
@@ -1402,20 +1499,30 @@ struct FileReader
         s.RecordWas[k].assign(static_cast<size_t>(std::max(0L, capacity)), -2);
         if (kind == ListFileKind::Aprs || kind == ListFileKind::ZoneBars)
             return;
-        // The last row of each record number whose place the file still fills (a download gives
-        // the place of a record it leaves out to the next one).
-        QHash<long, size_t> last;
-        for (size_t r = 0; r < keptRows.size(); ++r)
-            last.insert(keptRows[r].record, r);
-        std::vector<Mod_ListPort::FileRow> rows;
         for (size_t r = 0; r < keptRows.size(); ++r) {
-            const long rec = keptRows[r].record;
-            if (last.value(rec) != r || rec < 1 || rec > capacity || !s.FileRows[k][static_cast<size_t>(rec)])
-                continue;
-            rows.push_back(std::move(keptRows[r]));
-            rows.back().inUse = stagedInUse(kind, rec);
+            const qsizetype from = rowTextStarts[r];
+            const qsizetype to = r + 1 < rowTextStarts.size() ? rowTextStarts[r + 1] : rowTexts.size();
+            keptRows[r].text = QByteArrayView(rowTexts).sliced(from, to - from);
         }
+        // The last row of each record number whose place the file still fills (a download gives
+        // the place of a record it leaves out to the next one), kept in their order.
+        std::vector<long> last(static_cast<size_t>(std::max(0L, capacity)) + 1, -1);
+        for (size_t r = 0; r < keptRows.size(); ++r)
+            if (const long rec = keptRows[r].record; rec >= 1 && rec <= capacity)
+                last[static_cast<size_t>(rec)] = static_cast<long>(r);
+        std::vector<Mod_ListPort::FileRow> rows = std::move(keptRows);
         keptRows.clear();
+        size_t kept = 0;
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const long rec = rows[r].record;
+            if (rec < 1 || rec > capacity || last[static_cast<size_t>(rec)] != static_cast<long>(r)
+                || !s.FileRows[k][static_cast<size_t>(rec)])
+                continue;
+            if (kept != r)
+                rows[kept] = std::move(rows[r]);
+            rows[kept++].inUse = stagedInUse(kind, rec);
+        }
+        rows.resize(kept);
         const bool numbered = s.Numbered[k];
         const std::vector<int> was = Mod_ListPort::IdentifyRows(kind, numbered, rows, gImportColumnMap, exportPos);
         for (size_t r = 0; r < rows.size(); ++r) {
@@ -1433,7 +1540,7 @@ struct FileReader
                 held = Mod_ListExport::DataCells(kind, was[r] + 1);
             } catch (const Mod_ListExport::RowError&) {
             }
-            parseRow(rows[r].cells, rec, held, true, false);
+            parseRow(Mod_ListPort::RowCells(kind, rows[r], gImportColumnMap, exportPos), rec, held, true, false);
             lineNo = endLine;
             currentRow = -1;
             // A row that read as no record of its own is the record it carries, in use after all.
@@ -1442,6 +1549,9 @@ struct FileReader
                 ++stored;
             }
         }
+        rows.clear();
+        rowTexts = QByteArray();
+        rowTextStarts = {};
     }
 
     bool readCsv(TextStream& text)
@@ -2126,6 +2236,7 @@ bool ImportFromFile(int kind, const QString& path)
         Mod_ListPort::InitColumnMap(kind);
         reader.headerLang = 0;
         reader.heldKnown = &signs.held;
+        reader.fileBytes = bytes.held() ? bytes.bytes().size() : 0;
         TextStream text(bytes, d.start, reading, codePageRefusal());
         if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
             gKeys.clear();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QSet>
 #include <QtGlobal>
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <mutex>
@@ -18,6 +19,9 @@ constexpr const char* kUtf16 = "UTF-16BE";
 #endif
 
 const iconv_t kInvalid = iconv_t(-1);
+
+// Bytes of UTF-16 handed to iconv at a time when encoding.
+constexpr size_t kPieceBytes = 1024;
 
 QByteArray iconvName(int codePage)
 {
@@ -94,8 +98,19 @@ QByteArray fromUnicode(QStringView text, int codePage, int* unmappable)
     char* o = out.data();
     size_t outLeft = size_t(out.size());
     while (inLeft > 0) {
-        if (iconv(cd, &in, &inLeft, &o, &outLeft) != size_t(-1))
-            break;
+        // Fed in pieces: at a character it cannot map, iconv (through its intermediate step)
+        // converts again what it was given up to that character, microseconds a character when
+        // it was given a whole file.
+        const size_t piece = std::min(inLeft, kPieceBytes);
+        const bool last = piece == inLeft;
+        size_t pieceLeft = piece;
+        const size_t done = iconv(cd, &in, &pieceLeft, &o, &outLeft);
+        inLeft -= piece - pieceLeft;
+        if (done != size_t(-1))
+            continue;
+        // A surrogate pair cut by the end of the piece: the next piece starts with it.
+        if (errno == EINVAL && !last && pieceLeft < piece)
+            continue;
         if (errno != EILSEQ && errno != EINVAL)
             break; // E2BIG cannot happen with the size above
         // The character at "in" cannot be mapped (or is a broken surrogate): one "?" for it,
@@ -129,8 +144,9 @@ QString toUnicode(const QByteArray& bytes, int codePage)
         return QString::fromLatin1(bytes);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
 
-    // Each byte gives at most one UTF-16 unit (a replacement character at worst); two as margin.
-    QString out(bytes.size() * 2 + 4, Qt::Uninitialized);
+    // Each byte gives at most one UTF-16 unit (a replacement character at worst); the text is held
+    // as it is decoded, so no more is taken (should a code page ever need more, it is given more).
+    QString out(bytes.size() + 4, Qt::Uninitialized);
     char* in = const_cast<char*>(bytes.constData());
     size_t inLeft = size_t(bytes.size());
     char* o = reinterpret_cast<char*>(out.data());
@@ -138,6 +154,13 @@ QString toUnicode(const QByteArray& bytes, int codePage)
     while (inLeft > 0) {
         if (iconv(cd, &in, &inLeft, &o, &outLeft) != size_t(-1))
             break;
+        if (errno == E2BIG) {
+            const qsizetype done = (o - reinterpret_cast<char*>(out.data())) / 2;
+            out.resize(out.size() + qsizetype(inLeft) + 4);
+            o = reinterpret_cast<char*>(out.data()) + done * 2;
+            outLeft = size_t(out.size() - done) * 2;
+            continue;
+        }
         if (errno != EILSEQ && errno != EINVAL)
             break;
         // Undecodable or truncated sequence: a replacement character for its first byte, then

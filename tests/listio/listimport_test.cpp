@@ -346,6 +346,44 @@ TEST_F(ListImport, ADownloadBeyondTheListKeepsTheFirstTenThousand)
     EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[9999].Name), "Name 10000");
 }
 
+// A file held whole is decoded in pieces that end at a comma or line end: a cell longer than a
+// piece is read whole and the rows after it too; a stretch without either that is longer than
+// any line may be is refused as such, with its line.
+TEST_F(ListImport, ALongCellIsReadWholeAndAnOverlongLineRefusedWithItsLine)
+{
+    const struct
+    {
+        const char* what;
+        QString cell;
+        bool overlong;
+    } cases[] = {
+        {"30,000 Chinese characters (90,000 bytes)", QString(30000, QChar(0x8054)), false},
+        {"60,000 letters", QString(60000, QLatin1Char('x')), false},
+        {"300,000 letters", QString(300000, QLatin1Char('x')), true},
+    };
+    for (const auto& c : cases) {
+        Mod_List_Fun::ResetImport();
+        prompter.shown.clear();
+        const QString p = path("long.CSV");
+        writeFile(p, QByteArray("\xEF\xBB\xBF") + QStringLiteral("\"L30320\",\"L30321\"\r\n\"1\",\"Hello\"\r\n\"2\",\"%1\"\r\n"
+                                                                  "\"3\",\"Bye\"\r\n")
+                                                      .arg(c.cell)
+                                                      .toUtf8());
+        EXPECT_TRUE(Mod_List::ImportFromFile(ListFileKind::StatusMsg, p)) << c.what;
+        if (c.overlong) {
+            ASSERT_EQ(messages().size(), 1) << c.what;
+            const QString m = messages()[0];
+            EXPECT_TRUE(m.contains(QStringLiteral("L29165 3 ")) && m.contains(QStringLiteral(": L29170")))
+                << c.what << ": " << m.left(300).toStdString();
+            EXPECT_FALSE(staged(ListFileKind::StatusMsg)) << c.what;
+        } else {
+            // Read on past it: the row after it is staged, no line is called too long.
+            EXPECT_FALSE(messages().join(QLatin1Char('|')).contains(QStringLiteral("L29170"))) << c.what;
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().StatusMsgs[2].Content), QStringLiteral("Bye")) << c.what;
+        }
+    }
+}
+
 TEST_F(ListImport, AHugeDownloadIsReadAsAStream)
 {
     // 200 MB of records: the first 10,000 staged, the rest counted without holding the file.

@@ -1,6 +1,9 @@
 #include "platform/CodePage.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace platform;
 
@@ -63,6 +66,67 @@ TEST(CodePage, UndecodableBytesGiveReplacementCharacters)
     // 0x81 is undefined in 1252.
     EXPECT_EQ(cp::toUnicode(QByteArray("x\x81y"), 1252), QString("x") + bad + "y");
     EXPECT_EQ(cp::toUnicode(QByteArray(), cp::Gbk), QString());
+}
+
+// A long text is encoded as its characters are one by one, whatever falls where: characters the
+// code page cannot hold (alone, in runs, as surrogate pairs or broken surrogates) anywhere in it,
+// after long runs of characters it holds too (where the stretches the encoder takes at a time end).
+TEST(CodePage, LongTextEncodesAsItsCharactersOneByOne)
+{
+    QString lone;
+    lone.append(QChar(0xD800));
+    const QString common[] = {QStringLiteral("a"), QStringLiteral(","), QString::fromUtf8("ü"), QStringLiteral("\r\n"),
+                              QString::fromUtf8("€")};
+    const uint32_t seed = 20241214;
+    std::mt19937 rng(seed);
+    for (const int codePage : {cp::Gbk, 1252}) {
+        QStringList held(std::begin(common), std::end(common));
+        QStringList unheld = {QString::fromUtf8("😀"), lone};
+        const QStringList chinese = {QString::fromUtf8("中"), QString::fromUtf8("Ж")};
+        const QStringList western = {QString::fromUtf8("ö"), QString::fromUtf8("ß")};
+        held += codePage == cp::Gbk ? chinese : western;
+        unheld += codePage == cp::Gbk ? western : chinese;
+        // Each character the code page cannot hold at every place among runs of those it holds,
+        // so that it falls at the end of a stretch and just after it.
+        for (const QString& odd : unheld) {
+            int n = 0;
+            const QByteArray oddBytes = cp::fromUnicode(odd, codePage, &n);
+            ASSERT_EQ(n, 1);
+            for (int at = 0; at < 1100; ++at) {
+                const QString text = QString(at, u'a') + odd + QString(3, u'b');
+                int unmappable = -1;
+                ASSERT_EQ(cp::fromUnicode(text, codePage, &unmappable), QByteArray(at, 'a') + oddBytes + "bbb")
+                    << "code page " << codePage << ", after " << at;
+                ASSERT_EQ(unmappable, 1) << "code page " << codePage << ", after " << at;
+            }
+        }
+        for (const double density : {0.0, 0.0005, 0.002, 0.05, 0.5, 1.0}) {
+            for (int round = 0; round < 6; ++round) {
+                const int count = std::uniform_int_distribution<int>(1, 4000)(rng);
+                QString text;
+                QByteArray expected;
+                int expectedUnmappable = 0;
+                for (int i = 0; i < count; ++i) {
+                    const QStringList& from = std::bernoulli_distribution(density)(rng) ? unheld : held;
+                    const QString& piece = from[std::uniform_int_distribution<int>(0, int(from.size()) - 1)(rng)];
+                    int n = 0;
+                    expected += cp::fromUnicode(piece, codePage, &n);
+                    expectedUnmappable += n;
+                    text += piece;
+                }
+                int unmappable = -1;
+                const QByteArray bytes = cp::fromUnicode(text, codePage, &unmappable);
+                // A text of characters the code page holds reads back as it was.
+                if (density == 0.0) {
+                    ASSERT_EQ(cp::toUnicode(bytes, codePage), text) << "code page " << codePage << ", round " << round;
+                }
+                ASSERT_EQ(bytes, expected) << "seed " << seed << ", code page " << codePage << ", density " << density
+                                           << ", round " << round;
+                ASSERT_EQ(unmappable, expectedUnmappable)
+                    << "seed " << seed << ", code page " << codePage << ", density " << density << ", round " << round;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,19 +1,34 @@
-// listio-bench: times the list export and the whole list import (reading, conflict checks,
-// parsing, resolution and commit) of 10,000 contacts (full-length names, Chinese or accented Latin
-// and plain Latin) and of 256 channels that each call a contact and use a radio ID, a group list
-// and scan lists, in a "GBK" codeplug and in an "English" one (the system's code page); and the
-// import of 10,000 contacts that all carry one name, which the duplicate renaming has to spread;
-// and the contact file without its optional columns beside the full one (the records keep what the
-// columns left out held).
-// A file that reads both ways is timed beside the same names in the code page: the contact
-// export saved as UTF-8 without the mark, and a download of 100,000 records with Western names.
-// "listio-bench once CODEPLUG FILE" imports one such file once, for an instruction count
-// (valgrind --tool=callgrind --toggle-collect='*importOnce*').
-// Beside each figure, in the same run, its floor: a minimal reader of the same file (split the
-// lines, unquote the cells, decode the code page, nothing else) and a minimal writer of the same
-// bytes (quote and join the cells, encode, write through the same atomic file write); and, when
-// python3 is found, Python's csv module reading the same file in the same code page, as a yardstick
-// from outside the program. Every figure is given as the best and the median of the rounds.
+// listio-bench: the list export and the whole list import (reading, conflict checks, parsing,
+// resolution and commit), in a "GBK" codeplug and in an "English" one (the system's code page),
+// of these files (names as "listio-bench files" prints them):
+//   contacts         10,000 contacts (full-length names, Chinese or accented Latin and plain Latin),
+//                    as the export writes them
+//   contacts-narrow  the same without their optional columns (the records keep what those held)
+//   contacts-utf8    the same saved again as UTF-8 without the mark (a file that reads both ways)
+//   channels         256 channels that each call a contact and use a radio ID, a group list and
+//                    scan lists
+//   download         a download of 100,000 records of Western names in the code page
+//   download-utf8    the same as UTF-8 (a file that reads both ways)
+//   one-name         10,000 contacts that all carry one name, which the duplicate renaming spreads
+//   full-set         every list of the fullest codeplug the bench makes (the lists above, zones,
+//                    scan-list members, roaming, signalling entries, status messages), imported
+//                    through its list index file
+// A question is answered as a user who wants the file imported answers it: Yes to the duplicate
+// names (the later rows get new names), and the encoding question with the reading the file was
+// written in. Every import says whether it imported the file, and if not, where it stopped.
+//
+// "listio-bench [ROUNDS]" times every figure; beside the export and the import of contacts and
+// channels, in the same run, their floor: a minimal reader of the same file (split the lines,
+// unquote the cells, decode the code page, nothing else) and a minimal writer of the same bytes
+// (quote and join the cells, encode, write through the same atomic file write); and, when python3
+// is found, Python's csv module reading the same file in the same code page, as a yardstick from
+// outside the program. Every figure is given as the best and the median of the rounds.
+// LISTIO_BENCH_EDITION=English runs the English edition, else the China edition.
+// "listio-bench prepare DIR" writes every input of both codeplugs into DIR/GBK and DIR/English;
+// "listio-bench once GBK|English FILE [DIR]" imports one of them once (made in a temporary folder
+// when DIR is not given), for an instruction count of the import alone
+// (valgrind --tool=callgrind --toggle-collect='*importOnce*'), and prints its peak resident set.
+// instructions.sh runs every file under callgrind and prints the table.
 #include "FullCodeplug.h"
 
 #include "codeplug/ModInitData.h"
@@ -27,8 +42,10 @@
 #include "platform/Prompt.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -36,30 +53,69 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
+#include <iterator>
+#include <malloc.h>
 #include <vector>
 
 namespace {
 
-class PrintingPrompter : public platform::Prompter
+QString firstLine(const QString& text, int width = 90)
+{
+    QString line = text.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (line.size() > width)
+        line = line.left(width - 3) + QStringLiteral("...");
+    return line;
+}
+
+// Answers every question as a user who wants the file imported, and keeps what was asked.
+class BenchPrompter : public platform::Prompter
 {
 public:
+    // The reading the file was written in, which answers the encoding question: "UTF-8" or
+    // "code page" ("" leaves the question's default, import nothing).
+    QString readAs;
+    // The answers to the questions of the current import (LISTIO_BENCH_VERBOSE prints the questions).
+    QStringList asked;
+    bool verbose = false;
+
     // Yes to the questions (the duplicate names: go on, and give the later rows new names).
     platform::Answer message(const QString& text, const QString&, platform::Buttons b, platform::Icon) override
     {
-        if (b == platform::Buttons::YesNo || b == platform::Buttons::YesNoDefaultNo)
+        if (verbose)
+            std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        if (b == platform::Buttons::YesNo || b == platform::Buttons::YesNoDefaultNo) {
+            asked << QStringLiteral("Yes");
             return platform::Answer::Yes;
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        }
         return platform::defaultAnswer(b);
     }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     int exec(QDialog&) override { return 0; }
-    int choose(const QString& text, const QString&, const QStringList&, int defaultIndex, platform::Icon) override
+    // A question with buttons of its own: the encoding question, whose last button imports
+    // nothing and the others read the file as their captions name. Not marked override: the build
+    // before that question had no such member, and the bench is built against it too.
+    int choose(const QString& text, const QString&, const QStringList& buttons, int defaultIndex, platform::Icon)
     {
-        std::fprintf(stderr, "question: %s\n", qPrintable(text));
-        return defaultIndex;
+        int chosen = defaultIndex;
+        for (int i = 0; i + 1 < buttons.size(); ++i) {
+            const bool utf8 = buttons[i].contains(QLatin1String("UTF-8"));
+            if (readAs == QLatin1String("UTF-8") ? utf8 : readAs == QLatin1String("code page") && !utf8) {
+                chosen = i;
+                break;
+            }
+        }
+        if (verbose)
+            std::fprintf(stderr, "question: %s\n", qPrintable(text));
+        asked << QLatin1Char('"') + platform::PlainCaption(buttons.value(chosen)) + QLatin1Char('"');
+        return chosen;
     }
 };
+
+BenchPrompter gPrompter;
+
+// ---- The codeplugs ----
 
 void fill(bool gbk)
 {
@@ -100,6 +156,121 @@ void fill(bool gbk)
     }
 }
 
+// The fullest codeplug: fill() and every other list a list file carries, each full.
+void fillFull(bool gbk)
+{
+    fill(gbk);
+    // 16 zones of 16 channels each, every channel in one zone.
+    for (int z = 0; z < kZoneSlots; ++z) {
+        ZoneRec& zone = gZoneList[z];
+        zone.ID = static_cast<int16_t>(z + 1);
+        zone.Valid = 1;
+        zone.ZoneName = QStringLiteral("Zone %1").arg(z);
+        zone.MemberSet.CH_Count = 16;
+        for (int m = 0; m < 16; ++m)
+            zone.MemberSet.Members[m] = static_cast<int16_t>(z * 16 + m);
+        zone.CurWorkCH = zone.MemberSet.Members[0];
+        zone.CurWorkCH_Sub = zone.MemberSet.Members[1];
+    }
+    // Scan lists of 32 members, each scanned in the zone that holds it.
+    for (int s = 0; s < kScanListSlots; ++s) {
+        ScanMembersRec& m = gScanListTable[s].MemberSet;
+        m.cH_Count = 32;
+        for (int k = 0; k < 32; ++k) {
+            const int channel = (s * 16 + k) % kChannelSlots;
+            m.MemberChannels[k] = static_cast<int16_t>(channel);
+            m.MemberAux[k] = static_cast<int16_t>(channel / 16);
+        }
+    }
+    for (int i = 0; i < kRoamChannelSlots; ++i) {
+        RoamChannelRec& c = gRoamChannelList[i];
+        c.Valid = 1;
+        c.RX_Freq = 400 + i * 0.0125;
+        c.TX_Freq = 405 + i * 0.0125;
+        c.CC = static_cast<uint8_t>(i % 16);
+        c.Slot = static_cast<uint8_t>(i % 2);
+        c.WCName = QStringLiteral("Roam %1").arg(i);
+    }
+    for (int z = 0; z < kRoamZoneSlots; ++z) {
+        RoamZoneRec& zone = gRoamZoneList[z];
+        zone.ID = static_cast<int16_t>(z + 1);
+        zone.Valid = 1;
+        zone.Name = QStringLiteral("Roam zone %1").arg(z);
+        zone.RomaCH_Count = 64;
+        for (int m = 0; m < 64; ++m)
+            zone.Members[m] = static_cast<int16_t>((z * 4 + m) % kRoamChannelSlots);
+    }
+    for (size_t i = 0; i < gDtmf.Codes.size(); ++i) {
+        const QString code = QStringLiteral("%1").arg(1000 + i);
+        gDtmf.Codes[i].Code = code;
+        gDtmf.Codes[i].Length = static_cast<int16_t>(code.size());
+    }
+    for (size_t i = 0; i < gTone2.Codes.size(); ++i) {
+        Tone2CodeRec& e = gTone2.Codes[i];
+        e.ID = static_cast<int16_t>(i + 1);
+        e.Valid = 1;
+        e.FirstTone = 300 + 10.0 * static_cast<double>(i);
+        e.SecondTone = 1000 + 10.0 * static_cast<double>(i);
+        e.ToneShow = QStringLiteral("2T%1").arg(i);
+    }
+    for (size_t i = 0; i < gTone5.IdList.size(); ++i) {
+        Tone5CodeRec& e = gTone5.IdList[i];
+        e.ID = static_cast<int16_t>(i + 1);
+        e.Valid = 1;
+        const QString tones = QStringLiteral("%1").arg(10000 + i);
+        e.Tones = tones;
+        e.ToneCount = static_cast<uint8_t>(tones.size());
+        e.ToneSet = static_cast<uint8_t>(i % 16);
+        e.ToneLong = 40;
+        e.ToneShow = QStringLiteral("5T%1").arg(i);
+    }
+    for (size_t i = 0; i < gMdc.IdList.size(); ++i) {
+        MdcIdRec& m = gMdc.IdList[i];
+        m.Valid = 1;
+        m.Option2 = 0;
+        m.Id2 = static_cast<int32_t>(0x1000 + i);
+        m.Name = QStringLiteral("ZDC%1").arg(i);
+    }
+    for (size_t i = 0; i < gOneTouch.StatusMsgs.size(); ++i) {
+        StatusMsgRec& s = gOneTouch.StatusMsgs[i];
+        s.ID = static_cast<int16_t>(i + 1);
+        s.Valid = 1;
+        s.Content = gbk ? QStringLiteral("状态消息%1").arg(i) : QStringLiteral("Status message %1").arg(i);
+    }
+}
+
+// ---- The files ----
+
+struct BenchFile
+{
+    const char* name;      // as the command line names it
+    int kind;              // list kind; -1: a list index file
+    const char* fileName;  // in the codeplug's folder
+    const char* readAs;    // the reading it is written in: "code page" or "UTF-8"
+    bool full;             // imported into the fullest codeplug (else into fill()'s)
+};
+
+const BenchFile kFiles[] = {
+    {"contacts", 5, "Contact.CSV", "code page", false},
+    {"contacts-narrow", 5, "Narrow.CSV", "code page", false},
+    {"contacts-utf8", 5, "ContactUtf8.CSV", "UTF-8", false},
+    {"channels", 0, "Channel.CSV", "code page", false},
+    {"download", 5, "Download.cgi", "code page", false},
+    {"download-utf8", 5, "DownloadUtf8.cgi", "UTF-8", false},
+    {"one-name", 5, "OneName.CSV", "code page", false},
+    {"full-set", -1, "full/ListSet.LST", "code page", true},
+};
+
+const BenchFile* findFile(const QByteArray& name)
+{
+    for (const BenchFile& f : kFiles)
+        if (name == f.name)
+            return &f;
+    return nullptr;
+}
+
+// ---- Timing ----
+
 // Wall-clock and processor milliseconds of every round of a figure.
 struct Figure
 {
@@ -138,60 +309,96 @@ double timed(const std::function<bool()>& f, bool& ok)
     return t.nsecsElapsed() / 1e6;
 }
 
-// 10,000 contacts of one name, each duplicate given a new name (the user answers Yes twice).
-double importOneName(const QString& folder, bool& ok)
-{
-    QString text = QStringLiteral("\"No.\",\"Radio ID\",\"Name\"\r\n");
-    for (int i = 1; i <= kContactSlots; ++i)
-        text += QStringLiteral("\"%1\",\"%2\",\"Same Name\"\r\n").arg(i).arg(100000 + i);
-    const QString path = folder + QStringLiteral("/OneName.CSV");
-    QFile f(path);
-    ok = f.open(QIODevice::WriteOnly) && f.write(text.toLatin1()) > 0 && ok;
-    f.close();
-    return timed(
-        [&] {
-            Mod_List_Fun::ResetImport();
-            const bool read = Mod_List::ImportFromFile(5, path);
-            Mod_List::ResolveImportRefs();
-            return read && gImportFailures.empty() && ModShowFreFun::RTrimNul(gContactList[9999].Name) == QStringLiteral("Same Name9999");
-        },
-        ok);
-}
-
-// The whole import of one file: reading, checks, resolution, commit. Not inlined, so that an
-// instruction count can be taken of it alone.
-__attribute__((noinline)) bool importOnce(int kind, const QString& path)
-{
-    Mod_List_Fun::ResetImport();
-    const bool read = Mod_List::ImportFromFile(kind, path);
-    Mod_List::ResolveImportRefs();
-    return read && gImportFailures.empty();
-}
-
-// The file's text saved again as UTF-8 without the mark.
-bool saveAsUtf8(const QString& from, const QString& to)
-{
-    const auto bytes = platform::files::readAll(from);
-    return bytes && platform::files::writeAtomic(to, ModShowFreFun::FromTextBytes(*bytes).toUtf8());
-}
-
-// A download of public IDs: records of Western names, as UTF-8 or in the codeplug's code page.
-bool writeDownload(const QString& path, int records, bool utf8)
-{
-    QString text = QStringLiteral("Radio ID,Callsign,Name,City,State,Country,Remarks<br/>\r\n");
-    for (int i = 1; i <= records; ++i)
-        text += QStringLiteral("%1,DL%2,Müller %2,Köln,NRW,Deutschland,Straße %2<br/>\r\n").arg(3100000 + i).arg(i);
-    return platform::files::writeAtomic(path, utf8 ? text.toUtf8() : ModShowFreFun::ToTextBytes(text));
-}
-
-constexpr int kDownloadRecords = 100000;
-
 // One more round of a figure: its wall-clock and processor time.
 void timeRound(Figure& fig, const std::function<bool()>& f, bool& ok)
 {
     const double c0 = cpuMs();
     const double wall = timed(f, ok);
     fig.add(wall, cpuMs() - c0);
+}
+
+// ---- The import ----
+
+// The whole import of one file: reading, checks, resolution, commit (kind -1: a list index file
+// and every file it names). False when a question stopped it. Not inlined, so that an instruction
+// count can be taken of it alone.
+__attribute__((noinline)) bool importOnce(int kind, const QString& path)
+{
+    Mod_List_Fun::ResetImport();
+    const bool read = kind < 0 ? Mod_List::ImportFromFileList(path) : Mod_List::ImportFromFile(kind, path);
+    if (read)
+        Mod_List::ResolveImportRefs();
+    return read;
+}
+
+// What became of the last import: imported, or where it stopped.
+struct Outcome
+{
+    bool imported = false;
+    QString text;
+};
+
+Outcome judge(bool read)
+{
+    Outcome o;
+    QString why;
+    if (!read) {
+        why = gPrompter.asked.isEmpty() ? QStringLiteral("stopped without a question")
+                                        : QStringLiteral("stopped by the answer ") + gPrompter.asked.last();
+    } else if (Mod_List::AnyFileRefused()) {
+        for (const ImportFailure& f : gImportFailures)
+            if (f.kind < 0 || Mod_ListPort::IsImportRead(f.kind)) {
+                why = QStringLiteral("refused: ") + firstLine(f.reason);
+                break;
+            }
+    } else if (!Mod_List::AnyListImported()) {
+        why = QStringLiteral("no list read");
+    }
+    o.imported = why.isEmpty();
+    o.text = o.imported ? QStringLiteral("imported") : QStringLiteral("NOT IMPORTED, ") + why;
+    if (o.imported && !gPrompter.asked.isEmpty())
+        o.text += QStringLiteral(" after %1 %2 answered %3")
+                      .arg(gPrompter.asked.size())
+                      .arg(gPrompter.asked.size() == 1 ? QStringLiteral("question") : QStringLiteral("questions"),
+                           gPrompter.asked.join(QStringLiteral(", ")));
+    if (!gImportNotes.empty())
+        o.text += QStringLiteral("; note: ") + firstLine(gImportNotes.front().reason, 60);
+    if (!gImportChanges.isEmpty())
+        o.text += QStringLiteral("; %1 kinds of change beyond the files").arg(gImportChanges.size());
+    return o;
+}
+
+// The tables as the file is imported into, the prompter set to answer for it.
+void prepareImport(bool gbk, const BenchFile& f)
+{
+    if (f.full)
+        fillFull(gbk);
+    else
+        fill(gbk);
+    gPrompter.readAs = QString::fromLatin1(f.readAs);
+    gPrompter.asked.clear();
+}
+
+// Resident set sizes of the process from /proc/self/status, in kB: "VmRSS" (now) or "VmHWM"
+// (its peak since the start or the last reset).
+long statusKb(const char* field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(QByteArray(field) + ':'))
+            return line.mid(static_cast<qsizetype>(qstrlen(field)) + 1).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Memory freed back to the system and the peak resident set reset to the present one, so that
+// the next VmHWM is the peak of what follows.
+bool resetPeak()
+{
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
 }
 
 // ---- The floor ----
@@ -295,14 +502,104 @@ bool sameBytes(const QString& a, const QString& b)
     return x && y && *x == *y;
 }
 
+// ---- Making the inputs ----
+
+// The file's text saved again as UTF-8 without the mark.
+bool saveAsUtf8(const QString& from, const QString& to)
+{
+    const auto bytes = platform::files::readAll(from);
+    return bytes && platform::files::writeAtomic(to, ModShowFreFun::FromTextBytes(*bytes).toUtf8());
+}
+
+constexpr int kDownloadRecords = 100000;
+
+// A download of public IDs: records of Western names, as UTF-8 or in the codeplug's code page.
+// Their letters are in both code pages (GBK too holds "ü"), so that both files carry the same names.
+bool writeDownload(const QString& path, bool utf8)
+{
+    QString text = QStringLiteral("Radio ID,Callsign,Name,City,State,Country,Remarks<br/>\r\n");
+    text.reserve(kDownloadRecords * 72);
+    for (int i = 1; i <= kDownloadRecords; ++i) {
+        const QString n = QString::number(i);
+        text += QString::number(3100000 + i) + QStringLiteral(",HB9") + n + QStringLiteral(",Müller ") + n
+            + QStringLiteral(",Zürich,ZH,Schweiz,Bahnhofstrasse ") + n + QStringLiteral("<br/>\r\n");
+    }
+    return platform::files::writeAtomic(path, utf8 ? text.toUtf8() : ModShowFreFun::ToTextBytes(text));
+}
+
+// 10,000 contacts of one name: each duplicate is given a new name (the user answers Yes twice).
+bool writeOneName(const QString& path)
+{
+    QString text = QStringLiteral("\"No.\",\"Radio ID\",\"Name\"\r\n");
+    for (int i = 1; i <= kContactSlots; ++i)
+        text += QStringLiteral("\"%1\",\"%2\",\"Same Name\"\r\n").arg(i).arg(100000 + i);
+    return platform::files::writeAtomic(path, text.toLatin1());
+}
+
+// The inputs of one codeplug in folder (only the one named by `only` when given), each step
+// timed when `report`. The tables are left as fill() or fillFull() leaves them.
+bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool report)
+{
+    if (!QDir().mkpath(folder + QStringLiteral("/full")))
+        return false;
+    auto path = [&](const char* name) { return folder + QLatin1Char('/') + QLatin1String(findFile(name)->fileName); };
+    auto want = [&](std::initializer_list<const char*> names) {
+        return only.isEmpty() || std::any_of(names.begin(), names.end(), [&](const char* n) { return only == n; });
+    };
+    bool ok = true;
+    auto step = [&](const char* what, const std::function<bool()>& make) {
+        QElapsedTimer t;
+        t.start();
+        const bool made = make();
+        if (report)
+            std::printf("  %-8s %-16s %8.1f ms%s\n", gbk ? "GBK" : "English", what, t.nsecsElapsed() / 1e6,
+                        made ? "" : " FAILED");
+        ok = made && ok;
+    };
+    fill(gbk);
+    if (want({"contacts", "contacts-narrow", "contacts-utf8"}))
+        step("contacts", [&] { return Mod_ListExport::ExportToFile(5, path("contacts")); });
+    if (want({"channels"}))
+        step("channels", [&] { return Mod_ListExport::ExportToFile(0, path("channels")); });
+    if (want({"contacts-narrow"}))
+        step("contacts-narrow", [&] {
+            // The record number, the call ID and the name; the call type and alert left out.
+            Rows rows;
+            if (!floorRead(path("contacts"), rows))
+                return false;
+            const QStringList header = rows[0];
+            return keepColumns(rows, header.mid(0, 2) << header.value(header.size() - 3), path("contacts-narrow"));
+        });
+    if (want({"contacts-utf8"}))
+        step("contacts-utf8", [&] { return saveAsUtf8(path("contacts"), path("contacts-utf8")); });
+    if (want({"download"}))
+        step("download", [&] { return writeDownload(path("download"), false); });
+    if (want({"download-utf8"}))
+        step("download-utf8", [&] { return writeDownload(path("download-utf8"), true); });
+    if (want({"one-name"}))
+        step("one-name", [&] { return writeOneName(path("one-name")); });
+    if (want({"full-set"}))
+        step("full-set", [&] {
+            fillFull(gbk);
+            Mod_List_Fun::FillDefaultListSet();
+            return Mod_List_Fun::ExportToFileList(path("full-set"));
+        });
+    return ok;
+}
+
+QString codeplugFolder(const QString& root, bool gbk)
+{
+    return root + (gbk ? QStringLiteral("/GBK") : QStringLiteral("/English"));
+}
+
+// ---- The timing run ----
+
 void printFigure(const char* name, const Figure& program, const Figure& floor)
 {
     std::printf("  %-16s %8.1f %8.1f %8.1f %8.1f %6.1f x %8.1f %8.1f %6.1f x\n", name, program.wall(),
                 program.wallMedian(), floor.wall(), floor.wallMedian(), program.wallMedian() / floor.wallMedian(),
                 program.cpu(), floor.cpu(), program.cpu() / floor.cpu());
 }
-
-// ---- Python's csv module as a yardstick ----
 
 // Reads the file ten times with csv.reader in the code page's codec and prints, in ms, the first
 // read (a script that reads the file once, its process fresh) and the median of the other nine
@@ -359,91 +656,93 @@ void printPython(const char* name, const Figure& program, const PythonFigure& py
     }
 }
 
-// Every figure of one codeplug, export and import of both lists, each round after round.
-void benchCodeplug(bool gbk, int rounds, const QTemporaryDir& dir, const QString& python, bool& ok)
+// Every figure of one codeplug whose inputs lie in folder, each round after round.
+void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& python, bool& ok)
 {
     fill(gbk);
-    const QString contacts = dir.filePath(QStringLiteral("Contact.CSV"));
-    const QString channels = dir.filePath(QStringLiteral("Channel.CSV"));
-    const QString floorFile = dir.filePath(QStringLiteral("Floor.CSV"));
-    auto import = [](int kind, const QString& path) {
-        Mod_List_Fun::ResetImport();
-        const bool read = Mod_List::ImportFromFile(kind, path);
-        Mod_List::ResolveImportRefs();
-        return read && gImportFailures.empty();
-    };
-    Figure exportContacts, exportChannels, importContacts, importChannels, importNarrow;
-    const QString narrow = dir.filePath(QStringLiteral("Narrow.CSV"));
-    Figure readContacts, readChannels, writeContacts, writeChannels;
+    auto path = [&](const char* name) { return folder + QLatin1Char('/') + QLatin1String(findFile(name)->fileName); };
+    const QString exported = folder + QStringLiteral("/Export.CSV");
+    const QString floorFile = folder + QStringLiteral("/Floor.CSV");
+    Figure exportContacts, exportChannels, readContacts, readChannels, writeContacts, writeChannels;
     PythonFigure pyContacts, pyChannels;
     Rows contactRows, channelRows;
     bool pythonOk = !python.isEmpty();
     for (int r = 0; r < rounds; ++r) {
-        timeRound(exportContacts, [&] { return Mod_ListExport::ExportToFile(5, contacts); }, ok);
-        timeRound(exportChannels, [&] { return Mod_ListExport::ExportToFile(0, channels); }, ok);
-        timeRound(importContacts, [&] { return import(5, contacts); }, ok);
-        timeRound(importChannels, [&] { return import(0, channels); }, ok);
-        timeRound(readContacts, [&] { return floorRead(contacts, contactRows); }, ok);
-        timeRound(readChannels, [&] { return floorRead(channels, channelRows); }, ok);
+        timeRound(exportContacts, [&] { return Mod_ListExport::ExportToFile(5, exported); }, ok);
+        if (!sameBytes(exported, path("contacts"))) {
+            std::fprintf(stderr, "the contact export wrote other bytes than the bench's input\n");
+            ok = false;
+        }
+        timeRound(exportChannels, [&] { return Mod_ListExport::ExportToFile(0, exported); }, ok);
+        timeRound(readContacts, [&] { return floorRead(path("contacts"), contactRows); }, ok);
+        timeRound(readChannels, [&] { return floorRead(path("channels"), channelRows); }, ok);
         timeRound(writeContacts, [&] { return floorWrite(floorFile, contactRows); }, ok);
-        if (!sameBytes(floorFile, contacts)) {
+        if (!sameBytes(floorFile, path("contacts"))) {
             std::fprintf(stderr, "the floor writer wrote other bytes than the contact export\n");
             ok = false;
         }
         timeRound(writeChannels, [&] { return floorWrite(floorFile, channelRows); }, ok);
-        if (!sameBytes(floorFile, channels)) {
+        if (!sameBytes(floorFile, path("channels"))) {
             std::fprintf(stderr, "the floor writer wrote other bytes than the channel export\n");
             ok = false;
         }
-        // The record number, the call ID and the name; the call type and alert left out.
-        const QStringList header = contactRows.empty() ? QStringList() : contactRows[0];
-        if (!keepColumns(contactRows, header.mid(0, 2) << header.value(header.size() - 3), narrow)) {
-            std::fprintf(stderr, "the contact file without its optional columns was not written\n");
-            ok = false;
-        }
-        timeRound(importNarrow, [&] { return import(5, narrow); }, ok);
         if (pythonOk)
-            pythonOk = timePython(python, contacts, static_cast<qsizetype>(contactRows.size()), pyContacts)
-                && timePython(python, channels, static_cast<qsizetype>(channelRows.size()), pyChannels);
+            pythonOk = timePython(python, path("contacts"), static_cast<qsizetype>(contactRows.size()), pyContacts)
+                && timePython(python, path("channels"), static_cast<qsizetype>(channelRows.size()), pyChannels);
     }
-    // The same names as UTF-8 without the mark: the file reads both ways.
-    const QString contactsUtf8 = dir.filePath(QStringLiteral("ContactUtf8.CSV"));
-    const QString download = dir.filePath(QStringLiteral("Download.cgi"));
-    const QString downloadUtf8 = dir.filePath(QStringLiteral("DownloadUtf8.cgi"));
-    ok = saveAsUtf8(contacts, contactsUtf8) && writeDownload(download, kDownloadRecords, false)
-        && writeDownload(downloadUtf8, kDownloadRecords, true) && ok;
-    Figure importUtf8, importDownload, importDownloadUtf8;
-    for (int r = 0; r < rounds; ++r) {
-        timeRound(importUtf8, [&] { return importOnce(5, contactsUtf8); }, ok);
-        timeRound(importDownload, [&] { return importOnce(5, download); }, ok);
-        timeRound(importDownloadUtf8, [&] { return importOnce(5, downloadUtf8); }, ok);
+    // Every import, each round into the tables as they were before it.
+    std::vector<Figure> imports(std::size(kFiles));
+    std::vector<Outcome> outcomes(std::size(kFiles));
+    for (size_t k = 0; k < std::size(kFiles); ++k) {
+        const BenchFile& f = kFiles[k];
+        for (int r = 0; r < rounds; ++r) {
+            prepareImport(gbk, f);
+            bool read = true;
+            timeRound(imports[k], [&] { return importOnce(f.kind, folder + QLatin1Char('/') + QLatin1String(f.fileName)); },
+                      read);
+            const Outcome o = judge(read);
+            if (r > 0 && o.text != outcomes[k].text)
+                std::fprintf(stderr, "%s: round %d ended otherwise than the first\n", f.name, r + 1);
+            outcomes[k] = o;
+            ok = o.imported && ok;
+        }
     }
+    auto figure = [&](const char* name) -> const Figure& { return imports[static_cast<size_t>(findFile(name) - kFiles)]; };
     std::printf("%s codeplug (code page %d):\n", gbk ? "GBK" : "English", ModShowFreFun::TextCodePage());
     std::printf("  %-16s %8s %8s %8s %8s %8s %8s %8s %8s\n", "", "best", "median", "floor", "median", "ratio", "cpu",
                 "floor", "ratio");
     printFigure("export contacts", exportContacts, writeContacts);
     printFigure("export channels", exportChannels, writeChannels);
-    printFigure("import contacts", importContacts, readContacts);
-    printFigure("import channels", importChannels, readChannels);
-    std::printf("  %-16s %8.1f %8.1f   (%.2f x the full file, by median)\n", "contacts narrow", importNarrow.wall(),
-                importNarrow.wallMedian(), importNarrow.wallMedian() / importContacts.wallMedian());
-    std::printf("  %-16s %8.1f %8.1f   (%.2f x the same names in the code page, by median; cpu %.2f x)\n",
-                "contacts UTF-8", importUtf8.wall(), importUtf8.wallMedian(),
-                importUtf8.wallMedian() / importContacts.wallMedian(), importUtf8.cpu() / importContacts.cpu());
-    std::printf("  %-16s %8.1f %8.1f   (100,000 records in the code page)\n", "download", importDownload.wall(),
-                importDownload.wallMedian());
-    std::printf("  %-16s %8.1f %8.1f   (%.2f x the same names in the code page, by median; cpu %.2f x)\n",
-                "download UTF-8", importDownloadUtf8.wall(), importDownloadUtf8.wallMedian(),
-                importDownloadUtf8.wallMedian() / importDownload.wallMedian(), importDownloadUtf8.cpu() / importDownload.cpu());
+    printFigure("import contacts", figure("contacts"), readContacts);
+    printFigure("import channels", figure("channels"), readChannels);
+    std::printf("  %-16s %8s %8s %8s   %s\n", "import", "best", "median", "cpu", "what became of the file");
+    for (size_t k = 0; k < std::size(kFiles); ++k)
+        std::printf("  %-16s %8.1f %8.1f %8.1f   %s\n", kFiles[k].name, imports[k].wall(), imports[k].wallMedian(),
+                    imports[k].cpu(), qPrintable(outcomes[k].text));
+    for (const auto& [name, base] : {std::pair{"contacts-narrow", "contacts"}, std::pair{"contacts-utf8", "contacts"},
+                                     std::pair{"download-utf8", "download"}})
+        std::printf("  %s over %s: %.2f x by median, %.2f x by cpu\n", name, base,
+                    figure(name).wallMedian() / figure(base).wallMedian(), figure(name).cpu() / figure(base).cpu());
     if (python.isEmpty()) {
         std::printf("  (no python3 found: no comparison with Python's csv module)\n");
     } else if (!pythonOk) {
         std::printf("  (python3 did not read the files: no comparison with Python's csv module)\n");
     } else {
         std::printf("  %-16s %8s %8s %8s %10s %8s\n", "Python csv", "reads", "best", "median", "import/py", "median");
-        printPython("import contacts", importContacts, pyContacts);
-        printPython("import channels", importChannels, pyChannels);
+        printPython("import contacts", figure("contacts"), pyContacts);
+        printPython("import channels", figure("channels"), pyChannels);
     }
+}
+
+int usage()
+{
+    std::fputs("usage: listio-bench [ROUNDS]\n"
+               "       listio-bench files\n"
+               "       listio-bench prepare DIR\n"
+               "       listio-bench once GBK|English FILE [DIR]\n"
+               "LISTIO_BENCH_EDITION=English: the English edition (else the China edition)\n",
+               stderr);
+    return 64;
 }
 
 } // namespace
@@ -451,53 +750,104 @@ void benchCodeplug(bool gbk, int rounds, const QTemporaryDir& dir, const QString
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    PrintingPrompter prompter;
-    platform::setPrompter(&prompter);
+    platform::setPrompter(&gPrompter);
+    gPrompter.verbose = qEnvironmentVariableIsSet("LISTIO_BENCH_VERBOSE");
     QTemporaryDir dir;
     if (qEnvironmentVariableIsEmpty("T410_PROGRAM_DIR"))
         qputenv("T410_PROGRAM_DIR", QFile::encodeName(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin")));
+    // LISTIO_BENCH_EDITION=English: the program folder's files beside a CountryData.ini that names
+    // the English edition (a build's own folder holds none: the China edition).
+    const bool english = qgetenv("LISTIO_BENCH_EDITION") == "English";
+    if (english) {
+        const QDir from(QFile::decodeName(qgetenv("T410_PROGRAM_DIR")));
+        const QString to = dir.filePath(QStringLiteral("program"));
+        bool made = QDir().mkpath(to);
+        for (const QFileInfo& fi : from.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (fi.fileName() != QLatin1String("CountryData.ini"))
+                made = QFile::link(fi.absoluteFilePath(), to + QLatin1Char('/') + fi.fileName()) && made;
+        made = platform::files::writeAtomic(to + QStringLiteral("/CountryData.ini"), "Soft_English\r\n") && made;
+        if (!made) {
+            std::fprintf(stderr, "the English edition's program folder was not made\n");
+            return 1;
+        }
+        qputenv("T410_PROGRAM_DIR", QFile::encodeName(to));
+    }
+    const char* const edition = english ? "English edition" : "China edition";
     if (qEnvironmentVariableIsEmpty("T410_USER_DIR"))
         qputenv("T410_USER_DIR", QFile::encodeName(dir.filePath(QStringLiteral("user"))));
     ModMain::LoadEditionAndFlags();
     ModMain::LoadLocaleAndLanguage();
     ModMain::LoadStartIdentity();
     ModMain::LoadOsVersion();
-    // One import of one file, for an instruction count.
-    if (argc == 4 && QByteArray(argv[1]) == "once") {
-        const bool gbk = QByteArray(argv[2]) == "GBK";
-        const QByteArray which = argv[3];
-        fill(gbk);
-        const QString contacts = dir.filePath(QStringLiteral("Contact.CSV"));
-        const QString file = dir.filePath(QStringLiteral("once.") + (which.startsWith("download") ? "cgi" : "CSV"));
-        bool made = Mod_ListExport::ExportToFile(5, contacts);
-        if (which == "contacts")
-            made = made && QFile::copy(contacts, file);
-        else if (which == "contacts-utf8")
-            made = made && saveAsUtf8(contacts, file);
-        else if (which == "download" || which == "download-utf8")
-            made = writeDownload(file, kDownloadRecords, which == "download-utf8");
-        else
-            made = false;
-        if (!made) {
-            std::fprintf(stderr, "usage: listio-bench once GBK|English contacts|contacts-utf8|download|download-utf8\n");
-            return 1;
-        }
+    const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+
+    if (command == "files") {
+        for (const BenchFile& f : kFiles)
+            std::printf("%s\n", f.name);
+        return 0;
+    }
+    if (command == "prepare") {
+        if (argc != 3)
+            return usage();
         QElapsedTimer t;
         t.start();
-        const bool imported = importOnce(5, file);
-        std::printf("%s %s: %.1f ms%s\n", argv[2], argv[3], t.nsecsElapsed() / 1e6, imported ? "" : " (not imported)");
-        return imported ? 0 : 1;
+        bool ok = true;
+        for (bool gbk : {true, false})
+            ok = makeInputs(gbk, codeplugFolder(QString::fromLocal8Bit(argv[2]), gbk), {}, true) && ok;
+        std::printf("inputs made in %.1f s\n", t.nsecsElapsed() / 1e9);
+        return ok ? 0 : 1;
     }
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    // One import of one file, for an instruction count and the peak resident set.
+    if (command == "once") {
+        const BenchFile* f = argc == 4 || argc == 5 ? findFile(argv[3]) : nullptr;
+        const QByteArray codeplug = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+        if (!f || (codeplug != "GBK" && codeplug != "English"))
+            return usage();
+        const bool gbk = codeplug == "GBK";
+        QString folder;
+        if (argc == 5) {
+            folder = codeplugFolder(QString::fromLocal8Bit(argv[4]), gbk);
+        } else {
+            folder = codeplugFolder(dir.path(), gbk);
+            if (!makeInputs(gbk, folder, f->name, false)) {
+                std::fprintf(stderr, "the input was not made\n");
+                return 1;
+            }
+        }
+        const QString file = folder + QLatin1Char('/') + QLatin1String(f->fileName);
+        if (!QFile::exists(file)) {
+            std::fprintf(stderr, "no such input: %s (run listio-bench prepare DIR first)\n", qPrintable(file));
+            return 1;
+        }
+        prepareImport(gbk, *f);
+        const bool peakReset = resetPeak();
+        const long before = statusKb("VmRSS");
+        QElapsedTimer t;
+        t.start();
+        const bool read = importOnce(f->kind, file);
+        const double ms = t.nsecsElapsed() / 1e6;
+        const long peak = statusKb("VmHWM");
+        const Outcome o = judge(read);
+        std::printf("%s, %s %s: %.1f ms; peak RSS %.1f MB%s (%.1f MB before the import); %s\n", edition, argv[2],
+                    argv[3], ms, peak / 1024.0, peakReset ? " during the import" : " of the process", before / 1024.0,
+                    qPrintable(o.text));
+        return o.imported ? 0 : 2;
+    }
+    bool isNumber = false;
+    const int rounds = argc > 1 ? std::max(1, QByteArray(argv[1]).toInt(&isNumber)) : 5;
+    if (argc > 2 || (argc > 1 && !isNumber))
+        return usage();
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     bool ok = true;
-    std::printf("list files (10,000 contacts, 256 channels), best and median of %d rounds, ms; ratios by median\n"
-                "(cpu: processor time, best); Python csv: the program's import against csv.reader of the same file\n",
-                rounds);
-    benchCodeplug(true, rounds, dir, python, ok);
-    benchCodeplug(false, rounds, dir, python, ok);
-    fill(true);
-    const double oneName = importOneName(dir.path(), ok);
-    std::printf("10,000 contacts of one name, renamed on import (GBK):\n  import contacts  %8.1f ms\n", oneName);
+    std::printf("list files, %s, best and median of %d rounds, ms; ratios by median (cpu: processor time, best);\n"
+                "Python csv: the program's import against csv.reader of the same file\n",
+                edition, rounds);
+    for (bool gbk : {true, false}) {
+        const QString folder = codeplugFolder(dir.path(), gbk);
+        ok = makeInputs(gbk, folder, {}, false) && ok;
+        benchCodeplug(gbk, rounds, folder, python, ok);
+    }
+    if (!ok)
+        std::printf("Not every figure is of a file imported, or an export failed (see above).\n");
     return ok ? 0 : 1;
 }

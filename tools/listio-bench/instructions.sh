@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Instructions of every import listio-bench makes, counted by callgrind on the import alone
+# (--toggle-collect on importOnce; QT_HASH_SEED=0, so the counts repeat exactly), with the peak
+# resident set of a run outside valgrind (VmHWM, reset just before the import) and what became of
+# each file. The inputs are made once per edition, by BENCH, and every build imports the same bytes.
+# usage: tools/listio-bench/instructions.sh BENCH [BASE_BENCH]
+#   BASE_BENCH: a listio-bench built by build-against.sh against the build compared with; it adds
+#   its columns and the ratios. JOBS=N runs N callgrind runs at once (default 2);
+#   KEEP=DIR keeps the callgrind files (callgrind.BUILD.CODEPLUG.FILE) for callgrind_annotate;
+#   FILES="contacts channels", CODEPLUGS="GBK" and EDITIONS="China" take a part (both editions
+#   by default: LISTIO_BENCH_EDITION).
+set -euo pipefail
+[ $# -ge 1 ] && [ $# -le 2 ] || { sed -n '2,12p' "$0" >&2; exit 64; }
+bench=$(realpath "$1")
+base=${2:+$(realpath "$2")}
+jobs=${JOBS:-2}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+keep=${KEEP:-$work}
+mkdir -p "$keep"
+files=${FILES:-$("$bench" files)}
+codeplugs=${CODEPLUGS:-GBK English}
+editions=${EDITIONS:-China English}
+for ed in $editions; do
+    LISTIO_BENCH_EDITION=$ed "$bench" prepare "$work/in.$ed" >/dev/null
+done
+
+# One run: callgrind's total (or "-"), the peak resident set in MB and the outcome.
+measure() { # tag bench edition codeplug file
+    local tag=$1 exe=$2 ed=$3 cp=$4 f=$5 out=$keep/callgrind.$1.$3.$4.$5
+    export LISTIO_BENCH_EDITION=$ed
+    QT_HASH_SEED=0 valgrind --tool=callgrind --toggle-collect='*importOnce*' --callgrind-out-file="$out" \
+        "$exe" once "$cp" "$f" "$work/in.$ed" >"$work/vg.$tag.$ed.$cp.$f" 2>&1 || true
+    local ir
+    ir=$(awk '/^(summary|totals):/ { print $2; exit }' "$out" 2>/dev/null || true)
+    local line
+    line=$(QT_HASH_SEED=0 "$exe" once "$cp" "$f" "$work/in.$ed" 2>/dev/null || true)
+    local peak outcome
+    peak=$(sed -nE 's/.*peak RSS ([0-9.]+) MB.*/\1/p' <<<"$line")
+    outcome=$(sed -nE 's/^[^;]*; [^;]*; (.*)$/\1/p' <<<"$line")
+    printf '%s\t%s\t%s\n' "${ir:--}" "${peak:--}" "${outcome:-no outcome: $line}" >"$work/r.$tag.$ed.$cp.$f"
+}
+
+running=0
+for ed in $editions; do
+    for cp in $codeplugs; do
+        for f in $files; do
+            for tag in here ${base:+base}; do
+                exe=$bench
+                [ "$tag" = base ] && exe=$base
+                measure "$tag" "$exe" "$ed" "$cp" "$f" &
+                running=$((running + 1))
+                if [ "$running" -ge "$jobs" ]; then
+                    wait -n
+                    running=$((running - 1))
+                fi
+            done
+        done
+    done
+done
+wait
+
+mil() { awk -v n="$1" 'BEGIN { if (n == "-") print "-"; else printf "%.1f M", n / 1e6 }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a == "-" || b == "-" || b == 0) print "-"; else printf "%.3f", a / b }'; }
+if [ -n "$base" ]; then
+    echo "| edition | codeplug | file | before | after | after / before | peak RSS before | after | outcome (after) |"
+    echo "|---|---|---|---|---|---|---|---|---|"
+else
+    echo "| edition | codeplug | file | instructions | peak RSS | outcome |"
+    echo "|---|---|---|---|---|---|"
+fi
+declare -A irs
+for ed in $editions; do
+    for cp in $codeplugs; do
+        for f in $files; do
+            IFS=$'\t' read -r ir peak outcome <"$work/r.here.$ed.$cp.$f"
+            irs[here.$ed.$cp.$f]=$ir
+            outcome=${outcome%%;*}
+            if [ -n "$base" ]; then
+                IFS=$'\t' read -r bir bpeak boutcome <"$work/r.base.$ed.$cp.$f"
+                irs[base.$ed.$cp.$f]=$bir
+                boutcome=${boutcome%%;*}
+                [ "$boutcome" = "$outcome" ] || outcome="$outcome (before: $boutcome)"
+                echo "| $ed | $cp | $f | $(mil "$bir") | $(mil "$ir") | $(ratio "$ir" "$bir") | $bpeak MB | $peak MB | $outcome |"
+            else
+                echo "| $ed | $cp | $f | $(mil "$ir") | $peak MB | $outcome |"
+            fi
+        done
+    done
+done
+# Files that read both ways over the same names in the code page.
+echo
+for ed in $editions; do
+    for cp in $codeplugs; do
+        for pair in contacts-utf8:contacts download-utf8:download; do
+            f=${pair%%:*} same=${pair##*:}
+            [ -n "${irs[here.$ed.$cp.$f]:-}" ] && [ -n "${irs[here.$ed.$cp.$same]:-}" ] || continue
+            line="$ed edition, $cp $f over $same: $(ratio "${irs[here.$ed.$cp.$f]}" "${irs[here.$ed.$cp.$same]}")"
+            [ -n "$base" ] && line="$line (before: $(ratio "${irs[base.$ed.$cp.$f]}" "${irs[base.$ed.$cp.$same]}"))"
+            echo "$line"
+        done
+    done
+done
