@@ -97,6 +97,23 @@ void noteId(qint64 id, int index)
         gKeys.ids.insert(id, index);
 }
 
+// The name of record i of the codeplug (before the import) by which its list tells it from the
+// others; "" for lists without such names.
+QString liveName(int kind, size_t i)
+{
+    switch (kind) {
+    case ListFileKind::Channel: return ModShowFreFun::RTrimNul(gChannelList[i].Name);
+    case ListFileKind::RadioId: return ModShowFreFun::RTrimNul(gRadioIdList[i].Name);
+    case ListFileKind::Zone: return ModShowFreFun::RTrimNul(gZoneList[i].ZoneName);
+    case ListFileKind::ScanList: return ModShowFreFun::RTrimNul(gScanListTable[i].name);
+    case ListFileKind::Contact: return ModShowFreFun::RTrimNul(gContactList[i].Name);
+    case ListFileKind::GCallList: return ModShowFreFun::RTrimNul(gGCallList[i].G_Name);
+    case ListFileKind::RoamChannel: return ModShowFreFun::RTrimNul(gRoamChannelList[i].WCName);
+    case ListFileKind::RoamZone: return ModShowFreFun::RTrimNul(gRoamZoneList[i].Name);
+    default: return {};
+    }
+}
+
 // The keys of one staged record, once its row is stored.
 void indexRecord(int kind, int i)
 {
@@ -845,6 +862,18 @@ struct FileReader
         }
         rowTexts.resize(out - begin);
     }
+    // Two rows of a name the codeplug held on several records (as a radio may hold two channels
+    // of one name): they may be those records, moved or not, which is known once every row is
+    // read. The staged indexes of the earlier and the later row, the name, and both rows' places.
+    struct TwoRowsOfOneName
+    {
+        int earlier = -1, later = -1;
+        QString name, first, second;
+    };
+    std::vector<TwoRowsOfOneName> namesToSettle;
+    // How many records in use before the import carry each name (built at the first need).
+    QHash<QString, int> heldNames;
+    bool heldNamesBuilt = false;
 
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
     void cellError(const QString& why)
@@ -1124,6 +1153,75 @@ struct FileReader
         return T(99732).arg(idText).arg(recordLines.value(earlier + 1, 0)).arg(lineNo);
     }
 
+    // Whether the codeplug held a name (as stored) on two records in use or more.
+    bool heldOnSeveral(const QString& name)
+    {
+        if (!heldNamesBuilt) {
+            heldNamesBuilt = true;
+            for (long n = 1; n <= Mod_ListPort::GetListCapacity(kind); ++n)
+                if (Mod_ListPort::LiveRecordInUse(kind, n))
+                    ++heldNames[liveName(kind, static_cast<size_t>(n - 1))];
+        }
+        return heldNames.value(name, 0) >= 2;
+    }
+
+    // Two rows of one name: the first time, whether to go on (No stops the import: false) and
+    // whether the later rows get names of their own; newName: the later row's, where it gets one.
+    bool nameConflict(const QString& cell, const QString& first, const QString& later, QString& newName)
+    {
+        newName.clear();
+        if (!gNameConflictAsked) {
+            // Both questions name the rows; Yes to either changes what the file says.
+            gNameConflictAsked = 1;
+            const QString name = Mod_ListPort::StoredName(kind, cell);
+            if (platform::msgBox(T(99924).arg(path, name, first, later), {}, platform::Buttons::YesNoDefaultNo,
+                                 platform::Icon::Question)
+                != platform::Answer::Yes)
+                return false;
+            const QString candidate = Mod_List_Conflict::MakeUniqueName(kind, cell);
+            gNameConflictChoice = platform::msgBox(T(98404).arg(path, name, first, later, candidate), {},
+                                                   platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
+                    == platform::Answer::Yes
+                ? 1
+                : 2;
+            if (gNameConflictChoice == 1)
+                newName = candidate;
+        } else if (gNameConflictChoice == 1) {
+            newName = Mod_List_Conflict::MakeUniqueName(kind, cell);
+        }
+        return true;
+    }
+
+    // Once every row is known as a record: two rows of a name the codeplug held on several
+    // records are asked about as any two rows of one name are, unless they are two of those
+    // records (moved or not), which the codeplug held so already. false: the import stops.
+    bool settleNames()
+    {
+        ImportStaging& s = gImport();
+        const std::vector<int>& was = s.RecordWas[static_cast<size_t>(kind)];
+        const auto heldAs = [&](int staged, const QString& name) {
+            const int o = staged >= 0 && staged < static_cast<int>(was.size()) ? was[static_cast<size_t>(staged)] : -1;
+            return o >= 0 && liveName(kind, static_cast<size_t>(o)) == name ? o : -1;
+        };
+        const int column = Mod_ListPort::NameColumn(kind);
+        for (const TwoRowsOfOneName& d : namesToSettle) {
+            const int a = heldAs(d.earlier, d.name), b = heldAs(d.later, d.name);
+            if (a >= 0 && b >= 0 && a != b)
+                continue;
+            Mod_List_Conflict::CheckRowConflict(kind, d.later + 1, column, d.name);
+            QString newName;
+            if (!nameConflict(d.name, d.first, d.second, newName))
+                return false;
+            if (newName.isEmpty())
+                continue;
+            noteRenamed(d.second, d.name, newName);
+            Mod_ListPort::ParseImportField(kind, d.later + 1, column, newName);
+            noteName(newName, d.later);
+        }
+        namesToSettle.clear();
+        return true;
+    }
+
     // The cells the export writes for the record the codeplug holds in use at the row's number,
     // when the file's rows carry their numbers (APRS: its one record); none otherwise.
     QStringList heldCells(long rec) const
@@ -1373,6 +1471,14 @@ struct FileReader
                 idAsHeld = asHeld;
             if (code != 0 && asHeld && (code == 1 ? gKeys.idsAsHeld : gKeys.namesAsHeld).contains(match))
                 continue;
+            // A name the codeplug held on several records: the two rows may be those records
+            // moved, which is known once every row is read.
+            if (code == 2 && heldOnSeveral(Mod_ListPort::StoredName(kind, cells.at(c)))) {
+                namesToSettle.push_back({match, static_cast<int>(rec - 1), Mod_ListPort::StoredName(kind, cells.at(c)),
+                                         rowPlace(recordsInFile.value(match + 1, 0), recordLines.value(match + 1, 0)),
+                                         rowPlace(records, lineNo)});
+                continue;
+            }
             if (match >= 0)
                 code = Mod_List_Conflict::CheckRowConflict(kind, rec, col, cells.at(c));
             if (code == 1) {
@@ -1385,28 +1491,12 @@ struct FileReader
                     return false;
                 }
             } else if (code == 2) {
-                if (!gNameConflictAsked) {
-                    // Both questions name the rows; Yes to either changes what the file says.
-                    gNameConflictAsked = 1;
-                    const QString name = Mod_ListPort::StoredName(kind, cells.at(c));
-                    const QString later = rowPlace(records, lineNo);
-                    const QString text = T(99924).arg(path, name,
-                                                      rowPlace(recordsInFile.value(match + 1, 0), recordLines.value(match + 1, 0)), later);
-                    if (platform::msgBox(text, {}, platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
-                        != platform::Answer::Yes)
-                        return false;
-                    const QString newName = Mod_List_Conflict::MakeUniqueName(kind, cells[c]);
-                    const QString first = rowPlace(recordsInFile.value(match + 1, 0), recordLines.value(match + 1, 0));
-                    gNameConflictChoice = platform::msgBox(T(98404).arg(path, name, first, later, newName), {},
-                                                           platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
-                            == platform::Answer::Yes
-                        ? 1
-                        : 2;
-                    if (gNameConflictChoice == 1)
-                        rename(cells[c], newName);
-                } else if (gNameConflictChoice == 1) {
-                    rename(cells[c], Mod_List_Conflict::MakeUniqueName(kind, cells[c]));
-                }
+                QString newName;
+                if (!nameConflict(cells.at(c), rowPlace(recordsInFile.value(match + 1, 0), recordLines.value(match + 1, 0)),
+                                  rowPlace(records, lineNo), newName))
+                    return false;
+                if (!newName.isEmpty())
+                    rename(cells[c], newName);
             }
         }
         ImportStaging& s = gImport();
@@ -1469,9 +1559,13 @@ struct FileReader
     // A name cell given a new name, noted for the end message.
     void rename(QString& cell, const QString& newName)
     {
-        if (renamedCount++ < kMaxNamedRows)
-            renamed << T(98403).arg(rowPlace(records, lineNo), Mod_ListPort::StoredName(kind, cell), newName);
+        noteRenamed(rowPlace(records, lineNo), Mod_ListPort::StoredName(kind, cell), newName);
         cell = newName;
+    }
+    void noteRenamed(const QString& place, const QString& name, const QString& newName)
+    {
+        if (renamedCount++ < kMaxNamedRows)
+            renamed << T(98403).arg(place, name, newName);
     }
 
     // What the end message says of a file imported beside "Import Complete!": the columns it
@@ -1491,14 +1585,14 @@ struct FileReader
     // Once every row is read: which record before the import each row is. A row that is another
     // record than the one of its number (a record moved there) is read again from that record, so
     // that what the file has no column for goes with its record.
-    void identify()
+    bool identify()
     {
         ImportStaging& s = gImport();
         const size_t k = static_cast<size_t>(kind);
         const long capacity = Mod_ListPort::GetListCapacity(kind);
         s.RecordWas[k].assign(static_cast<size_t>(std::max(0L, capacity)), -2);
         if (kind == ListFileKind::Aprs || kind == ListFileKind::ZoneBars)
-            return;
+            return true;
         for (size_t r = 0; r < keptRows.size(); ++r) {
             const qsizetype from = rowTextStarts[r];
             const qsizetype to = r + 1 < rowTextStarts.size() ? rowTextStarts[r + 1] : rowTexts.size();
@@ -1552,6 +1646,7 @@ struct FileReader
         rows.clear();
         rowTexts = QByteArray();
         rowTextStarts = {};
+        return settleNames();
     }
 
     bool readCsv(TextStream& text)
@@ -2244,7 +2339,10 @@ bool ImportFromFile(int kind, const QString& path)
         }
         reader.heldKnown = nullptr;
         // Rows read as the records they carry drop the errors of their first reading first.
-        reader.identify();
+        if (!reader.identify()) {
+            gKeys.clear();
+            return false;
+        }
         reader.refuseCells();
         reader.finish();
         reader.noteRemarks();

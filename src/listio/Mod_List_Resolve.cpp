@@ -814,14 +814,16 @@ void Resolution::fallBack(Field f, int r, int s, int was, ChangeWhy why, bool co
         note(f, r, s, was, to.value_or(-1), why, t, cellText);
 }
 
-// A channel a cell names: by its name (in same-name mode and where several channels carry the
-// name, by the frequencies beside it).
+// A channel a cell names: by its name and the frequencies beside it, where the file gives them
+// (in same-name mode they must agree; in unique mode they tell apart channels of one name or are
+// passed over); by its name alone, the first channel of the name, where the file has no such
+// columns (a unique-mode file read in same-name mode).
 int Resolution::channelOfCell(const QString& name, double rx, double tx)
 {
     if (name.isEmpty())
         return -1;
-    if (sameName() || (rx > 0 && tx > 0 && look_.channelCount(name) > 1)) {
-        const int byFreqs = rx > 0 && tx > 0 ? look_.channelByFreqs(name, rx, tx) : -1;
+    if (rx > 0 && tx > 0 && (sameName() || look_.channelCount(name) > 1)) {
+        const int byFreqs = look_.channelByFreqs(name, rx, tx);
         if (byFreqs >= 0 || sameName())
             return byFreqs;
     }
@@ -1058,6 +1060,16 @@ void Resolution::settleSingle(Field f, int r, int s)
         fallBack(f, r, s, *v, member ? ChangeWhy::NotMember : ChangeWhy::WrongKind, true);
         return;
     }
+    // The current roaming zone is stored as its place among the roaming zones in use, and names
+    // its zone by the zone's own number: a place that shifts while its zone keeps its number is
+    // no change; a zone moved to another number is, its place shifting or not.
+    if (t == Target::RoamZone) {
+        if (to != *v)
+            References::Set(now_, f, r, s, to);
+        if (roamZoneAt(was_, *v) != roamZoneAt(now_, to))
+            note(f, r, s, *v, to, ChangeWhy::Followed, t);
+        return;
+    }
     if (to != *v) {
         References::Set(now_, f, r, s, to);
         note(f, r, s, *v, to, ChangeWhy::Followed, t);
@@ -1078,10 +1090,11 @@ void Resolution::settleMembers(Field f, int r)
         int32_t id = -1;
     };
     std::vector<Named> named;
-    bool fromCell = false;
+    bool fromCell = false, emptyCell = false;
     const size_t k = at(r);
     // The names of a members cell in their places: an empty one is a member naming no record, as
-    // the export writes it.
+    // the export writes it. An empty cell is one such name, as the export writes a list holding
+    // one member naming no record: it keeps such a member where the list held one.
     const auto take = [&](const auto& names, int count, const auto& named1) {
         fromCell = true;
         int last = count;
@@ -1090,6 +1103,10 @@ void Resolution::settleMembers(Field f, int r)
                 last = std::max(last, m + 1);
         for (int m = 0; m < last; ++m)
             named.push_back(named1(at(m)));
+        if (named.empty()) {
+            emptyCell = true;
+            named.push_back(Named{});
+        }
     };
     switch (f) {
     case Field::ZoneMembers:
@@ -1421,7 +1438,7 @@ void Resolution::settleMembers(Field f, int r)
     if (n > 0 || f == Field::ChannelScanLists)
         return;
     // A file that names no members for a list that had none changes nothing there.
-    if (rb >= 0 && before == 0 && named.empty())
+    if (rb >= 0 && before == 0 && (!fromCell || emptyCell))
         return;
     switch (f) {
     case Field::ZoneMembers: gZoneList[k].Valid = 0; break;
@@ -1500,6 +1517,13 @@ void Resolution::verify()
                     differs = a != b;
                     for (int m = 0; !differs && m < a; ++m)
                         differs = References::Get(was_, info.field, rb, m) != References::Get(now_, info.field, r, m);
+                } else if (References::TargetOf(now_, info.field, r) == Target::RoamZone
+                           && References::TargetOf(was_, info.field, rb) == Target::RoamZone) {
+                    // A place among the roaming zones in use: what it names is the zone of that
+                    // place, by its own number (one that named none is the codeplug's own place).
+                    const std::optional<int> pb = References::Get(was_, info.field, rb, s), pn = References::Get(now_, info.field, r, s);
+                    const int zb = pb ? roamZoneAt(was_, *pb) : -1, zn = pn ? roamZoneAt(now_, *pn) : -1;
+                    differs = zb < 0 ? pb != pn : zb != zn;
                 } else {
                     differs = References::Get(was_, info.field, rb, s) != References::Get(now_, info.field, r, s);
                 }

@@ -1091,7 +1091,10 @@ void CaptureRecordRefs(int kind, int index, int stagedIndex)
         for (size_t m = 0; m < 64; ++m) {
             const int32_t c = m < count ? list.Members[m] : -1;
             r.MemberNames[m] = Mod_Show_CBL::GetContactName(c);
-            r.MemberIds[m] = Mod_Show_CBL::GetContactId(c);
+            // The call IDs beside the names are the file's alone: a file without their column
+            // (written in unique mode) gives none, and the record's own would stand beside other
+            // names once its cell removes or reorders members.
+            r.MemberIds[m] = -1;
             r.MemberOld[m] = m < count ? indexOrNothing(c, kContactSlots) : kNamedNothing;
         }
         break;

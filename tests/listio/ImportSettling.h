@@ -475,8 +475,9 @@ private:
         };
         const QStringList pieces = cellOf(k).value_or(QStringList());
         // The columns beside the members that find them: in same-name mode the mode's own; in
-        // unique mode a same-name file's, which only confirm a member where its name finds
-        // several (or are passed over).
+        // unique mode a same-name file's, which never change a member the list held (its name
+        // finds it, in its order) and tell apart the records of one name a member the file adds
+        // may be (or are passed over).
         std::vector<std::optional<QStringList>> beside;
         const bool sn = gSameName > 0;
         if (sn) {
@@ -537,11 +538,13 @@ private:
             own[q] = was[q] < 0 || !InList(before_, list, was[q]);
             now[q] = own[q] ? was[q] : mapped(list, was[q]);
         }
-        // The members the list held that the cell still names (those the columns beside confirm
-        // first), then the ones it adds.
+        // The members the list held that the cell still names (in same-name mode by the columns
+        // beside too), then the ones it adds.
         std::vector<std::optional<Given>> at(static_cast<size_t>(pieces.size()));
         std::vector<bool> left(static_cast<size_t>(pieces.size()), false);
         for (const bool confirmed : {true, false}) {
+            if (confirmed && !sn)
+                continue;
             for (qsizetype j = 0; j < pieces.size(); ++j) {
                 if (at[static_cast<size_t>(j)] || left[static_cast<size_t>(j)])
                     continue;
@@ -929,6 +932,15 @@ private:
                 falls = ChangeWhy::Gone;
             else
                 now = static_cast<int>(at - is.begin());
+            // The field stores a place among the zones in use and names the zone of that place by
+            // the zone's own number: its zone at the number it had, whatever its place now, is no
+            // change to name; its zone moved to another number is, its place shifting or not.
+            if (now) {
+                References::Set(W, f, r, slot, now);
+                if (z != was[static_cast<size_t>(*v)])
+                    note(f, r, slot, *v, *now, ChangeWhy::Followed);
+                return;
+            }
         } else if (t == Target::MemberPlace) {
             const ScanMembersRec& was = before_.ScanListTable[static_cast<size_t>(hb)].MemberSet;
             if (*v < 0 || *v >= std::clamp<int>(was.cH_Count, 0, 32))

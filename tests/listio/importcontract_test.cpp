@@ -268,13 +268,16 @@ TEST_F(ImportContract, NumbersAndPlacesFollowTheirRecordsOrFallBack)
         std::function<void()> check;
     };
     const Case cases[] = {
-        {"the current roaming zone after an earlier one is removed",
+        // Named by its own number: an earlier zone removed only shifts its place, and is no change
+        // (the identity test's case 4); its zone moved to another number is.
+        {"the current roaming zone moved to another number",
          [] {
              SetRoamZone(5, QStringLiteral("Later"), {0});
              gOption.CurRoamZone = 1;
          },
-         16, "RoamZone.CSV", [](const QString& p) { dropRow(p, "\"RZ\""); }, "L98102 L99966 L99972 1 L99985 L99995 L99881 6 Later L99995 L99881 6 Later", Field::CurrentRoamZone,
-         [] { EXPECT_EQ(gOption.CurRoamZone, 0); }},
+         16, "RoamZone.CSV", [](const QString& p) { replaceIn(p, "\"6\",\"Later\"", "\"9\",\"Later\""); },
+         "L98102 L99966 L99972 1 L99985 L99995 L99881 6 Later L99995 L99881 9 Later", Field::CurrentRoamZone,
+         [] { EXPECT_EQ(gOption.CurRoamZone, 1); }},
         {"the alarm's DTMF entry whose code goes",
          [] {
              gDtmf.Codes[5] = {FixedText<16>(QStringLiteral("77")), 2};

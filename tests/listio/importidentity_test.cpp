@@ -449,18 +449,57 @@ TEST_F(ImportIdentity, TwoChannelRowsRenumbered)
               });
 }
 
-// 4. The current roaming zone: deleted, it falls back to the first place; another zone deleted
-// before it, it follows its zone to its new place. Either is asked.
+// 4. The current roaming zone, stored as its place among the roaming zones in use, names the zone
+// of that place by the zone's own number. Deleted, it falls back to the first place, asked;
+// another zone deleted before it, its place shifts and it names the same zone at the same number:
+// nothing asked; its zone moved to another number, its place shifting or not: asked, followed.
 TEST_F(ImportIdentity, TheCurrentRoamingZone)
 {
-    const Snap before = Take();
-    const ExportedSet set = exportAll(QStringLiteral("roam"));
     const int rz = ListFileKind::RoamZone;
-    for (const auto& [name, why] : {std::pair{QStringLiteral("RZ2"), ChangeWhy::Gone}, std::pair{QStringLiteral("RZ1"), ChangeWhy::Followed}}) {
-        SCOPED_TRACE(name.toStdString());
+    // Every place carries its number, as a codeplug's do (a zone moved there takes it).
+    for (size_t i = 0; i < gRoamZoneList.size(); ++i)
+        gRoamZoneList[i].ID = static_cast<int16_t>(i + 1);
+    const Snap base = Take();
+    {
+        const Snap before = Take();
+        const ExportedSet set = exportAll(QStringLiteral("roam"));
+        {
+            SCOPED_TRACE("RZ2, the current one, deleted");
+            Table t = set.tables.at(rz);
+            DropRow(t, RowOf(t, rz, 1, QStringLiteral("RZ2")));
+            expectEnd(*before, set, {{rz, t}}, rz, End::Asked, {Item(Field::CurrentRoamZone, 0, 1, 0, ChangeWhy::Gone)});
+        }
+        {
+            SCOPED_TRACE("RZ1, before it, deleted");
+            Table t = set.tables.at(rz);
+            DropRow(t, RowOf(t, rz, 1, QStringLiteral("RZ1")));
+            expectEnd(*before, set, {{rz, t}}, rz, End::OnlyCells, {}, [] {
+                EXPECT_EQ(gOption.CurRoamZone, 0);  // RZ2, numbered 2, is the first in use now
+                EXPECT_EQ(NameOf(gCodeplug.work, ListFileKind::RoamZone, 1), QStringLiteral("RZ2"));
+            });
+        }
+        {
+            SCOPED_TRACE("RZ2 moved to number 64, after RZ3");
+            Table t = set.tables.at(rz);
+            CellOf(t, rz, RowOf(t, rz, 1, QStringLiteral("RZ2")), 0) = QStringLiteral("64");
+            expectEnd(*before, set, {{rz, t}}, rz, End::Asked, {Item(Field::CurrentRoamZone, 0, 1, 2, ChangeWhy::Followed)}, [] {
+                EXPECT_EQ(gOption.CurRoamZone, 2);
+                EXPECT_EQ(NameOf(gCodeplug.work, ListFileKind::RoamZone, 63), QStringLiteral("RZ2"));
+            });
+        }
+    }
+    {
+        SCOPED_TRACE("RZ3, the current one, moved to number 64: its place stays the third");
+        gCodeplug.work = *base;
+        gOption.CurRoamZone = 2;
+        const Snap before = Take();
+        const ExportedSet set = exportAll(QStringLiteral("roam3"));
         Table t = set.tables.at(rz);
-        DropRow(t, RowOf(t, rz, 1, name));
-        expectEnd(*before, set, {{rz, t}}, rz, End::Asked, {Item(Field::CurrentRoamZone, 0, 1, 0, why)});
+        CellOf(t, rz, RowOf(t, rz, 1, QStringLiteral("RZ3")), 0) = QStringLiteral("64");
+        expectEnd(*before, set, {{rz, t}}, rz, End::Asked, {Item(Field::CurrentRoamZone, 0, 2, 2, ChangeWhy::Followed)}, [] {
+            EXPECT_EQ(gOption.CurRoamZone, 2);
+            EXPECT_EQ(NameOf(gCodeplug.work, ListFileKind::RoamZone, 63), QStringLiteral("RZ3"));
+        });
     }
 }
 
@@ -1044,6 +1083,11 @@ TEST_F(ImportIdentity, TheWordsInEveryLanguage)
         };
         Table scan = set.tables.at(ListFileKind::ScanList);
         CellOf(scan, ListFileKind::ScanList, 0, 2) += QStringLiteral("|Foxtrot");
+        std::map<int, Table> farMoved{{ListFileKind::RoamZone, set.tables.at(ListFileKind::RoamZone)}};
+        {
+            Table& t = farMoved[ListFileKind::RoamZone];
+            CellOf(t, ListFileKind::RoamZone, RowOf(t, ListFileKind::RoamZone, 1, QStringLiteral("Far")), 0) = QStringLiteral("50");
+        }
         struct Case
         {
             const char* what;
@@ -1052,8 +1096,8 @@ TEST_F(ImportIdentity, TheWordsInEveryLanguage)
             QStringList says;  // pieces some line of the question holds (English only)
         };
         const Case cases[] = {
-            {"the first roaming zone deleted", dropped(ListFileKind::RoamZone, 1, QStringLiteral("RZ1")), ListFileKind::RoamZone,
-             {QStringLiteral(": roaming zone 64 \"Far\" becomes roaming zone 64 \"Far\".")}},
+            {"the current roaming zone moved to another number", farMoved, ListFileKind::RoamZone,
+             {QStringLiteral(": roaming zone 64 \"Far\" becomes roaming zone 50 \"Far\".")}},
             {"a contact a key calls deleted", dropped(ListFileKind::Contact, NameColumn(Columns(ListFileKind::Contact)), QStringLiteral("Ann")),
              ListFileKind::Contact,
              {QStringLiteral("(record no longer in the codeplug, changed): One-Touch 1: contact 2 \"Ann\" becomes none.")}},
@@ -1249,6 +1293,146 @@ TEST_F(ImportIdentity, TheLastAnalogChannelsDeleted)
                Item(Field::ZoneA, 2, 0, -1, G), Item(Field::ScanMembers, 0, 3, -1, G),
                Item(Field::ScanRevertMember, 0, 2, 1, ChangeWhy::Followed), Item(Field::AlarmAnalogChannel, 0, 0, 1, G)},
               [] { EXPECT_EQ(gAlarm.AnaChan, 1); });
+}
+
+// 21. A file written in unique mode read in same-name mode, without the frequency and call-ID
+// columns: a name alone finds the record the member named before where that one still carries
+// the name (of two channels of one name, the one it was), else the first record of the name.
+// Members added, reordered or removed change only what the cells say; nothing is asked.
+TEST_F(ImportIdentity, AUniqueModeFileReadInSameNameMode)
+{
+    Channel(5, QStringLiteral("Twin"), 436.0, 0);
+    Channel(6, QStringLiteral("Twin"), 437.0, 0);
+    Zone(3, QStringLiteral("Far"), {6, 0}, 6, 0);  // the second Twin
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("uniqueinsame"));
+    gSameName = 1;
+    const int zn = ListFileKind::Zone, gl = ListFileKind::GCallList;
+    {
+        SCOPED_TRACE("members added by name");
+        Table t = set.tables.at(zn);
+        CellOf(t, zn, RowOf(t, zn, 1, QStringLiteral("Zone A")), 2) += QStringLiteral("|Delta");
+        CellOf(t, zn, RowOf(t, zn, 1, QStringLiteral("Far")), 2) = QStringLiteral("Twin|Alpha|Twin");
+        expectEnd(*before, set, {{zn, t}}, zn, End::OnlyCells, {}, [] {
+            EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 4);
+            EXPECT_EQ(gZoneList[0].MemberSet.Members[3], 3);
+            // The member it held keeps its Twin; the one added is the first Twin.
+            EXPECT_EQ(gZoneList[3].MemberSet.CH_Count, 3);
+            EXPECT_EQ(gZoneList[3].MemberSet.Members[0], 6);
+            EXPECT_EQ(gZoneList[3].MemberSet.Members[1], 0);
+            EXPECT_EQ(gZoneList[3].MemberSet.Members[2], 5);
+        });
+    }
+    {
+        SCOPED_TRACE("group-list members reordered, and one removed");
+        for (const QString& cell : {QStringLiteral("Crew|Base"), QStringLiteral("Crew")}) {
+            Table t = set.tables.at(gl);
+            CellOf(t, gl, RowOf(t, gl, 1, QStringLiteral("G1")), 2) = cell;
+            expectEnd(*before, set, {{gl, t}}, gl, End::OnlyCells, {}, [&] {
+                EXPECT_EQ(gGCallList[0].G_Count, cell.count(QLatin1Char('|')) + 1);
+                EXPECT_EQ(gGCallList[0].Members[0], 2);
+                if (cell.contains(QLatin1Char('|')))
+                    EXPECT_EQ(gGCallList[0].Members[1], 0);
+            });
+        }
+    }
+    gSameName = 0;
+}
+
+// 22. Two channels of one name the codeplug holds (unique mode) are no two rows of one name that
+// the file makes: one moved to a free number, or its number swapped with another channel's, is
+// not asked about; a third channel given that name is, and No imports nothing.
+TEST_F(ImportIdentity, TwoChannelsOfOneNameMoved)
+{
+    Channel(5, QStringLiteral("Twin"), 436.0, 0);
+    Channel(6, QStringLiteral("Twin"), 437.0, 0);
+    Channel(7, QStringLiteral("Golf"), 438.0, 0);
+    // Every place carries its number, as a codeplug's do (a channel moved there takes it).
+    for (size_t i = 0; i < gChannelList.size(); ++i)
+        gChannelList[i].ID = static_cast<int16_t>(i + 1);
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("twinsmoved"));
+    const int ch = ListFileKind::Channel;
+    const auto rowOfNumber = [](const Table& t, int number) {
+        for (int r = 0; r < static_cast<int>(t.rows.size()); ++r)
+            if (Clean(NumberCell(t, ListFileKind::Channel, r)) == QString::number(number))
+                return r;
+        ADD_FAILURE() << "no row of number " << number;
+        return 0;
+    };
+    {
+        SCOPED_TRACE("the second Twin moved to number 40");
+        Table t = set.tables.at(ch);
+        CellOf(t, ch, rowOfNumber(t, 7), 0) = QStringLiteral("40");
+        expectEnd(*before, set, {{ch, t}}, ch, End::OnlyCells, {}, [] {
+            EXPECT_EQ(NameOf(gCodeplug.work, ch, 39), QStringLiteral("Twin"));
+            EXPECT_DOUBLE_EQ(gChannelList[39].RX_Fre, 437.0);
+            EXPECT_EQ(gChannelList[6].Valid, 0);
+        });
+    }
+    {
+        SCOPED_TRACE("the second Twin's number swapped with Golf's");
+        Table t = set.tables.at(ch);
+        const int twin = rowOfNumber(t, 7), golf = rowOfNumber(t, 8);
+        CellOf(t, ch, twin, 0) = QStringLiteral("8");
+        CellOf(t, ch, golf, 0) = QStringLiteral("7");
+        expectEnd(*before, set, {{ch, t}}, -1, End::OnlyCells, {}, [] {
+            EXPECT_EQ(NameOf(gCodeplug.work, ch, 7), QStringLiteral("Twin"));
+            EXPECT_EQ(NameOf(gCodeplug.work, ch, 6), QStringLiteral("Golf"));
+        });
+    }
+    {
+        SCOPED_TRACE("Golf renamed Twin");
+        Table t = set.tables.at(ch);
+        CellOf(t, ch, rowOfNumber(t, 8), 1) = QStringLiteral("Twin");
+        for (const auto& [kind, path] : set.paths)
+            writeFile(path, TableBytes(kind == ch ? t : set.tables.at(kind), kind));
+        const QString head = T(99924).section(QStringLiteral("%1"), 0, 0).trimmed();
+        ASSERT_FALSE(head.isEmpty());
+        gCodeplug.work = *before;
+        const Outcome no = ImportOne(ch, set.paths.at(ch), Answer::No);
+        EXPECT_FALSE(no.completed) << no.text().toStdString();
+        EXPECT_TRUE(std::any_of(no.questions.begin(), no.questions.end(), [&](const QString& q) { return q.contains(head); }))
+            << no.text().toStdString();
+        EXPECT_TRUE(recorddiff::Diff(*before, gCodeplug.work).isEmpty()) << Lines(recorddiff::Diff(*before, gCodeplug.work)).toStdString();
+        gCodeplug.work = *before;
+        const Outcome yes = ImportOne(ch, set.paths.at(ch), Answer::Yes);
+        EXPECT_TRUE(yes.completed) << yes.text().toStdString();
+        // The later row takes a name of its own; the two the codeplug held keep theirs.
+        EXPECT_NE(NameOf(gCodeplug.work, ch, 7), QStringLiteral("Twin"));
+        EXPECT_EQ(NameOf(gCodeplug.work, ch, 5), QStringLiteral("Twin"));
+        EXPECT_EQ(NameOf(gCodeplug.work, ch, 6), QStringLiteral("Twin"));
+    }
+}
+
+// 23. A list's members cell emptied where the list held two members naming no record (written
+// "|"): an empty cell is one such name, as the export writes a list holding one, so the list
+// keeps one of them and stays in use; nothing is asked.
+TEST_F(ImportIdentity, AnEmptyMembersCellIsOneMemberNamingNoRecord)
+{
+    ScanListRec& s = gScanListTable[0];
+    s.MemberSet.cH_Count = 2;
+    s.MemberSet.MemberChannels.fill(-1);
+    s.MemberSet.MemberAux.fill(-1);
+    s.MemberSet.MemberChannels[0] = 200;  // channels not in use
+    s.MemberSet.MemberChannels[1] = 201;
+    s.MemberSet.MemberAux[0] = 0;
+    s.MemberSet.MemberAux[1] = 1;
+    s.Settings.Scn_PriorityCH1 = 0;
+    s.Settings.ExtraSetting = 0;
+    gChannelList[0].ScanListIds.fill(255);
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("emptycell"));
+    const int sl = ListFileKind::ScanList;
+    Table t = set.tables.at(sl);
+    ASSERT_EQ(Clean(CellOf(t, sl, 0, 2)), QStringLiteral("|"));
+    CellOf(t, sl, 0, 2) = QString();
+    expectEnd(*before, set, {{sl, t}}, sl, End::OnlyCells, {}, [] {
+        EXPECT_EQ(gScanListTable[0].Valid, 1);
+        EXPECT_EQ(gScanListTable[0].MemberSet.cH_Count, 1);
+        EXPECT_EQ(gScanListTable[0].MemberSet.MemberChannels[0], 200);
+        EXPECT_EQ(gScanListTable[0].MemberSet.MemberAux[0], 0);
+    });
 }
 
 } // namespace
