@@ -524,6 +524,8 @@ private:
     std::array<std::vector<int>, kScanListSlots> scanPlaces_;
     // Fields of a record (and slot) a cell wrote: not compared with before.
     QSet<quint64> fromCell_;
+    // Per field: whether a list the import replaced can change it (the others are left alone).
+    std::array<bool, References::kFieldCount> open_{};
 
     bool imported(int kind) const { return kind >= 0 && s_.ImportedKinds[at(kind)] != 0; }
     bool parsed(int kind, int record, int column) const
@@ -537,6 +539,8 @@ private:
     }
 
     void buildMaps();
+    bool listMayChange(int kind) const;
+    bool mayChange(const References::Info& info) const;
     int holderBefore(Holder h, int record) const;
     int mapTo(Target t, int index, int record = -1, int slot = 0) const;
     std::optional<Cell> cellOf(Field f, int record, int slot) const;
@@ -573,6 +577,33 @@ void Resolution::buildMaps()
                 from_[at(kind)][at(i)] = was[at(i)];
             }
     }
+}
+
+// Whether a list's records can change: it was replaced, or a list its members come from was (a
+// zone emptied by a channel file goes out of use).
+bool Resolution::listMayChange(int kind) const
+{
+    switch (kind) {
+    case ListFileKind::Zone: return imported(kind) || imported(ListFileKind::Channel);
+    case ListFileKind::ScanList:
+        return imported(kind) || imported(ListFileKind::Channel) || imported(ListFileKind::Zone);
+    case ListFileKind::GCallList: return imported(kind) || imported(ListFileKind::Contact);
+    case ListFileKind::RoamZone: return imported(kind) || imported(ListFileKind::RoamChannel);
+    default: return imported(kind);
+    }
+}
+
+// Whether the field can change at all: its records or a list it names can. A channel file leaves
+// the 250 group lists of 64 members alone.
+bool Resolution::mayChange(const References::Info& info) const
+{
+    if (listMayChange(Mod_ListPort::KindOfHolder(info.holder)))
+        return true;
+    for (int r = 0; r < References::Records(info.holder); ++r)
+        if (References::HolderInUse(was_, info.holder, r)
+            && listMayChange(Mod_ListPort::KindOfTarget(References::TargetOf(was_, info.field, r))))
+            return true;
+    return false;
 }
 
 int Resolution::holderBefore(Holder h, int record) const
@@ -1500,6 +1531,8 @@ void Resolution::verify()
     }
     for (const References::Info& info : References::Table()) {
         const bool members = isMembers(info.field);
+        if (!open_[at(static_cast<int>(info.field))])
+            continue;
         for (int r = 0; r < References::Records(info.holder); ++r) {
             if (!References::HolderInUse(now_, info.holder, r))
                 continue;
@@ -1541,11 +1574,13 @@ void Resolution::verify()
 void Resolution::run()
 {
     buildMaps();
+    for (const References::Info& info : References::Table())
+        open_[at(static_cast<int>(info.field))] = mayChange(info);
     // Every reference of the table, in its order: lists whose members others need come first.
     for (const References::Info& info : References::Table()) {
         const Field f = info.field;
-        if (f == Field::ScanMemberZones)
-            continue;  // with the scan lists' members
+        if (f == Field::ScanMemberZones || !open_[at(static_cast<int>(f))])
+            continue;  // with the scan lists' members; or nothing it depends on was replaced
         for (int r = 0; r < References::Records(info.holder); ++r) {
             if (!References::HolderInUse(now_, info.holder, r))
                 continue;
