@@ -3,7 +3,9 @@
 // The rule: a file is read silently in one encoding only where the other reading is impossible,
 // where the readings agree, or where what the readings yield tells them apart beyond doubt.
 // Bytes that are not UTF-8 beside UTF-8 mean that the file is not one encoding throughout: then
-// each of its UTF-8 cells must tell by itself that it is in the code page, or the user is asked.
+// each of its UTF-8 cells must tell by itself that it is in the code page, or the user is asked;
+// only a header whose titles were saved in a double-byte code page makes the cells neither
+// reading tells apart the code page's, never one that looks pasted as UTF-8.
 #include "listio/Mod_List_Encoding.h"
 
 #include "core/ModShowFreFun.h"
@@ -150,7 +152,7 @@ int scriptGroup(char32_t c)
 
 // Calls f with each character of text (surrogate pairs joined).
 template <class F>
-void eachChar(const QString& text, F&& f)
+void eachChar(QStringView text, F&& f)
 {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -163,26 +165,74 @@ void eachChar(const QString& text, F&& f)
     }
 }
 
-// Places where a text does not read as written text does: two letters side by side of two scripts
-// ("M眉ller"), or a capital after a small letter of the same script ("StraÃŸe").
-int oddities(const QString& text)
+// ---- How names are written ----
+
+// Letters beyond Latin Extended-A that are no letter with a diacritic yet are written in living
+// languages (ə, ɛ, ɔ of Azerbaijani and African names, the Croatian digraphs, the Hawaiian ʻokina).
+bool livingLatin(char32_t c)
 {
-    int n = 0;
-    char32_t prev = 0;
-    bool prevLetter = false;
-    eachChar(text, [&](char32_t c) {
-        const bool letter = QChar::isLetter(c);
-        if (letter && prevLetter) {
-            const int a = scriptGroup(prev), b = scriptGroup(c);
-            if (a > QChar::Script_Common && b > QChar::Script_Common && a != b)
-                ++n;
-            else if (a == b && QChar::isLower(prev) && QChar::isUpper(c))
-                ++n;
-        }
-        prev = c;
-        prevLetter = letter;
-    });
-    return n;
+    switch (c) {
+    case 0x0181: case 0x0186: case 0x0189: case 0x018A: case 0x018E: case 0x018F: case 0x0190: case 0x0192:
+    case 0x0194: case 0x0198: case 0x0199: case 0x019D: case 0x01B2: case 0x01B3: case 0x01B4: case 0x01B7:
+    case 0x01C4: case 0x01C5: case 0x01C6: case 0x01C7: case 0x01C8: case 0x01C9: case 0x01CA: case 0x01CB:
+    case 0x01CC: case 0x01DD: case 0x0251: case 0x0253: case 0x0254: case 0x0256: case 0x0257: case 0x0259:
+    case 0x025B: case 0x0261: case 0x0263: case 0x0272: case 0x028B: case 0x0292: case 0x02BB: case 0x02BC:
+        return true;
+    default: return false;
+    }
+}
+
+// Characters no name is written in: phonetic letters and spacing modifiers, Latin letters of no
+// living orthography, archaic Greek and Cyrillic, Greek symbols and Coptic, and what is no
+// character of text at all (controls, private use, unassigned).
+bool rareChar(char32_t c)
+{
+    if (c >= 0x0180 && c <= 0x024F)
+        return QChar::decompositionTag(c) != QChar::Canonical && !livingLatin(c);
+    if (c >= 0x0250 && c <= 0x02FF)
+        return !livingLatin(c);
+    if ((c >= 0x0370 && c <= 0x0385) || (c >= 0x03CF && c <= 0x03FF) || (c >= 0x0460 && c <= 0x0489))
+        return true;
+    switch (QChar::category(c)) {
+    case QChar::Other_Control: case QChar::Other_Format: case QChar::Other_PrivateUse: case QChar::Other_NotAssigned:
+    case QChar::Other_Surrogate:
+        return true;
+    default: return false;
+    }
+}
+
+// Marks written on Latin, Greek and Cyrillic letters, where a letter and its marks are one
+// precomposed letter wherever Unicode has one.
+bool diacritic(char32_t c)
+{
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF)
+        || (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
+}
+
+// Punctuation beyond ASCII that names hold (the middle dot of transcribed names, typographic
+// apostrophe and dashes, CJK punctuation and full-width forms).
+bool namePunctuation(char32_t c)
+{
+    return c == 0x00A0 || c == 0x00B7 || (c >= 0x2010 && c <= 0x2019) || (c >= 0x3000 && c <= 0x303F)
+        || (c >= 0xFF01 && c <= 0xFF5E);
+}
+
+// The words of two readings of a cell in which they differ: what lies before and after them is
+// the same both ways.
+std::pair<QStringView, QStringView> differingWords(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype p = 0, q = 0;
+    while (p < n && a[p] == b[p])
+        ++p;
+    while (q < n - p && a[a.size() - 1 - q] == b[b.size() - 1 - q])
+        ++q;
+    auto inWord = [](QChar c) { return c.isLetterOrNumber() || c.isMark() || c.isSurrogate(); };
+    while (p > 0 && inWord(a[p - 1]))
+        --p;
+    while (q > 0 && inWord(a[a.size() - q]))
+        --q;
+    return {a.sliced(p, a.size() - p - q), b.sliced(p, b.size() - p - q)};
 }
 
 enum class Lean { None, CodePage, Utf8 };
@@ -261,6 +311,9 @@ public:
 
     bool differ() const { return first_.line > 0; }
     const Shown& first() const { return first_; }
+    // The cell a question shows: the first that nothing tells for the code page (in doubt, looking
+    // pasted as UTF-8, or telling for UTF-8), else the first on which the readings differ.
+    const Shown& shown() const { return doubtful_.line > 0 ? doubtful_ : first_; }
 
     // The header's cells both ways: titles of the interface language tell for the cells whose
     // readings differ. Titles: where both readings agree on a cell.
@@ -268,8 +321,14 @@ public:
     {
         titles_ = cp;
         for (qsizetype c = 0; c < cp.size(); ++c) {
-            if (c < utf8.size() && cp[c] == utf8[c])
+            if (c < utf8.size() && cp[c] == utf8[c]) {
+                // A title beyond ASCII both readings read in the code page (its bytes are no
+                // UTF-8): the header was saved in the code page.
+                if (!singleByte_ && std::any_of(cp[c].cbegin(), cp[c].cend(), [](QChar ch) { return ch.unicode() >= 0x80; })
+                    && signs.title(cp[c]))
+                    ++cpSameTitles_;
                 continue;
+            }
             titles_[c].clear();
             if (c >= utf8.size())
                 continue;
@@ -280,10 +339,16 @@ public:
         }
     }
     bool utf8Titles() const { return utf8Titles_ > cpTitles_; }
+    // The header's titles of the interface language beyond ASCII are in the code page, none in
+    // UTF-8: whatever saved the file saved it in the code page (a spreadsheet saves a whole file
+    // in one encoding). Of a double-byte code page, whose titles are Chinese characters.
+    bool codePageHeader() const { return !singleByte_ && cpTitles_ + cpSameTitles_ > 0 && utf8Titles_ == 0; }
 
     // A cell that differs (0-based, its line's cell), and what the export writes there for the
-    // record the row fills, when the codeplug holds that record.
-    void cell(long line, int cell, const QString& cp, const QString& utf8, const QString* held)
+    // record the row fills, when the codeplug holds that record. names: the signs to ask, where
+    // nothing else tells, whether a reading is a name the codeplug holds (a name swapped with
+    // another row's, given to another row, a member's).
+    void cell(long line, int cell, const QString& cp, const QString& utf8, const QString* held, Signs* names = nullptr)
     {
         Lean certain = Lean::None;
         if (held) {
@@ -293,14 +358,21 @@ public:
             utf8Exported_ += b ? 1 : 0;
             certain = a == b ? Lean::None : a ? Lean::CodePage : Lean::Utf8;
         }
+        if (certain == Lean::None && names) {
+            const bool a = names->named(cell, cp), b = names->named(cell, utf8);
+            cpNamed_ += a && !b ? 1 : 0;
+            utf8Named_ += b && !a ? 1 : 0;
+            certain = a == b ? Lean::None : a ? Lean::CodePage : Lean::Utf8;
+        }
         this->cell(line, cell, cp, utf8, certain);
     }
 
     // A cell whose readings differ in a one-byte code page, once the first difference is known:
     // only whether the code page stores the characters of its UTF-8 stretches (none: the cell
     // reads the same both ways).
-    // valid: the bytes are UTF-8 throughout.
-    void utf8Characters(QByteArrayView bytes, bool valid)
+    // valid: the bytes are UTF-8 throughout. False, counting nothing, for a UTF-8 reading the
+    // code page cannot store: what else tells is to be looked at then.
+    bool utf8Characters(QByteArrayView bytes, bool valid)
     {
         const auto* p = reinterpret_cast<const uchar*>(bytes.data());
         const qsizetype n = bytes.size();
@@ -342,10 +414,11 @@ public:
             }
             s = e + 1;
         }
-        if (!any)
-            return;
-        utf8_.unstorable = utf8_.unstorable || unstorable;
-        count(Lean::None, unstorable ? Lean::None : Lean::Utf8);
+        if (unstorable)
+            return false;
+        if (any)
+            count(Lean::None, Lean::Utf8);
+        return true;
     }
 
     // A file name of a list index file, and whether each reading names a file beside it.
@@ -358,7 +431,12 @@ public:
 
     // Every cell that differs says the code page: by a certain sign, or beyond doubt by what its
     // readings yield.
-    bool allCodePage() const { return differ() && certainUtf8_ == 0 && leanUtf8_ == 0 && doubt_ == 0; }
+    // A cell in doubt is the code page's where the header was saved in the code page; one that
+    // looks pasted as UTF-8 never.
+    bool allCodePage() const
+    {
+        return differ() && certainUtf8_ == 0 && leanUtf8_ == 0 && pasted_ == 0 && (doubt_ == 0 || codePageHeader());
+    }
 
     // The file's reading by the signs that tell for certain, then by what the readings yield
     // over all cells; None where the text does not tell, or where a cell says otherwise.
@@ -371,8 +449,16 @@ public:
         // Cells that say what the export writes now for the record of their row.
         if (v == Lean::None)
             v = by(cpExported_, utf8Exported_);
+        // Cells that are names the codeplug holds.
         if (v == Lean::None)
+            v = by(cpNamed_, utf8Named_);
+        // By the looks of the readings alone, a cell that looks pasted as UTF-8 is not read in
+        // the code page.
+        if (v == Lean::None) {
             v = lean(cp_, utf8_);
+            if (v == Lean::CodePage && pasted_ > 0)
+                return Lean::None;
+        }
         // A cell that says the other reading beyond doubt: a file of two encodings.
         if (v == Lean::CodePage && (certainUtf8_ > 0 || leanUtf8_ > 0))
             return Lean::None;
@@ -387,11 +473,19 @@ private:
         long oddities = 0;
         bool allOwn = true;       // every character beyond ASCII one of the code page's own
         bool unstorable = false;  // a character the code page cannot store
+        // Of a double-byte code page's cells: the reading is no way a name is written (a mark on
+        // a letter that has no such precomposed letter, a word of Greek and Latin, a phonetic
+        // letter, rare Chinese characters beside Latin, private use); it holds a symbol beyond
+        // ASCII; a word of it switches script.
+        bool implausible = false, symbols = false, switches = false;
         void add(const Side& o)
         {
             oddities += o.oddities;
             allOwn = allOwn && o.allOwn;
             unstorable = unstorable || o.unstorable;
+            implausible = implausible || o.implausible;
+            symbols = symbols || o.symbols;
+            switches = switches || o.switches;
         }
     };
 
@@ -403,6 +497,11 @@ private:
         auto asUtf8 = [&utf8] { return utf8.unstorable ? Lean::None : Lean::Utf8; };
         if (singleByte_)
             return asUtf8();
+        // A UTF-8 reading no name is written so, where the code page gives its own characters:
+        // the code page beyond doubt ("jBo5AG台" is no "G" with an ogonek, "伪W9uHCdP" no Greek
+        // alpha before Latin letters).
+        if (utf8.implausible && cp.allOwn)
+            return Lean::CodePage;
         // Double-byte list files are written in the code page: UTF-8 needs the stronger sign
         // ("José Müller" has three places where its GBK reading switches script; "a猫b" in GBK,
         // "aèb", two).
@@ -425,50 +524,155 @@ private:
 
     void cell(long line, int cell, const QString& cp, const QString& utf8, Lean certain)
     {
-        if (first_.line == 0 || line < first_.line || (line == first_.line && cell < first_.cell))
-            first_ = {line, cell, cell >= 0 ? titles_.value(cell) : QString(), cp, utf8};
+        auto here = [&] { return Shown{line, cell, cell >= 0 ? titles_.value(cell) : QString(), cp, utf8}; };
+        if (before(line, cell, first_))
+            first_ = here();
         Side a, b;
-        weigh(cp, a, !singleByte_);
-        weigh(utf8, b, true);
+        // In a double-byte code page the words in which the readings differ are weighed: what
+        // lies beside them reads alike (a stretch not UTF-8 in a cell of both), and tells nothing.
+        const auto [cpWords, utf8Words] = singleByte_ ? std::pair<QStringView, QStringView>(cp, utf8) : differingWords(cp, utf8);
+        weigh(cpWords, a, !singleByte_, false);
+        weigh(utf8Words, b, true, true);
         cp_.add(a);
         utf8_.add(b);
-        count(certain, lean(a, b));
+        // A UTF-8 reading that is a word as names are written, where the code page's switches
+        // script in mid-word or holds what is not its own ("José" against "Jos茅", "王芳" against
+        // "鐜嬭姵"): a name pasted as UTF-8, whatever else the file says; never the code page by
+        // its looks.
+        const bool pasted = !singleByte_ && !b.implausible && !b.symbols && (a.switches || !a.allOwn);
+        const Lean byLooks = lean(a, b);
+        const Lean l = pasted && byLooks == Lean::CodePage ? Lean::None : byLooks;
+        count(certain, l, pasted);
+        const bool doubtful = certain == Lean::Utf8 || (certain == Lean::None && l != Lean::CodePage);
+        if (doubtful && before(line, cell, doubtful_))
+            doubtful_ = here();
     }
 
-    void count(Lean certain, Lean lean)
+    static bool before(long line, int cell, const Shown& s)
     {
-        if (certain != Lean::None)
+        return s.line == 0 || line < s.line || (line == s.line && cell < s.cell);
+    }
+
+    void count(Lean certain, Lean lean, bool pasted = false)
+    {
+        if (certain != Lean::None) {
             ++(certain == Lean::CodePage ? certainCp_ : certainUtf8_);
-        else if (lean != Lean::None)
+            return;
+        }
+        if (pasted)
+            ++pasted_;
+        if (lean != Lean::None)
             ++(lean == Lean::CodePage ? leanCp_ : leanUtf8_);
-        else
+        else if (!pasted)
             ++doubt_;
     }
 
-    void weigh(const QString& text, Side& side, bool full)
+    // What a reading yields. In a one-byte code page only whether the code page stores the UTF-8
+    // reading tells; in a double-byte one the reading is looked at as names are written: letters
+    // of two scripts side by side or a capital after a small letter (oddities), and a UTF-8
+    // reading that is no way of writing a name (implausible).
+    void weigh(QStringView text, Side& side, bool full, bool asUtf8)
     {
         if (!full)
             return;
-        // Only whether the code page stores the UTF-8 reading tells in a one-byte code page.
-        if (!singleByte_)
-            side.oddities = oddities(text);
+        if (singleByte_) {
+            eachChar(text, [&](char32_t c) {
+                if (c < 0x80)
+                    return;
+                const uint8_t f = facts_(c);
+                side.allOwn = side.allOwn && (f & Facts::Own);
+                side.unstorable = side.unstorable || !(f & Facts::Storable);
+            });
+            return;
+        }
+        // The character before (for oddities), and the word's last letter with its script (0:
+        // none yet; a word is letters, marks and digits).
+        char32_t prev = 0, wordChar = 0;
+        bool prevLetter = false;
+        int wordScript = 0;
+        // The letter marks stand on (0: none that takes them), with its marks once one comes.
+        char32_t base = 0;
+        QString cluster;
         eachChar(text, [&](char32_t c) {
-            if (c < 0x80)
+            if (c >= 0x80) {
+                const uint8_t f = facts_(c);
+                side.allOwn = side.allOwn && (f & Facts::Own);
+                side.unstorable = side.unstorable || !(f & Facts::Storable);
+                if (asUtf8 && rareChar(c))
+                    side.implausible = true;
+            }
+            const bool letter = c < 0x80 ? (c | 0x20) >= 'a' && (c | 0x20) <= 'z' : QChar::isLetter(c);
+            if (letter) {
+                const int script = c < 0x80 ? int(QChar::Script_Latin) : scriptGroup(c);
+                if (prevLetter) {
+                    const int a = c < 0x80 && prev < 0x80 ? int(QChar::Script_Latin) : scriptGroup(prev);
+                    if (a > QChar::Script_Common && script > QChar::Script_Common && a != script)
+                        ++side.oddities;
+                    else if (a == script && (prev < 0x80 ? prev >= 'a' && prev <= 'z' : QChar::isLower(prev))
+                             && (c < 0x80 ? c >= 'A' && c <= 'Z' : QChar::isUpper(c)))
+                        ++side.oddities;
+                }
+                if (script > QChar::Script_Common) {
+                    if (wordScript != 0 && script != wordScript) {
+                        side.switches = true;
+                        if (asUtf8 && !joined(wordScript, wordChar, script, c))
+                            side.implausible = true;
+                    }
+                    wordScript = script;
+                    wordChar = c;
+                }
+                base = script == QChar::Script_Latin || script == QChar::Script_Greek || script == QChar::Script_Cyrillic ? c : 0;
+                if (!cluster.isEmpty())
+                    cluster.clear();
+                prev = c;
+                prevLetter = true;
                 return;
-            const uint8_t f = facts_(c);
-            side.allOwn = side.allOwn && (f & Facts::Own);
-            side.unstorable = side.unstorable || !(f & Facts::Storable);
+            }
+            prev = c;
+            prevLetter = false;
+            if (c >= 0x80 && QChar::isMark(c)) {
+                // A mark on a letter with no such precomposed letter, or on no letter.
+                if (asUtf8 && diacritic(c)) {
+                    if (base == 0) {
+                        side.implausible = true;
+                    } else {
+                        if (cluster.isEmpty())
+                            cluster = QString::fromUcs4(&base, 1);
+                        cluster += QString::fromUcs4(&c, 1);
+                        if (cluster.normalized(QString::NormalizationForm_C).size() != 1)
+                            side.implausible = true;
+                    }
+                }
+                return;
+            }
+            base = 0;
+            if (c >= 0x80 && !QChar::isNumber(c) && !namePunctuation(c))
+                side.symbols = true;
+            if (!(c < 0x80 ? c >= '0' && c <= '9' : QChar::isNumber(c)))
+                wordScript = 0;
         });
+    }
+
+    // Whether letters of two scripts stand side by side in a name: Latin beside Chinese
+    // characters of the code page's own ("BG7张伟"), Chinese beside Korean.
+    bool joined(int a, char32_t ca, int b, char32_t cb)
+    {
+        auto own = [this](int s, char32_t c) { return s == QChar::Script_Han && (facts_(c) & Facts::Own); };
+        if ((a == QChar::Script_Latin && own(b, cb)) || (b == QChar::Script_Latin && own(a, ca)))
+            return true;
+        return (a == QChar::Script_Han && b == QChar::Script_Hangul) || (a == QChar::Script_Hangul && b == QChar::Script_Han);
     }
 
     Facts facts_;
     bool singleByte_;
     QStringList titles_;
-    long cpTitles_ = 0, utf8Titles_ = 0, cpFound_ = 0, utf8Found_ = 0, cpExported_ = 0, utf8Exported_ = 0;
-    // Cells by what tells: a certain sign each way, what their readings yield each way, nothing.
-    long certainCp_ = 0, certainUtf8_ = 0, leanCp_ = 0, leanUtf8_ = 0, doubt_ = 0;
+    long cpTitles_ = 0, utf8Titles_ = 0, cpSameTitles_ = 0, cpFound_ = 0, utf8Found_ = 0, cpExported_ = 0, utf8Exported_ = 0;
+    long cpNamed_ = 0, utf8Named_ = 0;
+    // Cells by what tells: a certain sign each way, what their readings yield each way, nothing;
+    // and those (of the last two) that look pasted as UTF-8.
+    long certainCp_ = 0, certainUtf8_ = 0, leanCp_ = 0, leanUtf8_ = 0, doubt_ = 0, pasted_ = 0;
     Side cp_, utf8_;
-    Shown first_;
+    Shown first_, doubtful_;
 };
 
 } // namespace
@@ -647,7 +851,7 @@ public:
         d.strayBytes = errors_;
         d.strayLine = strayLine_;
         d.strayCell = strayCell_;
-        d.first = weights_.first();
+        d.first = weights_.shown();
         d.headerLine = headerLine_;
         d.codePageHeader = cpHeader_;
         d.utf8Header = utf8Header_;
@@ -844,15 +1048,14 @@ private:
             const bool valid = !lineErrors || firstNonUtf8(raw) < 0;
             // In a one-byte code page a cell's readings differ where it holds a UTF-8 stretch;
             // once the first difference is known, only whether the code page stores the UTF-8
-            // reading tells more, and what the export writes for the row's record (an index
-            // file's few names are each looked for).
+            // reading tells more, and what the export writes for the row's record or the names
+            // the codeplug holds where it does not store it (an index file's few names are each
+            // looked for).
             const bool quick = chars_ && !opt_.index && weights_.differ() && line > weights_.first().line;
             if (quick && !hasSequence(raw))
                 continue;
-            if (quick && !exportedFor(k)) {
-                weights_.utf8Characters(raw, valid);
+            if (quick && !exportedFor(k) && weights_.utf8Characters(raw, valid))
                 continue;
-            }
             const QString cp = cellText(codePageText(raw, opt_.codePage, chars_));
             const QString utf8 = cellText(valid ? QString::fromUtf8(raw) : mixedReading(raw, opt_.codePage));
             if (!chars_ && cp.contains(QChar(0xFFFD)))
@@ -862,7 +1065,7 @@ private:
             if (opt_.index)
                 weights_.name(line, cp, utf8, signs_.found(cp), signs_.found(utf8));
             else
-                weights_.cell(line, k, cp, utf8, exportedFor(k));
+                weights_.cell(line, k, cp, utf8, exportedFor(k), namesFor());
         }
     }
 
@@ -880,11 +1083,7 @@ private:
     {
         if (row_ <= 0 || opt_.download || opt_.index)
             return nullptr;
-        if (!mapped_) {
-            mapped_ = true;
-            const bool utf8 = weights_.utf8Titles();
-            signs_.header(headerText_[utf8 ? 1 : 0], utf8 ? utf8Header_ : cpHeader_);
-        }
+        mapHeader();
         if (!rowLooked_) {
             rowLooked_ = true;
             number_.clear();
@@ -895,6 +1094,25 @@ private:
             }
         }
         return signs_.exported(number_, row_, k);
+    }
+
+    // The header as the file will be read, told to the signs once.
+    void mapHeader()
+    {
+        if (mapped_)
+            return;
+        mapped_ = true;
+        const bool utf8 = weights_.utf8Titles();
+        signs_.header(headerText_[utf8 ? 1 : 0], utf8 ? utf8Header_ : cpHeader_);
+    }
+
+    // The signs that tell whether a cell of the row being compared is a name the codeplug holds.
+    Signs* namesFor()
+    {
+        if (row_ <= 0 || opt_.download || opt_.index)
+            return nullptr;
+        mapHeader();
+        return &signs_;
     }
 
     const Options opt_;

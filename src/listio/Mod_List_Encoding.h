@@ -44,6 +44,10 @@ public:
     // (number: the text of the row's number cell; ordinal: its place after the header); nullptr
     // when nothing.
     virtual const QString* exported(const QString& number, long ordinal, int cell) { return nullptr; }
+    // Whether text, in cell `cell` of a row, is the name of a record the codeplug holds in the
+    // list that column names or refers to (a cell of members: each of its names between "|").
+    // Asked, after header, only of cells whose readings differ and that nothing else tells.
+    virtual bool named(int cell, const QString& text) { return false; }
     // Whether a name of a list index file names a file beside it.
     virtual bool found(const QString& name) { return false; }
 };

@@ -386,8 +386,96 @@ private:
 };
 
 
-// What tells a list file's readings apart for certain: titles of the list, and what the export
-// writes now for the record a row fills (the program's own export comes back as it was written).
+// The list whose records' names a column of a kind's file gives: its own, or those of the list
+// it refers to; -1 for a column of no names. members: the names of a list's members, between "|".
+int namedList(int kind, int column, bool wideGroups, bool& members)
+{
+    using namespace ListFileKind;
+    members = false;
+    switch (kind) {
+    case Channel:
+        switch (column) {
+        case 1: return Channel;
+        case 9: return Contact;
+        case 10: return RadioId;
+        case 21: return GCallList;
+        default: return -1;
+        }
+    case RadioId: return column == 2 ? RadioId : -1;
+    case Zone: case ScanList:
+        if (column == 1)
+            return kind;
+        members = column == 2;
+        return column == 2 || column == (kind == Zone ? 3 : 5) || column == (kind == Zone ? 4 : 6) ? Channel : -1;
+    case Contact: return column == 3 ? Contact : -1;
+    case GCallList:
+        if (column == 1)
+            return GCallList;
+        if (wideGroups)
+            return column >= 2 && column <= 15 ? Contact : -1;
+        members = column == 2;
+        return column == 2 ? Contact : -1;
+    case RoamChannel: return column == 5 ? RoamChannel : -1;
+    case RoamZone:
+        if (column == 1)
+            return RoamZone;
+        members = column == 2;
+        return column == 2 ? RoamChannel : -1;
+    case Tone2Code: return column == 3 ? Tone2Code : -1;
+    case Tone5Code: return column == 4 ? Tone5Code : -1;
+    case MdcCode: return column == 6 ? MdcCode : -1;
+    case OneKey: return column == 4 ? Contact : -1;
+    case StatusMsg: return column == 1 ? StatusMsg : -1;
+    default: return -1;
+    }
+}
+
+bool beyondAscii(QStringView text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
+}
+
+// The names beyond ASCII of the records in use of a table (only those can read two ways).
+template <class Table, class Name, class Used>
+void addNames(QSet<QString>& out, const Table& table, Name name, Used used)
+{
+    for (const auto& r : table) {
+        if (!used(r))
+            continue;
+        const QStringView n = ModShowFreFun::RTrimNulView(name(r).view());
+        if (beyondAscii(n))
+            out.insert(n.toString());
+    }
+}
+
+QSet<QString> namesOfList(int list)
+{
+    using namespace ListFileKind;
+    QSet<QString> out;
+    const auto inUse = [](const auto& r) { return r.Valid > 0; };
+    switch (list) {
+    case Channel: addNames(out, gChannelList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case RadioId: addNames(out, gRadioIdList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case Zone: addNames(out, gZoneList, [](const auto& r) -> auto& { return r.ZoneName; }, inUse); break;
+    case ScanList: addNames(out, gScanListTable, [](const auto& r) -> auto& { return r.name; }, inUse); break;
+    case Contact: addNames(out, gContactList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case GCallList: addNames(out, gGCallList, [](const auto& r) -> auto& { return r.G_Name; }, inUse); break;
+    case RoamChannel: addNames(out, gRoamChannelList, [](const auto& r) -> auto& { return r.WCName; }, inUse); break;
+    case RoamZone: addNames(out, gRoamZoneList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case Tone2Code: addNames(out, gTone2.Codes, [](const auto& r) -> auto& { return r.ToneShow; }, inUse); break;
+    case Tone5Code: addNames(out, gTone5.IdList, [](const auto& r) -> auto& { return r.ToneShow; }, inUse); break;
+    case MdcCode:
+        addNames(out, gMdc.IdList, [](const auto& r) -> auto& { return r.Name; }, [](const auto& r) { return r.Valid != 0; });
+        break;
+    case StatusMsg: addNames(out, gOneTouch.StatusMsgs, [](const auto& r) -> auto& { return r.Content; }, inUse); break;
+    default: break;
+    }
+    return out;
+}
+
+// What tells a list file's readings apart for certain: titles of the list, what the export
+// writes now for the record a row fills (the program's own export comes back as it was written),
+// and the names the codeplug holds (an edited export's names swapped or given to other rows).
 class ListSigns : public Enc::Signs
 {
 public:
@@ -401,7 +489,8 @@ public:
             return;
         Mod_List::MapHeaderCells(kind_, cells);
         map_ = gImportColumnMap;
-        exportPos_ = exportPositions(kind_, kind_ == ListFileKind::GCallList && Mod_Data_Version::IsWideImportHeader(line));
+        wide_ = kind_ == ListFileKind::GCallList && Mod_Data_Version::IsWideImportHeader(line);
+        exportPos_ = exportPositions(kind_, wide_);
         for (size_t s = 0; s < map_.size() && numberSlot_ < 0; ++s)
             if (map_[s] == 0 && kind_ != ListFileKind::Aprs)
                 numberSlot_ = static_cast<int>(s);
@@ -424,6 +513,33 @@ public:
         const int col = map_[static_cast<size_t>(cell)];
         const int at = col >= 0 && col < 64 ? exportPos_[static_cast<size_t>(col)] : -1;
         return at >= 0 && at < rowHeld_->size() ? &(*rowHeld_)[at] : nullptr;
+    }
+
+    bool named(int cell, const QString& text) override
+    {
+        if (download_ || cell < 0 || static_cast<size_t>(cell) >= map_.size())
+            return false;
+        bool members = false;
+        const int list = namedList(kind_, map_[static_cast<size_t>(cell)], wide_, members);
+        if (list < 0)
+            return false;
+        // Gathered once per list and file, at the first cell that asks.
+        std::optional<QSet<QString>>& names = names_[static_cast<size_t>(list)];
+        if (!names)
+            names = namesOfList(list);
+        if (!members)
+            return names->contains(text);
+        // Each member's name that could read two ways.
+        bool any = false;
+        for (const QStringView piece : QStringView(text).split(u'|')) {
+            const QStringView t = ModShowFreFun::TrimNulView(piece);
+            if (!beyondAscii(t))
+                continue;
+            if (!names->contains(t.toString()))
+                return false;
+            any = true;
+        }
+        return any;
     }
 
     // What the export writes for the records looked up (the reader uses them again).
@@ -467,7 +583,9 @@ private:
 
     int kind_;
     bool download_;
+    bool wide_ = false;
     std::vector<int> map_, exportPos_;
+    std::array<std::optional<QSet<QString>>, ListFileKind::Count> names_;
     int numberSlot_ = -1;
     bool numbered_ = false;
     long rowOrdinal_ = -1;

@@ -1,9 +1,11 @@
 // The decision on a list file's encoding, table-tested over every mix of encodings: edition x
 // system locale x file (pure UTF-8, pure code page, s UTF-8 names beside m names in the code page,
-// a code-page file with names pasted as UTF-8, Chinese names whose GBK bytes pass for UTF-8, each
-// also as a download) -> read in the code page, as UTF-8, or asked; a file is read silently in
-// one encoding only where the other reading is impossible, where the readings agree or where
-// what they yield tells them apart beyond doubt, and a question shows each cell as it was typed.
+// a code-page file with names pasted as UTF-8, Chinese names whose GBK bytes pass for UTF-8, the
+// GBK exports of the import table's codeplugs as a technician edits them, under English, GBK or
+// UTF-8 titles, with names the codeplug holds, each also as a download) -> read in the code page,
+// as UTF-8, or asked; a file is read silently in one encoding only where the other reading is
+// impossible, where the readings agree or where what they yield tells them apart beyond doubt, and
+// a question shows each cell as it was typed.
 #include "ListFixture.h"
 
 #include "listio/Mod_List_Encoding.h"
@@ -37,20 +39,26 @@ Expect outcome(const Enc::Decision& d)
     return d.reading == Reading::CodePage ? Expect::CodePage : Expect::Utf8;
 }
 
-// Signs as the reader gives them: titles of the list and what the export writes for a row's
-// record (by its place after the header and its cell).
+// Signs as the reader gives them: titles of the list, what the export writes for a row's
+// record (by its place after the header and its cell) and the names the codeplug holds.
 class StubSigns : public Enc::Signs
 {
 public:
     QStringList titles;
     std::map<std::pair<long, int>, QString> exports;
+    QStringList names;
     bool title(const QString& text) override { return titles.contains(text); }
     const QString* exported(const QString&, long ordinal, int cell) override
     {
         const auto it = exports.find({ordinal, cell});
         return it == exports.end() ? nullptr : &it->second;
     }
+    bool named(int, const QString& text) override { return names.contains(text); }
 };
+
+// The titles of the China edition's interface the tables' headers hold: 序号 and 名称 (and 号码
+// of a download) are no UTF-8 in GBK, 时隙 is ("ʱ϶").
+const QStringList kChineseTitles{"序号", "时隙", "名称", "号码"};
 
 // A name and how it is saved: as UTF-8, in the code page the import reads, or in GBK whatever
 // that code page is.
@@ -86,10 +94,21 @@ protected:
         return QStringLiteral("%1 edition, system %2 (code page %3)").arg(s.edition, s.lcid).arg(codePage);
     }
 
-    // A radio-ID file of the names (quoted CSV, CR LF), or a download of them.
-    static QByteArray file(const QList<Name>& names, int codePage, bool download)
+    // The header of a file: English titles; the China edition's titles in GBK, as its export and
+    // a spreadsheet saving in GBK write them; the same titles in UTF-8.
+    enum class Header { English, Gbk, Utf8 };
+    static QByteArray header(Header h, bool download)
     {
-        QByteArray b = download ? QByteArray("Radio ID,Name<br/>") : QByteArray("\"No.\",\"Radio ID\",\"Name\"\r\n");
+        if (h == Header::English)
+            return download ? QByteArray("Radio ID,Name<br/>") : QByteArray("\"No.\",\"Radio ID\",\"Name\"\r\n");
+        const QString text = download ? QStringLiteral("号码,名称<br/>") : QStringLiteral("\"序号\",\"时隙\",\"名称\"\r\n");
+        return h == Header::Gbk ? platform::cp::fromUnicode(text, 936) : text.toUtf8();
+    }
+
+    // A radio-ID file of the names (quoted CSV, CR LF), or a download of them.
+    static QByteArray file(const QList<Name>& names, int codePage, bool download, Header h = Header::English)
+    {
+        QByteArray b = header(h, download);
         int n = 0;
         for (const Name& name : names) {
             const QByteArray text = name.saved == Utf8 ? name.text.toUtf8()
@@ -126,6 +145,18 @@ protected:
     }
     // Chinese names whose GBK bytes are valid UTF-8 too (小写 as "Сд", 一 as "һ").
     static QStringList passingNames() { return {"小写", "一", "位", "系", "BG7小写", "Tom小写", "小写 一"}; }
+    // Names of the table test's GBK codeplugs, whose GBK bytes are valid UTF-8 too, though no
+    // name as UTF-8: "jBo5AG台" as "jBo5AG" with a combining ogonek, "伪W9uHCdP" as a Greek alpha
+    // before Latin letters, "Gtr扫Yu3" with the phonetic ɨ, "T要jgl(qQ26" with the Cyrillic Ҫ,
+    // "f频ZBYiuHB" with Ƶ, "5台RyrgM" an ogonek on a digit, "3T(违e台5w9ggWRt" Greek Υ joined to ę,
+    // "谓2pzFHy十Zxe0MP" with ʮ.
+    static QStringList technicianNames()
+    {
+        return {"jBo5AG台", "伪W9uHCdP", "Gtr扫Yu3", "T要jgl(qQ26", "f频ZBYiuHB", "n违", "u_j尾TtnMFVu",
+                "-KJUT协m+U", "Xy频uGG", "5台RyrgM", "3T(违e台5w9ggWRt", "ie斜vxYQOzkqDcJ2", "扫uNz唯V", "谓2pzFHy十Zxe0MP"};
+    }
+    // Names of those codeplugs whose GBK bytes are no UTF-8.
+    static QStringList technicianPlainNames() { return {"域GZNzOwtub", "W信46r写", "Wh频bZ上"}; }
 
     // The rows of the table for one code page: the file, and what the decision is to answer.
     struct Row
@@ -136,6 +167,10 @@ protected:
         // What the question is to show, where it asks: the first cell read both ways as typed,
         // and the first cell holding bytes that are not UTF-8 (as typed, in the code page).
         QString firstUtf8, stray;
+        Header header = Header::English;
+        // Names the codeplug holds; a download is no list of the codeplug's names: such a row
+        // is a list file's only.
+        QStringList held = {};
     };
     static QList<Row> rows(int codePage)
     {
@@ -191,7 +226,85 @@ protected:
         // to be UTF-8 ("张伟" as "张ΰ").
         if (codePage == 936)
             out << Row{"张伟 typed in GBK into UTF-8", {{"王芳", Utf8}, {"张伟", CodePage}, {"李娜", Utf8}}, Expect::Ask, "王芳", "张伟"};
+        if (codePage == 936)
+            out << technicianRows();
+        if (codePage == 1252)
+            out << heldRows1252();
         return out;
+    }
+
+    // The GBK exports of the table test's codeplugs as a technician edits them (names swapped,
+    // given to other rows, rows renumbered: nothing of the export's rows says the record any
+    // more), in a GBK code page whichever the edition: read in GBK, unasked, wherever no cell
+    // looks pasted as UTF-8; what the titles prove; names the codeplug holds.
+    static QList<Row> technicianRows()
+    {
+        QList<Row> out;
+        const QStringList passing = technicianNames(), plain = technicianPlainNames();
+        QList<Name> edited;
+        for (const QString& n : plain + passing)
+            edited << Name{n, Gbk};
+        for (const Header h : {Header::English, Header::Gbk})
+            out << Row{QStringLiteral("an edited GBK export, %1 titles").arg(h == Header::Gbk ? "GBK" : "English"), edited,
+                       Expect::CodePage, {}, {}, h};
+        // Its names that pass for UTF-8 alone (the file is valid UTF-8 throughout).
+        QList<Name> alone{{"Own", Gbk}};
+        for (const QString& n : passing)
+            alone << Name{n, Gbk};
+        out << Row{"an edited GBK export's names that pass for UTF-8", alone, Expect::CodePage, {}, {}};
+        // Each beside a name that is no UTF-8, and alone.
+        for (const QString& n : passing) {
+            out << Row{"GBK " + n + " beside 域GZNzOwtub", {{"域GZNzOwtub", Gbk}, {n, Gbk}}, Expect::CodePage, {}, {}};
+            out << Row{"GBK " + n + " alone", {{"Own", Gbk}, {n, Gbk}}, Expect::CodePage, {}, {}};
+        }
+        // A cell holding a stretch that is no UTF-8 beside one that is ("od(效" as "od(Ч"): the
+        // stretch reads alike both ways and tells nothing of the other ("PZ乙tM" is no Latin
+        // joined to Chinese in the one reading only).
+        out << Row{"GBK 1zXz&5Z,PZ乙tM.qt_1i甲c,od(效", {{"Own", Gbk}, {"1zXz&5Z,PZ乙tM.qt_1i甲c,od(效", Gbk}}, Expect::CodePage, {}, {}};
+        // Names pasted as UTF-8 into such a file are asked about, its GBK titles notwithstanding
+        // ("José" reads "Jos茅" in GBK, "Müller" "M眉ller", "王芳" "鐜嬭姵"), and so are UTF-8 names
+        // beside the technician's in a UTF-8 file, whose titles are UTF-8.
+        for (const QString& p : pastedNames(936))
+            for (const Header h : {Header::English, Header::Gbk}) {
+                const bool english = h == Header::English;
+                out << Row{QStringLiteral("%1 pasted as UTF-8 into an edited GBK export, %2 titles").arg(p, english ? "English" : "GBK"),
+                           QList<Name>{{p, Utf8}} + edited, Expect::Ask, english ? p : QString(), english ? plain[0] : QString(), h};
+            }
+        out << Row{"UTF-8 names beside GBK ones of an edited export", {{"王芳", Utf8}, {"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}},
+                   Expect::Ask, "王芳", "域GZNzOwtub"};
+        out << Row{"UTF-8 titles, GBK names of an edited export pasted", {{"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}}, Expect::Ask,
+                   {}, {}, Header::Utf8};
+        // GBK "涓颁负" is the UTF-8 "丰为": GB2312's Chinese characters both ways, no reading tells.
+        // Titles saved in GBK do: whatever saved the file saved it in GBK.
+        out << Row{"GBK 涓颁负 beside 域GZNzOwtub, GBK titles", {{"域GZNzOwtub", Gbk}, {"涓颁负", Gbk}}, Expect::CodePage, {}, {},
+                   Header::Gbk};
+        out << Row{"GBK 涓颁负 beside 域GZNzOwtub", {{"域GZNzOwtub", Gbk}, {"涓颁负", Gbk}}, Expect::Ask, "丰为", "域GZNzOwtub"};
+        out << Row{"GBK 涓颁负 alone", {{"Own", Gbk}, {"涓颁负", Gbk}}, Expect::Ask, "丰为", {}};
+        // GBK "A木" is the UTF-8 "Aľ", a word as names are written, and reads "A" joined to a
+        // Chinese character in GBK: asked, unless one reading is a name the codeplug holds (a
+        // name swapped with another row's, given to another row).
+        const QList<Name> wood{{"域GZNzOwtub", Gbk}, {"A木", Gbk}}, woodAlone{{"Own", Gbk}, {"A木", Gbk}};
+        out << Row{"GBK A木 beside 域GZNzOwtub", wood, Expect::Ask, "Aľ", "域GZNzOwtub"};
+        out << Row{"GBK A木 beside 域GZNzOwtub, GBK titles", wood, Expect::Ask, {}, {}, Header::Gbk};
+        out << Row{"GBK A木 beside 域GZNzOwtub, the codeplug holding A木", wood, Expect::CodePage, {}, {}, Header::English, {"A木"}};
+        out << Row{"GBK A木 beside 域GZNzOwtub, the codeplug holding Aľ", wood, Expect::Ask, "Aľ", "域GZNzOwtub", Header::English, {"Aľ"}};
+        out << Row{"GBK A木 alone", woodAlone, Expect::Ask, "Aľ", {}};
+        out << Row{"GBK A木 alone, the codeplug holding A木", woodAlone, Expect::CodePage, {}, {}, Header::English, {"A木"}};
+        out << Row{"GBK A木 alone, the codeplug holding Aľ", woodAlone, Expect::Utf8, {}, {}, Header::English, {"Aľ"}};
+        return out;
+    }
+
+    // In a one-byte code page: "ÄŒR" in Windows-1252 is the UTF-8 "ČR", which the codeplug cannot
+    // store; a name the codeplug holds tells, wherever the cell stands.
+    static QList<Row> heldRows1252()
+    {
+        const QList<Name> czech{{"Own", CodePage}, {"ÄŒR", CodePage}}, after{{"Zoë", Utf8}, {"ÄŒR", CodePage}};
+        return {
+            Row{"1252 ÄŒR", czech, Expect::Ask, "ČR", {}},
+            Row{"1252 ÄŒR, the codeplug holding ÄŒR", czech, Expect::CodePage, {}, {}, Header::English, {"ÄŒR"}},
+            Row{"1252 ÄŒR after Zoë, the codeplug holding ÄŒR", after, Expect::Ask, "Zoë", {}, Header::English, {"ÄŒR"}},
+            Row{"1252 ÄŒR after Zoë, the codeplug holding ČR", after, Expect::Utf8, {}, {}, Header::English, {"ČR"}},
+        };
     }
 
 };
@@ -214,15 +327,21 @@ TEST_F(EncodingDecision, EveryMixOfEncodingsIsReadAsWrittenOrAsked)
             ASSERT_NE(Enc::codePageReading(n.toUtf8(), codePage), n);
         for (const bool download : {false, true}) {
             for (const Row& r : rows(codePage)) {
-                const QByteArray bytes = file(r.names, codePage, download);
+                if (download && !r.held.isEmpty())
+                    continue;
+                const QByteArray bytes = file(r.names, codePage, download, r.header);
                 const std::string what = (r.what + (download ? " (download), " : ", ") + where(s, codePage)).toStdString();
                 StubSigns signs;
+                signs.titles = kChineseTitles;
+                signs.names = r.held;
                 const Enc::Decision d = Enc::decide(bytes, {codePage, download, false, {}}, signs);
                 EXPECT_EQ(name(outcome(d)), name(r.expect)) << what << "\n" << bytes.toStdString();
                 (d.ask ? asked : silent)++;
                 // The same bytes fed a line at a time, as a file too large to hold is.
                 {
                     StubSigns again;
+                    again.titles = kChineseTitles;
+                    again.names = r.held;
                     Enc::Decider decider({codePage, download, false, {}}, again);
                     for (qsizetype at = 0; at < bytes.size();) {
                         qsizetype end = bytes.indexOf('\n', at);

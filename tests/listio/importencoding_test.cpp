@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -532,6 +533,92 @@ TEST_F(ImportEncoding, ExportedCellsTitlesAndFilesFoundTellTheReadings)
     ASSERT_EQ(messages().size(), 2) << messages().join('\n').toStdString();
     EXPECT_TRUE(messages()[1].startsWith("L99811 set.LST") && messages()[1].contains("L29165 2 %2 %3: L99810 A猫.CSV"))
         << messages()[1].toStdString();
+}
+
+// The program's own GBK export of names whose GBK bytes are valid UTF-8 too ("伪W9uHCdP" reads as
+// UTF-8 "αW9uHCdP", "jBo5AG台" as "jBo5AG" with a combining ogonek, "A木" as "Aľ"), under the China
+// edition's titles (序号 and 名称 no UTF-8 in GBK, 时隙 "ʱ϶"), edited as a technician edits it: two
+// names swapped, a record given another's name, a new row, a zone moved to a free number whose
+// members are channels "A木" and "B木" (beside the zone "区域A", no UTF-8). Nothing of the edited rows is what the export writes for
+// their records any more: they read in GBK unasked by what their readings yield and by the names
+// the codeplug holds, and are stored as typed. A name pasted into the file as UTF-8 ("José",
+// "王芳") is asked about all the same, the titles in GBK notwithstanding; import nothing keeps the
+// codeplug as it was.
+TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
+{
+    const QByteArray ini = readFile(prog() + "/language/english.ini");
+    QByteArray chinese = ini;
+    for (const auto& [from, to] : {std::pair{"10100=L10100", "10100=序号"}, {"10101=L10101", "10101=时隙"}, {"10103=L10103", "10103=名称"}}) {
+        ASSERT_TRUE(chinese.contains(QByteArray("\n") + from + "\n")) << from;
+        chinese.replace(QByteArray("\n") + from + "\n", QByteArray("\n") + QByteArray(to) + "\n");
+    }
+    writeFile(prog() + "/language/english.ini", chinese);
+    platform::ini::clearCache();
+    auto restore = qScopeGuard([&] {
+        writeFile(prog() + "/language/english.ini", ini);
+        platform::ini::clearCache();
+    });
+    gRadioIdList[1] = {2, 1, 7, 0, QStringLiteral("伪W9uHCdP"), {}, {}};
+    gRadioIdList[2] = {3, 1, 8, 0, QStringLiteral("jBo5AG台"), {}, {}};
+    gRadioIdList[3] = {4, 1, 9, 0, QStringLiteral("域GZNzOwtub"), {}, {}};
+    gRadioIdList[4] = {5, 1, 10, 0, QStringLiteral("A木"), {}, {}};
+    gChannelList[0].Name = QStringLiteral("A木");
+    gChannelList[2].Name = QStringLiteral("B木");
+    gZoneList[0].ZoneName = QStringLiteral("区域A");  // no UTF-8 in GBK: the zone file is no UTF-8 throughout
+    ZoneRec& z = gZoneList[1];
+    z.ID = 2;
+    z.Valid = 1;
+    z.ZoneName = QStringLiteral("Zone B");
+    z.MemberSet.CH_Count = 2;
+    z.MemberSet.Members.fill(-1);
+    z.MemberSet.Members[0] = 0;
+    z.MemberSet.Members[1] = 2;
+    const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
+
+    ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::RadioId, path("RadioID.CSV")));
+    ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::Zone, path("Zone.CSV")));
+    const QString ids = ModShowFreFun::FromCodePageBytes(readFile(path("RadioID.CSV")), 936);
+    ASSERT_TRUE(ids.startsWith("\"序号\",\"时隙\",\"名称\"")) << ids.toStdString();
+    const QString zones = ModShowFreFun::FromCodePageBytes(readFile(path("Zone.CSV")), 936);
+    ASSERT_TRUE(zones.contains("\"2\",\"Zone B\",\"A木|B木\"")) << zones.toStdString();
+    // The edits, in GBK as a spreadsheet saves them.
+    QString edited = ids;
+    edited.replace("\"伪W9uHCdP\"", "\"@1\"").replace("\"A木\"", "\"伪W9uHCdP\"").replace("\"@1\"", "\"A木\"");
+    edited.replace("\"jBo5AG台\"", "\"@2\"").replace("\"域GZNzOwtub\"", "\"jBo5AG台\"").replace("\"@2\"", "\"域GZNzOwtub\"");
+    edited += "\"6\",\"11\",\"Gtr扫Yu3\"\r\n";
+    writeFile(path("RadioID.CSV"), inGbk(edited));
+    writeFile(path("Zone.CSV"), inGbk(QString(zones).replace("\"2\",\"Zone B\"", "\"5\",\"Zone B\"")));
+    const QStringList typed{"Own", "A木", "域GZNzOwtub", "jBo5AG台", "伪W9uHCdP", "Gtr扫Yu3"};
+    {
+        const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes);
+        EXPECT_TRUE(o.completed && o.questions.isEmpty()) << o.questions.join('\n').toStdString() << o.summary.toStdString();
+        QStringList stored;
+        for (int i = 0; i < 6; ++i)
+            stored << radioIdName(i);
+        EXPECT_EQ(stored, typed);
+    }
+    {
+        const Outcome o = importFile(ListFileKind::Zone, path("Zone.CSV"), Answer::Yes);
+        EXPECT_TRUE(o.completed && o.questions.isEmpty()) << o.questions.join('\n').toStdString() << o.summary.toStdString();
+        const auto zone = std::find_if(gZoneList.begin(), gZoneList.end(),
+                                       [](const ZoneRec& r) { return r.Valid > 0 && ModShowFreFun::RTrimNul(r.ZoneName) == "Zone B"; });
+        ASSERT_NE(zone, gZoneList.end());
+        EXPECT_EQ(zone->MemberSet.CH_Count, 2);
+        EXPECT_EQ(zone->MemberSet.Members[0], 0);
+        EXPECT_EQ(zone->MemberSet.Members[1], 2);
+    }
+    // A name pasted as UTF-8 into the edited file.
+    for (const QString& pasted : {QStringLiteral("José"), QStringLiteral("王芳")}) {
+        gCodeplug.work = *before;
+        QByteArray bytes = inGbk(edited);
+        bytes.replace(inGbk("Gtr扫Yu3"), pasted.toUtf8());
+        writeFile(path("RadioID.CSV"), bytes);
+        const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
+        ASSERT_EQ(o.questions.size(), 1) << pasted.toStdString() << ": " << o.summary.toStdString();
+        // The cell in doubt is shown both ways, not a title the code page reads for certain.
+        EXPECT_TRUE(o.questions[0].contains(" " + pasted + " ")) << o.questions[0].toStdString();
+        EXPECT_TRUE(gCodeplug.work == *before) << pasted.toStdString();
+    }
 }
 
 // A refusal of a file beyond ASCII names the encoding it was read in; UTF-8 letters a GBK codeplug
