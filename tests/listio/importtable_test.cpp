@@ -608,6 +608,7 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
     c.seed = MixSeed(base, 82, c.number);
     c.english = p.english;
     c.sameName = p.exportMode;
+    c.everyList = true;
     const randomcodeplug::EdgeStates edge = make(c, p.origin);
     const Snap before = Take();
     const ExportedSet set = ExportSet(folder(QStringLiteral("table%1").arg(p.index)));
