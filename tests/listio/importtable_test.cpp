@@ -201,7 +201,7 @@ public:
                 if (!ok(k))
                     continue;
                 fine.push_back(k);
-                if (prefers(kind, static_cast<int>(recs[static_cast<size_t>(k)] - 1)))
+                if (prefers(kind, static_cast<int>(recs[static_cast<size_t>(k)] - 1), edit))
                     preferred.push_back(k);
             }
             if (!preferred.empty())
@@ -222,10 +222,13 @@ public:
         case Edit::SwapNumbers: {
             if (no < 0 || rows < 2)
                 return std::nullopt;
-            const std::vector<int> two = r.distinct(rows, 2);
-            const QString a = cell(two[0], no), b = cell(two[1], no);
-            set(two[0], no, b);
-            set(two[1], no, a);
+            // One of them a row the case prefers, the other any.
+            const int first = pickRow([](int) { return true; });
+            int second = r.in(0, rows - 2);
+            second += second >= first ? 1 : 0;
+            const QString a = cell(first, no), b = cell(second, no);
+            set(first, no, b);
+            set(second, no, a);
             break;
         }
         case Edit::MoveToFree: {
@@ -390,9 +393,22 @@ private:
     randomcodeplug::EdgeStates edge_;
 
     // Whether a record is one the edge codeplug's cases should rather edit: the zone and scan
-    // list holding the second of two channels of one name, and the channels beside it there.
-    bool prefers(int kind, int record) const
+    // list holding the second of two channels of one name, and the channels beside it there; in
+    // every codeplug the signalling entries the alarm and the quick calls name, which few
+    // channels name beside them, for one of two numbers swapped (a row moved to a free number is
+    // any, a nameless one too).
+    bool prefers(int kind, int record, Edit edit) const
     {
+        const int system = edit != Edit::SwapNumbers ? 0 : kind == ListFileKind::DtmfCode ? 1 : kind == ListFileKind::Tone2Code ? 2
+            : kind == ListFileKind::Tone5Code ? 3 : kind == ListFileKind::MdcCode ? 4 : 0;
+        if (system > 0) {
+            const GeneralSettingsRec& g = before_.GeneralSettings;
+            if ((system == 1 && g.Alarm.ToneType == 1) || (system == 3 && g.Alarm.ToneType == 2))
+                if (g.Alarm.Tone_ID == record)
+                    return true;
+            return std::any_of(g.OneTouch.QuickCalls.begin(), g.OneTouch.QuickCalls.end(),
+                               [&](const QuickCallRec& q) { return q.Kind == system && q.Call_ID - 1 == record; });
+        }
         if (kind == ListFileKind::Zone)
             return record == edge_.zone;
         if (kind == ListFileKind::ScanList)
