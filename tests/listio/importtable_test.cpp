@@ -360,16 +360,18 @@ public:
                 if (InUse(before_, refKind, i)
                     && (kind != ListFileKind::GCallList || before_.ContactList[static_cast<size_t>(i)].Call_Type == 1))
                     pool.push_back(i);
-            const int row = pickRow([&](int k) { return membersOf(k).size() < capacity; });
-            if (row < 0 || pool.empty())
+            const auto freeOf = [&](int k) {
+                const QStringList now = membersOf(k);
+                std::vector<int> free;
+                for (int i : pool)
+                    if (!now.contains(NameOf(before_, refKind, i)))
+                        free.push_back(i);
+                return free;
+            };
+            const int row = pickRow([&](int k) { return membersOf(k).size() < capacity && !freeOf(k).empty(); });
+            if (row < 0)
                 return std::nullopt;
-            const QStringList now = membersOf(row);
-            std::vector<int> free;
-            for (int i : pool)
-                if (!now.contains(NameOf(before_, refKind, i)))
-                    free.push_back(i);
-            if (free.empty())
-                return std::nullopt;
+            const std::vector<int> free = freeOf(row);
             const int added = r.pick(free);
             const QStringList extra = besideOf(refKind, added);
             const QString name = NameOf(before_, refKind, added);
@@ -515,6 +517,11 @@ protected:
         const platform::ScopedPrompter scope(quiet);
         ModComm::ClearCommData();
         ModComm::SetCommDataByAll();
+        // A codeplug the write refuses in part is no codeplug a radio returns.
+        QStringList shown;
+        for (const platform::RecordingPrompter::Shown& m : quiet.shown)
+            shown << m.text;
+        EXPECT_TRUE(gEncodeOk) << c.text().toStdString() << ": " << shown.join(QStringLiteral(" | ")).toStdString();
         ModComm::ResetCodecSteps();
         EXPECT_TRUE(ModComm::GetAllFromCommData()) << c.text().toStdString();
         randomcodeplug::AddZonesWithoutMembers(c.seed);

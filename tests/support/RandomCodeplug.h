@@ -334,9 +334,10 @@ inline void FillContacts(Rng& r, Texts& t, Used& u)
         ContactRec& c = gContactList[static_cast<size_t>(places[k])];
         c.ID = places[k] + 1;
         c.Valid = 1;
-        // The first one is a group call: the editor keeps one at least (three where group lists
-        // are to have members to edit).
-        c.Call_Type = static_cast<int16_t>(k == 0 || (r.everyList() && k < 3) ? 1 : r.in(0, 2));
+        // The first one is a group call: the editor keeps one at least (five of names of their
+        // own where group lists are to have members to edit).
+        const bool member = r.everyList() && k < 5;
+        c.Call_Type = static_cast<int16_t>(k == 0 || member ? 1 : r.in(0, 2));
         if (c.Call_Type == 2 && allCall)
             c.Call_Type = 1;
         if (c.Call_Type == 2) {
@@ -352,7 +353,7 @@ inline void FillContacts(Rng& r, Texts& t, Used& u)
         c.Ring = static_cast<int16_t>(c.Call_Type == 0 ? r.in(0, vibration ? 3 : 1) : 0);
         // Names may repeat in the same-name mode (with other call IDs).
         QString name;
-        if (gSameName > 0 && !given.empty() && r.chance(0.15))
+        if (gSameName > 0 && !given.empty() && !member && r.chance(0.15))
             name = r.pick(given);
         else
             name = t.unique(names, 16);
@@ -419,10 +420,13 @@ inline void FillChannels(Rng& r, Texts& t, Used& u)
         ChannelRec& c = gChannelList[static_cast<size_t>(i)];
         c = Mod_Default::NewChannelFromTemplate(i + 1);
         c.Valid = 1;
-        // In the same-name mode a name may repeat on other frequencies.
+        // In the same-name mode a name may repeat on other frequencies (where every list is shaped
+        // for edits, not the names of the first four channels, so that two names of their own are
+        // left to swap beside two channels of one name).
+        const size_t own = r.everyList() ? 4 : 0;
         QString name;
-        if (gSameName > 0 && !made.empty() && r.chance(0.15))
-            name = ModShowFreFun::RTrimNul(r.pick(made)->Name);
+        if (gSameName > 0 && made.size() > own && r.chance(0.15))
+            name = ModShowFreFun::RTrimNul(made[own + static_cast<size_t>(r.in(0, static_cast<int>(made.size() - own) - 1))]->Name);
         else
             name = t.unique(names, 16);
         StoreName(c.Name, name);
@@ -876,7 +880,9 @@ inline void Roughen(uint32_t seed)
             ch.WN = static_cast<int16_t>(r.in(0, 3));
             ch.SQLCON = static_cast<int16_t>(r.in(0, 7));
             ch.Ptt_ID = static_cast<int16_t>(r.in(0, 3));
-            ch.EMG_Kind = static_cast<int16_t>(r.in(0, 3));
+            // Its bits beside the alone-work flag's: a value the byte cannot hold is none a radio
+            // is written with.
+            ch.EMG_Kind = static_cast<int16_t>(r.in(0, ch.Alone ? 1 : 3));
             ch.RepLock = static_cast<int16_t>(r.in(0, 3));
         }
     }
@@ -898,6 +904,12 @@ inline void Roughen(uint32_t seed)
         c.Ring = 0;
         StoreName(c.Name, t.unique(names, 16));
     }
+    // The radio keeps a priority channel as its number, below 256: one on the last channel is none
+    // a radio is written with.
+    for (ScanListRec& l : gScanListTable)
+        for (int16_t* p : {&l.Settings.Scn_PriorityCH1, &l.Settings.Scn_PriorityCH2})
+            if (*p == kChannelSlots + 1)
+                *p = 0;
     // Scan-list members in no zone, A and B channels that are no members.
     for (ScanListRec& l : gScanListTable)
         if (l.Valid > 0 && l.MemberSet.cH_Count < 32 && !channels.empty() && r.chance(0.3)) {
