@@ -7,6 +7,11 @@
 // ends in the identity, in a question whose items are exactly the fields that then change (No
 // changing nothing, Yes giving the oracle's codeplug), or in a refusal naming the file.
 //
+// Every codeplug holds rows enough in every list for every edit, under every origin (three records
+// at least and a number free, members to remove, add and reorder, two names of their own to swap:
+// randomcodeplug::Fill with everyList), so no list kind x edit is passed over for want of rows; an
+// edit passed over fails the test.
+//
 // One export per codeplug and export mode; the cases edit copies of its files in process. A case
 // is named "<origin> <edition> <export mode>><import mode> k<kind> <edit> <scope>";
 // T410_TABLE_CASE=<regular expression> runs the cases whose names match it, T410_PROPERTY_SEED
@@ -696,6 +701,8 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
         }
     }
     gSameName = static_cast<int16_t>(p.exportMode);
+    EXPECT_TRUE(skipped.isEmpty()) << c.text().toStdString() << ": edits this codeplug's files have no rows for: "
+                                   << skipped.join(QStringLiteral(", ")).toStdString();
     std::cout << "[ table    ] " << cases << " cases in " << clock.elapsed() << " ms, " << failures.size()
               << " failing; edits this codeplug's files have no rows for: " << skipped.join(QStringLiteral(", ")).toStdString() << std::endl;
     if (failures.isEmpty())
