@@ -25,6 +25,14 @@ QString freqKey(double rx, int16_t dup, double offset)
     return Mod_Edit::GetFreqText(rx) + QLatin1Char('\n') + Mod_Edit::GetTxFreqText(rx, dup, offset);
 }
 
+// A signalling entry's name as its file's cell shows it: a radio pads the name with blanks before
+// its NUL, and the cell is read trimmed.
+template <std::size_t N>
+QString entryName(const FixedText<N>& name)
+{
+    return ModShowFreFun::TrimNul(ModShowFreFun::RTrimNul(name));
+}
+
 // What tells a record of the kind from the others: its name, and in same-name mode a channel's
 // frequencies or a contact's call ID beside it.
 QString liveKey(int kind, size_t i)
@@ -46,9 +54,9 @@ QString liveKey(int kind, size_t i)
     case ListFileKind::GCallList: return ModShowFreFun::RTrimNul(gGCallList[i].G_Name);
     case ListFileKind::RoamChannel: return ModShowFreFun::RTrimNul(gRoamChannelList[i].WCName);
     case ListFileKind::RoamZone: return ModShowFreFun::RTrimNul(gRoamZoneList[i].Name);
-    case ListFileKind::Tone2Code: return ModShowFreFun::RTrimNul(gTone2.Codes[i].ToneShow);
-    case ListFileKind::Tone5Code: return ModShowFreFun::RTrimNul(gTone5.IdList[i].ToneShow);
-    case ListFileKind::MdcCode: return ModShowFreFun::RTrimNul(gMdc.IdList[i].Name);
+    case ListFileKind::Tone2Code: return entryName(gTone2.Codes[i].ToneShow);
+    case ListFileKind::Tone5Code: return entryName(gTone5.IdList[i].ToneShow);
+    case ListFileKind::MdcCode: return entryName(gMdc.IdList[i].Name);
     default: return {};
     }
 }
@@ -73,9 +81,9 @@ QString stagedKey(int kind, size_t i)
     case ListFileKind::GCallList: return ModShowFreFun::RTrimNul(s.GCallLists[i].G_Name);
     case ListFileKind::RoamChannel: return ModShowFreFun::RTrimNul(s.RoamChannels[i].WCName);
     case ListFileKind::RoamZone: return ModShowFreFun::RTrimNul(s.RoamZones[i].Name);
-    case ListFileKind::Tone2Code: return ModShowFreFun::RTrimNul(s.Tone2Codes[i].ToneShow);
-    case ListFileKind::Tone5Code: return ModShowFreFun::RTrimNul(s.Tone5Ids[i].ToneShow);
-    case ListFileKind::MdcCode: return ModShowFreFun::RTrimNul(s.MdcIds[i].Name);
+    case ListFileKind::Tone2Code: return entryName(s.Tone2Codes[i].ToneShow);
+    case ListFileKind::Tone5Code: return entryName(s.Tone5Ids[i].ToneShow);
+    case ListFileKind::MdcCode: return entryName(s.MdcIds[i].Name);
     default: return {};
     }
 }
@@ -364,9 +372,12 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
         claimed[static_cast<size_t>(o)] = true;
     };
     // The first record of the key no earlier row took; -1 for none. A row without a name is found
-    // by no name.
+    // by no name, but for the signalling entries, whose names are labels a technician may leave
+    // blank: there no name is a name like any other (a nameless row moved carries its tones).
+    const bool blankIsName =
+        kind == ListFileKind::Tone2Code || kind == ListFileKind::Tone5Code || kind == ListFileKind::MdcCode;
     auto ofKey = [&](const QString& key, int other) {
-        if (key.isEmpty() || key.startsWith(QLatin1Char('\n')))
+        if ((key.isEmpty() && !blankIsName) || key.startsWith(QLatin1Char('\n')))
             return -1;
         if (!keysBuilt)
             buildKeys();

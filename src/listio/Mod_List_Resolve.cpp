@@ -474,6 +474,14 @@ QString recordName(const References::View& v, Target t, int index)
         const int slot = roamZoneAt(v, index);
         return slot >= 0 ? clean((*v.roamZones)[at(slot)].Name) : QString();
     }
+    // A signalling entry by its name as its file's cell shows it (a radio's blanks before the NUL
+    // aside), so that an entry that moved is told from the one now at its number.
+    case Target::Tone2:
+        return indexIn(index, 24) >= 0 ? ModShowFreFun::TrimNul(clean(v.general->Tone2.Codes[at(index)].ToneShow)) : QString();
+    case Target::Tone5:
+        return indexIn(index, 100) >= 0 ? ModShowFreFun::TrimNul(clean(v.general->Tone5.IdList[at(index)].ToneShow)) : QString();
+    case Target::Mdc:
+        return indexIn(index, 100) >= 0 ? ModShowFreFun::TrimNul(clean(v.mdc->IdList[at(index)].Name)) : QString();
     default: return {};
     }
 }

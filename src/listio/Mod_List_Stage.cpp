@@ -1173,6 +1173,8 @@ bool StartFromRecordAs(int kind, long liveNumber, long n)
         case ListFileKind::Contact: s.Contacts[i].ID = n; break;
         case ListFileKind::GCallList: s.GCallLists[i].ID = id; break;
         case ListFileKind::RoamZone: s.RoamZones[i].ID = id; break;
+        case ListFileKind::Tone5Code: s.Tone5Ids[i].ID = id; break;
+        case ListFileKind::Tone2Code: s.Tone2Codes[i].ID = id; break;
         default: break;
         }
     }

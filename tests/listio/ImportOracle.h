@@ -1228,11 +1228,14 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
             rowDone[static_cast<size_t>(r)] = true;
         };
         // The records of a key, lowest first, that a test admits.
-        // A row without a name is found by its cells, never by its name alone.
+        // A row without a name is found by its cells, never by its name alone; but a two-tone,
+        // five-tone or ZDC1200 entry may have no name, and there no name is a name like any other.
+        const bool blankIsName = kind == ListFileKind::Tone2Code || kind == ListFileKind::Tone5Code
+            || kind == ListFileKind::MdcCode;
         const auto firstOfKey = [&](int r, int i, const std::function<bool(int)>& ok, bool byCells = false) -> int {
             const auto key = rowKey(r);
             const auto name = rowName(r);
-            if (!key || (!byCells && (!name || name->isEmpty())))
+            if (!key || (!byCells && !blankIsName && (!name || name->isEmpty())))
                 return -1;
             QList<int> of = byKey.values(*key);
             std::sort(of.begin(), of.end());

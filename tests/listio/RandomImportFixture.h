@@ -113,6 +113,7 @@ protected:
         uint32_t base = 0, number = 0, seed = 0;
         bool english = false;
         int sameName = 0;
+        bool everyList = false;  // every list with rows enough to edit (randomcodeplug::Fill)
         QString text() const
         {
             return QStringLiteral("base seed %1 case %2 (%3, same-name %4; rerun: T410_PROPERTY_SEED=%1 T410_PROPERTY_CASE=%2)")
@@ -156,7 +157,7 @@ protected:
         ModInitData::InitAllTables();
         ModShowFreFun::SetCodeplugLanguageTag(c.english ? u"English" : u"GBK");
         fresh_ = importoracle::Take();
-        randomcodeplug::Fill(c.seed);
+        randomcodeplug::Fill(c.seed, c.everyList);
     }
 
     // A folder of its own for one case's files, the folder of the case before removed. The

@@ -379,7 +379,8 @@ TEST_F(ImportContract, AnEntryCellMovesOnlyItsOwnEntry)
     const QString q = exported(0, "Channel2.CSV");
     replaceIn(q, "\"L20063\",\"5\",\"2\",\"2\"", "\"L20064\",\"5\",\"1\",\"2\"");
     EXPECT_FALSE(importOne(0, q, Answer::No));
-    EXPECT_TRUE(question().contains(QStringLiteral("L99899 L99945 L99980 3 L99983 L99986 信道三 L99883 1 L99883 2")))
+    // An entry by its number and name, as its file shows them (entry 1 has none).
+    EXPECT_TRUE(question().contains(QStringLiteral("L99899 L99945 L99980 3 L99983 L99986 信道三 L99883 1 L99995 L99883 2 Two")))
         << question().toStdString();
     EXPECT_TRUE(importOne(0, q, Answer::Yes));
     EXPECT_EQ(gChannelList[2].RPGRCODE_2T, 1);

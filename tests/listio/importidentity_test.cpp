@@ -45,10 +45,6 @@ enum class End {
 class ImportIdentity : public ImportFixture
 {
 protected:
-    // Whether the oracle's own settling judges a case too (it does not yet know every list's
-    // identity by name: the signalling lists' cases are judged by their items and checks).
-    bool judged_ = true;
-
     void SetUp() override
     {
         ImportFixture::SetUp();
@@ -316,11 +312,9 @@ protected:
         }
         // The walk names every field it changes: nothing is left to the self-check.
         EXPECT_TRUE(gImportUnexplained.isEmpty()) << gImportUnexplained.join(QStringLiteral("\n  ")).toStdString();
-        if (judged_) {
-            const Verdict v = Judge(before, *after, files, gImportChangeItems);
-            EXPECT_TRUE(v.ok()) << v.text();
-            EXPECT_EQ(v.asks, end == End::Asked) << v.text();
-        }
+        const Verdict v = Judge(before, *after, files, gImportChangeItems);
+        EXPECT_TRUE(v.ok()) << v.text();
+        EXPECT_EQ(v.asks, end == End::Asked) << v.text();
         if (check)
             check();
     }
@@ -785,7 +779,6 @@ TEST_F(ImportIdentity, SignallingEntriesAreTheRecordsOfTheirNames)
         add(Field::AlarmTone, 0);
         return items;
     };
-    judged_ = false;
     for (const List& l : lists) {
         const Table& file = set.tables.at(l.kind);
         const int nameColumn = l.kind == ListFileKind::Tone2Code ? 3 : l.kind == ListFileKind::Tone5Code ? 4 : 6;
@@ -813,7 +806,6 @@ TEST_F(ImportIdentity, SignallingEntriesAreTheRecordsOfTheirNames)
             }
         }
     }
-    judged_ = true;
     {
         SCOPED_TRACE("DTMF: the numbers of codes 1 and 2 swapped");
         const int kind = ListFileKind::DtmfCode;
@@ -823,6 +815,134 @@ TEST_F(ImportIdentity, SignallingEntriesAreTheRecordsOfTheirNames)
             EXPECT_EQ(gChannelList[0].DTMFCode, 1);
             EXPECT_EQ(ModShowFreFun::RTrimNul(gDtmf.Codes[1].Code).toStdString(), "123");
         });
+    }
+}
+
+// 11b. A two-tone, five-tone or ZDC1200 entry may have no name, and no name is a name like any
+// other: a nameless row under another number that carries an entry's tones is that entry moved
+// there. It takes its references along (channels' first, second and third entries, quick calls,
+// the alarm's entry), its record number becomes that of its new place, and what its file has no
+// column for (a five-tone entry's code type, a name padded as a radio pads it) goes with it. A
+// nameless entry and a named one whose numbers are swapped swap their references, and no item
+// names one record before and after. Two nameless entries whose numbers are swapped are, as any
+// row of its number and name, the entries of their numbers with the other's tones.
+TEST_F(ImportIdentity, ANamelessSignallingEntryMoved)
+{
+    // Entry 1 of each list named, entries 2 and 3 nameless; entry 2 as a radio read leaves it.
+    gTone2.Codes[0].ToneShow = QStringLiteral("N1");
+    gTone5.IdList[0].ToneShow = QStringLiteral("N1");
+    gMdc.IdList[0].Name = QStringLiteral("N1");
+    gTone2.Codes[2] = gTone2.Codes[1];
+    gTone2.Codes[2].ID = 3;
+    gTone2.Codes[2].FirstTone = 1500;
+    gTone5.IdList[2] = gTone5.IdList[1];
+    gTone5.IdList[2].ID = 3;
+    gTone5.IdList[2].Tones = QStringLiteral("55555");
+    gMdc.IdList[2] = gMdc.IdList[1];
+    gMdc.IdList[2].Id2 = 0x4321;
+    gTone5.IdList[1].ToneShow = QString(7, QLatin1Char(' ')) + QChar(u'\0');
+    gTone5.IdList[1].CodeType = 140;
+    gChannelList[1].RPGA = 2;
+    gChannelList[1].RPGRCODE_2T = 1;
+    gChannelList[1].ExtOptions[1] = 1;
+    gChannelList[2].RPGA = 3;
+    gChannelList[2].ExtOptions[2] = 1;
+    gChannelList[3].RPGA = 4;
+    gChannelList[3].ExtValue = 1;
+    gOneTouch.QuickCalls[1] = {2, 2};
+    gOneTouch.QuickCalls[2] = {3, 2};
+    gOneTouch.QuickCalls[3] = {4, 1};
+    gAlarm.ToneType = 2;  // five-tone entry 2
+    gAlarm.Tone_ID = 1;
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("nameless"));
+    const References::View was = ViewOf(*before);
+    using References::Target;
+    struct List
+    {
+        int kind;
+        std::array<Field, 3> fields;
+        Target target;
+        int nameColumn;
+    };
+    const List lists[] = {
+        {ListFileKind::Tone2Code, {Field::ChannelTone2, Field::ChannelTone2b, Field::ChannelTone2c}, Target::Tone2, 3},
+        {ListFileKind::Tone5Code, {Field::ChannelTone5, Field::ChannelTone5b, Field::ChannelTone5c}, Target::Tone5, 4},
+        {ListFileKind::MdcCode, {Field::ChannelMdc, Field::ChannelMdc2, Field::ChannelMdc3}, Target::Mdc, 6},
+    };
+    const int freeNumber = 20;
+    // Every reference to entries 1 and 2 following them to to(0) and to(1).
+    const auto followed = [&](const List& l, const std::function<int(int)>& to) {
+        std::vector<ImportChange> items;
+        const auto add = [&](Field f, int record) {
+            const std::optional<int> v = References::Get(was, f, record, 0);
+            if (References::TargetOf(was, f, record) == l.target && v && (*v == 0 || *v == 1) && to(*v) != *v)
+                items.push_back(Item(f, record, *v, to(*v), ChangeWhy::Followed));
+        };
+        for (Field f : l.fields)
+            for (int c = 0; c < 5; ++c)
+                add(f, c);
+        for (int q = 0; q < 4; ++q)
+            add(Field::QuickCallEntry, q);
+        add(Field::AlarmTone, 0);
+        return items;
+    };
+    for (const List& l : lists) {
+        Table file = set.tables.at(l.kind);
+        ASSERT_EQ(file.rows.size(), 3) << l.kind;
+        ASSERT_EQ(Clean(CellOf(file, l.kind, 0, l.nameColumn)).toStdString(), "N1");
+        ASSERT_TRUE(Clean(CellOf(file, l.kind, 1, l.nameColumn)).isEmpty()) << l.kind;
+        ASSERT_TRUE(Clean(CellOf(file, l.kind, 2, l.nameColumn)).isEmpty()) << l.kind;
+        for (const bool whole : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("kind %1, %2").arg(l.kind).arg(whole ? "the whole set" : "the file alone").toStdString());
+            {
+                SCOPED_TRACE("nameless entry 2 moved to a free number");
+                Table t = file;
+                CellOf(t, l.kind, 1, 0) = QString::number(freeNumber);
+                expectEnd(*before, set, {{l.kind, t}}, whole ? -1 : l.kind, End::Asked,
+                          followed(l, [&](int v) { return v == 1 ? freeNumber - 1 : v; }), [&] {
+                              const size_t at = freeNumber - 1;
+                              if (l.kind == ListFileKind::Tone2Code) {
+                                  EXPECT_EQ(gTone2.Codes[at].ID, freeNumber);
+                                  EXPECT_EQ(gTone2.Codes[at].FirstTone, before->GeneralSettings.Tone2.Codes[1].FirstTone);
+                              } else if (l.kind == ListFileKind::Tone5Code) {
+                                  EXPECT_EQ(gTone5.IdList[at].ID, freeNumber);
+                                  EXPECT_EQ(gTone5.IdList[at].CodeType, 140);
+                                  EXPECT_EQ(gTone5.IdList[at].ToneShow, before->GeneralSettings.Tone5.IdList[1].ToneShow);
+                              } else {
+                                  EXPECT_EQ(gMdc.IdList[at].Id2, before->Mdc.IdList[1].Id2);
+                              }
+                              EXPECT_FALSE(References::InUse(References::Live(), l.target, 1));
+                          });
+            }
+            {
+                SCOPED_TRACE("the numbers of named entry 1 and nameless entry 2 swapped");
+                Table t = file;
+                std::swap(CellOf(t, l.kind, 0, 0), CellOf(t, l.kind, 1, 0));
+                expectEnd(*before, set, {{l.kind, t}}, whole ? -1 : l.kind, End::Asked, followed(l, [](int v) { return 1 - v; }),
+                          [&] {
+                              if (l.kind == ListFileKind::Tone2Code)
+                                  EXPECT_EQ(gTone2.Codes[0].ID, 1);
+                              if (l.kind == ListFileKind::Tone5Code) {
+                                  EXPECT_EQ(gTone5.IdList[0].ID, 1);
+                                  EXPECT_EQ(gTone5.IdList[0].CodeType, 140);
+                                  EXPECT_EQ(gTone5.IdList[1].ID, 2);
+                                  EXPECT_EQ(gTone5.IdList[1].CodeType, 0);
+                              }
+                              for (const ImportChange& c : gImportChangeItems)
+                                  EXPECT_NE(c.was, c.now) << ItemText(c).toStdString();
+                          });
+            }
+            {
+                SCOPED_TRACE("the numbers of nameless entries 2 and 3 swapped");
+                Table t = file;
+                std::swap(CellOf(t, l.kind, 1, 0), CellOf(t, l.kind, 2, 0));
+                expectEnd(*before, set, {{l.kind, t}}, whole ? -1 : l.kind, End::OnlyCells, {}, [&] {
+                    if (l.kind == ListFileKind::Tone5Code)
+                        EXPECT_EQ(gTone5.IdList[1].CodeType, 140);
+                });
+            }
+        }
     }
 }
 

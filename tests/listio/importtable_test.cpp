@@ -7,6 +7,11 @@
 // ends in the identity, in a question whose items are exactly the fields that then change (No
 // changing nothing, Yes giving the oracle's codeplug), or in a refusal naming the file.
 //
+// Every codeplug holds rows enough in every list for every edit, under every origin (three records
+// at least and a number free, members to remove, add and reorder, two names of their own to swap:
+// randomcodeplug::Fill with everyList), so no list kind x edit is passed over for want of rows; an
+// edit passed over fails the test.
+//
 // One export per codeplug and export mode; the cases edit copies of its files in process. A case
 // is named "<origin> <edition> <export mode>><import mode> k<kind> <edit> <scope>";
 // T410_TABLE_CASE=<regular expression> runs the cases whose names match it, T410_PROPERTY_SEED
@@ -201,7 +206,7 @@ public:
                 if (!ok(k))
                     continue;
                 fine.push_back(k);
-                if (prefers(kind, static_cast<int>(recs[static_cast<size_t>(k)] - 1)))
+                if (prefers(kind, static_cast<int>(recs[static_cast<size_t>(k)] - 1), edit))
                     preferred.push_back(k);
             }
             if (!preferred.empty())
@@ -222,10 +227,13 @@ public:
         case Edit::SwapNumbers: {
             if (no < 0 || rows < 2)
                 return std::nullopt;
-            const std::vector<int> two = r.distinct(rows, 2);
-            const QString a = cell(two[0], no), b = cell(two[1], no);
-            set(two[0], no, b);
-            set(two[1], no, a);
+            // One of them a row the case prefers, the other any.
+            const int first = pickRow([](int) { return true; });
+            int second = r.in(0, rows - 2);
+            second += second >= first ? 1 : 0;
+            const QString a = cell(first, no), b = cell(second, no);
+            set(first, no, b);
+            set(second, no, a);
             break;
         }
         case Edit::MoveToFree: {
@@ -357,16 +365,18 @@ public:
                 if (InUse(before_, refKind, i)
                     && (kind != ListFileKind::GCallList || before_.ContactList[static_cast<size_t>(i)].Call_Type == 1))
                     pool.push_back(i);
-            const int row = pickRow([&](int k) { return membersOf(k).size() < capacity; });
-            if (row < 0 || pool.empty())
+            const auto freeOf = [&](int k) {
+                const QStringList now = membersOf(k);
+                std::vector<int> free;
+                for (int i : pool)
+                    if (!now.contains(NameOf(before_, refKind, i)))
+                        free.push_back(i);
+                return free;
+            };
+            const int row = pickRow([&](int k) { return membersOf(k).size() < capacity && !freeOf(k).empty(); });
+            if (row < 0)
                 return std::nullopt;
-            const QStringList now = membersOf(row);
-            std::vector<int> free;
-            for (int i : pool)
-                if (!now.contains(NameOf(before_, refKind, i)))
-                    free.push_back(i);
-            if (free.empty())
-                return std::nullopt;
+            const std::vector<int> free = freeOf(row);
             const int added = r.pick(free);
             const QStringList extra = besideOf(refKind, added);
             const QString name = NameOf(before_, refKind, added);
@@ -390,9 +400,22 @@ private:
     randomcodeplug::EdgeStates edge_;
 
     // Whether a record is one the edge codeplug's cases should rather edit: the zone and scan
-    // list holding the second of two channels of one name, and the channels beside it there.
-    bool prefers(int kind, int record) const
+    // list holding the second of two channels of one name, and the channels beside it there; in
+    // every codeplug the signalling entries the alarm and the quick calls name, which few
+    // channels name beside them, for one of two numbers swapped (a row moved to a free number is
+    // any, a nameless one too).
+    bool prefers(int kind, int record, Edit edit) const
     {
+        const int system = edit != Edit::SwapNumbers ? 0 : kind == ListFileKind::DtmfCode ? 1 : kind == ListFileKind::Tone2Code ? 2
+            : kind == ListFileKind::Tone5Code ? 3 : kind == ListFileKind::MdcCode ? 4 : 0;
+        if (system > 0) {
+            const GeneralSettingsRec& g = before_.GeneralSettings;
+            if ((system == 1 && g.Alarm.ToneType == 1) || (system == 3 && g.Alarm.ToneType == 2))
+                if (g.Alarm.Tone_ID == record)
+                    return true;
+            return std::any_of(g.OneTouch.QuickCalls.begin(), g.OneTouch.QuickCalls.end(),
+                               [&](const QuickCallRec& q) { return q.Kind == system && q.Call_ID - 1 == record; });
+        }
         if (kind == ListFileKind::Zone)
             return record == edge_.zone;
         if (kind == ListFileKind::ScanList)
@@ -499,6 +522,11 @@ protected:
         const platform::ScopedPrompter scope(quiet);
         ModComm::ClearCommData();
         ModComm::SetCommDataByAll();
+        // A codeplug the write refuses in part is no codeplug a radio returns.
+        QStringList shown;
+        for (const platform::RecordingPrompter::Shown& m : quiet.shown)
+            shown << m.text;
+        EXPECT_TRUE(gEncodeOk) << c.text().toStdString() << ": " << shown.join(QStringLiteral(" | ")).toStdString();
         ModComm::ResetCodecSteps();
         EXPECT_TRUE(ModComm::GetAllFromCommData()) << c.text().toStdString();
         randomcodeplug::AddZonesWithoutMembers(c.seed);
@@ -608,6 +636,7 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
     c.seed = MixSeed(base, 82, c.number);
     c.english = p.english;
     c.sameName = p.exportMode;
+    c.everyList = true;
     const randomcodeplug::EdgeStates edge = make(c, p.origin);
     const Snap before = Take();
     const ExportedSet set = ExportSet(folder(QStringLiteral("table%1").arg(p.index)));
@@ -672,6 +701,8 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
         }
     }
     gSameName = static_cast<int16_t>(p.exportMode);
+    EXPECT_TRUE(skipped.isEmpty()) << c.text().toStdString() << ": edits this codeplug's files have no rows for: "
+                                   << skipped.join(QStringLiteral(", ")).toStdString();
     std::cout << "[ table    ] " << cases << " cases in " << clock.elapsed() << " ms, " << failures.size()
               << " failing; edits this codeplug's files have no rows for: " << skipped.join(QStringLiteral(", ")).toStdString() << std::endl;
     if (failures.isEmpty())

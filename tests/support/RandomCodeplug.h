@@ -33,9 +33,14 @@ public:
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(g_) < p; }
     template <class C>
     auto pick(const C& c) { return c[static_cast<size_t>(in(0, static_cast<int>(c.size()) - 1))]; }
-    // A list size: now and then empty or full, else up to typical.
-    int count(int capacity, int typical)
+    // A list size: now and then empty or full, else up to typical. With every list shaped for
+    // edits, at least least (three) and never full, so that a row may move to a free number.
+    int count(int capacity, int typical, int least = 3)
     {
+        if (everyList_) {
+            const int lo = std::min(least, capacity - 1);
+            return in(lo, std::max(lo, std::min(capacity - 1, typical)));
+        }
         const double r = std::uniform_real_distribution<double>(0, 1)(g_);
         if (r < 0.08)
             return 0;
@@ -54,9 +59,24 @@ public:
         return all;
     }
     std::mt19937& engine() { return g_; }
+    // Whether every list a file carries gets rows enough to edit: three records at least and room
+    // for one more, lists with two members or more and room for one more, two signalling entries
+    // of each list with names of their own (see Fill).
+    bool everyList() const { return everyList_; }
+    void setEveryList(bool on) { everyList_ = on; }
+    // How many members a list holding up to capacity takes of n records: with every list shaped
+    // for edits, two at least (least where more are asked for) and one record of the n left out.
+    int members(int capacity, int n, int least = 2)
+    {
+        if (!everyList_ || n < 3)
+            return in(1, std::min(capacity, n));
+        const int lo = std::min(least, n - 1);
+        return in(lo, std::max(lo, std::min(capacity, n - 1)));
+    }
 
 private:
     std::mt19937 g_;
+    bool everyList_ = false;
 };
 
 // Bytes of a text in the codeplug's code page.
@@ -168,9 +188,25 @@ inline int16_t DefinedEntry(Rng& r, const std::vector<int>& defined)
     return defined.empty() ? int16_t(0) : static_cast<int16_t>(r.pick(defined));
 }
 
-// The signalling windows take names of one byte a character (ASCII).
+// The signalling windows take names of one byte a character (ASCII); a name may be left blank.
+// With every list shaped for edits, the first two entries of a list have names of their own.
+inline QString EntryName(Rng& r, Texts& t, QSet<QString>& names)
+{
+    const bool needed = r.everyList() && names.size() < 2;
+    if (r.chance(0.2) && !needed)
+        return {};
+    for (;;) {
+        const QString s = t.text(8, true, true);
+        if (!r.everyList() || !names.contains(s.toLower())) {
+            names.insert(s.toLower());
+            return s;
+        }
+    }
+}
+
 inline void FillSignalling(Rng& r, Texts& t, Used& u)
 {
+    QSet<QString> names2, names5, namesMdc;
     for (int i : r.distinct(16, r.count(16, 16))) {
         DtmfCodeRec& d = gDtmf.Codes[static_cast<size_t>(i)];
         const QString code = t.digits(QStringLiteral("0123456789ABCDEF"), r.in(1, 16));
@@ -185,7 +221,7 @@ inline void FillSignalling(Rng& r, Texts& t, Used& u)
         const auto tone = [&r] { return r.chance(0.05) ? r.in(28800, 310600) / 100.0 : r.in(2880, 31060) / 10.0; };
         e.FirstTone = tone();
         e.SecondTone = r.chance(0.3) ? 0.0 : tone();
-        e.ToneShow = r.chance(0.2) ? QString() : t.text(8, true, true);
+        e.ToneShow = EntryName(r, t, names2);
     }
     // A five-tone entry in use with its tones.
     const auto tone5 = [&r, &t](int i) -> Tone5CodeRec& {
@@ -201,7 +237,7 @@ inline void FillSignalling(Rng& r, Texts& t, Used& u)
     };
     for (int i : r.distinct(100, r.count(100, 30))) {
         Tone5CodeRec& e = tone5(i);
-        e.ToneShow = r.chance(0.2) ? QString() : t.text(8, true, true);
+        e.ToneShow = EntryName(r, t, names5);
         e.CodeType = static_cast<uint8_t>(r.chance(0.5) ? 0 : r.in(1, 255));  // as a radio read returns it
     }
     for (int i : r.distinct(100, r.count(100, 30))) {
@@ -212,24 +248,31 @@ inline void FillSignalling(Rng& r, Texts& t, Used& u)
         m.Id = m.Option2 == 1 ? r.in(1, 0xFFF) : 0;
         m.Option1 = static_cast<uint8_t>(r.in(0, 6));
         m.Option3 = static_cast<uint8_t>(r.in(0, 1));
-        m.Name = r.chance(0.2) ? QString() : t.text(8, true, true);
+        m.Name = EntryName(r, t, namesMdc);
     }
     // Entry 1 is defined more often than the others: the entry channels hold while they do not
-    // signal with its system.
-    if (r.chance(0.5) && gDtmf.Codes[0].Length == 0) {
+    // signal with its system (where every list is shaped for edits, only while that leaves a
+    // number free).
+    const auto room = [&r](const auto& list, const auto& inUse) {
+        return !r.everyList() || std::count_if(list.begin(), list.end(), inUse) + 1 < static_cast<long>(list.size());
+    };
+    if (r.chance(0.5) && gDtmf.Codes[0].Length == 0 && room(gDtmf.Codes, [](const DtmfCodeRec& d) { return d.Length > 0; })) {
         const QString code = t.digits(QStringLiteral("0123456789ABCDEF"), r.in(1, 16));
         gDtmf.Codes[0].Code = code;
         gDtmf.Codes[0].Length = static_cast<int16_t>(code.size());
     }
-    if (r.chance(0.5) && gTone2.Codes[0].Valid == 0) {
+    if (r.chance(0.5) && gTone2.Codes[0].Valid == 0 && room(gTone2.Codes, [](const Tone2CodeRec& e) { return e.Valid > 0; })) {
         gTone2.Codes[0] = gTone2.Codes[static_cast<size_t>(r.in(1, 23))];
         gTone2.Codes[0].ID = 1;
         gTone2.Codes[0].Valid = 1;
         gTone2.Codes[0].FirstTone = r.in(2880, 31060) / 10.0;
+        // Names of their own where a table edits them.
+        if (r.everyList())
+            gTone2.Codes[0].ToneShow = EntryName(r, t, names2);
     }
-    if (r.chance(0.5) && gTone5.IdList[0].Valid == 0)
+    if (r.chance(0.5) && gTone5.IdList[0].Valid == 0 && room(gTone5.IdList, [](const Tone5CodeRec& e) { return e.Valid > 0; }))
         tone5(0);
-    if (r.chance(0.5) && gMdc.IdList[0].Valid == 0) {
+    if (r.chance(0.5) && gMdc.IdList[0].Valid == 0 && room(gMdc.IdList, [](const MdcIdRec& m) { return m.Valid != 0; })) {
         MdcIdRec& m = gMdc.IdList[0];
         m.Valid = 1;
         m.Option2 = 0;
@@ -281,7 +324,7 @@ inline void FillUnfiled(Rng& r, Texts& t, Used& u)
 
 inline void FillContacts(Rng& r, Texts& t, Used& u)
 {
-    const int n = r.chance(0.03) ? kContactSlots : r.count(400, 120);
+    const int n = !r.everyList() && r.chance(0.03) ? kContactSlots : r.count(400, 120);
     QSet<QString> names;
     QSet<int32_t> ids[3];
     std::vector<QString> given;
@@ -291,8 +334,10 @@ inline void FillContacts(Rng& r, Texts& t, Used& u)
         ContactRec& c = gContactList[static_cast<size_t>(places[k])];
         c.ID = places[k] + 1;
         c.Valid = 1;
-        // The first one is a group call: the editor keeps one at least.
-        c.Call_Type = static_cast<int16_t>(k == 0 ? 1 : r.in(0, 2));
+        // The first one is a group call: the editor keeps one at least (five of names of their
+        // own where group lists are to have members to edit).
+        const bool member = r.everyList() && k < 5;
+        c.Call_Type = static_cast<int16_t>(k == 0 || member ? 1 : r.in(0, 2));
         if (c.Call_Type == 2 && allCall)
             c.Call_Type = 1;
         if (c.Call_Type == 2) {
@@ -308,7 +353,7 @@ inline void FillContacts(Rng& r, Texts& t, Used& u)
         c.Ring = static_cast<int16_t>(c.Call_Type == 0 ? r.in(0, vibration ? 3 : 1) : 0);
         // Names may repeat in the same-name mode (with other call IDs).
         QString name;
-        if (gSameName > 0 && !given.empty() && r.chance(0.15))
+        if (gSameName > 0 && !given.empty() && !member && r.chance(0.15))
             name = r.pick(given);
         else
             name = t.unique(names, 16);
@@ -356,7 +401,7 @@ inline void FillGroupLists(Rng& r, Texts& t, Used& u)
         g.Valid = 1;
         g.G_Name = t.unique(names, 35);  // the one list name stored without a NUL
         const std::vector<int> picks =
-            r.distinct(static_cast<int>(u.groupContacts.size()), r.in(1, std::min<int>(64, static_cast<int>(u.groupContacts.size()))));
+            r.distinct(static_cast<int>(u.groupContacts.size()), r.members(64, static_cast<int>(u.groupContacts.size())));
         g.Members.fill(-1);
         g.G_Count = static_cast<int16_t>(picks.size());
         for (size_t m = 0; m < picks.size(); ++m)
@@ -368,16 +413,20 @@ inline void FillGroupLists(Rng& r, Texts& t, Used& u)
 inline void FillChannels(Rng& r, Texts& t, Used& u)
 {
     QSet<QString> names;
-    std::vector<int> places = r.distinct(kChannelSlots, r.count(kChannelSlots, 60));
+    // Zones hold three of them at least where every list is shaped for edits.
+    std::vector<int> places = r.distinct(kChannelSlots, r.count(kChannelSlots, 60, 6));
     std::vector<ChannelRec*> made;
     for (int i : places) {
         ChannelRec& c = gChannelList[static_cast<size_t>(i)];
         c = Mod_Default::NewChannelFromTemplate(i + 1);
         c.Valid = 1;
-        // In the same-name mode a name may repeat on other frequencies.
+        // In the same-name mode a name may repeat on other frequencies (where every list is shaped
+        // for edits, not the names of the first four channels, so that two names of their own are
+        // left to swap beside two channels of one name).
+        const size_t own = r.everyList() ? 4 : 0;
         QString name;
-        if (gSameName > 0 && !made.empty() && r.chance(0.15))
-            name = ModShowFreFun::RTrimNul(r.pick(made)->Name);
+        if (gSameName > 0 && made.size() > own && r.chance(0.15))
+            name = ModShowFreFun::RTrimNul(made[own + static_cast<size_t>(r.in(0, static_cast<int>(made.size() - own) - 1))]->Name);
         else
             name = t.unique(names, 16);
         StoreName(c.Name, name);
@@ -471,7 +520,7 @@ inline void FillZones(Rng& r, Texts& t, Used& u)
         z.Valid = 1;
         StoreName(z.ZoneName, t.unique(names, 16));
         const int n = static_cast<int>(u.channels.size());
-        const std::vector<int> picks = r.distinct(n, r.in(1, std::min(16, n)));
+        const std::vector<int> picks = r.distinct(n, r.members(16, n, 3));
         z.MemberSet.Members.fill(-1);
         z.MemberSet.CH_Count = static_cast<int16_t>(picks.size());
         for (size_t m = 0; m < picks.size(); ++m)
@@ -514,7 +563,7 @@ inline void FillScanLists(Rng& r, Texts& t, Used& u)
         l.Valid = 1;
         StoreName(l.name, t.unique(names, 16));
         const int n = static_cast<int>(zoned.size());
-        const std::vector<int> picks = r.distinct(n, r.in(1, std::min(32, n)));
+        const std::vector<int> picks = r.distinct(n, r.members(32, n));
         ScanMembersRec& m = l.MemberSet;
         m.MemberChannels.fill(-1);
         m.MemberAux.fill(-1);
@@ -574,7 +623,7 @@ inline void FillRoaming(Rng& r, Texts& t, Used& u)
         z.Valid = 1;
         StoreName(z.Name, t.unique(zoneNames, 16));
         const int n = static_cast<int>(u.roamChannels.size());
-        const std::vector<int> picks = r.distinct(n, r.in(1, std::min(64, n)));
+        const std::vector<int> picks = r.distinct(n, r.members(64, n));
         z.Members.fill(-1);
         z.RomaCH_Count = static_cast<int16_t>(picks.size());
         for (size_t m = 0; m < picks.size(); ++m)
@@ -594,10 +643,15 @@ inline void FillOneTouch(Rng& r, Texts& t, Used& u)
                                      : q.Kind == 4 ? &u.mdc : nullptr;
         q.Call_ID = static_cast<int16_t>(!list || list->empty() || r.chance(0.2) ? 0 : DefinedEntry(r, *list) + 1);
     }
+    // Three at least, and one left free, where every list is shaped for edits.
+    std::vector<bool> status(32, false);
+    if (r.everyList())
+        for (int i : r.distinct(32, r.count(32, 13)))
+            status[static_cast<size_t>(i)] = true;
     for (int i = 0; i < 32; ++i) {
         StatusMsgRec& s = gOneTouch.StatusMsgs[static_cast<size_t>(i)];
         s.ID = static_cast<int16_t>(i + 1);
-        if (r.chance(0.4)) {
+        if (r.everyList() ? status[static_cast<size_t>(i)] : r.chance(0.4)) {
             s.Valid = 1;
             StoreName(s.Content, t.text(32));
         }
@@ -720,6 +774,11 @@ inline void FillAlarm(Rng& r, const Used& u)
     // The optional settings' channels: a channel number, 0 for none.
     for (int16_t* ch : {&gOption.UserRecordUpDateCH, &gOption.MsgUpDateCH, &gOption.GpsUpDateChan})
         *ch = static_cast<int16_t>(u.channels.empty() || r.chance(0.3) ? 0 : r.pick(u.channels) + 1);
+    // The alarm's signalling: none, or a DTMF code or five-tone entry the alarm window offers.
+    const int type = r.in(0, 2);
+    const std::vector<int>& entries = type == 1 ? u.dtmf : u.tone5;
+    gAlarm.ToneType = static_cast<int16_t>(type == 0 || entries.empty() ? 0 : type);
+    gAlarm.Tone_ID = gAlarm.ToneType == 0 ? int16_t(0) : DefinedEntry(r, entries);
 }
 
 // Every record of the lists that list files carry out of use, as a codeplug that holds none (the
@@ -767,11 +826,13 @@ inline void ClearLists()
         x.Valid = 0;
 }
 
-// Fills the codeplug from the seed.
-inline void Fill(uint32_t seed)
+// Fills the codeplug from the seed; everyList: every list a file carries with rows enough to edit
+// (see Rng::everyList).
+inline void Fill(uint32_t seed, bool everyList = false)
 {
     ClearLists();
     Rng r(seed);
+    r.setEveryList(everyList);
     Texts t(r);
     Used u;
     FillSignalling(r, t, u);
@@ -819,7 +880,9 @@ inline void Roughen(uint32_t seed)
             ch.WN = static_cast<int16_t>(r.in(0, 3));
             ch.SQLCON = static_cast<int16_t>(r.in(0, 7));
             ch.Ptt_ID = static_cast<int16_t>(r.in(0, 3));
-            ch.EMG_Kind = static_cast<int16_t>(r.in(0, 3));
+            // Its bits beside the alone-work flag's: a value the byte cannot hold is none a radio
+            // is written with.
+            ch.EMG_Kind = static_cast<int16_t>(r.in(0, ch.Alone ? 1 : 3));
             ch.RepLock = static_cast<int16_t>(r.in(0, 3));
         }
     }
@@ -841,6 +904,12 @@ inline void Roughen(uint32_t seed)
         c.Ring = 0;
         StoreName(c.Name, t.unique(names, 16));
     }
+    // The radio keeps a priority channel as its number, below 256: one on the last channel is none
+    // a radio is written with.
+    for (ScanListRec& l : gScanListTable)
+        for (int16_t* p : {&l.Settings.Scn_PriorityCH1, &l.Settings.Scn_PriorityCH2})
+            if (*p == kChannelSlots + 1)
+                *p = 0;
     // Scan-list members in no zone, A and B channels that are no members.
     for (ScanListRec& l : gScanListTable)
         if (l.Valid > 0 && l.MemberSet.cH_Count < 32 && !channels.empty() && r.chance(0.3)) {
