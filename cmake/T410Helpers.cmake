@@ -8,15 +8,9 @@ function(t410_add_test)
   target_link_libraries(${T_NAME} PRIVATE t410_test_main ${T_LIBS})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # A sanitizer build prints where undefined behaviour happened before it stops the test.
-  # T410_TEST_ENV_<name>, set before the folder's tests are added, gives the tests of one
-  # executable environment variables of their own.
-  set(vars ${T410_TEST_ENV_${T_NAME}})
-  if(T410_SANITIZE)
-    list(APPEND vars "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
-  endif()
   set(env "")
-  if(vars)
-    set(env PROPERTIES ENVIRONMENT "${vars}")
+  if(T410_SANITIZE)
+    set(env PROPERTIES ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()
   gtest_discover_tests(${T_NAME}
     TEST_PREFIX "${T_NAME}."

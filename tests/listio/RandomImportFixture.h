@@ -13,10 +13,6 @@
 #include <QDir>
 #include <QRegularExpression>
 
-#include <gtest/gtest-spi.h>
-#include <iostream>
-#include <optional>
-
 constexpr uint32_t kBaseSeed = 20240613;
 
 inline uint32_t BaseSeed()
@@ -67,30 +63,6 @@ inline QStringList Summary(const QStringList& diff)
     for (const QString& k : keys)
         out << QStringLiteral("%1 x%2, first: %3").arg(k).arg(groups[k].first).arg(groups[k].second);
     return out;
-}
-
-// T410_IMPORT_KNOWN_FAULTS=1, set in CMakeLists.txt while the import's known faults are being
-// mended: the failures of body are printed and the test skips instead of failing.
-inline bool KnownImportFaults() { return qEnvironmentVariable("T410_IMPORT_KNOWN_FAULTS") == QStringLiteral("1"); }
-template <class Body>
-void ReportingKnownFaults(Body body)
-{
-    ::testing::TestPartResultArray caught;
-    {
-        std::optional<::testing::ScopedFakeTestPartResultReporter> intercept;
-        if (KnownImportFaults())
-            intercept.emplace(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &caught);
-        body();
-    }
-    int failed = 0;
-    for (int k = 0; k < caught.size(); ++k)
-        if (caught.GetTestPartResult(k).failed()) {
-            ++failed;
-            std::cout << caught.GetTestPartResult(k).file_name() << ":" << caught.GetTestPartResult(k).line_number() << ": Failure\n"
-                      << caught.GetTestPartResult(k).message() << std::endl;
-        }
-    if (failed > 0)
-        GTEST_SKIP() << failed << " failures (T410_IMPORT_KNOWN_FAULTS=1: known faults of the import)";
 }
 
 class RandomImportFixture : public ImportFixture

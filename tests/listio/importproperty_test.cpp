@@ -724,7 +724,7 @@ private:
 // references that then change, item by item; it asks only then, and No changes nothing.
 TEST_F(ImportProperty, OneEditChangesWhatItsCellsNameOrAsksOrIsRefused)
 {
-    ReportingKnownFaults([&] { oneEdit(); });
+    oneEdit();
 }
 
 void ImportProperty::oneEdit()

@@ -16,8 +16,6 @@
 // is named "<origin> <edition> <export mode>><import mode> k<kind> <edit> <scope>";
 // T410_TABLE_CASE=<regular expression> runs the cases whose names match it, T410_PROPERTY_SEED
 // another base seed, T410_TABLE_DETAILS=<n> how many failing cases print in full (25).
-// T410_IMPORT_KNOWN_FAULTS=1 reports failing cases and skips instead of failing (set for this test
-// in CMakeLists.txt while the import's faults are being mended).
 #include "RandomImportFixture.h"
 
 #include "memmap/ModComm.h"
@@ -721,10 +719,6 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
     QStringList shown = failures.mid(0, Details());
     if (failures.size() > Details())
         shown << QStringLiteral("... and %1 more: %2").arg(failures.size() - Details()).arg(names.mid(Details()).join(QStringLiteral("; ")));
-    if (KnownImportFaults()) {
-        std::cout << report.toStdString() << shown.join(QStringLiteral("\n\n")).toStdString() << std::endl;
-        GTEST_SKIP() << failures.size() << " cases fail (T410_IMPORT_KNOWN_FAULTS=1: known faults of the import)";
-    }
     ADD_FAILURE() << report.toStdString();
     for (const QString& f : shown)
         ADD_FAILURE() << f.toStdString();
