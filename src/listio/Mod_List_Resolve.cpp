@@ -139,7 +139,7 @@ void holdTables(bool contacts)
 struct Lookups
 {
     QHash<QStringView, int32_t> contactByName;             // any call type
-    QHash<QPair<QString, int32_t>, int32_t> contactByNameId; // same-name mode only
+    QHash<QPair<QString, int32_t>, int32_t> contactByNameId; // where a cell gives a call ID
     QHash<QStringView, int32_t> memberByName;              // call type 1
     QHash<QPair<QString, int32_t>, int32_t> memberByNameId;  // same-name mode only
     int32_t firstContact = -1;
@@ -199,20 +199,29 @@ struct Lookups
         if (contactsBuilt)
             return;
         contactsBuilt = true;
-        // Contacts are told apart by their call IDs only in same-name mode.
-        const bool byId = sameName();
         contactByName.reserve(kContactSlots);
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
-            if (c.Valid <= 0)
-                continue;
-            const QStringView n = ModShowFreFun::RTrimNulView(c.Name.view());
-            contactByName.insert(n, i);
-            if (byId)
-                contactByNameId.insert({n.toString(), c.Code}, i);
+            if (c.Valid > 0)
+                contactByName.insert(ModShowFreFun::RTrimNulView(c.Name.view()), i);
         }
     }
     bool contactsBuilt = false;
+    // By name and call ID, built only where a cell gives a call ID (a same-name file).
+    void buildContactIds(bool members)
+    {
+        bool& built = members ? memberIdsBuilt : contactIdsBuilt;
+        if (built)
+            return;
+        built = true;
+        auto& byNameId = members ? memberByNameId : contactByNameId;
+        for (int32_t i = kContactSlots - 1; i >= 0; --i) {
+            const ContactRec& c = gContactList[static_cast<size_t>(i)];
+            if (c.Valid > 0 && (!members || c.Call_Type == 1))
+                byNameId.insert({ModShowFreFun::RTrimNul(c.Name), c.Code}, i);
+        }
+    }
+    bool contactIdsBuilt = false, memberIdsBuilt = false;
 
     // Group-call contacts by name, needed only where group lists are rebuilt.
     void buildMembers()
@@ -220,16 +229,11 @@ struct Lookups
         if (membersBuilt)
             return;
         membersBuilt = true;
-        const bool byId = sameName();
         memberByName.reserve(kContactSlots);
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
-            if (c.Valid <= 0 || c.Call_Type != 1)
-                continue;
-            const QStringView n = ModShowFreFun::RTrimNulView(c.Name.view());
-            memberByName.insert(n, i);
-            if (byId)
-                memberByNameId.insert({n.toString(), c.Code}, i);
+            if (c.Valid > 0 && c.Call_Type == 1)
+                memberByName.insert(ModShowFreFun::RTrimNulView(c.Name.view()), i);
         }
     }
     bool membersBuilt = false;
@@ -247,13 +251,21 @@ struct Lookups
     // is given in same-name mode; -1 when none.
     int32_t contact(const QString& name, int32_t id)
     {
+        if (id >= 0) {
+            buildContactIds(false);
+            return contactByNameId.value({name, id}, -1);
+        }
         buildContacts();
-        return id >= 0 ? contactByNameId.value({name, id}, -1) : contactByName.value(name, -1);
+        return contactByName.value(name, -1);
     }
     int32_t member(const QString& name, int32_t id, bool useId)
     {
+        if (useId) {
+            buildContactIds(true);
+            return memberByNameId.value({name, id}, -1);
+        }
         buildMembers();
-        return useId ? memberByNameId.value({name, id}, -1) : memberByName.value(name, -1);
+        return memberByName.value(name, -1);
     }
     // A channel of the name (in same-name mode, and of the frequencies); -1 when none.
     bool groupListsBuilt = false;
@@ -899,9 +911,13 @@ int32_t Resolution::contactOfCell(const QString& name, int32_t id, bool member)
 {
     if (name.isEmpty())
         return -1;
-    // Call ID 0 is a call ID too; -1 is none given.
-    const bool byId = sameName() && id >= 0;
-    return member ? look_.member(name, id, byId) : look_.contact(name, byId ? id : -1);
+    // Call ID 0 is a call ID too; -1 is none given. In unique mode a call ID beside the name (a
+    // same-name file) tells which of two contacts of one name it is, as frequencies tell channels.
+    const bool byId = id >= 0;
+    const int32_t found = member ? look_.member(name, id, byId) : look_.contact(name, byId ? id : -1);
+    if (found >= 0 || !byId || sameName())
+        return found;
+    return member ? look_.member(name, id, false) : look_.contact(name, -1);
 }
 
 void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target t)
@@ -1164,7 +1180,7 @@ void Resolution::settleMembers(Field f, int r)
         if (imported(ListFileKind::GCallList) && anyFromCell(s_.GCallRefs[k].MemberOld)) {
             const GCallRefRec& g = s_.GCallRefs[k];
             take(g.MemberNames, g.Named,
-                 [&](size_t m) { return Named{clean(g.MemberNames[m]), -1, -1, sameName() ? g.MemberIds[m] : -1}; });
+                 [&](size_t m) { return Named{clean(g.MemberNames[m]), -1, -1, g.MemberIds[m]}; });
         }
         break;
     case Field::RoamZoneMembers:

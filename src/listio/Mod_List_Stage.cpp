@@ -657,16 +657,19 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
                 g.G_Count = static_cast<int16_t>(names.size() - names.count(QString()));
         } else if (col == 2 && !sameName()) {
             g.G_Count = 0;
-        } else if (col == 3 && sameName()) {
-            // The members' call IDs, slot for slot beside their names.
+        } else if (col == 3) {
+            // The members' call IDs, slot for slot beside their names. In unique mode (a same-name
+            // file) they only tell which of two contacts of one name a member the file adds is.
             const QStringList ids = pieces(t, 64);
             r.MemberIds.fill(-1);
-            r.MemberOld.fill(kFromCell);
             int n = 0;
             for (const QString& id : ids)
                 r.MemberIds[static_cast<size_t>(n++)] = long32(id);
-            if (n > 0)
-                g.Valid = 1;
+            if (sameName()) {
+                r.MemberOld.fill(kFromCell);
+                if (n > 0)
+                    g.Valid = 1;
+            }
         }
         return;
     }
