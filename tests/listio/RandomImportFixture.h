@@ -9,6 +9,7 @@
 #include "../support/RandomCodeplug.h"
 #include "codeplug/ModInitData.h"
 #include "core/ModMain.h"
+#include "memmap/ModComm.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -65,6 +66,39 @@ inline QStringList Summary(const QStringList& diff)
     return out;
 }
 
+// Every cell of a file that names a record of refKind (a reference or a list of members) renamed
+// as rename says; whether any changed.
+inline bool RenameReferences(importoracle::Table& t, int kind, int refKind, const std::function<QString(const QString&)>& rename)
+{
+    using importoracle::Cell;
+    const std::vector<importoracle::Column> cols = importoracle::Columns(kind);
+    const std::vector<int> at = importoracle::MapHeader(t, cols);
+    bool changed = false;
+    for (QStringList& row : t.rows)
+        for (size_t c = 0; c < at.size() && c < static_cast<size_t>(row.size()); ++c) {
+            if (at[c] < 0 || cols[static_cast<size_t>(at[c])].refKind != refKind)
+                continue;
+            const Cell type = cols[static_cast<size_t>(at[c])].type;
+            QString& cell = row[static_cast<qsizetype>(c)];
+            QString now;
+            if (type == Cell::RefList) {
+                QStringList names = cell.split(QLatin1Char('|'));
+                for (QString& n : names)
+                    n = rename(n);
+                now = names.join(QLatin1Char('|'));
+            } else if (type == Cell::Ref) {
+                now = rename(cell);
+            } else {
+                continue;
+            }
+            if (now != cell) {
+                cell = now;
+                changed = true;
+            }
+        }
+    return changed;
+}
+
 class RandomImportFixture : public ImportFixture
 {
 protected:
@@ -95,6 +129,25 @@ protected:
                 .arg(sameName);
         }
     };
+
+    // The codeplug of case c as a radio returns it: written through the memory image and read
+    // back, with zones in use without members as an older file holds them. A write the radio
+    // refuses in part would return no such codeplug: that fails the case.
+    static void ReadBack(const Case& c)
+    {
+        randomcodeplug::Roughen(c.seed);
+        platform::RecordingPrompter quiet;
+        const platform::ScopedPrompter scope(quiet);
+        ModComm::ClearCommData();
+        ModComm::SetCommDataByAll();
+        QStringList shown;
+        for (const platform::RecordingPrompter::Shown& m : quiet.shown)
+            shown << m.text;
+        EXPECT_TRUE(gEncodeOk) << c.text().toStdString() << ": " << shown.join(QStringLiteral(" | ")).toStdString();
+        ModComm::ResetCodecSteps();
+        EXPECT_TRUE(ModComm::GetAllFromCommData()) << c.text().toStdString();
+        randomcodeplug::AddZonesWithoutMembers(c.seed);
+    }
 
     // Case n of the test salt under the base seed; the editions and modes take turns.
     static Case CaseOf(uint32_t base, uint32_t salt, uint32_t n)

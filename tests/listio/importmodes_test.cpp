@@ -5,8 +5,6 @@
 // T410_PROPERTY_SEED replaces the base seed (see RandomImportFixture.h).
 #include "RandomImportFixture.h"
 
-#include "memmap/ModComm.h"
-
 namespace {
 
 using namespace importoracle;
@@ -19,16 +17,8 @@ protected:
     void make(const Case& c, bool asRead)
     {
         Build(c);
-        if (!asRead)
-            return;
-        randomcodeplug::Roughen(c.seed);
-        platform::RecordingPrompter quiet;
-        const platform::ScopedPrompter scope(quiet);
-        ModComm::ClearCommData();
-        ModComm::SetCommDataByAll();
-        ModComm::ResetCodecSteps();
-        ASSERT_TRUE(ModComm::GetAllFromCommData()) << c.text().toStdString();
-        randomcodeplug::AddZonesWithoutMembers(c.seed);
+        if (asRead)
+            ReadBack(c);
     }
 
     // A channel in use whose name no other channel carries and that a zone holds: the one a

@@ -12,8 +12,6 @@
 // T410_PROPERTY_EDITS the number of edit cases; importtable_test tries every edit of a table.
 #include "RandomImportFixture.h"
 
-#include "memmap/ModComm.h"
-
 namespace {
 
 using namespace importoracle;
@@ -28,16 +26,8 @@ protected:
     void make(const Case& c, bool asRead)
     {
         Build(c);
-        if (!asRead)
-            return;
-        randomcodeplug::Roughen(c.seed);
-        platform::RecordingPrompter quiet;
-        const platform::ScopedPrompter scope(quiet);
-        ModComm::ClearCommData();
-        ModComm::SetCommDataByAll();
-        ModComm::ResetCodecSteps();
-        ASSERT_TRUE(ModComm::GetAllFromCommData()) << c.text().toStdString();
-        randomcodeplug::AddZonesWithoutMembers(c.seed);
+        if (asRead)
+            ReadBack(c);
     }
     void oneEdit();
     // Cases of the edit test: T410_PROPERTY_EDITS replaces the number.
@@ -438,33 +428,8 @@ private:
         for (const auto& [kind, table] : set_.tables) {
             if (kind == e.kind || !Mod_ListPort::IsImportRead(kind))
                 continue;
-            const std::vector<Column> cols = Columns(kind);
             Table t = table;
-            const std::vector<int> tat = MapHeader(t, cols);
-            bool changed = false;
-            for (QStringList& row : t.rows)
-                for (size_t c = 0; c < tat.size() && c < static_cast<size_t>(row.size()); ++c) {
-                    if (tat[c] < 0 || cols[static_cast<size_t>(tat[c])].refKind != e.kind)
-                        continue;
-                    const Column& rc = cols[static_cast<size_t>(tat[c])];
-                    QString& cell = row[static_cast<qsizetype>(c)];
-                    QString now;
-                    if (rc.type == Cell::RefList) {
-                        QStringList names = cell.split(QLatin1Char('|'));
-                        for (QString& n : names)
-                            n = swapped(n);
-                        now = names.join(QLatin1Char('|'));
-                    } else if (rc.type == Cell::Ref) {
-                        now = swapped(cell);
-                    } else {
-                        continue;
-                    }
-                    if (now != cell) {
-                        cell = now;
-                        changed = true;
-                    }
-                }
-            if (changed)
+            if (RenameReferences(t, kind, e.kind, swapped))
                 e.also[kind] = t;
         }
         e.whole = true;

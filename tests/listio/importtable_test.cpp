@@ -18,8 +18,6 @@
 // another base seed, T410_TABLE_DETAILS=<n> how many failing cases print in full (25).
 #include "RandomImportFixture.h"
 
-#include "memmap/ModComm.h"
-
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <iostream>
@@ -454,33 +452,8 @@ private:
         for (const auto& [other, table] : set_.tables) {
             if (other == kind || !Mod_ListPort::IsImportRead(other))
                 continue;
-            const std::vector<Column> cols = Columns(other);
             Table t = table;
-            const std::vector<int> at = MapHeader(t, cols);
-            bool changed = false;
-            for (QStringList& row : t.rows)
-                for (size_t c = 0; c < at.size() && c < static_cast<size_t>(row.size()); ++c) {
-                    if (at[c] < 0 || cols[static_cast<size_t>(at[c])].refKind != kind)
-                        continue;
-                    const Column& rc = cols[static_cast<size_t>(at[c])];
-                    QString& cell = row[static_cast<qsizetype>(c)];
-                    QString now;
-                    if (rc.type == Cell::RefList) {
-                        QStringList names = cell.split(QLatin1Char('|'));
-                        for (QString& n : names)
-                            n = swapped(n);
-                        now = names.join(QLatin1Char('|'));
-                    } else if (rc.type == Cell::Ref) {
-                        now = swapped(cell);
-                    } else {
-                        continue;
-                    }
-                    if (now != cell) {
-                        cell = now;
-                        changed = true;
-                    }
-                }
-            if (changed) {
+            if (RenameReferences(t, other, kind, swapped)) {
                 e.files[other] = t;
                 ++files;
             }
@@ -513,21 +486,7 @@ protected:
             edge = randomcodeplug::AddEdgeStates(c.seed);
         if (origin != Origin::Read)
             return edge;
-        // Written to the radio and read back, through the memory image, with zones in use without
-        // members as an older file holds them.
-        randomcodeplug::Roughen(c.seed);
-        platform::RecordingPrompter quiet;
-        const platform::ScopedPrompter scope(quiet);
-        ModComm::ClearCommData();
-        ModComm::SetCommDataByAll();
-        // A codeplug the write refuses in part is no codeplug a radio returns.
-        QStringList shown;
-        for (const platform::RecordingPrompter::Shown& m : quiet.shown)
-            shown << m.text;
-        EXPECT_TRUE(gEncodeOk) << c.text().toStdString() << ": " << shown.join(QStringLiteral(" | ")).toStdString();
-        ModComm::ResetCodecSteps();
-        EXPECT_TRUE(ModComm::GetAllFromCommData()) << c.text().toStdString();
-        randomcodeplug::AddZonesWithoutMembers(c.seed);
+        ReadBack(c);
         return edge;
     }
 
