@@ -173,8 +173,6 @@ void indexRecord(int kind, int i)
     }
 }
 
-// The staged record whose key a cell of a key column repeats (code: 1 same ID, 2 same name);
-// -1 when none does or the column is no key.
 // What a column of the kind is to the conflict check: 2 a name that must be unique in its list
 // (as its editor asks), 1 an ID (a contact's goes with its call type, known once its row is read:
 // CheckIdConflict), 0 neither.
@@ -189,11 +187,13 @@ int keyOf(int kind, int column)
     return nameKey ? 2 : kind == ListFileKind::RadioId && column == 1 ? 1 : 0;
 }
 
-int conflictMatch(int kind, int column, const QString& cell, int& code)
+// The staged record whose key a cell of a key column repeats (code: 1 same ID, 2 same name);
+// -1 when none does or the column is no key. key: the column's, as keyOf gives it.
+int conflictMatch(int kind, int key, const QString& cell, int& code)
 {
     code = 0;
-    const bool nameKey = keyOf(kind, column) == 2;
-    const bool isIdKey = keyOf(kind, column) == 1;
+    const bool nameKey = key == 2;
+    const bool isIdKey = key == 1;
     if (nameKey) {
         // Compared as stored: a name longer than its field meets the same name cut to it.
         const auto it = gKeys.names.constFind(Mod_ListPort::StoredName(kind, cell));
@@ -1601,14 +1601,17 @@ struct FileReader
         // A file already refused for its cells asks nothing more about its rows.
         for (qsizetype c = 0; c < cells.size() && cellErrorCount == 0; ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
+            const int key = keyOf(kind, col);
+            if (key == 0)
+                continue;
             int code = 0;
-            const int match = conflictMatch(kind, col, cells.at(c), code);
+            const int match = conflictMatch(kind, key, cells.at(c), code);
             // Two rows that both say what the codeplug holds share the key as the codeplug does
             // (a radio may hold two channels of one name): the file changes nothing there.
             const bool asHeld = cellAsHeld(cells, c, held);
-            if (keyOf(kind, col) == 2)
+            if (key == 2)
                 nameAsHeld = asHeld;
-            else if (keyOf(kind, col) == 1)
+            else
                 idAsHeld = asHeld;
             if (code != 0 && asHeld && (code == 1 ? gKeys.idsAsHeld : gKeys.namesAsHeld).contains(match))
                 continue;
@@ -2351,7 +2354,7 @@ namespace Mod_List_Conflict {
 int CheckRowConflict(int kind, long recordNo, int column, const QString& cell)
 {
     int code = 0;
-    const int k = conflictMatch(kind, column, cell, code);
+    const int k = conflictMatch(kind, keyOf(kind, column), cell, code);
     if (k < 0)
         return 0;
     if (gConflictLines.size() < kMaxConflictLines)
@@ -2459,7 +2462,7 @@ bool ImportFromFile(int kind, const QString& path)
     const ListFileTexts::FileScope texts;
     const bool cgi = path.endsWith(QLatin1String(".cgi"));
     FileReader reader(kind, path, cgi);
-    QString readAs;  // the encoding a refusal names
+    std::optional<Reading> readAs;  // the encoding a refusal names (its words made only for one)
     gKeys.clear();
     Mod_ListPort::InitColumnMap(kind);
     gImport().GroupListWideHeader = false;
@@ -2478,7 +2481,7 @@ bool ImportFromFile(int kind, const QString& path)
             reading = *chosen;
         }
         if (d.high || reading == Reading::MarkedUtf8)
-            readAs = readAsText(reading);
+            readAs = reading;
         Mod_ListPort::InitColumnMap(kind);
         reader.headerLang = 0;
         reader.heldKnown = &signs.held;
@@ -2503,7 +2506,8 @@ bool ImportFromFile(int kind, const QString& path)
         if (reader.leftOut > 0)
             gImportNotes.push_back({kind, path, T(29188).arg(reader.leftOut).arg(Mod_ListPort::GetListCapacity(kind))});
     } catch (const ImportError& e) {
-        refuseFile(kind, path, reader.withCellErrors(e.reason) + readAs, reader.headerLang);
+        refuseFile(kind, path, reader.withCellErrors(e.reason) + (readAs ? readAsText(*readAs) : QString()),
+                   reader.headerLang);
     }
     gKeys.clear();
     return true;
