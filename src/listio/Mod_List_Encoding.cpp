@@ -98,18 +98,19 @@ const std::array<char16_t, 256>& byteChars(int codePage)
 // pair, or a lone byte beyond ASCII, goes through the decoder whole). None (nullptr) for a code
 // page whose bytes below 128 are not ASCII one by one. The decoders keep no state between
 // characters, so that a text of such pairs and ASCII reads as its pieces do, without a call of
-// the decoder a cell.
-std::vector<char16_t>* pairChars(int codePage)
+// the decoder a cell. By the first byte of a pair, made as a pair of that byte is first looked at.
+using PairChars = std::array<std::unique_ptr<std::array<char16_t, 256>>, 128>;
+PairChars* pairChars(int codePage)
 {
-    static std::map<int, std::unique_ptr<std::vector<char16_t>>> known;
+    static std::map<int, std::unique_ptr<PairChars>> known;
     auto it = known.find(codePage);
     if (it == known.end()) {
         QByteArray ascii(128, Qt::Uninitialized);
         for (int b = 0; b < 128; ++b)
             ascii[b] = static_cast<char>(b);
-        std::unique_ptr<std::vector<char16_t>> table;
+        std::unique_ptr<PairChars> table;
         if (platform::cp::toUnicode(ascii, codePage) == QString::fromLatin1(ascii))
-            table = std::make_unique<std::vector<char16_t>>(0x10000, char16_t(0));
+            table = std::make_unique<PairChars>();
         it = known.emplace(codePage, std::move(table)).first;
     }
     return it->second.get();
@@ -117,7 +118,7 @@ std::vector<char16_t>* pairChars(int codePage)
 
 // Bytes in a double-byte code page through its pairs into out; false (out undefined) where a
 // byte beyond ASCII is no pair of one character.
-bool pairText(QByteArrayView bytes, int codePage, std::vector<char16_t>& pairs, QString& out)
+bool pairText(QByteArrayView bytes, int codePage, PairChars& pairs, QString& out)
 {
     const auto* p = reinterpret_cast<const uchar*>(bytes.data());
     const qsizetype n = bytes.size();
@@ -131,7 +132,10 @@ bool pairText(QByteArrayView bytes, int codePage, std::vector<char16_t>& pairs, 
         }
         if (i + 1 >= n)
             return false;
-        char16_t& c = pairs[(size_t(p[i]) << 8) | p[i + 1]];
+        std::unique_ptr<std::array<char16_t, 256>>& firsts = pairs[p[i] - 0x80];
+        if (!firsts)
+            firsts = std::make_unique<std::array<char16_t, 256>>();
+        char16_t& c = (*firsts)[p[i + 1]];
         if (c == 0) {
             const QString one = platform::cp::toUnicode(QByteArray(bytes.data() + i, 2), codePage);
             c = one.size() == 1 && one[0] != QChar(0xFFFD) && one[0] != QChar(0) ? one[0].unicode() : char16_t(0xFFFF);
@@ -150,7 +154,7 @@ bool pairText(QByteArrayView bytes, int codePage, std::vector<char16_t>& pairs, 
 void codePageTextInto(QByteArrayView bytes, int codePage, const std::array<char16_t, 256>* table, QString& out)
 {
     if (!table && isDoubleByte(codePage)) {
-        if (std::vector<char16_t>* pairs = pairChars(codePage); pairs && pairText(bytes, codePage, *pairs, out))
+        if (PairChars* pairs = pairChars(codePage); pairs && pairText(bytes, codePage, *pairs, out))
             return;
         out = ModShowFreFun::FromCodePageBytes(bytes.toByteArray(), codePage);
         return;
@@ -317,8 +321,9 @@ public:
 
     uint8_t operator()(char32_t c)
     {
-        if (c < table_.bmp.size() && (table_.bmp[c] & Known))
-            return table_.bmp[c];
+        uint8_t* block = c < 0x10000 ? table_.block(c) : nullptr;
+        if (block && (block[c & 0xFF] & Known))
+            return block[c & 0xFF];
         if (const auto it = table_.more.constFind(c); it != table_.more.cend())
             return *it;
         const QString s = QString::fromUcs4(&c, 1);
@@ -346,18 +351,27 @@ public:
             if (own)
                 f |= Own;
         }
-        if (c < table_.bmp.size())
-            table_.bmp[c] = f;
+        if (block)
+            block[c & 0xFF] = f;
         else
             table_.more.insert(c, f);
         return f;
     }
 
 private:
+    // Of the characters of the BMP, by blocks of 256 made as a character of theirs is first looked
+    // at (a file looks at a few of them).
     struct Table
     {
-        std::vector<uint8_t> bmp = std::vector<uint8_t>(0x10000, 0);  // of the characters of the BMP
+        std::array<std::unique_ptr<std::array<uint8_t, 256>>, 256> bmp;
         QHash<char32_t, uint8_t> more;
+        uint8_t* block(char32_t c)
+        {
+            std::unique_ptr<std::array<uint8_t, 256>>& b = bmp[c >> 8];
+            if (!b)
+                b = std::make_unique<std::array<uint8_t, 256>>();
+            return b->data();
+        }
     };
     static Table& tableOf(int codePage)
     {

@@ -1151,7 +1151,7 @@ struct FileReader
         s.FileRecords[k] = 0;
         s.LastLineOpen[k] = false;
         s.FileRows[k].assign(static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))) + 1, false);
-        s.ParsedColumns[k].assign(static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))), 0);
+        s.ParsedColumns[k].assign(KeepsParsedColumns(kind) ? static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))) : 0, 0);
     }
 
     // A record read but not stored: counted, the first one kept with its reason.
@@ -1531,7 +1531,7 @@ struct FileReader
         const long errorsBefore = cellErrorCount;
         bool fromRecord = false;
         const uint64_t parsed = cellsToRead(cells, rec, held, fromRecord, started);
-        if (std::vector<uint64_t>& cols = s.ParsedColumns[static_cast<size_t>(kind)]; rec >= 1) {
+        if (std::vector<uint64_t>& cols = s.ParsedColumns[static_cast<size_t>(kind)]; rec >= 1 && KeepsParsedColumns(kind)) {
             if (cols.size() < static_cast<size_t>(rec))
                 cols.resize(static_cast<size_t>(std::max(rec, Mod_ListPort::GetListCapacity(kind))), 0);
             cols[static_cast<size_t>(rec - 1)] = parsed;
