@@ -168,8 +168,6 @@ void codePageTextInto(QByteArrayView bytes, int codePage, const std::array<char1
 
 QString codePageText(QByteArrayView bytes, int codePage, const std::array<char16_t, 256>* table)
 {
-    if (!table && isDoubleByte(codePage))
-        return ModShowFreFun::FromCodePageBytes(bytes.toByteArray(), codePage);
     QString out;
     codePageTextInto(bytes, codePage, table, out);
     return out;
