@@ -119,11 +119,16 @@ struct ImportStaging
     // Per kind read: for each record (0-based) a row of its file gives, the record it was before
     // the import (its index, -1 for a record new to the codeplug); -2 where no row gives one.
     std::array<std::vector<int>, 20> RecordWas;
-    // Per kind read: per record (0-based) the columns its row's cells were read into (bit per
-    // column); a cell that says what the export writes for the record is not read.
+    // Per kind read whose fields the resolution settles by the cells read (KeepsParsedColumns):
+    // per record (0-based) the columns its row's cells were read into (bit per column); a cell
+    // that says what the export writes for the record is not read.
     std::array<std::vector<uint64_t>, 20> ParsedColumns;
     bool operator==(const ImportStaging&) const = default;
 };
+// Whether ParsedColumns keeps the columns read of the kind's records: channels (their signalling
+// systems and entries), one-touch keys, quick calls and APRS; the rest (10,000 contacts) would
+// only take room.
+bool KeepsParsedColumns(int kind);
 // The staging of the current import (created on first use).
 ImportStaging& gImport();
 

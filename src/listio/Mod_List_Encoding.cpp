@@ -10,13 +10,16 @@
 
 #include "core/ModShowFreFun.h"
 #include "listio/Mod_list_LineStr.h"
+#include "platform/CodePage.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace Mod_List_Encoding {
@@ -90,16 +93,83 @@ const std::array<char16_t, 256>& byteChars(int codePage)
     return *it;
 }
 
-// Bytes in the code page: through the byte table for a one-byte code page.
-QString codePageText(QByteArrayView bytes, int codePage, const std::array<char16_t, 256>* table)
+// The characters of a double-byte code page, pair by pair as its decoder reads each pair alone:
+// 0 for a pair not yet looked at, 0xFFFF for one that is no one character (what holds such a
+// pair, or a lone byte beyond ASCII, goes through the decoder whole). None (nullptr) for a code
+// page whose bytes below 128 are not ASCII one by one. The decoders keep no state between
+// characters, so that a text of such pairs and ASCII reads as its pieces do, without a call of
+// the decoder a cell. By the first byte of a pair, made as a pair of that byte is first looked at.
+using PairChars = std::array<std::unique_ptr<std::array<char16_t, 256>>, 128>;
+PairChars* pairChars(int codePage)
 {
-    if (!table && isDoubleByte(codePage))
-        return ModShowFreFun::FromCodePageBytes(bytes.toByteArray(), codePage);
+    static std::map<int, std::unique_ptr<PairChars>> known;
+    auto it = known.find(codePage);
+    if (it == known.end()) {
+        QByteArray ascii(128, Qt::Uninitialized);
+        for (int b = 0; b < 128; ++b)
+            ascii[b] = static_cast<char>(b);
+        std::unique_ptr<PairChars> table;
+        if (platform::cp::toUnicode(ascii, codePage) == QString::fromLatin1(ascii))
+            table = std::make_unique<PairChars>();
+        it = known.emplace(codePage, std::move(table)).first;
+    }
+    return it->second.get();
+}
+
+// Bytes in a double-byte code page through its pairs into out; false (out undefined) where a
+// byte beyond ASCII is no pair of one character.
+bool pairText(QByteArrayView bytes, int codePage, PairChars& pairs, QString& out)
+{
+    const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype n = bytes.size();
+    out.resize(n);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* o = begin;
+    for (qsizetype i = 0; i < n;) {
+        if (p[i] < 0x80) {
+            *o++ = p[i++];
+            continue;
+        }
+        if (i + 1 >= n)
+            return false;
+        std::unique_ptr<std::array<char16_t, 256>>& firsts = pairs[p[i] - 0x80];
+        if (!firsts)
+            firsts = std::make_unique<std::array<char16_t, 256>>();
+        char16_t& c = (*firsts)[p[i + 1]];
+        if (c == 0) {
+            const QString one = platform::cp::toUnicode(QByteArray(bytes.data() + i, 2), codePage);
+            c = one.size() == 1 && one[0] != QChar(0xFFFD) && one[0] != QChar(0) ? one[0].unicode() : char16_t(0xFFFF);
+        }
+        if (c == 0xFFFF)
+            return false;
+        *o++ = c;
+        i += 2;
+    }
+    out.truncate(o - begin);
+    return true;
+}
+
+// Bytes in the code page into out: through the byte table for a one-byte code page, through the
+// pairs for a double-byte one where they serve.
+void codePageTextInto(QByteArrayView bytes, int codePage, const std::array<char16_t, 256>* table, QString& out)
+{
+    if (!table && isDoubleByte(codePage)) {
+        if (PairChars* pairs = pairChars(codePage); pairs && pairText(bytes, codePage, *pairs, out))
+            return;
+        out = ModShowFreFun::FromCodePageBytes(bytes.toByteArray(), codePage);
+        return;
+    }
     const auto& chars = table ? *table : byteChars(codePage);
-    QString out(bytes.size(), Qt::Uninitialized);
+    out.resize(bytes.size());
     char16_t* o = reinterpret_cast<char16_t*>(out.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)
         o[i] = chars[static_cast<uchar>(bytes[i])];
+}
+
+QString codePageText(QByteArrayView bytes, int codePage, const std::array<char16_t, 256>* table)
+{
+    QString out;
+    codePageTextInto(bytes, codePage, table, out);
     return out;
 }
 
@@ -249,8 +319,9 @@ public:
 
     uint8_t operator()(char32_t c)
     {
-        if (c < table_.bmp.size() && (table_.bmp[c] & Known))
-            return table_.bmp[c];
+        uint8_t* block = c < 0x10000 ? table_.block(c) : nullptr;
+        if (block && (block[c & 0xFF] & Known))
+            return block[c & 0xFF];
         if (const auto it = table_.more.constFind(c); it != table_.more.cend())
             return *it;
         const QString s = QString::fromUcs4(&c, 1);
@@ -278,18 +349,27 @@ public:
             if (own)
                 f |= Own;
         }
-        if (c < table_.bmp.size())
-            table_.bmp[c] = f;
+        if (block)
+            block[c & 0xFF] = f;
         else
             table_.more.insert(c, f);
         return f;
     }
 
 private:
+    // Of the characters of the BMP, by blocks of 256 made as a character of theirs is first looked
+    // at (a file looks at a few of them).
     struct Table
     {
-        std::vector<uint8_t> bmp = std::vector<uint8_t>(0x10000, 0);  // of the characters of the BMP
+        std::array<std::unique_ptr<std::array<uint8_t, 256>>, 256> bmp;
         QHash<char32_t, uint8_t> more;
+        uint8_t* block(char32_t c)
+        {
+            std::unique_ptr<std::array<uint8_t, 256>>& b = bmp[c >> 8];
+            if (!b)
+                b = std::make_unique<std::array<uint8_t, 256>>();
+            return b->data();
+        }
     };
     static Table& tableOf(int codePage)
     {
@@ -298,6 +378,28 @@ private:
     }
     int codePage_;
     Table& table_;
+};
+
+// What the readings of a cell or of a whole file yield (Weights::weigh).
+struct Side
+{
+    long oddities = 0;
+    bool allOwn = true;       // every character beyond ASCII one of the code page's own
+    bool unstorable = false;  // a character the code page cannot store
+    // Of a double-byte code page's cells: the reading is no way a name is written (a mark on
+    // a letter that has no such precomposed letter, a word of Greek and Latin, a phonetic
+    // letter, rare Chinese characters beside Latin, private use); it holds a symbol beyond
+    // ASCII; a word of it switches script.
+    bool implausible = false, symbols = false, switches = false;
+    void add(const Side& o)
+    {
+        oddities += o.oddities;
+        allOwn = allOwn && o.allOwn;
+        unstorable = unstorable || o.unstorable;
+        implausible = implausible || o.implausible;
+        symbols = symbols || o.symbols;
+        switches = switches || o.switches;
+    }
 };
 
 // What the cells on which the readings differ yield each way. In a code page of one byte per
@@ -348,7 +450,7 @@ public:
     // record the row fills, when the codeplug holds that record. names: the signs to ask, where
     // nothing else tells, whether a reading is a name the codeplug holds (a name swapped with
     // another row's, given to another row, a member's).
-    void cell(long line, int cell, const QString& cp, const QString& utf8, const QString* held, Signs* names = nullptr)
+    void cell(long line, int cell, QStringView cp, QStringView utf8, const QString* held, Signs* names = nullptr)
     {
         Lean certain = Lean::None;
         if (held) {
@@ -359,7 +461,7 @@ public:
             certain = a == b ? Lean::None : a ? Lean::CodePage : Lean::Utf8;
         }
         if (certain == Lean::None && names) {
-            const bool a = names->named(cell, cp), b = names->named(cell, utf8);
+            const bool a = names->named(cell, cp.toString()), b = names->named(cell, utf8.toString());
             cpNamed_ += a && !b ? 1 : 0;
             utf8Named_ += b && !a ? 1 : 0;
             certain = a == b ? Lean::None : a ? Lean::CodePage : Lean::Utf8;
@@ -468,27 +570,6 @@ public:
     }
 
 private:
-    struct Side
-    {
-        long oddities = 0;
-        bool allOwn = true;       // every character beyond ASCII one of the code page's own
-        bool unstorable = false;  // a character the code page cannot store
-        // Of a double-byte code page's cells: the reading is no way a name is written (a mark on
-        // a letter that has no such precomposed letter, a word of Greek and Latin, a phonetic
-        // letter, rare Chinese characters beside Latin, private use); it holds a symbol beyond
-        // ASCII; a word of it switches script.
-        bool implausible = false, symbols = false, switches = false;
-        void add(const Side& o)
-        {
-            oddities += o.oddities;
-            allOwn = allOwn && o.allOwn;
-            unstorable = unstorable || o.unstorable;
-            implausible = implausible || o.implausible;
-            symbols = symbols || o.symbols;
-            switches = switches || o.switches;
-        }
-    };
-
     // What the readings of one cell or of the whole file yield.
     Lean lean(const Side& cp, const Side& utf8) const
     {
@@ -522,17 +603,15 @@ private:
         return v == Lean::Utf8 ? asUtf8() : v;
     }
 
-    void cell(long line, int cell, const QString& cp, const QString& utf8, Lean certain)
+    void cell(long line, int cell, QStringView cp, QStringView utf8, Lean certain)
     {
-        auto here = [&] { return Shown{line, cell, cell >= 0 ? titles_.value(cell) : QString(), cp, utf8}; };
+        auto here = [&] { return Shown{line, cell, cell >= 0 ? titles_.value(cell) : QString(), cp.toString(), utf8.toString()}; };
         if (before(line, cell, first_))
             first_ = here();
-        Side a, b;
         // In a double-byte code page the words in which the readings differ are weighed: what
         // lies beside them reads alike (a stretch not UTF-8 in a cell of both), and tells nothing.
         const auto [cpWords, utf8Words] = singleByte_ ? std::pair<QStringView, QStringView>(cp, utf8) : differingWords(cp, utf8);
-        weigh(cpWords, a, !singleByte_, false);
-        weigh(utf8Words, b, true, true);
+        const auto [a, b] = weighed(cell, cpWords, utf8Words);
         cp_.add(a);
         utf8_.add(b);
         // A UTF-8 reading that is a word as names are written, where the code page's switches
@@ -546,6 +625,46 @@ private:
         const bool doubtful = certain == Lean::Utf8 || (certain == Lean::None && l != Lean::CodePage);
         if (doubtful && before(line, cell, doubtful_))
             doubtful_ = here();
+    }
+
+    // What the words of both readings yield: weighed once per pair of words in a double-byte
+    // code page (a file's names repeat their words: "Müller", "Zürich"), up to kWeighedWords
+    // pairs; the last pair of each of the first cells of a row looked at first (a column repeats
+    // its words row after row).
+    std::pair<Side, Side> weighed(int cell, QStringView cpWords, QStringView utf8Words)
+    {
+        std::pair<Side, Side> sides;
+        if (singleByte_) {
+            weigh(cpWords, sides.first, false, false);
+            weigh(utf8Words, sides.second, true, true);
+            return sides;
+        }
+        Last* last = cell >= 0 && cell < kLastCells ? &last_[static_cast<size_t>(cell)] : nullptr;
+        if (last && last->set && last->cpSize == cpWords.size() && QStringView(last->words).first(last->cpSize) == cpWords
+            && QStringView(last->words).sliced(last->cpSize) == utf8Words)
+            return last->sides;
+        // The first words' length first, so that no two pairs join the same.
+        key_.resize(0);
+        key_.append(QChar(char16_t(cpWords.size() & 0xFFFF))).append(QChar(char16_t(cpWords.size() >> 16)));
+        key_.append(cpWords).append(utf8Words);
+        if (const auto it = weighedIndex_.constFind(QStringView(key_)); it != weighedIndex_.cend()) {
+            sides = weighed_[static_cast<size_t>(*it)].second;
+        } else {
+            weigh(cpWords, sides.first, true, false);
+            weigh(utf8Words, sides.second, true, true);
+            if (weighed_.size() < kWeighedWords) {
+                weighed_.emplace_back(key_, sides);
+                weighedIndex_.insert(QStringView(weighed_.back().first), static_cast<int>(weighed_.size() - 1));
+            }
+        }
+        if (last) {
+            last->set = true;
+            last->cpSize = cpWords.size();
+            last->words.resize(0);
+            last->words.append(cpWords).append(utf8Words);
+            last->sides = sides;
+        }
+        return sides;
     }
 
     static bool before(long line, int cell, const Shown& s)
@@ -673,6 +792,20 @@ private:
     long certainCp_ = 0, certainUtf8_ = 0, leanCp_ = 0, leanUtf8_ = 0, doubt_ = 0, pasted_ = 0;
     Side cp_, utf8_;
     Shown first_, doubtful_;
+    // The pairs of words weighed, by both joined (their texts held where they do not move).
+    static constexpr size_t kWeighedWords = 4096;
+    std::deque<std::pair<QString, std::pair<Side, Side>>> weighed_;
+    QHash<QStringView, int> weighedIndex_;
+    QString key_;
+    struct Last
+    {
+        bool set = false;
+        qsizetype cpSize = 0;
+        QString words;  // both, joined
+        std::pair<Side, Side> sides;
+    };
+    static constexpr int kLastCells = 16;
+    std::array<Last, kLastCells> last_;
 };
 
 } // namespace
@@ -1015,6 +1148,46 @@ private:
     {
         return opt_.index || opt_.download ? text.trimmed() : ModShowFreFun::TrimNul(text);
     }
+    QStringView cellView(QStringView text) const
+    {
+        return opt_.index || opt_.download ? text.trimmed() : ModShowFreFun::TrimNulView(text);
+    }
+
+    // UTF-8 bytes read into out as QString::fromUtf8 reads them; false where they are not UTF-8
+    // throughout or hold a byte order mark (left to fromUtf8 then).
+    static bool utf8Into(QByteArrayView raw, QString& out)
+    {
+        const auto* p = reinterpret_cast<const uchar*>(raw.data());
+        const qsizetype n = raw.size();
+        out.resize(n);
+        char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+        char16_t* o = begin;
+        for (qsizetype i = 0; i < n;) {
+            const uchar b = p[i];
+            if (b < 0x80) {
+                *o++ = b;
+                ++i;
+                continue;
+            }
+            const int len = utf8Sequence(p, i, n);
+            if (len == 0)
+                return false;
+            char32_t c = b & (0xFF >> (len + 1));
+            for (int k = 1; k < len; ++k)
+                c = (c << 6) | (p[i + k] & 0x3F);
+            if (c == 0xFEFF)
+                return false;
+            if (c >= 0x10000) {
+                *o++ = QChar::highSurrogate(c);
+                *o++ = QChar::lowSurrogate(c);
+            } else {
+                *o++ = static_cast<char16_t>(c);
+            }
+            i += len;
+        }
+        out.truncate(o - begin);
+        return true;
+    }
 
     // The first cell of the line that holds a byte that is not UTF-8, as Mixed reads it.
     void noteStray(qsizetype b, qsizetype e)
@@ -1056,14 +1229,16 @@ private:
                 continue;
             if (quick && !exportedFor(k) && weights_.utf8Characters(raw, valid))
                 continue;
-            const QString cp = cellText(codePageText(raw, opt_.codePage, chars_));
-            const QString utf8 = cellText(valid ? QString::fromUtf8(raw) : mixedReading(raw, opt_.codePage));
+            codePageTextInto(raw, opt_.codePage, chars_, cpText_);
+            if (!valid || !utf8Into(raw, utf8Text_))
+                utf8Text_ = valid ? QString::fromUtf8(raw) : mixedReading(raw, opt_.codePage);
+            const QStringView cp = cellView(cpText_), utf8 = cellView(utf8Text_);
             if (!chars_ && cp.contains(QChar(0xFFFD)))
                 codePageBad();
             if (cp == utf8)
                 continue;
             if (opt_.index)
-                weights_.name(line, cp, utf8, signs_.found(cp), signs_.found(utf8));
+                weights_.name(line, cp.toString(), utf8.toString(), signs_.found(cp.toString()), signs_.found(utf8.toString()));
             else
                 weights_.cell(line, k, cp, utf8, exportedFor(k), namesFor());
         }
@@ -1139,6 +1314,7 @@ private:
     QString number_;
     std::vector<Cell> cells_;
     QByteArray buffer_, numberBuffer_;
+    QString cpText_, utf8Text_;  // a cell's readings, their room kept from cell to cell
 };
 
 Decider::Decider(const Options& options, Signs& signs) : scan_(std::make_unique<Scan>(options, signs)) {}

@@ -68,6 +68,17 @@ struct ConflictIndex
     // Staged indexes whose name (ID) cell said what the export writes for the record the codeplug
     // holds there: two such rows sharing a name were the codeplug's own before the import.
     QSet<int> namesAsHeld, idsAsHeld;
+    // The texts of a conflict line but its key and numbers, per code (1 ID, 2 name), made once
+    // a file: a file of one name repeated has a conflict a row.
+    QString conflictHead[3], recordWord;
+    int conflictKind = -1;
+    void clearConflictTexts()
+    {
+        for (QString& h : conflictHead)
+            h.clear();
+        recordWord.clear();
+        conflictKind = -1;
+    }
     void clear()
     {
         names.clear();
@@ -75,6 +86,7 @@ struct ConflictIndex
         suffixes.clear();
         namesAsHeld.clear();
         idsAsHeld.clear();
+        clearConflictTexts();
     }
 };
 ConflictIndex gKeys;
@@ -161,8 +173,6 @@ void indexRecord(int kind, int i)
     }
 }
 
-// The staged record whose key a cell of a key column repeats (code: 1 same ID, 2 same name);
-// -1 when none does or the column is no key.
 // What a column of the kind is to the conflict check: 2 a name that must be unique in its list
 // (as its editor asks), 1 an ID (a contact's goes with its call type, known once its row is read:
 // CheckIdConflict), 0 neither.
@@ -177,11 +187,13 @@ int keyOf(int kind, int column)
     return nameKey ? 2 : kind == ListFileKind::RadioId && column == 1 ? 1 : 0;
 }
 
-int conflictMatch(int kind, int column, const QString& cell, int& code)
+// The staged record whose key a cell of a key column repeats (code: 1 same ID, 2 same name);
+// -1 when none does or the column is no key. key: the column's, as keyOf gives it.
+int conflictMatch(int kind, int key, const QString& cell, int& code)
 {
     code = 0;
-    const bool nameKey = keyOf(kind, column) == 2;
-    const bool isIdKey = keyOf(kind, column) == 1;
+    const bool nameKey = key == 2;
+    const bool isIdKey = key == 1;
     if (nameKey) {
         // Compared as stored: a name longer than its field meets the same name cut to it.
         const auto it = gKeys.names.constFind(Mod_ListPort::StoredName(kind, cell));
@@ -898,6 +910,13 @@ bool isOldRoamTitleRow(const QStringList& cells);
 // Texts of a file's rows named one by one, the first ones; the rest counted.
 constexpr int kMaxNamedRows = 20;
 
+// A row's place in its file: its record number there (a download's records may share a line)
+// and its line.
+struct RowPlace
+{
+    long recordInFile = 0, line = 0;
+};
+
 struct FileReader
 {
     FileReader(int k, const QString& p, bool cgi) : kind(k), path(p), download(cgi) {}
@@ -986,7 +1005,8 @@ struct FileReader
     struct TwoRowsOfOneName
     {
         int earlier = -1, later = -1;
-        QString name, first, second;
+        QString name;
+        RowPlace first, second;
     };
     std::vector<TwoRowsOfOneName> namesToSettle;
     // How many records in use before the import carry each name (built at the first need).
@@ -1131,7 +1151,7 @@ struct FileReader
         s.FileRecords[k] = 0;
         s.LastLineOpen[k] = false;
         s.FileRows[k].assign(static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))) + 1, false);
-        s.ParsedColumns[k].assign(static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))), 0);
+        s.ParsedColumns[k].assign(KeepsParsedColumns(kind) ? static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))) : 0, 0);
     }
 
     // A record read but not stored: counted, the first one kept with its reason.
@@ -1254,11 +1274,13 @@ struct FileReader
     }
 
     // Where a row stands: its line, or in a download, whose records may share a line, its
-    // number in the file.
-    QString rowPlace(long recordInFile, long line) const
+    // number in the file. Its text is made only where a question or the end message shows it.
+    QString placeText(RowPlace p) const { return download ? T(99926).arg(p.recordInFile) : T(99925).arg(p.line); }
+    RowPlace placeOf(int staged) const
     {
-        return download ? T(99926).arg(recordInFile) : T(99925).arg(line);
+        return {recordsInFile.value(staged + 1, 0), recordLines.value(staged + 1, 0)};
     }
+    RowPlace placeHere() const { return {records, lineNo}; }
 
     // The ID a cell repeats and the lines of both rows that carry it; in a download, whose
     // records may share a line, their numbers in the file.
@@ -1285,13 +1307,14 @@ struct FileReader
 
     // Two rows of one name: the first time, whether to go on (No stops the import: false) and
     // whether the later rows get names of their own; newName: the later row's, where it gets one.
-    bool nameConflict(const QString& cell, const QString& first, const QString& later, QString& newName)
+    bool nameConflict(const QString& cell, RowPlace firstRow, RowPlace laterRow, QString& newName)
     {
         newName.clear();
         if (!gNameConflictAsked) {
             // Both questions name the rows; Yes to either changes what the file says.
             gNameConflictAsked = 1;
             const QString name = Mod_ListPort::StoredName(kind, cell);
+            const QString first = placeText(firstRow), later = placeText(laterRow);
             if (platform::msgBox(T(99924).arg(path, name, first, later), {}, platform::Buttons::YesNoDefaultNo,
                                  platform::Icon::Question)
                 != platform::Answer::Yes)
@@ -1508,7 +1531,7 @@ struct FileReader
         const long errorsBefore = cellErrorCount;
         bool fromRecord = false;
         const uint64_t parsed = cellsToRead(cells, rec, held, fromRecord, started);
-        if (std::vector<uint64_t>& cols = s.ParsedColumns[static_cast<size_t>(kind)]; rec >= 1) {
+        if (std::vector<uint64_t>& cols = s.ParsedColumns[static_cast<size_t>(kind)]; rec >= 1 && KeepsParsedColumns(kind)) {
             if (cols.size() < static_cast<size_t>(rec))
                 cols.resize(static_cast<size_t>(std::max(rec, Mod_ListPort::GetListCapacity(kind))), 0);
             cols[static_cast<size_t>(rec - 1)] = parsed;
@@ -1578,14 +1601,17 @@ struct FileReader
         // A file already refused for its cells asks nothing more about its rows.
         for (qsizetype c = 0; c < cells.size() && cellErrorCount == 0; ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
+            const int key = keyOf(kind, col);
+            if (key == 0)
+                continue;
             int code = 0;
-            const int match = conflictMatch(kind, col, cells.at(c), code);
+            const int match = conflictMatch(kind, key, cells.at(c), code);
             // Two rows that both say what the codeplug holds share the key as the codeplug does
             // (a radio may hold two channels of one name): the file changes nothing there.
             const bool asHeld = cellAsHeld(cells, c, held);
-            if (keyOf(kind, col) == 2)
+            if (key == 2)
                 nameAsHeld = asHeld;
-            else if (keyOf(kind, col) == 1)
+            else
                 idAsHeld = asHeld;
             if (code != 0 && asHeld && (code == 1 ? gKeys.idsAsHeld : gKeys.namesAsHeld).contains(match))
                 continue;
@@ -1593,8 +1619,7 @@ struct FileReader
             // moved, which is known once every row is read.
             if (code == 2 && heldOnSeveral(Mod_ListPort::StoredName(kind, cells.at(c)))) {
                 namesToSettle.push_back({match, static_cast<int>(rec - 1), Mod_ListPort::StoredName(kind, cells.at(c)),
-                                         rowPlace(recordsInFile.value(match + 1, 0), recordLines.value(match + 1, 0)),
-                                         rowPlace(records, lineNo)});
+                                         placeOf(match), placeHere()});
                 continue;
             }
             if (match >= 0)
@@ -1610,8 +1635,7 @@ struct FileReader
                 }
             } else if (code == 2) {
                 QString newName;
-                if (!nameConflict(cells.at(c), rowPlace(recordsInFile.value(match + 1, 0), recordLines.value(match + 1, 0)),
-                                  rowPlace(records, lineNo), newName))
+                if (!nameConflict(cells.at(c), placeOf(match), placeHere(), newName))
                     return false;
                 if (!newName.isEmpty())
                     rename(cells[c], newName);
@@ -1677,13 +1701,14 @@ struct FileReader
     // A name cell given a new name, noted for the end message.
     void rename(QString& cell, const QString& newName)
     {
-        noteRenamed(rowPlace(records, lineNo), Mod_ListPort::StoredName(kind, cell), newName);
+        if (renamedCount++ < kMaxNamedRows)
+            renamed << T(98403).arg(placeText(placeHere()), Mod_ListPort::StoredName(kind, cell), newName);
         cell = newName;
     }
-    void noteRenamed(const QString& place, const QString& name, const QString& newName)
+    void noteRenamed(RowPlace place, const QString& name, const QString& newName)
     {
         if (renamedCount++ < kMaxNamedRows)
-            renamed << T(98403).arg(place, name, newName);
+            renamed << T(98403).arg(placeText(place), name, newName);
     }
 
     // What the end message says of a file imported beside "Import Complete!": the columns it
@@ -2306,6 +2331,22 @@ bool isOldRoamTitleRow(const QStringList& cells)
     return true;
 }
 
+// A line of the conflict report: what conflicts, in which list, the key, and both records.
+QString conflictLine(int kind, int code, const QString& key, long recordNo, long otherNo)
+{
+    if (gKeys.conflictKind != kind) {
+        gKeys.clearConflictTexts();
+        gKeys.conflictKind = kind;
+    }
+    QString& head = gKeys.conflictHead[code == 1 ? 1 : 2];
+    if (head.isEmpty())
+        head = T(99006 + code) + QLatin1Char(',') + Mod_ListPort::KindName(kind) + QLatin1Char(':');
+    if (gKeys.recordWord.isEmpty())
+        gKeys.recordWord = T(99012);
+    return head + key + QLatin1Char('(') + gKeys.recordWord + QString::number(recordNo) + QLatin1Char(',')
+        + gKeys.recordWord + QString::number(otherNo) + QLatin1Char(')');
+}
+
 } // namespace
 
 namespace Mod_List_Conflict {
@@ -2313,14 +2354,11 @@ namespace Mod_List_Conflict {
 int CheckRowConflict(int kind, long recordNo, int column, const QString& cell)
 {
     int code = 0;
-    const int k = conflictMatch(kind, column, cell, code);
+    const int k = conflictMatch(kind, keyOf(kind, column), cell, code);
     if (k < 0)
         return 0;
-    const QString t = ModShowFreFun::TrimNul(cell);
     if (gConflictLines.size() < kMaxConflictLines)
-        gConflictLines << T(99006 + code) + QLatin1Char(',') + Mod_ListPort::KindName(kind) + QLatin1Char(':') + t + QLatin1Char('(')
-                + T(99012) + QString::number(recordNo) + QLatin1Char(',') + T(99012) + QString::number(k + 1)
-                + QLatin1Char(')');
+        gConflictLines << conflictLine(kind, code, ModShowFreFun::TrimNul(cell), recordNo, k + 1);
     return code;
 }
 
@@ -2330,9 +2368,7 @@ int CheckIdConflict(int kind, long recordNo, int32_t id, int type)
     if (it == gKeys.ids.cend() || *it == recordNo - 1)
         return 0;
     if (gConflictLines.size() < kMaxConflictLines)
-        gConflictLines << T(99007) + QLatin1Char(',') + Mod_ListPort::KindName(kind) + QLatin1Char(':') + QString::number(id)
-                + QLatin1Char('(') + T(99012) + QString::number(recordNo) + QLatin1Char(',') + T(99012)
-                + QString::number(*it + 1) + QLatin1Char(')');
+        gConflictLines << conflictLine(kind, 1, QString::number(id), recordNo, *it + 1);
     return 1;
 }
 
@@ -2426,7 +2462,7 @@ bool ImportFromFile(int kind, const QString& path)
     const ListFileTexts::FileScope texts;
     const bool cgi = path.endsWith(QLatin1String(".cgi"));
     FileReader reader(kind, path, cgi);
-    QString readAs;  // the encoding a refusal names
+    std::optional<Reading> readAs;  // the encoding a refusal names (its words made only for one)
     gKeys.clear();
     Mod_ListPort::InitColumnMap(kind);
     gImport().GroupListWideHeader = false;
@@ -2445,7 +2481,7 @@ bool ImportFromFile(int kind, const QString& path)
             reading = *chosen;
         }
         if (d.high || reading == Reading::MarkedUtf8)
-            readAs = readAsText(reading);
+            readAs = reading;
         Mod_ListPort::InitColumnMap(kind);
         reader.headerLang = 0;
         reader.heldKnown = &signs.held;
@@ -2470,7 +2506,8 @@ bool ImportFromFile(int kind, const QString& path)
         if (reader.leftOut > 0)
             gImportNotes.push_back({kind, path, T(29188).arg(reader.leftOut).arg(Mod_ListPort::GetListCapacity(kind))});
     } catch (const ImportError& e) {
-        refuseFile(kind, path, reader.withCellErrors(e.reason) + readAs, reader.headerLang);
+        refuseFile(kind, path, reader.withCellErrors(e.reason) + (readAs ? readAsText(*readAs) : QString()),
+                   reader.headerLang);
     }
     gKeys.clear();
     return true;

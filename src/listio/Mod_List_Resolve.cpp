@@ -537,9 +537,21 @@ private:
     ImportStaging& s_;
     References::View was_, now_;
     Lookups look_;
-    // Per list a file replaced: the record each one in use before is now (-1 gone), and the record
-    // each one after was before (-1 new to the codeplug).
-    std::array<std::vector<int>, ListFileKind::Count> map_, from_;
+    // Per list a file replaced: the record each one in use before is now (-1 gone), and its
+    // capacity.
+    std::array<std::vector<int>, ListFileKind::Count> map_;
+    std::array<int, ListFileKind::Count> capacity_{};
+    // The record one after the import was before, -1 new to the codeplug: the rows' identity as
+    // the reader left it, without a copy.
+    int from(int kind, int record) const
+    {
+        const std::vector<int>& was = s_.RecordWas[at(kind)];
+        const int n = capacity_[at(kind)];
+        if (record < 0 || record >= n || at(record) >= was.size())
+            return -1;
+        const int w = was[at(record)];
+        return w >= 0 && w < n ? w : -1;
+    }
     // Per scan list: for each member it held before (place), the place it holds now (-1 gone).
     std::array<std::vector<int>, kScanListSlots> scanPlaces_;
     // Fields of a record (and slot) a cell wrote: not compared with before.
@@ -550,6 +562,7 @@ private:
     bool imported(int kind) const { return kind >= 0 && s_.ImportedKinds[at(kind)] != 0; }
     bool parsed(int kind, int record, int column) const
     {
+        Q_ASSERT(KeepsParsedColumns(kind));
         const std::vector<uint64_t>& p = s_.ParsedColumns[at(kind)];
         return imported(kind) && record >= 0 && at(record) < p.size() && (p[at(record)] & (uint64_t(1) << column)) != 0;
     }
@@ -589,13 +602,11 @@ void Resolution::buildMaps()
             continue;
         const std::vector<int>& was = s_.RecordWas[at(kind)];
         const int n = static_cast<int>(Mod_ListPort::GetListCapacity(kind));
+        capacity_[at(kind)] = std::max(n, 0);
         map_[at(kind)].assign(at(std::max(n, 0)), -1);
-        from_[at(kind)].assign(at(std::max(n, 0)), -1);
         for (int i = 0; i < n && at(i) < was.size(); ++i)
-            if (was[at(i)] >= 0 && was[at(i)] < n) {
+            if (was[at(i)] >= 0 && was[at(i)] < n)
                 map_[at(kind)][at(was[at(i)])] = i;
-                from_[at(kind)][at(i)] = was[at(i)];
-            }
     }
 }
 
@@ -631,7 +642,7 @@ int Resolution::holderBefore(Holder h, int record) const
     // The one APRS record is itself whatever its file says; no row of it moves.
     const int kind = h == Holder::Aprs ? -1 : Mod_ListPort::KindOfHolder(h);
     if (imported(kind))
-        return at(record) < from_[at(kind)].size() ? from_[at(kind)][at(record)] : -1;
+        return from(kind, record);
     return References::HolderInUse(was_, h, record) ? record : -1;
 }
 

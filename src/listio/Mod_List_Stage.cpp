@@ -29,6 +29,12 @@ int16_t gNameConflictAsked = 0;
 int16_t gNameConflictChoice = 0;
 QStringList gConflictLines;
 
+bool KeepsParsedColumns(int kind)
+{
+    return kind == ListFileKind::Channel || kind == ListFileKind::OneKey || kind == ListFileKind::QuickCall
+        || kind == ListFileKind::Aprs;
+}
+
 ImportStaging& gImport()
 {
     static std::unique_ptr<ImportStaging> s = std::make_unique<ImportStaging>();
@@ -1344,6 +1350,11 @@ const HeaderMap& headerMap(int kind)
     const bool wide = kind == ListFileKind::GCallList && gImport().GroupListWideHeader;
     HeaderMap& m = kind >= 0 && kind < ListFileKind::Count && file != 0 ? maps[static_cast<size_t>(kind)] : scratch;
     if (file == 0 || m.file != file || m.wide != wide) {
+        // The maps of earlier files are of no more use: their room is given back.
+        if (m.file != file)
+            for (HeaderMap& other : maps)
+                if (other.file != file && other.file != 0)
+                    other = HeaderMap{};
         m.file = file;
         m.wide = wide;
         m.columns.clear();

@@ -12,8 +12,10 @@
 #include "platform/CodePage.h"
 
 #include <QHash>
+#include <cstdio>
 #include <functional>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -546,6 +548,28 @@ TEST_F(EncodingDecision, MarksAndBytesOnlyOneReadingReads)
     d = Enc::decide("\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"\x81\"\r\n", {1252, false, false, {}}, signs);
     EXPECT_EQ(outcome(d), Expect::CodePage);
     EXPECT_FALSE(d.codePageReads);
+}
+
+// A cell in the code page reads as the code page's decoder reads it, whatever its bytes: the
+// decision reads a double-byte code page's cells pair by pair without its decoder, which must
+// give the same text for lone first bytes, pairs the code page does not define, the bytes of
+// GB18030's four-byte forms, 0x80 and 0xFF. Random bytes, weighted to those edges.
+TEST_F(EncodingDecision, ACellReadsInTheCodePageAsItsDecoderReadsIt)
+{
+    const unsigned seed = 20261215;
+    std::printf("seed %u\n", seed);
+    std::mt19937 rng(seed);
+    const QByteArray edges("\x80\x81\xA1\xA8\xB0\xC3\xD5\xE4\xF7\xFE\xFF\x30\x39\x40\x5C\x7E\x7F\xBC\xE9 ,\"a");
+    for (const int codePage : {936, 950, 932, 1252}) {
+        for (int round = 0; round < 20000; ++round) {
+            QByteArray bytes;
+            const int n = static_cast<int>(rng() % 12);
+            for (int i = 0; i < n; ++i)
+                bytes += rng() % 3 == 0 ? static_cast<char>(rng() % 256) : edges[static_cast<qsizetype>(rng() % edges.size())];
+            ASSERT_EQ(Enc::codePageReading(bytes, codePage), ModShowFreFun::FromCodePageBytes(bytes, codePage))
+                << codePage << ": " << bytes.toHex(' ').toStdString();
+        }
+    }
 }
 
 } // namespace
