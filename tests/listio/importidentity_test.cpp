@@ -35,6 +35,26 @@ QString Texts(std::vector<ImportChange> items)
     return out.join(QStringLiteral("\n  "));
 }
 
+// Every reference of `was` to entries 1 and 2 of a signalling list (a channel's three fields, the
+// quick calls, the alarm) that moves when they go to to(0) and to(1).
+std::vector<ImportChange> FollowedEntries(const References::View& was, const std::array<Field, 3>& fields,
+                                          References::Target target, const std::function<int(int)>& to)
+{
+    std::vector<ImportChange> items;
+    const auto add = [&](Field f, int record) {
+        const std::optional<int> v = References::Get(was, f, record, 0);
+        if (References::TargetOf(was, f, record) == target && v && (*v == 0 || *v == 1) && to(*v) != *v)
+            items.push_back(Item(f, record, *v, to(*v), ChangeWhy::Followed));
+    };
+    for (Field f : fields)
+        for (int c = 0; c < 5; ++c)
+            add(f, c);
+    for (int q = 0; q < 4; ++q)
+        add(Field::QuickCallEntry, q);
+    add(Field::AlarmTone, 0);
+    return items;
+}
+
 enum class End {
     Identity,   // nothing asked, nothing changed
     OnlyCells,  // nothing asked, nothing changed but what the files' cells say
@@ -763,22 +783,7 @@ TEST_F(ImportIdentity, SignallingEntriesAreTheRecordsOfTheirNames)
         {ListFileKind::MdcCode, {Field::ChannelMdc, Field::ChannelMdc2, Field::ChannelMdc3}, Target::Mdc, 100,
          QStringLiteral("M1"), QStringLiteral("M2")},
     };
-    // The items of entries 1 and 2 moving to the indexes to(0) and to(1).
-    const auto followed = [&](const List& l, const std::function<int(int)>& to) {
-        std::vector<ImportChange> items;
-        const auto add = [&](Field f, int record) {
-            const std::optional<int> v = References::Get(was, f, record, 0);
-            if (References::TargetOf(was, f, record) == l.target && v && (*v == 0 || *v == 1) && to(*v) != *v)
-                items.push_back(Item(f, record, *v, to(*v), ChangeWhy::Followed));
-        };
-        for (Field f : l.fields)
-            for (int c = 0; c < 5; ++c)
-                add(f, c);
-        for (int q = 0; q < 4; ++q)
-            add(Field::QuickCallEntry, q);
-        add(Field::AlarmTone, 0);
-        return items;
-    };
+    const auto followed = [&](const List& l, const std::function<int(int)>& to) { return FollowedEntries(was, l.fields, l.target, to); };
     for (const List& l : lists) {
         const Table& file = set.tables.at(l.kind);
         const int nameColumn = l.kind == ListFileKind::Tone2Code ? 3 : l.kind == ListFileKind::Tone5Code ? 4 : 6;
@@ -871,22 +876,7 @@ TEST_F(ImportIdentity, ANamelessSignallingEntryMoved)
         {ListFileKind::MdcCode, {Field::ChannelMdc, Field::ChannelMdc2, Field::ChannelMdc3}, Target::Mdc, 6},
     };
     const int freeNumber = 20;
-    // Every reference to entries 1 and 2 following them to to(0) and to(1).
-    const auto followed = [&](const List& l, const std::function<int(int)>& to) {
-        std::vector<ImportChange> items;
-        const auto add = [&](Field f, int record) {
-            const std::optional<int> v = References::Get(was, f, record, 0);
-            if (References::TargetOf(was, f, record) == l.target && v && (*v == 0 || *v == 1) && to(*v) != *v)
-                items.push_back(Item(f, record, *v, to(*v), ChangeWhy::Followed));
-        };
-        for (Field f : l.fields)
-            for (int c = 0; c < 5; ++c)
-                add(f, c);
-        for (int q = 0; q < 4; ++q)
-            add(Field::QuickCallEntry, q);
-        add(Field::AlarmTone, 0);
-        return items;
-    };
+    const auto followed = [&](const List& l, const std::function<int(int)>& to) { return FollowedEntries(was, l.fields, l.target, to); };
     for (const List& l : lists) {
         Table file = set.tables.at(l.kind);
         ASSERT_EQ(file.rows.size(), 3) << l.kind;
