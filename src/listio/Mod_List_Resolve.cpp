@@ -1236,6 +1236,26 @@ void Resolution::settleMembers(Field f, int r)
                 return first;
         return std::nullopt;
     };
+    // Member m before, naming v, kept as it was; scanned by zone, it goes where its zone went, and
+    // leaves (asked) where no zone holds it any more.
+    const auto keepOwn = [&](int m, int v) {
+        int zone = -1;
+        if (scan) {
+            const std::optional<int> z = zoneOfMember(m, v);
+            if (!z) {
+                note(f, r, -1, v, -1, ChangeWhy::NotMember, t);
+                return;
+            }
+            zone = *z;
+            if (zone != heldZone(m))
+                noteMemberZone(r, v, heldZone(m), zone);
+        }
+        members.push_back(v);
+        zones.push_back(zone);
+        cameFrom.push_back(m);
+        if (scan)
+            scanPlaces_[k][at(m)] = static_cast<int>(members.size()) - 1;
+    };
     std::vector<bool> takenBefore(at(before), false);
     if (fromCell) {
         fromCell_.insert(key(f, r, -1));
@@ -1281,22 +1301,7 @@ void Resolution::settleMembers(Field f, int r)
                     continue;
                 takenBefore[at(own)] = true;
                 const int v = References::Get(was_, f, rb, own).value_or(-1);
-                int zone = -1;
-                if (scan) {
-                    const std::optional<int> z = zoneOfMember(own, v);
-                    if (!z) {
-                        note(f, r, -1, v, -1, ChangeWhy::NotMember, t);
-                        continue;
-                    }
-                    zone = *z;
-                    if (zone != heldZone(own))
-                        noteMemberZone(r, v, heldZone(own), zone);
-                }
-                members.push_back(v);
-                zones.push_back(zone);
-                cameFrom.push_back(own);
-                if (scan)
-                    scanPlaces_[k][at(own)] = static_cast<int>(members.size()) - 1;
+                keepOwn(own, v);
                 continue;
             }
             // A member the list held before and still names keeps its record (of two records of
@@ -1387,22 +1392,7 @@ void Resolution::settleMembers(Field f, int r)
                     continue;
                 }
                 // Its zone, though, is a record of the codeplug: where that went, so does the member.
-                int zone = -1;
-                if (scan) {
-                    const std::optional<int> z = zoneOfMember(m, v);
-                    if (!z) {
-                        note(f, r, -1, v, -1, ChangeWhy::NotMember, t);
-                        continue;
-                    }
-                    zone = *z;
-                    if (zone != heldZone(m))
-                        noteMemberZone(r, v, heldZone(m), zone);
-                }
-                members.push_back(v);
-                zones.push_back(zone);
-                cameFrom.push_back(m);
-                if (scan)
-                    scanPlaces_[k][at(m)] = static_cast<int>(members.size()) - 1;
+                keepOwn(m, v);
                 continue;
             }
             int to = mapTo(t, v, r, m);
