@@ -899,7 +899,8 @@ TEST(ImportEncodingCli, AnAmbiguousFileIsRefusedUnlessTheEncodingIsNamed)
     }
     run = runCli(dir, {"import-lists", "base.rdt", csv, "out.rdt"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.out.contains("\"张伟\" as UTF-8, the cells that are not UTF-8 in GBK")) << run.out.toStdString();
+    // The window's two lines, one statement each, printed as two sentences.
+    EXPECT_TRUE(run.out.contains("\"张伟\" as UTF-8, the cells that are not UTF-8 in GBK. The file is UTF-8")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("UTF-8 but for some bytes that are not UTF-8 (1 of them, the first on line 3)")) << run.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.rdt")));
     run = runCli(dir, {"--help"});

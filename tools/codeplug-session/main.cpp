@@ -36,15 +36,23 @@
 
 namespace {
 
-// A message on one line: its line breaks (a paragraph's blank line too) one blank each.
+// A message on one line: its line breaks (a paragraph's blank line too) one blank each, after a
+// full stop where the line ended a statement without one (a window shows it as a line of its own;
+// a line without blanks is a title or a name, and keeps its last character).
 QString oneLine(const QString& text)
 {
+    static const QString ends = QStringLiteral(".:;,!?)]\u3002\uff1a\uff1b\uff0c\uff01\uff1f");
     QString line;
     line.reserve(text.size());
+    qsizetype start = 0;  // where the message's current line begins
     for (const QChar c : text) {
         if (c == u'\r' || c == u'\n') {
-            if (!line.endsWith(QLatin1Char(' ')))
+            if (line.size() > start && !line.endsWith(QLatin1Char(' '))) {
+                if (!ends.contains(line.back()) && line.indexOf(QLatin1Char(' '), start) >= 0)
+                    line += QLatin1Char('.');
                 line += QLatin1Char(' ');
+            }
+            start = line.size();
             continue;
         }
         line += c;
