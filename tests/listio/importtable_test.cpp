@@ -1,8 +1,10 @@
 // The list import over a table of edits, not a sample: every list the import reads x every edit a
 // technician makes of a list file (rows deleted, renumbered, moved to a free number; records
 // renamed, names swapped in one file or in every file, a name passed on; members removed, added,
-// reordered, a member no record has beside members that stay) x the four pairs of export and
-// import name modes x both editions x three codeplugs (as the editors leave them; written to the
+// reordered, a member no record has beside members that stay; in a same-name zone or scan-list
+// file, frequencies beside a member that are another channel's of its name, else no channel's of
+// its name, the member kept in its place or moved) x the four pairs of export and import name
+// modes x both editions x three codeplugs (as the editors leave them; written to the
 // radio and read back; with the states a radio holds that the editors do not make). Each case
 // ends in the identity, in a question whose items are exactly the fields that then change (No
 // changing nothing, Yes giving the oracle's codeplug), or in a refusal naming the file.
@@ -61,11 +63,14 @@ enum class Edit {
     AddMember,
     ReorderMembers,
     NameNoRecord,
+    MemberFrequencies,
+    MovedMemberFrequencies,
 };
 constexpr Edit kEdits[] = {Edit::DeleteFirst, Edit::DeleteLast,          Edit::SwapNumbers, Edit::MoveToFree,
                            Edit::Rename,      Edit::SwapNames,           Edit::SwapNamesEverywhere,
                            Edit::GiveOldName, Edit::RemoveMember,        Edit::AddMember,
-                           Edit::ReorderMembers, Edit::NameNoRecord};
+                           Edit::ReorderMembers, Edit::NameNoRecord, Edit::MemberFrequencies,
+                           Edit::MovedMemberFrequencies};
 
 QString EditName(Edit e)
 {
@@ -83,6 +88,8 @@ QString EditName(Edit e)
     case Edit::AddMember: return QStringLiteral("add-member");
     case Edit::ReorderMembers: return QStringLiteral("reorder-members");
     case Edit::NameNoRecord: return QStringLiteral("name-no-record");
+    case Edit::MemberFrequencies: return QStringLiteral("member-other-frequencies");
+    case Edit::MovedMemberFrequencies: return QStringLiteral("moved-member-other-frequencies");
     }
     return {};
 }
@@ -99,9 +106,9 @@ bool AsksOf(const Outcome& o, long long id)
     return !head.isEmpty() && std::any_of(o.questions.begin(), o.questions.end(), [&](const QString& q) { return q.contains(head); });
 }
 
-// Whether an edit is one a kind's file can take at all (whether this codeplug's file has the rows
-// for it is the edit maker's to see).
-bool Applies(int kind, Edit e)
+// Whether an edit is one a kind's file can take at all, exported in the mode given (whether this
+// codeplug's file has the rows for it is the edit maker's to see).
+bool Applies(int kind, Edit e, int exportMode)
 {
     const std::vector<Column> cols = Columns(kind);
     const bool numbered = !cols.empty() && cols[0].type == Cell::RecordNo;
@@ -111,6 +118,9 @@ bool Applies(int kind, Edit e)
     case Edit::MoveToFree: return numbered && !FixedRows(kind);
     case Edit::SwapNumbers: return numbered;
     case Edit::Rename: case Edit::SwapNames: case Edit::SwapNamesEverywhere: case Edit::GiveOldName: return NameMatched(kind);
+    // Only a same-name export writes the frequencies beside a zone's or scan list's members.
+    case Edit::MemberFrequencies: case Edit::MovedMemberFrequencies:
+        return exportMode > 0 && (kind == ListFileKind::Zone || kind == ListFileKind::ScanList);
     default: return kind == ListFileKind::Zone || kind == ListFileKind::ScanList || kind == ListFileKind::GCallList
             || kind == ListFileKind::RoamZone;
     }
@@ -283,7 +293,8 @@ public:
             swapInOtherFiles(e, kind, na, nb);
             break;
         }
-        case Edit::RemoveMember: case Edit::AddMember: case Edit::ReorderMembers: case Edit::NameNoRecord: {
+        case Edit::RemoveMember: case Edit::AddMember: case Edit::ReorderMembers: case Edit::NameNoRecord:
+        case Edit::MemberFrequencies: case Edit::MovedMemberFrequencies: {
             const int h = membersCol < 0 ? -1 : place(membersCol);
             if (h < 0)
                 return std::nullopt;
@@ -339,6 +350,96 @@ public:
                     if (a < l.size() && b < l.size())
                         l.swapItemsAt(a, b);
                 });
+                break;
+            }
+            if (edit == Edit::MemberFrequencies || edit == Edit::MovedMemberFrequencies) {
+                // Beside one member, frequencies that do not confirm its channel: another channel's
+                // of its name where the codeplug has one (the edge codeplug's two channels of one
+                // name), else a channel's of another name that no channel of its name has; moved
+                // to another place too, so that the members cell itself changes. A same-name
+                // import reads the member as what the cell now says; a unique-mode one passes
+                // them over and keeps its member.
+                const bool moved = edit == Edit::MovedMemberFrequencies;
+                if (beside.size() != 2)
+                    return std::nullopt;
+                const QString f5 = QStringLiteral("#0.00000");
+                const auto freq = [&](const QString& text) {
+                    const std::optional<double> v = NumberIn(Clean(text));
+                    return v ? platform::num::format(*v, f5) : Clean(text);
+                };
+                struct Chan
+                {
+                    QString name;
+                    QStringList cells;  // as the channel file writes them
+                    QString key;        // the frequencies as compared
+                };
+                std::vector<Chan> chans;
+                for (int i = 0; i < Capacity(refKind); ++i)
+                    if (InUse(before_, refKind, i)) {
+                        const QStringList cells = besideOf(refKind, i);
+                        if (cells.size() == 2)
+                            chans.push_back({NameOf(before_, refKind, i), cells, freq(cells[0]) + QLatin1Char('/') + freq(cells[1])});
+                    }
+                const auto piecesOf = [&](int row, int b) {
+                    const QString c = Clean(t.rows[row].value(beside[static_cast<size_t>(b)]));
+                    return c.isEmpty() ? QStringList() : c.split(QLatin1Char('|'));
+                };
+                // The frequencies beside member j of a row that do not confirm it (of its name's
+                // other channel with sameName, else of another name's), none where there are none.
+                const auto otherFor = [&](int row, int j, bool sameName) -> std::optional<QStringList> {
+                    const QStringList names = membersOf(row);
+                    const QStringList rx = piecesOf(row, 0), tx = piecesOf(row, 1);
+                    if (j >= names.size() || j >= rx.size() || j >= tx.size() || names[j].isEmpty())
+                        return std::nullopt;
+                    const QString own = freq(rx[j]) + QLatin1Char('/') + freq(tx[j]);
+                    QSet<QString> ofName;
+                    for (const Chan& c : chans)
+                        if (c.name == names[j])
+                            ofName.insert(c.key);
+                    if (!ofName.contains(own))
+                        return std::nullopt;
+                    for (const Chan& c : chans)
+                        if (sameName ? c.name == names[j] && c.key != own : c.name != names[j] && !ofName.contains(c.key))
+                            return c.cells;
+                    return std::nullopt;
+                };
+                const auto choices = [&](int row, bool sameName) {
+                    std::vector<int> out;
+                    const QStringList names = membersOf(row);
+                    if (moved && QSet<QString>(names.begin(), names.end()).size() < 2)
+                        return out;
+                    for (int j = 0; j < membersOf(row).size(); ++j)
+                        if (otherFor(row, j, sameName))
+                            out.push_back(j);
+                    return out;
+                };
+                bool sameName = true;
+                int row = pickRow([&](int k) { return !choices(k, true).empty(); });
+                if (row < 0) {
+                    sameName = false;
+                    row = pickRow([&](int k) { return !choices(k, false).empty(); });
+                }
+                if (row < 0)
+                    return std::nullopt;
+                const int j = r.pick(choices(row, sameName));
+                const QStringList cells = *otherFor(row, j, sameName);
+                for (int b = 0; b < 2; ++b) {
+                    QStringList v = piecesOf(row, b);
+                    v[j] = cells[b];
+                    set(row, beside[static_cast<size_t>(b)], v.join(QLatin1Char('|')));
+                }
+                if (moved) {
+                    // To the front (the first member to the end), past a member of another name,
+                    // so that the names cell changes.
+                    const QStringList m = membersOf(row);
+                    int to = j == 0 ? static_cast<int>(m.size()) - 1 : 0;
+                    while (m[to] == m[j])
+                        to += j == 0 ? -1 : 1;
+                    rewrite(row, [j, to](QStringList& l, int) {
+                        if (j < l.size() && to < l.size())
+                            l.move(j, to);
+                    });
+                }
                 break;
             }
             if (edit == Edit::NameNoRecord) {
@@ -617,7 +718,7 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
         if (!Mod_ListPort::IsImportRead(kind))
             continue;
         for (Edit edit : kEdits) {
-            if (!Applies(kind, edit))
+            if (!Applies(kind, edit, p.exportMode))
                 continue;
             if (std::optional<Edited> e = maker.make(kind, edit))
                 edits.push_back(*e);
