@@ -12,6 +12,8 @@
 #include "listio/Mod_List_Fun.h"
 #include "platform/Prompt.h"
 
+#include <numeric>
+
 namespace {
 QString T(long long id) { return ModFunLang::GetLangText(id); }
 QString caption(int kind) { return Mod_ListPort::KindName(kind); }
@@ -98,15 +100,18 @@ bool ImportPaths(const std::array<QString, 20>& paths)
 {
     Mod_List_Fun::ResetImport();
     Mod_Progress::ClearSteps();
+    std::vector<int> kinds(ListFileKind::Count);
+    std::iota(kinds.begin(), kinds.end(), 0);
+    kinds = Mod_ListPort::ReadingOrder(kinds);
     bool any = false;
-    for (int k = 0; k < ListFileKind::Count; ++k)
+    for (const int k : kinds)
         if (!ModShowFreFun::RTrimNul(paths[static_cast<size_t>(k)]).isEmpty() && Mod_ListPort::GetListCapacity(k) > 0) {
             Mod_Progress::AddStep(Mod_ListPort::GetListCapacity(k));
             any = true;
         }
     if (any)
         Mod_Progress::ShowStepProgress(T(30603));
-    for (int k = 0; k < ListFileKind::Count; ++k) {
+    for (const int k : kinds) {
         const QString p = ModShowFreFun::RTrimNul(paths[static_cast<size_t>(k)]);
         if (p.isEmpty())
             continue;

@@ -119,6 +119,8 @@ struct ImportStaging
     // Per kind read: for each record (0-based) a row of its file gives, the record it was before
     // the import (its index, -1 for a record new to the codeplug); -2 where no row gives one.
     std::array<std::vector<int>, 20> RecordWas;
+    // The same the other way: per record before (0-based), the record it is (-1 none).
+    std::array<std::vector<int>, 20> RecordNow;
     // Per kind read whose fields the resolution settles by the cells read (KeepsParsedColumns):
     // per record (0-based) the columns its row's cells were read into (bit per column); a cell
     // that says what the export writes for the record is not read.
@@ -171,6 +173,8 @@ enum class ChangeWhy : uint8_t {
     Emptied,      // a list left without members goes out of use
     NotFound,     // what a cell names is not in the codeplug: the field falls back
     FirstOfKind,  // the first channel of its kind an import brings (the digital alarm channel)
+    Ambiguous,    // a name a file gives fewer times than the list held members of it, of several
+                  // records, nothing beside it telling which: the one nearest its place kept
 };
 
 // One change counted in gImportChanges: the kind of change (the line that counts it), the field of
@@ -223,6 +227,12 @@ QString ExportedTitle(int kind, int column);
 QString StoredName(int kind, const QString& cell);
 // Bytes of the kind's name field; 0 for a kind without names.
 int NameFieldBytes(int kind);
+// A record's stored name (cleaned) as a cell naming the record is stored: a name longer than its
+// field, as an older file may hold it, is cut as the export's cell for it is when read back, so
+// that the cell finds its record; any other name is itself.
+QString NameKey(int kind, const QString& name);
+// Whether a record's stored name (cleaned) is longer than its field: NameKey cuts it.
+bool NameBeyondField(int kind, QStringView name);
 // Once every cell of a row is parsed: throws ImportError when the record lacks a value it needs
 // (the list's default is no valid one) or holds one the radio cannot take. Only what the cells
 // of parsedColumns (bit per column) set is checked: a value the row leaves as the record held it
@@ -263,6 +273,10 @@ struct FileRow
     // codeplug holds at its number (the reader compares them with that row as it reads the row):
     // 1 or 0, -1 not compared.
     int8_t carriesOwn = -1;
+    // Whether its cells beside the name that tell records of one name apart (in same-name mode a
+    // channel's frequencies, a contact's call ID) say what the export writes for that record: 1
+    // or 0, -1 not compared.
+    int8_t besideOwn = -1;
     // Whether its cells say exactly what the export writes for that record (those of columns the
     // list does not know aside): they are not held, RowCells writes them again.
     bool asExported = false;
@@ -281,10 +295,16 @@ struct FileRow
 bool IdentityReadsCells(int kind, bool numbered);
 // The cells of a row kept, one per column of columnMap where the row is as exported.
 QStringList RowCells(int kind, const FileRow& row, const std::vector<int>& columnMap, const std::vector<int>& exportPos);
-// Whether a row's cells other than its number and name say what the export writes in exported (a
-// record's data row): columnMap and exportPos as for IdentifyRows.
+// Whether a row's cells other than its number and name say what the export writes in exported
+// (the data row of record, 0-based, before the import): columnMap and exportPos as for
+// IdentifyRows. A cell naming records of another list this import replaced says so where it
+// names them by the names its files give them.
 bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
-                     const std::vector<int>& exportPos);
+                     const std::vector<int>& exportPos, int record);
+// Whether the cells of a row that tell records of one name apart (in same-name mode a channel's
+// frequencies, a contact's call ID) say what the export writes in exported; true for other kinds.
+bool BesideAsExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
+                      const std::vector<int>& exportPos);
 // Which record the codeplug held before each row of a file is (index, or -1 for a record new to
 // it), rows given in file order after they were staged. numbered: the rows carry their numbers.
 // exportPos: per column, where the export writes it in a row (-1 nowhere). A row of a numbered

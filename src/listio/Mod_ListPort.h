@@ -56,5 +56,10 @@ QString KindCaption(int kind);
 QString KindName(int kind);
 // Default file name of a kind in a set: the caption without "&" and blanks, then ".CSV".
 QString DefaultFileName(int kind);
+// The kinds of an import in the order their files are read: a list whose records other lists'
+// rows name by name before those lists (contacts and radio IDs, then group lists, then channels,
+// then zones and scan lists), so that a row's cells naming a record the same import renamed or
+// moved are compared with that record as it is now; otherwise in the order given.
+std::vector<int> ReadingOrder(const std::vector<int>& kinds);
 
 } // namespace Mod_ListPort

@@ -14,6 +14,7 @@
 #include "listio/Mod_List_Fun.h"
 
 #include <QHash>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -33,9 +34,20 @@ QString entryName(const FixedText<N>& name)
     return ModShowFreFun::TrimNul(ModShowFreFun::RTrimNul(name));
 }
 
-// What tells a record of the kind from the others: its name, and in same-name mode a channel's
+// What tells a record of the kind from the others: its name (one longer than its field as a row
+// of the file writes it is read back: cut to the field), and in same-name mode a channel's
 // frequencies or a contact's call ID beside it.
+QString liveKeyAsStored(int kind, size_t i);
 QString liveKey(int kind, size_t i)
+{
+    QString key = liveKeyAsStored(kind, i);
+    const qsizetype end = key.indexOf(QLatin1Char('\n'));
+    const QString name = end < 0 ? key : key.left(end);
+    if (!Mod_ListPort::NameBeyondField(kind, name))
+        return key;
+    return Mod_ListPort::NameKey(kind, name) + (end < 0 ? QString() : key.mid(end));
+}
+QString liveKeyAsStored(int kind, size_t i)
 {
     switch (kind) {
     case ListFileKind::Channel: {
@@ -91,8 +103,8 @@ QString stagedKey(int kind, size_t i)
 QString liveName(int kind, size_t i)
 {
     switch (kind) {
-    case ListFileKind::Channel: return ModShowFreFun::RTrimNul(gChannelList[i].Name);
-    case ListFileKind::Contact: return ModShowFreFun::RTrimNul(gContactList[i].Name);
+    case ListFileKind::Channel: return Mod_ListPort::NameKey(kind, ModShowFreFun::RTrimNul(gChannelList[i].Name));
+    case ListFileKind::Contact: return Mod_ListPort::NameKey(kind, ModShowFreFun::RTrimNul(gContactList[i].Name));
     default: return liveKey(kind, i);
     }
 }
@@ -120,11 +132,16 @@ std::vector<int> besideColumns(int kind)
 // for the other kinds.
 std::optional<QStringView> liveNameView(int kind, size_t i)
 {
+    QStringView name;
     switch (kind) {
-    case ListFileKind::Channel: return ModShowFreFun::RTrimNulView(gChannelList[i].Name.view());
-    case ListFileKind::Contact: return ModShowFreFun::RTrimNulView(gContactList[i].Name.view());
+    case ListFileKind::Channel: name = ModShowFreFun::RTrimNulView(gChannelList[i].Name.view()); break;
+    case ListFileKind::Contact: name = ModShowFreFun::RTrimNulView(gContactList[i].Name.view()); break;
     default: return std::nullopt;
     }
+    // A name longer than its field is compared as its row's cell reads back.
+    if (Mod_ListPort::NameBeyondField(kind, name))
+        return std::nullopt;
+    return name;
 }
 std::optional<QStringView> stagedNameView(int kind, size_t i)
 {
@@ -134,6 +151,105 @@ std::optional<QStringView> stagedNameView(int kind, size_t i)
     case ListFileKind::Contact: return ModShowFreFun::RTrimNulView(s.Contacts[i].Name.view());
     default: return std::nullopt;
     }
+}
+
+// The name record old (before the import) of a list a file of this import replaced carries in
+// it now, as its list stores names; nullopt where no file of its list was read, or the record is
+// not one of the list any more.
+std::optional<QString> nameNow(int kind, int old)
+{
+    const ImportStaging& s = gImport();
+    const size_t k = static_cast<size_t>(kind);
+    if (kind < 0 || kind >= ListFileKind::Count || !s.ImportedKinds[k] || old < 0
+        || static_cast<size_t>(old) >= s.RecordNow[k].size())
+        return std::nullopt;
+    const int now = s.RecordNow[k][static_cast<size_t>(old)];
+    if (now < 0)
+        return std::nullopt;
+    return stagedName(kind, static_cast<size_t>(now));
+}
+
+// Whether a cell names record old of a list by the name the import gives it.
+bool namesNow(int kind, int old, QStringView cell)
+{
+    const std::optional<QString> now = nameNow(kind, old);
+    return now && Mod_ListPort::StoredName(kind, cell.toString()) == *now;
+}
+
+// The records of another list a reference column of record o (before the import) names, in the
+// order its cell writes them, with that list's kind; empty where the column names none.
+std::pair<int, std::vector<int>> namedRecords(int kind, int o, int col)
+{
+    const size_t i = static_cast<size_t>(o);
+    switch (kind) {
+    case ListFileKind::Channel: {
+        const ChannelRec& c = gChannelList[i];
+        switch (col) {
+        case 9: return {ListFileKind::Contact, {c.Call_ID}};
+        case 10: return {ListFileKind::RadioId, {c.Own_ID}};
+        case 21: return {ListFileKind::GCallList, {c.GroupID - 1}};
+        default: return {};
+        }
+    }
+    case ListFileKind::Zone: {
+        const ZoneRec& z = gZoneList[i];
+        switch (col) {
+        case 2: return {ListFileKind::Channel, {z.MemberSet.Members.begin(), z.MemberSet.Members.begin() + std::clamp<int>(z.MemberSet.CH_Count, 0, 16)}};
+        case 3: return {ListFileKind::Channel, {z.CurWorkCH}};
+        case 4: return {ListFileKind::Channel, {z.CurWorkCH_Sub}};
+        default: return {};
+        }
+    }
+    case ListFileKind::ScanList: {
+        const ScanListRec& l = gScanListTable[i];
+        switch (col) {
+        case 2:
+            return {ListFileKind::Channel,
+                    {l.MemberSet.MemberChannels.begin(), l.MemberSet.MemberChannels.begin() + std::clamp<int>(l.MemberSet.cH_Count, 0, 32)}};
+        // The two fixed choices are no channel's.
+        case 5: return {ListFileKind::Channel, {l.Settings.Scn_PriorityCH1 >= 2 ? l.Settings.Scn_PriorityCH1 - 2 : -1}};
+        case 6: return {ListFileKind::Channel, {l.Settings.Scn_PriorityCH2 >= 2 ? l.Settings.Scn_PriorityCH2 - 2 : -1}};
+        default: return {};
+        }
+    }
+    case ListFileKind::GCallList:
+        if (col == 2 && !gImport().GroupListWideHeader) {
+            const GCallListRec& g = gGCallList[i];
+            return {ListFileKind::Contact, {g.Members.begin(), g.Members.begin() + std::clamp<int>(g.G_Count, 0, 64)}};
+        }
+        return {};
+    case ListFileKind::RoamZone:
+        if (col == 2) {
+            const RoamZoneRec& z = gRoamZoneList[i];
+            return {ListFileKind::RoamChannel, {z.Members.begin(), z.Members.begin() + std::clamp<int>(z.RomaCH_Count, 0, 64)}};
+        }
+        return {};
+    default: return {};
+    }
+}
+
+// Whether a reference cell of a row says what the export wrote for record o (before the import)
+// once the records it names are taken as this import's files give them: a cell naming a record
+// the import renamed, or moved, by its new name is the same cell.
+bool sameReference(int kind, int o, int col, QStringView cell, QStringView exported)
+{
+    if (o < 0)
+        return false;
+    const auto [target, named] = namedRecords(kind, o, col);
+    if (named.empty() || !gImport().ImportedKinds[static_cast<size_t>(target)])
+        return false;
+    if (named.size() == 1)
+        return namesNow(target, named[0], ModShowFreFun::TrimNulView(cell));
+    // A list's members, one name each between "|", in their order.
+    const QList<QStringView> was = exported.split(u'|'), now = cell.split(u'|');
+    if (was.size() != now.size() || was.size() != static_cast<qsizetype>(named.size()))
+        return false;
+    for (qsizetype m = 0; m < now.size(); ++m) {
+        const QStringView a = ModShowFreFun::TrimNulView(now[m]);
+        if (a != ModShowFreFun::TrimNulView(was[m]) && !namesNow(target, named[static_cast<size_t>(m)], a))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -160,6 +276,21 @@ int KindOfTarget(References::Target t)
     case Target::QuickCall: return ListFileKind::QuickCall;
     default: return -1;
     }
+}
+
+std::vector<int> ReadingOrder(const std::vector<int>& kinds)
+{
+    const auto rank = [](int kind) {
+        switch (kind) {
+        case ListFileKind::GCallList: case ListFileKind::RoamZone: case ListFileKind::OneKey: return 1;
+        case ListFileKind::Channel: return 2;
+        case ListFileKind::Zone: case ListFileKind::ScanList: case ListFileKind::Aprs: return 3;
+        default: return 0;
+        }
+    };
+    std::vector<int> order = kinds;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
+    return order;
 }
 
 int KindOfHolder(References::Holder h)
@@ -264,7 +395,7 @@ bool IdentityReadsCells(int kind, bool numbered)
 }
 
 bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
-                     const std::vector<int>& exportPos)
+                     const std::vector<int>& exportPos, int record)
 {
     if (exported.isEmpty())
         return false;
@@ -276,7 +407,26 @@ bool CarriesExported(int kind, const QStringList& cells, const QStringList& expo
         const int at = exportPos[static_cast<size_t>(col)];
         if (at < 0 || at >= exported.size())
             continue;
-        if (cells[c] != exported[at] && ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(exported[at]))
+        if (cells[c] != exported[at] && ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(exported[at])
+            && !sameReference(kind, record, col, cells[c], exported[at]))
+            return false;
+    }
+    return true;
+}
+
+bool BesideAsExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
+                      const std::vector<int>& exportPos)
+{
+    const std::vector<int> beside = besideColumns(kind);
+    if (beside.empty())
+        return true;
+    for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(columnMap.size()); ++c) {
+        const int col = columnMap[static_cast<size_t>(c)];
+        if (std::find(beside.begin(), beside.end(), col) == beside.end())
+            continue;
+        const int at = col < static_cast<int>(exportPos.size()) ? exportPos[static_cast<size_t>(col)] : -1;
+        if (at < 0 || at >= exported.size()
+            || ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(exported[at]))
             return false;
     }
     return true;
@@ -410,7 +560,7 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
             } catch (const Mod_ListExport::RowError&) {
             }
         }
-        return CarriesExported(kind, RowCells(kind, rows[r], columnMap, exportPos), exported, columnMap, exportPos);
+        return CarriesExported(kind, RowCells(kind, rows[r], columnMap, exportPos), exported, columnMap, exportPos, o);
     };
     // A row that leaves its record out of use is that record gone; one that names no record in
     // use before, and leaves its own out of use, is none.
@@ -430,9 +580,12 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
             return *live == *row;
         return rowName(r) == liveName(kind, n);
     };
+    // In same-name mode a name goes with its frequencies or call ID: a row of its number's name
+    // but another record's frequencies is that record before it is the one of its number.
+    auto keepsKey = [&](size_t r) { return beside.empty() || rows[r].asExported || rows[r].besideOwn > 0; };
     // Kept: the record of its number, of its name.
     for (size_t r = 0; r < rows.size(); ++r)
-        if (open(r) && ownFree(r) && keepsName(r))
+        if (open(r) && ownFree(r) && keepsName(r) && keepsKey(r))
             claim(r, own(r));
     // Moved: the record of its name, whose other cells it carries, at another number.
     for (size_t r = 0; r < rows.size(); ++r)

@@ -110,8 +110,11 @@ void noteId(qint64 id, int index)
 }
 
 // The name of record i of the codeplug (before the import) by which its list tells it from the
-// others; "" for lists without such names.
-QString liveName(int kind, size_t i)
+// others, as its row's cell reads back (one longer than its field cut to it); "" for lists
+// without such names.
+QString liveNameAsStored(int kind, size_t i);
+QString liveName(int kind, size_t i) { return Mod_ListPort::NameKey(kind, liveNameAsStored(kind, i)); }
+QString liveNameAsStored(int kind, size_t i)
 {
     switch (kind) {
     case ListFileKind::Channel: return ModShowFreFun::RTrimNul(gChannelList[i].Name);
@@ -1208,9 +1211,11 @@ struct FileReader
         return found;
     }
 
-    // A CSV data line; control: the line holds a control character.
-    bool dataLine(const QString& line, const QStringList& cells, bool over, bool control)
+    // A CSV data line; control: the line holds a control character. empty receives whether its
+    // cells are all empty: such a row holds no record and takes no place in the file.
+    bool dataLine(const QString& line, const QStringList& cells, bool over, bool control, bool& empty)
     {
+        empty = false;
         if (over)
             refuse(T(29172).arg(line.left(200)));
         // Such a row is not stored: its text is not what the file means to say.
@@ -1220,13 +1225,9 @@ struct FileReader
                 cellError(why);
             return true;
         }
-        bool empty = true;
-        for (const QString& c : cells)
-            if (!c.isEmpty()) {
-                empty = false;
-                break;
-            }
-        // A spreadsheet may leave rows of empty cells after a full list: they hold no record.
+        empty = std::all_of(cells.cbegin(), cells.cend(), [](const QString& c) { return c.isEmpty(); });
+        // A spreadsheet may leave rows of empty cells anywhere (inserted, cleared, after a full
+        // list): they hold no record and count against nothing.
         if (empty)
             return true;
         if (rowCounter > Mod_ListPort::GetListCapacity(kind))
@@ -1682,9 +1683,11 @@ struct FileReader
         // A row that names another record than the one of its number may be that record renamed:
         // its other cells are compared here with the record's data row, at hand, rather than built
         // once more when the rows are identified.
-        int8_t carriesOwn = -1;
+        int8_t carriesOwn = -1, besideOwn = -1;
         if (!held.isEmpty() && !nameAsWritten(asWritten, held))
-            carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos);
+            carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
+        if (!held.isEmpty())
+            besideOwn = Mod_ListPort::BesideAsExported(kind, cells, held, gImportColumnMap, exportPos);
         // A row that says exactly what the export writes for the record of its number (as an
         // unchanged export does, row by row) is written again from that record where it is read.
         const bool asExported = keepCells && rowAsExported(cells, held);
@@ -1692,7 +1695,7 @@ struct FileReader
         if (keepCells && !asExported)
             appendCells(cells);
         keptRows.push_back({static_cast<int32_t>(rec), static_cast<int32_t>(lineNo), static_cast<int32_t>(currentRow),
-                            false, carriesOwn, asExported, {}, written});
+                            false, carriesOwn, besideOwn, asExported, {}, written});
         currentRow = -1;
         Mod_Progress::StepUnit();
         return true;
@@ -1762,9 +1765,12 @@ struct FileReader
         rows.resize(kept);
         const bool numbered = s.Numbered[k];
         const std::vector<int> was = Mod_ListPort::IdentifyRows(kind, numbered, rows, gImportColumnMap, exportPos);
+        s.RecordNow[k].assign(static_cast<size_t>(std::max(0L, capacity)), -1);
         for (size_t r = 0; r < rows.size(); ++r) {
             const long rec = rows[r].record;
             s.RecordWas[k][static_cast<size_t>(rec - 1)] = was[r];
+            if (was[r] >= 0 && was[r] < capacity)
+                s.RecordNow[k][static_cast<size_t>(was[r])] = static_cast<int>(rec - 1);
             if (!numbered || was[r] < 0 || was[r] == rec - 1)
                 continue;
             // Read again from its own record: the errors of its first reading no longer hold.
@@ -1816,7 +1822,10 @@ struct FileReader
                         gImport().GroupListWideHeader = Mod_Data_Version::IsWideImportHeader(line);
                     header(cells);
                 } else {
-                    ok = dataLine(line, cells, over, control);
+                    bool empty = false;
+                    ok = dataLine(line, cells, over, control, empty);
+                    if (empty)
+                        --rowCounter;
                 }
                 ++rowCounter;
             }
@@ -2577,13 +2586,23 @@ bool ImportFromFileList(const QString& path)
         return false;
     }
     gListSet.clear();
-    Mod_Progress::ClearSteps();
-    for (const auto& [kind, name] : entries) {
+    for (const auto& [kind, name] : entries)
         gListSet.push_back({kind, name});
-        Mod_Progress::AddStep(Mod_ListPort::GetListCapacity(kind));
-    }
+    // Each list once (the index names none twice): read in the order that lets rows be told as
+    // the records their cells name.
+    std::vector<int> kinds;
+    for (const auto& entry : entries)
+        kinds.push_back(entry.first);
+    std::vector<std::pair<int, QString>> byOrder;
+    for (const int kind : Mod_ListPort::ReadingOrder(kinds))
+        for (const auto& entry : entries)
+            if (entry.first == kind)
+                byOrder.push_back(entry);
+    Mod_Progress::ClearSteps();
+    for (const auto& entry : byOrder)
+        Mod_Progress::AddStep(Mod_ListPort::GetListCapacity(entry.first));
     Mod_Progress::ShowStepProgress(T(30603));
-    for (const auto& [kind, name] : entries) {
+    for (const auto& [kind, name] : byOrder) {
         const long step = Mod_Progress::CurrentStep();
         QString ambiguous;
         const QString file = Mod_ListPort::IsImportRead(kind) ? entryFile(folder, name, ambiguous)

@@ -25,6 +25,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <functional>
 
 QStringList gImportChanges;
@@ -153,6 +154,16 @@ struct Lookups
     {
         return name + QLatin1Char('\n') + Mod_Edit::GetFreqText(rx) + QLatin1Char('\n') + Mod_Edit::GetFreqText(tx);
     }
+    // A record's name as cells find it (a name longer than its field as its cell is stored), a
+    // view of the table's own field where it is that.
+    std::deque<QString> cutNames;
+    QStringView keyView(int kind, QStringView name)
+    {
+        if (!Mod_ListPort::NameBeyondField(kind, name))
+            return name;
+        cutNames.push_back(Mod_ListPort::NameKey(kind, name.toString()));
+        return cutNames.back();
+    }
 
     // Each look-up is built at its first use: references kept where they pointed need none.
     void buildChannels()
@@ -165,7 +176,7 @@ struct Lookups
             const ChannelRec& c = gChannelList[static_cast<size_t>(i)];
             if (c.Valid <= 0)
                 continue;
-            const QString n = clean(c.Name);
+            const QString n = Mod_ListPort::NameKey(ListFileKind::Channel, clean(c.Name));
             channelByName.insert(n, i);
             ++channelNames[n];
             channelByNameFreqs.insert(n + QLatin1Char('\n') + Mod_Edit::GetFreqText(c.RX_Fre) + QLatin1Char('\n')
@@ -182,7 +193,7 @@ struct Lookups
         radioIdsBuilt = true;
         for (int r = kRadioIdSlots - 1; r >= 0; --r)
             if (gRadioIdList[static_cast<size_t>(r)].Valid > 0) {
-                radioIdByName.insert(ModShowFreFun::RTrimNulView(gRadioIdList[static_cast<size_t>(r)].Name.view()), r);
+                radioIdByName.insert(keyView(ListFileKind::RadioId, ModShowFreFun::RTrimNulView(gRadioIdList[static_cast<size_t>(r)].Name.view())), r);
                 firstRadioId = r;
             }
     }
@@ -203,7 +214,7 @@ struct Lookups
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
             if (c.Valid > 0)
-                contactByName.insert(ModShowFreFun::RTrimNulView(c.Name.view()), i);
+                contactByName.insert(keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(c.Name.view())), i);
         }
     }
     bool contactsBuilt = false;
@@ -218,7 +229,7 @@ struct Lookups
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
             if (c.Valid > 0 && (!members || c.Call_Type == 1))
-                byNameId.insert({ModShowFreFun::RTrimNul(c.Name), c.Code}, i);
+                byNameId.insert({Mod_ListPort::NameKey(ListFileKind::Contact, ModShowFreFun::RTrimNul(c.Name)), c.Code}, i);
         }
     }
     bool contactIdsBuilt = false, memberIdsBuilt = false;
@@ -233,7 +244,7 @@ struct Lookups
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
             if (c.Valid > 0 && c.Call_Type == 1)
-                memberByName.insert(ModShowFreFun::RTrimNulView(c.Name.view()), i);
+                memberByName.insert(keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(c.Name.view())), i);
         }
     }
     bool membersBuilt = false;
@@ -244,7 +255,7 @@ struct Lookups
         groupListByName.clear();
         for (int g = kGCallListSlots - 1; g >= 0; --g)
             if (gGCallList[static_cast<size_t>(g)].Valid > 0)
-                groupListByName.insert(clean(gGCallList[static_cast<size_t>(g)].G_Name), g + 1);
+                groupListByName.insert(Mod_ListPort::NameKey(ListFileKind::GCallList, clean(gGCallList[static_cast<size_t>(g)].G_Name)), g + 1);
     }
 
     // name: cleaned. A contact (members: of call type 1) of the name, and of the call ID where one
@@ -308,7 +319,7 @@ struct Lookups
             roamBuilt = true;
             for (int i = kRoamChannelSlots - 1; i >= 0; --i)
                 if (gRoamChannelList[static_cast<size_t>(i)].Valid > 0)
-                    roamByName.insert(clean(gRoamChannelList[static_cast<size_t>(i)].WCName), i);
+                    roamByName.insert(Mod_ListPort::NameKey(ListFileKind::RoamChannel, clean(gRoamChannelList[static_cast<size_t>(i)].WCName)), i);
         }
         return roamByName.value(name, -1);
     }
@@ -422,6 +433,7 @@ long long howWords(ChangeWhy why, bool member)
     case ChangeWhy::Duplicate: return 99979;
     case ChangeWhy::NotFound: return member ? 99981 : 99980;
     case ChangeWhy::FirstOfKind: return 99982;
+    case ChangeWhy::Ambiguous: return 98111;
     case ChangeWhy::Emptied: return 99711;
     }
     return 99973;
@@ -766,10 +778,12 @@ void Resolution::note(Field f, int r, int s, int was, int now, ChangeWhy why, Ta
     c.now = now;
     c.why = why;
     items.push_back(c);
-    firsts.push_back([this, f, r, s, was, now, t, cellText](bool done) {
+    firsts.push_back([this, f, r, s, was, now, t, cellText, why](bool done) {
         const QString what = was != kFromCell ? recordText(was_, t, was) : cellText;
         const QString whatNow = now < 0 && isMembers(f) ? QString() : recordText(now_, t, now);
         const QString holder = f == Field::AprsChannels ? T(99993).arg(s + 1) : holderText(f, r);
+        if (why == ChangeWhy::Ambiguous)
+            return withArgs(T(98112), {holder, whatNow, what});
         if (holder.isEmpty())
             return T(done ? 98104 : 99985).arg(what, whatNow);
         if (whatNow.isEmpty())
@@ -905,7 +919,11 @@ int Resolution::heldByName(Field f, int r, int s, const Cell& cell, Target t, co
     if (!v || !References::InUse(was_, list, *v))
         return -1;
     const int to = mapTo(list, *v);
-    if (to < 0 || recordName(now_, list, to) != name)
+    if (to < 0)
+        return -1;
+    // A name longer than its field is found by the cell the export writes for it.
+    if (const QString held = recordName(now_, list, to);
+        held != name && Mod_ListPort::NameKey(Mod_ListPort::KindOfTarget(list), held) != name)
         return -1;
     if (sameName() && list == Target::Channel && cell.rx > 0 && cell.tx > 0) {
         const ChannelRec& c = gChannelList[at(to)];
@@ -994,6 +1012,15 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
         }
         const QString stored = Mod_ListPort::StoredName(ListFileKind::Channel, text);
         const int kept = heldByName(f, r, s, cell, t, stored);
+        // A cell naming the channel it named, which was no member then either (as a radio may
+        // hold it), leaves it as it was.
+        if (const int rb = holderBefore(Holder::ScanList, r); kept >= 0 && rb >= 0) {
+            const std::optional<int> v = References::Get(was_, f, rb, s);
+            if (v && !References::InUse(was_, Target::ScanMember, *v, rb, s)) {
+                code = static_cast<int16_t>(kept + 2);
+                return;
+            }
+        }
         const int ch = kept >= 0 ? kept : channelOfCell(stored, cell.rx, cell.tx);
         if (ch >= 0 && References::InUse(now_, Target::ScanMember, ch, r, s)) {
             code = static_cast<int16_t>(ch + 2);
@@ -1268,27 +1295,125 @@ void Resolution::settleMembers(Field f, int r)
             if (References::InUse(was_, References::ListOf(t), v, rb, m))
                 heldNow[at(m)] = mapTo(References::ListOf(t), v);
         }
-        // Whether record rec is the one a name of the cell names: it carries the name (and, with
-        // besideToo, the frequencies or call ID the cell gives beside it).
-        const auto names = [&](int rec, const Named& n, bool besideToo) {
+        // Whether the frequencies or call ID a cell gives beside a name (none: nothing to tell)
+        // are record rec's.
+        const auto besideGiven = [](const Named& n) { return (n.rx > 0 && n.tx > 0) || n.id >= 0; };
+        const auto confirms = [&](int rec, const Named& n) {
             switch (f) {
             case Field::ZoneMembers: case Field::ScanMembers: {
                 const ChannelRec& c = gChannelList[at(rec)];
-                if (clean(c.Name) != n.name)
-                    return false;
-                return !besideToo || !(n.rx > 0 && n.tx > 0)
+                return !(n.rx > 0 && n.tx > 0)
                     || (Mod_Edit::GetFreqText(c.RX_Fre) == Mod_Edit::GetFreqText(n.rx)
                         && Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre) == Mod_Edit::GetFreqText(n.tx));
             }
-            case Field::GroupMembers: {
-                const ContactRec& c = gContactList[at(rec)];
-                return ModShowFreFun::RTrimNul(c.Name) == n.name && (!besideToo || n.id < 0 || c.Code == n.id);
-            }
-            case Field::RoamZoneMembers: return clean(gRoamChannelList[at(rec)].WCName) == n.name;
-            default: return false;
+            case Field::GroupMembers: return n.id < 0 || gContactList[at(rec)].Code == n.id;
+            default: return true;
             }
         };
-        for (const Named& n : named) {
+        const int refKind = f == Field::GroupMembers ? ListFileKind::Contact
+            : f == Field::RoamZoneMembers             ? ListFileKind::RoamChannel
+                                                      : ListFileKind::Channel;
+        // The members the list held by the names their records carry now (a name longer than its
+        // field as the export's cell for it reads back), each name's in their order: a cell's
+        // name is looked up once, never compared with every member.
+        QHash<QString, std::vector<int>> heldOfName;
+        for (int m = 0; m < before; ++m)
+            if (heldNow[at(m)] >= 0)
+                heldOfName[Mod_ListPort::NameKey(refKind, recordName(now_, References::ListOf(t), heldNow[at(m)]))].push_back(m);
+        // Per place of the cell, the member before it is (-1: one the file adds). A member the list
+        // held and the cell still names keeps its record (of two records of one name, the one it
+        // was, in its order) and what the file has no column for. In same-name mode the
+        // frequencies or call ID beside a name tell which; in unique mode they are passed over and
+        // never change a member, but for telling apart members of one name the cell names fewer of.
+        std::vector<int> keptOf(named.size(), -1);
+        const auto untaken = [&](const QString& name) {
+            std::vector<int> out;
+            if (const auto it = heldOfName.constFind(name); it != heldOfName.cend())
+                for (const int m : *it)
+                    if (!takenBefore[at(m)])
+                        out.push_back(m);
+            return out;
+        };
+        const auto claim = [&](size_t j, int m) {
+            keptOf[j] = m;
+            takenBefore[at(m)] = true;
+        };
+        std::vector<QString> order;  // the names found by name alone, by their first place
+        QHash<QString, std::vector<size_t>> placesOf;
+        for (size_t j = 0; j < named.size(); ++j) {
+            const Named& n = named[j];
+            if (n.name.isEmpty())
+                continue;
+            if (sameName() && besideGiven(n)) {
+                for (const int m : untaken(n.name))
+                    if (confirms(heldNow[at(m)], n)) {
+                        claim(j, m);
+                        break;
+                    }
+                continue;
+            }
+            auto& places = placesOf[n.name];
+            if (places.empty())
+                order.push_back(n.name);
+            places.push_back(j);
+        }
+        const auto records = [&](const std::vector<int>& ms) {
+            std::vector<int> out;
+            for (const int m : ms)
+                if (std::find(out.begin(), out.end(), heldNow[at(m)]) == out.end())
+                    out.push_back(heldNow[at(m)]);
+            return out;
+        };
+        for (const QString& name : order) {
+            std::vector<size_t> places = placesOf.value(name);
+            std::vector<int> members = untaken(name);
+            // The file names fewer members of the name than the list held of several records:
+            // the columns beside a name tell which where they confirm one.
+            const bool fewer = places.size() < members.size() && records(members).size() > 1;
+            if (fewer) {
+                std::vector<size_t> untold;
+                for (const size_t j : places) {
+                    bool told = false;
+                    if (besideGiven(named[j]))
+                        for (const int m : untaken(name))
+                            if (confirms(heldNow[at(m)], named[j])) {
+                                claim(j, m);
+                                told = true;
+                                break;
+                            }
+                    if (!told)
+                        untold.push_back(j);
+                }
+                places = untold;
+                members = untaken(name);
+            }
+            if (places.size() >= members.size() || records(members).size() <= 1) {
+                for (size_t i = 0; i < places.size() && i < members.size(); ++i)
+                    claim(places[i], members[i]);
+                continue;
+            }
+            // Nothing tells which: each place takes the member nearest to it, and the question
+            // names the records left with the one kept.
+            int keptRecord = -1;
+            for (const size_t j : places) {
+                int best = -1;
+                for (const int m : untaken(name))
+                    if (best < 0 || std::abs(m - static_cast<int>(j)) < std::abs(best - static_cast<int>(j)))
+                        best = m;
+                claim(j, best);
+                if (keptRecord < 0)
+                    keptRecord = heldNow[at(best)];
+            }
+            std::vector<int> keptRecords;
+            for (const size_t j : places)
+                keptRecords.push_back(heldNow[at(keptOf[j])]);
+            for (const int m : members)
+                if (!takenBefore[at(m)]
+                    && std::find(keptRecords.begin(), keptRecords.end(), heldNow[at(m)]) == keptRecords.end())
+                    note(f, r, -1, References::Get(was_, f, rb, m).value_or(-1), keptRecord, ChangeWhy::Ambiguous, t);
+        }
+        for (size_t j = 0; j < named.size(); ++j) {
+            const Named& n = named[j];
             if (n.name.isEmpty()) {
                 // An empty place keeps a member naming no record the list held there (the
                 // codeplug's own, as the export writes it); another one names nothing.
@@ -1304,26 +1429,10 @@ void Resolution::settleMembers(Field f, int r)
                 keepOwn(own, v);
                 continue;
             }
-            // A member the list held before and still names keeps its record (of two records of
-            // one name, the one it was, in its order), and what the file has no column for. In
-            // same-name mode the frequencies or call ID the cell gives beside the name tell which;
-            // in unique mode they are passed over, and never change a member.
-            int kept = -1;
-            for (const bool besideToo : {true, false}) {
-                if (besideToo && !sameName())
-                    continue;
-                if (!besideToo && sameName() && ((n.rx > 0 && n.tx > 0) || n.id >= 0))
-                    break;
-                for (int m = 0; m < before && kept < 0; ++m)
-                    if (!takenBefore[at(m)] && heldNow[at(m)] >= 0 && names(heldNow[at(m)], n, besideToo))
-                        kept = m;
-                if (kept >= 0)
-                    break;
-            }
+            const int kept = keptOf[j];
             int found = kept >= 0 ? heldNow[at(kept)] : -1;
             ChangeWhy why = ChangeWhy::NotFound;
             if (kept >= 0) {
-                takenBefore[at(kept)] = true;
                 if (!References::InUse(now_, t, found, r, -1)) {
                     found = -1;
                     why = ChangeWhy::WrongKind;

@@ -258,9 +258,14 @@ void setMemberName(FixedText<N>& field, const QString& text, bool withNul = fals
 
 // Whether the text fits maxBytes in the codeplug's code page for certain, without converting it:
 // a 7-bit character takes one byte in every code page, any other at most two in GBK.
-bool surelyFits(const QString& text, int maxBytes)
+bool surelyFits(QStringView text, int maxBytes)
 {
-    const bool gbk = ModShowFreFun::TextCodePage() == platform::cp::Gbk;
+    const int codePage = ModShowFreFun::TextCodePage();
+    const bool gbk = codePage == platform::cp::Gbk;
+    // The Windows code pages of one byte a character: a text they hold takes a byte a character.
+    const bool oneByte = codePage >= 1250 && codePage <= 1258;
+    if (oneByte && text.size() <= maxBytes)
+        return true;
     qsizetype bytes = 0;
     for (const QChar c : text) {
         if (c.unicode() < 0x80)
@@ -1641,6 +1646,18 @@ std::optional<std::pair<int, QString>> CustomToneClash(const QString& rx, const 
 
 QString StoredName(int kind, const QString& cell) { return storedName(kind, ModShowFreFun::TrimNul(cell)); }
 
+QString NameKey(int kind, const QString& name)
+{
+    const int size = NameFieldBytes(kind);
+    return size <= 0 || surelyFits(name, size) ? name : storedName(kind, ModShowFreFun::TrimNul(name));
+}
+
+bool NameBeyondField(int kind, QStringView name)
+{
+    const int size = NameFieldBytes(kind);
+    return size > 0 && !surelyFits(name, size) && storedName(kind, ModShowFreFun::TrimNul(name.toString())) != name;
+}
+
 int NameFieldBytes(int kind)
 {
     switch (kind) {
@@ -1774,6 +1791,8 @@ void ResetImport()
         rows.clear();
     for (std::vector<int>& was : s.RecordWas)
         was.clear();
+    for (std::vector<int>& now : s.RecordNow)
+        now.clear();
     for (std::vector<uint64_t>& cols : s.ParsedColumns)
         cols.clear();
     s.LastLineOpen.fill(false);

@@ -824,7 +824,9 @@ inline std::vector<long> RowRecords(const Table& t, int kind, const std::vector<
     std::vector<long> recs;
     long place = 0;
     for (const QStringList& row : t.rows) {
-        ++place;
+        // A row of empty cells takes no place.
+        if (!std::all_of(row.begin(), row.end(), [](const QString& c) { return c.isEmpty(); }))
+            ++place;
         long rec = place;
         if (kind != ListFileKind::Aprs && kind != ListFileKind::ZoneBars)
             for (size_t h = 0; h < at.size() && h < static_cast<size_t>(row.size()); ++h)
@@ -1104,7 +1106,19 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
     const Snap now = Take();
     gCodeplug.work = before;
     const bool sn = gSameName > 0;
-    for (int kind = 0; kind < ListFileKind::Count; ++kind) {
+    // A row's cells naming records of another list are compared through that list's map: the
+    // lists they name are matched first (contacts and radio IDs, group lists, channels, zones).
+    std::vector<int> order;
+    for (const int rank : {0, 1, 2, 3})
+        for (int kind = 0; kind < ListFileKind::Count; ++kind) {
+            const int r = kind == ListFileKind::GCallList || kind == ListFileKind::RoamZone || kind == ListFileKind::OneKey ? 1
+                : kind == ListFileKind::Channel                                                                       ? 2
+                : kind == ListFileKind::Zone || kind == ListFileKind::ScanList || kind == ListFileKind::Aprs           ? 3
+                                                                                                                       : 0;
+            if (r == rank)
+                order.push_back(kind);
+        }
+    for (const int kind : order) {
         const int cap = Capacity(kind);
         if (cap <= 0)
             continue;
@@ -1201,14 +1215,54 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
             return c ? std::optional<QString>(nameIn(*c)) : std::nullopt;
         };
         const auto recName = [&](int o) { return nameIn(Clean(m.held[static_cast<size_t>(o)].value(nameCol))); };
-        // Every cell but the number and the name equals what the export wrote for record o.
+        // The name record o of list refKind (before) has in this import's files, where a file of
+        // its list was read and a row gives it; nullopt otherwise.
+        const auto nameNow = [&](int refKind, int o) -> std::optional<QString> {
+            const ListMap& r = id.of(refKind);
+            const int n = r.New(o);
+            const int row = r.Row(n);
+            if (!r.replaced || n < 0 || row < 0)
+                return std::nullopt;
+            const int col = IdentityNameColumn(refKind, r.cols);
+            for (size_t h = 0; h < r.at.size(); ++h)
+                if (r.at[h] == col)
+                    return CutName(CellAt(id.files.at(refKind).rows[row], h), NameBytes(refKind));
+            return std::nullopt;
+        };
+        // Whether a reference cell names what column k of record o named before, the records it
+        // names taken by the names this import's files give them.
+        const auto sameReference = [&](const QString& cell, int o, int k) {
+            const Column& col = m.cols[static_cast<size_t>(k)];
+            if (col.refs.empty() || col.extra || col.refKind < 0 || !id.of(col.refKind).replaced
+                || (col.type != Cell::Ref && col.type != Cell::RefList))
+                return false;
+            const References::View b = References::Of(Mut(before));
+            const References::Field f = col.refs[0];
+            const auto names = [&](int slot, const QString& piece) {
+                const std::optional<int> v = References::Get(b, f, o, slot);
+                const std::optional<QString> n = v ? nameNow(col.refKind, *v) : std::nullopt;
+                return n && CutName(Clean(piece), NameBytes(col.refKind)) == *n;
+            };
+            if (col.type == Cell::Ref)
+                return names(0, cell);
+            const QStringList was = Clean(m.held[static_cast<size_t>(o)].value(k)).split(QLatin1Char('|'));
+            const QStringList pieces = cell.split(QLatin1Char('|'));
+            if (was.size() != pieces.size() || pieces.size() != References::Slots(b, f, o))
+                return false;
+            for (qsizetype p = 0; p < pieces.size(); ++p)
+                if (Clean(pieces[p]) != Clean(was[p]) && !names(static_cast<int>(p), pieces[p]))
+                    return false;
+            return true;
+        };
+        // Every cell but the number and the name says what the export wrote for record o (a
+        // reference by the name its record has now).
         const auto content = [&](int r, int o) {
             const QStringList& held = m.held[static_cast<size_t>(o)];
             for (size_t h = 0; h < m.at.size(); ++h) {
                 const int k = m.at[h];
                 if (k < 0 || k == nameCol || m.cols[static_cast<size_t>(k)].type == Cell::RecordNo)
                     continue;
-                if (CellAt(t.rows[r], h) != Clean(held.value(k)))
+                if (CellAt(t.rows[r], h) != Clean(held.value(k)) && !sameReference(CellAt(t.rows[r], h), o, k))
                     return false;
             }
             return true;
@@ -1256,9 +1310,12 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
                     claim(r, i, o, QStringLiteral("of its name, record %1").arg(o + 1));
             });
         } else {
+            // In same-name mode a name goes with its frequencies or call ID: a row of its number's
+            // name but another record's key is not kept.
+            const bool keyed = sn && (kind == ListFileKind::Channel || kind == ListFileKind::Contact);
             pass([&](int r, int i) {
                 const auto name = rowName(r);
-                if (used(i) && (!name || *name == recName(i)))
+                if (used(i) && (!name || *name == recName(i)) && (!keyed || rowKey(r) == recKey(i)))
                     claim(r, i, i, QStringLiteral("kept"));
             });
             pass([&](int r, int i) {

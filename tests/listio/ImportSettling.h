@@ -428,6 +428,25 @@ private:
                 }
             }
         }
+        // A scan list's priority channel a cell names by the name its channel has now, which was
+        // no member before either (as a radio may hold it), stays that channel.
+        if (const ListMap& m = id_.of(ListFileKind::ScanList); m.replaced)
+            for (int n = 0; n < kScanListSlots; ++n)
+                if (const int o = m.Old(n), row = m.Row(n); o >= 0 && row >= 0)
+                    for (const Field f : {Field::ScanPriority1, Field::ScanPriority2}) {
+                        const int k = ColumnOfField(m, f, 0);
+                        const std::optional<int> v = References::Get(B, f, o, 0);
+                        if (k < 0 || !m.Mapped(k) || !v || Takes(before_, Target::ScanMember, *v, o, 0))
+                            continue;
+                        QString cell;
+                        for (size_t h = 0; h < m.at.size(); ++h)
+                            if (m.at[h] == k)
+                                cell = CellAt(id_.files.at(ListFileKind::ScanList).rows[row], h);
+                        const int ch = id_.of(ListFileKind::Channel).New(*v);
+                        if (ch >= 0 && InUse(*want_, ListFileKind::Channel, ch)
+                            && CutName(cell, NameBytes(ListFileKind::Channel)) == CutName(NameOf(*want_, ListFileKind::Channel, ch), NameBytes(ListFileKind::Channel)))
+                            References::Set(W, f, n, 0, ch);
+                    }
         // A record a row gives that ends out of use (a quick call turned off, a list its file
         // empties) is gone for those naming it.
         for (int kind = 0; kind < ListFileKind::Count; ++kind) {
@@ -510,8 +529,12 @@ private:
         const auto sameFreq = [&](double a, double b) { return platform::num::format(a, f5) == platform::num::format(b, f5); };
         // Whether record i of the list after the import is one piece j of the cell names; with
         // confirmed, one the columns beside the name confirm too.
+        // A name longer than its field is found by the cell the export writes for it.
         const auto fits = [&](int i, qsizetype j, bool confirmed) {
-            if (!Listed(*want_, refKind, i) || NameOf(*want_, refKind, i) != nameAt(j))
+            if (!Listed(*want_, refKind, i))
+                return false;
+            const QString name = NameOf(*want_, refKind, i), piece = nameAt(j);
+            if (name != piece && (!name.startsWith(piece) || CutName(name, NameBytes(refKind)) != piece))
                 return false;
             if (!sn && !confirmed)
                 return true;
@@ -538,33 +561,105 @@ private:
             own[q] = was[q] < 0 || !InList(before_, list, was[q]);
             now[q] = own[q] ? was[q] : mapped(list, was[q]);
         }
-        // The members the list held that the cell still names (in same-name mode by the columns
-        // beside too), then the ones it adds.
+        // The members the list held that the cell still names, then the ones it adds. A name with
+        // the columns beside it (same-name mode) is the member those confirm; a name alone takes
+        // the members of its name in their order, but where the cell names fewer of them than
+        // the list held of several records, the columns beside tell which where they confirm
+        // one, and else each place takes the member nearest it, and the question names the
+        // records left beside the one kept.
         std::vector<std::optional<Given>> at(static_cast<size_t>(pieces.size()));
         std::vector<bool> left(static_cast<size_t>(pieces.size()), false);
-        for (const bool confirmed : {true, false}) {
-            if (confirmed && !sn)
+        const auto besideGiven = [&](qsizetype j) {
+            if (refKind == ListFileKind::Channel)
+                return besideAt(0, j).value_or(-1) > 0 && besideAt(1, j).value_or(-1) > 0;
+            return refKind == ListFileKind::Contact && besideAt(0, j).value_or(-1) >= 0;
+        };
+        // The held members piece j may be, in their order (confirmed: by the columns beside too).
+        const auto candidates = [&](qsizetype j, bool confirmed) {
+            std::vector<int> out;
+            for (int kk = 0; kk < held; ++kk) {
+                const size_t q = static_cast<size_t>(kk);
+                if (!taken[q] && !own[q] && now[q] >= 0 && fits(now[q], j, confirmed))
+                    out.push_back(kk);
+            }
+            return out;
+        };
+        const auto give = [&](qsizetype j, int kk) {
+            const size_t q = static_cast<size_t>(kk);
+            taken[q] = true;
+            if (Takes(before_, t, was[q], o, kk) && !Takes(*want_, t, now[q], n, kk)) {
+                note(f, n, -1, was[q], -1, RefusedWhy(t));
+                left[static_cast<size_t>(j)] = true;
+                return;
+            }
+            at[static_cast<size_t>(j)] = Given{now[q], kk};
+        };
+        QStringList names;  // found by their names alone, in the order of their first place
+        std::map<QString, std::vector<qsizetype>> placesOf;
+        for (qsizetype j = 0; j < pieces.size(); ++j) {
+            if (nameAt(j).isEmpty())
                 continue;
-            for (qsizetype j = 0; j < pieces.size(); ++j) {
-                if (at[static_cast<size_t>(j)] || left[static_cast<size_t>(j)])
-                    continue;
-                const bool empty = nameAt(j).isEmpty();
-                for (int kk = 0; kk < held && !at[static_cast<size_t>(j)]; ++kk) {
-                    const size_t q = static_cast<size_t>(kk);
-                    // An empty piece stands for a member naming no record in use (the codeplug's own).
-                    const bool match = empty ? own[q] : !own[q] && now[q] >= 0 && fits(now[q], j, confirmed);
-                    if (taken[q] || !match)
-                        continue;
-                    taken[q] = true;
-                    if (!own[q] && Takes(before_, t, was[q], o, kk) && !Takes(*want_, t, now[q], n, kk)) {
-                        note(f, n, -1, was[q], -1, RefusedWhy(t));
-                        left[static_cast<size_t>(j)] = true;
+            if (sn && besideGiven(j)) {
+                const std::vector<int> c = candidates(j, true);
+                if (!c.empty())
+                    give(j, c.front());
+                continue;
+            }
+            if (!placesOf.count(nameAt(j)))
+                names << nameAt(j);
+            placesOf[nameAt(j)].push_back(j);
+        }
+        const auto records = [&](const std::vector<int>& ms) {
+            std::set<int> r;
+            for (const int kk : ms)
+                r.insert(now[static_cast<size_t>(kk)]);
+            return r.size();
+        };
+        for (const QString& name : names) {
+            std::vector<qsizetype> places = placesOf[name];
+            std::vector<int> members = candidates(places.front(), false);
+            if (places.size() < members.size() && records(members) > 1) {
+                std::vector<qsizetype> untold;
+                for (const qsizetype j : places) {
+                    const std::vector<int> c = besideGiven(j) ? candidates(j, true) : std::vector<int>{};
+                    if (c.empty())
+                        untold.push_back(j);
+                    else
+                        give(j, c.front());
+                }
+                places = untold;
+                members = places.empty() ? std::vector<int>{} : candidates(places.front(), false);
+            }
+            if (places.size() >= members.size() || records(members) <= 1) {
+                for (size_t i = 0; i < places.size() && i < members.size(); ++i)
+                    give(places[i], members[i]);
+                continue;
+            }
+            std::set<int> keptRecords;
+            int keptRecord = -1;
+            for (const qsizetype j : places) {
+                int best = -1;
+                for (const int kk : members)
+                    if (!taken[static_cast<size_t>(kk)] && (best < 0 || std::abs(kk - static_cast<int>(j)) < std::abs(best - static_cast<int>(j))))
+                        best = kk;
+                keptRecords.insert(now[static_cast<size_t>(best)]);
+                if (keptRecord < 0)
+                    keptRecord = now[static_cast<size_t>(best)];
+                give(j, best);
+            }
+            for (const int kk : members)
+                if (!taken[static_cast<size_t>(kk)] && !keptRecords.count(now[static_cast<size_t>(kk)]))
+                    note(f, n, -1, was[static_cast<size_t>(kk)], keptRecord, ChangeWhy::Ambiguous);
+        }
+        // An empty piece stands for a member naming no record in use (the codeplug's own).
+        for (qsizetype j = 0; j < pieces.size(); ++j)
+            if (nameAt(j).isEmpty())
+                for (int kk = 0; kk < held; ++kk)
+                    if (!taken[static_cast<size_t>(kk)] && own[static_cast<size_t>(kk)]) {
+                        taken[static_cast<size_t>(kk)] = true;
+                        at[static_cast<size_t>(j)] = Given{now[static_cast<size_t>(kk)], kk};
                         break;
                     }
-                    at[static_cast<size_t>(j)] = Given{now[q], kk};
-                }
-            }
-        }
         // A member naming no record in use whose empty place the cell no longer has is one the
         // file took out: it leaves, as the cell says.
         const auto holdsNow = [&](int v) {

@@ -81,10 +81,10 @@ TEST(FileRow, OtherCellsAreComparedButNumberAndName)
         {{"7", "1000007", "Anna"}, true},                           // columns left out
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Mod_ListPort::CarriesExported(ListFileKind::Contact, c.cells, exported, map, exportPos), c.carries)
+        EXPECT_EQ(Mod_ListPort::CarriesExported(ListFileKind::Contact, c.cells, exported, map, exportPos, 6), c.carries)
             << c.cells.join(QLatin1Char(',')).toStdString();
     // A record that writes no row is carried by no row.
-    EXPECT_FALSE(Mod_ListPort::CarriesExported(ListFileKind::Contact, cases[0].cells, {}, map, exportPos));
+    EXPECT_FALSE(Mod_ListPort::CarriesExported(ListFileKind::Contact, cases[0].cells, {}, map, exportPos, 6));
 }
 
 class FileRowAsExported : public ListFixture

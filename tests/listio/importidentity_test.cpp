@@ -1545,4 +1545,138 @@ TEST_F(ImportIdentity, AnEmptyMembersCellIsOneMemberNamingNoRecord)
     });
 }
 
+// 24. Two members of one name in a list, one of them taken out of the file's cell (or its name
+// replaced by one no record has): the file cannot say which went, so the question names both
+// records and the one kept, the member nearest its place; Yes keeps it. Frequencies beside the
+// names (a same-name file) tell, and nothing is asked.
+TEST_F(ImportIdentity, TwoMembersOfOneName)
+{
+    Channel(5, QStringLiteral("Home"), 436.0, 0);
+    Channel(6, QStringLiteral("Home"), 437.0, 0);
+    Zone(3, QStringLiteral("Far"), {5, 0, 1, 6}, 0, 1);
+    const Snap before = Take();
+    const int zn = ListFileKind::Zone;
+    const QString cells[] = {QStringLiteral("Alpha|Bravo|Home"), QStringLiteral("Alpha|Bravo|NOSUCHNAME|Home")};
+    for (const int mode : {0, 1}) {
+        gCodeplug.work = *before;
+        gSameName = static_cast<int16_t>(mode);
+        const ExportedSet set = exportAll(QStringLiteral("twomembers%1").arg(mode));
+        for (const QString& cell : cells) {
+            SCOPED_TRACE(QStringLiteral("mode %1, %2").arg(mode).arg(cell).toStdString());
+            Table t = set.tables.at(zn);
+            const int far = RowOf(t, zn, 1, QStringLiteral("Far"));
+            CellOf(t, zn, far, 2) = cell;
+            if (mode == 0) {
+                // The first Home went, or the second: nothing but the places tell.
+                const bool named = cell.contains(QStringLiteral("NOSUCHNAME"));
+                std::vector<ImportChange> items{Item(Field::ZoneMembers, 3, 5, 6, ChangeWhy::Ambiguous)};
+                if (named)
+                    items.push_back({0, Field::ZoneMembers, 3, -1, kFromCell, -1, ChangeWhy::NotFound});
+                expectEnd(*before, set, {{zn, t}}, zn, End::Asked, items, [] {
+                    EXPECT_EQ(gZoneList[3].MemberSet.CH_Count, 3);
+                    EXPECT_EQ(gZoneList[3].MemberSet.Members[2], 6);
+                });
+            } else {
+                // The frequencies beside each name say which channel it is.
+                QStringList rx = Clean(CellOf(t, zn, far, 3)).split(QLatin1Char('|'));
+                QStringList tx = Clean(CellOf(t, zn, far, 4)).split(QLatin1Char('|'));
+                rx.removeFirst();
+                tx.removeFirst();
+                if (cell.contains(QStringLiteral("NOSUCHNAME"))) {
+                    rx.insert(2, QString());
+                    tx.insert(2, QString());
+                }
+                CellOf(t, zn, far, 3) = rx.join(QLatin1Char('|'));
+                CellOf(t, zn, far, 4) = tx.join(QLatin1Char('|'));
+                std::vector<ImportChange> items;
+                if (cell.contains(QStringLiteral("NOSUCHNAME")))
+                    items.push_back({0, Field::ZoneMembers, 3, -1, kFromCell, -1, ChangeWhy::NotFound});
+                expectEnd(*before, set, {{zn, t}}, zn, items.empty() ? End::OnlyCells : End::Asked, items, [] {
+                    EXPECT_EQ(gZoneList[3].MemberSet.Members[2], 6);
+                });
+            }
+        }
+    }
+    gSameName = 0;
+}
+
+// 25. Same-name mode: two channels of one name swap numbers, each row keeping its name and
+// frequencies; the rows are the records they carry, moved, and the zone naming one by its name and
+// frequencies still names that channel.
+TEST_F(ImportIdentity, TwoChannelsOfOneNameSwapNumbers)
+{
+    gSameName = 1;
+    Channel(5, QStringLiteral("Work"), 468.03125, 0);
+    Channel(6, QStringLiteral("Work"), 413.76875, 0);
+    for (size_t i = 0; i < gChannelList.size(); ++i)
+        gChannelList[i].ID = static_cast<int16_t>(i + 1);
+    Zone(3, QStringLiteral("Far"), {5, 0}, 0, 0);
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("workswap"));
+    const int ch = ListFileKind::Channel;
+    Table t = set.tables.at(ch);
+    int a = -1, b = -1;
+    for (int r = 0; r < static_cast<int>(t.rows.size()); ++r) {
+        if (Clean(NumberCell(t, ch, r)) == QStringLiteral("6"))
+            a = r;
+        if (Clean(NumberCell(t, ch, r)) == QStringLiteral("7"))
+            b = r;
+    }
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    CellOf(t, ch, a, 0) = QStringLiteral("7");
+    CellOf(t, ch, b, 0) = QStringLiteral("6");
+    expectEnd(*before, set, {{ch, t}}, -1, End::Asked, {Item(Field::ZoneMembers, 3, 5, 6, ChangeWhy::Followed)}, [] {
+        EXPECT_DOUBLE_EQ(gChannelList[6].RX_Fre, 468.03125);
+        EXPECT_EQ(gZoneList[3].MemberSet.Members[0], 6);
+    });
+    gSameName = 0;
+}
+
+// 26. Names swapped in several lists at once, every file following (a find-and-replace over the
+// set): renames, nothing else. A channel row keeps its number and its cells, its contact cell
+// naming its contact by its new name; a zone row its members by theirs.
+TEST_F(ImportIdentity, NamesSwappedInSeveralListsAtOnce)
+{
+    gChannelList[1].Call_ID = 2;  // Bravo calls Crew, Alpha Base
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("severallists"));
+    for (const int other : {ListFileKind::Contact, ListFileKind::Zone}) {
+        SCOPED_TRACE(other);
+        std::map<int, Table> edited = set.tables;
+        SwapNames(edited, ListFileKind::Channel, QStringLiteral("Alpha"), QStringLiteral("Bravo"));
+        if (other == ListFileKind::Contact)
+            SwapNames(edited, other, QStringLiteral("Base"), QStringLiteral("Crew"));
+        else
+            SwapNames(edited, other, QStringLiteral("Zone A"), QStringLiteral("Zone B"));
+        expectEnd(*before, set, edited, -1, End::OnlyCells, {}, [&] {
+            EXPECT_EQ(NameOf(gCodeplug.work, ListFileKind::Channel, 0), QStringLiteral("Bravo"));
+            EXPECT_EQ(gChannelList[0].Call_ID, 0);
+            EXPECT_EQ(gChannelList[1].Call_ID, 2);
+            EXPECT_EQ(gZoneList[0].MemberSet.Members[0], 0);
+            EXPECT_EQ(gZoneList[0].CurWorkCH, 1);
+        });
+    }
+}
+
+// 27. What no cell touched stays: a scan list's priority channel that is no member, renamed in
+// every file; a group-list member whose stored name is longer than its field (as an older file
+// holds it), found by the cell the export writes for it when another member is renamed.
+TEST_F(ImportIdentity, WhatNoCellTouchedStays)
+{
+    gScanListTable[0].Settings.Scn_PriorityCH2 = 0 + 2;  // Alpha, no member
+    gContactList[0].Name = QStringLiteral("信道区域描联人组呼叫中继电率测试北");
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("untouched"));
+    std::map<int, Table> edited = set.tables;
+    SwapNames(edited, ListFileKind::Channel, QStringLiteral("Alpha"), QStringLiteral("Alpha2"));
+    SwapNames(edited, ListFileKind::Contact, QStringLiteral("Crew"), QStringLiteral("Crew2"));
+    expectEnd(*before, set, edited, -1, End::OnlyCells, {}, [] {
+        EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH2, 0 + 2);
+        EXPECT_EQ(gGCallList[0].G_Count, 2);
+        EXPECT_EQ(gGCallList[0].Members[0], 0);
+        EXPECT_EQ(gGCallList[0].Members[1], 2);
+    });
+}
+
 } // namespace

@@ -65,12 +65,19 @@ enum class Edit {
     NameNoRecord,
     MemberFrequencies,
     MovedMemberFrequencies,
+    AddSharedName,
+    RemoveOneOfTwo,
+    SwapNumbersOfOneName,
+    SwapWithContacts,
+    SwapWithZones,
+    EmptyRows,
 };
 constexpr Edit kEdits[] = {Edit::DeleteFirst, Edit::DeleteLast,          Edit::SwapNumbers, Edit::MoveToFree,
                            Edit::Rename,      Edit::SwapNames,           Edit::SwapNamesEverywhere,
                            Edit::GiveOldName, Edit::RemoveMember,        Edit::AddMember,
                            Edit::ReorderMembers, Edit::NameNoRecord, Edit::MemberFrequencies,
-                           Edit::MovedMemberFrequencies};
+                           Edit::MovedMemberFrequencies, Edit::AddSharedName, Edit::RemoveOneOfTwo,
+                           Edit::SwapNumbersOfOneName, Edit::SwapWithContacts, Edit::SwapWithZones, Edit::EmptyRows};
 
 QString EditName(Edit e)
 {
@@ -90,6 +97,12 @@ QString EditName(Edit e)
     case Edit::NameNoRecord: return QStringLiteral("name-no-record");
     case Edit::MemberFrequencies: return QStringLiteral("member-other-frequencies");
     case Edit::MovedMemberFrequencies: return QStringLiteral("moved-member-other-frequencies");
+    case Edit::AddSharedName: return QStringLiteral("add-member-of-a-shared-name");
+    case Edit::RemoveOneOfTwo: return QStringLiteral("one-of-two-members-of-one-name-gone");
+    case Edit::SwapNumbersOfOneName: return QStringLiteral("swap-numbers-of-two-of-one-name");
+    case Edit::SwapWithContacts: return QStringLiteral("swap-names-of-channels-and-contacts");
+    case Edit::SwapWithZones: return QStringLiteral("swap-names-of-channels-and-zones");
+    case Edit::EmptyRows: return QStringLiteral("rows-of-empty-cells");
     }
     return {};
 }
@@ -106,14 +119,20 @@ bool AsksOf(const Outcome& o, long long id)
     return !head.isEmpty() && std::any_of(o.questions.begin(), o.questions.end(), [&](const QString& q) { return q.contains(head); });
 }
 
-// Whether an edit is one a kind's file can take at all, exported in the mode given (whether this
-// codeplug's file has the rows for it is the edit maker's to see).
-bool Applies(int kind, Edit e, int exportMode)
+// Whether an edit is one a kind's file can take at all, exported in the mode given from a codeplug
+// of the origin given (whether this codeplug's file has the rows for it is the edit maker's to see).
+bool Applies(int kind, Edit e, int exportMode, Origin origin)
 {
     const std::vector<Column> cols = Columns(kind);
     const bool numbered = !cols.empty() && cols[0].type == Cell::RecordNo;
     switch (e) {
-    case Edit::Unchanged: return true;
+    case Edit::Unchanged: case Edit::EmptyRows: return true;
+    // Two records of one name: the edge codeplug's.
+    case Edit::AddSharedName: case Edit::RemoveOneOfTwo:
+        return origin == Origin::Edge && (kind == ListFileKind::Zone || kind == ListFileKind::ScanList);
+    case Edit::SwapNumbersOfOneName:
+        return origin == Origin::Edge && (kind == ListFileKind::Channel || kind == ListFileKind::Contact);
+    case Edit::SwapWithContacts: case Edit::SwapWithZones: return kind == ListFileKind::Channel;
     case Edit::DeleteFirst: case Edit::DeleteLast: return !FixedRows(kind);
     case Edit::MoveToFree: return numbered && !FixedRows(kind);
     case Edit::SwapNumbers: return numbered;
@@ -219,8 +238,119 @@ public:
                 return r.pick(preferred);
             return fine.empty() ? -1 : r.pick(fine);
         };
+        // The row of record i (0-based); -1 for none.
+        const auto rowOf = [&](int i) {
+            const std::vector<long> recs = RowRecords(t, kind, at);
+            for (int k = 0; k < rows; ++k)
+                if (recs[static_cast<size_t>(k)] == i + 1)
+                    return k;
+            return -1;
+        };
         switch (edit) {
         case Edit::Unchanged: return std::nullopt;
+        case Edit::EmptyRows: {
+            // One before the rows and the others among them: more rows than the list holds
+            // records, which they must not count against.
+            const int n = std::max(2, Capacity(kind) - rows + 1);
+            const QStringList empty = QStringList(t.header.size(), QString());
+            t.rows.insert(0, empty);
+            for (int k = 1; k < n; ++k)
+                t.rows.insert(1 + rows / 2, empty);
+            t.lines.clear();
+            for (int k = 0; k < t.rows.size(); ++k)
+                t.lines << k + 2;
+            e.what = QStringLiteral("%1: %2 rows of empty cells, the first before the rows").arg(file).arg(n);
+            break;
+        }
+        case Edit::SwapNumbersOfOneName: {
+            const bool channels = kind == ListFileKind::Channel;
+            const int a = rowOf(channels ? edge_.first : edge_.contactFirst), b = rowOf(channels ? edge_.second : edge_.contactSecond);
+            if (no < 0 || a < 0 || b < 0)
+                return std::nullopt;
+            const QString na = cell(a, no), nb = cell(b, no);
+            set(a, no, nb);
+            set(b, no, na);
+            break;
+        }
+        case Edit::SwapWithContacts: case Edit::SwapWithZones: {
+            // Two channels' names swapped in every file, and two names of the other list with
+            // them: those the two channels' rows name where they can, so that their rows change
+            // beyond their names.
+            const bool contacts = edit == Edit::SwapWithContacts;
+            const int other = contacts ? ListFileKind::Contact : ListFileKind::Zone;
+            if (nameAt < 0 || rows < 2 || !set_.tables.count(other))
+                return std::nullopt;
+            const Table& ot = set_.tables.at(other);
+            const std::vector<Column> oc = Columns(other);
+            const std::vector<int> oat = MapHeader(ot, oc);
+            const int oname = [&] {
+                const auto it = std::find(oat.begin(), oat.end(), IdentityNameColumn(other, oc));
+                return it == oat.end() ? -1 : static_cast<int>(it - oat.begin());
+            }();
+            if (oname < 0)
+                return std::nullopt;
+            const auto otherName = [&](int row) { return Clean(ot.rows[row].value(oname)); };
+            const auto otherUnique = [&](const QString& n) {
+                int count = 0;
+                for (int k = 0; k < static_cast<int>(ot.rows.size()); ++k)
+                    count += otherName(k).compare(n, Qt::CaseInsensitive) == 0 ? 1 : 0;
+                return !n.isEmpty() && count == 1;
+            };
+            // The names of the other list a channel's row gives: its contact; the zones holding it.
+            int contactCol = -1;
+            for (size_t k = 0; k < cols.size(); ++k)
+                if (cols[k].type == Cell::Ref && cols[k].refKind == ListFileKind::Contact)
+                    contactCol = place(static_cast<int>(k));
+            const auto namedBy = [&](int row) {
+                QStringList out;
+                if (contacts) {
+                    if (contactCol >= 0)
+                        out << Clean(t.rows[row].value(contactCol));
+                } else {
+                    const long rec = RowRecords(t, kind, at)[static_cast<size_t>(row)];
+                    for (int z = 0; z < kZoneSlots; ++z) {
+                        const ZoneMembersRec& m = before_.ZoneList[static_cast<size_t>(z)].MemberSet;
+                        if (InUse(before_, ListFileKind::Zone, z)
+                            && std::find(m.Members.begin(), m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16), rec - 1)
+                                != m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16))
+                            out << NameOf(before_, ListFileKind::Zone, z);
+                    }
+                }
+                out.removeIf([&](const QString& n) { return !otherUnique(n); });
+                return out;
+            };
+            std::vector<int> pairs;  // channel rows naming an other-list name of their own
+            for (int k = 0; k < rows; ++k)
+                if (unique(k) && !namedBy(k).isEmpty())
+                    pairs.push_back(k);
+            if (pairs.size() < 2)
+                return std::nullopt;
+            const std::vector<int> two = r.distinct(static_cast<int>(pairs.size()), 2);
+            const int a = pairs[static_cast<size_t>(two[0])], b = pairs[static_cast<size_t>(two[1])];
+            const QStringList fromA = namedBy(a);
+            const QString oa = fromA[r.in(0, static_cast<int>(fromA.size()) - 1)];
+            QStringList fromB = namedBy(b);
+            fromB.removeAll(oa);
+            QString ob;
+            if (!fromB.isEmpty()) {
+                ob = fromB[r.in(0, static_cast<int>(fromB.size()) - 1)];
+            } else {
+                QStringList any;
+                for (int k = 0; k < static_cast<int>(ot.rows.size()); ++k)
+                    if (otherUnique(otherName(k)) && otherName(k) != oa)
+                        any << otherName(k);
+                if (any.isEmpty())
+                    return std::nullopt;
+                ob = any[r.in(0, static_cast<int>(any.size()) - 1)];
+            }
+            e.everywhere = true;
+            const QString na = nameOf(a), nb = nameOf(b);
+            swapEverywhere(e, kind, na, nb);
+            swapEverywhere(e, other, oa, ob);
+            e.what = QStringLiteral("channels \"%1\" and \"%2\", %3 \"%4\" and \"%5\": names swapped in every file")
+                         .arg(na, nb, contacts ? QStringLiteral("contacts") : QStringLiteral("zones"), oa, ob);
+            return e;
+        }
         case Edit::DeleteFirst: case Edit::DeleteLast: {
             if (FixedRows(kind) || rows < (edit == Edit::DeleteLast ? 2 : 1))
                 return std::nullopt;
@@ -294,7 +424,7 @@ public:
             break;
         }
         case Edit::RemoveMember: case Edit::AddMember: case Edit::ReorderMembers: case Edit::NameNoRecord:
-        case Edit::MemberFrequencies: case Edit::MovedMemberFrequencies: {
+        case Edit::MemberFrequencies: case Edit::MovedMemberFrequencies: case Edit::AddSharedName: case Edit::RemoveOneOfTwo: {
             const int h = membersCol < 0 ? -1 : place(membersCol);
             if (h < 0)
                 return std::nullopt;
@@ -321,6 +451,62 @@ public:
                     set(row, beside[b], v.join(QLatin1Char('|')));
                 }
             };
+            if (edit == Edit::RemoveOneOfTwo) {
+                // Of the two members of one name in a list, one taken out, or its name replaced by
+                // one no record has (what beside it stays).
+                const int row = rowOf(kind == ListFileKind::Zone ? edge_.bothZone : edge_.bothScanList);
+                if (row < 0)
+                    return std::nullopt;
+                const QString twin = NameOf(before_, ListFileKind::Channel, edge_.first);
+                std::vector<int> places;
+                for (int j = 0; j < membersOf(row).size(); ++j)
+                    if (membersOf(row)[j] == twin)
+                        places.push_back(j);
+                if (places.size() != 2)
+                    return std::nullopt;
+                const int gone = r.pick(places);
+                if (r.chance(0.5)) {
+                    rewrite(row, [gone](QStringList& l, int) {
+                        if (gone < l.size())
+                            l.removeAt(gone);
+                    });
+                } else {
+                    QStringList taken;
+                    for (int i = 0; i < Capacity(refKind); ++i)
+                        if (InUse(before_, refKind, i))
+                            taken << NameOf(before_, refKind, i);
+                    const QString name = fresh(refKind, taken);
+                    rewrite(row, [gone, name](QStringList& l, int c) {
+                        if (c == 0 && gone < l.size())
+                            l[gone] = name;
+                    });
+                }
+                break;
+            }
+            if (edit == Edit::AddSharedName) {
+                // The first channel of a name another channel shares, added where the list does not
+                // hold it (the edge zone and scan list hold the second).
+                const int lo = std::min(edge_.first, edge_.second);
+                if (lo < 0)
+                    return std::nullopt;
+                const QString name = NameOf(before_, ListFileKind::Channel, lo);
+                const int row = pickRow([&](int k) {
+                    const long rec = RowRecords(t, kind, at)[static_cast<size_t>(k)];
+                    const bool holds = kind == ListFileKind::Zone ? HoldsMember(before_.ZoneList[static_cast<size_t>(rec - 1)].MemberSet, lo)
+                                                                  : HoldsMember(before_.ScanListTable[static_cast<size_t>(rec - 1)].MemberSet, lo);
+                    return !holds && membersOf(k).size() < capacity && (kind != ListFileKind::ScanList || FirstZoneHolding(before_, lo) >= 0);
+                });
+                if (row < 0)
+                    return std::nullopt;
+                const QStringList extra = besideOf(ListFileKind::Channel, lo);
+                rewrite(row, [&](QStringList& l, int c) {
+                    if (c == 0)
+                        l << name;
+                    else
+                        l << extra.value(c - 1);
+                });
+                break;
+            }
             if (edit == Edit::RemoveMember) {
                 const int row = pickRow([&](int k) { return membersOf(k).size() >= 2; });
                 if (row < 0)
@@ -513,6 +699,18 @@ private:
             return std::any_of(g.OneTouch.QuickCalls.begin(), g.OneTouch.QuickCalls.end(),
                                [&](const QuickCallRec& q) { return q.Kind == system && q.Call_ID - 1 == record; });
         }
+        // A scan list's priority channel that is no member, renamed in every file; a contact beside
+        // one whose stored name is longer than its field in a group list.
+        if (kind == ListFileKind::Channel && edit == Edit::SwapNamesEverywhere && edge_.priorityChannel >= 0)
+            return record == edge_.priorityChannel;
+        if (kind == ListFileKind::Contact && edit == Edit::SwapNamesEverywhere && edge_.groupList >= 0) {
+            const GCallListRec& g = before_.GCallList[static_cast<size_t>(edge_.groupList)];
+            return record != edge_.longContact
+                && std::find(g.Members.begin(), g.Members.begin() + std::clamp<int>(g.G_Count, 0, 64), record)
+                != g.Members.begin() + std::clamp<int>(g.G_Count, 0, 64);
+        }
+        if (kind == ListFileKind::GCallList)
+            return record == edge_.groupList;
         if (kind == ListFileKind::Zone)
             return record == edge_.zone;
         if (kind == ListFileKind::ScanList)
@@ -543,6 +741,44 @@ private:
                 return refKind == ListFileKind::Channel ? QStringList{cellOf(2), cellOf(3)} : QStringList{cellOf(1)};
             }
         return {};
+    }
+
+    static bool HoldsMember(const ZoneMembersRec& m, int ch)
+    {
+        return std::find(m.Members.begin(), m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16), ch)
+            != m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16);
+    }
+    static bool HoldsMember(const ScanMembersRec& m, int ch)
+    {
+        return std::find(m.MemberChannels.begin(), m.MemberChannels.begin() + std::clamp<int>(m.cH_Count, 0, 32), ch)
+            != m.MemberChannels.begin() + std::clamp<int>(m.cH_Count, 0, 32);
+    }
+
+    // Names a and b of the kind swapped in its own file and in every cell of the other files that
+    // names a record of it, in the files the edit already changed where it did.
+    void swapEverywhere(Edited& e, int kind, const QString& a, const QString& b) const
+    {
+        const auto swapped = [&](const QString& n) { return n == a ? b : n == b ? a : n; };
+        for (const auto& [k, table] : set_.tables) {
+            if (!Mod_ListPort::IsImportRead(k))
+                continue;
+            Table t = e.files.count(k) ? e.files.at(k) : table;
+            bool changed = RenameReferences(t, k, kind, swapped);
+            if (k == kind) {
+                const std::vector<Column> cols = Columns(kind);
+                const std::vector<int> at = MapHeader(t, cols);
+                const auto name = std::find(at.begin(), at.end(), IdentityNameColumn(kind, cols));
+                for (QStringList& row : t.rows)
+                    if (name != at.end()) {
+                        QString& c = row[static_cast<qsizetype>(name - at.begin())];
+                        const QString now = swapped(Clean(c));
+                        changed = changed || now != Clean(c);
+                        c = now;
+                    }
+            }
+            if (changed)
+                e.files[k] = t;
+        }
     }
 
     // Names a and b swapped in every cell of the other files that names a record of the kind.
@@ -718,7 +954,7 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
         if (!Mod_ListPort::IsImportRead(kind))
             continue;
         for (Edit edit : kEdits) {
-            if (!Applies(kind, edit, p.exportMode))
+            if (!Applies(kind, edit, p.exportMode, p.origin))
                 continue;
             if (std::optional<Edited> e = maker.make(kind, edit))
                 edits.push_back(*e);

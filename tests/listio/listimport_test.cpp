@@ -120,18 +120,43 @@ TEST_F(ListImport, RowsUpToTheCapacityAndNotOneMore)
 
 TEST_F(ListImport, BlankLinesAndEmptyRowsAndRecordNumbers)
 {
-    // LF line ends, a blank line (no row), a row of empty cells (one row number), a number cell;
-    // an empty number cell takes the row's place.
+    // LF line ends, a blank line and a row of empty cells (no row, no place), a number cell; an
+    // empty number cell takes the row's place.
     const QString p = path("r.CSV");
     writeFile(p, "\"L10100\",\"L10101\",\"L10103\"\n\"\",\"11\",\"a\"\n\n,,\n\"\",\"12\",\"b\"\n\"9\",\"13\",\"c\"\n\"\",\"14\",\"d\"");
     EXPECT_TRUE(Mod_List::ImportFromFile(1, p));
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
     const auto& r = gImport().RadioIds;
     EXPECT_EQ(r[0].Code, 11);
-    EXPECT_EQ(r[1].Valid, 0);
-    EXPECT_EQ(r[2].Code, 12);
+    EXPECT_EQ(r[1].Code, 12);
     EXPECT_EQ(r[8].Code, 13);
-    EXPECT_EQ(r[4].Code, 14);
+    EXPECT_EQ(r[3].Code, 14);
+    EXPECT_EQ(r[2].Valid, 0);
+    EXPECT_EQ(r[4].Valid, 0);
+    // Rows of empty cells count against nothing, wherever they stand: among a full list's rows,
+    // and hundreds before a few.
+    {
+        QStringList zones{"\"L10200\",\"L20211\",\"L20202\""};
+        for (int i = 1; i <= 16; ++i) {
+            zones << QStringLiteral("\"%1\",\"Z%1\",\"\"").arg(i);
+            if (i == 8)
+                zones << QStringLiteral("\"\",\"\",\"\"");
+        }
+        prompter.shown.clear();
+        EXPECT_TRUE(Mod_List::ImportFromFile(ListFileKind::Zone, csv("z17.CSV", zones)));
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().Zones[15].ZoneName), QStringLiteral("Z16"));
+        QStringList ids{"\"L10100\",\"L10101\",\"L10103\""};
+        for (int i = 0; i < 300; ++i)
+            ids << QStringLiteral(",,");
+        for (int i = 1; i <= 3; ++i)
+            ids << QStringLiteral("\"\",\"%1\",\"ID%1\"").arg(20 + i);
+        prompter.shown.clear();
+        EXPECT_TRUE(Mod_List::ImportFromFile(1, csv("ids.CSV", ids)));
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+        EXPECT_EQ(r[2].Code, 23);
+        EXPECT_EQ(r[3].Valid, 0);
+    }
     // A number cell that is no record number of the list refuses the file at its line and column.
     for (const char* number : {"x", "300", "-4", "0", "2.5"}) {
         prompter.shown.clear();
@@ -414,6 +439,33 @@ TEST_F(ListImport, AHugeDownloadIsReadAsAStream)
     EXPECT_TRUE(staged(5));
     EXPECT_EQ(gImport().Contacts[9999].Code, 10000);
     EXPECT_TRUE(Mod_List::ImportSummary().contains("L29188")) << Mod_List::ImportSummary().toStdString();
+    QFile::remove(p);
+}
+
+TEST_F(ListImport, RowsOfEmptyCellsInAFileReadInChunks)
+{
+    // More than 64 MB of rows of empty cells before three radio IDs: read in chunks, they take
+    // no place and count against no list size.
+    const QString p = path("emptyrows.CSV");
+    {
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\"L10100\",\"L10101\",\"L10103\"\r\n");
+        QByteArray empty;
+        for (int c = 0; c < 99; ++c)
+            empty += c ? ",\"\"" : "\"\"";
+        empty += "\r\n";
+        QByteArray block;
+        while (block.size() < (1 << 20))
+            block += empty;
+        while (f.size() < (qint64(65) << 20))
+            f.write(block);
+        f.write("\"\",\"21\",\"A\"\r\n\"\",\"22\",\"B\"\r\n\"\",\"23\",\"C\"\r\n");
+    }
+    EXPECT_TRUE(Mod_List::ImportFromFile(1, p));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").left(500).toStdString();
+    EXPECT_TRUE(staged(1));
+    EXPECT_EQ(gImport().RadioIds[2].Code, 23);
     QFile::remove(p);
 }
 

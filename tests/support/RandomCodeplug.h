@@ -1029,7 +1029,185 @@ inline void Roughen(uint32_t seed)
 struct EdgeStates
 {
     int first = -1, second = -1, zone = -1, scanList = -1;
+    // A zone and a scan list holding both channels of one name; two contacts of one name.
+    int bothZone = -1, bothScanList = -1, contactFirst = -1, contactSecond = -1;
+    // A scan list whose priority channel is a channel in use that is no member of it.
+    int priorityList = -1, priorityChannel = -1;
+    // In a GBK codeplug, a channel (a member of zone) and a contact (a member of groupList)
+    // whose stored names are longer than their fields, as an older file holds them.
+    int longChannel = -1, longContact = -1, groupList = -1;
+    // A zone and a scan list whose only member names no channel in use.
+    int ownZone = -1, ownScanList = -1;
 };
+
+// More of them (AddEdgeStates adds these too): see EdgeStates.
+inline void AddMoreEdgeStates(uint32_t seed, EdgeStates& e)
+{
+    Rng r(seed ^ 0x7A1C0DE5u);
+    Texts t(r);
+    const auto inUse = [](auto& list) {
+        return UsedOf(static_cast<int>(list.size()), [&list](int i) { return list[static_cast<size_t>(i)].Valid > 0; });
+    };
+    const std::vector<int> channels = inUse(gChannelList);
+    const auto others = [](std::vector<int> v, std::initializer_list<int> but) {
+        v.erase(std::remove_if(v.begin(), v.end(), [&](int x) { return std::find(but.begin(), but.end(), x) != but.end(); }), v.end());
+        return v;
+    };
+    // Both channels of one name in another zone, the first before the second with a member
+    // between them where there is one; in another scan list, scanned in that zone.
+    if (e.first >= 0) {
+        const std::vector<int> zones = others(inUse(gZoneList), {e.zone});
+        if (!zones.empty()) {
+            e.bothZone = r.pick(zones);
+            ZoneMembersRec& m = gZoneList[static_cast<size_t>(e.bothZone)].MemberSet;
+            std::vector<int16_t> members(m.Members.begin(), m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16));
+            members.erase(std::remove_if(members.begin(), members.end(), [&](int16_t c) { return c == e.first || c == e.second; }),
+                          members.end());
+            members.resize(std::min<size_t>(members.size(), 14));
+            const int at = r.in(0, static_cast<int>(members.size()));
+            members.insert(members.begin() + at, static_cast<int16_t>(e.first));
+            members.insert(members.begin() + r.in(std::min<int>(at + 2, static_cast<int>(members.size())), static_cast<int>(members.size())),
+                           static_cast<int16_t>(e.second));
+            m.Members.fill(-1);
+            std::copy(members.begin(), members.end(), m.Members.begin());
+            m.CH_Count = static_cast<int16_t>(members.size());
+        }
+        const std::vector<int> lists = others(inUse(gScanListTable), {e.scanList});
+        if (!lists.empty() && e.bothZone >= 0) {
+            e.bothScanList = r.pick(lists);
+            ScanMembersRec& s = gScanListTable[static_cast<size_t>(e.bothScanList)].MemberSet;
+            std::vector<std::pair<int16_t, int16_t>> kept;
+            for (int k = 0; k < std::clamp<int>(s.cH_Count, 0, 32); ++k)
+                if (s.MemberChannels[static_cast<size_t>(k)] != e.first && s.MemberChannels[static_cast<size_t>(k)] != e.second)
+                    kept.push_back({s.MemberChannels[static_cast<size_t>(k)], s.MemberAux[static_cast<size_t>(k)]});
+            kept.resize(std::min<size_t>(kept.size(), 30));
+            const int at = r.in(0, static_cast<int>(kept.size()));
+            const int16_t zone = static_cast<int16_t>(e.bothZone);
+            kept.insert(kept.begin() + at, {static_cast<int16_t>(e.first), zone});
+            kept.insert(kept.begin() + r.in(std::min<int>(at + 2, static_cast<int>(kept.size())), static_cast<int>(kept.size())),
+                        {static_cast<int16_t>(e.second), zone});
+            s.MemberChannels.fill(-1);
+            s.MemberAux.fill(-1);
+            for (size_t k = 0; k < kept.size(); ++k) {
+                s.MemberChannels[k] = kept[k].first;
+                s.MemberAux[k] = kept[k].second;
+            }
+            s.cH_Count = static_cast<int16_t>(kept.size());
+            ScanSettingRec& st = gScanListTable[static_cast<size_t>(e.bothScanList)].Settings;
+            st.ExtraSetting = static_cast<int16_t>(std::clamp<int>(st.ExtraSetting, 0, s.cH_Count - 1));
+        }
+    }
+    // Two contacts of one name (and their own call IDs).
+    const std::vector<int> contacts = inUse(gContactList);
+    if (contacts.size() >= 3) {
+        const std::vector<int> two = r.distinct(static_cast<int>(contacts.size()), 2);
+        e.contactFirst = contacts[static_cast<size_t>(two[0])];
+        e.contactSecond = contacts[static_cast<size_t>(two[1])];
+        gContactList[static_cast<size_t>(e.contactSecond)].Name = gContactList[static_cast<size_t>(e.contactFirst)].Name;
+    }
+    // A priority channel in use that is no member of its scan list.
+    for (int l : others(inUse(gScanListTable), {e.scanList, e.bothScanList})) {
+        const ScanMembersRec& s = gScanListTable[static_cast<size_t>(l)].MemberSet;
+        std::vector<int> outside;
+        for (int c : channels)
+            if (std::find(s.MemberChannels.begin(), s.MemberChannels.begin() + std::clamp<int>(s.cH_Count, 0, 32), c)
+                    == s.MemberChannels.begin() + std::clamp<int>(s.cH_Count, 0, 32)
+                && c != e.first && c != e.second)
+                outside.push_back(c);
+        if (outside.empty())
+            continue;
+        e.priorityList = l;
+        e.priorityChannel = r.pick(outside);
+        gScanListTable[static_cast<size_t>(l)].Settings.Scn_PriorityCH2 = static_cast<int16_t>(e.priorityChannel + 2);
+        break;
+    }
+    // Names longer than their fields: whole GBK characters, twice the field's bytes.
+    if (ModShowFreFun::TextCodePage() == 936) {
+        // Characters whose GBK bytes are no UTF-8: the file reads in GBK beyond doubt.
+        const QString han = QStringLiteral("信道区域描联人组呼叫中继电率测试北京上海广州深圳南京东西南北甲乙丙丁二三四五六七八九");
+        const auto longName = [&] {
+            QString s;
+            while (s.size() < 16)
+                s += han[r.in(0, static_cast<int>(han.size()) - 1)];
+            return s;
+        };
+        if (e.zone >= 0) {
+            const ZoneMembersRec& m = gZoneList[static_cast<size_t>(e.zone)].MemberSet;
+            std::vector<int> pool;
+            for (int k = 0; k < std::clamp<int>(m.CH_Count, 0, 16); ++k)
+                if (const int c = m.Members[static_cast<size_t>(k)];
+                    c >= 0 && gChannelList[static_cast<size_t>(c)].Valid > 0 && c != e.first && c != e.second && c != e.priorityChannel)
+                    pool.push_back(c);
+            if (!pool.empty()) {
+                e.longChannel = r.pick(pool);
+                gChannelList[static_cast<size_t>(e.longChannel)].Name = longName();
+            }
+        }
+        std::vector<std::pair<int, int>> members;  // group list, contact
+        for (int g : inUse(gGCallList)) {
+            const GCallListRec& l = gGCallList[static_cast<size_t>(g)];
+            if (l.G_Count >= 2)
+                for (int k = 0; k < std::clamp<int>(l.G_Count, 0, 64); ++k)
+                    if (const int c = l.Members[static_cast<size_t>(k)];
+                        c >= 0 && c != e.contactFirst && c != e.contactSecond && gContactList[static_cast<size_t>(c)].Valid > 0)
+                        members.push_back({g, c});
+        }
+        if (!members.empty()) {
+            const auto [g, c] = members[static_cast<size_t>(r.in(0, static_cast<int>(members.size()) - 1))];
+            e.groupList = g;
+            e.longContact = c;
+            gContactList[static_cast<size_t>(c)].Name = longName();
+        }
+    }
+    // A zone and a scan list in places not in use, whose only member names a channel not in use.
+    std::vector<int> unusedChannels;
+    for (int c = 0; c < kChannelSlots; ++c)
+        if (gChannelList[static_cast<size_t>(c)].Valid <= 0)
+            unusedChannels.push_back(c);
+    QSet<QString> zoneNames, listNames;
+    for (const ZoneRec& z : gZoneList)
+        if (z.Valid > 0)
+            zoneNames.insert(ModShowFreFun::RTrimNul(z.ZoneName).toLower());
+    for (const ScanListRec& l : gScanListTable)
+        if (l.Valid > 0)
+            listNames.insert(ModShowFreFun::RTrimNul(l.name).toLower());
+    std::vector<int> freeZones, freeLists;
+    for (int z = 0; z < kZoneSlots; ++z)
+        if (gZoneList[static_cast<size_t>(z)].Valid <= 0)
+            freeZones.push_back(z);
+    for (int l = 0; l < kScanListSlots; ++l)
+        if (gScanListTable[static_cast<size_t>(l)].Valid <= 0)
+            freeLists.push_back(l);
+    // One free place each stays free, for a row moved to a free number.
+    if (!unusedChannels.empty() && freeZones.size() >= 2) {
+        e.ownZone = freeZones[static_cast<size_t>(r.in(0, static_cast<int>(freeZones.size()) - 2))];
+        ZoneRec& z = gZoneList[static_cast<size_t>(e.ownZone)];
+        const int16_t u = static_cast<int16_t>(r.pick(unusedChannels));
+        z.ID = static_cast<int16_t>(e.ownZone + 1);
+        z.Valid = 1;
+        StoreName(z.ZoneName, t.unique(zoneNames, 16));
+        z.MemberSet.Members.fill(-1);
+        z.MemberSet.Members[0] = u;
+        z.MemberSet.CH_Count = 1;
+        z.CurWorkCH = z.CurWorkCH_Sub = u;
+    }
+    if (!unusedChannels.empty() && freeLists.size() >= 2) {
+        e.ownScanList = freeLists[static_cast<size_t>(r.in(0, static_cast<int>(freeLists.size()) - 2))];
+        ScanListRec& l = gScanListTable[static_cast<size_t>(e.ownScanList)];
+        const std::vector<int> lists = inUse(gScanListTable);
+        if (!lists.empty())
+            l.Settings = gScanListTable[static_cast<size_t>(lists.front())].Settings;
+        l.ID = static_cast<int16_t>(e.ownScanList + 1);
+        l.Valid = 1;
+        StoreName(l.name, t.unique(listNames, 16));
+        l.MemberSet.MemberChannels.fill(-1);
+        l.MemberSet.MemberAux.fill(-1);
+        l.MemberSet.MemberChannels[0] = static_cast<int16_t>(r.pick(unusedChannels));
+        l.MemberSet.cH_Count = 1;
+        l.Settings.Scn_PriorityCH1 = l.Settings.Scn_PriorityCH2 = 0;
+        l.Settings.ExtraSetting = 0;
+    }
+}
 
 // States a codeplug may hold that the editors do not make, on a filled codeplug: two channels of
 // one name (on other frequencies), the second one in a zone and a scan list beside other members
@@ -1145,6 +1323,7 @@ inline EdgeStates AddEdgeStates(uint32_t seed)
             (r.chance(0.5) ? st.Scn_PriorityCH1 : st.Scn_PriorityCH2) = static_cast<int16_t>(r.pick(unused) + 2);
             one = true;
         }
+    AddMoreEdgeStates(seed, e);
     return e;
 }
 

@@ -13,6 +13,12 @@
 //   full-set         every list of the fullest codeplug the bench makes (the lists above, zones,
 //                    scan-list members, roaming, signalling entries, status messages), imported
 //                    through its list index file
+//   set              every list of the codeplug of contacts and channels above, through its index
+//   set-renumbered   the same with the rows of every list matched by name in reverse order under
+//                    the numbers of their places (a sorted spreadsheet): every record moved
+//   set-swapped      the same with the names of every list others name swapped in pairs in every
+//                    file (a find-and-replace over the set): renames only
+//   full-set-renumbered, full-set-swapped   the full set so
 // A question is answered as a user who wants the file imported answers it: Yes to the duplicate
 // names (the later rows get new names), and the encoding question with the reading the file was
 // written in. Every import says whether it imported the file, and if not, where it stopped.
@@ -38,6 +44,7 @@
 #include "listio/Mod_ListExport.h"
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
+#include "listio/Mod_list_LineStr.h"
 #include "platform/Files.h"
 #include "platform/Prompt.h"
 
@@ -259,6 +266,11 @@ const BenchFile kFiles[] = {
     {"download-utf8", 5, "DownloadUtf8.cgi", "UTF-8", false},
     {"one-name", 5, "OneName.CSV", "code page", false},
     {"full-set", -1, "full/ListSet.LST", "code page", true},
+    {"set", -1, "set/ListSet.LST", "code page", false},
+    {"set-renumbered", -1, "setnum/ListSet.LST", "code page", false},
+    {"set-swapped", -1, "setswap/ListSet.LST", "code page", false},
+    {"full-set-renumbered", -1, "fullnum/ListSet.LST", "code page", true},
+    {"full-set-swapped", -1, "fullswap/ListSet.LST", "code page", true},
 };
 
 const BenchFile* findFile(const QByteArray& name)
@@ -537,11 +549,70 @@ bool writeOneName(const QString& path)
 }
 
 // The inputs of one codeplug in folder (only the one named by `only` when given), each step
+// The names of the records in use of every list others name by name swapped in pairs (the first
+// with the second, the third with the fourth, ...): exported so, every file writes the other name
+// of each, as a find-and-replace over a set leaves it.
+void swapNamesInPairs()
+{
+    const auto swapIn = [](auto& table, auto name, auto used) {
+        std::vector<size_t> in;
+        for (size_t i = 0; i < table.size(); ++i)
+            if (used(table[i]))
+                in.push_back(i);
+        for (size_t k = 0; k + 1 < in.size(); k += 2)
+            std::swap(table[in[k]].*name, table[in[k + 1]].*name);
+    };
+    const auto valid = [](const auto& r) { return r.Valid > 0; };
+    swapIn(gChannelList, &ChannelRec::Name, valid);
+    swapIn(gRadioIdList, &RadioIdRec::Name, valid);
+    swapIn(gZoneList, &ZoneRec::ZoneName, valid);
+    swapIn(gScanListTable, &ScanListRec::name, valid);
+    swapIn(gContactList, &ContactRec::Name, valid);
+    swapIn(gGCallList, &GCallListRec::G_Name, valid);
+    swapIn(gRoamChannelList, &RoamChannelRec::WCName, valid);
+    swapIn(gRoamZoneList, &RoamZoneRec::Name, valid);
+}
+
+// The rows of every file of a set whose list matches rows by name put in reverse order, each under
+// the number of the place it takes: every record moved to another number.
+bool renumberSet(const QString& folder)
+{
+    for (const int kind : {ListFileKind::Channel, ListFileKind::RadioId, ListFileKind::Zone, ListFileKind::ScanList,
+                           ListFileKind::Contact, ListFileKind::GCallList, ListFileKind::Tone5Code, ListFileKind::Tone2Code,
+                           ListFileKind::RoamChannel, ListFileKind::RoamZone, ListFileKind::MdcCode}) {
+        const QString path = folder + QLatin1Char('/') + Mod_ListPort::DefaultFileName(kind);
+        const auto bytes = platform::files::readAll(path);
+        if (!bytes)
+            return false;
+        QStringList lines = ModShowFreFun::FromTextBytes(*bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        if (lines.size() < 3)
+            continue;
+        const bool comma = kind == ListFileKind::Zone;
+        std::vector<QStringList> rows;
+        for (qsizetype l = 1; l < lines.size(); ++l) {
+            QStringList cells = Mod_list_LineStr::SplitCsvLine(lines[l]);
+            if (comma && !cells.isEmpty() && cells.last().isEmpty())
+                cells.removeLast();
+            rows.push_back(cells);
+        }
+        QString text = lines[0] + QStringLiteral("\r\n");
+        for (size_t r = 0; r < rows.size(); ++r) {
+            QStringList cells = rows[rows.size() - 1 - r];
+            cells[0] = rows[r].value(0);
+            text += Mod_ListExport::JoinCells(cells, comma) + QStringLiteral("\r\n");
+        }
+        if (!platform::files::writeAtomic(path, ModShowFreFun::ToTextBytes(text)))
+            return false;
+    }
+    return true;
+}
+
 // timed when `report`. The tables are left as fill() or fillFull() leaves them.
 bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool report)
 {
-    if (!QDir().mkpath(folder + QStringLiteral("/full")))
-        return false;
+    for (const char* sub : {"full", "set", "setnum", "setswap", "fullnum", "fullswap"})
+        if (!QDir().mkpath(folder + QLatin1Char('/') + QLatin1String(sub)))
+            return false;
     auto path = [&](const char* name) { return folder + QLatin1Char('/') + QLatin1String(findFile(name)->fileName); };
     auto want = [&](std::initializer_list<const char*> names) {
         return only.isEmpty() || std::any_of(names.begin(), names.end(), [&](const char* n) { return only == n; });
@@ -584,6 +655,26 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
             Mod_List_Fun::FillDefaultListSet();
             return Mod_List_Fun::ExportToFileList(path("full-set"));
         });
+    // The sets edited as a technician edits them, each from its codeplug as the import finds it.
+    const auto set = [&](const char* name, bool full, bool swapped, bool renumbered) {
+        if (!want({name}))
+            return;
+        step(name, [&] {
+            full ? fillFull(gbk) : fill(gbk);
+            if (swapped)
+                swapNamesInPairs();
+            Mod_List_Fun::FillDefaultListSet();
+            const bool made = Mod_List_Fun::ExportToFileList(path(name))
+                && (!renumbered || renumberSet(QFileInfo(path(name)).absolutePath()));
+            full ? fillFull(gbk) : fill(gbk);
+            return made;
+        });
+    };
+    set("set", false, false, false);
+    set("set-renumbered", false, false, true);
+    set("set-swapped", false, true, false);
+    set("full-set-renumbered", true, false, true);
+    set("full-set-swapped", true, true, false);
     return ok;
 }
 
