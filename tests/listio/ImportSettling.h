@@ -177,7 +177,7 @@ inline Field MembersFieldOf(int kind)
 
 inline const char* WhyName(ChangeWhy w)
 {
-    static const char* const names[] = {"Followed", "Gone", "NotMember", "WrongKind", "Duplicate", "Emptied", "NotFound", "FirstOfKind"};
+    static const char* const names[] = {"Followed", "Gone", "NotMember", "WrongKind", "Duplicate", "Emptied", "NotFound", "FirstOfKind", "Ambiguous"};
     const size_t k = static_cast<size_t>(w);
     return k < std::size(names) ? names[k] : "?";
 }
