@@ -280,6 +280,11 @@ struct FileRow
     // Whether its cells say exactly what the export writes for that record (those of columns the
     // list does not know aside): they are not held, RowCells writes them again.
     bool asExported = false;
+    // The record (0-based) the reader read the row as where that is not the one of its number:
+    // another record whose name and other cells it carries (-1 none); and a record of its name
+    // whose cells it does not carry, as the reader found (-1 none).
+    int32_t stagedFrom = -1;
+    int32_t notCarried = -1;
     // Its cells joined by kCellJoin, each UTF-16 unit in one to three bytes (PutUnits): the
     // reader holds the text of a file's rows in one piece as long as the rows are identified.
     // Empty where IdentifyRows does not read them, or the row is as exported.
@@ -301,6 +306,11 @@ QStringList RowCells(int kind, const FileRow& row, const std::vector<int>& colum
 // names them by the names its files give them.
 bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
                      const std::vector<int>& exportPos, int record);
+// The column of the kind's rows whose cell tells a record from others of its name at a glance (a
+// contact's call ID, a channel's receive frequency); -1 for kinds without one. QuickText: what
+// the export writes in it for record i (0-based).
+int QuickColumn(int kind);
+QString QuickText(int kind, int i);
 // Whether the cells of a row that tell records of one name apart (in same-name mode a channel's
 // frequencies, a contact's call ID) say what the export writes in exported; true for other kinds.
 bool BesideAsExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,

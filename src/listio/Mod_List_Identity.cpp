@@ -12,6 +12,7 @@
 #include "listio/Mod_ListExport.h"
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
+#include "platform/Numbers.h"
 
 #include <QHash>
 #include <algorithm>
@@ -153,27 +154,19 @@ std::optional<QStringView> stagedNameView(int kind, size_t i)
     }
 }
 
-// The name record old (before the import) of a list a file of this import replaced carries in
-// it now, as its list stores names; nullopt where no file of its list was read, or the record is
-// not one of the list any more.
-std::optional<QString> nameNow(int kind, int old)
+// Whether a cell (trimmed) names record old of a list by the name the import gives it.
+bool namesNow(int kind, int old, QStringView cell)
 {
     const ImportStaging& s = gImport();
     const size_t k = static_cast<size_t>(kind);
     if (kind < 0 || kind >= ListFileKind::Count || !s.ImportedKinds[k] || old < 0
-        || static_cast<size_t>(old) >= s.RecordNow[k].size())
-        return std::nullopt;
-    const int now = s.RecordNow[k][static_cast<size_t>(old)];
-    if (now < 0)
-        return std::nullopt;
-    return stagedName(kind, static_cast<size_t>(now));
-}
-
-// Whether a cell names record old of a list by the name the import gives it.
-bool namesNow(int kind, int old, QStringView cell)
-{
-    const std::optional<QString> now = nameNow(kind, old);
-    return now && Mod_ListPort::StoredName(kind, cell.toString()) == *now;
+        || static_cast<size_t>(old) >= s.RecordNow[k].size() || s.RecordNow[k][static_cast<size_t>(old)] < 0)
+        return false;
+    const size_t now = static_cast<size_t>(s.RecordNow[k][static_cast<size_t>(old)]);
+    // The name as written first, as the list stores it where that differs (a name cut to its field).
+    if (const std::optional<QStringView> view = stagedNameView(kind, now); view && *view == cell)
+        return true;
+    return Mod_ListPort::StoredName(kind, cell.toString()) == stagedName(kind, now);
 }
 
 // The records of another list a reference column of record o (before the import) names, in the
@@ -241,15 +234,23 @@ bool sameReference(int kind, int o, int col, QStringView cell, QStringView expor
     if (named.size() == 1)
         return namesNow(target, named[0], ModShowFreFun::TrimNulView(cell));
     // A list's members, one name each between "|", in their order.
-    const QList<QStringView> was = exported.split(u'|'), now = cell.split(u'|');
-    if (was.size() != now.size() || was.size() != static_cast<qsizetype>(named.size()))
-        return false;
-    for (qsizetype m = 0; m < now.size(); ++m) {
-        const QStringView a = ModShowFreFun::TrimNulView(now[m]);
-        if (a != ModShowFreFun::TrimNulView(was[m]) && !namesNow(target, named[static_cast<size_t>(m)], a))
+    qsizetype a = 0, b = 0;
+    for (size_t m = 0; m < named.size(); ++m) {
+        if (a > cell.size() || b > exported.size())
             return false;
+        qsizetype ae = cell.indexOf(u'|', a), be = exported.indexOf(u'|', b);
+        if (ae < 0)
+            ae = cell.size();
+        if (be < 0)
+            be = exported.size();
+        const QStringView piece = ModShowFreFun::TrimNulView(cell.sliced(a, ae - a));
+        if (piece != ModShowFreFun::TrimNulView(exported.sliced(b, be - b)) && !namesNow(target, named[m], piece))
+            return false;
+        a = ae + 1;
+        b = be + 1;
     }
-    return true;
+    // As many names as the record held members.
+    return a == cell.size() + 1 && b == exported.size() + 1;
 }
 
 } // namespace
@@ -414,6 +415,24 @@ bool CarriesExported(int kind, const QStringList& cells, const QStringList& expo
     return true;
 }
 
+int QuickColumn(int kind)
+{
+    switch (kind) {
+    case ListFileKind::Channel: return 2;
+    case ListFileKind::Contact: return 1;
+    default: return -1;
+    }
+}
+
+QString QuickText(int kind, int i)
+{
+    switch (kind) {
+    case ListFileKind::Channel: return platform::num::format(gChannelList[static_cast<size_t>(i)].RX_Fre, QStringLiteral("#0.00000"));
+    case ListFileKind::Contact: return QString::number(gContactList[static_cast<size_t>(i)].Code);
+    default: return {};
+    }
+}
+
 bool BesideAsExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
                       const std::vector<int>& exportPos)
 {
@@ -552,6 +571,11 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     auto carries = [&](size_t r, int o) {
         if (o == static_cast<int>(rows[r].record - 1) && rows[r].carriesOwn >= 0)
             return rows[r].carriesOwn > 0;
+        // What the reader found as it read the row.
+        if (o == rows[r].stagedFrom)
+            return true;
+        if (o == rows[r].notCarried)
+            return false;
         if (o != exportedOf) {
             exportedOf = o;
             exported.clear();

@@ -1015,6 +1015,54 @@ struct FileReader
     // How many records in use before the import carry each name (built at the first need).
     QHash<QString, int> heldNames;
     bool heldNamesBuilt = false;
+    // The first record in use before the import (0-based) of each name (built at the first need).
+    QHash<QString, int> firstOfName;
+    bool firstOfNameBuilt = false;
+    int recordOfName(const QString& name)
+    {
+        if (!firstOfNameBuilt) {
+            firstOfNameBuilt = true;
+            for (long n = Mod_ListPort::GetListCapacity(kind); n >= 1; --n)
+                if (Mod_ListPort::LiveRecordInUse(kind, n))
+                    firstOfName.insert(liveName(kind, static_cast<size_t>(n - 1)), static_cast<int>(n - 1));
+        }
+        return firstOfName.value(name, -1);
+    }
+    // A row of a numbered file that names another record than the one of its number, and whose
+    // cell that tells records apart at a glance (a contact's call ID, a channel's receive
+    // frequency) is that record's and not the one of its number's, is likely that record moved
+    // there: the record, and whether the row carries its other cells, are found as the row is
+    // read (notCarried: a record of the row's name whose cell says it is not that one).
+    int movedFrom(const QStringList& cells, long rec, int& notCarried)
+    {
+        notCarried = -1;
+        const int quick = Mod_ListPort::QuickColumn(kind);
+        const int nameColumn = Mod_ListPort::NameColumn(kind);
+        if (quick < 0 || nameColumn < 0 || !gImport().Numbered[static_cast<size_t>(kind)]
+            || !Mod_ListPort::LiveRecordInUse(kind, rec))
+            return -1;
+        QString name, quickCell;
+        bool hasQuick = false;
+        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c) {
+            const int col = gImportColumnMap[static_cast<size_t>(c)];
+            if (col == nameColumn)
+                name = Mod_ListPort::StoredName(kind, cells[c]);
+            else if (col == quick) {
+                quickCell = ModShowFreFun::TrimNul(cells[c]);
+                hasQuick = true;
+            }
+        }
+        if (!hasQuick || name == liveName(kind, static_cast<size_t>(rec - 1)))
+            return -1;
+        const int o = recordOfName(name);
+        if (o < 0 || o == rec - 1)
+            return -1;
+        if (quickCell != Mod_ListPort::QuickText(kind, o)) {
+            notCarried = o;
+            return -1;
+        }
+        return quickCell != Mod_ListPort::QuickText(kind, static_cast<int>(rec - 1)) ? o : -1;
+    }
 
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
     void cellError(const QString& why)
@@ -1596,8 +1644,23 @@ struct FileReader
             refuse(T(29175));
         if (const auto it = recordLines.constFind(rec); it != recordLines.cend())
             refuse(T(29176).arg(*it).arg(lineNo).arg(rec));
-        // The record the codeplug holds at the row's number, as the export writes it.
-        const QStringList held = heldCells(rec);
+        // The record the codeplug holds at the row's number, as the export writes it; or the one
+        // the row carries, moved there, where it is read as that one at once.
+        int notCarried = -1;
+        int from = movedFrom(cells, rec, notCarried);
+        QStringList held;
+        if (from >= 0) {
+            try {
+                held = Mod_ListExport::DataCells(kind, from + 1);
+            } catch (const Mod_ListExport::RowError&) {
+            }
+            if (!Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, from)) {
+                notCarried = from;
+                from = -1;
+            }
+        }
+        if (from < 0)
+            held = heldCells(rec);
         bool nameAsHeld = false, idAsHeld = false;
         // A file already refused for its cells asks nothing more about its rows.
         for (qsizetype c = 0; c < cells.size() && cellErrorCount == 0; ++c) {
@@ -1644,7 +1707,9 @@ struct FileReader
         }
         ImportStaging& s = gImport();
         const long errorsBefore = cellErrorCount;
-        parseRow(cells, rec, held, false, oneByOne);
+        if (from >= 0)
+            Mod_ListPort::StartFromRecordAs(kind, from + 1, rec);
+        parseRow(cells, rec, held, from >= 0, oneByOne);
         // A contact's ID is compared with its call type, once both are read.
         if (kind == ListFileKind::Contact && cellErrorCount == errorsBefore && rec >= 1 && rec <= kContactSlots) {
             const ContactRec& c = s.Contacts[static_cast<size_t>(rec - 1)];
@@ -1684,9 +1749,9 @@ struct FileReader
         // its other cells are compared here with the record's data row, at hand, rather than built
         // once more when the rows are identified.
         int8_t carriesOwn = -1, besideOwn = -1;
-        if (!held.isEmpty() && !nameAsWritten(asWritten, held))
+        if (from < 0 && !held.isEmpty() && !nameAsWritten(asWritten, held))
             carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
-        if (!held.isEmpty())
+        if (from < 0 && !held.isEmpty())
             besideOwn = Mod_ListPort::BesideAsExported(kind, cells, held, gImportColumnMap, exportPos);
         // A row that says exactly what the export writes for the record of its number (as an
         // unchanged export does, row by row) is written again from that record where it is read.
@@ -1695,7 +1760,7 @@ struct FileReader
         if (keepCells && !asExported)
             appendCells(cells);
         keptRows.push_back({static_cast<int32_t>(rec), static_cast<int32_t>(lineNo), static_cast<int32_t>(currentRow),
-                            false, carriesOwn, besideOwn, asExported, {}, written});
+                            false, carriesOwn, besideOwn, asExported, from, notCarried, {}, written});
         currentRow = -1;
         Mod_Progress::StepUnit();
         return true;
@@ -1771,16 +1836,20 @@ struct FileReader
             s.RecordWas[k][static_cast<size_t>(rec - 1)] = was[r];
             if (was[r] >= 0 && was[r] < capacity)
                 s.RecordNow[k][static_cast<size_t>(was[r])] = static_cast<int>(rec - 1);
-            if (!numbered || was[r] < 0 || was[r] == rec - 1)
+            // Read as the record it was read from already, or (new to the codeplug) as the one of
+            // its number.
+            const int staged = rows[r].stagedFrom >= 0 ? rows[r].stagedFrom : static_cast<int>(rec - 1);
+            if (!numbered || was[r] == staged || (was[r] < 0 && rows[r].stagedFrom < 0))
                 continue;
+            const int from = was[r] >= 0 ? was[r] : static_cast<int>(rec - 1);
             // Read again from its own record: the errors of its first reading no longer hold.
             retractCellErrors(rows[r].tag);
             const long endLine = std::exchange(lineNo, rows[r].line);
             currentRow = rows[r].tag;
-            Mod_ListPort::StartFromRecordAs(kind, was[r] + 1, rec);
+            Mod_ListPort::StartFromRecordAs(kind, from + 1, rec);
             QStringList held;
             try {
-                held = Mod_ListExport::DataCells(kind, was[r] + 1);
+                held = Mod_ListExport::DataCells(kind, from + 1);
             } catch (const Mod_ListExport::RowError&) {
             }
             parseRow(Mod_ListPort::RowCells(kind, rows[r], gImportColumnMap, exportPos), rec, held, true, false);

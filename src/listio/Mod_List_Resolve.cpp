@@ -1313,49 +1313,73 @@ void Resolution::settleMembers(Field f, int r)
         const int refKind = f == Field::GroupMembers ? ListFileKind::Contact
             : f == Field::RoamZoneMembers             ? ListFileKind::RoamChannel
                                                       : ListFileKind::Channel;
-        // The members the list held by the names their records carry now (a name longer than its
-        // field as the export's cell for it reads back), each name's in their order: a cell's
-        // name is looked up once, never compared with every member.
-        QHash<QString, std::vector<int>> heldOfName;
-        for (int m = 0; m < before; ++m)
-            if (heldNow[at(m)] >= 0)
-                heldOfName[Mod_ListPort::NameKey(refKind, recordName(now_, References::ListOf(t), heldNow[at(m)]))].push_back(m);
+        // The names the members the list held carry now (a name longer than its field as the
+        // export's cell for it reads back), views of the tables' fields with their hashes: a
+        // cell's name is compared with a member's only where their hashes agree, never as texts
+        // with every member of the list.
+        std::vector<QStringView> heldName(at(before));
+        std::vector<size_t> heldHash(at(before), 0);
+        std::deque<QString> cut;
+        for (int m = 0; m < before; ++m) {
+            const int rec = heldNow[at(m)];
+            if (rec < 0)
+                continue;
+            QStringView name;
+            switch (refKind) {
+            case ListFileKind::Channel: name = ModShowFreFun::RTrimNulView(gChannelList[at(rec)].Name.view()); break;
+            case ListFileKind::Contact: name = ModShowFreFun::RTrimNulView(gContactList[at(rec)].Name.view()); break;
+            default: name = ModShowFreFun::RTrimNulView(gRoamChannelList[at(rec)].WCName.view()); break;
+            }
+            if (Mod_ListPort::NameBeyondField(refKind, name)) {
+                cut.push_back(Mod_ListPort::NameKey(refKind, name.toString()));
+                name = cut.back();
+            }
+            heldName[at(m)] = name;
+            heldHash[at(m)] = qHash(name);
+        }
         // Per place of the cell, the member before it is (-1: one the file adds). A member the list
         // held and the cell still names keeps its record (of two records of one name, the one it
         // was, in its order) and what the file has no column for. In same-name mode the
         // frequencies or call ID beside a name tell which; in unique mode they are passed over and
         // never change a member, but for telling apart members of one name the cell names fewer of.
         std::vector<int> keptOf(named.size(), -1);
-        const auto untaken = [&](const QString& name) {
+        // The members of a name (of hash h) not taken yet, in their order.
+        const auto untaken = [&](const QString& name, size_t h) {
             std::vector<int> out;
-            if (const auto it = heldOfName.constFind(name); it != heldOfName.cend())
-                for (const int m : *it)
-                    if (!takenBefore[at(m)])
-                        out.push_back(m);
+            for (int m = 0; m < before; ++m)
+                if (!takenBefore[at(m)] && heldNow[at(m)] >= 0 && heldHash[at(m)] == h && heldName[at(m)] == name)
+                    out.push_back(m);
             return out;
         };
         const auto claim = [&](size_t j, int m) {
             keptOf[j] = m;
             takenBefore[at(m)] = true;
         };
-        std::vector<QString> order;  // the names found by name alone, by their first place
-        QHash<QString, std::vector<size_t>> placesOf;
+        // The names found by name alone, by their first place, with their hashes and places.
+        struct Places
+        {
+            QString name;
+            size_t hash = 0;
+            std::vector<size_t> at;
+        };
+        std::vector<Places> order;
         for (size_t j = 0; j < named.size(); ++j) {
             const Named& n = named[j];
             if (n.name.isEmpty())
                 continue;
+            const size_t h = qHash(QStringView(n.name));
             if (sameName() && besideGiven(n)) {
-                for (const int m : untaken(n.name))
+                for (const int m : untaken(n.name, h))
                     if (confirms(heldNow[at(m)], n)) {
                         claim(j, m);
                         break;
                     }
                 continue;
             }
-            auto& places = placesOf[n.name];
-            if (places.empty())
-                order.push_back(n.name);
-            places.push_back(j);
+            auto it = std::find_if(order.begin(), order.end(), [&](const Places& p) { return p.hash == h && p.name == n.name; });
+            if (it == order.end())
+                it = order.insert(order.end(), Places{n.name, h, {}});
+            it->at.push_back(j);
         }
         const auto records = [&](const std::vector<int>& ms) {
             std::vector<int> out;
@@ -1364,9 +1388,10 @@ void Resolution::settleMembers(Field f, int r)
                     out.push_back(heldNow[at(m)]);
             return out;
         };
-        for (const QString& name : order) {
-            std::vector<size_t> places = placesOf.value(name);
-            std::vector<int> members = untaken(name);
+        for (const Places& group : order) {
+            const QString& name = group.name;
+            std::vector<size_t> places = group.at;
+            std::vector<int> members = untaken(name, group.hash);
             // The file names fewer members of the name than the list held of several records:
             // the columns beside a name tell which where they confirm one.
             const bool fewer = places.size() < members.size() && records(members).size() > 1;
@@ -1375,7 +1400,7 @@ void Resolution::settleMembers(Field f, int r)
                 for (const size_t j : places) {
                     bool told = false;
                     if (besideGiven(named[j]))
-                        for (const int m : untaken(name))
+                        for (const int m : untaken(name, group.hash))
                             if (confirms(heldNow[at(m)], named[j])) {
                                 claim(j, m);
                                 told = true;
@@ -1385,7 +1410,7 @@ void Resolution::settleMembers(Field f, int r)
                         untold.push_back(j);
                 }
                 places = untold;
-                members = untaken(name);
+                members = untaken(name, group.hash);
             }
             if (places.size() >= members.size() || records(members).size() <= 1) {
                 for (size_t i = 0; i < places.size() && i < members.size(); ++i)
@@ -1397,7 +1422,7 @@ void Resolution::settleMembers(Field f, int r)
             int keptRecord = -1;
             for (const size_t j : places) {
                 int best = -1;
-                for (const int m : untaken(name))
+                for (const int m : untaken(name, group.hash))
                     if (best < 0 || std::abs(m - static_cast<int>(j)) < std::abs(best - static_cast<int>(j)))
                         best = m;
                 claim(j, best);

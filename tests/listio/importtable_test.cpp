@@ -859,6 +859,9 @@ protected:
             wrong << QStringLiteral("files not edited were refused");
         if (e.edit == Edit::Unchanged && o.asked())
             wrong << QStringLiteral("the set as exported asked a question");
+        // Rows of empty cells say nothing: the files with them end as the files without them.
+        if (e.edit == Edit::EmptyRows && (o.asked() || !o.refused.empty() || !changed(*after).isEmpty()))
+            wrong << QStringLiteral("rows of empty cells were taken for something (asked, refused or changed)");
         // No edit of the table gives two rows one name: a question about names the file did not
         // make the same is about the codeplug's own.
         if (AsksOf(o, 99924))
