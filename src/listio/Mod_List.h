@@ -12,6 +12,7 @@
 #include "codeplug/References.h"
 #include "codeplug/Tables.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -227,6 +228,9 @@ QString ExportedTitle(int kind, int column);
 QString StoredName(int kind, const QString& cell);
 // Bytes of the kind's name field; 0 for a kind without names.
 int NameFieldBytes(int kind);
+// Whether the cells parsed from now on were read from a file in the codeplug's code page, so that
+// every character of theirs is one it holds (they need no test of it).
+void SetCellsInCodePage(bool on);
 // A record's stored name (cleaned) as a cell naming the record is stored: a name longer than its
 // field, as an older file may hold it, is cut as the export's cell for it is when read back, so
 // that the cell finds its record; any other name is itself.
@@ -285,6 +289,8 @@ struct FileRow
     // whose cells it does not carry, as the reader found (-1 none).
     int32_t stagedFrom = -1;
     int32_t notCarried = -1;
+    // Whether that record is the only one of the row's name before the import.
+    bool nameOnce = false;
     // Its cells joined by kCellJoin, each UTF-16 unit in one to three bytes (PutUnits): the
     // reader holds the text of a file's rows in one piece as long as the rows are identified.
     // Empty where IdentifyRows does not read them, or the row is as exported.
@@ -322,8 +328,10 @@ bool BesideAsExported(int kind, const QStringList& cells, const QStringList& exp
 // carries; else the record of its number whose other cells it carries (renamed); else the record
 // of its name (moved); else the record of its number (renamed and changed); else a new one. A row
 // of a file without numbers is the first record of its name not taken by an earlier row.
+// known: what the export writes for records (by number) already at hand.
 std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow>& rows,
-                              const std::vector<int>& columnMap, const std::vector<int>& exportPos);
+                              const std::vector<int>& columnMap, const std::vector<int>& exportPos,
+                              const QHash<long, QStringList>* known = nullptr);
 // A channel row's tone cells (RX tone, TX tone and the custom CTCSS cell, nullopt when the file has
 // no such column) that name two custom CTCSS tones, while a channel holds one: the column to
 // refuse and why; nullopt when they agree.

@@ -452,7 +452,8 @@ bool BesideAsExported(int kind, const QStringList& cells, const QStringList& exp
 }
 
 std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow>& rows,
-                              const std::vector<int>& columnMap, const std::vector<int>& exportPos)
+                              const std::vector<int>& columnMap, const std::vector<int>& exportPos,
+                              const QHash<long, QStringList>* known)
 {
     const long capacity = GetListCapacity(kind);
     std::vector<int> was(rows.size(), -1);
@@ -579,9 +580,14 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
         if (o != exportedOf) {
             exportedOf = o;
             exported.clear();
-            try {
-                exported = Mod_ListExport::DataCells(kind, o + 1);
-            } catch (const Mod_ListExport::RowError&) {
+            if (const auto it = known ? known->constFind(o + 1) : QHash<long, QStringList>::const_iterator();
+                known && it != known->cend()) {
+                exported = *it;
+            } else {
+                try {
+                    exported = Mod_ListExport::DataCells(kind, o + 1);
+                } catch (const Mod_ListExport::RowError&) {
+                }
             }
         }
         return CarriesExported(kind, RowCells(kind, rows[r], columnMap, exportPos), exported, columnMap, exportPos, o);
@@ -611,11 +617,21 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     for (size_t r = 0; r < rows.size(); ++r)
         if (open(r) && ownFree(r) && keepsName(r) && keepsKey(r))
             claim(r, own(r));
-    // Moved: the record of its name, whose other cells it carries, at another number.
-    for (size_t r = 0; r < rows.size(); ++r)
-        if (open(r))
-            if (const int o = ofKey(rowKey(r), own(r)); o >= 0 && carries(r, o))
-                claim(r, o);
+    // Moved: the record of its name, whose other cells it carries, at another number. The reader
+    // found the one record of a row's name whose cells it carries, or does not.
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (!open(r))
+            continue;
+        if (rows[r].nameOnce && rows[r].stagedFrom >= 0 && !claimed[static_cast<size_t>(rows[r].stagedFrom)]
+            && rows[r].stagedFrom != own(r)) {
+            claim(r, rows[r].stagedFrom);
+            continue;
+        }
+        if (rows[r].nameOnce && rows[r].notCarried >= 0)
+            continue;
+        if (const int o = ofKey(rowKey(r), own(r)); o >= 0 && carries(r, o))
+            claim(r, o);
+    }
     // Renamed: the record of its number, whose other cells it carries.
     for (size_t r = 0; r < rows.size(); ++r)
         if (open(r) && ownFree(r) && carries(r, own(r)))

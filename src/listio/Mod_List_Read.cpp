@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <cstring>
@@ -1016,52 +1017,92 @@ struct FileReader
     QHash<QString, int> heldNames;
     bool heldNamesBuilt = false;
     // The first record in use before the import (0-based) of each name (built at the first need).
+    // Where several records carry a name, the first is kept as -2 - its index.
     QHash<QString, int> firstOfName;
     bool firstOfNameBuilt = false;
-    int recordOfName(const QString& name)
+    int recordOfName(const QString& name, bool& once)
     {
         if (!firstOfNameBuilt) {
             firstOfNameBuilt = true;
+            firstOfName.reserve(Mod_ListPort::GetListCapacity(kind));
             for (long n = Mod_ListPort::GetListCapacity(kind); n >= 1; --n)
-                if (Mod_ListPort::LiveRecordInUse(kind, n))
-                    firstOfName.insert(liveName(kind, static_cast<size_t>(n - 1)), static_cast<int>(n - 1));
+                if (Mod_ListPort::LiveRecordInUse(kind, n)) {
+                    const int i = static_cast<int>(n - 1);
+                    const QString name = liveName(kind, static_cast<size_t>(i));
+                    if (const auto it = firstOfName.find(name); it != firstOfName.end())
+                        *it = -2 - i;
+                    else
+                        firstOfName.insert(name, i);
+                }
         }
-        return firstOfName.value(name, -1);
+        const int v = firstOfName.value(name, -1);
+        once = v >= 0;
+        return v >= 0 ? v : v == -1 ? -1 : -2 - v;
     }
-    // A row of a numbered file that names another record than the one of its number, and whose
-    // cell that tells records apart at a glance (a contact's call ID, a channel's receive
-    // frequency) is that record's and not the one of its number's, is likely that record moved
-    // there: the record, and whether the row carries its other cells, are found as the row is
-    // read (notCarried: a record of the row's name whose cell says it is not that one).
-    int movedFrom(const QStringList& cells, long rec, int& notCarried)
+    // A row of a numbered file that names another record than the one of its number may be that
+    // record moved there. Where a cell tells records apart at a glance (a contact's call ID, a
+    // channel's receive frequency) and says it is that record and not the one of its number, the
+    // record is returned, to be compared with the row as it is read (notCarried receives a record
+    // of the row's name that the cell says it is not). In a list without such a cell the record
+    // of its name is returned where the row does not carry the one of its number (held, -1 for
+    // kinds with such a cell: not compared).
+    int movedFrom(const QStringList& cells, long rec, int& notCarried, const QStringList& held, int8_t& carriesOwn,
+                  bool& once)
     {
         notCarried = -1;
+        carriesOwn = -1;
+        once = false;
         const int quick = Mod_ListPort::QuickColumn(kind);
         const int nameColumn = Mod_ListPort::NameColumn(kind);
-        if (quick < 0 || nameColumn < 0 || !gImport().Numbered[static_cast<size_t>(kind)]
-            || !Mod_ListPort::LiveRecordInUse(kind, rec))
+        if (nameColumn < 0 || !gImport().Numbered[static_cast<size_t>(kind)] || !Mod_ListPort::LiveRecordInUse(kind, rec))
             return -1;
-        QString name, quickCell;
-        bool hasQuick = false;
+        QStringView nameCell, quickCell;
+        bool hasName = false, hasQuick = false;
         for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
-            if (col == nameColumn)
-                name = Mod_ListPort::StoredName(kind, cells[c]);
-            else if (col == quick) {
-                quickCell = ModShowFreFun::TrimNul(cells[c]);
+            if (col == nameColumn) {
+                nameCell = ModShowFreFun::TrimNulView(cells[c]);
+                hasName = true;
+            } else if (col == quick) {
+                quickCell = ModShowFreFun::TrimNulView(cells[c]);
                 hasQuick = true;
             }
         }
-        if (!hasQuick || name == liveName(kind, static_cast<size_t>(rec - 1)))
+        if (!hasName || (quick >= 0 && !hasQuick))
             return -1;
-        const int o = recordOfName(name);
+        // The name of its number's record, as written first (a long one as it reads back else).
+        if (const std::optional<QStringView> own = liveNameView(kind, static_cast<size_t>(rec - 1)); own && *own == nameCell)
+            return -1;
+        const QString name = Mod_ListPort::StoredName(kind, nameCell.toString());
+        if (name == liveName(kind, static_cast<size_t>(rec - 1)))
+            return -1;
+        const int o = recordOfName(name, once);
         if (o < 0 || o == rec - 1)
             return -1;
+        if (quick < 0) {
+            if (!held.isEmpty())
+                carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
+            return carriesOwn > 0 ? -1 : o;
+        }
         if (quickCell != Mod_ListPort::QuickText(kind, o)) {
             notCarried = o;
             return -1;
         }
         return quickCell != Mod_ListPort::QuickText(kind, static_cast<int>(rec - 1)) ? o : -1;
+    }
+    // The name of record i before the import as stored, without a copy, for the lists most rows
+    // are compared by; nullopt for the others and for a name longer than its field.
+    static std::optional<QStringView> liveNameView(int kind, size_t i)
+    {
+        QStringView name;
+        switch (kind) {
+        case ListFileKind::Channel: name = ModShowFreFun::RTrimNulView(gChannelList[i].Name.view()); break;
+        case ListFileKind::Contact: name = ModShowFreFun::RTrimNulView(gContactList[i].Name.view()); break;
+        default: return std::nullopt;
+        }
+        if (Mod_ListPort::NameBeyondField(kind, name))
+            return std::nullopt;
+        return name;
     }
 
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
@@ -1414,7 +1455,7 @@ struct FileReader
 
     // The cells the export writes for the record the codeplug holds in use at the row's number,
     // when the file's rows carry their numbers (APRS: its one record); none otherwise.
-    QStringList heldCells(long rec) const
+    QStringList heldCells(long rec)
     {
         const bool numbered = gImport().Numbered[static_cast<size_t>(kind)];
         if (kind != ListFileKind::Aprs && !(numbered && Mod_ListPort::LiveRecordInUse(kind, rec)))
@@ -1423,11 +1464,27 @@ struct FileReader
         if (heldKnown)
             if (const auto it = heldKnown->constFind(at); it != heldKnown->cend())
                 return *it;
+        return exportOf(at);
+    }
+    // What the export writes for record n (1-based; none for a record not in use). Where rows
+    // are compared with records other than those of their numbers (rows renumbered, names
+    // swapped), a record's row is made once per file: those of the lists but the contacts are kept
+    // (10,000 contacts are told apart at a glance instead, see movedFrom).
+    QHash<long, QStringList> exported;
+    QStringList exportOf(long n)
+    {
+        const bool keep = kind != ListFileKind::Contact;
+        if (keep)
+            if (const auto it = exported.constFind(n); it != exported.cend())
+                return *it;
+        QStringList cells;
         try {
-            return Mod_ListExport::DataCells(kind, kind == ListFileKind::Aprs ? 1 : rec);
+            cells = Mod_ListExport::DataCells(kind, n);
         } catch (const Mod_ListExport::RowError&) {
-            return {};
         }
+        if (keep)
+            exported.insert(n, cells);
+        return cells;
     }
     // Whether a row's name cell says what the export writes for the record held there (a row
     // without a name cell names no other record).
@@ -1647,19 +1704,23 @@ struct FileReader
         // The record the codeplug holds at the row's number, as the export writes it; or the one
         // the row carries, moved there, where it is read as that one at once.
         int notCarried = -1;
-        int from = movedFrom(cells, rec, notCarried);
-        QStringList held;
+        // A list told apart at a glance needs no row of the record of its number to tell a row
+        // moved there; the others compare the row with that record's first.
+        const bool quick = Mod_ListPort::QuickColumn(kind) >= 0;
+        QStringList held = quick ? QStringList() : heldCells(rec);
+        int8_t carriesOwn = -1;
+        bool nameOnce = false;
+        int from = movedFrom(cells, rec, notCarried, held, carriesOwn, nameOnce);
         if (from >= 0) {
-            try {
-                held = Mod_ListExport::DataCells(kind, from + 1);
-            } catch (const Mod_ListExport::RowError&) {
-            }
-            if (!Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, from)) {
+            const QStringList its = exportOf(from + 1);
+            if (Mod_ListPort::CarriesExported(kind, cells, its, gImportColumnMap, exportPos, from)) {
+                held = its;
+            } else {
                 notCarried = from;
                 from = -1;
             }
         }
-        if (from < 0)
+        if (from < 0 && quick)
             held = heldCells(rec);
         bool nameAsHeld = false, idAsHeld = false;
         // A file already refused for its cells asks nothing more about its rows.
@@ -1748,8 +1809,8 @@ struct FileReader
         // A row that names another record than the one of its number may be that record renamed:
         // its other cells are compared here with the record's data row, at hand, rather than built
         // once more when the rows are identified.
-        int8_t carriesOwn = -1, besideOwn = -1;
-        if (from < 0 && !held.isEmpty() && !nameAsWritten(asWritten, held))
+        int8_t besideOwn = -1;
+        if (from < 0 && carriesOwn < 0 && !held.isEmpty() && !nameAsWritten(asWritten, held))
             carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
         if (from < 0 && !held.isEmpty())
             besideOwn = Mod_ListPort::BesideAsExported(kind, cells, held, gImportColumnMap, exportPos);
@@ -1760,7 +1821,7 @@ struct FileReader
         if (keepCells && !asExported)
             appendCells(cells);
         keptRows.push_back({static_cast<int32_t>(rec), static_cast<int32_t>(lineNo), static_cast<int32_t>(currentRow),
-                            false, carriesOwn, besideOwn, asExported, from, notCarried, {}, written});
+                            false, carriesOwn, besideOwn, asExported, from, notCarried, nameOnce, {}, written});
         currentRow = -1;
         Mod_Progress::StepUnit();
         return true;
@@ -1829,7 +1890,7 @@ struct FileReader
         }
         rows.resize(kept);
         const bool numbered = s.Numbered[k];
-        const std::vector<int> was = Mod_ListPort::IdentifyRows(kind, numbered, rows, gImportColumnMap, exportPos);
+        const std::vector<int> was = Mod_ListPort::IdentifyRows(kind, numbered, rows, gImportColumnMap, exportPos, &exported);
         s.RecordNow[k].assign(static_cast<size_t>(std::max(0L, capacity)), -1);
         for (size_t r = 0; r < rows.size(); ++r) {
             const long rec = rows[r].record;
@@ -1847,11 +1908,7 @@ struct FileReader
             const long endLine = std::exchange(lineNo, rows[r].line);
             currentRow = rows[r].tag;
             Mod_ListPort::StartFromRecordAs(kind, from + 1, rec);
-            QStringList held;
-            try {
-                held = Mod_ListExport::DataCells(kind, from + 1);
-            } catch (const Mod_ListExport::RowError&) {
-            }
+            const QStringList held = exportOf(from + 1);
             parseRow(Mod_ListPort::RowCells(kind, rows[r], gImportColumnMap, exportPos), rec, held, true, false);
             lineNo = endLine;
             currentRow = -1;
@@ -2560,6 +2617,8 @@ bool ImportFromFile(int kind, const QString& path)
         }
         if (d.high || reading == Reading::MarkedUtf8)
             readAs = reading;
+        Mod_ListPort::SetCellsInCodePage(reading == Reading::CodePage);
+        const auto inCodePage = qScopeGuard([] { Mod_ListPort::SetCellsInCodePage(false); });
         Mod_ListPort::InitColumnMap(kind);
         reader.headerLang = 0;
         reader.heldKnown = &signs.held;

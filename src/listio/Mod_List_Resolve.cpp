@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <unordered_map>
 #include <functional>
 
 QStringList gImportChanges;
@@ -566,6 +567,15 @@ private:
     }
     // Per scan list: for each member it held before (place), the place it holds now (-1 gone).
     std::array<std::vector<int>, kScanListSlots> scanPlaces_;
+    // What note() keeps for the text of an item beside the item itself.
+    struct Noted
+    {
+        size_t item = 0;
+        int slot = 0;
+        Target target{};
+        QString cellText;
+    };
+    std::vector<Noted> noted_;
     // Fields of a record (and slot) a cell wrote: not compared with before.
     QSet<quint64> fromCell_;
     // Per field: whether a list the import replaced can change it (the others are left alone).
@@ -778,8 +788,17 @@ void Resolution::note(Field f, int r, int s, int was, int now, ChangeWhy why, Ta
     c.now = now;
     c.why = why;
     items.push_back(c);
-    firsts.push_back([this, f, r, s, was, now, t, cellText, why](bool done) {
-        const QString what = was != kFromCell ? recordText(was_, t, was) : cellText;
+    // What the text needs beside the item, kept apart: a reference followed by each of thousands
+    // of records renumbered costs no closure of its own on the heap.
+    noted_.push_back({items.size() - 1, s, t, cellText});
+    firsts.push_back([this, n = noted_.size() - 1](bool done) {
+        const Noted& a = noted_[n];
+        const ImportChange& c = items[a.item];
+        const Field f = c.field;
+        const int r = c.record, s = a.slot, was = c.was, now = c.now;
+        const ChangeWhy why = c.why;
+        const Target t = a.target;
+        const QString what = was != kFromCell ? recordText(was_, t, was) : a.cellText;
         const QString whatNow = now < 0 && isMembers(f) ? QString() : recordText(now_, t, now);
         const QString holder = f == Field::AprsChannels ? T(99993).arg(s + 1) : holderText(f, r);
         if (why == ChangeWhy::Ambiguous)
@@ -1343,11 +1362,23 @@ void Resolution::settleMembers(Field f, int r)
         // frequencies or call ID beside a name tell which; in unique mode they are passed over and
         // never change a member, but for telling apart members of one name the cell names fewer of.
         std::vector<int> keptOf(named.size(), -1);
+        // The members by the hashes of their names: the first of each, and the next of each member.
+        std::unordered_map<size_t, int> firstOfHash;
+        std::vector<int> nextOfHash(at(before), -1);
+        for (int m = before - 1; m >= 0; --m)
+            if (heldNow[at(m)] >= 0) {
+                const auto [it, fresh] = firstOfHash.try_emplace(heldHash[at(m)], m);
+                if (!fresh) {
+                    nextOfHash[at(m)] = it->second;
+                    it->second = m;
+                }
+            }
         // The members of a name (of hash h) not taken yet, in their order.
         const auto untaken = [&](const QString& name, size_t h) {
             std::vector<int> out;
-            for (int m = 0; m < before; ++m)
-                if (!takenBefore[at(m)] && heldNow[at(m)] >= 0 && heldHash[at(m)] == h && heldName[at(m)] == name)
+            const auto it = firstOfHash.find(h);
+            for (int m = it == firstOfHash.end() ? -1 : it->second; m >= 0; m = nextOfHash[at(m)])
+                if (!takenBefore[at(m)] && heldName[at(m)] == name)
                     out.push_back(m);
             return out;
         };
@@ -1492,7 +1523,7 @@ void Resolution::settleMembers(Field f, int r)
             }
             // A list holds each record once: a second name finding one is left out, and asked,
             // unless the list held it twice already.
-            if (found >= 0 && holds(found) && kept < 0)
+            if (found >= 0 && kept < 0 && holds(found))
                 why = ChangeWhy::Duplicate, found = -1;
             if (found < 0) {
                 ImportChange c;

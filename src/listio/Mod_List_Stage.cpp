@@ -211,11 +211,20 @@ bool isText(const QString& t, long long id) { return t.compare(T(id), Qt::CaseIn
 
 // The text cut to a field of maxBytes bytes in the codeplug's code page, never inside a
 // double-byte character; a character the code page cannot store refuses the file.
+bool surelyFits(QStringView text, int maxBytes);
+
+// Whether the cells being parsed were read from a file in the codeplug's code page: each of their
+// characters is one the code page holds.
+bool gCellsInCodePage = false;
+
 QString cutToField(const QString& text, int maxBytes)
 {
     // 7-bit text is the same in every code page the program meets, a byte a character.
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
         return text.size() <= maxBytes ? text : text.left(maxBytes);
+    // Text read in the code page comes back from it as it is: only its length is to be seen to.
+    if (gCellsInCodePage && surelyFits(text, maxBytes))
+        return text;
     // The conflict check cuts a long name just before the parser stores the same name: the last
     // cut is kept, so the second costs a comparison, not the conversions.
     static QString lastText, lastCut;
@@ -1657,6 +1666,8 @@ bool NameBeyondField(int kind, QStringView name)
     const int size = NameFieldBytes(kind);
     return size > 0 && !surelyFits(name, size) && storedName(kind, ModShowFreFun::TrimNul(name.toString())) != name;
 }
+
+void SetCellsInCodePage(bool on) { gCellsInCodePage = on; }
 
 int NameFieldBytes(int kind)
 {
