@@ -313,10 +313,11 @@ QStringList RowCells(int kind, const FileRow& row, const std::vector<int>& colum
 bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
                      const std::vector<int>& exportPos, int record);
 // The column of the kind's rows whose cell tells a record from others of its name at a glance (a
-// contact's call ID, a channel's receive frequency); -1 for kinds without one. QuickText: what
-// the export writes in it for record i (0-based).
+// contact's call ID, a channel's receive frequency); -1 for kinds without one. QuickMayBe: false
+// where such a cell (trimmed) says the row is not record i (0-based), the export writing another
+// text for it there.
 int QuickColumn(int kind);
-QString QuickText(int kind, int i);
+bool QuickMayBe(int kind, int i, QStringView cell);
 // Whether the cells of a row that tell records of one name apart (in same-name mode a channel's
 // frequencies, a contact's call ID) say what the export writes in exported; true for other kinds.
 bool BesideAsExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,

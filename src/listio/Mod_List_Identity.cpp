@@ -424,12 +424,25 @@ int QuickColumn(int kind)
     }
 }
 
-QString QuickText(int kind, int i)
+bool QuickMayBe(int kind, int i, QStringView cell)
 {
     switch (kind) {
-    case ListFileKind::Channel: return platform::num::format(gChannelList[static_cast<size_t>(i)].RX_Fre, QStringLiteral("#0.00000"));
-    case ListFileKind::Contact: return QString::number(gContactList[static_cast<size_t>(i)].Code);
-    default: return {};
+    case ListFileKind::Channel:
+        return cell == platform::num::format(gChannelList[static_cast<size_t>(i)].RX_Fre, QStringLiteral("#0.00000"));
+    case ListFileKind::Contact: {
+        // A call ID as written in digits, compared without a text of its own: another number is
+        // another contact; anything else is for the cells' comparison to judge.
+        if (cell.isEmpty() || cell.size() > 10)
+            return true;
+        long long v = 0;
+        for (const QChar c : cell) {
+            if (c < u'0' || c > u'9')
+                return true;
+            v = v * 10 + (c.unicode() - u'0');
+        }
+        return v == gContactList[static_cast<size_t>(i)].Code;
+    }
+    default: return true;
     }
 }
 

@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
+#include <deque>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -1017,8 +1018,10 @@ struct FileReader
     QHash<QString, int> heldNames;
     bool heldNamesBuilt = false;
     // The first record in use before the import (0-based) of each name (built at the first need).
-    // Where several records carry a name, the first is kept as -2 - its index.
-    QHash<QString, int> firstOfName;
+    // Where several records carry a name, the first is kept as -2 - its index. The names are
+    // views of the tables' fields where those hold them as compared, else texts of their own.
+    QHash<QStringView, int> firstOfName;
+    std::deque<QString> nameTexts;
     bool firstOfNameBuilt = false;
     int recordOfName(const QString& name, bool& once)
     {
@@ -1028,14 +1031,18 @@ struct FileReader
             for (long n = Mod_ListPort::GetListCapacity(kind); n >= 1; --n)
                 if (Mod_ListPort::LiveRecordInUse(kind, n)) {
                     const int i = static_cast<int>(n - 1);
-                    const QString name = liveName(kind, static_cast<size_t>(i));
-                    if (const auto it = firstOfName.find(name); it != firstOfName.end())
+                    std::optional<QStringView> key = liveNameView(kind, static_cast<size_t>(i));
+                    if (!key) {
+                        nameTexts.push_back(liveName(kind, static_cast<size_t>(i)));
+                        key = nameTexts.back();
+                    }
+                    if (const auto it = firstOfName.find(*key); it != firstOfName.end())
                         *it = -2 - i;
                     else
-                        firstOfName.insert(name, i);
+                        firstOfName.insert(*key, i);
                 }
         }
-        const int v = firstOfName.value(name, -1);
+        const int v = firstOfName.value(QStringView(name), -1);
         once = v >= 0;
         return v >= 0 ? v : v == -1 ? -1 : -2 - v;
     }
@@ -1084,11 +1091,11 @@ struct FileReader
                 carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
             return carriesOwn > 0 ? -1 : o;
         }
-        if (quickCell != Mod_ListPort::QuickText(kind, o)) {
+        if (!Mod_ListPort::QuickMayBe(kind, o, quickCell)) {
             notCarried = o;
             return -1;
         }
-        return quickCell != Mod_ListPort::QuickText(kind, static_cast<int>(rec - 1)) ? o : -1;
+        return !Mod_ListPort::QuickMayBe(kind, static_cast<int>(rec - 1), quickCell) ? o : -1;
     }
     // The name of record i before the import as stored, without a copy, for the lists most rows
     // are compared by; nullopt for the others and for a name longer than its field.

@@ -1421,6 +1421,25 @@ void Resolution::settleMembers(Field f, int r)
         };
         for (const Places& group : order) {
             const QString& name = group.name;
+            // A name the cell gives once (most are): the first member of it, where no member of
+            // another record carries it too.
+            if (group.at.size() == 1) {
+                int first = -1;
+                bool several = false;
+                const auto it = firstOfHash.find(group.hash);
+                for (int m = it == firstOfHash.end() ? -1 : it->second; m >= 0 && !several; m = nextOfHash[at(m)])
+                    if (!takenBefore[at(m)] && heldName[at(m)] == name) {
+                        if (first < 0)
+                            first = m;
+                        else
+                            several = heldNow[at(m)] != heldNow[at(first)];
+                    }
+                if (!several) {
+                    if (first >= 0)
+                        claim(group.at.front(), first);
+                    continue;
+                }
+            }
             std::vector<size_t> places = group.at;
             std::vector<int> members = untaken(name, group.hash);
             // The file names fewer members of the name than the list held of several records:
