@@ -1077,8 +1077,8 @@ struct FileReader
         }
         if (!hasName || (quick >= 0 && !hasQuick))
             return -1;
-        // The name of its number's record, as written first (a long one as it reads back else).
-        if (const std::optional<QStringView> own = liveNameView(kind, static_cast<size_t>(rec - 1)); own && *own == nameCell)
+        // The name of its number's record as stored first (a long one as it reads back else).
+        if (const std::optional<QStringView> own = storedNameView(kind, static_cast<size_t>(rec - 1)); own && *own == nameCell)
             return -1;
         const QString name = Mod_ListPort::StoredName(kind, nameCell.toString());
         if (name == liveName(kind, static_cast<size_t>(rec - 1)))
@@ -1098,7 +1098,16 @@ struct FileReader
         return !Mod_ListPort::QuickMayBe(kind, static_cast<int>(rec - 1), quickCell) ? o : -1;
     }
     // The name of record i before the import as stored, without a copy, for the lists most rows
-    // are compared by; nullopt for the others and for a name longer than its field.
+    // are compared by; nullopt for the others.
+    static std::optional<QStringView> storedNameView(int kind, size_t i)
+    {
+        switch (kind) {
+        case ListFileKind::Channel: return ModShowFreFun::RTrimNulView(gChannelList[i].Name.view());
+        case ListFileKind::Contact: return ModShowFreFun::RTrimNulView(gContactList[i].Name.view());
+        default: return std::nullopt;
+        }
+    }
+    // The same as a cell naming it is compared: nullopt also for a name longer than its field.
     static std::optional<QStringView> liveNameView(int kind, size_t i)
     {
         QStringView name;

@@ -1362,24 +1362,22 @@ void Resolution::settleMembers(Field f, int r)
         // frequencies or call ID beside a name tell which; in unique mode they are passed over and
         // never change a member, but for telling apart members of one name the cell names fewer of.
         std::vector<int> keptOf(named.size(), -1);
-        // The members by the hashes of their names: the first of each, and the next of each member.
-        std::unordered_map<size_t, int> firstOfHash;
-        std::vector<int> nextOfHash(at(before), -1);
-        for (int m = before - 1; m >= 0; --m)
-            if (heldNow[at(m)] >= 0) {
-                const auto [it, fresh] = firstOfHash.try_emplace(heldHash[at(m)], m);
-                if (!fresh) {
-                    nextOfHash[at(m)] = it->second;
-                    it->second = m;
-                }
-            }
+        // The members by the hashes of their names, in their order within each hash.
+        std::vector<std::pair<size_t, int>> byHash;
+        byHash.reserve(at(before));
+        for (int m = 0; m < before; ++m)
+            if (heldNow[at(m)] >= 0)
+                byHash.push_back({heldHash[at(m)], m});
+        std::sort(byHash.begin(), byHash.end());
+        const auto firstOf = [&](size_t h) {
+            return std::lower_bound(byHash.begin(), byHash.end(), std::pair<size_t, int>{h, -1});
+        };
         // The members of a name (of hash h) not taken yet, in their order.
         const auto untaken = [&](const QString& name, size_t h) {
             std::vector<int> out;
-            const auto it = firstOfHash.find(h);
-            for (int m = it == firstOfHash.end() ? -1 : it->second; m >= 0; m = nextOfHash[at(m)])
-                if (!takenBefore[at(m)] && heldName[at(m)] == name)
-                    out.push_back(m);
+            for (auto it = firstOf(h); it != byHash.end() && it->first == h; ++it)
+                if (!takenBefore[at(it->second)] && heldName[at(it->second)] == name)
+                    out.push_back(it->second);
             return out;
         };
         const auto claim = [&](size_t j, int m) {
@@ -1391,9 +1389,11 @@ void Resolution::settleMembers(Field f, int r)
         {
             QString name;
             size_t hash = 0;
-            std::vector<size_t> at;
+            size_t first = 0;
+            std::vector<size_t> more;  // the places after the first, where there are any
         };
         std::vector<Places> order;
+        order.reserve(named.size());
         for (size_t j = 0; j < named.size(); ++j) {
             const Named& n = named[j];
             if (n.name.isEmpty())
@@ -1409,8 +1409,9 @@ void Resolution::settleMembers(Field f, int r)
             }
             auto it = std::find_if(order.begin(), order.end(), [&](const Places& p) { return p.hash == h && p.name == n.name; });
             if (it == order.end())
-                it = order.insert(order.end(), Places{n.name, h, {}});
-            it->at.push_back(j);
+                order.push_back(Places{n.name, h, j, {}});
+            else
+                it->more.push_back(j);
         }
         const auto records = [&](const std::vector<int>& ms) {
             std::vector<int> out;
@@ -1423,24 +1424,26 @@ void Resolution::settleMembers(Field f, int r)
             const QString& name = group.name;
             // A name the cell gives once (most are): the first member of it, where no member of
             // another record carries it too.
-            if (group.at.size() == 1) {
+            if (group.more.empty()) {
                 int first = -1;
                 bool several = false;
-                const auto it = firstOfHash.find(group.hash);
-                for (int m = it == firstOfHash.end() ? -1 : it->second; m >= 0 && !several; m = nextOfHash[at(m)])
+                for (auto it = firstOf(group.hash); it != byHash.end() && it->first == group.hash && !several; ++it) {
+                    const int m = it->second;
                     if (!takenBefore[at(m)] && heldName[at(m)] == name) {
                         if (first < 0)
                             first = m;
                         else
                             several = heldNow[at(m)] != heldNow[at(first)];
                     }
+                }
                 if (!several) {
                     if (first >= 0)
-                        claim(group.at.front(), first);
+                        claim(group.first, first);
                     continue;
                 }
             }
-            std::vector<size_t> places = group.at;
+            std::vector<size_t> places{group.first};
+            places.insert(places.end(), group.more.begin(), group.more.end());
             std::vector<int> members = untaken(name, group.hash);
             // The file names fewer members of the name than the list held of several records:
             // the columns beside a name tell which where they confirm one.
