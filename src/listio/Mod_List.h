@@ -318,6 +318,10 @@ bool CarriesExported(int kind, const QStringList& cells, const QStringList& expo
 // text for it there.
 int QuickColumn(int kind);
 bool QuickMayBe(int kind, int i, QStringView cell);
+// Whether a cell of column of a row names the records what the export wrote there for record
+// (0-based, before the import) named, by the names another file of this import gives them (a
+// record renamed or moved there); false for a column naming no records of another list.
+bool SameReferenceCell(int kind, int record, int column, QStringView cell, QStringView exported);
 // Whether the cells of a row that tell records of one name apart (in same-name mode a channel's
 // frequencies, a contact's call ID) say what the export writes in exported; true for other kinds.
 bool BesideAsExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,

@@ -415,6 +415,11 @@ bool CarriesExported(int kind, const QStringList& cells, const QStringList& expo
     return true;
 }
 
+bool SameReferenceCell(int kind, int record, int column, QStringView cell, QStringView exported)
+{
+    return sameReference(kind, record, column, cell, exported);
+}
+
 int QuickColumn(int kind)
 {
     switch (kind) {

@@ -1087,9 +1087,14 @@ struct FileReader
         if (o < 0 || o == rec - 1)
             return -1;
         if (quick < 0) {
+            // Its other cells against both records (their rows made once per file): the record of
+            // its name before the one of its number, as the identity tells them.
             if (!held.isEmpty())
                 carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
-            return carriesOwn > 0 ? -1 : o;
+            if (Mod_ListPort::CarriesExported(kind, cells, exportOf(o + 1), gImportColumnMap, exportPos, o))
+                return o;
+            notCarried = o;
+            return -1;
         }
         if (!Mod_ListPort::QuickMayBe(kind, o, quickCell)) {
             notCarried = o;
@@ -1554,9 +1559,12 @@ struct FileReader
         return false;
     }
 
+    // carries: the row's cells but its number and name say what base says (as compared when it
+    // was told which record it is): only its name is read.
     uint64_t cellsToRead(const QStringList& cells, long rec, const QStringList& base, bool& fromRecord,
-                         bool started = false) const
+                         bool started = false, bool carries = false) const
     {
+        const int nameColumn = Mod_ListPort::NameColumn(kind);
         uint64_t mapped = 0;
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
@@ -1579,7 +1587,13 @@ struct FileReader
             // never alone: it confirms a record, or is passed over.
             if (at < 0 && besideWritten(group, col))
                 continue;
-            if (at < 0 || at >= base.size() || ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(base[at]))
+            if (carries && col != nameColumn && at >= 0 && at < base.size())
+                continue;
+            // A cell naming a record another file of the import renamed or moved, by the name that
+            // file gives it, says what the export wrote: the reference follows its record.
+            if (at < 0 || at >= base.size()
+                || (ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(base[at])
+                    && !Mod_ListPort::SameReferenceCell(kind, baseRecord, col, cells[c], base[at])))
                 read |= (uint64_t(1) << col) | group;
         }
         return read & mapped;
@@ -1646,13 +1660,16 @@ struct FileReader
 
     // Reads the cells of a row into its staged record (started: the record the row is was
     // already put there), then checks the record.
-    void parseRow(const QStringList& cells, long rec, const QStringList& held, bool started, bool oneByOne)
+    // The record (0-based) whose export a row being parsed is compared with.
+    int baseRecord = -1;
+    void parseRow(const QStringList& cells, long rec, const QStringList& held, bool started, bool oneByOne,
+                  bool carries = false)
     {
         ImportStaging& s = gImport();
         s.ChRowTx.reset();
         const long errorsBefore = cellErrorCount;
         bool fromRecord = false;
-        const uint64_t parsed = cellsToRead(cells, rec, held, fromRecord, started);
+        const uint64_t parsed = cellsToRead(cells, rec, held, fromRecord, started, carries);
         if (std::vector<uint64_t>& cols = s.ParsedColumns[static_cast<size_t>(kind)]; rec >= 1 && KeepsParsedColumns(kind)) {
             if (cols.size() < static_cast<size_t>(rec))
                 cols.resize(static_cast<size_t>(std::max(rec, Mod_ListPort::GetListCapacity(kind))), 0);
@@ -1728,8 +1745,9 @@ struct FileReader
         bool nameOnce = false;
         int from = movedFrom(cells, rec, notCarried, held, carriesOwn, nameOnce);
         if (from >= 0) {
+            // (A list without such a cell had the row compared with it already.)
             const QStringList its = exportOf(from + 1);
-            if (Mod_ListPort::CarriesExported(kind, cells, its, gImportColumnMap, exportPos, from)) {
+            if (!quick || Mod_ListPort::CarriesExported(kind, cells, its, gImportColumnMap, exportPos, from)) {
                 held = its;
             } else {
                 notCarried = from;
@@ -1786,7 +1804,12 @@ struct FileReader
         const long errorsBefore = cellErrorCount;
         if (from >= 0)
             Mod_ListPort::StartFromRecordAs(kind, from + 1, rec);
-        parseRow(cells, rec, held, from >= 0, oneByOne);
+        baseRecord = from >= 0 ? from : static_cast<int>(rec - 1);
+        // A row that names another record than the one of its number is compared with that one
+        // first: where it carries its other cells, only its name is read.
+        if (from < 0 && carriesOwn < 0 && !held.isEmpty() && !nameAsWritten(cells, held))
+            carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
+        parseRow(cells, rec, held, from >= 0, oneByOne, from >= 0 || carriesOwn > 0);
         // A contact's ID is compared with its call type, once both are read.
         if (kind == ListFileKind::Contact && cellErrorCount == errorsBefore && rec >= 1 && rec <= kContactSlots) {
             const ContactRec& c = s.Contacts[static_cast<size_t>(rec - 1)];
@@ -1925,6 +1948,7 @@ struct FileReader
             currentRow = rows[r].tag;
             Mod_ListPort::StartFromRecordAs(kind, from + 1, rec);
             const QStringList held = exportOf(from + 1);
+            baseRecord = from;
             parseRow(Mod_ListPort::RowCells(kind, rows[r], gImportColumnMap, exportPos), rec, held, true, false);
             lineNo = endLine;
             currentRow = -1;

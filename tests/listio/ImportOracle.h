@@ -993,7 +993,8 @@ inline QString CellAt(const QStringList& row, size_t h) { return Clean(row.value
 // record (frequencies, call IDs), say what the export wrote for a record (its cells held).
 // Columns the file lacks say nothing.
 inline bool GroupAsHeld(const QStringList& row, const std::vector<int>& at, const std::vector<Column>& cols, int k,
-                        const QStringList& held, int kind = -1)
+                        const QStringList& held, int kind = -1,
+                        const std::function<bool(int k, const QString& cell)>& sameReference = {})
 {
     int last = k;
     while (last + 1 < static_cast<int>(cols.size()) && cols[static_cast<size_t>(last) + 1].extra)
@@ -1009,7 +1010,7 @@ inline bool GroupAsHeld(const QStringList& row, const std::vector<int>& at, cons
     };
     for (size_t h = 0; h < at.size(); ++h)
         if (((at[h] >= k && at[h] <= last) || (at[h] >= 0 && inGroup(at[h])))
-            && CellAt(row, h) != Clean(held.value(at[h])))
+            && CellAt(row, h) != Clean(held.value(at[h])) && !(sameReference && sameReference(at[h], CellAt(row, h))))
             return false;
     return true;
 }
@@ -1042,9 +1043,53 @@ struct Identity
 {
     std::array<ListMap, ListFileKind::Count> lists;
     std::map<int, Table> files;
+    const Data* before = nullptr;  // the codeplug before the import
     const ListMap& of(int kind) const { return lists[static_cast<size_t>(kind)]; }
     ListMap& of(int kind) { return lists[static_cast<size_t>(kind)]; }
 };
+
+inline int IdentityNameColumn(int kind, const std::vector<Column>& cols);
+
+// Whether a reference cell of column k of a row says what the export wrote for record o before
+// (in m's list), the records it names taken by the names this import's files give them: a cell
+// naming a record another file renamed or moved, by its new name, is the same cell.
+inline bool SameReference(const Identity& id, const ListMap& m, int o, int k, const QString& cell)
+{
+    const Column& col = m.cols[static_cast<size_t>(k)];
+    if (!id.before || o < 0 || col.refs.empty() || col.extra || col.refKind < 0 || !id.of(col.refKind).replaced
+        || (col.type != Cell::Ref && col.type != Cell::RefList))
+        return false;
+    const References::View b = References::Of(const_cast<Data&>(*id.before));
+    const References::Field f = col.refs[0];
+    const ListMap& r = id.of(col.refKind);
+    const int nameCol = IdentityNameColumn(col.refKind, r.cols);
+    // The name record v (before) has in its list's file, where a row gives it.
+    const auto nameNow = [&](int v) -> std::optional<QString> {
+        const int n = r.New(v);
+        const int row = r.Row(n);
+        if (n < 0 || row < 0)
+            return std::nullopt;
+        for (size_t h = 0; h < r.at.size(); ++h)
+            if (r.at[h] == nameCol)
+                return CutName(CellAt(id.files.at(col.refKind).rows[row], h), NameBytes(col.refKind));
+        return std::nullopt;
+    };
+    const auto names = [&](int slot, const QString& piece) {
+        const std::optional<int> v = References::Get(b, f, o, slot);
+        const std::optional<QString> n = v ? nameNow(*v) : std::nullopt;
+        return n && CutName(Clean(piece), NameBytes(col.refKind)) == *n;
+    };
+    if (col.type == Cell::Ref)
+        return names(0, cell);
+    const QStringList was = Clean(m.held[static_cast<size_t>(o)].value(k)).split(QLatin1Char('|'));
+    const QStringList pieces = cell.split(QLatin1Char('|'));
+    if (was.size() != pieces.size() || pieces.size() != References::Slots(b, f, o))
+        return false;
+    for (qsizetype p = 0; p < pieces.size(); ++p)
+        if (Clean(pieces[p]) != Clean(was[p]) && !names(static_cast<int>(p), pieces[p]))
+            return false;
+    return true;
+}
 
 // Lists whose records others find by name.
 inline bool NamedList(int kind)
@@ -1103,6 +1148,7 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
 {
     Identity id;
     id.files = files;
+    id.before = &before;
     const Snap now = Take();
     gCodeplug.work = before;
     const bool sn = gSameName > 0;
@@ -1215,45 +1261,6 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
             return c ? std::optional<QString>(nameIn(*c)) : std::nullopt;
         };
         const auto recName = [&](int o) { return nameIn(Clean(m.held[static_cast<size_t>(o)].value(nameCol))); };
-        // The name record o of list refKind (before) has in this import's files, where a file of
-        // its list was read and a row gives it; nullopt otherwise.
-        const auto nameNow = [&](int refKind, int o) -> std::optional<QString> {
-            const ListMap& r = id.of(refKind);
-            const int n = r.New(o);
-            const int row = r.Row(n);
-            if (!r.replaced || n < 0 || row < 0)
-                return std::nullopt;
-            const int col = IdentityNameColumn(refKind, r.cols);
-            for (size_t h = 0; h < r.at.size(); ++h)
-                if (r.at[h] == col)
-                    return CutName(CellAt(id.files.at(refKind).rows[row], h), NameBytes(refKind));
-            return std::nullopt;
-        };
-        // Whether a reference cell names what column k of record o named before, the records it
-        // names taken by the names this import's files give them.
-        const auto sameReference = [&](const QString& cell, int o, int k) {
-            const Column& col = m.cols[static_cast<size_t>(k)];
-            if (col.refs.empty() || col.extra || col.refKind < 0 || !id.of(col.refKind).replaced
-                || (col.type != Cell::Ref && col.type != Cell::RefList))
-                return false;
-            const References::View b = References::Of(Mut(before));
-            const References::Field f = col.refs[0];
-            const auto names = [&](int slot, const QString& piece) {
-                const std::optional<int> v = References::Get(b, f, o, slot);
-                const std::optional<QString> n = v ? nameNow(col.refKind, *v) : std::nullopt;
-                return n && CutName(Clean(piece), NameBytes(col.refKind)) == *n;
-            };
-            if (col.type == Cell::Ref)
-                return names(0, cell);
-            const QStringList was = Clean(m.held[static_cast<size_t>(o)].value(k)).split(QLatin1Char('|'));
-            const QStringList pieces = cell.split(QLatin1Char('|'));
-            if (was.size() != pieces.size() || pieces.size() != References::Slots(b, f, o))
-                return false;
-            for (qsizetype p = 0; p < pieces.size(); ++p)
-                if (Clean(pieces[p]) != Clean(was[p]) && !names(static_cast<int>(p), pieces[p]))
-                    return false;
-            return true;
-        };
         // Every cell but the number and the name says what the export wrote for record o (a
         // reference by the name its record has now).
         const auto content = [&](int r, int o) {
@@ -1262,7 +1269,7 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
                 const int k = m.at[h];
                 if (k < 0 || k == nameCol || m.cols[static_cast<size_t>(k)].type == Cell::RecordNo)
                     continue;
-                if (CellAt(t.rows[r], h) != Clean(held.value(k)) && !sameReference(CellAt(t.rows[r], h), o, k))
+                if (CellAt(t.rows[r], h) != Clean(held.value(k)) && !SameReference(id, m, o, k, CellAt(t.rows[r], h)))
                     return false;
             }
             return true;
@@ -1356,7 +1363,7 @@ struct CellPlace
 };
 
 inline QStringList NotAsWritten(int kind, const Table& file, const ListMap* map = nullptr, int max = 12,
-                                std::vector<CellPlace>* places = nullptr)
+                                std::vector<CellPlace>* places = nullptr, const Identity* id = nullptr)
 {
     QStringList out;
     const std::vector<Column> cols = Columns(kind);
@@ -1413,7 +1420,8 @@ inline QStringList NotAsWritten(int kind, const Table& file, const ListMap* map 
             // keeps what it held (a value its text stands for with others, a reference following
             // its record), which the settling compares.
             if (old >= 0 && (col.refs.empty() ? CellAt(row, h) == Clean(map->held[static_cast<size_t>(old)].value(k))
-                                               : GroupAsHeld(row, at, cols, k, map->held[static_cast<size_t>(old)], kind)))
+                                               : GroupAsHeld(row, at, cols, k, map->held[static_cast<size_t>(old)], kind,
+                                                             [&](int j, const QString& c) { return id && SameReference(*id, *map, old, j, c); })))
                 continue;
             const QString want = Canon(col, row[static_cast<qsizetype>(h)]);
             if (want.isEmpty() && col.type != Cell::Text && col.type != Cell::RefList)

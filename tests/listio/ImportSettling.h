@@ -231,7 +231,9 @@ inline bool GivenByCell(const Identity& id, Field f, int r, int s)
     if (row < 0 || k < 0 || !m.Mapped(k))
         return false;
     const int o = m.Old(r);
-    return o < 0 || !GroupAsHeld(id.files.at(kind).rows[row], m.at, m.cols, k, m.held[static_cast<size_t>(o)], kind);
+    return o < 0
+        || !GroupAsHeld(id.files.at(kind).rows[row], m.at, m.cols, k, m.held[static_cast<size_t>(o)], kind,
+                        [&](int j, const QString& c) { return SameReference(id, m, o, j, c); });
 }
 
 // The lowest record a field falls back to in d; nullopt where it can name none.
@@ -411,7 +413,8 @@ private:
                     if (col.type == Cell::RecordNo || col.extra)
                         continue;
                     if (!col.refs.empty()) {
-                        if (GroupAsHeld(t.rows[row], m.at, m.cols, k, held, kind))
+                        if (GroupAsHeld(t.rows[row], m.at, m.cols, k, held, kind,
+                                        [&](int j, const QString& c) { return SameReference(id_, m, o, j, c); }))
                             continue;
                         // The members of a list the row keeps, worked out from the cell's names.
                         if (col.type == Cell::RefList && ListKind(kind)) {
@@ -1357,7 +1360,7 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
     };
     for (const auto& [kind, table] : files) {
         std::vector<CellPlace> here;
-        const QStringList lines = NotAsWritten(kind, table, &id.of(kind), 100000, &here);
+        const QStringList lines = NotAsWritten(kind, table, &id.of(kind), 100000, &here, &id);
         const ListMap& m = id.of(kind);
         size_t p = 0;
         for (const QString& line : lines) {
