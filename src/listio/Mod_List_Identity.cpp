@@ -129,6 +129,16 @@ std::vector<int> besideColumns(int kind)
     return {};
 }
 
+// A record's name as stored, without a copy (channels and contacts; nullopt for the others).
+std::optional<QStringView> storedNameView(int kind, size_t i)
+{
+    switch (kind) {
+    case ListFileKind::Channel: return ModShowFreFun::RTrimNulView(gChannelList[i].Name.view());
+    case ListFileKind::Contact: return ModShowFreFun::RTrimNulView(gContactList[i].Name.view());
+    default: return std::nullopt;
+    }
+}
+
 // The names of the large lists without a copy, to compare every row's with its record's; nullopt
 // for the other kinds.
 std::optional<QStringView> liveNameView(int kind, size_t i)
@@ -621,9 +631,12 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     // Whether a row names the record of its number by its name.
     auto keepsName = [&](size_t r) {
         const size_t n = static_cast<size_t>(own(r));
-        const std::optional<QStringView> live = liveNameView(kind, n);
         const std::optional<QStringView> row =
             rows[r].name.isNull() ? stagedNameView(kind, n) : std::optional<QStringView>(rows[r].name);
+        // The name as stored first: a row that keeps it needs no more.
+        if (const std::optional<QStringView> stored = storedNameView(kind, n); stored && row && *stored == *row)
+            return true;
+        const std::optional<QStringView> live = liveNameView(kind, n);
         if (live && row)
             return *live == *row;
         return rowName(r) == liveName(kind, n);

@@ -1018,6 +1018,8 @@ struct FileReader
     QHash<QString, int> heldNames;
     bool heldNamesBuilt = false;
     // The first record in use before the import (0-based) of each name (built at the first need).
+    // The cells of a row holding its name and its quick column (-2: not looked for yet).
+    int cellOfName = -2, cellOfQuick = -2;
     // Where several records carry a name, the first is kept as -2 - its index. The names are
     // views of the tables' fields where those hold them as compared, else texts of their own.
     QHash<QStringView, int> firstOfName;
@@ -1063,20 +1065,21 @@ struct FileReader
         const int nameColumn = Mod_ListPort::NameColumn(kind);
         if (nameColumn < 0 || !gImport().Numbered[static_cast<size_t>(kind)] || !Mod_ListPort::LiveRecordInUse(kind, rec))
             return -1;
-        QStringView nameCell, quickCell;
-        bool hasName = false, hasQuick = false;
-        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c) {
-            const int col = gImportColumnMap[static_cast<size_t>(c)];
-            if (col == nameColumn) {
-                nameCell = ModShowFreFun::TrimNulView(cells[c]);
-                hasName = true;
-            } else if (col == quick) {
-                quickCell = ModShowFreFun::TrimNulView(cells[c]);
-                hasQuick = true;
+        // The cells of the name and the quick column (the first of each title).
+        if (cellOfName < -1) {
+            cellOfName = cellOfQuick = -1;
+            for (qsizetype c = static_cast<qsizetype>(gImportColumnMap.size()) - 1; c >= 0; --c) {
+                const int col = gImportColumnMap[static_cast<size_t>(c)];
+                if (col == nameColumn)
+                    cellOfName = static_cast<int>(c);
+                else if (col == quick && quick >= 0)
+                    cellOfQuick = static_cast<int>(c);
             }
         }
-        if (!hasName || (quick >= 0 && !hasQuick))
+        if (cellOfName < 0 || cellOfName >= cells.size() || (quick >= 0 && (cellOfQuick < 0 || cellOfQuick >= cells.size())))
             return -1;
+        const QStringView nameCell = ModShowFreFun::TrimNulView(cells[cellOfName]);
+        const QStringView quickCell = quick >= 0 ? ModShowFreFun::TrimNulView(cells[cellOfQuick]) : QStringView();
         // The name of its number's record as stored first (a long one as it reads back else).
         if (const std::optional<QStringView> own = storedNameView(kind, static_cast<size_t>(rec - 1)); own && *own == nameCell)
             return -1;
@@ -1807,7 +1810,8 @@ struct FileReader
         baseRecord = from >= 0 ? from : static_cast<int>(rec - 1);
         // A row that names another record than the one of its number is compared with that one
         // first: where it carries its other cells, only its name is read.
-        if (from < 0 && carriesOwn < 0 && !held.isEmpty() && !nameAsWritten(cells, held))
+        const bool renamed = from < 0 && !held.isEmpty() && !nameAsWritten(cells, held);
+        if (renamed && carriesOwn < 0)
             carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
         parseRow(cells, rec, held, from >= 0, oneByOne, from >= 0 || carriesOwn > 0);
         // A contact's ID is compared with its call type, once both are read.
@@ -1849,7 +1853,7 @@ struct FileReader
         // its other cells are compared here with the record's data row, at hand, rather than built
         // once more when the rows are identified.
         int8_t besideOwn = -1;
-        if (from < 0 && carriesOwn < 0 && !held.isEmpty() && !nameAsWritten(asWritten, held))
+        if (from < 0 && carriesOwn < 0 && (renamed || asWritten != cells) && !held.isEmpty() && !nameAsWritten(asWritten, held))
             carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
         if (from < 0 && !held.isEmpty())
             besideOwn = Mod_ListPort::BesideAsExported(kind, cells, held, gImportColumnMap, exportPos);
