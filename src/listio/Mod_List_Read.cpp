@@ -2164,8 +2164,7 @@ QString fileInItsFolder(const QString& path)
 std::optional<Enc::Way> settleEncoding(FileReader& reader, const Enc::Decision& d)
 {
     bool offer[2] = {true, true};  // the code page, UTF-8
-    const bool titlesAsked = std::find(d.headerWays.cbegin(), d.headerWays.cend(), Enc::Way::Ask) != d.headerWays.cend();
-    if (d.headerLine > 0 && titlesAsked) {
+    if (d.headerLine > 0) {
         auto check = [&](Enc::Way answer, int& language) -> std::optional<ImportError> {
             reader.lineNo = d.headerLine;
             reader.headerLang = 0;

@@ -153,8 +153,9 @@ protected:
     QString mixedFile(const QString& titles)
     {
         const QString p = path(QStringLiteral("RadioID.CSV"));
-        writeFile(p, (titles + "\r\n\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"张伟\"\r\n").toUtf8()
-                         + "\"3\",\"8\",\"Ren\xE9\x65\"\r\n");
+        // "A猫" in GBK reads "Aè" as UTF-8: asked about; "张三" reads only in GBK.
+        writeFile(p, ModShowFreFun::ToGbkBytes(titles + "\r\n\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"A猫\"\r\n"
+                                               "\"3\",\"8\",\"张三\"\r\n"));
         return p;
     }
     QString yes, no;
@@ -222,9 +223,9 @@ TEST_F(ImportEnter, EnterAnswersTheFocusedButtonElseNothingIsImported)
          [&](const QString& pressed, bool returned) {
              const QString stored = ModShowFreFun::RTrimNul(gRadioIdList[1].Name);
              if (pressed == encodingButton(0))
-                 EXPECT_TRUE(returned && stored != "张伟") << stored.toStdString();
+                 EXPECT_TRUE(returned && stored == "A猫") << stored.toStdString();
              else if (pressed == encodingButton(1))
-                 EXPECT_TRUE(returned && stored == "张伟") << stored.toStdString();
+                 EXPECT_TRUE(returned && stored == "Aè") << stored.toStdString();
              else
                  unchanged(pressed, returned);
          }},
@@ -293,7 +294,7 @@ TEST_F(ImportEnter, TheEncodingAnswersHaveALetterEachInEveryLanguage)
     platform::ScopedPrompter scope(driven);
     for (const int language : {1, 2, 3}) {
         ModFunLang::SetLanguage(language);
-        const QString text = ModFunLang::GetLangText(99811).arg(QStringLiteral("RadioID.CSV")) + QStringLiteral("\n\n")
+        const QString text = ModFunLang::GetLangText(98307).arg(1).arg(QStringLiteral("GBK")) + QStringLiteral("\n\n")
             + ModFunLang::GetLangText(99910);
         QStringList captions;
         QList<QKeySequence> letters;
