@@ -794,11 +794,14 @@ public:
                     // A stretch of UTF-8 that ended before this byte reads two ways.
                     if (kind == Valid && delimiterIn(validStart, i))
                         c.utf8Stretch = true;
-                    if (kind != Stray || delimiterIn(lastEnd, i))
+                    // (A stretch of such bytes begins: a cell in the code page, near enough.)
+                    if (kind != Stray) {
                         ++c.strayStretches;
+                        // (Its first character tells: a name typed in GBK begins with one.)
+                        if (!context_ && pairs_)
+                            noteOwnScript(i, n);
+                    }
                     kind = Stray;
-                    if (!context_ && pairs_)
-                        noteOwnScript(i, n);
                     ++c.errors;
                     ++i;
                 }
@@ -822,6 +825,10 @@ public:
             if (!continued_)
                 ++line_;
         }
+        // A download's places are counted only where a cell needs its own, and at the chunk's end.
+        if (opt_.download && !headerPending_)
+            countPlaces(placed_, n, !cut);
+        placed_ = 0;
         base_ += n;
     }
 
@@ -927,7 +934,9 @@ private:
             const QString one = platform::cp::toUnicode(QByteArray(reinterpret_cast<const char*>(p_ + i), 2), opt_.codePage);
             c = one.size() == 1 && one[0] != QChar(0xFFFD) && one[0] != QChar(0) ? one[0].unicode() : char16_t(0xFFFF);
         }
-        if (c != 0xFFFF && judge_.ownScript(c))
+        // The Chinese characters of the BMP: the unified ideographs and their extension A, the
+        // compatibility ideographs.
+        if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF))
             context_ = true;
     }
 
@@ -949,8 +958,10 @@ private:
                 }
             headerPending_ = false;
             header(head, line);
-            if (opt_.download)
+            if (opt_.download) {
+                placed_ = rest;
                 row(rest, e, line, 0, c, lineEnds);
+            }
             return;
         }
         if (!continued && !opt_.download) {
@@ -967,9 +978,7 @@ private:
     {
         if (c.high && c.utf8Stretch)
             compareLine(b, e, line, ordinal, c.errors > 0, lineEnds);
-        else if (opt_.download)
-            skipRecords(b, e, lineEnds);
-        else if (!lineEnds)
+        else if (!opt_.download && !lineEnds)
             splitCells(b, e, false, lineEnds);
     }
 
@@ -1046,29 +1055,49 @@ private:
         recordContent_ = itemContent_ = false;
     }
 
-    // The places of a download's records in bytes b..e of a line that holds nothing beyond ASCII:
-    // records its "<br/>"s end (one whose cells are all empty is none), and the cell the next
-    // line starts in.
-    void skipRecords(qsizetype b, qsizetype e, bool lineEnds)
+    // A download's places through bytes from..to of the chunk (whole lines; the last one goes on
+    // in the next chunk where lineEnds is false): the records their "<br/>"s end (one whose cells
+    // are all empty is none), and the cell the bytes after them start in.
+    void countPlaces(qsizetype from, qsizetype to, bool lineEnds)
     {
         const char* d = reinterpret_cast<const char*>(p_);
-        qsizetype from = b;
-        for (qsizetype i = b; i < e;) {
-            const void* lt = std::memchr(d + i, '<', static_cast<size_t>(e - i));
+        qsizetype after = from;  // behind the last "<br/>"
+        for (qsizetype i = from; i < to;) {
+            const void* lt = std::memchr(d + i, '<', static_cast<size_t>(to - i));
             if (!lt)
                 break;
             const qsizetype at = static_cast<const char*>(lt) - d;
-            if (e - at >= 5 && std::memcmp(d + at, "<br/>", 5) == 0) {
-                if (!recordContent_ && !itemContent_)
-                    for (qsizetype k = from; k < at && !recordContent_; ++k)
-                        recordContent_ = d[k] != ' ' && d[k] != '\t' && d[k] != ',';
+            if (to - at >= 5 && std::memcmp(d + at, "<br/>", 5) == 0) {
+                recordContent_ = (after == from && (recordContent_ || itemContent_)) || holds(after, at, true);
+                itemContent_ = false;
                 endRecord();
-                from = i = at + 5;
+                after = i = at + 5;
             } else {
                 i = at + 1;
             }
         }
-        splitCells(from, e, false, lineEnds);
+        // What follows the last one, line by line: items of the record going on.
+        for (qsizetype b = after; b < to;) {
+            qsizetype e = b;
+            while (e < to && d[e] != '\n' && d[e] != '\r')
+                ++e;
+            if (e > b)
+                splitCells(b, e, false, e < to || lineEnds);
+            b = e < to ? e + 1 : to;
+        }
+        placed_ = to;
+    }
+
+    // Whether bytes from..to hold anything but blanks (and line ends and commas: an empty cell
+    // holds nothing).
+    bool holds(qsizetype from, qsizetype to, bool commas = false) const
+    {
+        for (qsizetype k = from; k < to; ++k) {
+            const uchar x = p_[k];
+            if (x != ' ' && x != '\t' && (!commas || (x != ',' && x != '\r' && x != '\n')))
+                return true;
+        }
+        return false;
     }
 
     void endRecord()
@@ -1090,26 +1119,30 @@ private:
         const uchar* p = p_;
         const bool download = opt_.download;
         int quotes = quotes_, k = k_;
-        bool high = false, content = itemContent_;
+        bool high = false, carried = itemContent_;
         qsizetype s = b;
         auto push = [&](qsizetype end) {
             if (high || all)
                 cells_.push_back({s, end, quotes, high, k, record_ + 1});
-            recordContent_ = recordContent_ || content;
+            if (download && !recordContent_)
+                recordContent_ = carried || holds(s, end);
         };
         for (qsizetype i = b; i < e; ++i) {
             const uchar x = p[i];
-            if (x >= 0x80) {
-                high = content = true;
+            // (Letters, the most of a file, pass both tests: the bytes that split lie below '=',
+            // and beyond ASCII above 127.)
+            if (x >= '=') {
+                high = high || x >= 0x80;
             } else if (x == '"') {
                 ++quotes;
-                content = true;
-            } else if (x == ',' && quotes % 2 == 0) {
-                push(i);
-                ++k;
-                s = i + 1;
-                quotes = 0;
-                high = content = false;
+            } else if (x == ',') {
+                if (quotes % 2 == 0) {
+                    push(i);
+                    ++k;
+                    s = i + 1;
+                    quotes = 0;
+                    high = carried = false;
+                }
             } else if (x == '<' && download && e - i >= 5 && std::memcmp(p + i, "<br/>", 5) == 0) {
                 push(i);
                 itemContent_ = false;
@@ -1118,15 +1151,14 @@ private:
                 s = i + 5;
                 i += 4;
                 quotes = 0;
-                high = content = false;
-            } else if (x != ' ' && x != '\t') {
-                content = true;
+                high = carried = false;
             }
         }
         push(e);
+        bool content = download && (carried || holds(s, e));
         if (lineEnds) {
             // A line end ends an item of a download that holds anything.
-            if (download && content)
+            if (content)
                 ++k;
             quotes = 0;
             content = false;
@@ -1194,14 +1226,16 @@ private:
     // a download numbers its names: "Müller 1", "Müller 2").
     const QByteArray& keyOf(QByteArrayView raw)
     {
-        key_.resize(0);
+        key_.resize(raw.size());
+        char* o = key_.data();
         bool digits = false;
         for (const char ch : raw) {
             const bool digit = ch >= '0' && ch <= '9';
             if (!digit || !digits)
-                key_ += digit ? '0' : ch;
+                *o++ = digit ? '0' : ch;
             digits = digit;
         }
+        key_.truncate(o - key_.data());
         return key_;
     }
 
@@ -1218,7 +1252,13 @@ private:
     {
         // A row's number tells its record: in a list file whose rows are numbered.
         const bool numbered = ordinal > 0 && !opt_.download && !opt_.index;
+        if (opt_.download)
+            countPlaces(placed_, b, true);
         splitCells(b, e, numbered, lineEnds);
+        if (opt_.download)
+            placed_ = e < bytes_.size() && p_[e] == '\r' && e + 1 < bytes_.size() && p_[e + 1] == '\n' ? e + 2
+                : e < bytes_.size()                                                                 ? e + 1
+                                                                                                    : e;
         row_ = ordinal;
         rowLooked_ = false;
         // (cells_ is not touched below: exportedFor reads the row's number from it.)
@@ -1251,38 +1291,48 @@ private:
             // are made only for a cell a question lists.
             const bool signs = numbered || opt_.index;
             Outcome o;
-            const auto it = known_.constFind(keyOf(raw));
-            const bool known = it != known_.cend();
-            if (known) {
-                o = *it;
-                if (o.kind == Outcome::Same)
-                    continue;
-                if (o.kind == Outcome::Utf8Only) {
-                    ++utf8Cells_;
-                    markRun(runs_, at, Way::Utf8);
-                    continue;
-                }
-                const Way w = context_ ? o.verdict.inContext : o.verdict.plain;
-                if (!signs && o.verdict.plain == o.verdict.inContext && w != Way::Ask && listFull()) {
-                    ++(w == Way::CodePage ? codePageCells_ : utf8Cells_);
-                    ++unlisted_;
-                    markRun(runs_, at, w);
-                    continue;
+            bool known = false;
+            if (!signs) {
+                const auto it = known_.constFind(keyOf(raw));
+                known = it != known_.cend();
+                if (known) {
+                    o = *it;
+                    if (o.kind == Outcome::Same)
+                        continue;
+                    if (o.kind == Outcome::Utf8Only) {
+                        ++utf8Cells_;
+                        markRun(runs_, at, Way::Utf8);
+                        continue;
+                    }
+                    const Way w = context_ ? o.verdict.inContext : o.verdict.plain;
+                    if (o.verdict.plain == o.verdict.inContext && w != Way::Ask && listFull()) {
+                        ++(w == Way::CodePage ? codePageCells_ : utf8Cells_);
+                        ++unlisted_;
+                        markRun(runs_, at, w);
+                        continue;
+                    }
                 }
             }
-            codePageTextInto(raw, opt_.codePage, chars_, cpText_);
             if (!valid || !utf8Into(raw, utf8Text_))
                 utf8Text_ = valid ? QString::fromUtf8(raw) : mixedReading(raw, opt_.codePage);
-            const QStringView cp = cellView(cpText_), utf8 = cellView(utf8Text_);
+            const QStringView utf8 = cellView(utf8Text_);
+            // What the export writes for the row's record, read as UTF-8 (the program's own export
+            // saved again as UTF-8): the code page's reading needs not be made.
+            const QString* held = numbered ? exportedFor(cell.k) : nullptr;
+            const QStringView heldText = held ? ModShowFreFun::TrimNulView(*held) : QStringView();
+            if (held && listFull() && utf8 == heldText) {
+                ++utf8Cells_;
+                ++unlisted_;
+                markRun(runs_, at, Way::Utf8);
+                continue;
+            }
+            codePageTextInto(raw, opt_.codePage, chars_, cpText_);
+            const QStringView cp = cellView(cpText_);
             if (!known) {
                 if (cp.contains(QChar(0xFFFD)))
                     o.kind = utf8.contains(QChar(0xFFFD)) ? Outcome::Same : Outcome::Utf8Only;
                 else if (cp == utf8)
                     o.kind = Outcome::Same;
-                else
-                    o.verdict = judge_.looks(cp, utf8);
-                if (known_.size() < kKnown)
-                    known_.insert(key_, o);
                 if (o.kind == Outcome::Same)
                     continue;
                 if (o.kind == Outcome::Utf8Only) {
@@ -1297,9 +1347,8 @@ private:
                 const bool a = signs_.found(cp.toString()), u = signs_.found(utf8.toString());
                 certain = a == u ? Way::Ask : a ? Way::CodePage : Way::Utf8;
             } else if (numbered) {
-                if (const QString* held = exportedFor(cell.k)) {
-                    const QStringView h = ModShowFreFun::TrimNulView(*held);
-                    const bool a = cp == h, u = utf8 == h;
+                if (held) {
+                    const bool a = cp == heldText, u = utf8 == heldText;
                     certain = a == u ? Way::Ask : a ? Way::CodePage : Way::Utf8;
                 }
                 if (certain == Way::Ask && namesFor()) {
@@ -1307,7 +1356,24 @@ private:
                     certain = a == u ? Way::Ask : a ? Way::CodePage : Way::Utf8;
                 }
             }
-            record(at, place, cp, utf8, certain != Way::Ask ? Verdict{certain, certain} : o.verdict);
+            if (certain != Way::Ask) {
+                record(at, place, cp, utf8, {certain, certain});
+                continue;
+            }
+            if (!known) {
+                if (signs) {
+                    const auto it = known_.constFind(keyOf(raw));
+                    known = it != known_.cend();
+                    if (known)
+                        o = *it;
+                }
+                if (!known) {
+                    o.verdict = judge_.looks(cp, utf8);
+                    if (known_.size() < kKnown)
+                        known_.insert(key_, o);
+                }
+            }
+            record(at, place, cp, utf8, o.verdict);
         }
     }
 
@@ -1422,6 +1488,7 @@ private:
     // the records of a download ended, whether its record and its item hold anything yet.
     int k_ = 0, quotes_ = 0;
     long record_ = 0;
+    qsizetype placed_ = 0;  // of a download's chunk: the bytes before it are counted
     bool recordContent_ = false, itemContent_ = false;
     long headerLine_ = 0;
     QStringList cpHeader_, utf8Header_, titles_;

@@ -2492,7 +2492,7 @@ bool ImportFromFile(int kind, const QString& path)
     const ListFileTexts::FileScope texts;
     const bool cgi = path.endsWith(QLatin1String(".cgi"));
     FileReader reader(kind, path, cgi);
-    std::optional<QString> readAs;  // the encoding a refusal names (its words made only for one)
+    std::optional<Enc::Decision> readAs;  // how the file was read, for a refusal (its words made only for one)
     gKeys.clear();
     Mod_ListPort::InitColumnMap(kind);
     gImport().GroupListWideHeader = false;
@@ -2512,8 +2512,13 @@ bool ImportFromFile(int kind, const QString& path)
             }
             d.answer(*chosen);
         }
-        if (d.high || d.marked)
-            readAs = readAsText(d);
+        if (d.high || d.marked) {
+            readAs.emplace();
+            readAs->marked = d.marked;
+            readAs->strayCells = d.strayCells;
+            readAs->codePageCells = d.codePageCells;
+            readAs->utf8Cells = d.utf8Cells;
+        }
         Mod_ListPort::InitColumnMap(kind);
         reader.headerLang = 0;
         reader.heldKnown = &signs.held;
@@ -2538,7 +2543,7 @@ bool ImportFromFile(int kind, const QString& path)
         if (reader.leftOut > 0)
             gImportNotes.push_back({kind, path, T(29188).arg(reader.leftOut).arg(Mod_ListPort::GetListCapacity(kind))});
     } catch (const ImportError& e) {
-        refuseFile(kind, path, reader.withCellErrors(e.reason) + readAs.value_or(QString()),
+        refuseFile(kind, path, reader.withCellErrors(e.reason) + (readAs ? readAsText(*readAs) : QString()),
                    reader.headerLang);
     }
     gKeys.clear();
