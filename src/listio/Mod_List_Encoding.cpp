@@ -751,7 +751,7 @@ public:
 
     bool settled() const { return marked_ || utf16_; }
 
-    void feed(QByteArrayView bytes, bool cut)
+    void feed(QByteArrayView bytes, bool cut, bool last)
     {
         if (settled() || bytes.isEmpty())
             return;
@@ -825,8 +825,9 @@ public:
             if (!continued_)
                 ++line_;
         }
-        // A download's places are counted only where a cell needs its own, and at the chunk's end.
-        if (opt_.download && !headerPending_)
+        // A download's places are counted only where a cell needs its own, and at the end of a
+        // chunk another follows.
+        if (opt_.download && !headerPending_ && !last)
             countPlaces(placed_, n, !cut);
         placed_ = 0;
         base_ += n;
@@ -1512,14 +1513,14 @@ private:
 
 Decider::Decider(const Options& options, Signs& signs) : scan_(std::make_unique<Scan>(options, signs)) {}
 Decider::~Decider() = default;
-void Decider::feed(QByteArrayView chunk, bool cut) { scan_->feed(chunk, cut); }
+void Decider::feed(QByteArrayView chunk, bool cut, bool last) { scan_->feed(chunk, cut, last); }
 bool Decider::settled() const { return scan_->settled(); }
 Decision Decider::finish() { return scan_->finish(); }
 
 Decision decide(QByteArrayView bytes, const Options& options, Signs& signs)
 {
     Decider decider(options, signs);
-    decider.feed(bytes);
+    decider.feed(bytes, false, true);
     return decider.finish();
 }
 

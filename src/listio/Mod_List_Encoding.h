@@ -128,7 +128,8 @@ public:
     ~Decider();
     Decider(const Decider&) = delete;
     Decider& operator=(const Decider&) = delete;
-    void feed(QByteArrayView chunk, bool cut = false);
+    // last: no chunk follows (a file held whole is fed at once).
+    void feed(QByteArrayView chunk, bool cut = false, bool last = false);
     // Nothing more the bytes could change (a mark decides): the rest need not be fed.
     bool settled() const;
     Decision finish();

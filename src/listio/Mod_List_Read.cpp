@@ -615,7 +615,7 @@ Enc::Decision decide(bool download, FileBytes& file, Enc::Signs& signs)
 {
     Enc::Decider decider({ModShowFreFun::TextCodePage(), download, false}, signs);
     if (file.held()) {
-        decider.feed(file.bytes());
+        decider.feed(file.bytes(), false, true);
     } else {
         file.rewind();
         QByteArray bytes;
