@@ -331,7 +331,7 @@ bool writeAtomic(const QString& path, const QByteArray& data, QString* error, in
     QByteArray tmpl = QFile::encodeName(dir) + '/' + prefixBytes(info.fileName()) + QByteArray(kRandomPart, 'X');
     const int fd = createLockedTemporary(tmpl);
     if (fd < 0)
-        return failAt(dir, errno);
+        return failAt(path, errno);  // the folder exists: it takes no file of that name
     // Holds the lock past the close (whose error counts) until the rename is done.
     const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     // The new file gets the mode asked for, else the old one's permissions or those of any new file.

@@ -331,8 +331,15 @@ TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
     gUntitled = 0;
     const std::vector<uint8_t> stream = Mod_Contact_Compression::gContactStream;
     const int32_t streamLength = Mod_Contact_Compression::gContactStreamLen;
+    const State start;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
+        // Each case from the same state, whatever an earlier one did.
+        gCodeplug = *start.codeplug;
+        gFileName = start.fileName;
+        gUntitled = start.untitled;
+        Mod_Contact_Compression::gContactStream = stream;
+        Mod_Contact_Compression::gContactStreamLen = streamLength;
         gSysLcidHex = c.lcid;
         gOsMajor = static_cast<int16_t>(c.osMajor);
         writeFile(path("bad.rdt"), c.bytes);
@@ -388,6 +395,35 @@ TEST_F(CodeplugFile, SaveIntoAMissingFolderFailsAndCreatesNothing)
     EXPECT_FALSE(QFileInfo::exists(path("a")));
     EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
     EXPECT_EQ(gUntitled, -1);
+}
+
+// A save the system refuses names the path once, with the system's reason: a folder in the file's
+// place, a name too long for a file name, a folder that takes no files whatever its permissions say.
+TEST_F(CodeplugFile, RefusedSaveNamesThePathOnce)
+{
+    gChannelList[0].RX_Fre = 401.0;
+    ASSERT_TRUE(QDir().mkpath(path("folder.rdt")));
+    struct Case
+    {
+        QString target, reason;
+    };
+    std::vector<Case> cases = {{path("folder.rdt"), "Is a directory"},
+                               {path(QString(300, QLatin1Char('n')) + ".rdt"), "File name too long"}};
+    if (QFileInfo("/proc/self").isDir())
+        cases.push_back({"/proc/x.rdt", QString()});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        prompter.shown.clear();
+        EXPECT_FALSE(SaveCodeplugFile(c.target));
+        ASSERT_EQ(messages().size(), 1);
+        const QString shown = messages().front();
+        EXPECT_TRUE(shown.startsWith(ModFunLang::GetLangText(99113) + "\n" + c.target + ": " + c.reason)) << shown.toStdString();
+        EXPECT_EQ(shown.count(c.target), 1) << shown.toStdString();
+        EXPECT_EQ(shown.count("\n"), 1) << shown.toStdString();
+        EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
+        EXPECT_EQ(gUntitled, -1);
+    }
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }
 
 // A save killed half way left its full-size temporary beside the target: the next save there
