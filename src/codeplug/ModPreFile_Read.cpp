@@ -129,12 +129,12 @@ struct Body
         const auto capacity = static_cast<int64_t>(t.size());
         for (int32_t i = 0; i < n; ++i) {
             const qsizetype at = r.pos();
-            auto& rec = t[static_cast<std::size_t>(i)];
-            if (!r.read(rec)) {
+            auto& entry = t[static_cast<std::size_t>(i)];
+            if (!r.read(entry)) {
                 // Nothing left to read is a file cut short, and so is a data block longer than what
                 // is left; anything else is a data block that is none.
                 bool cut = !r.raw().ok();
-                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(rec)>, RecordTextRec>) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(entry)>, RecordTextRec>) {
                     platform::LeReader head(bytes, at);
                     if (head.i16() == 1) {
                         const int32_t size = head.i32();
@@ -147,13 +147,13 @@ struct Body
                     f.blockAt = at;
                 return fail(f);
             }
-            if constexpr (requires { rec.Valid; }) {
+            if constexpr (requires { entry.Valid; }) {
                 // The file holds the records in use only: one that is not shows the counts astray.
-                if (rec.Valid <= 0)
+                if (entry.Valid <= 0)
                     return fail(inList(FileFault::NotInUse, b, slot, i + 1, at));
-                if (static_cast<int64_t>(rec.ID) > capacity) {
+                if (static_cast<int64_t>(entry.ID) > capacity) {
                     FileFault f = inList(FileFault::PlaceBeyond, b, slot, i + 1, at);
-                    f.value = static_cast<int32_t>(rec.ID);
+                    f.value = static_cast<int32_t>(entry.ID);
                     f.actual = static_cast<int32_t>(capacity);
                     return fail(f);
                 }
