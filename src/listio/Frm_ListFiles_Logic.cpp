@@ -137,7 +137,7 @@ bool ImportList(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    if (platform::msgBox(T(29101), {}, platform::Buttons::YesNo) != platform::Answer::Yes)
+    if (platform::msgBox(platform::PlainCaption(T(29101)), {}, platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
     gHeldEndMessage.clear();
     Mod_List_Fun::ResetImport();
@@ -172,7 +172,7 @@ bool ExportList(const QString& path)
     if (path.isEmpty())
         return false;
     Mod_List_Fun::FillDefaultListSet();
-    if (platform::msgBox(T(29131), {}, platform::Buttons::YesNo) != platform::Answer::Yes)
+    if (platform::msgBox(platform::PlainCaption(T(29131)), {}, platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
     const bool ok = Mod_List_Fun::ExportToFileList(path);
     platform::msgBox(ok ? QStringLiteral("Export Complete!") : T(29186) + QLatin1Char('\n') + path);
