@@ -13,7 +13,7 @@
 
 namespace ModPreFile::detail {
 
-// The parts of the file, in file order.
+// The blocks of the file, in file order.
 enum class Block {
     Magic, Tag, Settings, Counts,
     Channels, RadioIds, Zones, ScanLists, AddressBook, StreamLength, Stream,
