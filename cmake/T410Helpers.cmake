@@ -1,6 +1,6 @@
 # Shared CMake helpers of the project.
 
-# t410_add_test(NAME name SOURCES ... LIBS ...): one GoogleTest executable, discovered by CTest.
+# t410_add_test(NAME name SOURCES ... LIBS ...): one GoogleTest executable, its tests listed for CTest.
 # Test names carry the executable's name as prefix so `ctest -R name` selects them.
 function(t410_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
@@ -12,9 +12,13 @@ function(t410_add_test)
   if(T410_SANITIZE)
     set(env PROPERTIES ENVIRONMENT "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()
+  # Listed when the program is built, so that ctest finds every test at its first run; the limit is
+  # one no busy machine reaches (CMake's own 5 s is reached on a loaded one, and the run then finds
+  # no test at all).
   gtest_discover_tests(${T_NAME}
     TEST_PREFIX "${T_NAME}."
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE POST_BUILD
+    DISCOVERY_TIMEOUT 600
     ${env})
 endfunction()
 

@@ -19,6 +19,8 @@ QString caption(int kind) { return Mod_ListPort::KindName(kind); }
 const QString kCsv = QStringLiteral(" (*.CSV *.csv)");
 
 Frm_Import_Logic::ChangesPolicy gChangesPolicy = Frm_Import_Logic::ChangesPolicy::Ask;
+bool gEndMessageHeld = false;
+QString gHeldEndMessage;
 
 // Whether the import may stay when it changes more than its files say. While the user decides,
 // the codeplug is shown as it was.
@@ -59,7 +61,10 @@ bool finishImport()
     gImportDone = 1;
     // The report belongs to the rows just read: offered before the end message closes the import.
     Frm_Import_Logic::AskShowConflicts();
-    platform::msgBox(Mod_List::ImportSummary());
+    if (gEndMessageHeld)
+        gHeldEndMessage = Mod_List::ImportSummary();
+    else
+        platform::msgBox(Mod_List::ImportSummary());
     if (MainWindowService* w = MainWindow::service())
         w->ReShow_GridData(gCurGrid);
     return true;
@@ -80,6 +85,10 @@ QString ListFilter() { return T(29104) + QStringLiteral(" (*.LST *.lst)"); }
 
 void SetChangesPolicy(ChangesPolicy policy) { gChangesPolicy = policy; }
 
+void SetEndMessageHeld(bool held) { gEndMessageHeld = held; }
+
+QString HeldEndMessage() { return gHeldEndMessage; }
+
 std::function<void()>& conflictReport()
 {
     static std::function<void()> f;
@@ -96,6 +105,7 @@ void AskShowConflicts()
 
 bool ImportPaths(const std::array<QString, 20>& paths)
 {
+    gHeldEndMessage.clear();
     Mod_List_Fun::ResetImport();
     Mod_Progress::ClearSteps();
     bool any = false;
@@ -127,8 +137,9 @@ bool ImportList(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    if (platform::msgBox(T(29101), {}, platform::Buttons::YesNo) != platform::Answer::Yes)
+    if (platform::msgBox(platform::PlainCaption(T(29101)), {}, platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
+    gHeldEndMessage.clear();
     Mod_List_Fun::ResetImport();
     if (!Mod_List::ImportFromFileList(path)) {
         AskShowConflicts();
@@ -161,7 +172,7 @@ bool ExportList(const QString& path)
     if (path.isEmpty())
         return false;
     Mod_List_Fun::FillDefaultListSet();
-    if (platform::msgBox(T(29131), {}, platform::Buttons::YesNo) != platform::Answer::Yes)
+    if (platform::msgBox(platform::PlainCaption(T(29131)), {}, platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
     const bool ok = Mod_List_Fun::ExportToFileList(path);
     platform::msgBox(ok ? QStringLiteral("Export Complete!") : T(29186) + QLatin1Char('\n') + path);

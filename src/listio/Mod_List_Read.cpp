@@ -2650,7 +2650,7 @@ bool AnyListImported()
     return std::any_of(kinds.cbegin(), kinds.cend(), [](int16_t k) { return k != 0; });
 }
 
-QString ImportSummary()
+QString ImportSummary(bool committed)
 {
     auto line = [](const ImportFailure& f) {
         QString text = QStringLiteral("\n");
@@ -2667,8 +2667,8 @@ QString ImportSummary()
         (f.kind >= 0 && !Mod_ListPort::IsImportRead(f.kind) && imported ? notRead : failed).push_back(&f);
     // Changes the user accepted beyond the cells of the files are named again, never a bare
     // "Import Complete!".
-    QString text = gImportChanges.isEmpty() ? QString() : T(99703) + Mod_List::ImportChangesText(true);
-    if (failed.empty() && text.isEmpty())
+    QString text = gImportChanges.isEmpty() || !committed ? QString() : T(99703) + Mod_List::ImportChangesText(true);
+    if (failed.empty() && text.isEmpty() && committed)
         text = QStringLiteral("Import Complete!");
     else if (!failed.empty())
         text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + T(29181);
@@ -2691,6 +2691,8 @@ QString ImportSummary()
         text += QLatin1Char('\n');
     for (const ImportFailure& n : gImportNotes)
         text += line(n);
+    if (text.startsWith(QLatin1Char('\n')))
+        text.remove(0, 1);  // nothing before the first list (not committed)
     return text;
 }
 

@@ -259,4 +259,25 @@ TEST_F(WindowMnemonics, DistinctInEveryWindowAndLanguage)
         }
 }
 
+// The list windows' commands, the whole set's among them, are reached by Alt and a letter in every
+// language.
+TEST_F(WindowMnemonics, ListFileWindowsCommandsHaveLetters)
+{
+    for (const int language : {1, 2, 3}) {
+        prepare(0);
+        ModFunLang::SetLanguage(language);
+        Frm_Import import;
+        Frm_Export exportWindow;
+        for (QWidget* window : {static_cast<QWidget*>(&import), static_cast<QWidget*>(&exportWindow)})
+            for (const char* name : {"Command_List", "Command_Import", "Command_Export", "Command_Close"}) {
+                auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+                if (!b)
+                    continue;
+                SCOPED_TRACE(testing::Message() << "language " << language << ", " << window->objectName().toStdString()
+                                                << ", " << name);
+                EXPECT_FALSE(QKeySequence::mnemonic(b->text()).isEmpty()) << b->text().toStdString();
+            }
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 int main(int argc, char** argv)
 {
@@ -33,6 +34,15 @@ int main(int argc, char** argv)
             }
         }
         setenv("T410_USER_DIR", dir.c_str(), 1);
+    }
+    // Qt warns of a missing runtime folder at every start (the test listing of every build among
+    // them): give it one of the build tree's.
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        const std::string runtime = std::string(T410_TEST_USER_ROOT) + "/runtime";
+        ::mkdir(T410_TEST_USER_ROOT, 0755);
+        ::mkdir(runtime.c_str(), 0700);
+        ::chmod(runtime.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

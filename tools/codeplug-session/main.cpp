@@ -162,10 +162,13 @@ int help()
                "\n"
                "import-lists writes OUT.rdt only when it refused no file and read a list: a file\n"
                "of a list the import does not read (zone bars, which are exported only) is named\n"
-               "in the end message and imports nothing. An OUT.rdt the system would refuse (its\n"
-               "folder missing, a folder in its place, no permission) is named with the system's\n"
-               "reason before anything is imported. export-lists makes DIR where it is missing;\n"
-               "one it cannot make is named with the system's reason.\n"
+               "and imports nothing. Its end message (\"Import Complete!\", or the changes beyond\n"
+               "the files) comes after OUT.rdt is written, and only then; without OUT.rdt the\n"
+               "files refused are named and that OUT.rdt was not written. An OUT.rdt the system\n"
+               "would refuse (its folder missing, a folder in its place, no permission, a name too\n"
+               "long, a folder that takes no files) is named once, with the system's reason,\n"
+               "before anything is imported. export-lists makes DIR where it is missing; one it\n"
+               "cannot make is named with the system's reason.\n"
                "\n"
                "The edition (CountryData.ini) and the language files come from the program folder:\n"
                "T410_PROGRAM_DIR, else build/bin beside the tools folder.\n",
@@ -287,6 +290,8 @@ int main(int argc, char** argv)
     Frm_Import_Logic::SetChangesPolicy(acceptChanges ? Frm_Import_Logic::ChangesPolicy::Accept
                                                      : Frm_Import_Logic::ChangesPolicy::Refuse);
     prompter.acceptChanges = acceptChanges && command == QLatin1String("import-lists");
+    // The end of an import is told once its codeplug is written, never before.
+    Frm_Import_Logic::SetEndMessageHeld(true);
     // And a file whose encoding its text does not tell.
     Mod_List::SetEncodingPolicy(encoding.value_or(Mod_List::EncodingPolicy::Refuse));
     if (radio)
@@ -344,9 +349,16 @@ int main(int argc, char** argv)
             }
         }
         // Files of lists the import does not read (zone bars) refuse nothing, but alone they
-        // import nothing either: no save then.
-        ok = ok && !Mod_List::AnyFileRefused() && Mod_List::AnyListImported()
-            && ModPreFile::SaveCodeplugFile(files[2]);
+        // import nothing either: no save then. What the import did is told only with a codeplug
+        // written; without one, its refusals and remarks and that nothing was written.
+        if (ok && (Mod_List::AnyFileRefused() || !Mod_List::AnyListImported())) {
+            platform::msgBox(Mod_List::ImportSummary(false) + QLatin1Char('\n')
+                             + ModFunLang::GetLangText(99526).arg(files[2]));
+            ok = false;
+        }
+        ok = ok && ModPreFile::SaveCodeplugFile(files[2]);
+        if (ok)
+            platform::msgBox(Frm_Import_Logic::HeldEndMessage());
     } else if (command == QLatin1String("read")) {
         ok = RadioCommands::ReadCodeplug() && ModFun_Pro::LastSessionOk()
             && ModPreFile::SaveCodeplugFile(files[0]);

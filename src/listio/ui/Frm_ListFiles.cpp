@@ -127,7 +127,7 @@ void Frm_Import::Command_Import_Click()
 
 void Frm_Import::Command_List_Click()
 {
-    const QString p = platform::prompt().openFileName(T(29101), QString(), Frm_Import_Logic::ListFilter());
+    const QString p = platform::prompt().openFileName(platform::PlainCaption(T(29101)), QString(), Frm_Import_Logic::ListFilter());
     if (p.isEmpty())
         return;
     if (Frm_Import_Logic::ImportList(p) && !Mod_List::AnyFileRefused())
@@ -174,7 +174,7 @@ void Frm_Export::Command_Export_Click()
 
 void Frm_Export::Command_List_Click()
 {
-    const QString p = SaveFileName::Ask(T(29131), QString(), Frm_Import_Logic::ListFilter());
+    const QString p = SaveFileName::Ask(platform::PlainCaption(T(29131)), QString(), Frm_Import_Logic::ListFilter());
     if (Frm_Export_Logic::ExportList(p))
         accept();
 }
