@@ -778,6 +778,9 @@ public:
             // for only where the kind of character changes, the line's bytes read once.
             enum { None, Valid, Stray } kind = None;
             qsizetype validStart = 0, lastEnd = 0;
+            // After the line's last byte that is no UTF-8 (-1: none yet): a cell of such bytes is
+            // counted once, however its bytes are split by UTF-8 or blanks.
+            qsizetype strayEnd = -1;
             while ((i = nextNotPlain(p_, i, n)) < n) {
                 const uchar x = p_[i];
                 if (x < 0x80)
@@ -794,13 +797,13 @@ public:
                     // A stretch of UTF-8 that ended before this byte reads two ways.
                     if (kind == Valid && delimiterIn(validStart, i))
                         c.utf8Stretch = true;
-                    // (A stretch of such bytes begins: a cell in the code page, near enough.)
-                    if (kind != Stray) {
-                        ++c.strayStretches;
-                        // (Its first character tells: a name typed in GBK begins with one.)
-                        if (!context_ && pairs_)
-                            noteOwnScript(i, n);
-                    }
+                    if (strayEnd < 0 || delimiterIn(strayEnd, i))
+                        ++c.strayCells;
+                    strayEnd = i + 1;
+                    // A stretch of such bytes begins: its first character tells (a name typed in
+                    // GBK begins with one).
+                    if (kind != Stray && !context_ && pairs_)
+                        noteOwnScript(i, n);
                     kind = Stray;
                     ++c.errors;
                     ++i;
@@ -817,7 +820,7 @@ public:
             errors_ += c.errors;
             if (c.errors > 0 && strayLine_ == 0)
                 strayLine_ = line_;
-            strayCells_ += c.strayStretches;
+            strayCells_ += c.strayCells;
             high_ = high_ || c.high;
             takeLine(b, e, line_, c, continued_, ended || !cut);
             // A line cut between two chunks goes on in the next one.
@@ -888,7 +891,7 @@ public:
 private:
     struct Counts
     {
-        long errors = 0, strayStretches = 0;
+        long errors = 0, strayCells = 0;  // cells holding bytes that are no UTF-8
         bool high = false;
         bool utf8Stretch = false;  // a stretch of UTF-8 sequences and ASCII alone: it reads two ways
     };

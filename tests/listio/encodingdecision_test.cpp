@@ -571,14 +571,17 @@ TEST_F(EncodingDecision, EachCellOfALineIsToldApartWhereverItStands)
     {
         QByteArray line;
         QStringList read;  // the cells as read
+        long strays;       // the cells holding bytes that are no UTF-8, as the file is described
     } cases[] = {
-        {"\"" + zoe + "\",\"" + renee + "\"", {"Zoë", "Renée"}},
-        {"\"" + renee + "\",\"" + zoe + "\"", {"Renée", "Zoë"}},
-        {"\"" + zoe + "\",\"ab\",\"" + renee + "\"", {"Zoë", "ab", "Renée"}},
-        {"\"" + renee + "\",\"" + zoe + "\",\"" + renee + "\"", {"Renée", "Zoë", "Renée"}},
-        {"\"" + zoe + "\",\"M\xC3\xBCller" + renee + "\"", {"Zoë", "MÃ¼llerRenée"}},
-        {"\"" + zoe + renee + "\"", {"ZoÃ«Renée"}},
-        {"\"" + zoe + "\"", {"Zoë"}},
+        {"\"" + zoe + "\",\"" + renee + "\"", {"Zoë", "Renée"}, 1},
+        {"\"" + renee + "\",\"" + zoe + "\"", {"Renée", "Zoë"}, 1},
+        {"\"" + zoe + "\",\"ab\",\"" + renee + "\"", {"Zoë", "ab", "Renée"}, 1},
+        {"\"" + renee + "\",\"" + zoe + "\",\"" + renee + "\"", {"Renée", "Zoë", "Renée"}, 2},
+        {"\"" + renee + "\",\"" + renee + "\",\"" + zoe + "\"", {"Renée", "Renée", "Zoë"}, 2},
+        {"\"" + zoe + "\",\"" + renee + " " + zoe + " " + renee + "\"", {"Zoë", "Renée ZoÃ« Renée"}, 1},
+        {"\"" + zoe + "\",\"M\xC3\xBCller" + renee + "\"", {"Zoë", "MÃ¼llerRenée"}, 1},
+        {"\"" + zoe + renee + "\"", {"ZoÃ«Renée"}, 1},
+        {"\"" + zoe + "\"", {"Zoë"}, 0},
     };
     for (const auto& c : cases) {
         const QByteArray bytes = "\"No.\",\"Radio ID\",\"Name\",\"More\",\"Most\"\r\n\"1\",\"7\"," + c.line + "\r\n";
@@ -586,6 +589,7 @@ TEST_F(EncodingDecision, EachCellOfALineIsToldApartWhereverItStands)
             StubSigns signs;
             const Enc::Decision d = decideFed(bytes, {1252, false, false}, signs, feed);
             EXPECT_FALSE(d.ask()) << c.line.toStdString();
+            EXPECT_EQ(d.strayCells, c.strays) << c.line.toStdString();
             const QString text = Enc::readCells(bytes, 0, d, 1252);
             EXPECT_TRUE(text.endsWith(",\"" + c.read.join("\",\"") + "\"\r\n")) << text.toStdString();
         }
