@@ -2,6 +2,7 @@
 
 #include "codeplug/ModInitData.h"
 #include "codeplug/Mod_Check_List.h"
+#include "codeplug/ModPreFile_Read.h"
 #include "codeplug/Mod_Contact_Compression.h"
 #include "codeplug/RecordIO.h"
 #include "core/MainWindowService.h"
@@ -70,18 +71,6 @@ void writeUsed(rec::RecordWriter& w, const Table& t)
             w.write(r);
             Mod_Progress::StepUnit();
         }
-}
-
-// count records into slots 0..count-1 of t (count already checked against the capacity).
-template <class Table>
-bool readFirst(rec::RecordReader& r, Table& t, int32_t count)
-{
-    for (int32_t i = 0; i < count; ++i) {
-        if (!r.read(t[i]))
-            return false;
-        Mod_Progress::StepUnit();
-    }
-    return true;
 }
 
 bool isChineseLocale()
@@ -166,97 +155,6 @@ void stampIdentity()
     gGeneralSettings.ModelCode = QString::fromLatin1(kModelCode);
     gGeneralSettings.Version = QString::fromLatin1(kVersion);
     gGeneralSettings.BandCode = gBandCode;
-}
-
-enum class Mode { Open, DefaultFile };
-
-// What a read produced, before anything global changes.
-struct ReadResult
-{
-    enum Kind { Ok, BadMagic, LanguageRefused, ModelRefused, ReadError } kind = ReadError;
-    QString magic, tag;
-    RecordCounts counts{};
-};
-
-// Reads a whole codeplug file into data (which holds the state the file is laid over).
-ReadResult readWholeFile(const QByteArray& bytes, CodeplugData& data, Mode mode, ProgressScope& progress)
-{
-    ReadResult res;
-    res.magic = QString::fromLatin1(bytes.left(5));
-    if (CheckFileMagic(res.magic) != 0) {
-        res.kind = ReadResult::BadMagic;
-        return res;
-    }
-    if (bytes.size() < kSettingsOffset)
-        return res;
-    res.tag = ModShowFreFun::RTrimNul(QString::fromLatin1(bytes.mid(5, 7)));
-    if (IsGbkRefusedOnThisSystem() && res.tag == QLatin1String("GBK")) {
-        platform::msgBox(QStringLiteral(
-            "This file is not an English version, Win7 previous operating system does not support opening"));
-        res.kind = ReadResult::LanguageRefused;
-        return res;
-    }
-
-    // Every text of the file is read in the code page of its own tag.
-    rec::RecordReader r(bytes, kSettingsOffset, ModShowFreFun::TextCodePageForTag(res.tag));
-    if (!r.read(data.GeneralSettings))
-        return res;
-    const GeneralSettingsRec& gs = data.GeneralSettings;
-    if (mode == Mode::Open && CheckFileModel(gs.ModelCode.str(), gs.Version.str()) > 0) {
-        res.kind = ReadResult::ModelRefused;
-        return res;
-    }
-    // An unknown band is refused like another model: nothing may reach the band parser.
-    if (!ModModel::IsKnownBandCode(gs.BandCode)) {
-        res.kind = mode == Mode::Open ? ReadResult::ModelRefused : ReadResult::ReadError;
-        return res;
-    }
-
-    for (int i = 0; i < kRecordCountSlots; ++i) {
-        const int32_t c = r.raw().i32();
-        if (!Mod_File_Optimization::IsCountSlotUsed(i))
-            continue;  // written as 0, never read
-        if (c < 0 || c > Mod_File_Optimization::CountSlotCapacity(i))
-            return res;
-        res.counts[i] = c;
-    }
-    if (!r.ok())
-        return res;
-    const RecordCounts& c = res.counts;
-    if (mode == Mode::Open)
-        declareSteps(c, 30600, progress);
-
-    if (!readFirst(r, data.ChannelList, c[0]) || !readFirst(r, data.RadioIdList, c[1])
-        || !readFirst(r, data.ZoneList, c[2]) || !readFirst(r, data.ScanListTable, c[3])
-        || !readFirst(r, data.AddressBookList, c[4]))
-        return res;
-
-    const int32_t len = r.raw().i32();
-    if (!r.ok() || len < 1 || len > cc::kStreamSize || r.remaining() < len)
-        return res;
-    auto& stream = cc::gContactStream;
-    stream.assign(cc::kStreamSize, 0);
-    const QByteArray streamBytes = r.raw().bytes(len);
-    std::copy(streamBytes.cbegin(), streamBytes.cend(), stream.begin());
-    cc::gContactStreamLen = len;
-    if (cc::UnpackContacts(c[5], data.ContactList, cc::PackingForTag(res.tag), stream, len)
-        == cc::UnpackResult::Overrun)
-        return res;
-
-    if (!readFirst(r, data.CallLogListA, c[7]) || !readFirst(r, data.CallLogListB, c[8])
-        || !readFirst(r, data.CallLogList, c[9]) || !readFirst(r, data.SmsList0, c[10])
-        || !readFirst(r, data.SmsList1, c[11]) || !readFirst(r, data.SmsList2, c[12])
-        || !readFirst(r, data.SmsContentList, c[13]) || !readFirst(r, data.RecordIndexList, c[15])
-        || !readFirst(r, data.RecordTextList, c[15]) || !readFirst(r, data.GCallList, c[16]))
-        return res;
-    if (!r.read(data.EncryptCodeList) || !r.read(data.AutoRepOffsetList) || !r.read(data.Tone2DecodeList)
-        || !r.read(data.AlertTone) || !r.read(data.Aprs) || !r.read(data.EncryptKeyList)
-        || !r.read(data.RoamChannelList) || !r.read(data.RoamZoneList) || !r.read(data.Mdc))
-        return res;
-    if (!Mod_File_Optimization::RestoreRecordSlots(data, c))
-        return res;
-    res.kind = ReadResult::Ok;
-    return res;
 }
 
 // Walks texts in file order for FindReplacedTexts: each text the code page cannot hold is counted,
@@ -526,7 +424,10 @@ bool SaveCodeplugFile(const QString& path)
     const FileWriter& writer = fileWriter();
     const bool written = writer ? writer(path, *image, &why) : platform::files::writeAtomic(path, *image, &why);
     if (!written) {
-        platform::msgBox(errorText() + QLatin1Char('\n') + path + (why.isEmpty() ? QString() : QStringLiteral("\n") + why));
+        // The path once: the writer's reason names it already where the file itself was refused.
+        const bool named = why.startsWith(path + QStringLiteral(": "));
+        platform::msgBox(errorText() + QLatin1Char('\n')
+                         + (named ? why : path + (why.isEmpty() ? QString() : QStringLiteral("\n") + why)));
         return false;
     }
     if (!replacedFacts.isEmpty())
@@ -557,25 +458,34 @@ bool OpenCodeplugFile(const QString& path)
         platform::msgBox(errorText() + QLatin1Char('\n') + path + QStringLiteral(": ") + why);
         return false;
     }
-    // Read into fresh storage laid over the current twins; swap in only on success.
+    // Read into fresh storage laid over the current twins (and a stream of its own); swap in only
+    // on success.
     auto fresh = std::make_unique<CodeplugData>(gCodeplug.file);
+    std::vector<uint8_t> stream;
     ProgressScope progress;
-    const ReadResult res = readWholeFile(*bytes, *fresh, Mode::Open, progress);
+    const detail::ReadResult res = detail::ReadWholeFile(
+        *bytes, *fresh, stream, detail::ReadMode::Open,
+        [&progress](const RecordCounts& counts) { declareSteps(counts, 30600, progress); }, true);
     if (progress.shown) {
         Mod_Progress::CloseStepProgress();
         progress.shown = false;
     }
-    if (res.kind == ReadResult::BadMagic || res.kind == ReadResult::LanguageRefused)
-        return false;  // their messages are shown
-    if (res.kind != ReadResult::Ok) {
-        platform::msgBox(errorText());
-        return false;
+    // Bytes after the last block are left over from an older, longer file, unless a count that
+    // leaves records out explains them.
+    if (res.fault.kind != detail::FileFault::None || res.end < bytes->size()) {
+        const detail::FileFault fault = detail::Diagnose(*bytes, res);
+        if (fault.kind != detail::FileFault::None) {
+            platform::msgBox(detail::RefusalText(fault, path));
+            return false;
+        }
     }
 
     gFileMagic = res.magic;
     gFileLanguageTag = res.tag;
     ModShowFreFun::SetCodeplugLanguageTag(res.tag);
     gRecordCounts = res.counts;
+    cc::gContactStream.swap(stream);
+    cc::gContactStreamLen = res.streamLength;
     gCodeplug.file = std::move(*fresh);
     fresh.reset();
     LoadTablesFromImage();
@@ -599,13 +509,21 @@ bool LoadCodeplugFileByPath(const QString& path)
     if (bytes) {
         // Laid over the tables (the defaults just built), so free slots keep their defaults.
         auto fresh = std::make_unique<CodeplugData>(gCodeplug.work);
-        ProgressScope progress;
-        const ReadResult res = readWholeFile(*bytes, *fresh, Mode::DefaultFile, progress);
-        if (res.kind == ReadResult::Ok) {
+        std::vector<uint8_t> stream;
+        const detail::ReadResult res = detail::ReadWholeFile(*bytes, *fresh, stream, detail::ReadMode::DefaultFile);
+        using F = detail::FileFault;
+        if (res.fault.kind == F::BadMagic)
+            CheckFileMagic(res.magic);  // its message
+        else if (res.fault.kind == F::LanguageRefused)
+            platform::msgBox(QStringLiteral(
+                "This file is not an English version, Win7 previous operating system does not support opening"));
+        if (res.fault.kind == F::None) {
             fresh->ZoneBarsList = gCodeplug.file.ZoneBarsList;  // the file holds none
             gFileMagic = res.magic;
             gFileLanguageTag = res.tag;
             gRecordCounts = res.counts;
+            cc::gContactStream.swap(stream);
+            cc::gContactStreamLen = res.streamLength;
             gCodeplug.file = std::move(*fresh);
             ok = LoadTablesFromImage();
         }

@@ -225,24 +225,52 @@ bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::ve
     return true;
 }
 
-UnpackResult UnpackContacts(int32_t n, ContactTable& into, Packing packing,
-                            const std::vector<uint8_t>& stream, int32_t len)
+UnpackResult UnpackContacts(int32_t n, ContactTable& into, Packing packing, const std::vector<uint8_t>& stream,
+                            int32_t len, bool progress, int32_t* end)
 {
-    if (n < 0 || n > static_cast<int32_t>(into.size()))
-        return UnpackResult::Overrun;
     int32_t pos = 0;
+    const auto result = [&](UnpackResult r) {
+        if (end)
+            *end = pos;
+        return r;
+    };
+    if (n < 0 || n > static_cast<int32_t>(into.size()))
+        return result(UnpackResult::Overrun);
     for (int32_t i = 0; i < n; ++i) {
         if (!UnpackContact(pos, into[i], packing, stream))
-            return UnpackResult::Overrun;
-        Mod_Progress::StepUnit();
+            return result(UnpackResult::Overrun);
+        if (progress)
+            Mod_Progress::StepUnit();
         if (pos >= len) {
             for (int32_t j = i; j < n; ++j)
                 into[j].Valid = 0;
-            platform::msgBox(QStringLiteral("Open file RX_Contact Error!"));
-            return UnpackResult::Short;
+            return result(UnpackResult::Short);
         }
     }
-    return UnpackResult::Ok;
+    return result(pos == len - 1 ? UnpackResult::Ok : UnpackResult::Long);
+}
+
+int32_t CountContacts(Packing packing, const std::vector<uint8_t>& stream, int32_t len)
+{
+    int32_t pos = 0;
+    int32_t n = 0;
+    ContactRec c;
+    while (pos < len - 1) {
+        if (n == kContactSlots || !UnpackContact(pos, c, packing, stream))
+            return -1;
+        ++n;
+    }
+    return pos == len - 1 ? n : -1;
+}
+
+int32_t StreamLengthOf(int32_t n, Packing packing, const std::vector<uint8_t>& stream)
+{
+    int32_t pos = 0;
+    ContactRec c;
+    for (int32_t i = 0; i < n; ++i)
+        if (!UnpackContact(pos, c, packing, stream))
+            return -1;
+    return pos + 1;
 }
 
 } // namespace Mod_Contact_Compression

@@ -42,16 +42,24 @@ QString FirstChangedText(const ContactRec& contact, Packing packing, int* change
 bool PackContacts(const ContactTable& contacts, Packing packing, int* changedTexts = nullptr);
 
 // Result of unpacking.
-enum class UnpackResult { Ok, Short, Overrun };
+enum class UnpackResult { Ok, Short, Long, Overrun };
 
 // Unpacks one contact at pos (Valid 1, reserved fields zero). False when it would read past the
 // stream buffer.
 bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::vector<uint8_t>& stream);
 // Unpacks n contacts from the stream of length len into entries 0..n-1 of into (one progress
-// unit each). Short: the stream ended early; the contact just read and all later ones up to n-1
-// got Valid 0 and "Open file RX_Contact Error!" was shown. Overrun: a contact ran past the buffer
-// (a damaged file); entries may be partly written.
-UnpackResult UnpackContacts(int32_t n, ContactTable& into, Packing packing,
-                            const std::vector<uint8_t>& stream, int32_t len);
+// unit each when progress). Ok: the n contacts end on the stream's last byte, the one the writer
+// adds after them. Short: a contact reached the stream's end (the contact just read and all later
+// ones up to n-1 got Valid 0). Long: the n contacts end before it, so the stream holds more than
+// n. Overrun: a contact ran past the buffer (entries may be partly written). end, when given,
+// receives the position after the last contact read. Nothing is shown: the caller refuses the file.
+UnpackResult UnpackContacts(int32_t n, ContactTable& into, Packing packing, const std::vector<uint8_t>& stream,
+                            int32_t len, bool progress = true, int32_t* end = nullptr);
+// How many whole contacts the stream of length len holds, ending on its last byte; -1 when they
+// do not end there (or would be more than a contact list holds).
+int32_t CountContacts(Packing packing, const std::vector<uint8_t>& stream, int32_t len);
+// The stream length that n contacts at the start of stream take (their bytes and the last byte);
+// -1 when they run past the buffer.
+int32_t StreamLengthOf(int32_t n, Packing packing, const std::vector<uint8_t>& stream);
 
 } // namespace Mod_Contact_Compression

@@ -10,6 +10,7 @@
 #include "platform/Ini.h"
 #include "platform/Paths.h"
 #include "platform/SerialPort.h"
+#include "platform/SystemError.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -109,7 +110,7 @@ void linkLost(const QString& reason)
 // The system's words for an error number.
 QString systemError(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return platform::systemReason(error);
 }
 
 bool windowPassDue(Clock::time_point now)

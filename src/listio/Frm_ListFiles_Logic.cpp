@@ -21,6 +21,8 @@ QString caption(int kind) { return Mod_ListPort::KindName(kind); }
 const QString kCsv = QStringLiteral(" (*.CSV *.csv)");
 
 Frm_Import_Logic::ChangesPolicy gChangesPolicy = Frm_Import_Logic::ChangesPolicy::Ask;
+bool gEndMessageHeld = false;
+QString gHeldEndMessage;
 
 // Whether the import may stay when it changes more than its files say. While the user decides,
 // the codeplug is shown as it was.
@@ -61,7 +63,10 @@ bool finishImport()
     gImportDone = 1;
     // The report belongs to the rows just read: offered before the end message closes the import.
     Frm_Import_Logic::AskShowConflicts();
-    platform::msgBox(Mod_List::ImportSummary());
+    if (gEndMessageHeld)
+        gHeldEndMessage = Mod_List::ImportSummary();
+    else
+        platform::msgBox(Mod_List::ImportSummary());
     if (MainWindowService* w = MainWindow::service())
         w->ReShow_GridData(gCurGrid);
     return true;
@@ -82,6 +87,10 @@ QString ListFilter() { return T(29104) + QStringLiteral(" (*.LST *.lst)"); }
 
 void SetChangesPolicy(ChangesPolicy policy) { gChangesPolicy = policy; }
 
+void SetEndMessageHeld(bool held) { gEndMessageHeld = held; }
+
+QString HeldEndMessage() { return gHeldEndMessage; }
+
 std::function<void()>& conflictReport()
 {
     static std::function<void()> f;
@@ -98,6 +107,7 @@ void AskShowConflicts()
 
 bool ImportPaths(const std::array<QString, 20>& paths)
 {
+    gHeldEndMessage.clear();
     Mod_List_Fun::ResetImport();
     Mod_Progress::ClearSteps();
     std::vector<int> kinds(ListFileKind::Count);
@@ -134,6 +144,7 @@ bool ImportList(const QString& path)
         return false;
     if (platform::msgBox(platform::PlainCaption(T(29101)), {}, platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
+    gHeldEndMessage.clear();
     Mod_List_Fun::ResetImport();
     if (!Mod_List::ImportFromFileList(path)) {
         AskShowConflicts();

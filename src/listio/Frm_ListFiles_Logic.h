@@ -13,6 +13,13 @@ namespace Frm_Import_Logic {
 enum class ChangesPolicy { Ask, Refuse, Accept };
 void SetChangesPolicy(ChangesPolicy policy);
 
+// Where the end message of a completed import goes: shown at once (the window), or held for the
+// caller (the headless session), which shows it only once the codeplug is written, so that it
+// never tells of an import that was not saved.
+void SetEndMessageHeld(bool held);
+// The end message held since the last import; empty when none.
+QString HeldEndMessage();
+
 // Open-dialog filter of a kind's button: the caption without "&" and the CSV patterns; contacts and
 // roaming channels also offer downloaded contact lists (*.cgi).
 QString Filter(int kind);

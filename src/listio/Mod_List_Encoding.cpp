@@ -1,11 +1,12 @@
-// Deciding the encoding of a list file in one pass over its bytes.
+// Deciding the encoding of a list file, cell by cell, in one pass over its bytes.
 //
-// The rule: a file is read silently in one encoding only where the other reading is impossible,
-// where the readings agree, or where what the readings yield tells them apart beyond doubt.
-// Bytes that are not UTF-8 beside UTF-8 mean that the file is not one encoding throughout: then
-// each of its UTF-8 cells must tell by itself that it is in the code page, or the user is asked;
-// only a header whose titles were saved in a double-byte code page makes the cells neither
-// reading tells apart the code page's, never one that looks pasted as UTF-8.
+// The rule: a cell whose two readings differ is read silently in one of them only where the
+// other is no text for it (letters the codeplug cannot store, a mark on a letter that has no
+// such letter, a Chinese character inside a word of small Latin letters, Cyrillic in a Chinese
+// file, ...), or where a certain sign says which (a title of the list, what the export writes
+// for the record of its row, a name the codeplug holds); every other one is asked about, shown
+// both ways, and the answer reads exactly the cells it showed. Nothing a cell says is taken for
+// another cell: a file may hold cells of both encodings.
 #include "listio/Mod_List_Encoding.h"
 
 #include "core/ModShowFreFun.h"
@@ -380,128 +381,96 @@ private:
     Table& table_;
 };
 
-// What the readings of a cell or of a whole file yield (Weights::weigh).
+// What a reading yields, as names are written.
 struct Side
 {
-    long oddities = 0;
+    long oddities = 0;        // a script or a small letter followed by a capital in mid-word
     bool allOwn = true;       // every character beyond ASCII one of the code page's own
     bool unstorable = false;  // a character the code page cannot store
-    // Of a double-byte code page's cells: the reading is no way a name is written (a mark on
-    // a letter that has no such precomposed letter, a word of Greek and Latin, a phonetic
-    // letter, rare Chinese characters beside Latin, private use); it holds a symbol beyond
-    // ASCII; a word of it switches script.
-    bool implausible = false, symbols = false, switches = false;
-    void add(const Side& o)
-    {
-        oddities += o.oddities;
-        allOwn = allOwn && o.allOwn;
-        unstorable = unstorable || o.unstorable;
-        implausible = implausible || o.implausible;
-        symbols = symbols || o.symbols;
-        switches = switches || o.switches;
-    }
+    // No way a name is written: a mark on a letter that has no such precomposed letter, letters
+    // of two scripts joined in one word that are never written so (Greek or Cyrillic and Latin,
+    // Latin and rare Chinese characters), phonetic letters, private use.
+    bool hard = false;
+    bool symbols = false, switches = false;
+    // A Chinese character between a Latin letter and a small Latin letter of one word: a UTF-8
+    // letter read in the code page ("M眉ller"), never a name typed so.
+    bool split = false;
+    // Letters of a script that is neither Latin nor the code page's own (Greek, Cyrillic in GBK).
+    bool foreign = false;
+    // Chinese characters that are the code page's own, and others.
+    long ownHan = 0, otherHan = 0;
 };
 
-// What the cells on which the readings differ yield each way. In a code page of one byte per
-// character a valid UTF-8 sequence of several bytes is almost never what a text in it holds:
-// there a cell's UTF-8 reading is its own unless the codeplug cannot store it. A double-byte
-// code page's text often is valid UTF-8 too: there what each reading yields decides.
-class Weights
+// How a cell that reads two ways is read: by what its readings yield, and so in a file whose
+// text is in the code page's own script (a Chinese file, where Cyrillic letters are no name).
+struct Verdict
+{
+    Way plain = Way::Ask, inContext = Way::Ask;
+};
+
+// The readings of a cell weighed: one is read silently only where the other is no text for it.
+// In a code page of one byte per character a valid UTF-8 sequence of several bytes is almost
+// never what a text in it holds: there the UTF-8 reading is the cell's unless the codeplug
+// cannot store it. A double-byte code page's text is often valid UTF-8 too: there what each
+// reading yields decides, word by word.
+class Judge
 {
 public:
-    Weights(int codePage, bool singleByte) : facts_(codePage), singleByte_(singleByte) {}
+    Judge(int codePage, bool singleByte) : facts_(codePage), singleByte_(singleByte), codePage_(codePage) {}
 
-    bool differ() const { return first_.line > 0; }
-    const Shown& first() const { return first_; }
-    // The cell a question shows: the first that nothing tells for the code page (in doubt, looking
-    // pasted as UTF-8, or telling for UTF-8), else the first on which the readings differ.
-    const Shown& shown() const { return doubtful_.line > 0 ? doubtful_ : first_; }
-
-    // The header's cells both ways: titles of the interface language tell for the cells whose
-    // readings differ. Titles: where both readings agree on a cell.
-    void header(long line, const QStringList& cp, const QStringList& utf8, Signs& signs)
+    Verdict looks(QStringView cp, QStringView utf8)
     {
-        titles_ = cp;
-        for (qsizetype c = 0; c < cp.size(); ++c) {
-            if (c < utf8.size() && cp[c] == utf8[c]) {
-                // A title beyond ASCII both readings read in the code page (its bytes are no
-                // UTF-8): the header was saved in the code page.
-                if (!singleByte_ && std::any_of(cp[c].cbegin(), cp[c].cend(), [](QChar ch) { return ch.unicode() >= 0x80; })
-                    && signs.title(cp[c]))
-                    ++cpSameTitles_;
-                continue;
-            }
-            titles_[c].clear();
-            if (c >= utf8.size())
-                continue;
-            const bool a = signs.title(cp[c]), b = signs.title(utf8[c]);
-            cpTitles_ += a ? 1 : 0;
-            utf8Titles_ += b ? 1 : 0;
-            cell(line, static_cast<int>(c), cp[c], utf8[c], a == b ? Lean::None : a ? Lean::CodePage : Lean::Utf8);
+        if (singleByte_) {
+            Side u;
+            weighOneByte(utf8, u);
+            const Way w = verdict(2, u.unstorable ? 2 : 0);
+            return {w, w};
         }
-    }
-    bool utf8Titles() const { return utf8Titles_ > cpTitles_; }
-    // The header's titles of the interface language beyond ASCII are in the code page, none in
-    // UTF-8: whatever saved the file saved it in the code page (a spreadsheet saves a whole file
-    // in one encoding). Of a double-byte code page, whose titles are Chinese characters.
-    bool codePageHeader() const { return !singleByte_ && cpTitles_ + cpSameTitles_ > 0 && utf8Titles_ == 0; }
-
-    // A cell that differs (0-based, its line's cell), and what the export writes there for the
-    // record the row fills, when the codeplug holds that record. names: the signs to ask, where
-    // nothing else tells, whether a reading is a name the codeplug holds (a name swapped with
-    // another row's, given to another row, a member's).
-    void cell(long line, int cell, QStringView cp, QStringView utf8, const QString* held, Signs* names = nullptr)
-    {
-        Lean certain = Lean::None;
-        if (held) {
-            const QStringView h = ModShowFreFun::TrimNulView(*held);
-            const bool a = cp == h, b = utf8 == h;
-            cpExported_ += a ? 1 : 0;
-            utf8Exported_ += b ? 1 : 0;
-            certain = a == b ? Lean::None : a ? Lean::CodePage : Lean::Utf8;
-        }
-        if (certain == Lean::None && names) {
-            const bool a = names->named(cell, cp.toString()), b = names->named(cell, utf8.toString());
-            cpNamed_ += a && !b ? 1 : 0;
-            utf8Named_ += b && !a ? 1 : 0;
-            certain = a == b ? Lean::None : a ? Lean::CodePage : Lean::Utf8;
-        }
-        this->cell(line, cell, cp, utf8, certain);
+        // The words in which the readings differ: what lies beside them reads alike. Weighed
+        // once per pair (a column repeats its words row after row).
+        const auto [a, b] = differingWords(cp, utf8);
+        key_.resize(0);
+        key_.append(QChar(char16_t(a.size() & 0xFFFF))).append(QChar(char16_t(a.size() >> 16)));
+        key_.append(a).append(b);
+        if (const auto it = cache_.constFind(key_); it != cache_.cend())
+            return *it;
+        Side sa, sb;
+        weigh(a, sa);
+        weigh(b, sb);
+        const Verdict v{verdict(sa, sb, false), verdict(sa, sb, true)};
+        if (cache_.size() < kCached)
+            cache_.insert(key_, v);
+        return v;
     }
 
-    // A cell whose readings differ in a one-byte code page, once the first difference is known:
-    // only whether the code page stores the characters of its UTF-8 stretches (none: the cell
-    // reads the same both ways).
-    // valid: the bytes are UTF-8 throughout. False, counting nothing, for a UTF-8 reading the
-    // code page cannot store: what else tells is to be looked at then.
-    bool utf8Characters(QByteArrayView bytes, bool valid)
+    // Whether c is a letter of the code page's own script (a Chinese character of GBK).
+    bool ownScript(char32_t c) const { return c >= 0x80 && ownGroup(scriptGroup(c)) && QChar::isLetter(c); }
+    bool ownScript(QStringView text) const
+    {
+        bool any = false;
+        eachChar(text, [&](char32_t c) { any = any || ownScript(c); });
+        return any;
+    }
+
+    // In a one-byte code page: whether the code page stores every character of a cell's UTF-8
+    // reading (valid: its bytes are UTF-8 throughout; else only its UTF-8 stretches are).
+    bool storesUtf8(QByteArrayView bytes, bool valid)
     {
         const auto* p = reinterpret_cast<const uchar*>(bytes.data());
         const qsizetype n = bytes.size();
-        bool unstorable = false, any = false;
-        for (qsizetype i = 0; valid && i < n && !unstorable;) {
-            const uchar b = p[i];
-            if (b < 0x80) {
-                ++i;
-                continue;
-            }
-            const int len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-            char32_t c = b & (0xFF >> (len + 1));
-            for (int k = 1; k < len; ++k)
-                c = (c << 6) | (p[i + k] & 0x3F);
-            unstorable = !(facts_(c) & Facts::Storable);
-            any = true;
-            i += len;
-        }
-        for (qsizetype s = 0; !valid && s < n && !unstorable;) {
+        for (qsizetype s = 0; s < n;) {
             qsizetype e = s;
-            bool valid = true;
-            while (e < n && !endsStretch(p[e])) {
-                const int len = p[e] < 0x80 ? 1 : utf8Sequence(p, e, n);
-                valid = valid && len > 0;
-                e += std::max(len, 1);
+            bool stretch = true;
+            if (valid) {
+                e = n;
+            } else {
+                while (e < n && !endsStretch(p[e])) {
+                    const int len = p[e] < 0x80 ? 1 : utf8Sequence(p, e, n);
+                    stretch = stretch && len > 0;
+                    e += std::max(len, 1);
+                }
             }
-            for (qsizetype i = s; valid && i < e && !unstorable;) {
+            for (qsizetype i = s; stretch && i < e;) {
                 if (p[i] < 0x80) {
                     ++i;
                     continue;
@@ -510,219 +479,101 @@ public:
                 char32_t c = p[i] & (0xFF >> (len + 1));
                 for (int k = 1; k < len; ++k)
                     c = (c << 6) | (p[i + k] & 0x3F);
-                unstorable = !(facts_(c) & Facts::Storable);
-                any = true;
+                if (!(facts_(c) & Facts::Storable))
+                    return false;
                 i += len;
             }
             s = e + 1;
         }
-        if (unstorable)
-            return false;
-        if (any)
-            count(Lean::None, Lean::Utf8);
         return true;
     }
 
-    // A file name of a list index file, and whether each reading names a file beside it.
-    void name(long line, const QString& cp, const QString& utf8, bool cpFound, bool utf8Found)
-    {
-        cpFound_ += cpFound ? 1 : 0;
-        utf8Found_ += utf8Found ? 1 : 0;
-        cell(line, -1, cp, utf8, cpFound == utf8Found ? Lean::None : cpFound ? Lean::CodePage : Lean::Utf8);
-    }
-
-    // Every cell that differs says the code page: by a certain sign, or beyond doubt by what its
-    // readings yield.
-    // A cell in doubt is the code page's where the header was saved in the code page; one that
-    // looks pasted as UTF-8 never.
-    bool allCodePage() const
-    {
-        return differ() && certainUtf8_ == 0 && leanUtf8_ == 0 && pasted_ == 0 && (doubt_ == 0 || codePageHeader());
-    }
-
-    // The file's reading by the signs that tell for certain, then by what the readings yield
-    // over all cells; None where the text does not tell, or where a cell says otherwise.
-    Lean verdict() const
-    {
-        auto by = [](long cp, long utf8) { return cp > 0 && utf8 == 0 ? Lean::CodePage : utf8 > 0 && cp == 0 ? Lean::Utf8 : Lean::None; };
-        Lean v = cpTitles_ != utf8Titles_ ? (cpTitles_ > utf8Titles_ ? Lean::CodePage : Lean::Utf8) : Lean::None;
-        if (v == Lean::None)
-            v = by(cpFound_, utf8Found_);
-        // Cells that say what the export writes now for the record of their row.
-        if (v == Lean::None)
-            v = by(cpExported_, utf8Exported_);
-        // Cells that are names the codeplug holds.
-        if (v == Lean::None)
-            v = by(cpNamed_, utf8Named_);
-        // By the looks of the readings alone, a cell that looks pasted as UTF-8 is not read in
-        // the code page.
-        if (v == Lean::None) {
-            v = lean(cp_, utf8_);
-            if (v == Lean::CodePage && pasted_ > 0)
-                return Lean::None;
-        }
-        // A cell that says the other reading beyond doubt: a file of two encodings.
-        if (v == Lean::CodePage && (certainUtf8_ > 0 || leanUtf8_ > 0))
-            return Lean::None;
-        if (v == Lean::Utf8 && (certainCp_ > 0 || leanCp_ > 0))
-            return Lean::None;
-        return v;
-    }
-
 private:
-    // What the readings of one cell or of the whole file yield.
-    Lean lean(const Side& cp, const Side& utf8) const
+    static Way verdict(int cp, int utf8)
     {
-        // A UTF-8 reading the codeplug cannot store is never picked by its looks: it would only
-        // refuse the file, while the question lets the code page be chosen.
-        auto asUtf8 = [&utf8] { return utf8.unstorable ? Lean::None : Lean::Utf8; };
-        if (singleByte_)
-            return asUtf8();
-        // A UTF-8 reading no name is written so, where the code page gives its own characters:
-        // the code page beyond doubt ("jBo5AG台" is no "G" with an ogonek, "伪W9uHCdP" no Greek
-        // alpha before Latin letters).
-        if (utf8.implausible && cp.allOwn)
-            return Lean::CodePage;
-        // Double-byte list files are written in the code page: UTF-8 needs the stronger sign
-        // ("José Müller" has three places where its GBK reading switches script; "a猫b" in GBK,
-        // "aèb", two).
-        const long margin = cp.oddities - utf8.oddities;
-        if (margin >= 3 || margin <= -2)
-            return margin > 0 ? asUtf8() : Lean::CodePage;
-        // Letters the code page cannot store, where the code page gives its own, and reads no
-        // worse.
-        if (utf8.unstorable && cp.allOwn && margin <= 0)
-            return Lean::CodePage;
-        const Lean byOddities = margin > 0 ? Lean::Utf8 : margin < 0 ? Lean::CodePage : Lean::None;
-        const Lean byLetters = cp.allOwn && !utf8.allOwn ? Lean::CodePage
-            : utf8.allOwn && !cp.allOwn                  ? Lean::Utf8
-                                                         : Lean::None;
-        const Lean v = byOddities == Lean::None || byOddities == byLetters ? byLetters
-            : byLetters == Lean::None                                     ? byOddities
-                                                                          : Lean::None;
-        return v == Lean::Utf8 ? asUtf8() : v;
+        if (cp == utf8 || std::max(cp, utf8) < 2)
+            return Way::Ask;
+        return cp < utf8 ? Way::CodePage : Way::Utf8;
+    }
+    // A reading the codeplug could not store, but text otherwise, is no text for the cell only
+    // beside a plain other reading ("一" against "һ"): beside an odd one ("A木" against "Aľ") the
+    // file may be the one and be refused, or the other and be stored, and only the user knows.
+    static Way verdict(const Side& cp, const Side& utf8, bool context)
+    {
+        const int a = level(cp, utf8, context), b = level(utf8, cp, context);
+        const Way w = verdict(a, b);
+        const bool onlyUnstorable = w == Way::CodePage ? b == 2 && level(unstored(utf8), cp, context) < 2
+            : w == Way::Utf8                           ? a == 2 && level(unstored(cp), utf8, context) < 2
+                                                       : false;
+        return onlyUnstorable && std::min(a, b) > 0 ? Way::Ask : w;
+    }
+    static Side unstored(Side s)
+    {
+        s.unstorable = false;
+        return s;
     }
 
-    void cell(long line, int cell, QStringView cp, QStringView utf8, Lean certain)
+    // How far a reading is from text: 3 no way a name is written, 2 no text for the cell beside
+    // its other reading, 1 odd but possible, 0 plain. context: the file's text is in the code
+    // page's own script.
+    static int level(const Side& s, const Side& other, bool context)
     {
-        auto here = [&] { return Shown{line, cell, cell >= 0 ? titles_.value(cell) : QString(), cp.toString(), utf8.toString()}; };
-        if (before(line, cell, first_))
-            first_ = here();
-        // In a double-byte code page the words in which the readings differ are weighed: what
-        // lies beside them reads alike (a stretch not UTF-8 in a cell of both), and tells nothing.
-        const auto [cpWords, utf8Words] = singleByte_ ? std::pair<QStringView, QStringView>(cp, utf8) : differingWords(cp, utf8);
-        const auto [a, b] = weighed(cell, cpWords, utf8Words);
-        cp_.add(a);
-        utf8_.add(b);
-        // A UTF-8 reading that is a word as names are written, where the code page's switches
-        // script in mid-word or holds what is not its own ("José" against "Jos茅", "王芳" against
-        // "鐜嬭姵"): a name pasted as UTF-8, whatever else the file says; never the code page by
-        // its looks.
-        const bool pasted = !singleByte_ && !b.implausible && !b.symbols && (a.switches || !a.allOwn);
-        const Lean byLooks = lean(a, b);
-        const Lean l = pasted && byLooks == Lean::CodePage ? Lean::None : byLooks;
-        count(certain, l, pasted);
-        const bool doubtful = certain == Lean::Utf8 || (certain == Lean::None && l != Lean::CodePage);
-        if (doubtful && before(line, cell, doubtful_))
-            doubtful_ = here();
+        if (s.hard)
+            return 3;
+        // The other reading is plain text of the code page's own characters ("王芳" against
+        // "鐜嬭姵", "一" against "涓€", "小写" against "Сд" in a Chinese file).
+        const bool otherOwn = other.allOwn && other.ownHan > 0 && !other.hard;
+        if (s.unstorable || s.split || ((s.otherHan > 0 || s.symbols) && otherOwn) || (context && s.foreign && otherOwn))
+            return 2;
+        if (s.oddities > 0 || s.switches || s.symbols || !s.allOwn)
+            return 1;
+        return 0;
     }
 
-    // What the words of both readings yield: weighed once per pair of words in a double-byte
-    // code page (a file's names repeat their words: "Müller", "Zürich"), up to kWeighedWords
-    // pairs; the last pair of each of the first cells of a row looked at first (a column repeats
-    // its words row after row).
-    std::pair<Side, Side> weighed(int cell, QStringView cpWords, QStringView utf8Words)
+    bool ownGroup(int group) const
     {
-        std::pair<Side, Side> sides;
-        if (singleByte_) {
-            weigh(cpWords, sides.first, false, false);
-            weigh(utf8Words, sides.second, true, true);
-            return sides;
-        }
-        Last* last = cell >= 0 && cell < kLastCells ? &last_[static_cast<size_t>(cell)] : nullptr;
-        if (last && last->set && last->cpSize == cpWords.size() && QStringView(last->words).first(last->cpSize) == cpWords
-            && QStringView(last->words).sliced(last->cpSize) == utf8Words)
-            return last->sides;
-        // The first words' length first, so that no two pairs join the same.
-        key_.resize(0);
-        key_.append(QChar(char16_t(cpWords.size() & 0xFFFF))).append(QChar(char16_t(cpWords.size() >> 16)));
-        key_.append(cpWords).append(utf8Words);
-        if (const auto it = weighedIndex_.constFind(QStringView(key_)); it != weighedIndex_.cend()) {
-            sides = weighed_[static_cast<size_t>(*it)].second;
-        } else {
-            weigh(cpWords, sides.first, true, false);
-            weigh(utf8Words, sides.second, true, true);
-            if (weighed_.size() < kWeighedWords) {
-                weighed_.emplace_back(key_, sides);
-                weighedIndex_.insert(QStringView(weighed_.back().first), static_cast<int>(weighed_.size() - 1));
-            }
-        }
-        if (last) {
-            last->set = true;
-            last->cpSize = cpWords.size();
-            last->words.resize(0);
-            last->words.append(cpWords).append(utf8Words);
-            last->sides = sides;
-        }
-        return sides;
+        return group == QChar::Script_Han || (codePage_ == 949 && group == QChar::Script_Hangul);
     }
 
-    static bool before(long line, int cell, const Shown& s)
+    void weighOneByte(QStringView text, Side& side)
     {
-        return s.line == 0 || line < s.line || (line == s.line && cell < s.cell);
+        eachChar(text, [&](char32_t c) {
+            if (c >= 0x80 && !(facts_(c) & Facts::Storable))
+                side.unstorable = true;
+        });
     }
 
-    void count(Lean certain, Lean lean, bool pasted = false)
+    // What a reading of a double-byte code page's cell yields, as names are written.
+    void weigh(QStringView text, Side& side)
     {
-        if (certain != Lean::None) {
-            ++(certain == Lean::CodePage ? certainCp_ : certainUtf8_);
-            return;
-        }
-        if (pasted)
-            ++pasted_;
-        if (lean != Lean::None)
-            ++(lean == Lean::CodePage ? leanCp_ : leanUtf8_);
-        else if (!pasted)
-            ++doubt_;
-    }
-
-    // What a reading yields. In a one-byte code page only whether the code page stores the UTF-8
-    // reading tells; in a double-byte one the reading is looked at as names are written: letters
-    // of two scripts side by side or a capital after a small letter (oddities), and a UTF-8
-    // reading that is no way of writing a name (implausible).
-    void weigh(QStringView text, Side& side, bool full, bool asUtf8)
-    {
-        if (!full)
-            return;
-        if (singleByte_) {
-            eachChar(text, [&](char32_t c) {
-                if (c < 0x80)
-                    return;
-                const uint8_t f = facts_(c);
-                side.allOwn = side.allOwn && (f & Facts::Own);
-                side.unstorable = side.unstorable || !(f & Facts::Storable);
-            });
-            return;
-        }
         // The character before (for oddities), and the word's last letter with its script (0:
         // none yet; a word is letters, marks and digits).
         char32_t prev = 0, wordChar = 0;
         bool prevLetter = false;
-        int wordScript = 0;
+        int wordScript = 0, prevGroup = 0;
+        // A Chinese character (or several) right after a Latin letter of the word.
+        bool hanAfterLatin = false;
         // The letter marks stand on (0: none that takes them), with its marks once one comes.
         char32_t base = 0;
         QString cluster;
         eachChar(text, [&](char32_t c) {
+            uint8_t f = 0;
             if (c >= 0x80) {
-                const uint8_t f = facts_(c);
+                f = facts_(c);
                 side.allOwn = side.allOwn && (f & Facts::Own);
                 side.unstorable = side.unstorable || !(f & Facts::Storable);
-                if (asUtf8 && rareChar(c))
-                    side.implausible = true;
+                if (rareChar(c))
+                    side.hard = true;
             }
             const bool letter = c < 0x80 ? (c | 0x20) >= 'a' && (c | 0x20) <= 'z' : QChar::isLetter(c);
             if (letter) {
                 const int script = c < 0x80 ? int(QChar::Script_Latin) : scriptGroup(c);
+                if (c >= 0x80) {
+                    if (script == QChar::Script_Han)
+                        ++((f & Facts::Own) ? side.ownHan : side.otherHan);
+                    else if (script > QChar::Script_Common && script != QChar::Script_Latin && !ownGroup(script))
+                        side.foreign = true;
+                }
                 if (prevLetter) {
                     const int a = c < 0x80 && prev < 0x80 ? int(QChar::Script_Latin) : scriptGroup(prev);
                     if (a > QChar::Script_Common && script > QChar::Script_Common && a != script)
@@ -731,11 +582,20 @@ private:
                              && (c < 0x80 ? c >= 'A' && c <= 'Z' : QChar::isUpper(c)))
                         ++side.oddities;
                 }
+                if (script == QChar::Script_Han) {
+                    hanAfterLatin = hanAfterLatin || (prevLetter && prevGroup == QChar::Script_Latin);
+                } else {
+                    if (script == QChar::Script_Latin && hanAfterLatin && prevLetter && prevGroup == QChar::Script_Han
+                        && (c < 0x80 ? c >= 'a' && c <= 'z' : QChar::isLower(c)))
+                        side.split = true;
+                    hanAfterLatin = false;
+                }
+                prevGroup = script;
                 if (script > QChar::Script_Common) {
                     if (wordScript != 0 && script != wordScript) {
                         side.switches = true;
-                        if (asUtf8 && !joined(wordScript, wordChar, script, c))
-                            side.implausible = true;
+                        if (!joined(wordScript, wordChar, script, c))
+                            side.hard = true;
                     }
                     wordScript = script;
                     wordChar = c;
@@ -749,17 +609,18 @@ private:
             }
             prev = c;
             prevLetter = false;
+            hanAfterLatin = false;
             if (c >= 0x80 && QChar::isMark(c)) {
                 // A mark on a letter with no such precomposed letter, or on no letter.
-                if (asUtf8 && diacritic(c)) {
+                if (diacritic(c)) {
                     if (base == 0) {
-                        side.implausible = true;
+                        side.hard = true;
                     } else {
                         if (cluster.isEmpty())
                             cluster = QString::fromUcs4(&base, 1);
                         cluster += QString::fromUcs4(&c, 1);
                         if (cluster.normalized(QString::NormalizationForm_C).size() != 1)
-                            side.implausible = true;
+                            side.hard = true;
                     }
                 }
                 return;
@@ -784,28 +645,12 @@ private:
 
     Facts facts_;
     bool singleByte_;
-    QStringList titles_;
-    long cpTitles_ = 0, utf8Titles_ = 0, cpSameTitles_ = 0, cpFound_ = 0, utf8Found_ = 0, cpExported_ = 0, utf8Exported_ = 0;
-    long cpNamed_ = 0, utf8Named_ = 0;
-    // Cells by what tells: a certain sign each way, what their readings yield each way, nothing;
-    // and those (of the last two) that look pasted as UTF-8.
-    long certainCp_ = 0, certainUtf8_ = 0, leanCp_ = 0, leanUtf8_ = 0, doubt_ = 0, pasted_ = 0;
-    Side cp_, utf8_;
-    Shown first_, doubtful_;
-    // The pairs of words weighed, by both joined (their texts held where they do not move).
-    static constexpr size_t kWeighedWords = 4096;
-    std::deque<std::pair<QString, std::pair<Side, Side>>> weighed_;
-    QHash<QStringView, int> weighedIndex_;
+    int codePage_;
+    // The verdicts on pairs of words, by both joined (a file's names repeat their words:
+    // "Müller", "Zürich").
+    static constexpr qsizetype kCached = 4096;
+    QHash<QString, Verdict> cache_;
     QString key_;
-    struct Last
-    {
-        bool set = false;
-        qsizetype cpSize = 0;
-        QString words;  // both, joined
-        std::pair<Side, Side> sides;
-    };
-    static constexpr int kLastCells = 16;
-    std::array<Last, kLastCells> last_;
 };
 
 } // namespace
@@ -878,19 +723,35 @@ QString mixedReading(QByteArrayView bytes, int codePage, bool* unreadable)
 
 // ---- The one pass ----
 
+namespace {
+
+// Ways as the scan records them: a cell asked about unless the file is in the code page's own
+// script (which the rest of the file may yet show), then read in the code page or as UTF-8.
+constexpr Way kPendingCodePage = static_cast<Way>(3), kPendingUtf8 = static_cast<Way>(4);
+
+// Runs of ways: a new run only where the way changes.
+void markRun(std::vector<Run>& runs, qint64 at, Way way)
+{
+    if (runs.empty() || runs.back().way != way)
+        runs.push_back({at, way});
+}
+
+} // namespace
+
 class Decider::Scan
 {
 public:
     Scan(const Options& options, Signs& signs)
         : opt_(options), signs_(signs), singleByte_(!isDoubleByte(options.codePage)),
-          chars_(singleByte_ ? &byteChars(options.codePage) : nullptr), weights_(options.codePage, singleByte_),
+          chars_(singleByte_ ? &byteChars(options.codePage) : nullptr),
+          pairs_(singleByte_ ? nullptr : pairChars(options.codePage)), judge_(options.codePage, singleByte_),
           headerPending_(!options.index)
     {
     }
 
     bool settled() const { return marked_ || utf16_; }
 
-    void feed(QByteArrayView bytes, bool cut)
+    void feed(QByteArrayView bytes, bool cut, bool last)
     {
         if (settled() || bytes.isEmpty())
             return;
@@ -917,6 +778,9 @@ public:
             // for only where the kind of character changes, the line's bytes read once.
             enum { None, Valid, Stray } kind = None;
             qsizetype validStart = 0, lastEnd = 0;
+            // After the line's last byte that is no UTF-8 (-1: none yet): a cell of such bytes is
+            // counted once, however its bytes are split by UTF-8 or blanks.
+            qsizetype strayEnd = -1;
             while ((i = nextNotPlain(p_, i, n)) < n) {
                 const uchar x = p_[i];
                 if (x < 0x80)
@@ -928,20 +792,19 @@ public:
                         kind = Valid;
                         validStart = i;
                     }
+                    i += len;
                 } else {
                     // A stretch of UTF-8 that ended before this byte reads two ways.
                     if (kind == Valid && delimiterIn(validStart, i))
                         c.utf8Stretch = true;
+                    if (strayEnd < 0 || delimiterIn(strayEnd, i))
+                        ++c.strayCells;
+                    strayEnd = i + 1;
+                    // A stretch of such bytes begins: its first character tells (a name typed in
+                    // GBK begins with one).
+                    if (kind != Stray && !context_ && pairs_)
+                        noteOwnScript(i, n);
                     kind = Stray;
-                    c.strayStretch = true;
-                }
-                if (chars_)
-                    for (int k = 0; k < std::max(len, 1); ++k)
-                        c.cpBad = c.cpBad || (*chars_)[p_[i + k]] == u'\uFFFD';
-                if (len > 0) {
-                    ++c.sequences;
-                    i += len;
-                } else {
                     ++c.errors;
                     ++i;
                 }
@@ -954,20 +817,23 @@ public:
             const bool ended = i < n;
             if (ended)
                 i += p_[i] == '\r' && i + 1 < n && p_[i + 1] == '\n' ? 2 : 1;
-            sequences_ += c.sequences;
             errors_ += c.errors;
             if (c.errors > 0 && strayLine_ == 0)
                 strayLine_ = line_;
-            if (c.cpBad)
-                codePageBad();
+            strayCells_ += c.strayCells;
             high_ = high_ || c.high;
-            if (!opt_.named)
-                takeLine(b, e, line_, c, continued_);
+            takeLine(b, e, line_, c, continued_, ended || !cut);
             // A line cut between two chunks goes on in the next one.
             continued_ = !ended && cut;
             if (!continued_)
                 ++line_;
         }
+        // A download's places are counted only where a cell needs its own, and at the end of a
+        // chunk another follows.
+        if (opt_.download && !headerPending_ && !last)
+            countPlaces(placed_, n, !cut);
+        placed_ = 0;
+        base_ += n;
     }
 
     Decision finish()
@@ -975,67 +841,80 @@ public:
         Decision d;
         d.utf16 = utf16_;
         if (marked_) {
-            d.reading = Reading::MarkedUtf8;
+            d.marked = true;
             d.start = 3;
             return d;
         }
         d.high = high_;
-        d.codePageReads = codePageReads_;
         d.strayBytes = errors_;
         d.strayLine = strayLine_;
-        d.strayCell = strayCell_;
-        d.first = weights_.shown();
+        d.strayCells = strayCells_;
+        d.codePageCells = codePageCells_;
+        d.utf8Cells = utf8Cells_;
+        d.asked = asked_;
+        // What waited for the file's script.
+        std::vector<Item> silent = std::move(silent_);
+        for (Item& item : asked_list_) {
+            if (!item.pending)
+                continue;
+            item.shown.way = context_ ? item.inContext : Way::Ask;
+            if (item.shown.way == Way::Ask)
+                ++d.asked;
+            else
+                ++(item.shown.way == Way::CodePage ? d.codePageCells : d.utf8Cells);
+        }
+        for (Item& item : asked_list_) {
+            if (item.shown.way == Way::Ask)
+                d.cells << item.shown;
+            else
+                silent.push_back(std::move(item));
+        }
+        std::stable_sort(silent.begin(), silent.end(), [](const Item& a, const Item& b) { return a.at < b.at; });
+        d.unlisted = unlisted_;
+        for (Item& item : silent) {
+            if (static_cast<qsizetype>(d.cells.size()) - d.asked < kListed)
+                d.cells << std::move(item.shown);
+            else
+                ++d.unlisted;
+        }
+        for (const Run& r : runs_) {
+            const bool pending = r.way == kPendingCodePage || r.way == kPendingUtf8;
+            markRun(d.runs, r.from, !pending ? r.way : !context_ ? Way::Ask : r.way == kPendingUtf8 ? Way::Utf8 : Way::CodePage);
+        }
         d.headerLine = headerLine_;
         d.codePageHeader = cpHeader_;
         d.utf8Header = utf8Header_;
-        d.utf8Titles = weights_.utf8Titles();
-        if (opt_.named) {
-            // As the question's answer of that name reads the file.
-            d.stray = errors_ > 0;
-            d.reading = *opt_.named == Reading::CodePage ? Reading::CodePage : d.utf8Side();
-            return d;
-        }
-        // Nothing beyond ASCII, or readings that agree: cells holding bytes that are not UTF-8
-        // read in the code page either way (where it does not read them, neither reading does).
-        if (!high_ || !weights_.differ())
-            return d;
-        d.stray = errors_ > 0;
-        if (!codePageReads_) {
-            // Only UTF-8 reads the file; bytes that are not UTF-8 beside it are asked about.
-            d.reading = d.utf8Side();
-            d.ask = d.stray;
-            return d;
-        }
-        if (d.stray) {
-            // Two encodings in one file: each UTF-8 cell must tell that it is in the code page.
-            d.ask = !weights_.allCodePage();
-            return d;
-        }
-        switch (weights_.verdict()) {
-        case Lean::CodePage: break;
-        case Lean::Utf8: d.reading = Reading::Utf8; break;
-        case Lean::None: d.ask = true; break;
-        }
+        d.headerWays = headerWays_;
         return d;
     }
 
 private:
     struct Counts
     {
-        long sequences = 0, errors = 0;
-        bool high = false, cpBad = false;
+        long errors = 0, strayCells = 0;  // cells holding bytes that are no UTF-8
+        bool high = false;
         bool utf8Stretch = false;  // a stretch of UTF-8 sequences and ASCII alone: it reads two ways
-        bool strayStretch = false; // a stretch holding a byte that is not UTF-8: read in the code page
     };
     // A cell of a line: its bytes, its quote characters, whether a byte lies above 127, its
-    // place in its row or record.
+    // place in its row or record, and its record (of a download).
     struct Cell
     {
         qsizetype begin, end;
         int quotes;
         bool high;
         int k;
+        long record;
     };
+    // A cell that reads two ways, as a question or the words on the file show it.
+    struct Item
+    {
+        qint64 at;
+        Shown shown;
+        bool pending = false;
+        Way inContext = Way::Ask;
+    };
+    // Cells read one way whatever the answer that a question lists, at most.
+    static constexpr qsizetype kListed = 100;
 
     bool delimiterIn(qsizetype from, qsizetype to) const
     {
@@ -1045,29 +924,33 @@ private:
         return false;
     }
 
-    void codePageBad() { codePageReads_ = false; }
-
-    void takeLine(qsizetype b, qsizetype e, long line, const Counts& c, bool continued)
+    // Whether the pair of bytes at i, which is no UTF-8, is a letter of the code page's own script
+    // (a Chinese name typed in GBK): then the file's text is in that script.
+    void noteOwnScript(qsizetype i, qsizetype n)
     {
-        if (b == e)
+        if (i + 1 >= n)
             return;
-        if (c.strayStretch && strayCell_.isEmpty())
-            noteStray(b, e);
-        // Once the code page cannot read the file only UTF-8 can: nothing more to weigh but the
-        // cell a question would show.
-        if (!codePageReads_ && !headerPending_) {
-            if (c.utf8Stretch && !weights_.differ())
-                compareLine(b, e, line, 0, c.errors > 0);
-            return;
+        std::unique_ptr<std::array<char16_t, 256>>& firsts = (*pairs_)[p_[i] - 0x80];
+        if (!firsts)
+            firsts = std::make_unique<std::array<char16_t, 256>>();
+        char16_t& c = (*firsts)[p_[i + 1]];
+        if (c == 0) {
+            const QString one = platform::cp::toUnicode(QByteArray(reinterpret_cast<const char*>(p_ + i), 2), opt_.codePage);
+            c = one.size() == 1 && one[0] != QChar(0xFFFD) && one[0] != QChar(0) ? one[0].unicode() : char16_t(0xFFFF);
         }
-        if (continued) {
-            if (c.utf8Stretch)
-                compareLine(b, e, line, 0, c.errors > 0);
-            return;
-        }
-        if (headerPending_) {
+        // The Chinese characters of the BMP: the unified ideographs and their extension A, the
+        // compatibility ideographs.
+        if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF))
+            context_ = true;
+    }
+
+    void takeLine(qsizetype b, qsizetype e, long line, const Counts& c, bool continued, bool lineEnds)
+    {
+        if (!continued && headerPending_) {
             // The header: the first line that holds anything (in a download, up to its first
             // "<br/>", its records may follow on the same line).
+            if (b == e)
+                return;
             QByteArrayView head = bytes_.sliced(b, e - b);
             if (opt_.download && head.trimmed().isEmpty())
                 return;
@@ -1079,69 +962,214 @@ private:
                 }
             headerPending_ = false;
             header(head, line);
-            if (rest < e && c.utf8Stretch)
-                compareLine(rest, e, line, 0, c.errors > 0);
+            if (opt_.download) {
+                placed_ = rest;
+                row(rest, e, line, 0, c, lineEnds);
+            }
             return;
         }
-        ++ordinal_;
-        if (c.utf8Stretch)
-            compareLine(b, e, line, ordinal_, c.errors > 0);
+        if (!continued && !opt_.download) {
+            if (b == e)
+                return;
+            ++ordinal_;
+            k_ = 0;
+            quotes_ = 0;
+        }
+        row(b, e, line, continued ? 0 : ordinal_, c, lineEnds);
     }
 
+    void row(qsizetype b, qsizetype e, long line, long ordinal, const Counts& c, bool lineEnds)
+    {
+        if (c.high && c.utf8Stretch)
+            compareLine(b, e, line, ordinal, c.errors > 0, lineEnds);
+        else if (!opt_.download && !lineEnds)
+            splitCells(b, e, false, lineEnds);
+    }
+
+    // The header's cells both ways, each read as a certain sign or what it yields says; the
+    // titles the decision reads tell whether the file's text is in the code page's own script.
     void header(QByteArrayView head, long line)
     {
         headerLine_ = line;
-        headerText_[0] = codePageText(head, opt_.codePage, chars_);
-        headerText_[1] = mixedReading(head, opt_.codePage);
-        if (headerText_[0].contains(QChar(0xFFFD)))
-            codePageBad();
-        auto cells = [this](const QString& text) {
-            QStringList c = Mod_list_LineStr::SplitCsvLine(text);
-            if (opt_.download)
-                for (QString& t : c)
-                    t = t.trimmed();
-            return c;
+        const qsizetype headStart = head.data() - bytes_.data();
+        k_ = 0;
+        quotes_ = 0;
+        splitCells(headStart, headStart + head.size(), true, true);
+        k_ = 0;
+        struct HeadCell
+        {
+            Cell cell;
+            QString cp, utf8;
+            Way way;
+            bool decided;
         };
-        cpHeader_ = cells(headerText_[0]);
-        utf8Header_ = cells(headerText_[1]);
-        weights_.header(line, cpHeader_, utf8Header_, signs_);
+        std::vector<HeadCell> cells;
+        for (const Cell& cell : cells_) {
+            const QByteArrayView raw = unquotedCell(bytes_.sliced(cell.begin, cell.end - cell.begin), cell.quotes, buffer_);
+            QString cp = cellText(codePageText(raw, opt_.codePage, chars_)), utf8 = cellText(mixedReading(raw, opt_.codePage));
+            HeadCell h{cell, cp, utf8, Way::CodePage, true};
+            if (cp != utf8) {
+                if (cp.contains(QChar(0xFFFD))) {
+                    h.way = Way::Utf8;
+                    if (!utf8.contains(QChar(0xFFFD)))
+                        ++utf8Cells_;
+                } else {
+                    const bool a = signs_.title(cp), t = signs_.title(utf8);
+                    h.decided = a != t;
+                    h.way = a ? Way::CodePage : Way::Utf8;
+                }
+            }
+            cells.push_back(std::move(h));
+        }
+        // Chinese titles: the file's text is Chinese.
+        for (const HeadCell& h : cells)
+            if (h.decided && judge_.ownScript(h.way == Way::Utf8 ? h.utf8 : h.cp))
+                context_ = true;
+        for (HeadCell& h : cells) {
+            if (h.cp == h.utf8 || h.cp.contains(QChar(0xFFFD))) {
+                cpHeader_ << h.cp;
+                utf8Header_ << h.utf8;
+                headerWays_.push_back(h.way);
+                if (h.cp != h.utf8)
+                    markRun(runs_, base_ + h.cell.begin, Way::Utf8);
+                continue;
+            }
+            const Place place{line, 0, h.cell.k};
+            if (h.decided) {
+                record(base_ + h.cell.begin, place, h.cp, h.utf8, {h.way, h.way});
+            } else {
+                const Verdict v = judge_.looks(h.cp, h.utf8);
+                h.way = context_ ? v.inContext : v.plain;
+                record(base_ + h.cell.begin, place, h.cp, h.utf8, {h.way, h.way});
+            }
+            cpHeader_ << h.cp;
+            utf8Header_ << h.utf8;
+            headerWays_.push_back(h.way);
+        }
+        // The titles cells of rows are shown under: as the header is read (none where asked).
+        for (qsizetype c = 0; c < cpHeader_.size(); ++c) {
+            const Way w = headerWays_[static_cast<size_t>(c)];
+            titles_ << (w == Way::Ask ? QString() : w == Way::Utf8 ? utf8Header_[c] : cpHeader_[c]);
+        }
+        headerBytes_ = head.toByteArray();
+        headerCells_.clear();
+        for (const HeadCell& h : cells)
+            headerCells_.push_back({h.cell.begin - headStart, h.cell.end - headStart});
+        cells_.clear();
+        recordContent_ = itemContent_ = false;
+    }
+
+    // A download's places through bytes from..to of the chunk (whole lines; the last one goes on
+    // in the next chunk where lineEnds is false): the records their "<br/>"s end (one whose cells
+    // are all empty is none), and the cell the bytes after them start in.
+    void countPlaces(qsizetype from, qsizetype to, bool lineEnds)
+    {
+        const char* d = reinterpret_cast<const char*>(p_);
+        qsizetype after = from;  // behind the last "<br/>"
+        for (qsizetype i = from; i < to;) {
+            const void* lt = std::memchr(d + i, '<', static_cast<size_t>(to - i));
+            if (!lt)
+                break;
+            const qsizetype at = static_cast<const char*>(lt) - d;
+            if (to - at >= 5 && std::memcmp(d + at, "<br/>", 5) == 0) {
+                recordContent_ = (after == from && (recordContent_ || itemContent_)) || holds(after, at, true);
+                itemContent_ = false;
+                endRecord();
+                after = i = at + 5;
+            } else {
+                i = at + 1;
+            }
+        }
+        // What follows the last one, line by line: items of the record going on.
+        for (qsizetype b = after; b < to;) {
+            qsizetype e = b;
+            while (e < to && d[e] != '\n' && d[e] != '\r')
+                ++e;
+            if (e > b)
+                splitCells(b, e, false, e < to || lineEnds);
+            b = e < to ? e + 1 : to;
+        }
+        placed_ = to;
+    }
+
+    // Whether bytes from..to hold anything but blanks (and line ends and commas: an empty cell
+    // holds nothing).
+    bool holds(qsizetype from, qsizetype to, bool commas = false) const
+    {
+        for (qsizetype k = from; k < to; ++k) {
+            const uchar x = p_[k];
+            if (x != ' ' && x != '\t' && (!commas || (x != ',' && x != '\r' && x != '\n')))
+                return true;
+        }
+        return false;
+    }
+
+    void endRecord()
+    {
+        if (recordContent_ || itemContent_)
+            ++record_;
+        recordContent_ = itemContent_ = false;
+        k_ = 0;
+        quotes_ = 0;
     }
 
     // The cells of bytes b..e: split at commas outside quotes, and in a download at each "<br/>"
     // (which ends a record, its cells numbered anew). Those without a byte beyond ASCII only where
-    // all are wanted (a row's number cell tells its record).
-    void splitCells(qsizetype b, qsizetype e, bool all)
+    // all are wanted (a row's number cell tells its record). Where the line goes on (in the next
+    // chunk, or in a download's record on the next line) the place of its next cell is kept.
+    void splitCells(qsizetype b, qsizetype e, bool all, bool lineEnds)
     {
         cells_.clear();
         const uchar* p = p_;
         const bool download = opt_.download;
-        int quotes = 0, k = 0;
-        bool high = false;
+        int quotes = quotes_, k = k_;
+        bool high = false, carried = itemContent_;
         qsizetype s = b;
         auto push = [&](qsizetype end) {
             if (high || all)
-                cells_.push_back({s, end, quotes, high, k});
-            s = end + 1;
-            quotes = 0;
-            high = false;
+                cells_.push_back({s, end, quotes, high, k, record_ + 1});
+            if (download && !recordContent_)
+                recordContent_ = carried || holds(s, end);
         };
         for (qsizetype i = b; i < e; ++i) {
             const uchar x = p[i];
-            if (x >= 0x80) {
-                high = true;
+            // (Letters, the most of a file, pass both tests: the bytes that split lie below '=',
+            // and beyond ASCII above 127.)
+            if (x >= '=') {
+                high = high || x >= 0x80;
             } else if (x == '"') {
                 ++quotes;
-            } else if (x == ',' && quotes % 2 == 0) {
-                push(i);
-                ++k;
+            } else if (x == ',') {
+                if (quotes % 2 == 0) {
+                    push(i);
+                    ++k;
+                    s = i + 1;
+                    quotes = 0;
+                    high = carried = false;
+                }
             } else if (x == '<' && download && e - i >= 5 && std::memcmp(p + i, "<br/>", 5) == 0) {
                 push(i);
+                itemContent_ = false;
+                endRecord();
+                k = 0;
                 s = i + 5;
                 i += 4;
-                k = 0;
+                quotes = 0;
+                high = carried = false;
             }
         }
         push(e);
+        bool content = download && (carried || holds(s, e));
+        if (lineEnds) {
+            // A line end ends an item of a download that holds anything.
+            if (content)
+                ++k;
+            quotes = 0;
+            content = false;
+        }
+        k_ = k;
+        quotes_ = quotes;
+        itemContent_ = content;
     }
 
     QString cellText(const QString& text) const
@@ -1189,61 +1217,6 @@ private:
         return true;
     }
 
-    // The first cell of the line that holds a byte that is not UTF-8, as Mixed reads it.
-    void noteStray(qsizetype b, qsizetype e)
-    {
-        splitCells(b, e, false);
-        for (const Cell& cell : cells_) {
-            if (!cell.high)
-                continue;
-            const QByteArrayView raw = unquotedCell(bytes_.sliced(cell.begin, cell.end - cell.begin), cell.quotes, buffer_);
-            if (firstNonUtf8(raw) >= 0) {
-                strayCell_ = cellText(mixedReading(raw, opt_.codePage));
-                return;
-            }
-        }
-    }
-
-    // The cells of a line whose readings differ; ordinal: the row's place after the header (0
-    // for records of a download and parts of a line cut between chunks).
-    void compareLine(qsizetype b, qsizetype e, long line, long ordinal, bool lineErrors = true)
-    {
-        // A row's number tells its record: in a list file whose rows are numbered.
-        const bool numbered = ordinal > 0 && !opt_.download && !opt_.index;
-        splitCells(b, e, numbered);
-        row_ = ordinal;
-        rowLooked_ = false;
-        for (const Cell& cell : cells_) {
-            const int k = cell.k;
-            if (!cell.high || k >= Mod_list_LineStr::kMaxCells)
-                continue;
-            const QByteArrayView raw = unquotedCell(bytes_.sliced(cell.begin, cell.end - cell.begin), cell.quotes, buffer_);
-            const bool valid = !lineErrors || firstNonUtf8(raw) < 0;
-            // In a one-byte code page a cell's readings differ where it holds a UTF-8 stretch;
-            // once the first difference is known, only whether the code page stores the UTF-8
-            // reading tells more, and what the export writes for the row's record or the names
-            // the codeplug holds where it does not store it (an index file's few names are each
-            // looked for).
-            const bool quick = chars_ && !opt_.index && weights_.differ() && line > weights_.first().line;
-            if (quick && !hasSequence(raw))
-                continue;
-            if (quick && !exportedFor(k) && weights_.utf8Characters(raw, valid))
-                continue;
-            codePageTextInto(raw, opt_.codePage, chars_, cpText_);
-            if (!valid || !utf8Into(raw, utf8Text_))
-                utf8Text_ = valid ? QString::fromUtf8(raw) : mixedReading(raw, opt_.codePage);
-            const QStringView cp = cellView(cpText_), utf8 = cellView(utf8Text_);
-            if (!chars_ && cp.contains(QChar(0xFFFD)))
-                codePageBad();
-            if (cp == utf8)
-                continue;
-            if (opt_.index)
-                weights_.name(line, cp.toString(), utf8.toString(), signs_.found(cp.toString()), signs_.found(utf8.toString()));
-            else
-                weights_.cell(line, k, cp, utf8, exportedFor(k), namesFor());
-        }
-    }
-
     static bool hasSequence(QByteArrayView raw)
     {
         const auto* p = reinterpret_cast<const uchar*>(raw.data());
@@ -1251,6 +1224,193 @@ private:
             if (p[i] >= 0xC2 && utf8Sequence(p, i, raw.size()) > 0)
                 return true;
         return false;
+    }
+
+    // The key a cell's bytes are remembered by: runs of digits as one (they weigh alike, and
+    // a download numbers its names: "Müller 1", "Müller 2").
+    const QByteArray& keyOf(QByteArrayView raw)
+    {
+        key_.resize(raw.size());
+        char* o = key_.data();
+        bool digits = false;
+        for (const char ch : raw) {
+            const bool digit = ch >= '0' && ch <= '9';
+            if (!digit || !digits)
+                *o++ = digit ? '0' : ch;
+            digits = digit;
+        }
+        key_.truncate(o - key_.data());
+        return key_;
+    }
+
+    // Where a cell stands.
+    struct Place
+    {
+        long line, record;
+        int cell;
+    };
+
+    // The cells of a line whose readings may differ; ordinal: the row's place after the header (0
+    // for records of a download and parts of a line cut between chunks).
+    void compareLine(qsizetype b, qsizetype e, long line, long ordinal, bool lineErrors, bool lineEnds)
+    {
+        // A row's number tells its record: in a list file whose rows are numbered.
+        const bool numbered = ordinal > 0 && !opt_.download && !opt_.index;
+        if (opt_.download)
+            countPlaces(placed_, b, true);
+        splitCells(b, e, numbered, lineEnds);
+        if (opt_.download)
+            placed_ = e < bytes_.size() && p_[e] == '\r' && e + 1 < bytes_.size() && p_[e + 1] == '\n' ? e + 2
+                : e < bytes_.size()                                                                 ? e + 1
+                                                                                                    : e;
+        row_ = ordinal;
+        rowLooked_ = false;
+        // (cells_ is not touched below: exportedFor reads the row's number from it.)
+        for (const Cell& cell : cells_) {
+            if (!cell.high || cell.k >= Mod_list_LineStr::kMaxCells)
+                continue;
+            const QByteArrayView raw = unquotedCell(bytes_.sliced(cell.begin, cell.end - cell.begin), cell.quotes, buffer_);
+            const bool valid = !lineErrors || firstNonUtf8(raw) < 0;
+            const qint64 at = base_ + cell.begin;
+            const Place place{line, opt_.download ? cell.record : 0, opt_.index ? -1 : cell.k};
+            // In a one-byte code page a cell reads two ways only where it holds a UTF-8 sequence,
+            // and then as UTF-8 where the code page stores what it reads and what the export
+            // writes for the row's record tells nothing (listed silently cells aside).
+            if (singleByte_ && !opt_.index) {
+                if (!hasSequence(raw))
+                    continue;
+                if (listFull() && !exportedFor(cell.k)) {
+                    bool cpReads = true;
+                    for (const char ch : raw)
+                        cpReads = cpReads && (*chars_)[static_cast<uchar>(ch)] != u'\uFFFD';
+                    if (!cpReads || judge_.storesUtf8(raw, valid)) {
+                        ++utf8Cells_;
+                        unlisted_ += cpReads ? 1 : 0;
+                        markRun(runs_, at, Way::Utf8);
+                        continue;
+                    }
+                }
+            }
+            // What the looks of these bytes gave before: where no sign can tell more, their texts
+            // are made only for a cell a question lists.
+            const bool signs = numbered || opt_.index;
+            Outcome o;
+            bool known = false;
+            if (!signs) {
+                const auto it = known_.constFind(keyOf(raw));
+                known = it != known_.cend();
+                if (known) {
+                    o = *it;
+                    if (o.kind == Outcome::Same)
+                        continue;
+                    if (o.kind == Outcome::Utf8Only) {
+                        ++utf8Cells_;
+                        markRun(runs_, at, Way::Utf8);
+                        continue;
+                    }
+                    const Way w = context_ ? o.verdict.inContext : o.verdict.plain;
+                    if (o.verdict.plain == o.verdict.inContext && w != Way::Ask && listFull()) {
+                        ++(w == Way::CodePage ? codePageCells_ : utf8Cells_);
+                        ++unlisted_;
+                        markRun(runs_, at, w);
+                        continue;
+                    }
+                }
+            }
+            if (!valid || !utf8Into(raw, utf8Text_))
+                utf8Text_ = valid ? QString::fromUtf8(raw) : mixedReading(raw, opt_.codePage);
+            const QStringView utf8 = cellView(utf8Text_);
+            // What the export writes for the row's record, read as UTF-8 (the program's own export
+            // saved again as UTF-8): the code page's reading needs not be made.
+            const QString* held = numbered ? exportedFor(cell.k) : nullptr;
+            const QStringView heldText = held ? ModShowFreFun::TrimNulView(*held) : QStringView();
+            if (held && listFull() && utf8 == heldText) {
+                ++utf8Cells_;
+                ++unlisted_;
+                markRun(runs_, at, Way::Utf8);
+                continue;
+            }
+            codePageTextInto(raw, opt_.codePage, chars_, cpText_);
+            const QStringView cp = cellView(cpText_);
+            if (!known) {
+                if (cp.contains(QChar(0xFFFD)))
+                    o.kind = utf8.contains(QChar(0xFFFD)) ? Outcome::Same : Outcome::Utf8Only;
+                else if (cp == utf8)
+                    o.kind = Outcome::Same;
+                if (o.kind == Outcome::Same)
+                    continue;
+                if (o.kind == Outcome::Utf8Only) {
+                    ++utf8Cells_;
+                    markRun(runs_, at, Way::Utf8);
+                    continue;
+                }
+            }
+            // The signs that tell for certain, then the looks.
+            Way certain = Way::Ask;
+            if (opt_.index) {
+                const bool a = signs_.found(cp.toString()), u = signs_.found(utf8.toString());
+                certain = a == u ? Way::Ask : a ? Way::CodePage : Way::Utf8;
+            } else if (numbered) {
+                if (held) {
+                    const bool a = cp == heldText, u = utf8 == heldText;
+                    certain = a == u ? Way::Ask : a ? Way::CodePage : Way::Utf8;
+                }
+                if (certain == Way::Ask && namesFor()) {
+                    const bool a = signs_.named(cell.k, cp.toString()), u = signs_.named(cell.k, utf8.toString());
+                    certain = a == u ? Way::Ask : a ? Way::CodePage : Way::Utf8;
+                }
+            }
+            if (certain != Way::Ask) {
+                record(at, place, cp, utf8, {certain, certain});
+                continue;
+            }
+            if (!known) {
+                if (signs) {
+                    const auto it = known_.constFind(keyOf(raw));
+                    known = it != known_.cend();
+                    if (known)
+                        o = *it;
+                }
+                if (!known) {
+                    o.verdict = judge_.looks(cp, utf8);
+                    if (known_.size() < kKnown)
+                        known_.insert(key_, o);
+                }
+            }
+            record(at, place, cp, utf8, o.verdict);
+        }
+    }
+
+    // Whether the question lists no more cells read one way whatever the answer.
+    bool listFull() const { return static_cast<qsizetype>(silent_.size()) >= kListed; }
+
+    // A cell that reads two ways: read as a sign or its looks say, or asked about.
+    void record(qint64 at, const Place& place, QStringView cp, QStringView utf8, const Verdict& v)
+    {
+        // (Letters of the code page's own script only ever make a reading of the other letters no
+        // text: a cell they would leave asked about is asked about.)
+        const bool pending = !context_ && v.plain != v.inContext && v.inContext != Way::Ask;
+        const Way way = context_ || v.inContext == Way::Ask ? v.inContext : v.plain;
+        auto item = [&] {
+            Item i{at, Shown{place.line, place.record, place.cell,
+                             place.cell >= 0 && place.record >= 0 ? titles_.value(place.cell) : QString(), cp.toString(),
+                             utf8.toString(), pending ? Way::Ask : way},
+                   pending, v.inContext};
+            return i;
+        };
+        if (pending || way == Way::Ask) {
+            markRun(runs_, at, !pending ? Way::Ask : v.inContext == Way::Utf8 ? kPendingUtf8 : kPendingCodePage);
+            asked_list_.push_back(item());
+            if (!pending)
+                ++asked_;
+            return;
+        }
+        markRun(runs_, at, way);
+        ++(way == Way::CodePage ? codePageCells_ : utf8Cells_);
+        if (!listFull())
+            silent_.push_back(item());
+        else
+            ++unlisted_;
     }
 
     // What the export writes in cell k for the record of the row being compared.
@@ -1271,14 +1431,26 @@ private:
         return signs_.exported(number_, row_, k);
     }
 
-    // The header as the file will be read, told to the signs once.
+    // The header as the file will be read, told to the signs once (cells asked about as the
+    // code page reads them: neither reading of theirs is a title).
     void mapHeader()
     {
         if (mapped_)
             return;
         mapped_ = true;
-        const bool utf8 = weights_.utf8Titles();
-        signs_.header(headerText_[utf8 ? 1 : 0], utf8 ? utf8Header_ : cpHeader_);
+        QString line;
+        QStringList cells;
+        qsizetype from = 0;
+        for (size_t c = 0; c < headerCells_.size(); ++c) {
+            const auto [b, e] = headerCells_[c];
+            const QByteArrayView piece = QByteArrayView(headerBytes_).sliced(from, b - from);
+            line += QString::fromLatin1(piece);
+            const QByteArrayView raw = QByteArrayView(headerBytes_).sliced(b, e - b);
+            line += headerWays_[c] == Way::Utf8 ? mixedReading(raw, opt_.codePage) : codePageText(raw, opt_.codePage, chars_);
+            cells << (headerWays_[c] == Way::Utf8 ? utf8Header_[static_cast<qsizetype>(c)] : cpHeader_[static_cast<qsizetype>(c)]);
+            from = e;
+        }
+        signs_.header(line, cells);
     }
 
     // The signs that tell whether a cell of the row being compared is a name the codeplug holds.
@@ -1290,44 +1462,154 @@ private:
         return &signs_;
     }
 
+    // What the looks of a cell's bytes gave.
+    struct Outcome
+    {
+        enum Kind { Differs, Same, Utf8Only } kind = Differs;
+        Verdict verdict;
+    };
+    static constexpr qsizetype kKnown = 4096;
+
     const Options opt_;
     Signs& signs_;
     bool singleByte_;
     const std::array<char16_t, 256>* chars_;
-    Weights weights_;
+    PairChars* pairs_;
+    Judge judge_;
     bool started_ = false, marked_ = false, utf16_ = false;
     bool headerPending_;
     const uchar* p_ = nullptr;
     QByteArrayView bytes_;
+    qint64 base_ = 0;  // of the chunk being fed, in the file
     long line_ = 1;
     bool continued_ = false;
-    long sequences_ = 0, errors_ = 0, strayLine_ = 0;
-    bool high_ = false, codePageReads_ = true;
-    QString strayCell_;
+    long errors_ = 0, strayLine_ = 0, strayCells_ = 0;
+    bool high_ = false;
+    // The file's text holds letters of the code page's own script that only it reads, or its
+    // titles are such letters.
+    bool context_ = false;
+    // The place of the next cell: its place in its row or record, the quotes of a cell cut off,
+    // the records of a download ended, whether its record and its item hold anything yet.
+    int k_ = 0, quotes_ = 0;
+    long record_ = 0;
+    qsizetype placed_ = 0;  // of a download's chunk: the bytes before it are counted
+    bool recordContent_ = false, itemContent_ = false;
     long headerLine_ = 0;
-    QString headerText_[2];
-    QStringList cpHeader_, utf8Header_;
+    QStringList cpHeader_, utf8Header_, titles_;
+    std::vector<Way> headerWays_;
+    QByteArray headerBytes_;
+    std::vector<std::pair<qsizetype, qsizetype>> headerCells_;
     long ordinal_ = 0;
     bool mapped_ = false;
     long row_ = 0;
     bool rowLooked_ = false;
     QString number_;
     std::vector<Cell> cells_;
-    QByteArray buffer_, numberBuffer_;
+    QByteArray buffer_, numberBuffer_, key_;
     QString cpText_, utf8Text_;  // a cell's readings, their room kept from cell to cell
+    // The ways so far.
+    std::vector<Run> runs_;
+    long codePageCells_ = 0, utf8Cells_ = 0, asked_ = 0, unlisted_ = 0;
+    std::vector<Item> asked_list_, silent_;
+    QHash<QByteArray, Outcome> known_;
 };
 
 Decider::Decider(const Options& options, Signs& signs) : scan_(std::make_unique<Scan>(options, signs)) {}
 Decider::~Decider() = default;
-void Decider::feed(QByteArrayView chunk, bool cut) { scan_->feed(chunk, cut); }
+void Decider::feed(QByteArrayView chunk, bool cut, bool last) { scan_->feed(chunk, cut, last); }
 bool Decider::settled() const { return scan_->settled(); }
 Decision Decider::finish() { return scan_->finish(); }
 
 Decision decide(QByteArrayView bytes, const Options& options, Signs& signs)
 {
     Decider decider(options, signs);
-    decider.feed(bytes);
+    decider.feed(bytes, false, true);
     return decider.finish();
+}
+
+// ---- The decision ----
+
+const Shown* Decision::firstAsked() const
+{
+    for (const Shown& s : cells)
+        if (s.way == Way::Ask)
+            return &s;
+    return nullptr;
+}
+
+QStringList Decision::header(Way answer) const
+{
+    QStringList out;
+    for (qsizetype c = 0; c < codePageHeader.size(); ++c) {
+        Way w = c < static_cast<qsizetype>(headerWays.size()) ? headerWays[static_cast<size_t>(c)] : Way::CodePage;
+        if (w == Way::Ask)
+            w = answer;
+        out << (w == Way::Utf8 ? utf8Header.value(c) : codePageHeader[c]);
+    }
+    return out;
+}
+
+void Decision::answer(Way way)
+{
+    std::vector<Run> merged;
+    for (const Run& r : runs)
+        markRun(merged, r.from, r.way == Way::Ask ? way : r.way);
+    runs = std::move(merged);
+    for (Shown& s : cells)
+        if (s.way == Way::Ask)
+            s.way = way;
+    for (Way& w : headerWays)
+        if (w == Way::Ask)
+            w = way;
+    (way == Way::Utf8 ? utf8Cells : codePageCells) += asked;
+    asked = 0;
+}
+
+Way Decision::wayAt(qint64 at) const
+{
+    if (runs.empty())
+        return Way::CodePage;
+    auto it = std::upper_bound(runs.begin(), runs.end(), at, [](qint64 a, const Run& r) { return a < r.from; });
+    return it == runs.begin() ? runs.front().way : std::prev(it)->way;
+}
+
+bool Decision::allRead(Way way) const
+{
+    return std::all_of(runs.begin(), runs.end(), [way](const Run& r) { return r.way == way; });
+}
+
+QString readCells(QByteArrayView bytes, qint64 from, const Decision& d, int codePage, bool* unreadable)
+{
+    auto inCodePage = [&](QByteArrayView piece, bool whole) {
+        QString t = whole ? ModShowFreFun::FromCodePageBytes(piece.toByteArray(), codePage) : codePageText(piece, codePage, nullptr);
+        if (unreadable && t.contains(QChar(0xFFFD)))
+            *unreadable = true;
+        return t;
+    };
+    auto asUtf8 = [&](QByteArrayView piece) {
+        return d.strayBytes == 0 ? QString::fromUtf8(piece) : mixedReading(piece, codePage, unreadable);
+    };
+    if (d.runs.empty() || d.allRead(Way::CodePage))
+        return inCodePage(bytes, true);
+    if (d.allRead(Way::Utf8))
+        return asUtf8(bytes);
+    QString out;
+    const qint64 end = from + bytes.size();
+    auto it = std::upper_bound(d.runs.begin(), d.runs.end(), from, [](qint64 a, const Run& r) { return a < r.from; });
+    Way way = it == d.runs.begin() ? d.runs.front().way : std::prev(it)->way;
+    for (qint64 at = from; at < end;) {
+        const qint64 next = it == d.runs.end() ? end : std::min(end, it->from);
+        if (next > at) {
+            const QByteArrayView piece = bytes.sliced(at - from, next - at);
+            out += way == Way::Utf8 ? asUtf8(piece) : inCodePage(piece, false);
+        }
+        at = next;
+        if (it != d.runs.end() && it->from <= at) {
+            way = it->way;
+            ++it;
+        }
+    }
+    return out;
 }
 
 } // namespace Mod_List_Encoding

@@ -1,19 +1,26 @@
 #pragma once
-// Deciding how a list file's bytes are to be read: in the codeplug's code page, as UTF-8, or
-// asking, showing a cell both ways. Fed the file's bytes once; it knows nothing of lists beyond
-// what Signs tells it, and the reader that reads the cells in the encoding decided weighs nothing.
+// Deciding how a list file's bytes are to be read, cell by cell: each cell whose two readings (in
+// the codeplug's code page and as UTF-8) differ is read one way where its other reading is no
+// text for it, and is asked about otherwise, shown both ways. Fed the file's bytes once; it knows
+// nothing of lists beyond what Signs tells it, and the reader that reads the cells in the ways
+// decided weighs nothing.
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <optional>
+#include <vector>
 
 namespace Mod_List_Encoding {
 
-// How a file's text is decoded. MarkedUtf8: behind a UTF-8 mark, UTF-8 whatever its bytes (they
-// are checked as they are read). Mixed: UTF-8, but each stretch of a cell that holds a byte that
-// is not UTF-8 read in the code page (a UTF-8 file with a name typed in the code page).
-enum class Reading { CodePage, Utf8, MarkedUtf8, Mixed };
+// How a file's text is decoded where the cell-by-cell ways do not apply. MarkedUtf8: behind a
+// UTF-8 mark, UTF-8 whatever its bytes (they are checked as they are read).
+enum class Reading { CodePage, Utf8, MarkedUtf8 };
+
+// How a cell whose two readings differ is read. Utf8 reads a stretch of the cell that holds a
+// byte that is not UTF-8 in the code page all the same (a name typed in the code page into a
+// UTF-8 file), as mixedReading does.
+enum class Way : unsigned char { CodePage, Utf8, Ask };
 
 // Offset of the first byte of bytes that is not part of UTF-8; -1 when there is none.
 qsizetype firstNonUtf8(QByteArrayView bytes);
@@ -21,22 +28,21 @@ qsizetype firstNonUtf8(QByteArrayView bytes);
 bool isDoubleByte(int codePage);
 // Bytes in the code page (U+FFFD for what it does not read).
 QString codePageReading(QByteArrayView bytes, int codePage);
-// Bytes as Mixed reads them: stretch by stretch (a stretch ends at a comma, a line end or "<", so
-// a cell or a download's record never shares one with the next), a stretch that is UTF-8 as
-// UTF-8, one holding a byte that is not UTF-8 wholly in the code page, as it was typed.
+// Bytes as Way::Utf8 reads them: stretch by stretch (a stretch ends at a comma, a line end or
+// "<", so a cell or a download's record never shares one with the next), a stretch that is UTF-8
+// as UTF-8, one holding a byte that is not UTF-8 wholly in the code page, as it was typed.
 // unreadable, when given, is set when such a stretch holds what the code page does not read.
 QString mixedReading(QByteArrayView bytes, int codePage, bool* unreadable = nullptr);
 
-// What tells the readings apart for certain, from what the reader knows of lists and the folder
-// of an index file. The default knows nothing.
+// What tells a cell's readings apart for certain, from what the reader knows of lists and the
+// folder of an index file. The default knows nothing.
 class Signs
 {
 public:
     virtual ~Signs() = default;
     // Whether text is a title of the list in the interface's language.
     virtual bool title(const QString& text) { return false; }
-    // The header as the file will be read where its readings differ (the one with more titles),
-    // once, before the first call of numberCell or exported.
+    // The header as the file will be read, once, before the first call of numberCell or exported.
     virtual void header(const QString& line, const QStringList& cells) {}
     // The cell of a row that carries its record's number (-1: none).
     virtual int numberCell() const { return -1; }
@@ -46,7 +52,6 @@ public:
     virtual const QString* exported(const QString& number, long ordinal, int cell) { return nullptr; }
     // Whether text, in cell `cell` of a row, is the name of a record the codeplug holds in the
     // list that column names or refers to (a cell of members: each of its names between "|").
-    // Asked, after header, only of cells whose readings differ and that nothing else tells.
     virtual bool named(int cell, const QString& text) { return false; }
     // Whether a name of a list index file names a file beside it.
     virtual bool found(const QString& name) { return false; }
@@ -57,40 +62,61 @@ struct Options
     int codePage = 1252;
     bool download = false;  // a downloaded contact list: records separated by "<br/>"
     bool index = false;     // a list index file: no header, names of files
-    // The encoding named for the files (CodePage or Utf8): no weighing then.
-    std::optional<Reading> named;
 };
 
-// A cell both ways: its line, its cell (0-based; -1 for an index file's name) and its title
-// where the header's readings agree on it.
+// A cell both ways: its line, its record (of a download, 1-based; 0 for the header and for
+// other files), its cell (0-based; -1 for an index file's name), its column's title, and how it
+// is read (Ask: as the answer says).
 struct Shown
 {
     long line = 0;
+    long record = 0;
     int cell = -1;
     QString title, codePage, utf8;
+    Way way = Way::Ask;
+};
+
+// From byte `from` of the file on, the cells that read two ways are read `way`, up to the next run.
+struct Run
+{
+    qint64 from = 0;
+    Way way = Way::CodePage;
 };
 
 struct Decision
 {
-    Reading reading = Reading::CodePage;
-    // The readings differ and neither is certain: ask, showing first (headless: refuse).
-    bool ask = false;
-    bool utf16 = false;  // a UTF-16 mark: refused
+    bool utf16 = false;   // a UTF-16 mark: refused
+    bool marked = false;  // a UTF-8 mark: the file is UTF-8 throughout
     qsizetype start = 0;  // where the text starts (behind a UTF-8 mark)
     bool high = false;    // bytes beyond ASCII
-    bool codePageReads = true;  // the code page reads every byte (as far as it was looked at)
-    // Bytes that are not UTF-8 beside UTF-8: how many, the line of the first, and its cell as
-    // the Mixed reading reads it (in the code page).
-    bool stray = false;
+    // Bytes that are not UTF-8: how many, and the line of the first.
     long strayBytes = 0, strayLine = 0;
-    QString strayCell;
-    Shown first;  // the first cell on which the readings differ
-    // The header both ways (line 0: none), and whether the UTF-8 one finds more titles.
+    // Cells beyond ASCII by how they are read: holding bytes that are not UTF-8 (the code page's
+    // either way), read in the code page or as UTF-8 because only that reading reads them or
+    // their other reading is no text for them, and asked about.
+    long strayCells = 0, codePageCells = 0, utf8Cells = 0, asked = 0;
+    // The ways of the cells that read two ways, by their place in the file.
+    std::vector<Run> runs;
+    // The cells that read two ways: every one asked about, in file order, then those read one
+    // way whatever the answer, up to a limit; how many of those are left out.
+    QList<Shown> cells;
+    long unlisted = 0;
+    // The header (line 0: none): its cells in the code page, as UTF-8, and how each is read.
     long headerLine = 0;
     QStringList codePageHeader, utf8Header;
-    bool utf8Titles = false;
-    // The UTF-8 side of the file: Mixed when it holds bytes that are not UTF-8.
-    Reading utf8Side() const { return stray ? Reading::Mixed : Reading::Utf8; }
+    std::vector<Way> headerWays;
+
+    bool ask() const { return asked > 0; }
+    // The first cell asked about (nullptr: none).
+    const Shown* firstAsked() const;
+    // The header as it is read when the question is answered `answer` (CodePage or Utf8).
+    QStringList header(Way answer) const;
+    // The answer to the question: every cell asked about is read so.
+    void answer(Way way);
+    // How the cells at byte `at` of the file are read (after the answer).
+    Way wayAt(qint64 at) const;
+    // Whether every cell that reads two ways is read one way (which: way).
+    bool allRead(Way way) const;
 };
 
 // The decision on one file, fed its bytes once from the first: whole lines, the last of a chunk
@@ -102,7 +128,8 @@ public:
     ~Decider();
     Decider(const Decider&) = delete;
     Decider& operator=(const Decider&) = delete;
-    void feed(QByteArrayView chunk, bool cut = false);
+    // last: no chunk follows (a file held whole is fed at once).
+    void feed(QByteArrayView chunk, bool cut = false, bool last = false);
     // Nothing more the bytes could change (a mark decides): the rest need not be fed.
     bool settled() const;
     Decision finish();
@@ -114,5 +141,10 @@ private:
 
 // The decision on bytes held whole.
 Decision decide(QByteArrayView bytes, const Options& options, Signs& signs);
+
+// The text of bytes read as the decision says (the answer given): the cells that read two ways
+// each in its way, the rest as both read it. `from` is the offset of bytes in the file.
+// unreadable, when given, is set when a cell read in the code page holds what it does not read.
+QString readCells(QByteArrayView bytes, qint64 from, const Decision& d, int codePage, bool* unreadable = nullptr);
 
 } // namespace Mod_List_Encoding

@@ -225,7 +225,6 @@ int conflictMatch(int kind, int key, const QString& cell, int& code)
 
 // How a file is read is decided by Mod_List_Encoding; here it is read so, and asked about.
 namespace Enc = Mod_List_Encoding;
-using Enc::Reading;
 
 Mod_List::EncodingPolicy gEncodingPolicy = Mod_List::EncodingPolicy::Ask;
 
@@ -268,23 +267,29 @@ QString codePageName(int codePage)
     }
 }
 QString codePageText() { return T(99815).arg(codePageName(ModShowFreFun::TextCodePage())); }
-QString encodingText(Reading r)
+// The line a refusal of a file read so adds, so that a cell it quotes is known to be quoted as
+// read: in the code page, as UTF-8, or so with some cells the other way.
+QString readAsText(const Enc::Decision& d)
 {
-    switch (r) {
-    case Reading::CodePage: return codePageText();
-    case Reading::Mixed: return T(98302).arg(codePageName(ModShowFreFun::TextCodePage()));
-    default: return QStringLiteral("UTF-8");
-    }
+    const QString cp = codePageText();
+    const long inCodePage = d.strayCells + d.codePageCells, asUtf8 = d.utf8Cells;
+    QString text;
+    const bool namedUtf8 = gEncodingPolicy == Mod_List::EncodingPolicy::Utf8 && inCodePage == 0;
+    if (d.marked || (asUtf8 > 0 && inCodePage == 0) || namedUtf8)
+        text = T(99814).arg(QStringLiteral("UTF-8"));
+    else if (asUtf8 == 0)
+        text = T(99814).arg(cp);
+    else
+        text = inCodePage >= asUtf8 ? T(98315).arg(cp).arg(asUtf8) : T(98316).arg(cp).arg(inCodePage);
+    return QLatin1Char('\n') + text;
 }
-// The line a refusal of a file read so adds, so that a cell it quotes is known to be quoted as read.
-QString readAsText(Reading r) { return QLatin1Char('\n') + T(99814).arg(encodingText(r)); }
 
-// The encoding named for the files (headless), read as the question's answer of that name reads.
-std::optional<Reading> namedEncoding()
+// The encoding named for the files (headless): the answer its question of that name gives.
+std::optional<Enc::Way> namedEncoding()
 {
     switch (gEncodingPolicy) {
-    case Mod_List::EncodingPolicy::CodePage: return Reading::CodePage;
-    case Mod_List::EncodingPolicy::Utf8: return Reading::Utf8;
+    case Mod_List::EncodingPolicy::CodePage: return Enc::Way::CodePage;
+    case Mod_List::EncodingPolicy::Utf8: return Enc::Way::Utf8;
     default: return std::nullopt;
     }
 }
@@ -613,9 +618,9 @@ private:
 // UTF-16 file.
 Enc::Decision decide(bool download, FileBytes& file, Enc::Signs& signs)
 {
-    Enc::Decider decider({ModShowFreFun::TextCodePage(), download, false, namedEncoding()}, signs);
+    Enc::Decider decider({ModShowFreFun::TextCodePage(), download, false}, signs);
     if (file.held()) {
-        decider.feed(file.bytes());
+        decider.feed(file.bytes(), false, true);
     } else {
         file.rewind();
         QByteArray bytes;
@@ -633,70 +638,109 @@ Enc::Decision decide(bool download, FileBytes& file, Enc::Signs& signs)
     return d;
 }
 
-// The first cell on which the readings differ, both ways, with its line and column.
-QString firstDifference(const Enc::Decision& d)
+// Where a cell stands (its line, or a download's record, and its column), then what.
+QString cellPlace(const Enc::Shown& s, const QString& what)
 {
-    QString bothWays = T(99810);
-    if (d.stray)
-        bothWays.replace(QStringLiteral("UTF-8"), encodingText(Reading::Mixed));
-    const Enc::Shown& f = d.first;
-    const QString both = bothWays.arg(f.codePage.left(60), codePageText(), f.utf8.left(60));
-    const QString where = T(29165).arg(f.line) + QStringLiteral(": ");
-    if (f.cell < 0)
-        return where + both;
-    const QString title = ModShowFreFun::TrimNul(f.title);
-    return where + (title.isEmpty() ? T(29196).arg(f.cell + 1).arg(both) : T(29179).arg(title, both));
+    const QString where = (s.record > 0 ? T(98313).arg(s.record) : T(29165).arg(s.line)) + QStringLiteral(": ");
+    if (s.cell < 0)
+        return where + what;
+    const QString title = ModShowFreFun::TrimNul(s.title);
+    return where + (title.isEmpty() ? T(29196).arg(s.cell + 1).arg(what) : T(29179).arg(title, what));
+}
+// A cell asked about, both ways.
+QString bothWays(const Enc::Shown& s)
+{
+    return cellPlace(s, T(99810).arg(s.codePage.left(60), codePageText(), s.utf8.left(60)));
+}
+// A cell read one way whatever the answer, with its other reading.
+QString oneWay(const Enc::Shown& s)
+{
+    const QString cp = codePageName(ModShowFreFun::TextCodePage());
+    return cellPlace(s, T(s.way == Enc::Way::Utf8 ? 98311 : 98310).arg(s.codePage.left(60), cp, s.utf8.left(60)));
 }
 
-// What the file reads as both ways, for the question.
+// The file as it is: in the code page or UTF-8, with how many cells the other way.
+QString fileText(const QString& name, const Enc::Decision& d)
+{
+    const QString cp = codePageName(ModShowFreFun::TextCodePage());
+    const long inCodePage = d.strayCells + d.codePageCells, asUtf8 = d.utf8Cells;
+    if (inCodePage == 0 && asUtf8 == 0)
+        return T(98317).arg(name);
+    if (inCodePage >= asUtf8)
+        return asUtf8 == 0 ? T(98303).arg(name, cp) : T(98304).arg(name, cp).arg(asUtf8);
+    return inCodePage == 0 ? T(98305).arg(name) : T(98306).arg(name, cp).arg(inCodePage);
+}
+
+// The question's text: the file as it is, every cell asked about both ways, then those read one
+// way whatever the answer (titles of the list in one reading, cells whose other reading is no
+// text for them).
 QString twoReadingsText(const QString& path, const Enc::Decision& d)
 {
-    const QString name = QFileInfo(path).fileName();
-    if (!d.stray)
-        return T(99811).arg(name) + QLatin1Char('\n') + firstDifference(d);
-    QString stray = T(99913).arg(name).arg(d.strayBytes).arg(d.strayLine);
-    if (!d.strayCell.isEmpty())
-        stray += QLatin1Char(' ') + T(98301).arg(d.strayCell.left(60), codePageName(ModShowFreFun::TextCodePage()));
-    return stray + QLatin1Char('\n') + firstDifference(d);
+    QString text = fileText(QFileInfo(path).fileName(), d) + QLatin1Char(' ')
+        + T(98307).arg(d.asked).arg(codePageName(ModShowFreFun::TextCodePage())) + QLatin1Char('\n');
+    QStringList settled;
+    for (const Enc::Shown& s : d.cells) {
+        if (s.way == Enc::Way::Ask)
+            text += QLatin1Char('\n') + bothWays(s);
+        else
+            settled << oneWay(s);
+    }
+    if (!settled.isEmpty()) {
+        text += QLatin1Char('\n') + T(98308) + QLatin1Char('\n') + settled.join(QLatin1Char('\n'));
+        if (d.unlisted > 0)
+            text += QLatin1Char('\n') + T(98309).arg(d.unlisted);
+    }
+    return text;
 }
 
-// The refusal headless of a file the window would ask about.
+// The refusal headless of a file the window would ask about: its cells asked about (the first
+// 20, then how many more).
 ImportError undecided(const Enc::Decision& d)
 {
-    if (d.stray)
-        return ImportError(firstDifference(d) + QLatin1Char('\n') + T(99916).arg(d.strayBytes).arg(d.strayLine));
-    return ImportError(firstDifference(d) + QLatin1Char('\n') + T(99813));
+    QStringList lines;
+    for (const Enc::Shown& s : d.cells)
+        if (s.way == Enc::Way::Ask && lines.size() < 20)
+            lines << bothWays(s);
+    if (d.asked > 20)
+        lines << T(98318).arg(d.asked - 20);
+    return ImportError(lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + T(98314).arg(d.asked));
 }
 
-// The question on a file whose encoding its text does not tell: the code page (where it may
-// read the file), UTF-8 or nothing (the default, also Enter and Escape). nullopt: import nothing.
-std::optional<Reading> askEncoding(const QString& path, const Enc::Decision& d, bool offerCodePage)
+// The question on the cells whose encoding their text does not tell: read them in the code page,
+// as UTF-8 (each where the header it gives can be read), or import nothing (the default, also
+// Enter and Escape). nullopt: import nothing.
+std::optional<Enc::Way> askEncoding(const QString& path, const Enc::Decision& d, bool offerCodePage, bool offerUtf8)
 {
     const QString cp = codePageName(ModShowFreFun::TextCodePage());
     QStringList buttons;
-    QList<Reading> readAs;
+    QList<Enc::Way> ways;
     if (offerCodePage) {
         buttons << T(99911).arg(cp);
-        readAs << Reading::CodePage;
+        ways << Enc::Way::CodePage;
     }
-    buttons << T(98200).arg(QStringLiteral("UTF-8")) << T(99912);
-    readAs << d.utf8Side();
+    if (offerUtf8) {
+        buttons << T(98200).arg(QStringLiteral("UTF-8"));
+        ways << Enc::Way::Utf8;
+    }
+    buttons << T(99912);
     const int nothing = static_cast<int>(buttons.size()) - 1;
     const QString text = twoReadingsText(path, d) + QStringLiteral("\n\n") + T(99910);
     const int chosen = platform::choiceBox(text, buttons, nothing, platform::Icon::Question);
     if (chosen < 0 || chosen >= nothing)
         return std::nullopt;
-    return readAs[chosen];
+    return ways[chosen];
 }
 
 // Decoded text of a file's bytes in chunks that end at a comma or a line end.
 class TextStream
 {
 public:
-    // codePageRefusal: why a chunk the code page cannot read refuses the file.
-    TextStream(FileBytes& file, qsizetype start, Reading enc, QString codePageRefusal)
-        : file_(file), pos_(start), enc_(enc), codePageRefusal_(std::move(codePageRefusal))
+    // decision: how the file's cells are read (answered); codePageRefusal: why a cell the code
+    // page cannot read refuses the file.
+    TextStream(FileBytes& file, const Mod_List_Encoding::Decision& decision, QString codePageRefusal)
+        : file_(file), pos_(decision.start), d_(decision), codePageRefusal_(std::move(codePageRefusal))
     {
+        const qsizetype start = decision.start;
         if (!file_.held()) {
             file_.rewind();
             // The mark is no part of the text.
@@ -713,6 +757,7 @@ public:
         out.clear();  // the chunk read before goes before the next is decoded, not after
         QByteArray streamed;
         QByteArrayView chunk;
+        qint64 chunkOffset = 0;  // in the file
         if (file_.held()) {
             const QByteArray& bytes = file_.bytes();
             const qsizetype n = bytes.size();
@@ -740,6 +785,7 @@ public:
             // The lines before it are counted only where a refusal names one.
             line_ = 0;
             chunkStart_ = pos_;
+            chunkOffset = pos_;
             pos_ = end;
         } else {
             qint64 offset = 0;
@@ -748,34 +794,24 @@ public:
                 streamed = std::exchange(rest_, {});
             else if (!file_.next(streamed, offset, cut))
                 return false;
+            chunkOffset = offset;
             const char last = streamed.back();
             if (last != ',' && last != '\n' && last != '\r' && streamed.size() >= kChunk)
                 throw ImportError(T(29165).arg(line_) + QStringLiteral(": ") + T(29170));
             chunk = streamed;
         }
         // A chunk ends at a comma or line end, never inside a character.
-        switch (enc_) {
-        case Reading::MarkedUtf8:
+        if (d_.marked) {
             if (const qsizetype bad = Enc::firstNonUtf8(chunk); bad >= 0)
                 throw ImportError(T(29165).arg(lineAt(chunk, bad)) + QStringLiteral(": ") + T(99802));
             out = QString::fromUtf8(chunk);
-            break;
-        case Reading::Utf8: out = QString::fromUtf8(chunk); break;
-        case Reading::Mixed: {
-            // A cell not in UTF-8 is read in the code page, which may not read it either.
+        } else {
+            // Each cell in its way; one the code page reads that it does not read refuses the file.
             bool unreadable = false;
-            out = Enc::mixedReading(chunk, ModShowFreFun::TextCodePage(), &unreadable);
+            out = Enc::readCells(chunk, chunkOffset, d_, ModShowFreFun::TextCodePage(), &unreadable);
             if (const qsizetype bad = unreadable ? out.indexOf(QChar(0xFFFD)) : -1; bad >= 0)
                 throw ImportError(T(29165).arg(line_ + firstLine() + lineEnds(QStringView(out).first(bad)))
                                   + QStringLiteral(": ") + codePageRefusal_);
-            break;
-        }
-        case Reading::CodePage:
-            out = ModShowFreFun::FromTextBytes(chunk.toByteArray());
-            if (const qsizetype bad = out.indexOf(QChar(0xFFFD)); bad >= 0)
-                throw ImportError(T(29165).arg(line_ + firstLine() + lineEnds(QStringView(out).first(bad)))
-                                  + QStringLiteral(": ") + codePageRefusal_);
-            break;
         }
         if (!file_.held()) {
             line_ += lineEnds(chunk);
@@ -798,7 +834,7 @@ private:
 
     FileBytes& file_;
     qsizetype pos_, chunkStart_ = 0;
-    Reading enc_;
+    const Mod_List_Encoding::Decision& d_;
     QString codePageRefusal_;
     QByteArray rest_;  // of the first chunk, behind a UTF-8 mark
     long line_ = 1;  // of the chunk being read, in a file read in chunks
@@ -2300,20 +2336,20 @@ QString fileInItsFolder(const QString& path)
     throw ImportError(T(29191) + systemReason(real));
 }
 
-// A file whose encoding its text does not tell: its titles first (a header no reading can import
-// is refused whatever the answer, one that only one reading can import is read so, but for a
-// file of two encodings, which is asked about still), then the question (headless: the refusal
-// with both readings). nullopt: the user chose to import nothing.
-std::optional<Reading> settleEncoding(FileReader& reader, const Enc::Decision& d)
+// A file some of whose cells their text does not tell how to read: its titles first (a header
+// neither answer can import is refused whatever the answer, an answer whose header cannot be
+// imported is not offered), then the question (headless: the refusal with both readings).
+// nullopt: the user chose to import nothing.
+std::optional<Enc::Way> settleEncoding(FileReader& reader, const Enc::Decision& d)
 {
-    bool offerCodePage = d.codePageReads;
+    bool offer[2] = {true, true};  // the code page, UTF-8
     if (d.headerLine > 0) {
-        auto check = [&](bool asUtf8, int& language) -> std::optional<ImportError> {
+        auto check = [&](Enc::Way answer, int& language) -> std::optional<ImportError> {
             reader.lineNo = d.headerLine;
             reader.headerLang = 0;
             std::optional<ImportError> why;
             try {
-                reader.checkHeader(asUtf8 ? d.utf8Header : d.codePageHeader);
+                reader.checkHeader(d.header(answer));
             } catch (const ImportError& e) {
                 why = e;
             }
@@ -2321,7 +2357,7 @@ std::optional<Reading> settleEncoding(FileReader& reader, const Enc::Decision& d
             return why;
         };
         int cpLanguage = 0, utf8Language = 0;
-        const std::optional<ImportError> cpWhy = check(false, cpLanguage), utf8Why = check(true, utf8Language);
+        const std::optional<ImportError> cpWhy = check(Enc::Way::CodePage, cpLanguage), utf8Why = check(Enc::Way::Utf8, utf8Language);
         reader.headerLang = 0;
         if (cpWhy && utf8Why) {
             // The reason that names the language of the titles, where one does.
@@ -2329,16 +2365,12 @@ std::optional<Reading> settleEncoding(FileReader& reader, const Enc::Decision& d
             reader.headerLang = useUtf8 ? utf8Language : cpLanguage;
             throw useUtf8 ? *utf8Why : *cpWhy;
         }
-        if (cpWhy && !d.stray)
-            return Reading::Utf8;
-        if (cpWhy)
-            offerCodePage = false;
-        else if (utf8Why && d.codePageReads)
-            return Reading::CodePage;
+        offer[0] = !cpWhy;
+        offer[1] = !utf8Why;
     }
     if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse)
         throw undecided(d);
-    return askEncoding(reader.path, d, offerCodePage);
+    return askEncoding(reader.path, d, offer[0], offer[1]);
 }
 
 // Items of a list index file: the count, then kind and name pairs; lines, when given, receives
@@ -2463,35 +2495,33 @@ std::optional<QString> indexText(const QString& path, const QByteArray& bytes, Q
     };
     const int codePage = ModShowFreFun::TextCodePage();
     IndexSigns signs(QFileInfo(path).absolutePath());
-    const Enc::Decision d = Enc::decide(bytes, {codePage, false, true, namedEncoding()}, signs);
+    Enc::Decision d = Enc::decide(bytes, {codePage, false, true}, signs);
     if (d.utf16) {
         why = T(29167);
         return std::nullopt;
     }
-    if (d.reading == Reading::MarkedUtf8) {
-        readAs = readAsText(Reading::MarkedUtf8);
+    if (d.marked) {
+        readAs = readAsText(d);
         why = markedTextError(QByteArrayView(bytes).sliced(3), 1);
         return why.isEmpty() ? std::optional<QString>(QString::fromUtf8(bytes.mid(3))) : std::nullopt;
     }
-    Reading reading = d.reading;
-    if (d.ask) {
-        if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse) {
+    if (d.ask()) {
+        std::optional<Enc::Way> chosen = namedEncoding();
+        if (!chosen && gEncodingPolicy == Mod_List::EncodingPolicy::Refuse) {
             why = undecided(d).reason;
             return std::nullopt;
         }
-        const std::optional<Reading> chosen = askEncoding(path, d, d.codePageReads);
+        if (!chosen)
+            chosen = askEncoding(path, d, true, true);
         if (!chosen)
             return std::nullopt;
-        reading = *chosen;
+        d.answer(*chosen);
     }
-    if (d.high)
-        readAs = readAsText(reading);
-    if (reading == Reading::Utf8)
-        return QString::fromUtf8(bytes);
+    if (d.high || gEncodingPolicy == Mod_List::EncodingPolicy::Utf8)
+        readAs = readAsText(d);
     bool unreadable = false;
-    const QString text = reading == Reading::Mixed ? Enc::mixedReading(bytes, codePage, &unreadable)
-                                                   : ModShowFreFun::FromTextBytes(bytes);
-    const qsizetype bad = reading == Reading::Mixed && !unreadable ? -1 : text.indexOf(QChar(0xFFFD));
+    const QString text = Enc::readCells(bytes, 0, d, codePage, &unreadable);
+    const qsizetype bad = unreadable ? text.indexOf(QChar(0xFFFD)) : -1;
     if (bad >= 0)
         return line(1 + lineEnds(QStringView(text).first(bad)), codePageRefusal());
     return text;
@@ -2641,7 +2671,7 @@ bool ImportFromFile(int kind, const QString& path)
     const ListFileTexts::FileScope texts;
     const bool cgi = path.endsWith(QLatin1String(".cgi"));
     FileReader reader(kind, path, cgi);
-    std::optional<Reading> readAs;  // the encoding a refusal names (its words made only for one)
+    std::optional<Enc::Decision> readAs;  // how the file was read, for a refusal (its words made only for one)
     gKeys.clear();
     Mod_ListPort::InitColumnMap(kind);
     gImport().GroupListWideHeader = false;
@@ -2649,25 +2679,33 @@ bool ImportFromFile(int kind, const QString& path)
         // Read from disk once: the encoding is decided on the bytes, which are then read.
         FileBytes bytes(fileInItsFolder(path));
         ListSigns signs(kind, cgi);
-        const Enc::Decision d = decide(cgi, bytes, signs);
-        Reading reading = d.reading;
-        if (d.ask) {
-            const std::optional<Reading> chosen = settleEncoding(reader, d);
+        Enc::Decision d = decide(cgi, bytes, signs);
+        if (d.ask()) {
+            // Named headless, the answer of that name; else the question.
+            std::optional<Enc::Way> chosen = namedEncoding();
+            if (!chosen)
+                chosen = settleEncoding(reader, d);
             if (!chosen) {
                 gKeys.clear();
                 return false;
             }
-            reading = *chosen;
+            d.answer(*chosen);
         }
-        if (d.high || reading == Reading::MarkedUtf8)
-            readAs = reading;
-        Mod_ListPort::SetCellsInCodePage(reading == Reading::CodePage);
+        if (d.high || d.marked) {
+            readAs.emplace();
+            readAs->marked = d.marked;
+            readAs->strayCells = d.strayCells;
+            readAs->codePageCells = d.codePageCells;
+            readAs->utf8Cells = d.utf8Cells;
+        }
+        // Every cell read in the code page: every character of it is one the code page holds.
+        Mod_ListPort::SetCellsInCodePage(!d.marked && d.utf8Cells == 0 && d.allRead(Enc::Way::CodePage));
         const auto inCodePage = qScopeGuard([] { Mod_ListPort::SetCellsInCodePage(false); });
         Mod_ListPort::InitColumnMap(kind);
         reader.headerLang = 0;
         reader.heldKnown = &signs.held;
         reader.fileBytes = bytes.held() ? bytes.bytes().size() : 0;
-        TextStream text(bytes, d.start, reading, codePageRefusal());
+        TextStream text(bytes, d, codePageRefusal());
         if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
             gKeys.clear();
             return false;
@@ -2804,7 +2842,7 @@ bool AnyListImported()
     return std::any_of(kinds.cbegin(), kinds.cend(), [](int16_t k) { return k != 0; });
 }
 
-QString ImportSummary()
+QString ImportSummary(bool committed)
 {
     auto line = [](const ImportFailure& f) {
         QString text = QStringLiteral("\n");
@@ -2821,8 +2859,8 @@ QString ImportSummary()
         (f.kind >= 0 && !Mod_ListPort::IsImportRead(f.kind) && imported ? notRead : failed).push_back(&f);
     // Changes the user accepted beyond the cells of the files are named again, never a bare
     // "Import Complete!".
-    QString text = gImportChanges.isEmpty() ? QString() : T(99703) + Mod_List::ImportChangesText(true);
-    if (failed.empty() && text.isEmpty())
+    QString text = gImportChanges.isEmpty() || !committed ? QString() : T(99703) + Mod_List::ImportChangesText(true);
+    if (failed.empty() && text.isEmpty() && committed)
         text = QStringLiteral("Import Complete!");
     else if (!failed.empty())
         text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + T(29181);
@@ -2845,6 +2883,8 @@ QString ImportSummary()
         text += QLatin1Char('\n');
     for (const ImportFailure& n : gImportNotes)
         text += line(n);
+    if (text.startsWith(QLatin1Char('\n')))
+        text.remove(0, 1);  // nothing before the first list (not committed)
     return text;
 }
 

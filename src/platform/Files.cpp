@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/SystemError.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -25,7 +27,7 @@ constexpr qint64 kStaleAfterSeconds = 60; // a write in progress is never that o
 
 QString systemError(int err)
 {
-    return QString::fromLocal8Bit(std::strerror(err));
+    return platform::systemReason(err);
 }
 
 // The temporary's name prefix in file-system bytes: the marker and the target's name, then ".".
@@ -161,6 +163,14 @@ bool canWrite(const QString& path, QString* error)
     const QString dir = QFileInfo(target).absolutePath();
     if (!QFileInfo(dir).isDir())
         return fail(QFileInfo::exists(dir) ? ENOTDIR : ENOENT);
+    // A name the file system cannot hold (too long) is refused by the rename only, after the write.
+    const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
+    const long nameMax = ::pathconf(QFile::encodeName(dir).constData(), _PC_NAME_MAX);
+    if (nameMax > 0 && name.size() > nameMax)
+        return fail(ENAMETOOLONG);
+    struct stat st;
+    if (::stat(QFile::encodeName(target).constData(), &st) != 0 && errno != ENOENT)
+        return fail(errno);
     switch (typeOf(target)) {
     case FileType::Missing:
     case FileType::Regular: break;
@@ -170,6 +180,14 @@ bool canWrite(const QString& path, QString* error)
     // The new file is made beside the old one and renamed over it: the folder must take it.
     if (::access(QFile::encodeName(dir).constData(), W_OK | X_OK) != 0)
         return fail(errno);
+    // Some folders take no new file whatever their permissions say (/proc, a read-only mount): the
+    // temporary the write would make is made and removed again.
+    QByteArray tmpl = QFile::encodeName(dir) + '/' + prefixBytes(QFileInfo(target).fileName()) + QByteArray(kRandomPart, 'X');
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0)
+        return fail(errno);
+    ::close(fd);
+    ::unlink(tmpl.constData());
     return true;
 }
 
@@ -304,16 +322,16 @@ bool writeAtomic(const QString& path, const QByteArray& data, QString* error, in
     struct stat old;
     const bool exists = ::stat(QFile::encodeName(target).constData(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
-        return failAt(target, EISDIR);
+        return failAt(path, EISDIR);
     if (exists && !S_ISREG(old.st_mode))
-        return fail(QStringLiteral("%1: not a regular file").arg(target));
+        return fail(QStringLiteral("%1: not a regular file").arg(path));
 
     removeStaleTemporaries(dir, info.fileName());
 
     QByteArray tmpl = QFile::encodeName(dir) + '/' + prefixBytes(info.fileName()) + QByteArray(kRandomPart, 'X');
     const int fd = createLockedTemporary(tmpl);
     if (fd < 0)
-        return failAt(dir, errno);
+        return failAt(path, errno);  // the folder exists: it takes no file of that name
     // Holds the lock past the close (whose error counts) until the rename is done.
     const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     // The new file gets the mode asked for, else the old one's permissions or those of any new file.
@@ -342,13 +360,13 @@ bool writeAtomic(const QString& path, const QByteArray& data, QString* error, in
     if (!written || !synced || !closed) {
         ::unlink(tmpl.constData());
         unlock();
-        return failAt(target, !written ? writeErr : !synced ? syncErr : closeErr);
+        return failAt(path, !written ? writeErr : !synced ? syncErr : closeErr);
     }
     if (::rename(tmpl.constData(), QFile::encodeName(target).constData()) != 0) {
         const int err = errno;
         ::unlink(tmpl.constData());
         unlock();
-        return failAt(target, err);
+        return failAt(path, err);
     }
     unlock();
     return true;

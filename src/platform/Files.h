@@ -15,9 +15,10 @@ bool isRegularFile(const QString& path);
 enum class FileType { Missing, Regular, Folder, Pipe, Socket, Device, Other };
 FileType typeOf(const QString& path);
 
-// Whether writeAtomic could write path now: its folder exists and takes new files, and path is
+// Whether writeAtomic could write path now: its folder exists and takes new files (tried by
+// making and removing the temporary a write makes), its name fits the file system, and path is
 // no folder or other file that is not a regular one. error (when given) receives why in the
-// system's words, without the path ("No such file or directory", "Is a directory").
+// system's words, without the path ("No such file or directory", "File name too long").
 bool canWrite(const QString& path, QString* error = nullptr);
 
 // Makes the folder path and the folders above it that are missing; true when it stands as a
@@ -57,8 +58,8 @@ private:
 // killed write left behind (no lock held) are removed before the next write of the same target,
 // those of other targets and of writes in progress never. The new file takes mode (such as
 // 0600 for a file only its owner may read) or, when mode is -1, the old file's permissions or
-// those of any new file. On failure error (when given) says why: the path concerned (the target
-// or its folder) and the system's reason ("/x/out.rdt: Is a directory").
+// those of any new file. On failure error (when given) says why: the path concerned (path as
+// given, or its folder) and the system's reason ("/x/out.rdt: Is a directory").
 bool writeAtomic(const QString& path, const QByteArray& data, QString* error = nullptr, int mode = -1);
 
 // Name prefix of the temporaries of target fileName (the random part follows).

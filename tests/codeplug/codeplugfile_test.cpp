@@ -7,10 +7,12 @@
 #include "codeplug/Mod_Contact_Compression.h"
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
+#include "codeplug/RecordIO.h"
 #include "platform/BinaryIO.h"
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -162,77 +164,199 @@ TEST_F(CodeplugFile, CaptionAfterSave)
     EXPECT_EQ(gUntitled, 0);
 }
 
-// Each damaged or refused file leaves the codeplug, its twins, the file name and the untitled flag
-// as they were, and shows its message.
-TEST_F(CodeplugFile, RefusedOpensChangeNothing)
+// Where the blocks of a file that the program wrote lie.
+struct Layout
+{
+    std::array<int32_t, kRecordCountSlots> counts{};
+    std::array<qsizetype, kRecordCountSlots> list{};  // the first record of each list block
+    qsizetype streamLengthAt = 0, streamAt = 0, recordingDataAt = 0, encryptKeysAt = 0, mdcAt = 0;
+    int32_t streamLength = 0;
+};
+
+Layout layoutOf(const QByteArray& file, const CodeplugData& saved)
+{
+    Layout l;
+    platform::LeReader counts(file, ModPreFile::kCountsOffset);
+    for (auto& c : l.counts)
+        c = counts.i32();
+    const qsizetype sizes[] = {rec::diskSize<ChannelRec>(), rec::diskSize<RadioIdRec>(), rec::diskSize<ZoneRec>(),
+                               rec::diskSize<ScanListRec>(), rec::diskSize<AddressBookRec>()};
+    qsizetype at = ModPreFile::kBlocksOffset;
+    for (int slot = 0; slot < 5; ++slot) {
+        l.list[slot] = at;
+        at += l.counts[slot] * sizes[slot];
+    }
+    l.streamLengthAt = l.list[5] = at;
+    l.streamLength = platform::LeReader(file, at).i32();
+    l.streamAt = at + 4;
+    at = l.streamAt + l.streamLength;
+    for (int slot : {7, 8, 9, 10, 11, 12, 13, 15}) {
+        l.list[slot] = at;
+        at += l.counts[slot] * (slot < 10 ? rec::diskSize<CallLogRec>() : slot < 15 ? rec::diskSize<SmsRec>()
+                                                                                     : rec::diskSize<RecordingRec>());
+    }
+    l.recordingDataAt = at;
+    for (std::size_t i = 0; i < saved.RecordIndexList.size(); ++i)
+        if (saved.RecordIndexList[i].Valid > 0)
+            at += rec::diskSize(saved.RecordTextList[i]);
+    l.list[16] = at;
+    at += l.counts[16] * rec::diskSize<GCallListRec>();
+    at += 256 + 2000 + 848 + 120 + 275;
+    l.encryptKeysAt = at;
+    l.mdcAt = at + 24480 + 9000 + 16000;
+    EXPECT_EQ(l.mdcAt + 2016, file.size());
+    return l;
+}
+
+// Every kind of damage: cut short at several points, each count one too high and one too low, a
+// contact stream of the wrong length, an unknown tag, records out of place. Each is refused naming
+// the file and what is wrong in it (block or list, count, byte) beside the fixed text; the codeplug,
+// its twins, the contact stream, the file name and the file on disk stay as they were.
+TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
 {
     fillSample();
     ASSERT_TRUE(SaveCodeplugFile(path("good.rdt")));
     const QByteArray good = readFile(path("good.rdt"));
-    const QString error = ModFunLang::GetLangText(99113);
-    ASSERT_FALSE(error.isEmpty());
+    const Layout at = layoutOf(good, gCodeplug.file);
+    ASSERT_GT(at.counts[0], 1);
+    ASSERT_EQ(at.counts[5], 2);
+    ASSERT_EQ(at.counts[15], 2);
 
-    auto patch32 = [&](int offset, int32_t v) {
+    auto T = [](int id) { return ModFunLang::GetLangText(id); };
+    auto n = [](qint64 v) { return QString::number(v); };
+    auto patch32 = [&](qsizetype offset, int32_t v) {
         QByteArray b = good;
         platform::LeWriter w;
         w.i32(v);
         b.replace(offset, 4, w.data());
         return b;
     };
-    auto patch16 = [&](int offset, int16_t v) {
+    auto patch16 = [&](qsizetype offset, int16_t v) {
         QByteArray b = good;
         platform::LeWriter w;
         w.i16(v);
         b.replace(offset, 2, w.data());
         return b;
     };
-    // Where the contact stream length lies: after the used channels, radio IDs and zones.
-    const int streamLenAt = ModPreFile::kBlocksOffset + 3 * 246 + 37 + 143;
-    ASSERT_EQ(platform::LeReader(good, streamLenAt).i32(), Mod_Contact_Compression::gContactStreamLen);
+    const QString readError = T(99113);
+    const QString streamError = "Open file RX_Contact Error!";
+    // What a list holds, by count slot, as the messages name it.
+    const std::map<int, int> listName = {{0, 99482},  {1, 99483},  {2, 99484},  {3, 99485},  {4, 99486},
+                                         {5, 99487},  {7, 99488},  {8, 99489},  {9, 99490},  {10, 99491},
+                                         {11, 99492}, {12, 99493}, {13, 99494}, {15, 99495}, {16, 99497}};
+    auto countAt = [](int slot) { return ModPreFile::kCountsOffset + 4 * slot; };
+    auto cutAt = [&](qsizetype size, const QString& where) {
+        return T(99510).arg(n(size), where);
+    };
+    auto inBlock = [&](int nameId, qsizetype from) { return T(99511).arg(T(nameId), n(from)); };
+    auto inRecord = [&](int record, int slot, int nameId) {
+        return T(99512).arg(n(record), n(at.counts[slot]), T(nameId), n(countAt(slot)));
+    };
 
     struct Case
     {
-        const char* name;
+        QString name;
         QByteArray bytes;
-        QString message;
+        QString lead;
+        QString why;  // empty: the message is the lead and the path alone
         QString lcid = "804";
         int osMajor = 10;
+        // Lists of one record size can take each other's records: a count off by one may read
+        // whole with a neighbour's corrected as well, and the message then names each such count.
+        QString either;
     };
     QByteArray otherModel = good;
     otherModel.replace(12, 5, "XR47K");
-    QByteArray otherVersion = good;
-    otherVersion.replace(22, 4, "V111");
-    const QList<Case> cases = {
-        {"wrong magic", QByteArray("V1021") + good.mid(5), "File Version Error!"},
-        {"empty file", QByteArray(), "File Version Error!"},
+    QByteArray otherTag = good;
+    otherTag.replace(5, 7, "GBX    ");
+    QByteArray streamShort = patch32(at.streamLengthAt, at.streamLength - 1);
+    streamShort.remove(at.streamAt + at.streamLength - 1, 1);
+    const qsizetype firstRecordingData = at.recordingDataAt + 4;  // after the one of an empty recording
+    QList<Case> cases = {
+        {"wrong magic", QByteArray("V1021") + good.mid(5), "File Version Error!", T(99525).arg("V1021")},
+        {"empty file", QByteArray(), "File Version Error!", T(99524)},
         {"GBK on an old non-Chinese system", good,
-         "This file is not an English version, Win7 previous operating system does not support opening", "409", 5},
-        {"other model", otherModel, error},
-        {"other version", otherVersion, error},
-        {"unknown band", patch16(20, 12), error},
-        {"count above capacity", patch32(ModPreFile::kCountsOffset, 257), error},
-        {"negative count", patch32(ModPreFile::kCountsOffset + 4 * 16, -1), error},
-        {"contacts above capacity", patch32(ModPreFile::kCountsOffset + 4 * 5, 10001), error},
-        {"stream too long", patch32(streamLenAt, 890002), error},
-        {"stream empty", patch32(streamLenAt, 0), error},
-        {"ID beyond the table", patch16(ModPreFile::kBlocksOffset, 300), error},
-        {"truncated", good.left(good.size() / 2), error},
-        {"cut in the last block", good.left(good.size() - 1), error},
+         "This file is not an English version, Win7 previous operating system does not support opening", "", "409", 5},
+        {"unknown tag", otherTag, readError, T(99513).arg("GBX    ")},
+        {"other model", otherModel, readError, T(99522).arg("XR47K", "V110", "MR47K", "V110")},
+        {"unknown band", patch16(20, 12), readError, T(99523).arg(12)},
+        {"count above capacity", patch32(countAt(0), 257), readError, T(99514).arg(T(99482), n(countAt(0)), "257", "256")},
+        {"negative count", patch32(countAt(16), -1), readError, T(99514).arg(T(99497), n(countAt(16)), "-1", "250")},
+        {"contacts above capacity", patch32(countAt(5), 10001), readError,
+         T(99514).arg(T(99487), n(countAt(5)), "10001", "10000")},
+        {"ID beyond the table", patch16(ModPreFile::kBlocksOffset, 300), readError,
+         T(99520).arg(n(ModPreFile::kBlocksOffset), inRecord(1, 0, 99482), "300", "256")},
+        {"record not in use", patch16(at.list[1] + 2, 0), readError, T(99515).arg(n(at.list[1]), inRecord(1, 1, 99483))},
+        // The stream's length against what its contacts take.
+        {"stream length one too long", patch32(at.streamLengthAt, at.streamLength + 1), streamError,
+         T(99517).arg(n(at.streamLengthAt), n(at.streamLength + 1), "2", n(at.streamLength))},
+        {"stream length one too short", patch32(at.streamLengthAt, at.streamLength - 1), streamError,
+         T(99517).arg(n(at.streamLengthAt), n(at.streamLength - 1), "2", n(at.streamLength))},
+        {"stream length beyond the buffer", patch32(at.streamLengthAt, 890002), streamError,
+         T(99517).arg(n(at.streamLengthAt), "890002", "2", n(at.streamLength))},
+        {"stream length 0", patch32(at.streamLengthAt, 0), streamError,
+         T(99517).arg(n(at.streamLengthAt), "0", "2", n(at.streamLength))},
+        {"stream without its last byte", streamShort, streamError,
+         T(99519).arg(n(at.streamAt), n(at.streamLength - 1), n(at.streamLengthAt), "2", n(countAt(5)))},
+        // Cut short at several points.
+        {"cut in the tag", good.left(9), readError, cutAt(9, inBlock(99509, 5))},
+        {"cut in the settings", good.left(500), readError, cutAt(500, inBlock(99480, 12))},
+        {"cut in the counts", good.left(ModPreFile::kCountsOffset + 10), readError,
+         cutAt(ModPreFile::kCountsOffset + 10, inBlock(99481, ModPreFile::kCountsOffset))},
+        {"cut in channel 2", good.left(at.list[0] + 300), readError, cutAt(at.list[0] + 300, inRecord(2, 0, 99482))},
+        {"cut in the stream's length", good.left(at.streamLengthAt + 2), readError,
+         cutAt(at.streamLengthAt + 2, inBlock(99507, at.streamLengthAt))},
+        {"cut in the stream", good.left(at.streamAt + 3), readError, cutAt(at.streamAt + 3, inBlock(99508, at.streamAt))},
+        {"cut in a recording's data", good.left(firstRecordingData + 13), readError,
+         cutAt(firstRecordingData + 13, inRecord(2, 15, 99496))},
+        {"cut in the encryption keys", good.left(at.encryptKeysAt + 100), readError,
+         cutAt(at.encryptKeysAt + 100, inBlock(99503, at.encryptKeysAt))},
+        {"cut in the last block", good.left(good.size() - 1), readError, cutAt(good.size() - 1, inBlock(99506, at.mdcAt))},
     };
+    // Each count one too high and one too low: the count named with what the file holds.
+    for (const auto& [slot, nameId] : listName) {
+        for (const int delta : {1, -1}) {
+            const int32_t count = at.counts[slot] + delta;
+            if (count < 0)
+                continue;
+            cases.append({QStringLiteral("count %1 %2").arg(slot).arg(delta > 0 ? "too high" : "too low"),
+                          patch32(countAt(slot), count), slot == 5 ? streamError : readError,
+                          T(99516).arg(T(nameId), n(countAt(slot)), n(count), n(at.counts[slot])), "804", 10,
+                          T(99528).arg(T(nameId), n(countAt(slot)), n(count), n(at.counts[slot]))});
+        }
+    }
+
     gChannelList[0].Name = QStringLiteral("edited");  // an unsaved edit must survive
     gFileName = path("current.rdt");
     gUntitled = 0;
+    const std::vector<uint8_t> stream = Mod_Contact_Compression::gContactStream;
+    const int32_t streamLength = Mod_Contact_Compression::gContactStreamLen;
+    const State start;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.name.toStdString());
+        // Each case from the same state, whatever an earlier one did.
+        gCodeplug = *start.codeplug;
+        gFileName = start.fileName;
+        gUntitled = start.untitled;
+        Mod_Contact_Compression::gContactStream = stream;
+        Mod_Contact_Compression::gContactStreamLen = streamLength;
         gSysLcidHex = c.lcid;
         gOsMajor = static_cast<int16_t>(c.osMajor);
         writeFile(path("bad.rdt"), c.bytes);
         const State before;
         prompter.shown.clear();
         EXPECT_FALSE(OpenCodeplugFile(path("bad.rdt")));
-        EXPECT_EQ(messages(), QStringList{c.message});
+        const QString head = c.lead + "\n" + path("bad.rdt") + "\n";
+        const QString shown = messages().join("\n---\n");
+        if (!c.either.isEmpty() && shown.startsWith(head + T(99527)))
+            EXPECT_TRUE(shown.split("\n").contains(c.either)) << shown.toStdString();
+        else
+            EXPECT_EQ(shown.toStdString(), (c.why.isEmpty() ? c.lead + "\n" + path("bad.rdt") : head + c.why).toStdString());
         expectUnchanged(before);
         EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
+        EXPECT_TRUE(Mod_Contact_Compression::gContactStream == stream);
+        EXPECT_EQ(Mod_Contact_Compression::gContactStreamLen, streamLength);
+        EXPECT_EQ(readFile(path("bad.rdt")), c.bytes);
     }
 }
 
@@ -273,6 +397,35 @@ TEST_F(CodeplugFile, SaveIntoAMissingFolderFailsAndCreatesNothing)
     EXPECT_EQ(gUntitled, -1);
 }
 
+// A save the system refuses names the path once, with the system's reason: a folder in the file's
+// place, a name too long for a file name, a folder that takes no files whatever its permissions say.
+TEST_F(CodeplugFile, RefusedSaveNamesThePathOnce)
+{
+    gChannelList[0].RX_Fre = 401.0;
+    ASSERT_TRUE(QDir().mkpath(path("folder.rdt")));
+    struct Case
+    {
+        QString target, reason;
+    };
+    std::vector<Case> cases = {{path("folder.rdt"), "Is a directory"},
+                               {path(QString(300, QLatin1Char('n')) + ".rdt"), "File name too long"}};
+    if (QFileInfo("/proc/self").isDir())
+        cases.push_back({"/proc/x.rdt", QString()});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        prompter.shown.clear();
+        EXPECT_FALSE(SaveCodeplugFile(c.target));
+        ASSERT_EQ(messages().size(), 1);
+        const QString shown = messages().front();
+        EXPECT_TRUE(shown.startsWith(ModFunLang::GetLangText(99113) + "\n" + c.target + ": " + c.reason)) << shown.toStdString();
+        EXPECT_EQ(shown.count(c.target), 1) << shown.toStdString();
+        EXPECT_EQ(shown.count("\n"), 1) << shown.toStdString();
+        EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
+        EXPECT_EQ(gUntitled, -1);
+    }
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
 // A save killed half way left its full-size temporary beside the target: the next save there
 // removes it.
 TEST_F(CodeplugFile, StaleTemporaryOfAKilledSaveIsGoneAfterTheNextSave)
@@ -297,27 +450,6 @@ TEST_F(CodeplugFile, TrailingBytesAreIgnored)
     ASSERT_TRUE(SaveCodeplugFile(path("t.rdt")));
     writeFile(path("t2.rdt"), readFile(path("t.rdt")) + QByteArray(100, 'x'));
     EXPECT_TRUE(OpenCodeplugFile(path("t2.rdt")));
-}
-
-TEST_F(CodeplugFile, ShortStreamFreesTheLastContactAndGoesOn)
-{
-    gContactList[1].Valid = 1;
-    gContactList[1].Name = QStringLiteral("B");
-    ASSERT_TRUE(SaveCodeplugFile(path("s.rdt")));
-    QByteArray b = readFile(path("s.rdt"));
-    const int streamLenAt = ModPreFile::kBlocksOffset + 2 * 246;
-    platform::LeReader r(b, streamLenAt);
-    const int32_t len = r.i32();
-    platform::LeWriter w;
-    w.i32(len - 1);
-    b.replace(streamLenAt, 4, w.data());
-    b.remove(streamLenAt + 4 + len - 1, 1);
-    writeFile(path("s.rdt"), b);
-    prompter.shown.clear();
-    ASSERT_TRUE(OpenCodeplugFile(path("s.rdt")));
-    EXPECT_EQ(messages(), (QStringList{"Open file RX_Contact Error!", "Load File OK"}));
-    EXPECT_EQ(gContactList[0].Valid, 1);
-    EXPECT_EQ(gContactList[1].Valid, 0);
 }
 
 TEST_F(CodeplugFile, FailedSaveKeepsTheEarlierFileAndCountsAsChanged)

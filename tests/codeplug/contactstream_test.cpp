@@ -178,8 +178,15 @@ TEST(ContactStream, ShortAndDamagedStreams)
               UnpackResult::Short);
     EXPECT_EQ((*back)[1].Valid, 1);
     EXPECT_EQ((*back)[2].Valid, 0);
-    ASSERT_EQ(prompter.shown.size(), 1);
-    EXPECT_EQ(prompter.shown[0].text, "Open file RX_Contact Error!");
+    // Fewer contacts than the stream holds leave bytes over: the count or the length is wrong.
+    EXPECT_EQ(UnpackContacts(2, *back, Packing::SevenBit, gContactStream, gContactStreamLen), UnpackResult::Long);
+    EXPECT_EQ(UnpackContacts(3, *back, Packing::SevenBit, gContactStream, gContactStreamLen), UnpackResult::Ok);
+    // What the stream holds, and what its contacts take, whatever a count or a length says.
+    EXPECT_EQ(CountContacts(Packing::SevenBit, gContactStream, gContactStreamLen), 3);
+    EXPECT_EQ(CountContacts(Packing::SevenBit, gContactStream, gContactStreamLen - 1), -1);
+    EXPECT_EQ(StreamLengthOf(3, Packing::SevenBit, gContactStream), gContactStreamLen);
+    // The file's refusal tells of it; unpacking shows nothing.
+    EXPECT_TRUE(prompter.shown.empty());
 
     // Texts that never end run into the end of the buffer: an error of the whole open, not a crash.
     std::vector<uint8_t> garbage(kStreamSize, 0x41);

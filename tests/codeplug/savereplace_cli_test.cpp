@@ -60,8 +60,11 @@ TEST_F(SaveReplaceCli, ResaveAndImportRefuseWithoutTheOptionAndSaveWithIt)
     EXPECT_EQ(r.exitCode, 1) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(T(99602))) << r.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(out));
+    // The import is not told complete when its codeplug was not saved.
+    EXPECT_FALSE(r.out.contains("Import Complete!")) << r.out.toStdString();
     r = session({"import-lists", "--accept-replacement", gbk, path("Channel.CSV"), out});
     EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.endsWith("message: Save File OK\nmessage: Import Complete!\n")) << r.out.toStdString();
     QFile::remove(out);
 
     r = session({"resave", "--accept-replacement", gbk, out});

@@ -1476,7 +1476,7 @@ public:
         using B = platform::Buttons;
         if (buttons != B::YesNo && buttons != B::YesNoDefaultNo && buttons != B::YesNoCancel)
             return platform::defaultAnswer(buttons);
-        if (text == T(29101) || text == platform::PlainCaption(T(29101)))
+        if (text == platform::PlainCaption(T(29101)))
             return platform::Answer::Yes;
         if (text == T(99011))  // show the conflict report: not the import's question
             return platform::Answer::No;

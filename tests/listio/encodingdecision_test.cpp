@@ -1,11 +1,11 @@
-// The decision on a list file's encoding, table-tested over every mix of encodings: edition x
-// system locale x file (pure UTF-8, pure code page, s UTF-8 names beside m names in the code page,
-// a code-page file with names pasted as UTF-8, Chinese names whose GBK bytes pass for UTF-8, the
-// GBK exports of the import table's codeplugs as a technician edits them, under English, GBK or
-// UTF-8 titles, with names the codeplug holds, each also as a download) -> read in the code page,
-// as UTF-8, or asked; a file is read silently in one encoding only where the other reading is
-// impossible, where the readings agree or where what they yield tells them apart beyond doubt, and
-// a question shows each cell as it was typed.
+// The decision on a list file's encoding, cell by cell, table-tested over every mix of encodings:
+// edition x system locale x file (names typed as UTF-8, in the code page, in GBK whatever the code
+// page; s UTF-8 names beside m in the code page; names pasted as UTF-8 into a code-page file;
+// Chinese names whose GBK bytes pass for UTF-8; the GBK exports of the import table's codeplugs as
+// a technician edits them; under English, GBK or UTF-8 titles, with names the codeplug holds),
+// each as a list file and as a download, fed whole, a line at a time and cut at every comma.
+// Every cell is read as it was typed, or asked about showing both its readings; each answer reads
+// exactly the cells asked about as it names, and no other cell otherwise.
 #include "ListFixture.h"
 
 #include "listio/Mod_List_Encoding.h"
@@ -20,26 +20,7 @@
 namespace {
 
 namespace Enc = Mod_List_Encoding;
-using Enc::Reading;
-
-// What the decision is to answer.
-enum class Expect { CodePage, Utf8, Ask };
-
-std::string name(Expect e)
-{
-    switch (e) {
-    case Expect::CodePage: return "read in the code page";
-    case Expect::Utf8: return "read as UTF-8";
-    default: return "asked";
-    }
-}
-
-Expect outcome(const Enc::Decision& d)
-{
-    if (d.ask)
-        return Expect::Ask;
-    return d.reading == Reading::CodePage ? Expect::CodePage : Expect::Utf8;
-}
+using Enc::Way;
 
 // Signs as the reader gives them: titles of the list, what the export writes for a row's
 // record (by its place after the header and its cell) and the names the codeplug holds.
@@ -62,14 +43,102 @@ public:
 // of a download) are no UTF-8 in GBK, 时隙 is ("ʱ϶").
 const QStringList kChineseTitles{"序号", "时隙", "名称", "号码"};
 
-// A name and how it is saved: as UTF-8, in the code page the import reads, or in GBK whatever
-// that code page is.
+// A name, how it is saved (as UTF-8, in the code page the import reads, or in GBK whatever that
+// code page is), and whether the decision is to ask about it (else it reads as typed unasked).
 enum Saved { Utf8, CodePage, Gbk };
 struct Name
 {
     QString text;
     Saved saved;
+    bool asked = false;
 };
+
+// The header of a file: English titles; the China edition's titles in GBK, as its export and a
+// spreadsheet saving in GBK write them; the same titles in UTF-8.
+enum class Header { English, Gbk, Utf8 };
+
+// A file and where each name's cell lies in it ([at, end), its quotes included).
+struct Built
+{
+    QByteArray bytes;
+    std::vector<qsizetype> at, end;
+};
+
+QByteArray headerBytes(Header h, bool download)
+{
+    if (h == Header::English)
+        return download ? QByteArray("Radio ID,Name<br/>") : QByteArray("\"No.\",\"Radio ID\",\"Name\"\r\n");
+    const QString text = download ? QStringLiteral("号码,名称<br/>") : QStringLiteral("\"序号\",\"时隙\",\"名称\"\r\n");
+    return h == Header::Gbk ? platform::cp::fromUnicode(text, 936) : text.toUtf8();
+}
+
+// A radio-ID file of the names (quoted CSV, CR LF), or a download of them.
+Built build(const QList<Name>& names, int codePage, bool download, Header h = Header::English)
+{
+    Built b{headerBytes(h, download), {}, {}};
+    int n = 0;
+    for (const Name& name : names) {
+        const QByteArray text = name.saved == Utf8 ? name.text.toUtf8()
+                                                   : platform::cp::fromUnicode(name.text, name.saved == Gbk ? 936 : codePage);
+        ++n;
+        if (download) {
+            b.bytes += QByteArray::number(1000 + n) + ",";
+            b.at.push_back(b.bytes.size());
+            b.bytes += text;
+            b.end.push_back(b.bytes.size());
+            b.bytes += "<br/>";
+        } else {
+            b.bytes += "\"" + QByteArray::number(n) + "\",\"" + QByteArray::number(100 + n) + "\",";
+            b.at.push_back(b.bytes.size());
+            b.bytes += "\"" + text + "\"";
+            b.end.push_back(b.bytes.size());
+            b.bytes += "\r\n";
+        }
+    }
+    return b;
+}
+
+// The decision on bytes fed whole, a line at a time, or cut after every comma past the header
+// (as chunks of a file too large to hold end; the first holds the header).
+enum class Feed { Whole, Lines, Commas };
+Enc::Decision decideFed(const QByteArray& bytes, const Enc::Options& o, Enc::Signs& signs, Feed feed)
+{
+    Enc::Decider decider(o, signs);
+    if (feed == Feed::Whole) {
+        decider.feed(bytes);
+    } else {
+        qsizetype head = 0;
+        if (feed == Feed::Commas) {
+            const qsizetype br = bytes.indexOf("<br/>"), lf = bytes.indexOf('\n');
+            head = o.download && br >= 0 && (lf < 0 || br < lf) ? br + 5 : lf + 1;
+            decider.feed(QByteArrayView(bytes).first(head), head < bytes.size());
+        }
+        for (qsizetype at = head; at < bytes.size();) {
+            const qsizetype stop = bytes.indexOf(feed == Feed::Lines ? '\n' : ',', at);
+            const qsizetype end = stop < 0 ? bytes.size() : stop + 1;
+            decider.feed(QByteArrayView(bytes).sliced(at, end - at), feed == Feed::Commas && stop >= 0);
+            at = end;
+        }
+    }
+    return decider.finish();
+}
+
+// A cell's text read one way: its bytes, unquoted, as the reader reads them.
+QString readAs(const Built& b, size_t i, const Enc::Decision& d, int codePage)
+{
+    QByteArrayView raw = QByteArrayView(b.bytes).sliced(b.at[i], b.end[i] - b.at[i]);
+    QString t = Enc::readCells(raw, b.at[i], d, codePage);
+    if (t.startsWith(u'"') && t.endsWith(u'"') && t.size() >= 2)
+        t = t.mid(1, t.size() - 2);
+    return t.trimmed();
+}
+QString reading(const Built& b, size_t i, Way way, int codePage)
+{
+    QByteArrayView raw = QByteArrayView(b.bytes).sliced(b.at[i], b.end[i] - b.at[i]);
+    if (raw.startsWith('"'))
+        raw = raw.sliced(1, raw.size() - 2);
+    return (way == Way::Utf8 ? Enc::mixedReading(raw, codePage) : Enc::codePageReading(raw, codePage)).trimmed();
+}
 
 class EncodingDecision : public ListFixture
 {
@@ -82,8 +151,8 @@ protected:
         const char* ansi;
     };
     static constexpr Setting kSettings[] = {
-        {"GBK", "804", "936"},     {"GBK", "409", "1252"},     {"GBK", "407", "1252"},
-        {"English", "804", "936"}, {"English", "409", "1252"}, {"English", "407", "1252"},
+        {"GBK", "804", "936"},     {"GBK", "409", "1252"},     {"GBK", "407", "1252"},     {"GBK", "419", "1251"},
+        {"English", "804", "936"}, {"English", "409", "1252"}, {"English", "407", "1252"}, {"English", "419", "1251"},
     };
     int use(const Setting& s)
     {
@@ -96,57 +165,37 @@ protected:
         return QStringLiteral("%1 edition, system %2 (code page %3)").arg(s.edition, s.lcid).arg(codePage);
     }
 
-    // The header of a file: English titles; the China edition's titles in GBK, as its export and
-    // a spreadsheet saving in GBK write them; the same titles in UTF-8.
-    enum class Header { English, Gbk, Utf8 };
-    static QByteArray header(Header h, bool download)
-    {
-        if (h == Header::English)
-            return download ? QByteArray("Radio ID,Name<br/>") : QByteArray("\"No.\",\"Radio ID\",\"Name\"\r\n");
-        const QString text = download ? QStringLiteral("号码,名称<br/>") : QStringLiteral("\"序号\",\"时隙\",\"名称\"\r\n");
-        return h == Header::Gbk ? platform::cp::fromUnicode(text, 936) : text.toUtf8();
-    }
-
-    // A radio-ID file of the names (quoted CSV, CR LF), or a download of them.
-    static QByteArray file(const QList<Name>& names, int codePage, bool download, Header h = Header::English)
-    {
-        QByteArray b = header(h, download);
-        int n = 0;
-        for (const Name& name : names) {
-            const QByteArray text = name.saved == Utf8 ? name.text.toUtf8()
-                : platform::cp::fromUnicode(name.text, name.saved == Gbk ? 936 : codePage);
-            ++n;
-            if (download)
-                b += QByteArray::number(1000 + n) + "," + text + "<br/>";
-            else
-                b += "\"" + QByteArray::number(n) + "\",\"" + QByteArray::number(100 + n) + "\",\"" + text + "\"\r\n";
-        }
-        return b;
-    }
-
-    // Names as typed: in UTF-8, whose readings in the code page are plainly not text; in the code
+    // Names as typed: in UTF-8, whose readings in the code page are no text for them; in the code
     // page, whose bytes are not UTF-8.
     static QStringList utf8Names(int codePage)
     {
-        if (codePage == 936)
-            return {"张伟", "王芳", "李娜", "刘洋", "陈静", "José Müller"};
-        return {"Zoë", "José", "Müller", "Straße", "ÉLODIE", "Ørsted"};
+        switch (codePage) {
+        case 936: return {"张伟", "王芳", "刘洋", "陈静", "José Müller", "Zürich"};
+        case 1251: return {"Дмитрий", "Ольга", "Сергей", "Татьяна", "Юрий", "Фёдор"};
+        default: return {"Zoë", "José", "Müller", "Straße", "ÉLODIE", "Ørsted"};
+        }
     }
     static QStringList codePageNames(int codePage)
     {
-        if (codePage == 936)
-            return {"张三", "李四", "王五", "赵六", "北京", "上海"};
-        return {"Renée", "Café", "Señor", "Jürgen", "Françoise", "Zoë"};
+        switch (codePage) {
+        case 936: return {"张三", "李四", "王五", "赵六", "北京", "上海"};
+        case 1251: return {"Дмитрий", "Ольга", "Сергей", "Татьяна", "Юрий", "Фёдор"};
+        default: return {"Renée", "Café", "Señor", "Jürgen", "Françoise", "Zoë"};
+        }
     }
-    // Names pasted as UTF-8 into a file in the code page, as the README names them.
-    static QStringList pastedNames(int codePage)
+    // Chinese names whose GBK bytes are valid UTF-8 too (小写 as "Сд", 一 as "һ"), and whether a
+    // file of no other Chinese text asks about them: "Сд" and the Greek "λ" (位) are text, but in
+    // a file whose titles or other names are Chinese they are none; "һ" is no letter GBK stores,
+    // "ϵ" no letter of a living alphabet, Latin joined to Cyrillic no name.
+    struct Passing
     {
-        if (codePage == 936)
-            return {"José", "Müller", "王芳"};
-        return {"Zoë", "José", "Straße"};
+        QString text;
+        bool askedAlone;
+    };
+    static QList<Passing> passingNames()
+    {
+        return {{"小写", true}, {"一", false}, {"位", true}, {"系", false}, {"BG7小写", false}, {"Tom小写", false}, {"小写 一", false}};
     }
-    // Chinese names whose GBK bytes are valid UTF-8 too (小写 as "Сд", 一 as "һ").
-    static QStringList passingNames() { return {"小写", "一", "位", "系", "BG7小写", "Tom小写", "小写 一"}; }
     // Names of the table test's GBK codeplugs, whose GBK bytes are valid UTF-8 too, though no
     // name as UTF-8: "jBo5AG台" as "jBo5AG" with a combining ogonek, "伪W9uHCdP" as a Greek alpha
     // before Latin letters, "Gtr扫Yu3" with the phonetic ɨ, "T要jgl(qQ26" with the Cyrillic Ҫ,
@@ -160,85 +209,82 @@ protected:
     // Names of those codeplugs whose GBK bytes are no UTF-8.
     static QStringList technicianPlainNames() { return {"域GZNzOwtub", "W信46r写", "Wh频bZ上"}; }
 
-    // The rows of the table for one code page: the file, and what the decision is to answer.
+    // A file of the table: its names, its titles, the names the codeplug holds (a download is no
+    // list of the codeplug's names: such a row is a list file's only).
     struct Row
     {
         QString what;
         QList<Name> names;
-        Expect expect;
-        // What the question is to show, where it asks: the first cell read both ways as typed,
-        // and the first cell holding bytes that are not UTF-8 (as typed, in the code page).
-        QString firstUtf8, stray;
         Header header = Header::English;
-        // Names the codeplug holds; a download is no list of the codeplug's names: such a row
-        // is a list file's only.
         QStringList held = {};
     };
     static QList<Row> rows(int codePage)
     {
         QList<Row> out;
         const QStringList u = utf8Names(codePage), c = codePageNames(codePage);
-        // s UTF-8 names beside m names in the code page, alternating, the code page's first.
+        // s UTF-8 names beside m names in the code page, alternating, the code page's first:
+        // each read as typed.
         for (int s = 0; s <= 6; ++s)
             for (int m = 0; m <= 6; ++m) {
-                Row r{QStringLiteral("%1 UTF-8 names, %2 in the code page").arg(s).arg(m), {{"Own", CodePage}}, Expect::CodePage, {}, {}};
+                Row r{QStringLiteral("%1 UTF-8 names, %2 in the code page").arg(s).arg(m), {{"Own", CodePage}}};
                 for (int i = 0; i < std::max(s, m); ++i) {
                     if (i < m)
                         r.names << Name{c[i], CodePage};
                     if (i < s)
                         r.names << Name{u[i], Utf8};
                 }
-                r.expect = s == 0 ? Expect::CodePage : m == 0 ? Expect::Utf8 : Expect::Ask;
-                if (r.expect == Expect::Ask) {
-                    r.firstUtf8 = u[0];
-                    r.stray = c[0];
-                }
                 out << r;
             }
-        // A file in the code page with k names pasted as UTF-8.
-        const QStringList pasted = pastedNames(codePage);
+        if (codePage == 936)
+            out << gbkRows();
+        if (codePage == 1252)
+            out << rows1252();
+        return out;
+    }
+
+    // Files read in GBK, whichever the edition.
+    static QList<Row> gbkRows()
+    {
+        QList<Row> out;
+        const QStringList c = codePageNames(936);
+        // Names pasted as UTF-8 into a GBK file: "José" reads "Jos茅" in GBK, a word as names are
+        // written too, and is asked about; "Müller" reads "M眉ller", a Chinese character inside a
+        // Latin word, and "王芳" the rare "鐜嬭姵": no text for them.
+        const QList<Name> pasted{{"José", Utf8, true}, {"Müller", Utf8}, {"王芳", Utf8}};
         for (int k = 0; k <= pasted.size(); ++k) {
-            Row r{QStringLiteral("the code page with %1 names pasted as UTF-8").arg(k), {}, k == 0 ? Expect::CodePage : Expect::Ask, {}, {}};
+            Row r{QStringLiteral("GBK with %1 names pasted as UTF-8").arg(k), {}};
             for (int i = 0; i < c.size(); ++i) {
                 r.names << Name{c[i], CodePage};
                 if (i < k)
-                    r.names << Name{pasted[i], Utf8};
-            }
-            if (k > 0) {
-                r.firstUtf8 = pasted[0];
-                r.stray = c[0];
+                    r.names << pasted[i];
             }
             out << r;
-            // Each alone, in a file of ASCII names: UTF-8, but where its GBK reading may be a
-            // name too ("Jos茅", "M眉ller").
-            if (k > 0) {
-                const bool doubt = codePage == 936 && k < 3;
-                out << Row{"only " + pasted[k - 1] + " as UTF-8", {{"Own", CodePage}, {pasted[k - 1], Utf8}},
-                           doubt ? Expect::Ask : Expect::Utf8, doubt ? pasted[k - 1] : QString(), {}};
+            if (k > 0)
+                out << Row{"only " + pasted[k - 1].text + " as UTF-8", {{"Own", CodePage}, pasted[k - 1]}};
+        }
+        // Chinese names in GBK that pass for UTF-8: alone, beside Chinese names only GBK reads,
+        // under Chinese titles in GBK and in UTF-8; and as UTF-8.
+        for (const Passing& p : passingNames()) {
+            out << Row{"GBK " + p.text, {{"Own", CodePage}, {p.text, Gbk, p.askedAlone}}};
+            out << Row{"GBK " + p.text + " beside names in GBK", {{"张三", Gbk}, {p.text, Gbk}, {"北京", Gbk}}};
+            for (const Header h : {Header::Gbk, Header::Utf8}) {
+                const QString titles = h == Header::Gbk ? "GBK titles" : "UTF-8 titles";
+                out << Row{"GBK " + p.text + ", " + titles, {{"Own", CodePage}, {p.text, Gbk}}, h};
+                out << Row{"GBK " + p.text + " in a UTF-8 file, " + titles, {{"王芳", Utf8}, {p.text, Gbk}, {"José Müller", Utf8}}, h};
             }
+            out << Row{p.text + " as UTF-8", {{"Own", CodePage}, {p.text, Utf8}}};
         }
-        // Chinese names in GBK that pass for UTF-8: GBK reads them as typed; a one-byte code
-        // page cannot store their UTF-8 reading and asks.
-        for (const QString& p : passingNames()) {
-            const Expect e = codePage == 936 ? Expect::CodePage : Expect::Ask;
-            out << Row{"GBK " + p, {{"Own", CodePage}, {p, Gbk}}, e, {}, {}};
-            out << Row{"GBK " + p + " beside names in GBK", {{"张三", Gbk}, {p, Gbk}, {"北京", Gbk}}, e, {}, {}};
-        }
-        // A name typed in GBK into a UTF-8 file: shown as typed, never as its bytes that happen
+        // A name typed in GBK into a UTF-8 file: read as typed, never as its bytes that happen
         // to be UTF-8 ("张伟" as "张ΰ").
-        if (codePage == 936)
-            out << Row{"张伟 typed in GBK into UTF-8", {{"王芳", Utf8}, {"张伟", CodePage}, {"李娜", Utf8}}, Expect::Ask, "王芳", "张伟"};
-        if (codePage == 936)
-            out << technicianRows();
-        if (codePage == 1252)
-            out << heldRows1252();
+        out << Row{"张伟 typed in GBK into UTF-8", {{"王芳", Utf8}, {"张伟", CodePage}, {"刘洋", Utf8}}};
+        out << technicianRows();
         return out;
     }
 
     // The GBK exports of the table test's codeplugs as a technician edits them (names swapped,
     // given to other rows, rows renumbered: nothing of the export's rows says the record any
-    // more), in a GBK code page whichever the edition: read in GBK, unasked, wherever no cell
-    // looks pasted as UTF-8; what the titles prove; names the codeplug holds.
+    // more): read in GBK, unasked; names pasted into them as UTF-8 asked about where their GBK
+    // reading is text too, the others not.
     static QList<Row> technicianRows()
     {
         QList<Row> out;
@@ -247,74 +293,63 @@ protected:
         for (const QString& n : plain + passing)
             edited << Name{n, Gbk};
         for (const Header h : {Header::English, Header::Gbk})
-            out << Row{QStringLiteral("an edited GBK export, %1 titles").arg(h == Header::Gbk ? "GBK" : "English"), edited,
-                       Expect::CodePage, {}, {}, h};
-        // Its names that pass for UTF-8 alone (the file is valid UTF-8 throughout).
+            out << Row{QStringLiteral("an edited GBK export, %1 titles").arg(h == Header::Gbk ? "GBK" : "English"), edited, h};
+        // Its names that pass for UTF-8 alone (the file is valid UTF-8 throughout), each beside
+        // a name that is no UTF-8, and alone.
         QList<Name> alone{{"Own", Gbk}};
         for (const QString& n : passing)
             alone << Name{n, Gbk};
-        out << Row{"an edited GBK export's names that pass for UTF-8", alone, Expect::CodePage, {}, {}};
-        // Each beside a name that is no UTF-8, and alone.
+        out << Row{"an edited GBK export's names that pass for UTF-8", alone};
         for (const QString& n : passing) {
-            out << Row{"GBK " + n + " beside 域GZNzOwtub", {{"域GZNzOwtub", Gbk}, {n, Gbk}}, Expect::CodePage, {}, {}};
-            out << Row{"GBK " + n + " alone", {{"Own", Gbk}, {n, Gbk}}, Expect::CodePage, {}, {}};
+            out << Row{"GBK " + n + " beside 域GZNzOwtub", {{"域GZNzOwtub", Gbk}, {n, Gbk}}};
+            out << Row{"GBK " + n + " alone", {{"Own", Gbk}, {n, Gbk}}};
         }
-        // A cell holding a stretch that is no UTF-8 beside one that is ("od(效" as "od(Ч"): the
-        // stretch reads alike both ways and tells nothing of the other ("PZ乙tM" is no Latin
-        // joined to Chinese in the one reading only).
-        out << Row{"GBK 1zXz&5Z,PZ乙tM.qt_1i甲c,od(效", {{"Own", Gbk}, {"1zXz&5Z,PZ乙tM.qt_1i甲c,od(效", Gbk}}, Expect::CodePage, {}, {}};
-        // Names pasted as UTF-8 into such a file are asked about, its GBK titles notwithstanding
-        // ("José" reads "Jos茅" in GBK, "Müller" "M眉ller", "王芳" "鐜嬭姵"), and so are UTF-8 names
-        // beside the technician's in a UTF-8 file, whose titles are UTF-8.
-        for (const QString& p : pastedNames(936))
-            for (const Header h : {Header::English, Header::Gbk}) {
-                const bool english = h == Header::English;
-                out << Row{QStringLiteral("%1 pasted as UTF-8 into an edited GBK export, %2 titles").arg(p, english ? "English" : "GBK"),
-                           QList<Name>{{p, Utf8}} + edited, Expect::Ask, english ? p : QString(), english ? plain[0] : QString(), h};
-            }
-        out << Row{"UTF-8 names beside GBK ones of an edited export", {{"王芳", Utf8}, {"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}},
-                   Expect::Ask, "王芳", "域GZNzOwtub"};
-        out << Row{"UTF-8 titles, GBK names of an edited export pasted", {{"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}}, Expect::Ask,
-                   {}, {}, Header::Utf8};
-        // GBK "涓颁负" is the UTF-8 "丰为": GB2312's Chinese characters both ways, no reading tells.
-        // Titles saved in GBK do: whatever saved the file saved it in GBK.
-        out << Row{"GBK 涓颁负 beside 域GZNzOwtub, GBK titles", {{"域GZNzOwtub", Gbk}, {"涓颁负", Gbk}}, Expect::CodePage, {}, {},
-                   Header::Gbk};
-        out << Row{"GBK 涓颁负 beside 域GZNzOwtub", {{"域GZNzOwtub", Gbk}, {"涓颁负", Gbk}}, Expect::Ask, "丰为", "域GZNzOwtub"};
-        out << Row{"GBK 涓颁负 alone", {{"Own", Gbk}, {"涓颁负", Gbk}}, Expect::Ask, "丰为", {}};
+        // A cell holding a stretch that is no UTF-8 beside ones that are ("od(效" as "od(Ч"): the
+        // stretch reads alike both ways; its Chinese characters make "Ч" no name there.
+        out << Row{"GBK 1zXz&5Z,PZ乙tM.qt_1i甲c,od(效", {{"Own", Gbk}, {"1zXz&5Z,PZ乙tM.qt_1i甲c,od(效", Gbk}}};
+        // The own export with one name pasted as UTF-8: that cell is asked about, the rest are
+        // read in GBK whatever the answer.
+        for (const Header h : {Header::English, Header::Gbk}) {
+            const bool english = h == Header::English;
+            out << Row{QStringLiteral("José pasted as UTF-8 into an edited GBK export, %1 titles").arg(english ? "English" : "GBK"),
+                       QList<Name>{{"José", Utf8, true}} + edited + QList<Name>{{"小写", Gbk}, {"A猫", Gbk, true}}, h};
+        }
+        out << Row{"UTF-8 names beside GBK ones of an edited export", {{"王芳", Utf8}, {"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}}};
+        out << Row{"UTF-8 titles, GBK names of an edited export pasted", {{"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}}, Header::Utf8};
+        // GBK "涓颁负" is the UTF-8 "丰为": GB2312's Chinese characters both ways, no reading tells,
+        // whatever the titles.
+        for (const Header h : {Header::English, Header::Gbk})
+            out << Row{"GBK 涓颁负 beside 域GZNzOwtub", {{"域GZNzOwtub", Gbk}, {"涓颁负", Gbk, true}}, h};
         // GBK "A木" is the UTF-8 "Aľ", a word as names are written, and reads "A" joined to a
         // Chinese character in GBK: asked, unless one reading is a name the codeplug holds (a
         // name swapped with another row's, given to another row).
-        const QList<Name> wood{{"域GZNzOwtub", Gbk}, {"A木", Gbk}}, woodAlone{{"Own", Gbk}, {"A木", Gbk}};
-        out << Row{"GBK A木 beside 域GZNzOwtub", wood, Expect::Ask, "Aľ", "域GZNzOwtub"};
-        out << Row{"GBK A木 beside 域GZNzOwtub, GBK titles", wood, Expect::Ask, {}, {}, Header::Gbk};
-        out << Row{"GBK A木 beside 域GZNzOwtub, the codeplug holding A木", wood, Expect::CodePage, {}, {}, Header::English, {"A木"}};
-        out << Row{"GBK A木 beside 域GZNzOwtub, the codeplug holding Aľ", wood, Expect::Ask, "Aľ", "域GZNzOwtub", Header::English, {"Aľ"}};
-        out << Row{"GBK A木 alone", woodAlone, Expect::Ask, "Aľ", {}};
-        out << Row{"GBK A木 alone, the codeplug holding A木", woodAlone, Expect::CodePage, {}, {}, Header::English, {"A木"}};
-        out << Row{"GBK A木 alone, the codeplug holding Aľ", woodAlone, Expect::Utf8, {}, {}, Header::English, {"Aľ"}};
+        const QList<Name> wood{{"域GZNzOwtub", Gbk}, {"A木", Gbk, true}}, woodHeld{{"域GZNzOwtub", Gbk}, {"A木", Gbk}};
+        out << Row{"GBK A木 beside 域GZNzOwtub", wood};
+        out << Row{"GBK A木 beside 域GZNzOwtub, GBK titles", wood, Header::Gbk};
+        out << Row{"GBK A木 beside 域GZNzOwtub, the codeplug holding A木", woodHeld, Header::English, {"A木"}};
+        out << Row{"UTF-8 José, the codeplug holding José", {{"Own", Gbk}, {"José", Utf8}}, Header::English, {"José"}};
         return out;
     }
 
     // In a one-byte code page: "ÄŒR" in Windows-1252 is the UTF-8 "ČR", which the codeplug cannot
-    // store; a name the codeplug holds tells, wherever the cell stands.
-    static QList<Row> heldRows1252()
+    // store: asked about, unless the codeplug holds one of them, wherever the cell stands.
+    static QList<Row> rows1252()
     {
-        const QList<Name> czech{{"Own", CodePage}, {"ÄŒR", CodePage}}, after{{"Zoë", Utf8}, {"ÄŒR", CodePage}};
         return {
-            Row{"1252 ÄŒR", czech, Expect::Ask, "ČR", {}},
-            Row{"1252 ÄŒR, the codeplug holding ÄŒR", czech, Expect::CodePage, {}, {}, Header::English, {"ÄŒR"}},
-            Row{"1252 ÄŒR after Zoë, the codeplug holding ÄŒR", after, Expect::Ask, "Zoë", {}, Header::English, {"ÄŒR"}},
-            Row{"1252 ÄŒR after Zoë, the codeplug holding ČR", after, Expect::Utf8, {}, {}, Header::English, {"ČR"}},
+            Row{"1252 ÄŒR", {{"Own", CodePage}, {"ÄŒR", CodePage, true}}},
+            Row{"1252 ÄŒR, the codeplug holding ÄŒR", {{"Own", CodePage}, {"ÄŒR", CodePage}}, Header::English, {"ÄŒR"}},
+            Row{"1252 ÄŒR after Zoë", {{"Zoë", Utf8}, {"ÄŒR", CodePage, true}}},
+            Row{"UTF-8 ČR after Zoë, the codeplug holding ČR", {{"Zoë", Utf8}, {"ČR", Utf8}}, Header::English, {"ČR"}},
+            Row{"UTF-8 Zoë beside Renée and Café in 1252", {{"Zoë", Utf8}, {"Renée", CodePage}, {"Café", CodePage}}},
         };
     }
-
 };
 
 // Every row of the table in every edition and system locale, as a list file and as a download,
-// fed whole and in chunks of lines: read as the table says, or asked showing the cells as typed;
-// the encodings named headless read as the question's answers of those names.
-TEST_F(EncodingDecision, EveryMixOfEncodingsIsReadAsWrittenOrAsked)
+// fed whole, in lines and cut at commas: each cell read as typed, or asked about showing both its
+// readings, one of them as typed; each answer reads the cells asked about as it names and leaves
+// every other as it was; the same whatever way the bytes were fed.
+TEST_F(EncodingDecision, EveryCellIsReadAsTypedOrAskedAboutAndEachAnswerReadsWhatItShowed)
 {
     int asked = 0, silent = 0;
     for (const Setting& s : kSettings) {
@@ -325,72 +360,117 @@ TEST_F(EncodingDecision, EveryMixOfEncodingsIsReadAsWrittenOrAsked)
             ASSERT_GE(Enc::firstNonUtf8(b), 0) << n.toStdString() << " is UTF-8 too in " << codePage;
             ASSERT_EQ(platform::cp::toUnicode(b, codePage), n);
         }
-        for (const QString& n : utf8Names(codePage) + pastedNames(codePage))
-            ASSERT_NE(Enc::codePageReading(n.toUtf8(), codePage), n);
         for (const bool download : {false, true}) {
             for (const Row& r : rows(codePage)) {
                 if (download && !r.held.isEmpty())
                     continue;
-                const QByteArray bytes = file(r.names, codePage, download, r.header);
+                const Built b = build(r.names, codePage, download, r.header);
                 const std::string what = (r.what + (download ? " (download), " : ", ") + where(s, codePage)).toStdString();
-                StubSigns signs;
-                signs.titles = kChineseTitles;
-                signs.names = r.held;
-                const Enc::Decision d = Enc::decide(bytes, {codePage, download, false, {}}, signs);
-                EXPECT_EQ(name(outcome(d)), name(r.expect)) << what << "\n" << bytes.toStdString();
-                (d.ask ? asked : silent)++;
-                // The same bytes fed a line at a time, as a file too large to hold is.
-                {
-                    StubSigns again;
-                    again.titles = kChineseTitles;
-                    again.names = r.held;
-                    Enc::Decider decider({codePage, download, false, {}}, again);
-                    for (qsizetype at = 0; at < bytes.size();) {
-                        qsizetype end = bytes.indexOf('\n', at);
-                        end = end < 0 ? bytes.size() : end + 1;
-                        decider.feed(QByteArrayView(bytes).sliced(at, end - at));
-                        at = end;
+                Enc::Decision first;
+                // (Only a download's line is long enough to be cut into chunks.)
+                std::vector<Feed> feeds{Feed::Whole, Feed::Lines};
+                if (download)
+                    feeds.push_back(Feed::Commas);
+                for (const Feed feed : feeds) {
+                    StubSigns signs;
+                    signs.titles = kChineseTitles;
+                    signs.names = r.held;
+                    const Enc::Decision d = decideFed(b.bytes, {codePage, download, false}, signs, feed);
+                    const std::string fed = what + (feed == Feed::Whole ? "" : feed == Feed::Lines ? ", fed in lines" : ", cut at commas");
+                    long askedHere = 0;
+                    for (size_t i = 0; i < static_cast<size_t>(r.names.size()); ++i) {
+                        const Name& n = r.names[static_cast<qsizetype>(i)];
+                        const QString cp = reading(b, i, Way::CodePage, codePage), utf8 = reading(b, i, Way::Utf8, codePage);
+                        const Way way = d.wayAt(b.at[i]);
+                        const bool two = cp != utf8 && !cp.contains(QChar(0xFFFD));
+                        const std::string cell = fed + ": " + n.text.toStdString() + " (as UTF-8 \"" + utf8.toStdString()
+                            + "\", in the code page \"" + cp.toStdString() + "\")";
+                        if (two && way == Way::Ask) {
+                            ++askedHere;
+                            EXPECT_TRUE(n.asked) << cell << ": asked";
+                            // Shown both ways, at its place.
+                            const auto shown = std::find_if(d.cells.cbegin(), d.cells.cend(), [&](const Enc::Shown& sh) {
+                                return sh.way == Way::Ask && (download ? sh.record == long(i) + 1 : sh.line == long(i) + 2)
+                                    && sh.cell == (download ? 1 : 2);
+                            });
+                            if (shown == d.cells.cend()) {
+                                ADD_FAILURE() << cell << ": not shown at its place";
+                            } else {
+                                EXPECT_EQ(shown->codePage, cp) << cell;
+                                EXPECT_EQ(shown->utf8, utf8) << cell;
+                                EXPECT_TRUE(cp == n.text || utf8 == n.text) << cell << ": neither reading as typed";
+                                if (!download)
+                                    EXPECT_EQ(shown->title, r.header == Header::English ? QString("Name") : QString("名称")) << cell;
+                            }
+                        } else {
+                            EXPECT_FALSE(n.asked && two) << cell << ": read unasked as " << readAs(b, i, d, codePage).toStdString();
+                            EXPECT_EQ(readAs(b, i, d, codePage), n.text) << cell << ": read unasked";
+                        }
                     }
-                    const Enc::Decision d2 = decider.finish();
-                    EXPECT_EQ(outcome(d2), outcome(d)) << what << ": fed in lines";
-                    EXPECT_EQ(d2.first.utf8, d.first.utf8) << what << ": fed in lines";
-                }
-                if (d.ask) {
-                    // Asked where only UTF-8 reads: only for bytes that are not UTF-8 beside it.
-                    EXPECT_TRUE(d.codePageReads || d.stray) << what;
-                    if (!r.firstUtf8.isEmpty())
-                        EXPECT_EQ(d.first.utf8, r.firstUtf8) << what << ": the cell shown both ways";
-                    EXPECT_GT(d.first.line, 0) << what;
-                    if (!r.stray.isEmpty()) {
-                        EXPECT_TRUE(d.stray) << what;
-                        EXPECT_EQ(d.utf8Side(), Reading::Mixed) << what;
-                        EXPECT_EQ(d.strayCell, Enc::codePageReading(platform::cp::fromUnicode(r.stray, codePage), codePage))
-                            << what << ": the cell not in UTF-8, as the code page reads it";
+                    EXPECT_EQ(d.asked, askedHere) << fed;
+                    (askedHere > 0 ? asked : silent)++;
+                    // Each answer: the cells asked about as it names, every other as before.
+                    for (const Way answer : {Way::CodePage, Way::Utf8}) {
+                        Enc::Decision a = d;
+                        a.answer(answer);
+                        EXPECT_FALSE(a.ask()) << fed;
+                        for (size_t i = 0; i < static_cast<size_t>(r.names.size()); ++i) {
+                            const bool wasAsked = d.wayAt(b.at[i]) == Way::Ask
+                                && reading(b, i, Way::CodePage, codePage) != reading(b, i, Way::Utf8, codePage);
+                            EXPECT_EQ(readAs(b, i, a, codePage),
+                                      wasAsked ? reading(b, i, answer, codePage) : readAs(b, i, d, codePage))
+                                << fed << ": " << r.names[static_cast<qsizetype>(i)].text.toStdString() << " answered "
+                                << (answer == Way::Utf8 ? "UTF-8" : "in the code page");
+                        }
                     }
-                    // A download's cell is the cell alone, never the record after it.
-                    for (const QString& t : {d.first.utf8, d.first.codePage, d.strayCell})
-                        EXPECT_FALSE(t.contains("<br/>") || t.contains(",")) << what << ": " << t.toStdString();
+                    // Fed otherwise, the same decision.
+                    if (feed == Feed::Whole) {
+                        first = d;
+                    } else {
+                        EXPECT_EQ(d.runs.size(), first.runs.size()) << fed;
+                        ASSERT_EQ(d.cells.size(), first.cells.size()) << fed;
+                        for (qsizetype k = 0; k < d.cells.size(); ++k) {
+                            const Enc::Shown &x = d.cells[k], &y = first.cells[k];
+                            EXPECT_TRUE(x.line == y.line && x.record == y.record && x.cell == y.cell && x.utf8 == y.utf8
+                                        && x.codePage == y.codePage && x.way == y.way)
+                                << fed << ": cell " << k << " " << x.utf8.toStdString();
+                        }
+                    }
                 }
-                // Named headless: each name as the question's answer of that name reads.
-                StubSigns none;
-                const Enc::Decision cp = Enc::decide(bytes, {codePage, download, false, Reading::CodePage}, none);
-                EXPECT_EQ(cp.reading, Reading::CodePage) << what;
-                EXPECT_FALSE(cp.ask) << what;
-                const Enc::Decision utf8 = Enc::decide(bytes, {codePage, download, false, Reading::Utf8}, none);
-                EXPECT_EQ(utf8.reading, Enc::firstNonUtf8(bytes) >= 0 ? Reading::Mixed : Reading::Utf8) << what;
-                EXPECT_FALSE(utf8.ask) << what;
-                if (d.ask)
-                    EXPECT_EQ(utf8.reading, d.utf8Side()) << what << ": --encoding utf-8 is the UTF-8 answer";
             }
         }
     }
-    EXPECT_GT(asked, 300);
-    EXPECT_GT(silent, 250);
+    EXPECT_GT(asked, 100);
+    EXPECT_GT(silent, 1000);
 }
 
-// The UTF-8 answer reads a cell that is not UTF-8 wholly in the code page, as it was typed, and
-// every other cell as UTF-8: the Mixed reading of a table of files gives back each name.
-TEST_F(EncodingDecision, TheUtf8AnswerReadsEachCellAsItWasTyped)
+// The same names are decided alike under every system locale: what the decision weighs is the
+// file and the code page it reads, nothing of the system.
+TEST_F(EncodingDecision, TheSystemLocaleChangesNothingForOneCodePage)
+{
+    const QList<Name> names{{"小写", Gbk}, {"一", Gbk}, {"José", Utf8}, {"Müller", Utf8}, {"王芳", Utf8}, {"位", Gbk}, {"张三", Gbk}};
+    for (const Header h : {Header::English, Header::Gbk, Header::Utf8}) {
+        const Built b = build(names, 936, false, h);
+        std::vector<Way> ways;
+        for (const auto& [lcid, ansi] : {std::pair{"804", "936"}, {"409", "1252"}, {"407", "1252"}, {"419", "1251"}, {"409", "936"}}) {
+            systemAs(lcid, ansi);
+            ModShowFreFun::SetCodeplugLanguageTag(u"GBK");
+            StubSigns signs;
+            signs.titles = kChineseTitles;
+            const Enc::Decision d = Enc::decide(b.bytes, {ModShowFreFun::TextCodePage(), false, false}, signs);
+            std::vector<Way> now;
+            for (const qsizetype at : b.at)
+                now.push_back(d.wayAt(at));
+            if (ways.empty())
+                ways = now;
+            EXPECT_EQ(now, ways) << lcid << " " << ansi;
+        }
+    }
+}
+
+// The UTF-8 way reads a cell that is not UTF-8 wholly in the code page, as it was typed, and
+// every other cell as UTF-8: the mixed reading of a table of files gives back each name.
+TEST_F(EncodingDecision, TheUtf8WayReadsEachCellAsItWasTyped)
 {
     for (const int codePage : {936, 1252}) {
         QList<Name> names;
@@ -401,7 +481,7 @@ TEST_F(EncodingDecision, TheUtf8AnswerReadsEachCellAsItWasTyped)
         if (codePage == 936)
             names << Name{"张伟", CodePage} << Name{"小写", Utf8};
         for (const bool download : {false, true}) {
-            const QString text = Enc::mixedReading(file(names, codePage, download), codePage);
+            const QString text = Enc::mixedReading(build(names, codePage, download).bytes, codePage);
             for (const Name& n : names)
                 EXPECT_TRUE(text.contains((download ? "," : "\"") + n.text + (download ? "<br/>" : "\"")))
                     << n.text.toStdString() << " in " << codePage << (download ? " (download)\n" : "\n") << text.toStdString();
@@ -416,46 +496,52 @@ TEST_F(EncodingDecision, TheUtf8AnswerReadsEachCellAsItWasTyped)
     EXPECT_FALSE(unreadable);
 }
 
-// What tells for certain: titles of the list, cells that say what the export writes for their
-// record, file names found beside an index file; a cell leaning the other way beyond doubt in a
-// file all UTF-8 makes the file asked about, and in a file of two encodings each UTF-8 cell must
-// tell by itself.
-TEST_F(EncodingDecision, CertainSignsTellForTheirCellsAndAFileOfOneEncoding)
+// What tells for certain tells for its own cell only: titles of the list, cells that say what
+// the export writes for their record, file names found beside an index file. A cell beside them
+// that nothing tells is asked about.
+TEST_F(EncodingDecision, CertainSignsTellForTheirOwnCellsOnly)
 {
     use(kSettings[0]);  // GBK
     const int cp = 936;
     auto gbk = [](const QString& t) { return platform::cp::fromUnicode(t, 936); };
     const QByteArray head = "\"No.\",\"Radio ID\",\"Name\"\r\n";
-    const QByteArray aCat = "\"1\",\"7\",\"" + gbk("A猫") + "\"\r\n";       // "Aè" as UTF-8: in doubt
+    const QByteArray aCat = "\"1\",\"7\",\"" + gbk("A猫") + "\"\r\n";  // "Aè" as UTF-8: in doubt
     const QByteArray bCat = "\"2\",\"8\",\"" + gbk("B猫") + "\"\r\n";
-    const QByteArray jose = "\"3\",\"9\",\"" + QString("José Müller").toUtf8() + "\"\r\n";  // UTF-8 beyond doubt
-    const QByteArray zhang = "\"4\",\"10\",\"" + gbk("张三") + "\"\r\n";      // not UTF-8
-    // Titles that read both ways in GBK: 时隙 ("ʱ϶" as UTF-8).
+    const QByteArray jose = "\"3\",\"9\",\"" + QString("José").toUtf8() + "\"\r\n";  // "Jos茅": in doubt
+    // Titles that read both ways in GBK: 时隙 ("ʱ϶" as UTF-8), a title in GBK only.
     const QByteArray gbkTitles = "\"No.\",\"" + gbk("时隙") + "\",\"Name\"\r\n";
     const struct
     {
         const char* what;
         QByteArray bytes;
         std::map<std::pair<long, int>, QString> exports;
-        Expect expect;
+        QStringList asked;  // as UTF-8
     } cases[] = {
-        {"A猫 alone", head + aCat, {}, Expect::Ask},
-        {"A猫 as the export writes it", head + aCat, {{{1, 2}, "A猫"}}, Expect::CodePage},
-        {"Aè as the export writes it", head + aCat, {{{1, 2}, "Aè"}}, Expect::Utf8},
-        {"A猫 exported, B猫 beside it", head + aCat + bCat, {{{1, 2}, "A猫"}}, Expect::CodePage},
-        {"A猫 exported, José Müller as UTF-8 beside it", head + aCat + jose, {{{1, 2}, "A猫"}}, Expect::Ask},
-        {"A猫 exported, 张三 in GBK beside it", head + aCat + zhang, {{{1, 2}, "A猫"}}, Expect::CodePage},
-        {"A猫 exported, B猫 and 张三 beside it", head + aCat + bCat + zhang, {{{1, 2}, "A猫"}}, Expect::Ask},
-        {"titles in GBK, A猫", gbkTitles + aCat, {}, Expect::CodePage},
-        {"titles in GBK, A猫 and 张三", gbkTitles + aCat + zhang, {}, Expect::Ask},
-        {"titles in GBK, 张三", gbkTitles + zhang, {}, Expect::CodePage},
+        {"A猫 alone", head + aCat, {}, {"Aè"}},
+        {"A猫 as the export writes it", head + aCat, {{{1, 2}, "A猫"}}, {}},
+        {"Aè as the export writes it", head + aCat, {{{1, 2}, "Aè"}}, {}},
+        {"A猫 exported, B猫 beside it", head + aCat + bCat, {{{1, 2}, "A猫"}}, {"Bè"}},
+        {"A猫 exported, José beside it", head + aCat + jose, {{{1, 2}, "A猫"}}, {"José"}},
+        {"titles in GBK, A猫 and José", gbkTitles + aCat + jose, {}, {"Aè", "José"}},
     };
     for (const auto& c : cases) {
         StubSigns signs;
         signs.titles = {"No.", "Radio ID", "Name", "时隙"};
         signs.exports = c.exports;
-        const Enc::Decision d = Enc::decide(c.bytes, {cp, false, false, {}}, signs);
-        EXPECT_EQ(name(outcome(d)), name(c.expect)) << c.what;
+        const Enc::Decision d = Enc::decide(c.bytes, {cp, false, false}, signs);
+        QStringList asked;
+        for (const Enc::Shown& s : d.cells)
+            if (s.way == Way::Ask)
+                asked << s.utf8;
+        EXPECT_EQ(asked, c.asked) << c.what;
+        EXPECT_EQ(d.asked, c.asked.size()) << c.what;
+        // The title read as the list's title whatever the answer, and listed so.
+        if (c.bytes.startsWith(gbkTitles)) {
+            EXPECT_EQ(d.header(Way::Utf8), (QStringList{"No.", "时隙", "Name"}));
+            const bool listed = std::any_of(d.cells.cbegin(), d.cells.cend(),
+                                            [](const Enc::Shown& s) { return s.line == 1 && s.way == Way::CodePage && s.codePage == "时隙"; });
+            EXPECT_TRUE(listed) << c.what;
+        }
     }
     // An index file: the name found beside it.
     class Found : public Enc::Signs
@@ -465,21 +551,14 @@ TEST_F(EncodingDecision, CertainSignsTellForTheirCellsAndAFileOfOneEncoding)
         bool found(const QString& name) override { return name == file; }
     } found;
     const QByteArray index = "1\r\n1,\"" + gbk("A猫.CSV") + "\"\r\n";
-    for (const auto& [file, expect] : {std::pair{QStringLiteral("A猫.CSV"), Expect::CodePage}, {QStringLiteral("Aè.CSV"), Expect::Utf8},
-                                       {QStringLiteral("other.CSV"), Expect::Ask}}) {
+    for (const auto& [file, way] : {std::pair{QStringLiteral("A猫.CSV"), Way::CodePage}, {QStringLiteral("Aè.CSV"), Way::Utf8},
+                                    {QStringLiteral("other.CSV"), Way::Ask}}) {
         found.file = file;
-        const Enc::Decision d = Enc::decide(index, {cp, false, true, {}}, found);
-        EXPECT_EQ(name(outcome(d)), name(expect)) << file.toStdString();
-        if (d.ask)
-            EXPECT_EQ(d.first.cell, -1);
+        const Enc::Decision d = Enc::decide(index, {cp, false, true}, found);
+        EXPECT_EQ(d.wayAt(index.indexOf(",\"") + 1), way) << file.toStdString();
+        if (d.ask())
+            EXPECT_EQ(d.cells.value(0).cell, -1);
     }
-    // In Windows-1252 every name is looked for: one found as the code page reads it, beside one
-    // that reads as UTF-8, is asked about.
-    found.file = "MÃ¼ller.CSV";
-    const QByteArray two = "2\r\n1,\"" + QString("Zoë.CSV").toUtf8() + "\"\r\n5,\"" + QString("Müller.CSV").toUtf8() + "\"\r\n";
-    EXPECT_EQ(name(outcome(Enc::decide(two, {1252, false, true, {}}, found))), name(Expect::Ask));
-    found.file = "Müller.CSV";
-    EXPECT_EQ(name(outcome(Enc::decide(two, {1252, false, true, {}}, found))), name(Expect::Utf8));
 }
 
 // A line holding cells of both encodings in any order: a cell that is UTF-8 reads two ways, one
@@ -491,63 +570,91 @@ TEST_F(EncodingDecision, EachCellOfALineIsToldApartWhereverItStands)
     const struct
     {
         QByteArray line;
-        QString first;  // the first cell that reads two ways, as UTF-8 ("": none)
+        QStringList read;  // the cells as read
+        long strays;       // the cells holding bytes that are no UTF-8, as the file is described
     } cases[] = {
-        {"\"" + zoe + "\",\"" + renee + "\"", "Zoë"},
-        {"\"" + renee + "\",\"" + zoe + "\"", "Zoë"},
-        {"\"" + zoe + "\",\"ab\",\"" + renee + "\"", "Zoë"},
-        {"\"" + renee + "\",\"" + zoe + "\",\"" + renee + "\"", "Zoë"},
-        {"\"" + zoe + "\",\"M\xC3\xBCller" + renee + "\"", "Zoë"},
-        {"\"" + zoe + renee + "\"", ""},
-        {"\"" + renee + zoe + "\"", ""},
-        {"\"" + renee + " " + zoe + "\",\"" + renee + "\"", ""},
-        {"\"" + zoe + "\"", "Zoë"},
+        {"\"" + zoe + "\",\"" + renee + "\"", {"Zoë", "Renée"}, 1},
+        {"\"" + renee + "\",\"" + zoe + "\"", {"Renée", "Zoë"}, 1},
+        {"\"" + zoe + "\",\"ab\",\"" + renee + "\"", {"Zoë", "ab", "Renée"}, 1},
+        {"\"" + renee + "\",\"" + zoe + "\",\"" + renee + "\"", {"Renée", "Zoë", "Renée"}, 2},
+        {"\"" + renee + "\",\"" + renee + "\",\"" + zoe + "\"", {"Renée", "Renée", "Zoë"}, 2},
+        {"\"" + zoe + "\",\"" + renee + " " + zoe + " " + renee + "\"", {"Zoë", "Renée ZoÃ« Renée"}, 1},
+        {"\"" + zoe + "\",\"M\xC3\xBCller" + renee + "\"", {"Zoë", "MÃ¼llerRenée"}, 1},
+        {"\"" + zoe + renee + "\"", {"ZoÃ«Renée"}, 1},
+        {"\"" + zoe + "\"", {"Zoë"}, 0},
     };
     for (const auto& c : cases) {
         const QByteArray bytes = "\"No.\",\"Radio ID\",\"Name\",\"More\",\"Most\"\r\n\"1\",\"7\"," + c.line + "\r\n";
-        for (const bool pieces : {false, true}) {
+        for (const Feed feed : {Feed::Whole, Feed::Commas}) {
             StubSigns signs;
-            Enc::Decider decider({1252, false, false, {}}, signs);
-            if (pieces) {
-                // Cut after each comma, as a chunk of a file too large to hold may end.
-                for (qsizetype at = 0; at < bytes.size();) {
-                    const qsizetype comma = bytes.indexOf(',', at);
-                    const qsizetype end = comma < 0 ? bytes.size() : comma + 1;
-                    decider.feed(QByteArrayView(bytes).sliced(at, end - at), comma >= 0);
-                    at = end;
-                }
-            } else {
-                decider.feed(bytes);
-            }
-            const Enc::Decision d = decider.finish();
-            EXPECT_EQ(d.first.utf8, c.first) << c.line.toStdString() << (pieces ? " (in pieces)" : "");
-            EXPECT_EQ(d.ask, !c.first.isEmpty() && Enc::firstNonUtf8(c.line) >= 0) << c.line.toStdString();
+            const Enc::Decision d = decideFed(bytes, {1252, false, false}, signs, feed);
+            EXPECT_FALSE(d.ask()) << c.line.toStdString();
+            EXPECT_EQ(d.strayCells, c.strays) << c.line.toStdString();
+            const QString text = Enc::readCells(bytes, 0, d, 1252);
+            EXPECT_TRUE(text.endsWith(",\"" + c.read.join("\",\"") + "\"\r\n")) << text.toStdString();
         }
     }
 }
 
-// Marks: UTF-8 behind its mark whatever the bytes, UTF-16 refused; a one-byte code page that
-// cannot read a byte leaves UTF-8, and where neither reads, the code page refuses it.
-TEST_F(EncodingDecision, MarksAndBytesOnlyOneReadingReads)
+// A download written on one line, fed in chunks cut at commas as a file too large to hold is:
+// the cell asked about is named by its record and column, wherever the chunks end.
+TEST_F(EncodingDecision, ACellIsNamedByItsRecordAndColumnInAFileOfAnySize)
+{
+    use(kSettings[0]);
+    QByteArray bytes = "Radio ID,Callsign,Name<br/>";
+    for (int i = 1; i <= 3000; ++i)
+        bytes += QByteArray::number(3100000 + i) + ",HB9" + QByteArray::number(i) + ",Name " + QByteArray::number(i) + "<br/>";
+    bytes += "3200000,HB9X," + platform::cp::fromUnicode(QStringLiteral("A猫"), 936) + "<br/>";
+    bytes += "3200001,HB9Y,Z<br/>";
+    for (const qsizetype piece : {qsizetype(7), qsizetype(4096), bytes.size()}) {
+        StubSigns signs;
+        Enc::Decider decider({936, true, false}, signs);
+        // (The first chunk holds the header whole, as a chunk of megabytes does.)
+        const qsizetype head = bytes.indexOf("<br/>") + 5;
+        decider.feed(QByteArrayView(bytes).first(head), true);
+        for (qsizetype at = head; at < bytes.size();) {
+            // As a chunk ends: after its last comma (a stretch without one goes on to the next).
+            qsizetype end = std::min(bytes.size(), at + piece);
+            qsizetype comma = bytes.lastIndexOf(',', end - 1);
+            if (comma < at)
+                comma = bytes.indexOf(',', end);
+            if (end < bytes.size())
+                end = comma < 0 ? bytes.size() : comma + 1;
+            decider.feed(QByteArrayView(bytes).sliced(at, end - at), end < bytes.size());
+            at = end;
+        }
+        const Enc::Decision d = decider.finish();
+        ASSERT_EQ(d.asked, 1) << piece;
+        const Enc::Shown* s = d.firstAsked();
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->record, 3001) << piece;
+        EXPECT_EQ(s->cell, 2) << piece;
+        EXPECT_EQ(s->title, "Name") << piece;
+        EXPECT_EQ(s->utf8, "Aè") << piece;
+    }
+}
+
+// Marks: UTF-8 behind its mark whatever the bytes, UTF-16 refused; a cell the code page cannot
+// read is UTF-8's.
+TEST_F(EncodingDecision, MarksAndCellsOnlyOneReadingReads)
 {
     StubSigns signs;
     const QByteArray zoe = "\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"Zo\xC3\xAB\"\r\n";
-    Enc::Decision d = Enc::decide("\xEF\xBB\xBF" + zoe, {1252, false, false, {}}, signs);
-    EXPECT_EQ(d.reading, Reading::MarkedUtf8);
+    Enc::Decision d = Enc::decide("\xEF\xBB\xBF" + zoe, {1252, false, false}, signs);
+    EXPECT_TRUE(d.marked);
     EXPECT_EQ(d.start, 3);
-    EXPECT_TRUE(Enc::decide("\xFF\xFE\x41\x00", {1252, false, false, {}}, signs).utf16);
-    // "Ł" (C5 81): 0x81 is no character of Windows-1252.
-    d = Enc::decide("\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"\xC5\x81\xC3\xB3\x64\xC5\xBA\"\r\n", {1252, false, false, {}}, signs);
-    EXPECT_FALSE(d.codePageReads);
-    EXPECT_EQ(outcome(d), Expect::Utf8);
-    // Beside a byte that is not UTF-8: asked, the code page not offered.
-    d = Enc::decide("\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"\xC5\x81\"\r\n\"2\",\"8\",\"Ren\xE9\x65\"\r\n", {1252, false, false, {}},
-                    signs);
-    EXPECT_TRUE(d.ask && d.stray && !d.codePageReads);
-    // Neither reads 0x81 alone.
-    d = Enc::decide("\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"\x81\"\r\n", {1252, false, false, {}}, signs);
-    EXPECT_EQ(outcome(d), Expect::CodePage);
-    EXPECT_FALSE(d.codePageReads);
+    EXPECT_TRUE(Enc::decide("\xFF\xFE\x41\x00", {1252, false, false}, signs).utf16);
+    // "Łódź" (0x81 is no character of Windows-1252) beside "Renée" in Windows-1252: each read so.
+    const QByteArray both = "\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"\xC5\x81\xC3\xB3\x64\xC5\xBA\"\r\n\"2\",\"8\",\"Ren\xE9\x65\"\r\n";
+    d = Enc::decide(both, {1252, false, false}, signs);
+    EXPECT_FALSE(d.ask());
+    EXPECT_TRUE(Enc::readCells(both, 0, d, 1252).contains("\"Łódź\"\r\n\"2\",\"8\",\"Renée\""));
+    // Neither reads 0x81 alone: the code page's reading names it.
+    bool unreadable = false;
+    const QByteArray none = "\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"\x81\"\r\n";
+    d = Enc::decide(none, {1252, false, false}, signs);
+    Enc::readCells(none, 0, d, 1252, &unreadable);
+    EXPECT_TRUE(unreadable);
 }
 
 // A cell in the code page reads as the code page's decoder reads it, whatever its bytes: the

@@ -80,7 +80,7 @@ protected:
         prompter.answers.clear();
         prompter.onChoose = nullptr;
         for (const auto& c : prompter.choices)
-            if (c.text.startsWith("L99811") || c.text.startsWith("L99913")) {
+            if (c.text.contains("L98307")) {
                 o.questions << c.text;
                 o.buttons << c.buttons;
                 EXPECT_EQ(c.defaultIndex, c.buttons.size() - 1) << "import nothing is the default";
@@ -106,11 +106,14 @@ protected:
 
 // Chinese names whose GBK bytes are valid UTF-8 too (小写 reads as the Cyrillic "Сд", 位 as "λ",
 // 一 as "һ", 系 as "ϵ", which GBK cannot store), saved in GBK or as UTF-8 without the mark, in a
-// file of otherwise ASCII names: a GBK codeplug stores them as typed and asks nothing; an English
-// one cannot store them: it asks or refuses, and nothing else is stored.
+// file of otherwise ASCII names: a GBK codeplug stores them as typed, asking only where the other
+// reading is text too and nothing in the file says Chinese ("Сд" and "λ" under English titles),
+// answered in GBK as typed; an English one cannot store them: it asks or refuses, and nothing
+// else is stored.
 TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLetters)
 {
     const QStringList names{"小写", "位", "一", "系", "Tom小写", "小写 一", "BG7小写", "BG7一"};
+    const QStringList askedInGbk{"小写", "位"};
     for (const bool gbkCodeplug : {true, false}) {
         for (const QString& name : names) {
             for (const bool utf8 : {false, true}) {
@@ -123,7 +126,12 @@ TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLette
                 const Outcome o = importFile(ListFileKind::RadioId, p);
                 const std::string what = (name + (utf8 ? " as UTF-8" : " in GBK") + (gbkCodeplug ? ", GBK codeplug" : ", English codeplug")).toStdString();
                 if (gbkCodeplug) {
-                    EXPECT_TRUE(o.completed && o.questions.isEmpty()) << what << ": " << o.summary.toStdString();
+                    const bool asked = !utf8 && askedInGbk.contains(name);
+                    EXPECT_EQ(o.questions.size(), asked ? 1 : 0) << what << ": " << o.summary.toStdString();
+                    if (asked) {
+                        EXPECT_TRUE(gCodeplug.work == before) << what;
+                        importFile(ListFileKind::RadioId, p, Answer::No, CodePage);
+                    }
                     EXPECT_EQ(radioIdName(1), name) << what;
                     EXPECT_EQ(radioIdName(2), "Bravo") << what;
                     continue;
@@ -136,14 +144,56 @@ TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLette
     }
 }
 
+// GB2312 names whose GBK bytes pass for UTF-8, typed into UTF-8 files under Chinese titles (in
+// UTF-8 or as a GBK export's header kept), in both Chinese editions' codeplugs under every system
+// locale: each stored as typed, unasked ("小写" is no "Сд" in a Chinese file, "一" no "һ" GBK
+// cannot store), the UTF-8 names beside them too; the same in every locale.
+TEST_F(ImportEncoding, GbkNamesThatPassForUtf8InUtf8FilesAreStoredAsTypedUnderEveryLocale)
+{
+    const QByteArray ini = readFile(prog() + "/language/english.ini");
+    QByteArray chinese = ini;
+    for (const auto& [from, to] : {std::pair{"10100=L10100", "10100=序号"}, {"10101=L10101", "10101=时隙"}, {"10103=L10103", "10103=名称"}})
+        chinese.replace(QByteArray("\n") + from + "\n", QByteArray("\n") + QByteArray(to) + "\n");
+    writeFile(prog() + "/language/english.ini", chinese);
+    platform::ini::clearCache();
+    auto restore = qScopeGuard([&] {
+        writeFile(prog() + "/language/english.ini", ini);
+        platform::ini::clearCache();
+    });
+    // C and en_US, de_DE, ru_RU, zh_CN (UTF-8 and GBK): the system's locale ID and code page.
+    const std::pair<const char*, const char*> locales[] = {{"409", "1252"}, {"407", "1252"}, {"419", "1251"}, {"804", "936"}};
+    const QStringList passing{"小写", "一", "位", "系", "BG7小写", "小写 一"};
+    for (const bool gbkTitles : {false, true}) {
+        for (const QString& name : passing) {
+            QStringList first;
+            for (const auto& [lcid, ansi] : locales) {
+                FillFixture();
+                systemAs(lcid, ansi);
+                ModShowFreFun::SetCodeplugLanguageTag(u"GBK");
+                const QByteArray head = gbkTitles ? inGbk("\"序号\",\"时隙\",\"名称\"\r\n") : inUtf8("\"序号\",\"时隙\",\"名称\"\r\n");
+                writeFile(path("RadioID.CSV"), head + inUtf8("\"1\",\"1234567\",\"王芳\"\r\n\"2\",\"7\",\"") + inGbk(name)
+                                                   + inUtf8("\"\r\n\"3\",\"8\",\"José Müller\"\r\n"));
+                const std::string what = (name + (gbkTitles ? ", GBK titles, " : ", UTF-8 titles, ") + lcid).toStdString();
+                const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
+                EXPECT_TRUE(o.completed && o.questions.isEmpty()) << what << ": " << o.questions.join('\n').toStdString()
+                                                                   << o.summary.toStdString();
+                const QStringList stored{radioIdName(0), radioIdName(1), radioIdName(2)};
+                EXPECT_EQ(stored, (QStringList{"王芳", name, "José Müller"})) << what;
+                if (first.isEmpty())
+                    first = stored;
+                EXPECT_EQ(stored, first) << what << ": another locale stored otherwise";
+            }
+        }
+    }
+}
+
 // Names as a technician types them, saved as UTF-8 without the mark, in GBK or in Windows-1252
 // (the code page of the codeplug, as its export writes them), and in a UTF-8 file holding one
 // stray Windows-1252 byte, imported in both editions on three systems (en_US and de_DE on
 // Windows-1252, zh_CN on GBK): each name is stored as typed without a
 // question, or the import asks showing both readings (answered with the encoding the file was
 // saved in, it stores the name as typed or refuses it), or it refuses; never is another text
-// stored unasked. In a Windows-1252 codeplug Western names in UTF-8 are stored unasked; a UTF-8
-// file with a stray byte is always asked about.
+// stored unasked. In a Windows-1252 codeplug Western names in UTF-8 are stored unasked.
 TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOrAskedAbout)
 {
     const QStringList names{"STRAßE", "Straße", "straße", "ČR", "Team磊", "José Müller", "ÉLODIE", "Zoë", "Ørsted",
@@ -196,7 +246,6 @@ TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOr
                             EXPECT_TRUE(gCodeplug.work == before) << what;
                         else
                             EXPECT_EQ(radioIdName(1), name) << what << ": stored unasked as another text";
-                        EXPECT_NE(saved, Utf8Stray) << what << ": a stray byte is asked about";
                         if (!gbkEdition && codePage == 1252 && western.contains(name) && saved != Gbk)
                             EXPECT_FALSE(refused) << what << ": " << o.summary.toStdString();
                         continue;
@@ -223,47 +272,15 @@ TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOr
     EXPECT_GT(unasked, 50);
 }
 
-// A UTF-8 file with a name typed in Windows-1252 among its rows is asked about, never read wholly
-// in the code page: the question names how many bytes are not UTF-8, the first one's line and what
-// that cell reads (the same either way), and shows the first cell on which the readings differ.
-// Answered UTF-8, every name is stored as typed; import nothing leaves the codeplug as it was.
-TEST_F(ImportEncoding, AUtf8FileWithAStrayByteIsAskedAboutNamingTheByte)
-{
-    for (const bool gbkEdition : {false, true}) {
-        FillFixture();
-        english();
-        ModShowFreFun::SetCodeplugLanguageTag(gbkEdition ? u"GBK" : u"English");
-        const CodeplugData before = gCodeplug.work;
-        const QString name = gbkEdition ? QStringLiteral("张伟") : QStringLiteral("Straße");
-        // "Renée" in Windows-1252 on line 4.
-        const QString p = radioIds(name, [](const QString& t) { return t.toUtf8().replace("\"Bravo\"", "\"Ren\xE9\x65\""); });
-        Outcome o = importFile(ListFileKind::RadioId, p);
-        ASSERT_EQ(o.questions.size(), 1) << gbkEdition << ": " << o.summary.toStdString();
-        const QString cp = gbkEdition ? "GBK" : "Windows-1252";
-        const QString stray = gbkEdition ? ModShowFreFun::FromTextBytes("Ren\xE9\x65") : QStringLiteral("Renée");
-        for (const QString& part : QStringList{"L99913 RadioID.CSV 1 4 %4 L98301 " + stray + " " + cp, "L29165 3 %2 %3: L29179 L10103 L99810",
-                                    "L99815 " + cp, QStringLiteral("L99910")})
-            EXPECT_TRUE(o.questions[0].contains(part)) << part.toStdString() << "\n" << o.questions[0].toStdString();
-        EXPECT_TRUE(o.questions[0].contains(name) && o.questions[0].contains(ModShowFreFun::FromTextBytes(name.toUtf8())))
-            << o.questions[0].toStdString();
-        EXPECT_EQ(o.buttons[0], (QStringList{"L99911 " + cp + " %2 %3 %4", "L98200 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
-        EXPECT_TRUE(gCodeplug.work == before);
-        o = importFile(ListFileKind::RadioId, p, Answer::No, Utf8);
-        EXPECT_TRUE(o.completed) << o.summary.toStdString();
-        EXPECT_EQ(radioIdName(1), name);
-        EXPECT_EQ(radioIdName(2), stray);
-    }
-}
-
 // Files of two encodings as a technician makes them: names pasted from a Windows-1252 file into
 // a UTF-8 one ("Zoë" beside "Renée" and "Café"), "张伟" as UTF-8 beside a name in GBK, names
 // pasted as UTF-8 into a GBK file ("José", "Müller", "王芳"), "张伟" typed in GBK into a UTF-8
-// file, a download. Each is asked about whatever the number of bytes that are not UTF-8, the
-// question showing the cells as they were typed (never "张ΰ", never the next record of a
-// download); import nothing leaves the codeplug as it was, each answer stores what its
-// encoding named headless stores, field for field: UTF-8 every cell as typed, the code page the
-// UTF-8 cells as the code page reads them.
-TEST_F(ImportEncoding, FilesOfTwoEncodingsAreAskedShowingEachCellAsTyped)
+// file, a download. Each cell whose other reading is no text for it is stored as typed, unasked;
+// the others are asked about, the question describing the file as it is and showing each of them
+// both ways as typed (never "张ΰ", never the next record of a download), and nothing else asked;
+// import nothing leaves the codeplug as it was; each answer stores the cells asked about as it
+// shows them and every other as typed, as its encoding named headless stores them, field for field.
+TEST_F(ImportEncoding, FilesOfTwoEncodingsAreReadAsTypedAndTheirDoubtfulCellsAsked)
 {
     enum Saved { U, C };  // as UTF-8, in the code page
     const struct
@@ -272,20 +289,23 @@ TEST_F(ImportEncoding, FilesOfTwoEncodingsAreAskedShowingEachCellAsTyped)
         bool gbk;
         bool download;
         QList<std::pair<QString, Saved>> names;
-        QString shownCp, shownUtf8, stray;  // the first cell both ways, the first not UTF-8
-        QStringList asCp;  // as the code-page answer stores the names (empty: not offered)
+        QStringList asked;  // as UTF-8 reads them
+        QString described;  // the question's words on the file
+        QStringList asCp;   // as the code-page answer stores the names
     } cases[] = {
-        {"Zoë beside Renée and Café", false, false, {{"Zoë", U}, {"Renée", C}, {"Café", C}}, "ZoÃ«", "Zoë", "Renée",
-         {"ZoÃ«", "Renée", "Café"}},
-        {"Renée, Café and Zoë", false, false, {{"Renée", C}, {"Café", C}, {"Zoë", U}}, "ZoÃ«", "Zoë", "Renée",
-         {"Renée", "Café", "ZoÃ«"}},
-        {"张伟 as UTF-8 beside 张三", true, false, {{"张伟", U}, {"张三", C}}, "寮犱紵", "张伟", "张三", {"寮犱紵", "张三"}},
-        {"José pasted into GBK", true, false, {{"张三", C}, {"José", U}, {"李四", C}}, "Jos茅", "José", "张三",
+        {"Zoë beside Renée and Café", false, false, {{"Zoë", U}, {"Renée", C}, {"Café", C}}, {}, {}, {}},
+        {"Renée, Café and Zoë", false, false, {{"Renée", C}, {"Café", C}, {"Zoë", U}}, {}, {}, {}},
+        {"ÄŒR beside Renée", false, false, {{"ÄŒR", C}, {"Renée", C}, {"Zoë", U}}, {"ČR"}, "L98304 RadioID.CSV Windows-1252 1 %4",
+         {"ÄŒR", "Renée", "Zoë"}},
+        {"张伟 as UTF-8 beside 张三", true, false, {{"张伟", U}, {"张三", C}}, {}, {}, {}},
+        {"José pasted into GBK", true, false, {{"张三", C}, {"José", U}, {"李四", C}}, {"José"}, "L98303 RadioID.CSV GBK %3 %4",
          {"张三", "Jos茅", "李四"}},
-        {"Müller pasted into GBK", true, false, {{"张三", C}, {"Müller", U}}, "M眉ller", "Müller", "张三", {"张三", "M眉ller"}},
-        {"王芳 pasted into GBK", true, false, {{"张三", C}, {"王芳", U}}, "鐜嬭姵", "王芳", "张三", {"张三", "鐜嬭姵"}},
-        {"张伟 typed in GBK into UTF-8", true, false, {{"王芳", U}, {"张伟", C}}, "鐜嬭姵", "王芳", "张伟", {"鐜嬭姵", "张伟"}},
-        {"a download", true, true, {{"Müller", U}, {"张三", C}}, "M眉ller", "Müller", "张三", {"M眉ller", "张三"}},
+        {"Müller and 王芳 pasted into GBK", true, false, {{"张三", C}, {"Müller", U}, {"王芳", U}}, {}, {}, {}},
+        {"José, Müller and 王芳 pasted into GBK", true, false, {{"张三", C}, {"José", U}, {"Müller", U}, {"王芳", U}}, {"José"},
+         "L98306 RadioID.CSV GBK 1 %4", {"张三", "Jos茅", "Müller", "王芳"}},
+        {"张伟 typed in GBK into UTF-8", true, false, {{"王芳", U}, {"张伟", C}, {"刘洋", U}}, {}, {}, {}},
+        {"a download", true, true, {{"José", U}, {"张三", C}, {"Müller", U}}, {"José"}, "L98304 ids.cgi GBK 1 %4",
+         {"Jos茅", "张三", "Müller"}},
     };
     for (const auto& c : cases) {
         FillFixture();
@@ -301,7 +321,6 @@ TEST_F(ImportEncoding, FilesOfTwoEncodingsAreAskedShowingEachCellAsTyped)
         for (qsizetype i = 0; i < c.names.size(); ++i) {
             const auto& [name, saved] = c.names[i];
             const QByteArray b = saved == U ? name.toUtf8() : inCodePage(name);
-            ASSERT_EQ(saved == C, Mod_List_Encoding::firstNonUtf8(b) >= 0) << c.what << ": " << name.toStdString();
             bytes += c.download ? QByteArray::number(1000 + i) + "," + b + "<br/>"
                                 : "\"" + QByteArray::number(i + 1) + "\",\"" + QByteArray::number(100 + i) + "\",\"" + b + "\"\r\n";
             typed << name;
@@ -314,37 +333,48 @@ TEST_F(ImportEncoding, FilesOfTwoEncodingsAreAskedShowingEachCellAsTyped)
                 out << (c.download ? ModShowFreFun::RTrimNul(gContactList[static_cast<size_t>(i)].Name) : radioIdName(static_cast<int>(i)));
             return out;
         };
-        // (Whole codeplugs are too large for the stack.)
+        // (Whole codeplugs are too large for the stack. A download replaces the contacts the
+        // fixture's channels name: Yes to that.)
         const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
-        Outcome o = importFile(kind, p);
+        const Answer yes = c.download ? Answer::Yes : Answer::No;
+        Outcome o = importFile(kind, p, yes, c.asked.isEmpty() ? std::optional<Reading>() : Nothing);
+        if (c.asked.isEmpty()) {
+            EXPECT_TRUE(o.completed && o.questions.isEmpty()) << c.what << ": " << o.questions.join('\n').toStdString();
+            EXPECT_EQ(names(), typed) << c.what;
+            continue;
+        }
         EXPECT_TRUE(gCodeplug.work == *before) << c.what << ": " << names().join(", ").toStdString();
         if (o.questions.size() != 1) {
             ADD_FAILURE() << c.what << ": not asked: " << o.summary.toStdString();
             continue;
         }
         const QString q = o.questions[0];
-        const QString cp = c.gbk ? "GBK" : "Windows-1252";
-        for (const QString& part : {"L98301 " + c.stray + " " + cp, "L99810 " + c.shownCp + " L99815 " + cp, " " + c.shownUtf8 + " "})
-            EXPECT_TRUE(q.contains(part)) << c.what << ": " << part.toStdString() << "\n" << q.toStdString();
+        EXPECT_TRUE(q.startsWith(c.described + " L98307 " + QString::number(c.asked.size()))) << c.what << "\n" << q.toStdString();
+        // Exactly the cells asked about, both ways.
+        EXPECT_EQ(q.count("L99810"), c.asked.size()) << c.what << "\n" << q.toStdString();
+        for (const QString& a : c.asked)
+            EXPECT_TRUE(q.contains(" " + a + " ")) << c.what << ": " << a.toStdString() << "\n" << q.toStdString();
         EXPECT_FALSE(q.contains("<br/>") || q.contains("ΰ")) << c.what << "\n" << q.toStdString();
-        EXPECT_EQ(o.buttons[0].size(), c.asCp.isEmpty() ? 2 : 3) << c.what;
         // Each answer, and its encoding named headless.
         for (const Reading r : {Utf8, CodePage}) {
-            if (r == CodePage && c.asCp.isEmpty())
-                continue;
             gCodeplug.work = *before;
-            // (A download replaces the contacts the fixture's channels name: Yes to that.)
-            const Answer yes = c.download ? Answer::Yes : Answer::No;
             o = importFile(kind, p, yes, r);
-            // (The download's end message names the references it changed.)
-            EXPECT_TRUE(o.completed && (c.download || o.summary == "Import Complete!")) << c.what << ": " << o.summary.toStdString();
-            EXPECT_EQ(names(), r == Utf8 ? typed : c.asCp) << c.what;
+            const bool refused = o.summary.startsWith("L29181");
+            if (!refused) {
+                EXPECT_TRUE(o.completed) << c.what << ": " << o.summary.toStdString();
+                EXPECT_EQ(names(), r == Utf8 ? typed : c.asCp) << c.what;
+            } else {
+                // Only a UTF-8 reading the codeplug cannot store is refused.
+                EXPECT_EQ(r, Utf8) << c.what << ": " << o.summary.toStdString();
+                EXPECT_TRUE(gCodeplug.work == *before) << c.what;
+            }
             const auto window = std::make_unique<CodeplugData>(gCodeplug.work);
             gCodeplug.work = *before;
             Mod_List::SetEncodingPolicy(r == Utf8 ? Policy::Utf8 : Policy::CodePage);
-            o = importFile(kind, p, yes);
+            const Outcome named = importFile(kind, p, yes);
             Mod_List::SetEncodingPolicy(Policy::Ask);
-            EXPECT_TRUE(o.completed && o.questions.isEmpty()) << c.what << ": " << o.summary.toStdString();
+            EXPECT_TRUE(named.questions.isEmpty()) << c.what;
+            EXPECT_EQ(named.summary.startsWith("L29181"), refused) << c.what << ": " << named.summary.toStdString();
             const QStringList diff = recorddiff::Diff(*window, gCodeplug.work);
             EXPECT_TRUE(diff.isEmpty()) << c.what << ", " << (r == Utf8 ? "UTF-8" : "code page")
                                         << ": the window's answer and the encoding named headless differ:\n"
@@ -353,44 +383,52 @@ TEST_F(ImportEncoding, FilesOfTwoEncodingsAreAskedShowingEachCellAsTyped)
     }
 }
 
-// Titles only the UTF-8 reading finds read a file as UTF-8 unasked; beside a byte that is not
-// UTF-8 the file is in two encodings and is asked about still, without the code page's answer
-// (its titles could not be read so).
-TEST_F(ImportEncoding, TitlesOnlyUtf8FindsDoNotSettleAFileOfTwoEncodings)
+// A title only the UTF-8 reading finds is read so whatever the answer, and tells nothing of the
+// names beside it: "José" (GBK "Jos茅") is asked about, the title listed as read as UTF-8; either
+// answer reads the title as UTF-8 and "张三", typed in GBK, in GBK.
+TEST_F(ImportEncoding, ATitleOnlyOneReadingFindsIsReadSoAndTellsNothingOfTheNames)
 {
     const QByteArray ini = readFile(prog() + "/language/english.ini");
     writeFile(prog() + "/language/english.ini", QByteArray(ini).replace("\n10103=L10103\n", "\n10103=Aè\n"));
     platform::ini::clearCache();
+    auto restore = qScopeGuard([&] {
+        writeFile(prog() + "/language/english.ini", ini);
+        platform::ini::clearCache();
+    });
     const QByteArray head = "\"L10100\",\"L10101\",\"" + QString("Aè").toUtf8() + "\"\r\n";
     const QByteArray jose = "\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"" + QString("José").toUtf8() + "\"\r\n";
-    writeFile(path("RadioID.CSV"), head + jose + "\"3\",\"8\",\"Bravo\"\r\n");
-    Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
-    EXPECT_TRUE(o.completed && o.questions.isEmpty()) << o.summary.toStdString();
-    EXPECT_EQ(radioIdName(1), "José");
-    FillFixture();
     const CodeplugData before = gCodeplug.work;
     writeFile(path("RadioID.CSV"), head + jose + "\"3\",\"8\",\"" + inGbk("张三") + "\"\r\n");
-    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
+    Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
     ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
-    EXPECT_EQ(o.buttons[0], (QStringList{"L98200 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
+    EXPECT_EQ(o.questions[0].count("L99810"), 1) << o.questions[0].toStdString();
+    EXPECT_TRUE(o.questions[0].contains("L98308 %1 %2 %3 %4\nL29165 1 %2 %3: L29196 3 L98311 A猫 GBK Aè %4")) << o.questions[0].toStdString();
+    EXPECT_EQ(o.buttons[0], (QStringList{"L99911 GBK %2 %3 %4", "L98200 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
     EXPECT_TRUE(gCodeplug.work == before);
-    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::No, Utf8);
-    EXPECT_TRUE(o.completed) << o.summary.toStdString();
-    EXPECT_EQ(radioIdName(1), "José");
-    EXPECT_EQ(radioIdName(2), "张三");
-    writeFile(prog() + "/language/english.ini", ini);
-    platform::ini::clearCache();
+    for (const Reading r : {Utf8, CodePage}) {
+        gCodeplug.work = before;
+        o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::No, r);
+        EXPECT_TRUE(o.completed) << o.summary.toStdString();
+        EXPECT_EQ(radioIdName(1), r == Utf8 ? "José" : "Jos茅");
+        EXPECT_EQ(radioIdName(2), "张三");
+    }
 }
 
-// A download reads so too.
+// A download reads so too: "Tom位" in GBK is no "Tomλ", "小写" as UTF-8 no "灏忓啓"; "小写" in GBK
+// beside no other Chinese text is asked about ("Сд" is text), answered in GBK as typed.
 TEST_F(ImportEncoding, ADownloadOfNamesThatReadTwoWaysIsReadAsWritten)
 {
     for (const bool utf8 : {false, true}) {
         FillFixture();
         const QString text = QStringLiteral("Radio ID,Name<br/>1000,小写<br/>1001,Tom位<br/>");
         writeFile(path("ids.cgi"), utf8 ? inUtf8(text) : inGbk(text));
-        const Outcome o = importFile(ListFileKind::Contact, path("ids.cgi"), Answer::Yes);
-        EXPECT_TRUE(o.completed && o.questions.isEmpty()) << utf8 << ": " << o.summary.toStdString();
+        Outcome o = importFile(ListFileKind::Contact, path("ids.cgi"), Answer::Yes);
+        if (!utf8) {
+            ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+            EXPECT_TRUE(o.questions[0].contains("L98313 1 %2 %3 %4: L29179 Name L99810 小写 L99815 GBK %2 %3 %4 Сд")) << o.questions[0].toStdString();
+            o = importFile(ListFileKind::Contact, path("ids.cgi"), Answer::Yes, CodePage);
+        }
+        EXPECT_TRUE(o.completed) << utf8 << ": " << o.summary.toStdString();
         EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[0].Name), "小写") << utf8;
         EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[1].Name), "Tom位") << utf8;
     }
@@ -413,10 +451,10 @@ TEST_F(ImportEncoding, WesternNamesInUtf8AreStoredAsTypedInAnEnglishCodeplug)
     }
 }
 
-// Where the readings cannot be told apart (GBK "A猫", UTF-8 "Aè"; "a猫b" and "aèb" too), the
+// Where the readings cannot be told apart (GBK "A猫", UTF-8 "Aè"; "a猫" and "aè" too), the
 // window asks, showing the cell both ways, with three answers: the code page (named), UTF-8, and
-// import nothing (the default). Headless refuses with both readings, or reads the encoding named
-// for the files.
+// import nothing (the default). Headless refuses with both readings, or reads as the answer of
+// the encoding named for the files; a cell only one reading reads is read so whatever is named.
 TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEncodingNamed)
 {
     const CodeplugData before = gCodeplug.work;
@@ -424,7 +462,7 @@ TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEn
     Outcome o = importFile(ListFileKind::RadioId, p, Answer::No);
     EXPECT_FALSE(o.completed);
     ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
-    for (const char* part : {"L99811 RadioID.CSV", "L29165 3 %2 %3: L29179 L10103 L99810 A猫 L99815 GBK", "Aè", "L99910"})
+    for (const char* part : {"L98317 RadioID.CSV %2 %3 %4 L98307 1 GBK", "\nL29165 3 %2 %3: L29179 L10103 L99810 A猫 L99815 GBK", "Aè", "L99910"})
         EXPECT_TRUE(o.questions[0].contains(QString::fromUtf8(part))) << part << "\n" << o.questions[0].toStdString();
     EXPECT_EQ(o.buttons[0], (QStringList{"L99911 GBK %2 %3 %4", "L98200 UTF-8 %2 %3 %4", "L99912 %1 %2 %3 %4"}));
     EXPECT_TRUE(gCodeplug.work == before);
@@ -440,9 +478,9 @@ TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEn
     o = importFile(ListFileKind::RadioId, p, Answer::Yes, Utf8);
     EXPECT_TRUE(o.completed && o.questions.size() == 1) << o.summary.toStdString();
     EXPECT_EQ(radioIdName(1), "Aè");
-    o = importFile(ListFileKind::RadioId, radioIds("a猫b", inCodePage), Answer::Yes, CodePage);
+    o = importFile(ListFileKind::RadioId, radioIds("a猫", inCodePage), Answer::Yes, CodePage);
     EXPECT_EQ(o.questions.size(), 1) << o.summary.toStdString();
-    EXPECT_EQ(radioIdName(1), "a猫b");
+    EXPECT_EQ(radioIdName(1), "a猫");
 
     const struct
     {
@@ -458,8 +496,10 @@ TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEn
         // page, refused at its line where that does not read it either.
         {Policy::Utf8, inCodePage("张三"), "张三", ""},
         {Policy::Utf8, "\xFF", nullptr, "L29165 3 %2 %3: L29169"},
-        // A file not valid in the code page named is refused at its line.
-        {Policy::CodePage, inUtf8("位"), nullptr, "L29165 3 %2 %3: L99816 L99815 GBK"},
+        // A cell only UTF-8 reads is read so, the code page named or not, as the window reads it;
+        // one neither reads is refused at its line.
+        {Policy::CodePage, inUtf8("位"), "位", ""},
+        {Policy::CodePage, "\xFF", nullptr, "L29165 3 %2 %3: L99816 L99815 GBK"},
     };
     for (const auto& c : cases) {
         FillFixture();
@@ -479,16 +519,17 @@ TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEn
             << what << "\n" << o.summary.toStdString();
         EXPECT_TRUE(gCodeplug.work == before) << what;
         if (c.policy == Policy::Refuse)
-            EXPECT_TRUE(o.summary.contains("Aè") && o.summary.contains("L99813")) << o.summary.toStdString();
+            EXPECT_TRUE(o.summary.contains("Aè") && o.summary.contains("L98314 1")) << o.summary.toStdString();
     }
 }
 
-// What each reading yields decides before anything is asked: cells the program exported, titles
-// of the interface language, the names an index file finds beside it.
+// What tells for certain tells for its own cell only: cells the program exported, titles of the
+// interface language, the names an index file finds beside it. A cell beside them that nothing
+// tells is asked about, alone.
 TEST_F(ImportEncoding, ExportedCellsTitlesAndFilesFoundTellTheReadings)
 {
-    // A codeplug whose name reads two ways: its own export comes back as it was, unasked, and a
-    // row added to it is read as the rest.
+    // A codeplug whose name reads two ways: its own export comes back as it was, unasked; a row
+    // added to it is asked about, the exported one listed as read in GBK whatever the answer.
     gRadioIdList[1] = {2, 1, 7, 0, QStringLiteral("A猫"), {}, {}};
     ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::RadioId, path("RadioID.CSV")));
     Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
@@ -496,7 +537,12 @@ TEST_F(ImportEncoding, ExportedCellsTitlesAndFilesFoundTellTheReadings)
     EXPECT_EQ(radioIdName(1), "A猫");
     writeFile(path("RadioID.CSV"), readFile(path("RadioID.CSV")) + inCodePage("\"3\",\"8\",\"B猫\"\r\n"));
     o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
-    EXPECT_TRUE(o.completed && o.questions.isEmpty()) << o.summary.toStdString();
+    ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+    EXPECT_EQ(o.questions[0].count("L99810"), 1) << o.questions[0].toStdString();
+    EXPECT_TRUE(o.questions[0].contains("L99810 B猫 L99815 GBK %2 %3 %4 Bè")) << o.questions[0].toStdString();
+    EXPECT_TRUE(o.questions[0].contains("L98308 %1 %2 %3 %4\nL29165 3 %2 %3: L29179 L10103 L98310 A猫 GBK Aè %4")) << o.questions[0].toStdString();
+    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::No, CodePage);
+    EXPECT_EQ(radioIdName(1), "A猫");
     EXPECT_EQ(radioIdName(2), "B猫");
 
     // A title of the interface language that only one reading gives.
@@ -504,14 +550,17 @@ TEST_F(ImportEncoding, ExportedCellsTitlesAndFilesFoundTellTheReadings)
     ASSERT_TRUE(ini.contains("\n10103=L10103\n"));
     for (const QString title : {QStringLiteral("A猫"), QStringLiteral("Aè")}) {
         const bool utf8 = title == "Aè";
+        FillFixture();
         writeFile(prog() + "/language/english.ini",
                   QByteArray(ini).replace("\n10103=L10103\n", "\n10103=" + title.toUtf8() + "\n"));
         platform::ini::clearCache();
         const QString text = "\"L10100\",\"L10101\",\"" + title + "\"\r\n\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"B"
             + title.mid(1) + "\"\r\n";
         writeFile(path("titles.CSV"), utf8 ? inUtf8(text) : inCodePage(text));
-        o = importFile(ListFileKind::RadioId, path("titles.CSV"));
-        EXPECT_TRUE(o.completed && o.questions.isEmpty()) << utf8 << ": " << o.summary.toStdString();
+        o = importFile(ListFileKind::RadioId, path("titles.CSV"), Answer::No, utf8 ? Utf8 : CodePage);
+        ASSERT_EQ(o.questions.size(), 1) << utf8 << ": " << o.summary.toStdString();
+        EXPECT_EQ(o.questions[0].count("L99810"), 1) << o.questions[0].toStdString();
+        EXPECT_TRUE(o.completed) << utf8 << ": " << o.summary.toStdString();
         EXPECT_EQ(radioIdName(1), "B" + title.mid(1)) << utf8;
     }
     writeFile(prog() + "/language/english.ini", ini);
@@ -531,7 +580,7 @@ TEST_F(ImportEncoding, ExportedCellsTitlesAndFilesFoundTellTheReadings)
     prompter.answers = {Answer::Yes, Answer::No};
     EXPECT_FALSE(Frm_Import_Logic::ImportList(path("set/set.LST")));
     ASSERT_EQ(messages().size(), 2) << messages().join('\n').toStdString();
-    EXPECT_TRUE(messages()[1].startsWith("L99811 set.LST") && messages()[1].contains("L29165 2 %2 %3: L99810 A猫.CSV"))
+    EXPECT_TRUE(messages()[1].startsWith("L98317 set.LST %2 %3 %4 L98307 1 GBK") && messages()[1].contains("L29165 2 %2 %3: L99810 A猫.CSV"))
         << messages()[1].toStdString();
 }
 
@@ -539,11 +588,12 @@ TEST_F(ImportEncoding, ExportedCellsTitlesAndFilesFoundTellTheReadings)
 // UTF-8 "αW9uHCdP", "jBo5AG台" as "jBo5AG" with a combining ogonek, "A木" as "Aľ"), under the China
 // edition's titles (序号 and 名称 no UTF-8 in GBK, 时隙 "ʱ϶"), edited as a technician edits it: two
 // names swapped, a record given another's name, a new row, a zone moved to a free number whose
-// members are channels "A木" and "B木" (beside the zone "区域A", no UTF-8). Nothing of the edited rows is what the export writes for
-// their records any more: they read in GBK unasked by what their readings yield and by the names
-// the codeplug holds, and are stored as typed. A name pasted into the file as UTF-8 ("José",
-// "王芳") is asked about all the same, the titles in GBK notwithstanding; import nothing keeps the
-// codeplug as it was.
+// members are channels "A木" and "B木" (beside the zone "区域A", no UTF-8). Nothing of the edited
+// rows is what the export writes for their records any more: they read in GBK unasked by what
+// their readings yield and by the names the codeplug holds, and are stored as typed. A name pasted
+// into the file as UTF-8 is read as typed where its GBK reading is no name ("王芳"), and asked
+// about where it is ("José"), the titles in GBK notwithstanding: alone, each answer storing every
+// cell as the question showed it; import nothing keeps the codeplug as it was.
 TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
 {
     const QByteArray ini = readFile(prog() + "/language/english.ini");
@@ -607,22 +657,52 @@ TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
         EXPECT_EQ(zone->MemberSet.Members[0], 0);
         EXPECT_EQ(zone->MemberSet.Members[1], 2);
     }
-    // A name pasted as UTF-8 into the edited file.
-    for (const QString& pasted : {QStringLiteral("José"), QStringLiteral("王芳")}) {
+    // "王芳" pasted as UTF-8 into the edited file reads "鐜嬭姵" in GBK, no name beside its own:
+    // stored as typed, unasked.
+    {
         gCodeplug.work = *before;
-        QByteArray bytes = inGbk(edited);
-        bytes.replace(inGbk("Gtr扫Yu3"), pasted.toUtf8());
-        writeFile(path("RadioID.CSV"), bytes);
-        const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
-        ASSERT_EQ(o.questions.size(), 1) << pasted.toStdString() << ": " << o.summary.toStdString();
-        // The cell in doubt is shown both ways, not a title the code page reads for certain.
-        EXPECT_TRUE(o.questions[0].contains(" " + pasted + " ")) << o.questions[0].toStdString();
-        EXPECT_TRUE(gCodeplug.work == *before) << pasted.toStdString();
+        writeFile(path("RadioID.CSV"), inGbk(edited).replace(inGbk("Gtr扫Yu3"), QStringLiteral("王芳").toUtf8()));
+        const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes);
+        EXPECT_TRUE(o.completed && o.questions.isEmpty()) << o.questions.join('\n').toStdString() << o.summary.toStdString();
+        EXPECT_EQ(radioIdName(5), "王芳");
+    }
+    // "José" pasted as UTF-8 reads "Jos茅" in GBK, a name too: that cell alone is asked about,
+    // shown both ways; the titles and the other names that read two ways are listed as read in
+    // GBK whatever the answer ("时隙" is a title in GBK only, "小写" is no "Сд" under Chinese
+    // titles, "A木" a name the codeplug holds). Each answer stores every cell as the question
+    // showed it, and the column titled "时隙" is read: its radio ID changed in the file is stored.
+    QString pasted = edited;
+    pasted.replace("\"2\",\"7\",", "\"2\",\"77\",");
+    pasted += "\"7\",\"12\",\"小写\"\r\n";
+    writeFile(path("RadioID.CSV"), inGbk(pasted).replace(inGbk("Gtr扫Yu3"), QStringLiteral("José").toUtf8()));
+    gCodeplug.work = *before;
+    Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes, Nothing);
+    ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+    const QString q = o.questions[0];
+    EXPECT_TRUE(q.startsWith("L98303 RadioID.CSV GBK %3 %4 L98307 1 GBK %3 %4\n")) << q.toStdString();
+    EXPECT_EQ(q.count("L99810"), 1) << q.toStdString();
+    for (const QString& part : {QStringLiteral("L29165 7 %2 %3: L29179 名称 L99810 Jos茅 L99815 GBK %2 %3 %4 José"),
+                                QStringLiteral("L29165 1 %2 %3: L29196 2 L98310 时隙 GBK ʱ϶"),
+                                QStringLiteral("L29165 8 %2 %3: L29179 名称 L98310 小写 GBK Сд"),
+                                QStringLiteral("L29179 名称 L98310 A木 GBK Aľ")})
+        EXPECT_TRUE(q.contains(part)) << part.toStdString() << "\n" << q.toStdString();
+    EXPECT_TRUE(gCodeplug.work == *before);
+    for (const Reading r : {Utf8, CodePage}) {
+        gCodeplug.work = *before;
+        o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes, r);
+        EXPECT_TRUE(o.completed) << o.summary.toStdString();
+        QStringList stored;
+        for (int i = 0; i < 7; ++i)
+            stored << radioIdName(i);
+        EXPECT_EQ(stored, (QStringList{"Own", "A木", "域GZNzOwtub", "jBo5AG台", "伪W9uHCdP", r == Utf8 ? "José" : "Jos茅", "小写"}))
+            << (r == Utf8 ? "UTF-8" : "GBK");
+        EXPECT_EQ(gRadioIdList[1].Code, 77) << "the column titled 时隙";
     }
 }
 
-// A refusal of a file beyond ASCII names the encoding it was read in; UTF-8 letters a GBK codeplug
-// cannot store are refused as UTF-8, or asked about, never taken as Chinese characters.
+// A refusal of a file beyond ASCII names the encoding it was read in (with how many cells the
+// other way); UTF-8 letters a GBK codeplug cannot store are refused as UTF-8, or asked about,
+// never taken as Chinese characters.
 TEST_F(ImportEncoding, ARefusalNamesTheEncodingTheFileWasReadIn)
 {
     const CodeplugData before = gCodeplug.work;
@@ -631,8 +711,9 @@ TEST_F(ImportEncoding, ARefusalNamesTheEncodingTheFileWasReadIn)
         QByteArray bytes;
         const char* says;
     } cases[] = {
-        {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Björn 位\"\r\n"), "L29162 Björn 位"},
-        {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Björn 位\"\r\n"), "L99814 UTF-8"},
+        {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Ørsted\"\r\n"), "L29162 Ørsted"},
+        {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Ørsted\"\r\n"), "L99814 UTF-8"},
+        {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Ørsted\"\r\n\"2\",\"0\",\"") + inGbk("张三") + "\"\r\n", "L98315 L99815 GBK"},
         {inCodePage(kRadioIdHead + "\"1\",\"0\",\"张三\"\r\n"), "L99814 L99815 GBK"},
         {"\xEF\xBB\xBF" + inUtf8(kRadioIdHead + "\"1\",\"0\",\"x\"\r\n"), "L99814 UTF-8"},
     };
@@ -838,20 +919,28 @@ TEST_F(ImportEncoding, TheWindowsAnswersStoreWhatTheEncodingsNamedHeadlessStore)
         const QByteArray head = "\"No.\",\"Radio ID\",\"Name\"\r\n";
         const QByteArray rows = gbk ? "\"1\",\"7\",\"" + inGbk("张三") + "\"\r\n\"2\",\"8\",\"" + QString("José").toUtf8()
                                         + "\"\r\n\"3\",\"9\",\"" + QString("王芳").toUtf8() + "\"\r\n"
-                                  : "\"1\",\"7\",\"" + QString("Zoë").toUtf8() + "\"\r\n\"2\",\"8\",\"Ren\xE9\x65\"\r\n\"3\",\"9\",\"Caf\xE9\"\r\n";
+                                  : "\"1\",\"7\",\"" + QString("Zoë").toUtf8() + "\"\r\n\"2\",\"8\",\"Ren\xE9\x65\"\r\n\"3\",\"9\",\"\xC4\x8CR\"\r\n";
         const QString csv = dir.filePath("RadioID.CSV");
         writeFile(csv, head + rows);
-        const QStringList typed = gbk ? QStringList{"张三", "José", "王芳"} : QStringList{"Zoë", "Renée", "Café"};
+        // "José" in a GBK file and "ÄŒR" in a Windows-1252 one are asked about ("ČR" as UTF-8, which
+        // the English codeplug cannot store: that answer refuses the file, as the command does).
+        const QStringList typed = gbk ? QStringList{"张三", "José", "王芳"} : QStringList{"Zoë", "Renée", "ÄŒR"};
         for (const Reading r : {CodePage, Utf8}) {
             const std::string what = std::string(gbk ? "GBK" : "English") + (r == Utf8 ? ", UTF-8" : ", the code page");
             const QString out = dir.filePath("out.rdt"), window = dir.filePath("window.rdt");
             QFile::remove(out);
             const CliRun run = runCli(dir, {"import-lists", "--encoding", r == Utf8 ? "utf-8" : "codepage", "base.rdt", csv, "out.rdt"},
                                       60000, env);
-            ASSERT_EQ(run.exitCode, 0) << what << ": " << run.out.toStdString();
+            const bool refused = !gbk && r == Utf8;
+            ASSERT_EQ(run.exitCode, refused ? 1 : 0) << what << ": " << run.out.toStdString();
             ASSERT_TRUE(ModPreFile::OpenCodeplugFile(dir.filePath("base.rdt"))) << what;
             const Outcome o = importFile(ListFileKind::RadioId, csv, Answer::No, r);
             EXPECT_EQ(prompter.choices.size(), 1) << what << ": the question on its encoding";
+            if (refused) {
+                EXPECT_FALSE(QFileInfo::exists(out)) << what;
+                EXPECT_TRUE(run.out.contains("ČR") && o.summary.contains("ČR")) << what << ": " << o.summary.toStdString();
+                continue;
+            }
             ASSERT_TRUE(o.completed) << what << ": " << o.summary.toStdString();
             if (r == Utf8)
                 for (int i = 0; i < typed.size(); ++i)
@@ -891,17 +980,28 @@ TEST(ImportEncodingCli, AnAmbiguousFileIsRefusedUnlessTheEncodingIsNamed)
         EXPECT_TRUE(QFile::remove(dir.filePath("out.rdt"))) << encoding;
     }
     EXPECT_EQ(runCli(dir, {"import-lists", "--encoding", "latin1", "base.rdt", csv, "out.rdt"}).exitCode, 1);
-    // UTF-8 but for a stray byte: refused with both readings and the byte's line.
+    // UTF-8 but for a name typed in GBK, each reading as typed: imported unasked. Beside a cell
+    // in doubt ("José"), refused naming that cell alone.
     {
         QFile f(csv);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"" + QStringLiteral("张伟").toUtf8() + "\"\r\n\"2\",\"8\",\"Ren\xE9\x65\"\r\n");
+        f.write("\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"" + QStringLiteral("张伟").toUtf8() + "\"\r\n\"2\",\"8\",\""
+                + ModShowFreFun::ToGbkBytes(QStringLiteral("张三")) + "\"\r\n");
+    }
+    run = runCli(dir, {"import-lists", "base.rdt", csv, "out.rdt"});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_TRUE(QFile::remove(dir.filePath("out.rdt")));
+    {
+        QFile f(csv);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("\"3\",\"9\",\"" + QStringLiteral("José").toUtf8() + "\"\r\n");
     }
     run = runCli(dir, {"import-lists", "base.rdt", csv, "out.rdt"});
     EXPECT_EQ(run.exitCode, 1);
-    // The window's two lines, one statement each, printed as two sentences.
-    EXPECT_TRUE(run.out.contains("\"张伟\" as UTF-8, the cells that are not UTF-8 in GBK. The file is UTF-8")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("UTF-8 but for some bytes that are not UTF-8 (1 of them, the first on line 3)")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("Line 4: Column \"Name\": \"Jos茅\" as GBK, the code page of the codeplug, \"José\" as UTF-8"))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("their text not telling which one they were written in: 1")) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("张伟\" as") || run.out.contains("张三\" as")) << run.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.rdt")));
     run = runCli(dir, {"--help"});
     EXPECT_TRUE(run.out.contains("--encoding ENC")) << run.out.toStdString();

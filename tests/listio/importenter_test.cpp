@@ -16,7 +16,9 @@
 #include "platform/QtPrompter.h"
 
 #include <QKeySequence>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -153,8 +155,9 @@ protected:
     QString mixedFile(const QString& titles)
     {
         const QString p = path(QStringLiteral("RadioID.CSV"));
-        writeFile(p, (titles + "\r\n\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"张伟\"\r\n").toUtf8()
-                         + "\"3\",\"8\",\"Ren\xE9\x65\"\r\n");
+        // "A猫" in GBK reads "Aè" as UTF-8: asked about; "张三" reads only in GBK.
+        writeFile(p, ModShowFreFun::ToGbkBytes(titles + "\r\n\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"A猫\"\r\n"
+                                               "\"3\",\"8\",\"张三\"\r\n"));
         return p;
     }
     QString yes, no;
@@ -222,9 +225,9 @@ TEST_F(ImportEnter, EnterAnswersTheFocusedButtonElseNothingIsImported)
          [&](const QString& pressed, bool returned) {
              const QString stored = ModShowFreFun::RTrimNul(gRadioIdList[1].Name);
              if (pressed == encodingButton(0))
-                 EXPECT_TRUE(returned && stored != "张伟") << stored.toStdString();
+                 EXPECT_TRUE(returned && stored == "A猫") << stored.toStdString();
              else if (pressed == encodingButton(1))
-                 EXPECT_TRUE(returned && stored == "张伟") << stored.toStdString();
+                 EXPECT_TRUE(returned && stored == "Aè") << stored.toStdString();
              else
                  unchanged(pressed, returned);
          }},
@@ -276,6 +279,71 @@ TEST_F(ImportEnter, EnterAnswersTheFocusedButtonElseNothingIsImported)
     }
 }
 
+// The question on a file of many cells that read two ways lists every one of them, both ways, in
+// the scrolling form: the file described on top, the question and the answers in sight, the
+// cells between, a title read one way whatever the answer ("时隙", a title in GBK only) among
+// them. Enter from the list imports nothing; "Read in the code page" stores every cell as the
+// question showed it in that reading.
+TEST_F(ImportEnter, ManyCellsThatReadTwoWaysAreListedInTheScrollingForm)
+{
+    const QByteArray ini = readFile(prog() + "/language/english.ini");
+    writeFile(prog() + "/language/english.ini", QByteArray(ini).replace("\n10101=L10101\n", "\n10101=时隙\n"));
+    platform::ini::clearCache();
+    QString text = QStringLiteral("\"L10100\",\"时隙\",\"L10103\"\r\n");
+    for (int i = 1; i <= 240; ++i)
+        text += QStringLiteral("\"%1\",\"%2\",\"A猫%1\"\r\n").arg(i).arg(100 + i);
+    const QString p = path(QStringLiteral("RadioID.CSV"));
+    writeFile(p, ModShowFreFun::ToGbkBytes(text));
+    const CodeplugData before = gCodeplug.work;
+    DrivenPrompter driven(main);
+    platform::ScopedPrompter scope(driven);
+    ASSERT_NO_FATAL_FAILURE(mainOn(0));
+    for (const bool enter : {true, false}) {
+        gCodeplug.work = before;
+        Mod_List_Fun::ResetImport();
+        int asked = 0;
+        driven.hand = [&](QWidget* w, Q q) {
+            ASSERT_NE(w, nullptr);
+            if (q != Q::Encoding) {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Return);
+                return;
+            }
+            ++asked;
+            EXPECT_EQ(qobject_cast<QMessageBox*>(w), nullptr) << "the scrolling form";
+            auto* body = w->findChild<QPlainTextEdit*>(QStringLiteral("body"));
+            auto* head = w->findChild<QLabel*>(QStringLiteral("head"));
+            auto* tail = w->findChild<QLabel*>(QStringLiteral("tail"));
+            ASSERT_TRUE(body && head && tail);
+            EXPECT_TRUE(head->text().startsWith(QStringLiteral("L98303 RadioID.CSV GBK %3 %4 L98307 240 GBK"))) << head->text().toStdString();
+            EXPECT_TRUE(tail->text().startsWith(QStringLiteral("L99910"))) << tail->text().toStdString();
+            const QString lines = body->toPlainText();
+            for (int i = 1; i <= 240; ++i)
+                EXPECT_TRUE(lines.contains(QStringLiteral("L99810 A猫%1 L99815 GBK %2 %3 %4 Aè%1 ").arg(i))) << i;
+            EXPECT_TRUE(lines.contains(QStringLiteral("L98310 时隙 GBK ʱ϶"))) << lines.left(400).toStdString();
+            if (enter) {
+                body->setFocus();
+                QTest::keyClick(body, Qt::Key_Return);
+            } else {
+                EXPECT_TRUE(click(w, encodingButton(0)));
+            }
+        };
+        std::array<QString, 20> paths;
+        paths[1] = p;
+        const bool returned = Frm_Import_Logic::ImportPaths(paths);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(returned, !enter);
+        if (enter) {
+            EXPECT_TRUE(gCodeplug.work == before) << "nothing is imported";
+        } else {
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gRadioIdList[0].Name), QStringLiteral("A猫1"));
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gRadioIdList[239].Name), QStringLiteral("A猫240"));
+            EXPECT_EQ(gRadioIdList[239].Code, 340) << "the column titled 时隙";
+        }
+    }
+    writeFile(prog() + "/language/english.ini", ini);
+    platform::ini::clearCache();
+}
+
 // The encoding question's three answers carry a letter each in every language, no two alike, and
 // Alt with that letter answers so, in the message box and in the scrolling form. (Which answer the
 // import takes from each button: above.)
@@ -293,7 +361,7 @@ TEST_F(ImportEnter, TheEncodingAnswersHaveALetterEachInEveryLanguage)
     platform::ScopedPrompter scope(driven);
     for (const int language : {1, 2, 3}) {
         ModFunLang::SetLanguage(language);
-        const QString text = ModFunLang::GetLangText(99811).arg(QStringLiteral("RadioID.CSV")) + QStringLiteral("\n\n")
+        const QString text = ModFunLang::GetLangText(98307).arg(1).arg(QStringLiteral("GBK")) + QStringLiteral("\n\n")
             + ModFunLang::GetLangText(99910);
         QStringList captions;
         QList<QKeySequence> letters;

@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <clocale>
 #include <optional>
+#include <string>
 #include <utility>
 #include <sys/stat.h>
 
@@ -286,26 +288,33 @@ TEST_F(ListImportCli, TitlesOfAnotherSpellingAreReadAndUnknownOnesNamed)
 }
 
 // A list file that is a FIFO or lies in a folder that does not exist, an index line with a cell too
-// many, an output the system refuses: each refused with a true reason, named once, and nothing
-// imported or written.
+// many, an output the system refuses (also one it refuses only when the file is written): each
+// refused with a true reason, named once before anything is imported, and nothing written.
 TEST_F(ListImportCli, RefusedPathsAreNamedOnceWithTheSystemsReason)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(file("Channel.CSV")).constData(), 0600), 0);
     ASSERT_EQ(runAs("409", dir, {"export-list", "base.rdt", "13", "StatusMessage.CSV"}).exitCode, 0);
     writeFile(file("set.LST"), "2\r\n13,\"StatusMessage.CSV\"\r\n13,\"StatusMessage.CSV\",\"x\"\r\n");
     ASSERT_TRUE(QDir().mkpath(file("folder.rdt")));
-    const struct
+    // Refused by the system only when written: a name longer than a file name may be, a folder
+    // that takes no new files whatever its permissions say.
+    const QString longName = QString(300, QLatin1Char('n')) + ".rdt";
+    struct Case
     {
         QString list, out;
         QString said;  // the refusal, as printed
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"Channel.CSV", "out.rdt", "Channel (0): Channel.CSV: Not a regular file: a named pipe (FIFO)"},
         {"missing/Channel.CSV", "out.rdt", "missing/Channel.CSV: The file cannot be read: No such file or directory"},
         {"set.LST", "out.rdt",
          "set.LST: Line 3: cells in the line of entry 2: 3; an entry is a list kind and a file name"},
         {"StatusMessage.CSV", "missing/out.rdt", "missing/out.rdt: No such file or directory"},
         {"StatusMessage.CSV", "folder.rdt", "folder.rdt: Is a directory"},
+        {"StatusMessage.CSV", longName, longName + ": File name too long"},
     };
+    if (QFileInfo("/proc/self").isDir())
+        cases.push_back({"StatusMessage.CSV", "/proc/out.rdt", "The file could not be read or written! /proc/out.rdt: "});
     for (const auto& c : cases) {
         const CliRun run = runAs("409", dir, {"import-lists", "base.rdt", c.list, c.out});
         const std::string at = c.list.toStdString() + " -> " + c.out.toStdString() + "\n" + run.out.toStdString();
@@ -321,6 +330,69 @@ TEST_F(ListImportCli, RefusedPathsAreNamedOnceWithTheSystemsReason)
         }
         EXPECT_FALSE(QFileInfo::exists(file("out.rdt"))) << at;
     }
+}
+
+// The end message of an import ("Import Complete!", the changes beyond the files) is printed only
+// once the output is written, after it; an import that writes nothing names what was refused and
+// that the output was not written.
+TEST_F(ListImportCli, TheEndOfAnImportIsToldOnlyWithItsCodeplugWritten)
+{
+    ASSERT_EQ(runAs("409", dir, {"export-lists", "base.rdt", "set"}).exitCode, 0);
+    // The channel file without its second channel, which the alarm names: a change beyond the file.
+    QList<QByteArray> lines = readFile(file("set/Channel.CSV")).split('\n');
+    lines.removeAt(2);
+    writeFile(file("set/Channel.CSV"), lines.join('\n'));
+    writeFile(file("set/Bad.CSV"), "\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"x\",\"Me\"\r\n");
+    writeFile(file("set/two.LST"), "2\r\n0,\"Channel.CSV\"\r\n1,\"Bad.CSV\"\r\n");
+    const QString complete = "message: Import complete, with these changes beyond what the files say:";
+    const struct
+    {
+        const char* name;
+        QString list;
+        bool written;
+    } cases[] = {
+        {"changes and a file refused", "set/two.LST", false},
+        {"changes alone", "set/Channel.CSV", true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(file("out.rdt"));
+        const CliRun run = import(c.list, {"--accept-changes"});
+        const std::string at = std::string(c.name) + "\n" + run.out.toStdString();
+        EXPECT_EQ(run.exitCode, c.written ? 0 : 1) << at;
+        EXPECT_EQ(QFileInfo::exists(file("out.rdt")), c.written) << at;
+        if (c.written) {
+            // Told once, after the save.
+            EXPECT_EQ(run.out.count(complete), 1) << at;
+            EXPECT_GT(run.out.indexOf(complete), run.out.indexOf("message: Save File OK")) << at;
+        } else {
+            EXPECT_FALSE(run.out.contains("Import complete", Qt::CaseInsensitive)) << at;
+            EXPECT_TRUE(run.out.contains(QRegularExpression(
+                "message: These files were not imported: Radio ID \\(1\\): \\S*Bad.CSV: Line 2: .* out.rdt was not written\\.\n")))
+                << at;
+        }
+    }
+}
+
+// Under a GBK locale the C library writes the system's reasons in GBK: the session prints them as
+// under the same language in UTF-8.
+TEST_F(ListImportCli, SystemReasonsReadRightUnderAGbkLocale)
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const bool haveGbk = std::setlocale(LC_ALL, "zh_CN.GBK") != nullptr;
+    std::setlocale(LC_ALL, saved.c_str());
+    if (!haveGbk)
+        GTEST_SKIP() << "the locale zh_CN.GBK is not generated (scripts/install-deps generates it)";
+    auto openMissing = [&](const char* locale) {
+        return runCli(dir, {"resave", "missing.rdt", "out.rdt"}, 60000,
+                      {{"LC_ALL", locale}, {"LANGUAGE", ""}, {"T410_LCID", "409"}});
+    };
+    const CliRun utf8 = openMissing("zh_CN.UTF-8");
+    const CliRun gbk = openMissing("zh_CN.GBK");
+    EXPECT_EQ(gbk.exitCode, 1);
+    if (QString(utf8.out).remove(QRegularExpression("[\\x00-\\x7F]")).isEmpty())
+        GTEST_SKIP() << "the C library has no Chinese messages here: " << utf8.out.toStdString();
+    EXPECT_TRUE(gbk.out.startsWith("message: The file could not be read or written! missing.rdt: ")) << gbk.out.toStdString();
+    EXPECT_EQ(gbk.out.toStdString(), utf8.out.toStdString());
 }
 
 // Zone bars are written for export only: their file, alone or named by an index, imports nothing,

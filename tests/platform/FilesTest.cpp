@@ -3,6 +3,7 @@
 #include "platform/BinaryIO.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/SystemError.h"
 #include "platform/UserSettings.h"
 
 #include <QDateTime>
@@ -12,7 +13,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <clocale>
 #include <csignal>
+#include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -22,6 +27,57 @@
 using namespace platform;
 
 namespace {
+
+// The process in another locale for one test; the earlier one comes back.
+class ScopedLocale
+{
+public:
+    explicit ScopedLocale(const char* name) : saved_(std::setlocale(LC_ALL, nullptr))
+    {
+        guard_.set("LANGUAGE", nullptr);  // gettext would take its languages over the locale's
+        ok_ = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~ScopedLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+    bool ok() const { return ok_; }
+
+private:
+    std::string saved_;
+    EnvGuard guard_;
+    bool ok_ = false;
+};
+
+// Under a GBK locale the C library writes its reasons in GBK: they read as under the same
+// language in UTF-8, in every message that names a path with the system's reason.
+TEST(Files, SystemReasonsReadInTheEncodingOfTheLocale)
+{
+    QString expected;
+    {
+        const ScopedLocale utf8("zh_CN.UTF-8");
+        if (utf8.ok())
+            expected = QString::fromUtf8(std::strerror(ENOENT));
+    }
+    const ScopedLocale gbk("zh_CN.GBK");
+    if (!gbk.ok())
+        GTEST_SKIP() << "the locale zh_CN.GBK is not generated (scripts/install-deps generates it)";
+    const QByteArray raw(std::strerror(ENOENT));
+    if (QString::fromLatin1(raw) == QString::fromUtf8(raw))
+        GTEST_SKIP() << "the C library has no Chinese messages here";
+    const QString reason = systemReason(ENOENT);
+    EXPECT_FALSE(reason.contains(QChar(0xFFFD))) << reason.toStdString();
+    if (!expected.isEmpty())
+        EXPECT_EQ(reason.toStdString(), expected.toStdString());
+    else
+        EXPECT_TRUE(reason.contains(QStringLiteral("文件"))) << reason.toStdString();
+
+    QTemporaryDir dir;
+    QString error;
+    EXPECT_FALSE(files::readAll(dir.filePath("missing.rdt"), -1, &error));
+    EXPECT_EQ(error, reason);
+    EXPECT_FALSE(files::writeAtomic(dir.filePath("a/b.rdt"), "x", &error));
+    EXPECT_EQ(error, dir.filePath("a") + ": " + reason);
+    EXPECT_FALSE(files::canWrite(dir.filePath("a/b.rdt"), &error));
+    EXPECT_EQ(error, reason);
+}
 
 TEST(Files, WriteAtomicReplacesAndNeverCreatesFolders)
 {

@@ -145,28 +145,30 @@ int help()
                "                         nothing is written. Two rows of one name in a file are\n"
                "                         asked about: with it the later rows get new names,\n"
                "                         without it the import stops.\n"
-               "  --encoding ENC         the encoding of the list files, as the import window's\n"
-               "                         answers of those names read a file: codepage (the code\n"
-               "                         page of the codeplug: GBK for a \"GBK\" codeplug, the\n"
-               "                         system's for an \"English\" one; a file it cannot read\n"
-               "                         is refused with its line), or utf-8 (a cell holding\n"
-               "                         bytes that are not UTF-8 is read in the code page, as\n"
-               "                         it was typed). Every file without the UTF-8 byte-order\n"
-               "                         mark is read so. Without it a file is read in one\n"
-               "                         encoding only where the other cannot read it, where\n"
-               "                         both read it alike, or where what they read tells\n"
-               "                         which it is; one that reads both ways without telling,\n"
-               "                         or that holds bytes that are not UTF-8 beside UTF-8, is\n"
-               "                         refused, naming both readings of the first cell on\n"
-               "                         which they differ.\n"
+               "  --encoding ENC         how to read the cells of the list files that read both\n"
+               "                         in the code page of the codeplug (GBK for a \"GBK\"\n"
+               "                         codeplug, the system's for an \"English\" one) and as\n"
+               "                         UTF-8 without telling which, as the import window's\n"
+               "                         answers of those names read them: codepage, or utf-8\n"
+               "                         (a stretch of a cell holding bytes that are not UTF-8\n"
+               "                         is read in the code page, as it was typed). Without it\n"
+               "                         such a file is refused, naming each such cell both\n"
+               "                         ways. Either way a cell only one reading reads is read\n"
+               "                         so, and one whose other reading is no text for it (a\n"
+               "                         letter the codeplug cannot store, a Chinese character\n"
+               "                         inside a Latin word, ...) as it reads; a file with the\n"
+               "                         UTF-8 byte-order mark is UTF-8.\n"
                "  --help                 this text\n"
                "\n"
                "import-lists writes OUT.rdt only when it refused no file and read a list: a file\n"
                "of a list the import does not read (zone bars, which are exported only) is named\n"
-               "in the end message and imports nothing. An OUT.rdt the system would refuse (its\n"
-               "folder missing, a folder in its place, no permission) is named with the system's\n"
-               "reason before anything is imported. export-lists makes DIR where it is missing;\n"
-               "one it cannot make is named with the system's reason.\n"
+               "and imports nothing. Its end message (\"Import Complete!\", or the changes beyond\n"
+               "the files) comes after OUT.rdt is written, and only then; without OUT.rdt the\n"
+               "files refused are named and that OUT.rdt was not written. An OUT.rdt the system\n"
+               "would refuse (its folder missing, a folder in its place, no permission, a name too\n"
+               "long, a folder that takes no files) is named once, with the system's reason,\n"
+               "before anything is imported. export-lists makes DIR where it is missing; one it\n"
+               "cannot make is named with the system's reason.\n"
                "\n"
                "The edition (CountryData.ini) and the language files come from the program folder:\n"
                "T410_PROGRAM_DIR, else build/bin beside the tools folder.\n",
@@ -288,6 +290,8 @@ int main(int argc, char** argv)
     Frm_Import_Logic::SetChangesPolicy(acceptChanges ? Frm_Import_Logic::ChangesPolicy::Accept
                                                      : Frm_Import_Logic::ChangesPolicy::Refuse);
     prompter.acceptChanges = acceptChanges && command == QLatin1String("import-lists");
+    // The end of an import is told once its codeplug is written, never before.
+    Frm_Import_Logic::SetEndMessageHeld(true);
     // And a file whose encoding its text does not tell.
     Mod_List::SetEncodingPolicy(encoding.value_or(Mod_List::EncodingPolicy::Refuse));
     if (radio)
@@ -345,9 +349,16 @@ int main(int argc, char** argv)
             }
         }
         // Files of lists the import does not read (zone bars) refuse nothing, but alone they
-        // import nothing either: no save then.
-        ok = ok && !Mod_List::AnyFileRefused() && Mod_List::AnyListImported()
-            && ModPreFile::SaveCodeplugFile(files[2]);
+        // import nothing either: no save then. What the import did is told only with a codeplug
+        // written; without one, its refusals and remarks and that nothing was written.
+        if (ok && (Mod_List::AnyFileRefused() || !Mod_List::AnyListImported())) {
+            platform::msgBox(Mod_List::ImportSummary(false) + QLatin1Char('\n')
+                             + ModFunLang::GetLangText(99526).arg(files[2]));
+            ok = false;
+        }
+        ok = ok && ModPreFile::SaveCodeplugFile(files[2]);
+        if (ok)
+            platform::msgBox(Frm_Import_Logic::HeldEndMessage());
     } else if (command == QLatin1String("read")) {
         ok = RadioCommands::ReadCodeplug() && ModFun_Pro::LastSessionOk()
             && ModPreFile::SaveCodeplugFile(files[0]);

@@ -92,7 +92,7 @@ done
 echo
 for ed in $editions; do
     for cp in $codeplugs; do
-        for pair in contacts-utf8:contacts download-utf8:download; do
+        for pair in contacts-utf8:contacts-latin channels-utf8:channels-latin download-utf8:download; do
             f=${pair%%:*} same=${pair##*:}
             [ -n "${irs[here.$ed.$cp.$f]:-}" ] && [ -n "${irs[here.$ed.$cp.$same]:-}" ] || continue
             line="$ed edition, $cp $f over $same: $(ratio "${irs[here.$ed.$cp.$f]}" "${irs[here.$ed.$cp.$same]}")"

@@ -4,9 +4,14 @@
 //   contacts         10,000 contacts (full-length names, Chinese or accented Latin and plain Latin),
 //                    as the export writes them
 //   contacts-narrow  the same without their optional columns (the records keep what those held)
-//   contacts-utf8    the same saved again as UTF-8 without the mark (a file that reads both ways)
 //   channels         256 channels that each call a contact and use a radio ID, a group list and
 //                    scan lists
+//   contacts-latin   the contacts of a codeplug whose names are Western names both code pages
+//                    hold ("Jürgen Müll00001"), as the export writes them
+//   contacts-utf8    the same saved again as UTF-8 without the mark (a file that reads both ways,
+//                    the code page's reading of each name no text for it: "J眉rgen M眉ll00001")
+//   channels-latin   the channels of that codeplug ("Zürich 1"), as the export writes them
+//   channels-utf8    the same as UTF-8 (a file that reads both ways)
 //   download         a download of 100,000 records of Western names in the code page
 //   download-utf8    the same as UTF-8 (a file that reads both ways)
 //   one-name         10,000 contacts that all carry one name, which the duplicate renaming spreads
@@ -163,6 +168,17 @@ void fill(bool gbk)
     }
 }
 
+// fill() with the names of contacts and channels Western names that both code pages hold ("ü" is
+// in GBK too), so that a file of them reads both in the code page and as UTF-8.
+void fillLatin(bool gbk)
+{
+    fill(gbk);
+    for (int i = 0; i < kContactSlots; ++i)
+        gContactList[i].Name = QStringLiteral("Jürgen Müll%1").arg(i, 5, 10, QLatin1Char('0'));
+    for (int i = 0; i < kChannelSlots; ++i)
+        gChannelList[i].Name = QStringLiteral("Zürich %1").arg(i);
+}
+
 // The fullest codeplug: fill() and every other list a list file carries, each full.
 void fillFull(bool gbk)
 {
@@ -254,24 +270,31 @@ struct BenchFile
     int kind;              // list kind; -1: a list index file
     const char* fileName;  // in the codeplug's folder
     const char* readAs;    // the reading it is written in: "code page" or "UTF-8"
-    bool full;             // imported into the fullest codeplug (else into fill()'s)
+    enum Codeplug { Plain, Latin, Full } codeplug;  // imported into fill()'s, fillLatin()'s, fillFull()'s
 };
 
 const BenchFile kFiles[] = {
-    {"contacts", 5, "Contact.CSV", "code page", false},
-    {"contacts-narrow", 5, "Narrow.CSV", "code page", false},
-    {"contacts-utf8", 5, "ContactUtf8.CSV", "UTF-8", false},
-    {"channels", 0, "Channel.CSV", "code page", false},
-    {"download", 5, "Download.cgi", "code page", false},
-    {"download-utf8", 5, "DownloadUtf8.cgi", "UTF-8", false},
-    {"one-name", 5, "OneName.CSV", "code page", false},
-    {"full-set", -1, "full/ListSet.LST", "code page", true},
-    {"set", -1, "set/ListSet.LST", "code page", false},
-    {"set-renumbered", -1, "setnum/ListSet.LST", "code page", false},
-    {"set-swapped", -1, "setswap/ListSet.LST", "code page", false},
-    {"full-set-renumbered", -1, "fullnum/ListSet.LST", "code page", true},
-    {"full-set-swapped", -1, "fullswap/ListSet.LST", "code page", true},
+    {"contacts", 5, "Contact.CSV", "code page", BenchFile::Plain},
+    {"contacts-narrow", 5, "Narrow.CSV", "code page", BenchFile::Plain},
+    {"channels", 0, "Channel.CSV", "code page", BenchFile::Plain},
+    {"contacts-latin", 5, "ContactLatin.CSV", "code page", BenchFile::Latin},
+    {"contacts-utf8", 5, "ContactUtf8.CSV", "UTF-8", BenchFile::Latin},
+    {"channels-latin", 0, "ChannelLatin.CSV", "code page", BenchFile::Latin},
+    {"channels-utf8", 0, "ChannelUtf8.CSV", "UTF-8", BenchFile::Latin},
+    {"download", 5, "Download.cgi", "code page", BenchFile::Plain},
+    {"download-utf8", 5, "DownloadUtf8.cgi", "UTF-8", BenchFile::Plain},
+    {"one-name", 5, "OneName.CSV", "code page", BenchFile::Plain},
+    {"full-set", -1, "full/ListSet.LST", "code page", BenchFile::Full},
+    {"set", -1, "set/ListSet.LST", "code page", BenchFile::Plain},
+    {"set-renumbered", -1, "setnum/ListSet.LST", "code page", BenchFile::Plain},
+    {"set-swapped", -1, "setswap/ListSet.LST", "code page", BenchFile::Plain},
+    {"full-set-renumbered", -1, "fullnum/ListSet.LST", "code page", BenchFile::Full},
+    {"full-set-swapped", -1, "fullswap/ListSet.LST", "code page", BenchFile::Full},
 };
+
+// Files that read both ways, each beside the file of the same names in the code page.
+const std::pair<const char*, const char*> kBothWays[] = {
+    {"contacts-utf8", "contacts-latin"}, {"channels-utf8", "channels-latin"}, {"download-utf8", "download"}};
 
 const BenchFile* findFile(const QByteArray& name)
 {
@@ -383,10 +406,11 @@ Outcome judge(bool read)
 // The tables as the file is imported into, the prompter set to answer for it.
 void prepareImport(bool gbk, const BenchFile& f)
 {
-    if (f.full)
-        fillFull(gbk);
-    else
-        fill(gbk);
+    switch (f.codeplug) {
+    case BenchFile::Plain: fill(gbk); break;
+    case BenchFile::Latin: fillLatin(gbk); break;
+    case BenchFile::Full: fillFull(gbk); break;
+    }
     gPrompter.readAs = QString::fromLatin1(f.readAs);
     gPrompter.asked.clear();
 }
@@ -516,17 +540,34 @@ bool sameBytes(const QString& a, const QString& b)
 
 // ---- Making the inputs ----
 
-// The file's text saved again as UTF-8 without the mark.
+// Whether a file of UTF-8 reads in the codeplug's code page too, every byte, and otherwise.
+bool readsBothWays(const QString& path)
+{
+    const auto bytes = platform::files::readAll(path);
+    if (!bytes)
+        return false;
+    const QString cp = ModShowFreFun::FromTextBytes(*bytes);
+    const bool both = !cp.contains(QChar(0xFFFD)) && cp != QString::fromUtf8(*bytes);
+    if (!both)
+        std::fprintf(stderr, "%s does not read both ways in code page %d\n", qPrintable(path), ModShowFreFun::TextCodePage());
+    return both;
+}
+
+// The file's text saved again as UTF-8 without the mark: it must read both ways, the code page
+// reading every byte of it otherwise than UTF-8 does.
 bool saveAsUtf8(const QString& from, const QString& to)
 {
     const auto bytes = platform::files::readAll(from);
-    return bytes && platform::files::writeAtomic(to, ModShowFreFun::FromTextBytes(*bytes).toUtf8());
+    if (!bytes || !platform::files::writeAtomic(to, ModShowFreFun::FromTextBytes(*bytes).toUtf8()))
+        return false;
+    return readsBothWays(to);
 }
 
 constexpr int kDownloadRecords = 100000;
 
 // A download of public IDs: records of Western names, as UTF-8 or in the codeplug's code page.
-// Their letters are in both code pages (GBK too holds "ü"), so that both files carry the same names.
+// Their letters are in both code pages (GBK too holds "ü"), so that both files carry the same
+// names, and the UTF-8 one reads both ways.
 bool writeDownload(const QString& path, bool utf8)
 {
     QString text = QStringLiteral("Radio ID,Callsign,Name,City,State,Country,Remarks<br/>\r\n");
@@ -536,7 +577,8 @@ bool writeDownload(const QString& path, bool utf8)
         text += QString::number(3100000 + i) + QStringLiteral(",HB9") + n + QStringLiteral(",Müller ") + n
             + QStringLiteral(",Zürich,ZH,Schweiz,Bahnhofstrasse ") + n + QStringLiteral("<br/>\r\n");
     }
-    return platform::files::writeAtomic(path, utf8 ? text.toUtf8() : ModShowFreFun::ToTextBytes(text));
+    return platform::files::writeAtomic(path, utf8 ? text.toUtf8() : ModShowFreFun::ToTextBytes(text))
+        && (!utf8 || readsBothWays(path));
 }
 
 // 10,000 contacts of one name: each duplicate is given a new name (the user answers Yes twice).
@@ -628,7 +670,7 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
         ok = made && ok;
     };
     fill(gbk);
-    if (want({"contacts", "contacts-narrow", "contacts-utf8"}))
+    if (want({"contacts", "contacts-narrow"}))
         step("contacts", [&] { return Mod_ListExport::ExportToFile(5, path("contacts")); });
     if (want({"channels"}))
         step("channels", [&] { return Mod_ListExport::ExportToFile(0, path("channels")); });
@@ -641,14 +683,21 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
             const QStringList header = rows[0];
             return keepColumns(rows, header.mid(0, 2) << header.value(header.size() - 3), path("contacts-narrow"));
         });
-    if (want({"contacts-utf8"}))
-        step("contacts-utf8", [&] { return saveAsUtf8(path("contacts"), path("contacts-utf8")); });
+
     if (want({"download"}))
         step("download", [&] { return writeDownload(path("download"), false); });
     if (want({"download-utf8"}))
         step("download-utf8", [&] { return writeDownload(path("download-utf8"), true); });
     if (want({"one-name"}))
         step("one-name", [&] { return writeOneName(path("one-name")); });
+    if (want({"contacts-latin", "contacts-utf8", "channels-latin", "channels-utf8"})) {
+        fillLatin(gbk);
+        step("contacts-latin", [&] { return Mod_ListExport::ExportToFile(5, path("contacts-latin")); });
+        step("contacts-utf8", [&] { return saveAsUtf8(path("contacts-latin"), path("contacts-utf8")); });
+        step("channels-latin", [&] { return Mod_ListExport::ExportToFile(0, path("channels-latin")); });
+        step("channels-utf8", [&] { return saveAsUtf8(path("channels-latin"), path("channels-utf8")); });
+        fill(gbk);
+    }
     if (want({"full-set"}))
         step("full-set", [&] {
             fillFull(gbk);
@@ -810,8 +859,9 @@ void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& p
     for (size_t k = 0; k < std::size(kFiles); ++k)
         std::printf("  %-16s %8.1f %8.1f %8.1f   %s\n", kFiles[k].name, imports[k].wall(), imports[k].wallMedian(),
                     imports[k].cpu(), qPrintable(outcomes[k].text));
-    for (const auto& [name, base] : {std::pair{"contacts-narrow", "contacts"}, std::pair{"contacts-utf8", "contacts"},
-                                     std::pair{"download-utf8", "download"}})
+    std::vector<std::pair<const char*, const char*>> pairs{{"contacts-narrow", "contacts"}};
+    pairs.insert(pairs.end(), std::begin(kBothWays), std::end(kBothWays));
+    for (const auto& [name, base] : pairs)
         std::printf("  %s over %s: %.2f x by median, %.2f x by cpu\n", name, base,
                     figure(name).wallMedian() / figure(base).wallMedian(), figure(name).cpu() / figure(base).cpu());
     if (python.isEmpty()) {

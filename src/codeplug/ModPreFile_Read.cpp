@@ -1,0 +1,546 @@
+#include "codeplug/ModPreFile_Read.h"
+
+#include "codeplug/ModPreFile.h"
+#include "codeplug/Mod_Contact_Compression.h"
+#include "codeplug/RecordIO.h"
+#include "core/ModFunLang.h"
+#include "core/ModModel.h"
+#include "core/ModShowFreFun.h"
+#include "core/Mod_Progress.h"
+#include "platform/BinaryIO.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <type_traits>
+
+namespace ModPreFile::detail {
+
+namespace {
+
+using Mod_File_Optimization::RecordCounts;
+namespace cc = Mod_Contact_Compression;
+
+QString T(int id)
+{
+    return ModFunLang::GetLangText(id);
+}
+
+// The list block a count slot names.
+Block blockOfSlot(int slot)
+{
+    switch (slot) {
+    case 0: return Block::Channels;
+    case 1: return Block::RadioIds;
+    case 2: return Block::Zones;
+    case 3: return Block::ScanLists;
+    case 4: return Block::AddressBook;
+    case 5: return Block::Stream;
+    case 7: return Block::CallLogA;
+    case 8: return Block::CallLogB;
+    case 9: return Block::CallLog;
+    case 10: return Block::Sms0;
+    case 11: return Block::Sms1;
+    case 12: return Block::Sms2;
+    case 13: return Block::SmsContent;
+    case 15: return Block::Recordings;
+    default: return Block::GCallLists;
+    }
+}
+
+// The name of a block in messages: what a list holds ("channels"), or the block itself.
+QString blockName(Block b)
+{
+    switch (b) {
+    case Block::Magic:
+    case Block::Tag: return T(99509);
+    case Block::Settings: return T(99480);
+    case Block::Counts: return T(99481);
+    case Block::Channels: return T(99482);
+    case Block::RadioIds: return T(99483);
+    case Block::Zones: return T(99484);
+    case Block::ScanLists: return T(99485);
+    case Block::AddressBook: return T(99486);
+    case Block::StreamLength: return T(99507);
+    case Block::Stream: return T(99487);
+    case Block::CallLogA: return T(99488);
+    case Block::CallLogB: return T(99489);
+    case Block::CallLog: return T(99490);
+    case Block::Sms0: return T(99491);
+    case Block::Sms1: return T(99492);
+    case Block::Sms2: return T(99493);
+    case Block::SmsContent: return T(99494);
+    case Block::Recordings: return T(99495);
+    case Block::RecordingData: return T(99496);
+    case Block::GCallLists: return T(99497);
+    case Block::EncryptCodes: return T(99498);
+    case Block::AutoRepOffsets: return T(99499);
+    case Block::Tone2Decode: return T(99500);
+    case Block::AlertTones: return T(99501);
+    case Block::Aprs: return T(99502);
+    case Block::EncryptKeys: return T(99503);
+    case Block::RoamChannels: return T(99504);
+    case Block::RoamZones: return T(99505);
+    case Block::Mdc: return T(99506);
+    }
+    return {};
+}
+
+// One read of the blocks after the counts.
+struct Body
+{
+    const QByteArray& bytes;
+    rec::RecordReader r;
+    const RecordCounts& counts;
+    CodeplugData& d;
+    std::vector<uint8_t>& stream;
+    cc::Packing packing;
+    bool progress;
+    int32_t streamLengthOverride;  // -1: as the file says
+    ReadResult& res;
+
+    bool fail(FileFault f)
+    {
+        res.fault = std::move(f);
+        return false;
+    }
+
+    FileFault inList(FileFault::Kind kind, Block b, int slot, int record, qsizetype at) const
+    {
+        FileFault f;
+        f.kind = kind;
+        f.block = b;
+        f.slot = slot;
+        f.record = record;
+        f.count = counts[static_cast<std::size_t>(slot)];
+        f.blockAt = res.blockAt[static_cast<std::size_t>(slot)];
+        f.at = kind == FileFault::CutShort ? bytes.size() : at;
+        return f;
+    }
+
+    // The first counts[slot] records of a list block; b names them (the recording data shares
+    // the recordings' slot).
+    template <class Table>
+    bool list(Block b, int slot, Table& t)
+    {
+        const int32_t n = counts[static_cast<std::size_t>(slot)];
+        if (b != Block::RecordingData)
+            res.blockAt[static_cast<std::size_t>(slot)] = r.pos();
+        const auto capacity = static_cast<int64_t>(t.size());
+        for (int32_t i = 0; i < n; ++i) {
+            const qsizetype at = r.pos();
+            auto& entry = t[static_cast<std::size_t>(i)];
+            if (!r.read(entry)) {
+                // Nothing left to read is a file cut short, and so is a data block longer than what
+                // is left; anything else is a data block that is none.
+                bool cut = !r.raw().ok();
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(entry)>, RecordTextRec>) {
+                    platform::LeReader head(bytes, at);
+                    if (head.i16() == 1) {
+                        const int32_t size = head.i32();
+                        head.i32();
+                        cut = cut || (head.ok() && size > head.remaining());
+                    }
+                }
+                FileFault f = inList(cut ? FileFault::CutShort : FileFault::BadDataBlock, b, slot, i + 1, at);
+                if (b == Block::RecordingData)
+                    f.blockAt = at;
+                return fail(f);
+            }
+            if constexpr (requires { entry.Valid; }) {
+                // The file holds the records in use only: one that is not shows the counts astray.
+                if (entry.Valid <= 0)
+                    return fail(inList(FileFault::NotInUse, b, slot, i + 1, at));
+                if (static_cast<int64_t>(entry.ID) > capacity) {
+                    FileFault f = inList(FileFault::PlaceBeyond, b, slot, i + 1, at);
+                    f.value = static_cast<int32_t>(entry.ID);
+                    f.actual = static_cast<int32_t>(capacity);
+                    return fail(f);
+                }
+            }
+            if (progress)
+                Mod_Progress::StepUnit();
+        }
+        return true;
+    }
+
+    template <class T>
+    bool fixed(Block b, T& v)
+    {
+        const qsizetype at = r.pos();
+        if (r.read(v))
+            return true;
+        FileFault f;
+        f.kind = FileFault::CutShort;
+        f.block = b;
+        f.blockAt = at;
+        f.at = bytes.size();
+        return fail(f);
+    }
+
+    bool contacts()
+    {
+        const int32_t n = counts[5];
+        res.streamLengthAt = r.pos();
+        res.blockAt[5] = r.pos();
+        int32_t len = r.raw().i32();
+        FileFault f;
+        f.slot = 5;
+        f.count = n;
+        f.valueAt = res.streamLengthAt;
+        f.blockAt = res.streamLengthAt;
+        if (!r.ok()) {
+            f.kind = FileFault::CutShort;
+            f.block = Block::StreamLength;
+            f.at = bytes.size();
+            return fail(f);
+        }
+        if (streamLengthOverride >= 0)
+            len = streamLengthOverride;
+        res.streamLength = len;
+        f.value = len;
+        if (len < 1 || len > cc::kStreamSize) {
+            f.kind = FileFault::StreamLengthOutOfRange;
+            f.block = Block::StreamLength;
+            f.at = res.streamLengthAt;
+            f.actual = static_cast<int32_t>(qMin<qsizetype>(r.remaining(), INT32_MAX));
+            return fail(f);
+        }
+        const qsizetype at = r.pos();
+        f.blockAt = at;
+        f.block = Block::Stream;
+        if (r.remaining() < len) {
+            f.kind = FileFault::CutShort;
+            f.at = bytes.size();
+            return fail(f);
+        }
+        stream.assign(cc::kStreamSize, 0);
+        std::memcpy(stream.data(), bytes.constData() + at, static_cast<std::size_t>(len));
+        r.raw().skip(len);
+        int32_t end = 0;
+        if (cc::UnpackContacts(n, d.ContactList, packing, stream, len, progress, &end) != cc::UnpackResult::Ok) {
+            f.kind = FileFault::StreamMismatch;
+            f.at = at;
+            f.actual = end;
+            return fail(f);
+        }
+        return true;
+    }
+
+    bool run()
+    {
+        const bool ok = list(Block::Channels, 0, d.ChannelList) && list(Block::RadioIds, 1, d.RadioIdList)
+            && list(Block::Zones, 2, d.ZoneList) && list(Block::ScanLists, 3, d.ScanListTable)
+            && list(Block::AddressBook, 4, d.AddressBookList) && contacts()
+            && list(Block::CallLogA, 7, d.CallLogListA) && list(Block::CallLogB, 8, d.CallLogListB)
+            && list(Block::CallLog, 9, d.CallLogList) && list(Block::Sms0, 10, d.SmsList0)
+            && list(Block::Sms1, 11, d.SmsList1) && list(Block::Sms2, 12, d.SmsList2)
+            && list(Block::SmsContent, 13, d.SmsContentList) && list(Block::Recordings, 15, d.RecordIndexList)
+            && list(Block::RecordingData, 15, d.RecordTextList) && list(Block::GCallLists, 16, d.GCallList)
+            && fixed(Block::EncryptCodes, d.EncryptCodeList) && fixed(Block::AutoRepOffsets, d.AutoRepOffsetList)
+            && fixed(Block::Tone2Decode, d.Tone2DecodeList) && fixed(Block::AlertTones, d.AlertTone)
+            && fixed(Block::Aprs, d.Aprs) && fixed(Block::EncryptKeys, d.EncryptKeyList)
+            && fixed(Block::RoamChannels, d.RoamChannelList) && fixed(Block::RoamZones, d.RoamZoneList)
+            && fixed(Block::Mdc, d.Mdc);
+        res.end = r.pos();
+        return ok;
+    }
+};
+
+bool readBody(const QByteArray& bytes, const QString& tag, const RecordCounts& counts, CodeplugData& d,
+              std::vector<uint8_t>& stream, bool progress, int32_t streamLengthOverride, ReadResult& res)
+{
+    Body body{bytes,
+              rec::RecordReader(bytes, kBlocksOffset, ModShowFreFun::TextCodePageForTag(tag)),
+              counts,
+              d,
+              stream,
+              cc::PackingForTag(tag),
+              progress,
+              streamLengthOverride,
+              res};
+    return body.run();
+}
+
+// Bytes of a file's head as the message shows them: as text where they are text, else in hex.
+QString shownMagic(const QByteArray& head)
+{
+    bool printable = true;
+    for (const char c : head)
+        printable = printable && c >= 0x20 && c < 0x7F;
+    return printable ? QString::fromLatin1(head) : QString::fromLatin1(head.toHex(' ').toUpper());
+}
+
+QString number(qint64 n)
+{
+    return QString::number(n);
+}
+
+// "record 3 of the 5 channels that the count at byte 13040 names".
+QString recordOf(const FileFault& f)
+{
+    return T(99512).arg(number(f.record), number(f.count), blockName(f.block), number(kCountsOffset + 4 * f.slot));
+}
+
+} // namespace
+
+ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vector<uint8_t>& stream, ReadMode mode,
+                         const std::function<void(const RecordCounts&)>& onCounts, bool progress)
+{
+    ReadResult res;
+    FileFault& f = res.fault;
+    const QByteArray magic = bytes.left(5);
+    res.magic = QString::fromLatin1(magic);
+    if (magic != kFileMagic) {
+        f.kind = FileFault::BadMagic;
+        f.text = bytes.isEmpty() ? QString() : shownMagic(magic);
+        return res;
+    }
+    if (bytes.size() < kSettingsOffset) {
+        f.kind = FileFault::CutShort;
+        f.block = Block::Tag;
+        f.blockAt = 5;
+        f.at = bytes.size();
+        return res;
+    }
+    res.tag = ModShowFreFun::RTrimNul(QString::fromLatin1(bytes.mid(5, 7)));
+    if (IsGbkRefusedOnThisSystem() && res.tag == QLatin1String("GBK")) {
+        f.kind = FileFault::LanguageRefused;
+        return res;
+    }
+    // Only the two tags a codeplug file is written with: any other byte there is damage, and its
+    // contacts could not be read in a packing it does not name.
+    if (res.tag != QLatin1String("GBK") && res.tag != QLatin1String("English")) {
+        f.kind = FileFault::UnknownTag;
+        f.block = Block::Tag;
+        f.at = 5;
+        f.text = shownMagic(bytes.mid(5, 7));
+        return res;
+    }
+
+    // Every text of the file is read in the code page of its own tag.
+    rec::RecordReader r(bytes, kSettingsOffset, ModShowFreFun::TextCodePageForTag(res.tag));
+    if (!r.read(data.GeneralSettings)) {
+        f.kind = FileFault::CutShort;
+        f.block = Block::Settings;
+        f.blockAt = kSettingsOffset;
+        f.at = bytes.size();
+        return res;
+    }
+    const GeneralSettingsRec& gs = data.GeneralSettings;
+    if (mode == ReadMode::Open && CheckFileModel(gs.ModelCode.str(), gs.Version.str()) > 0) {
+        f.kind = FileFault::OtherModel;
+        f.text = ModShowFreFun::RTrimNul(gs.ModelCode.str());
+        f.text2 = ModShowFreFun::RTrimNul(gs.Version.str());
+        return res;
+    }
+    // An unknown band is refused like another model: nothing may reach the band parser.
+    if (!ModModel::IsKnownBandCode(gs.BandCode)) {
+        f.kind = FileFault::UnknownBand;
+        f.value = gs.BandCode;
+        return res;
+    }
+
+    for (int i = 0; i < kRecordCountSlots; ++i) {
+        const int32_t c = r.raw().i32();
+        if (!r.ok()) {
+            f.kind = FileFault::CutShort;
+            f.block = Block::Counts;
+            f.blockAt = kCountsOffset;
+            f.at = bytes.size();
+            return res;
+        }
+        if (!Mod_File_Optimization::IsCountSlotUsed(i))
+            continue;  // written as 0, never read
+        const int32_t capacity = Mod_File_Optimization::CountSlotCapacity(i);
+        if (c < 0 || c > capacity) {
+            f.kind = FileFault::CountOutOfRange;
+            f.block = blockOfSlot(i);
+            f.slot = i;
+            f.at = kCountsOffset + 4 * i;
+            f.value = c;
+            f.actual = capacity;
+            return res;
+        }
+        res.counts[static_cast<std::size_t>(i)] = c;
+    }
+    if (onCounts)
+        onCounts(res.counts);
+    if (!readBody(bytes, res.tag, res.counts, data, stream, progress, -1, res))
+        return res;
+    // The places the records name were checked as they were read, so this cannot fail.
+    Mod_File_Optimization::RestoreRecordSlots(data, res.counts);
+    return res;
+}
+
+FileFault Diagnose(const QByteArray& bytes, const ReadResult& read)
+{
+    const FileFault& fault = read.fault;
+    switch (fault.kind) {
+    case FileFault::None:
+        if (read.end >= bytes.size())
+            return fault;
+        break;
+    case FileFault::CutShort:
+        if (fault.block == Block::Tag || fault.block == Block::Settings || fault.block == Block::Counts)
+            return fault;
+        break;
+    case FileFault::NotInUse:
+    case FileFault::PlaceBeyond:
+    case FileFault::BadDataBlock:
+    case FileFault::StreamLengthOutOfRange:
+    case FileFault::StreamMismatch: break;
+    default: return fault;
+    }
+
+    // Only a count read before the fault can have led the read astray.
+    const qsizetype limit = fault.kind == FileFault::None ? bytes.size() : fault.at;
+    auto scratch = std::make_unique<CodeplugData>();
+    std::vector<uint8_t> stream;
+    auto whole = [&](const RecordCounts& counts, int32_t streamLength) {
+        ReadResult res;
+        return readBody(bytes, read.tag, counts, *scratch, stream, false, streamLength, res)
+            && res.end == bytes.size();
+    };
+    const cc::Packing packing = cc::PackingForTag(read.tag);
+
+    // The contact count and the stream's length, when the stream was read as far as it goes.
+    if (read.streamLengthAt > 0 && read.streamLengthAt <= limit) {
+        const qsizetype at = read.streamLengthAt + 4;
+        std::vector<uint8_t> fileStream(cc::kStreamSize, 0);
+        const qsizetype available = std::clamp<qsizetype>(bytes.size() - at, 0, cc::kStreamSize);
+        std::memcpy(fileStream.data(), bytes.constData() + at, static_cast<std::size_t>(available));
+        const int32_t len = read.streamLength;
+        if (len >= 1 && len <= available) {
+            const int32_t held = cc::CountContacts(packing, fileStream, len);
+            if (held >= 0 && held != read.counts[5]) {
+                RecordCounts counts = read.counts;
+                counts[5] = held;
+                if (whole(counts, -1)) {
+                    FileFault f;
+                    f.kind = FileFault::CountMismatch;
+                    f.block = Block::Stream;
+                    f.slot = 5;
+                    f.at = kCountsOffset + 4 * 5;
+                    f.value = read.counts[5];
+                    f.actual = held;
+                    return f;
+                }
+            }
+        }
+        const int32_t needed = cc::StreamLengthOf(read.counts[5], packing, fileStream);
+        if (needed > 0 && needed != len && needed <= available && whole(read.counts, needed)) {
+            FileFault f;
+            f.kind = FileFault::StreamLengthMismatch;
+            f.block = Block::StreamLength;
+            f.at = read.streamLengthAt;
+            f.valueAt = read.streamLengthAt;
+            f.count = read.counts[5];
+            f.value = len;
+            f.actual = needed;
+            return f;
+        }
+    }
+
+    // Each count of a list read before the fault, a record or two off.
+    std::vector<FileFault> found;
+    for (int slot = 0; slot < kRecordCountSlots; ++slot) {
+        if (!Mod_File_Optimization::IsCountSlotUsed(slot) || slot == 5)
+            continue;
+        const qsizetype blockAt = read.blockAt[static_cast<std::size_t>(slot)];
+        if (blockAt == 0 || blockAt > limit)
+            continue;
+        const int32_t count = read.counts[static_cast<std::size_t>(slot)];
+        for (const int32_t delta : {-1, 1, -2, 2}) {
+            const int32_t n = count + delta;
+            if (n < 0 || n > Mod_File_Optimization::CountSlotCapacity(slot))
+                continue;
+            RecordCounts counts = read.counts;
+            counts[static_cast<std::size_t>(slot)] = n;
+            if (whole(counts, -1)) {
+                FileFault f;
+                f.kind = FileFault::CountMismatch;
+                f.block = blockOfSlot(slot);
+                f.slot = slot;
+                f.at = kCountsOffset + 4 * slot;
+                f.value = count;
+                f.actual = n;
+                found.push_back(f);
+                break;
+            }
+        }
+    }
+    if (found.empty())
+        return fault;
+    FileFault f = found.front();
+    if (found.size() > 1)
+        f.either = std::move(found);
+    return f;
+}
+
+QString RefusalText(const FileFault& f, const QString& path)
+{
+    QString lead = T(99113);
+    QString why;
+    switch (f.kind) {
+    case FileFault::None: break;
+    case FileFault::BadMagic:
+        lead = QStringLiteral("File Version Error!");
+        why = f.text.isEmpty() ? T(99524) : T(99525).arg(f.text);
+        break;
+    case FileFault::LanguageRefused:
+        lead = QStringLiteral(
+            "This file is not an English version, Win7 previous operating system does not support opening");
+        break;
+    case FileFault::UnknownTag: why = T(99513).arg(f.text); break;
+    case FileFault::OtherModel:
+        why = T(99522).arg(f.text, f.text2, QString::fromLatin1(kModelCode), QString::fromLatin1(kVersion));
+        break;
+    case FileFault::UnknownBand: why = T(99523).arg(f.value); break;
+    case FileFault::CutShort: {
+        QString where;
+        if (f.record > 0)
+            where = recordOf(f);
+        else if (f.block == Block::Stream)
+            where = T(99511).arg(T(99508), number(f.blockAt));
+        else
+            where = T(99511).arg(blockName(f.block), number(f.blockAt));
+        why = T(99510).arg(number(f.at), where);
+        break;
+    }
+    case FileFault::CountOutOfRange:
+        why = T(99514).arg(blockName(f.block), number(f.at), number(f.value), number(f.actual));
+        break;
+    case FileFault::NotInUse: why = T(99515).arg(number(f.at), recordOf(f)); break;
+    case FileFault::PlaceBeyond:
+        why = T(99520).arg(number(f.at), recordOf(f), number(f.value), number(f.actual));
+        break;
+    case FileFault::BadDataBlock: why = T(99521).arg(number(f.at), recordOf(f)); break;
+    case FileFault::StreamLengthOutOfRange:
+        why = T(99518).arg(number(f.valueAt), number(f.value), number(Mod_Contact_Compression::kStreamSize));
+        break;
+    case FileFault::StreamMismatch:
+        lead = QStringLiteral("Open file RX_Contact Error!");
+        why = T(99519).arg(number(f.at), number(f.value), number(f.valueAt), number(f.count),
+                           number(kCountsOffset + 4 * 5));
+        break;
+    case FileFault::CountMismatch:
+        if (f.slot == 5)
+            lead = QStringLiteral("Open file RX_Contact Error!");
+        if (f.either.empty()) {
+            why = T(99516).arg(blockName(f.block), number(f.at), number(f.value), number(f.actual));
+            break;
+        }
+        why = T(99527);
+        for (const FileFault& e : f.either)
+            why += QLatin1Char('\n') + T(99528).arg(blockName(e.block), number(e.at), number(e.value), number(e.actual));
+        break;
+    case FileFault::StreamLengthMismatch:
+        lead = QStringLiteral("Open file RX_Contact Error!");
+        why = T(99517).arg(number(f.valueAt), number(f.value), number(f.count), number(f.actual));
+        break;
+    }
+    return lead + QLatin1Char('\n') + path + (why.isEmpty() ? QString() : QLatin1Char('\n') + why);
+}
+
+} // namespace ModPreFile::detail

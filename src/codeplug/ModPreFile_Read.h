@@ -1,0 +1,90 @@
+#pragma once
+// Reading a codeplug file, and what is wrong in one that cannot be read: the block, the record,
+// the count and the byte, as the refusal names them. Shared by ModPreFile's open and default-file
+// load; no message is shown here.
+#include "codeplug/Mod_File_Optimization.h"
+#include "codeplug/Tables.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace ModPreFile::detail {
+
+// The blocks of the file, in file order.
+enum class Block {
+    Magic, Tag, Settings, Counts,
+    Channels, RadioIds, Zones, ScanLists, AddressBook, StreamLength, Stream,
+    CallLogA, CallLogB, CallLog, Sms0, Sms1, Sms2, SmsContent, Recordings, RecordingData, GCallLists,
+    EncryptCodes, AutoRepOffsets, Tone2Decode, AlertTones, Aprs, EncryptKeys, RoamChannels, RoamZones, Mdc,
+};
+
+// What is wrong in a file, and where.
+struct FileFault
+{
+    enum Kind {
+        None,
+        BadMagic,               // not "V1020" (text: the first bytes)
+        LanguageRefused,        // a "GBK" file on an old non-Chinese system
+        UnknownTag,             // text: the tag
+        OtherModel,             // text: model code, text2: version
+        UnknownBand,            // value: the band code
+        CutShort,               // the file ends inside block (record, when a list's)
+        CountOutOfRange,        // value: the count, actual: the list's capacity
+        NotInUse,               // a record of a list block whose Valid is not above 0
+        PlaceBeyond,            // value: the place (ID) the record names, actual: the capacity
+        BadDataBlock,           // a recording's data block that is not one
+        StreamLengthOutOfRange, // value: the length, actual: bytes after it
+        StreamMismatch,         // the stream does not end after the contacts its count names
+        CountMismatch,          // value: the count, actual: the records the file holds
+        StreamLengthMismatch,   // value: the length, actual: the length the contacts take
+    };
+    Kind kind = None;
+    Block block = Block::Magic;
+    qsizetype at = 0;       // the byte of the fault (the file's size where it ends too soon)
+    qsizetype blockAt = 0;  // where the block begins
+    int slot = -1;          // count slot of a list block
+    int record = 0;         // 1-based record of a list block
+    int32_t count = 0;      // the count of the list block
+    int32_t value = 0;
+    int32_t actual = 0;
+    qsizetype valueAt = 0;  // where the stream length lies (stream faults)
+    QString text, text2;
+    // Counts of lists of one record size can take each other's records: where the file reads whole
+    // with any one of several counts corrected, each of them (CountMismatch faults).
+    std::vector<FileFault> either;
+};
+
+enum class ReadMode { Open, DefaultFile };
+
+struct ReadResult
+{
+    FileFault fault;  // None when the file was read
+    QString magic, tag;
+    Mod_File_Optimization::RecordCounts counts{};
+    qsizetype end = 0;  // the first byte after the last block
+    std::array<qsizetype, kRecordCountSlots> blockAt{};  // where each list block begins
+    qsizetype streamLengthAt = 0;
+    int32_t streamLength = 0;
+};
+
+// Reads a whole file into data (which holds the state the file is laid over) and its contact
+// stream into stream (kStreamSize bytes). onCounts, when given, learns the counts before the
+// blocks are read; progress reports one unit per record and contact. The records of list blocks
+// are left where they were read (RestoreRecordSlots puts them in their places).
+ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vector<uint8_t>& stream, ReadMode mode,
+                         const std::function<void(const Mod_File_Optimization::RecordCounts&)>& onCounts = {},
+                         bool progress = false);
+
+// A file whose read failed after its counts, or that holds bytes after its last block: the one
+// count (or the contact stream's length) that, as the file's records have it, makes the file whole,
+// every block read and the last ending on the file's last byte. That count's fault where there is
+// one, else the fault as read (None for a whole file whose extra bytes nothing explains).
+FileFault Diagnose(const QByteArray& bytes, const ReadResult& read);
+
+// The refusal of an open: the fixed text of the fault's kind, the path, and what is wrong.
+QString RefusalText(const FileFault& fault, const QString& path);
+
+} // namespace ModPreFile::detail

@@ -1,0 +1,15 @@
+#pragma once
+// The system's own words for an error number, as the program shows them beside a path.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// strerror's text for err, read in the encoding of the locale it was written in (GBK under
+// zh_CN.GBK, UTF-8 under zh_CN.UTF-8): Qt reads every local text as UTF-8, which garbles the others.
+QString systemReason(int err);
+
+// Text the C library wrote in the locale's own encoding, as characters.
+QString fromLocaleText(const QByteArray& bytes);
+
+} // namespace platform
