@@ -241,7 +241,9 @@ bool sameReference(int kind, int o, int col, QStringView cell, QStringView expor
     const auto [target, named] = namedRecords(kind, o, col);
     if (named.empty() || !gImport().ImportedKinds[static_cast<size_t>(target)])
         return false;
-    if (named.size() == 1)
+    // A list's members are names between "|" (one member or several); another reference one name.
+    const bool members = col == 2 && kind != ListFileKind::Channel;
+    if (!members)
         return namesNow(target, named[0], ModShowFreFun::TrimNulView(cell));
     // A list's members, one name each between "|", in their order.
     qsizetype a = 0, b = 0;
