@@ -686,7 +686,7 @@ QString twoReadingsText(const QString& path, const Enc::Decision& d)
             settled << oneWay(s);
     }
     if (!settled.isEmpty()) {
-        text += QLatin1Char('\n') + T(98308) + QLatin1Char('\n') + settled.join(QLatin1Char('\n'));
+        text += QStringLiteral("\n\n") + T(98308) + QLatin1Char('\n') + settled.join(QLatin1Char('\n'));
         if (d.unlisted > 0)
             text += QLatin1Char('\n') + T(98309).arg(d.unlisted);
     }
