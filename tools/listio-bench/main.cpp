@@ -43,6 +43,7 @@
 #include "FullCodeplug.h"
 
 #include "codeplug/ModInitData.h"
+#include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "listio/Mod_List.h"
@@ -961,6 +962,9 @@ int main(int argc, char** argv)
             return 1;
         }
         prepareImport(gbk, *f);
+        // The program has read its language texts before any import (its windows show them): their
+        // first reading is no part of an import's cost.
+        ModFunLang::GetLangText(29100);
         const bool peakReset = resetPeak();
         const long before = statusKb("VmRSS");
         QElapsedTimer t;
