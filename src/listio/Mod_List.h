@@ -235,6 +235,9 @@ void SetCellsInCodePage(bool on);
 // field, as an older file may hold it, is cut as the export's cell for it is when read back, so
 // that the cell finds its record; any other name is itself.
 QString NameKey(int kind, const QString& name);
+// Whether StoredName of a cell already trimmed is that cell itself (it fits its field for certain
+// and ends in no blank), so that it needs no text of its own.
+bool StoredAsIs(int kind, QStringView trimmed);
 // Whether a record's stored name (cleaned) is longer than its field: NameKey cuts it.
 bool NameBeyondField(int kind, QStringView name);
 // Once every cell of a row is parsed: throws ImportError when the record lacks a value it needs

@@ -111,6 +111,85 @@ void noteId(qint64 id, int index)
         gKeys.ids.insert(id, index);
 }
 
+// Records of a list by their names: an open-addressed table of views of the names, hashed by a
+// plain multiply over their units (names are short; the table is probed once a row). A name held
+// by several records gives the first of them, noted as shared.
+class NameIndex
+{
+public:
+    void reserve(size_t n)
+    {
+        size_t size = 16;
+        while (size < 2 * n)
+            size *= 2;
+        slots_.assign(size, -1);
+        entries_.clear();
+        entries_.reserve(n);
+    }
+    // Records are added lowest first.
+    void add(QStringView name, int record)
+    {
+        if (2 * (entries_.size() + 1) > slots_.size())
+            grow();
+        int32_t& slot = slots_[at(name)];
+        if (slot >= 0) {
+            entries_[static_cast<size_t>(slot)].shared = true;
+            return;
+        }
+        slot = static_cast<int32_t>(entries_.size());
+        entries_.push_back({name, record, false});
+    }
+    // The first record of the name (-1 none); once: no other record carries it.
+    int find(QStringView name, bool& once) const
+    {
+        once = false;
+        if (slots_.empty())
+            return -1;
+        const int32_t slot = slots_[at(name)];
+        if (slot < 0)
+            return -1;
+        const Entry& e = entries_[static_cast<size_t>(slot)];
+        once = !e.shared;
+        return e.record;
+    }
+
+private:
+    struct Entry
+    {
+        QStringView name;
+        int record;
+        bool shared;
+    };
+    static uint32_t hash(QStringView name)
+    {
+        uint32_t h = 2166136261u;
+        for (const QChar c : name)
+            h = (h ^ c.unicode()) * 16777619u;
+        return h ^ (h >> 15);
+    }
+    // The slot of the name, or the empty one where it would go.
+    size_t at(QStringView name) const
+    {
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hash(name) & mask;; i = (i + 1) & mask) {
+            const int32_t slot = slots_[i];
+            if (slot < 0 || entries_[static_cast<size_t>(slot)].name == name)
+                return i;
+        }
+    }
+    void grow()
+    {
+        std::vector<Entry> entries = std::move(entries_);
+        reserve(std::max<size_t>(entries.size() + 1, slots_.size()));
+        for (const Entry& e : entries) {
+            slots_[at(e.name)] = static_cast<int32_t>(entries_.size());
+            entries_.push_back(e);
+        }
+    }
+    std::vector<int32_t> slots_;
+    std::vector<Entry> entries_;
+};
+
 // The name of record i of the codeplug (before the import) by which its list tells it from the
 // others, as its row's cell reads back (one longer than its field cut to it); "" for lists
 // without such names.
@@ -1056,17 +1135,18 @@ struct FileReader
     // The first record in use before the import (0-based) of each name (built at the first need).
     // The cells of a row holding its name and its quick column (-2: not looked for yet).
     int cellOfName = -2, cellOfQuick = -2;
-    // Where several records carry a name, the first is kept as -2 - its index. The names are
-    // views of the tables' fields where those hold them as compared, else texts of their own.
-    QHash<QStringView, int> firstOfName;
+    // The names are views of the tables' fields where those hold them as compared, else texts of
+    // their own.
+    NameIndex firstOfName;
     std::deque<QString> nameTexts;
     bool firstOfNameBuilt = false;
-    int recordOfName(const QString& name, bool& once)
+    int recordOfName(QStringView name, bool& once)
     {
         if (!firstOfNameBuilt) {
             firstOfNameBuilt = true;
-            firstOfName.reserve(Mod_ListPort::GetListCapacity(kind));
-            for (long n = Mod_ListPort::GetListCapacity(kind); n >= 1; --n)
+            const long capacity = Mod_ListPort::GetListCapacity(kind);
+            firstOfName.reserve(static_cast<size_t>(std::max(0L, capacity)));
+            for (long n = 1; n <= capacity; ++n)
                 if (Mod_ListPort::LiveRecordInUse(kind, n)) {
                     const int i = static_cast<int>(n - 1);
                     std::optional<QStringView> key = liveNameView(kind, static_cast<size_t>(i));
@@ -1074,15 +1154,10 @@ struct FileReader
                         nameTexts.push_back(liveName(kind, static_cast<size_t>(i)));
                         key = nameTexts.back();
                     }
-                    if (const auto it = firstOfName.find(*key); it != firstOfName.end())
-                        *it = -2 - i;
-                    else
-                        firstOfName.insert(*key, i);
+                    firstOfName.add(*key, i);
                 }
         }
-        const int v = firstOfName.value(QStringView(name), -1);
-        once = v >= 0;
-        return v >= 0 ? v : v == -1 ? -1 : -2 - v;
+        return firstOfName.find(name, once);
     }
     // A row of a numbered file that names another record than the one of its number may be that
     // record moved there. Where a cell tells records apart at a glance (a contact's call ID, a
@@ -1119,8 +1194,15 @@ struct FileReader
         // The name of its number's record as stored first (a long one as it reads back else).
         if (const std::optional<QStringView> own = storedNameView(kind, static_cast<size_t>(rec - 1)); own && *own == nameCell)
             return -1;
-        const QString name = Mod_ListPort::StoredName(kind, nameCell.toString());
-        if (name == liveName(kind, static_cast<size_t>(rec - 1)))
+        // The cell as stored: itself where it fits its field (a text of its own only else).
+        QString nameText;
+        QStringView name = nameCell;
+        if (!Mod_ListPort::StoredAsIs(kind, nameCell)) {
+            nameText = Mod_ListPort::StoredName(kind, nameCell.toString());
+            name = nameText;
+        }
+        if (const std::optional<QStringView> own = liveNameView(kind, static_cast<size_t>(rec - 1));
+            own ? *own == name : name == liveName(kind, static_cast<size_t>(rec - 1)))
             return -1;
         const int o = recordOfName(name, once);
         if (o < 0 || o == rec - 1)
@@ -1679,11 +1761,11 @@ struct FileReader
         const size_t i = static_cast<size_t>(rec - 1);
         switch (kind) {
         case ListFileKind::Channel:
-            if (ModShowFreFun::RTrimNul(s.Channels[i].Name).isEmpty())
+            if (ModShowFreFun::RTrimNulView(s.Channels[i].Name.view()).isEmpty())
                 s.Channels[i].Valid = 0;
             return;
         case ListFileKind::Contact:
-            if (ModShowFreFun::RTrimNul(s.Contacts[i].Name).isEmpty())
+            if (ModShowFreFun::RTrimNulView(s.Contacts[i].Name.view()).isEmpty())
                 s.Contacts[i].Valid = 0;
             return;
         default: break;

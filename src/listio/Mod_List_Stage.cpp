@@ -275,6 +275,9 @@ bool surelyFits(QStringView text, int maxBytes)
     const bool oneByte = codePage >= 1250 && codePage <= 1258;
     if (oneByte && text.size() <= maxBytes)
         return true;
+    // Two bytes a unit at most in GBK: a name of half its field's bytes needs no count.
+    if (gbk && text.size() * 2 <= maxBytes)
+        return true;
     qsizetype bytes = 0;
     for (const QChar c : text) {
         if (c.unicode() < 0x80)
@@ -1659,6 +1662,12 @@ QString NameKey(int kind, const QString& name)
 {
     const int size = NameFieldBytes(kind);
     return size <= 0 || surelyFits(name, size) ? name : storedName(kind, ModShowFreFun::TrimNul(name));
+}
+
+bool StoredAsIs(int kind, QStringView trimmed)
+{
+    const int size = NameFieldBytes(kind);
+    return size <= 0 || (surelyFits(trimmed, size) && !trimmed.endsWith(u' '));
 }
 
 bool NameBeyondField(int kind, QStringView name)
