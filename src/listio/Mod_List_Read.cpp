@@ -1119,6 +1119,16 @@ struct FileReader
         }
         rowTexts.resize(out - begin);
     }
+    // One cell, after the rows kept before.
+    void appendCell(QStringView cell)
+    {
+        const qsizetype at = rowTexts.size();
+        if (rowTexts.capacity() < at + 3 * cell.size())
+            rowTexts.reserve(std::max(2 * rowTexts.capacity(), at + 3 * cell.size()));
+        rowTexts.resize(at + 3 * cell.size());
+        char* const begin = rowTexts.data();
+        rowTexts.resize(Mod_ListPort::FileRow::PutUnits(cell, begin + at) - begin);
+    }
     // Two rows of a name the codeplug held on several records (as a radio may hold two channels
     // of one name): they may be those records, moved or not, which is known once every row is
     // read. The staged indexes of the earlier and the later row, the name, and both rows' places.
@@ -1135,6 +1145,24 @@ struct FileReader
     // The first record in use before the import (0-based) of each name (built at the first need).
     // The cells of a row holding its name and its quick column (-2: not looked for yet).
     int cellOfName = -2, cellOfQuick = -2;
+    // The one cell of a row that holds its name (-1 none or several, -2 not looked for yet).
+    int onlyNameCell = -2;
+    int oneNameCell()
+    {
+        if (onlyNameCell < -1) {
+            onlyNameCell = -1;
+            const int nameColumn = Mod_ListPort::NameColumn(kind);
+            for (size_t c = 0; c < gImportColumnMap.size() && nameColumn >= 0; ++c)
+                if (gImportColumnMap[c] == nameColumn) {
+                    if (onlyNameCell >= 0) {
+                        onlyNameCell = -1;
+                        break;
+                    }
+                    onlyNameCell = static_cast<int>(c);
+                }
+        }
+        return onlyNameCell;
+    }
     // The names are views of the tables' fields where those hold them as compared, else texts of
     // their own.
     NameIndex firstOfName;
@@ -1642,20 +1670,27 @@ struct FileReader
         return true;
     }
     // Whether every cell of a row says exactly what the export writes for the record held there
-    // (those of columns the list does not know aside, which nothing reads).
-    bool rowAsExported(const QStringList& cells, const QStringList& held) const
+    // (those of columns the list does not know aside, which nothing reads): Whole; every cell but
+    // those of the name (a row renamed, and nothing else): ButName.
+    enum class AsHeld { No, ButName, Whole };
+    AsHeld rowAsExported(const QStringList& cells, const QStringList& held) const
     {
         if (held.isEmpty())
-            return false;
+            return AsHeld::No;
+        const int nameColumn = Mod_ListPort::NameColumn(kind);
+        bool name = false;
         for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
             if (col < 0)
                 continue;
             const int at = static_cast<size_t>(col) < exportPos.size() ? exportPos[static_cast<size_t>(col)] : -1;
-            if (at < 0 ? !cells[c].isEmpty() : at >= held.size() || cells[c] != held[at])
-                return false;
+            if (at < 0 ? !cells[c].isEmpty() : at >= held.size() || cells[c] != held[at]) {
+                if (col != nameColumn)
+                    return AsHeld::No;
+                name = true;
+            }
         }
-        return true;
+        return name ? AsHeld::ButName : AsHeld::Whole;
     }
     // Whether cell c of a row says what the export writes for the record held there.
     bool cellAsHeld(const QStringList& cells, qsizetype c, const QStringList& held) const
@@ -1929,8 +1964,15 @@ struct FileReader
         // A row that names another record than the one of its number is compared with that one
         // first: where it carries its other cells, only its name is read.
         const bool renamed = from < 0 && !held.isEmpty() && !nameAsWritten(cells, held);
+        // A row that says what the export writes for the record of its number, or all of it but
+        // its name (an unchanged export, a record renamed), compared cell by cell once.
+        const AsHeld asHeld = (renamed || keepCells) ? rowAsExported(cells, held) : AsHeld::No;
+        // Its cells but its name written so are carried at once, without comparing them again.
+        const bool carriedAsIs = from < 0 && asHeld != AsHeld::No;
         if (renamed && carriesOwn < 0)
-            carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
+            carriesOwn = carriedAsIs
+                ? 1
+                : Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
         parseRow(cells, rec, held, from >= 0, oneByOne, from >= 0 || carriesOwn > 0);
         // A contact's ID is compared with its call type, once both are read.
         if (kind == ListFileKind::Contact && cellErrorCount == errorsBefore && rec >= 1 && rec <= kContactSlots) {
@@ -1972,17 +2014,25 @@ struct FileReader
         // once more when the rows are identified.
         int8_t besideOwn = -1;
         if (from < 0 && carriesOwn < 0 && (renamed || asWritten != cells) && !held.isEmpty() && !nameAsWritten(asWritten, held))
-            carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
+            carriesOwn = carriedAsIs
+                ? 1
+                : Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
         if (from < 0 && !held.isEmpty())
             besideOwn = Mod_ListPort::BesideAsExported(kind, cells, held, gImportColumnMap, exportPos);
         // A row that says exactly what the export writes for the record of its number (as an
         // unchanged export does, row by row) is written again from that record where it is read.
-        const bool asExported = keepCells && rowAsExported(cells, held);
+        const bool asExported = keepCells && asHeld == AsHeld::Whole;
+        // A row renamed and nothing else keeps its name cell alone (the file's one): RowCells
+        // writes the others again from the record of its number.
+        const bool butName = keepCells && from < 0 && asHeld == AsHeld::ButName && kind != ListFileKind::Aprs
+            && oneNameCell() >= 0 && onlyNameCell < cells.size();
         rowTextStarts.push_back(static_cast<int32_t>(rowTexts.size()));
-        if (keepCells && !asExported)
+        if (butName)
+            appendCell(cells.at(onlyNameCell));
+        else if (keepCells && !asExported)
             appendCells(cells);
         keptRows.push_back({static_cast<int32_t>(rec), static_cast<int32_t>(lineNo), static_cast<int32_t>(currentRow),
-                            false, carriesOwn, besideOwn, asExported, from, notCarried, nameOnce, {}, written});
+                            false, carriesOwn, besideOwn, asExported, from, notCarried, nameOnce, {}, written, butName});
         currentRow = -1;
         Mod_Progress::StepUnit();
         return true;
