@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -389,8 +390,24 @@ int NameColumn(int kind)
 // as UTF-8 writes them: a row of Latin letters in little more than half the room of UTF-16.
 char* FileRow::PutUnits(QStringView text, char* out)
 {
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        // Four 7-bit units at a time, a byte each (the bytes are taken from their lanes in the
+        // order the units stand, whichever the machine's byte order).
+        if (i + 4 <= n) {
+            uint64_t w;
+            std::memcpy(&w, p + i, sizeof w);
+            if ((w & 0xFF80FF80FF80FF80ull) == 0) {
+                const uint32_t b = static_cast<uint32_t>((w & 0xFF) | ((w >> 8) & 0xFF00) | ((w >> 16) & 0xFF0000)
+                                                         | ((w >> 24) & 0xFF000000));
+                std::memcpy(out, &b, sizeof b);
+                out += 4;
+                i += 4;
+                continue;
+            }
+        }
+        const char16_t u = p[i++];
         if (u < 0x80) {
             *out++ = static_cast<char>(u);
         } else if (u < 0x800) {

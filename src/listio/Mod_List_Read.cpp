@@ -1218,7 +1218,6 @@ struct FileReader
         if (cellOfName < 0 || cellOfName >= cells.size() || (quick >= 0 && (cellOfQuick < 0 || cellOfQuick >= cells.size())))
             return -1;
         const QStringView nameCell = ModShowFreFun::TrimNulView(cells[cellOfName]);
-        const QStringView quickCell = quick >= 0 ? ModShowFreFun::TrimNulView(cells[cellOfQuick]) : QStringView();
         // The name of its number's record as stored first (a long one as it reads back else).
         if (const std::optional<QStringView> own = storedNameView(kind, static_cast<size_t>(rec - 1)); own && *own == nameCell)
             return -1;
@@ -1245,6 +1244,7 @@ struct FileReader
             notCarried = o;
             return -1;
         }
+        const QStringView quickCell = ModShowFreFun::TrimNulView(cells[cellOfQuick]);
         if (!Mod_ListPort::QuickMayBe(kind, o, quickCell)) {
             notCarried = o;
             return -1;
@@ -1656,6 +1656,13 @@ struct FileReader
             exported.insert(n, cells);
         return cells;
     }
+    // Whether the export writes the list's name column.
+    bool nameWritten() const
+    {
+        const int nameColumn = Mod_ListPort::NameColumn(kind);
+        return nameColumn >= 0 && static_cast<size_t>(nameColumn) < exportPos.size()
+            && exportPos[static_cast<size_t>(nameColumn)] >= 0;
+    }
     // Whether a row's name cell says what the export writes for the record held there (a row
     // without a name cell names no other record).
     bool nameAsWritten(const QStringList& cells, const QStringList& held) const
@@ -1963,10 +1970,14 @@ struct FileReader
         baseRecord = from >= 0 ? from : static_cast<int>(rec - 1);
         // A row that names another record than the one of its number is compared with that one
         // first: where it carries its other cells, only its name is read.
-        const bool renamed = from < 0 && !held.isEmpty() && !nameAsWritten(cells, held);
         // A row that says what the export writes for the record of its number, or all of it but
-        // its name (an unchanged export, a record renamed), compared cell by cell once.
-        const AsHeld asHeld = (renamed || keepCells) ? rowAsExported(cells, held) : AsHeld::No;
+        // its name (an unchanged export, a record renamed), compared cell by cell once: a row
+        // written so whole names no other record.
+        AsHeld asHeld = keepCells ? rowAsExported(cells, held) : AsHeld::No;
+        const bool renamed = from < 0 && !held.isEmpty() && !(asHeld == AsHeld::Whole && nameWritten())
+            && !nameAsWritten(cells, held);
+        if (renamed && !keepCells)
+            asHeld = rowAsExported(cells, held);
         // Its cells but its name written so are carried at once, without comparing them again.
         const bool carriedAsIs = from < 0 && asHeld != AsHeld::No;
         if (renamed && carriesOwn < 0)
