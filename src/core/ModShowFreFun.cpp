@@ -30,6 +30,24 @@ bool inside(std::size_t imageSize, int64_t addr, int64_t count)
 }
 
 // The part of text that TrimNul keeps.
+// Where the first NUL of text[0, end) stands (end where none does). Every cell of a list file and
+// every stored name of its lists passes here: four units are looked at a time.
+qsizetype firstNul(const char16_t* text, qsizetype end)
+{
+    qsizetype i = 0;
+    for (; i + 4 <= end; i += 4) {
+        uint64_t w;
+        std::memcpy(&w, text + i, sizeof w);
+        // A lane of zero borrows from its top bit (the classic test for a zero in a word).
+        if (((w - 0x0001000100010001ull) & ~w & 0x8000800080008000ull) != 0)
+            break;
+    }
+    for (; i < end; ++i)
+        if (text[i] == u'\0')
+            return i;
+    return end;
+}
+
 QStringView trimNulView(QStringView text)
 {
     qsizetype begin = 0;
@@ -39,9 +57,7 @@ QStringView trimNulView(QStringView text)
     while (end > begin && text[end - 1] == u' ')
         --end;
     text = text.sliced(begin, end - begin);
-    // Every cell of a list file passes here: a plain scan, not a string search.
-    const auto nul = std::find(text.begin(), text.end(), QChar(u'\0'));
-    return text.first(nul - text.begin());
+    return text.first(firstNul(text.utf16(), text.size()));
 }
 
 } // namespace
@@ -51,11 +67,7 @@ QStringView RTrimNulView(QStringView text)
     qsizetype end = text.size();
     while (end > 0 && text[end - 1] == u' ')
         --end;
-    // A plain loop: the names are short and this runs for every stored name of large lists.
-    for (qsizetype i = 0; i < end; ++i)
-        if (text[i] == u'\0')
-            return text.first(i);
-    return text.first(end);
+    return text.first(firstNul(text.utf16(), end));
 }
 
 QString RTrimNul(QStringView text)

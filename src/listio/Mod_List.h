@@ -235,6 +235,9 @@ void SetCellsInCodePage(bool on);
 // field, as an older file may hold it, is cut as the export's cell for it is when read back, so
 // that the cell finds its record; any other name is itself.
 QString NameKey(int kind, const QString& name);
+// Whether StoredName of a cell already trimmed is that cell itself (it fits its field for certain
+// and ends in no blank), so that it needs no text of its own.
+bool StoredAsIs(int kind, QStringView trimmed);
 // Whether a record's stored name (cleaned) is longer than its field: NameKey cuts it.
 bool NameBeyondField(int kind, QStringView name);
 // Once every cell of a row is parsed: throws ImportError when the record lacks a value it needs
@@ -296,6 +299,9 @@ struct FileRow
     // Empty where IdentifyRows does not read them, or the row is as exported.
     QByteArrayView text;
     QString name;        // its name as the file writes it, stored as the list stores names
+    // Whether its cells say exactly what the export writes for that record but its name cell (the
+    // file's one), which text holds alone: RowCells writes the others again.
+    bool butName = false;
 
     QStringList cells() const;
     // Writes text at out as cells() reads it back (at most three bytes a unit); returns the end.
@@ -304,7 +310,7 @@ struct FileRow
 // Whether IdentifyRows reads the cells of a file's rows beside their numbers and names (numbered:
 // the rows carry their numbers).
 bool IdentityReadsCells(int kind, bool numbered);
-// The cells of a row kept, one per column of columnMap where the row is as exported.
+// The cells of a row kept, one per column of columnMap where the row is as exported (but its name).
 QStringList RowCells(int kind, const FileRow& row, const std::vector<int>& columnMap, const std::vector<int>& exportPos);
 // Whether a row's cells other than its number and name say what the export writes in exported
 // (the data row of record, 0-based, before the import): columnMap and exportPos as for

@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -164,19 +165,67 @@ std::optional<QStringView> stagedNameView(int kind, size_t i)
     }
 }
 
-// Whether a cell (trimmed) names record old of a list by the name the import gives it.
-bool namesNow(int kind, int old, QStringView cell)
+// Whether cells (trimmed) name records of a list by the names the import gives them: what every
+// cell asks is looked up once for the list.
+class NamesNow
 {
-    const ImportStaging& s = gImport();
-    const size_t k = static_cast<size_t>(kind);
-    if (kind < 0 || kind >= ListFileKind::Count || !s.ImportedKinds[k] || old < 0
-        || static_cast<size_t>(old) >= s.RecordNow[k].size() || s.RecordNow[k][static_cast<size_t>(old)] < 0)
-        return false;
-    const size_t now = static_cast<size_t>(s.RecordNow[k][static_cast<size_t>(old)]);
-    // The name as written first, as the list stores it where that differs (a name cut to its field).
-    if (const std::optional<QStringView> view = stagedNameView(kind, now); view && *view == cell)
-        return true;
-    return Mod_ListPort::StoredName(kind, cell.toString()) == stagedName(kind, now);
+public:
+    explicit NamesNow(int kind)
+        : kind_(kind), s_(gImport()),
+          now_(kind >= 0 && kind < ListFileKind::Count && s_.ImportedKinds[static_cast<size_t>(kind)]
+                   ? &s_.RecordNow[static_cast<size_t>(kind)]
+                   : nullptr)
+    {
+    }
+    // Whether a cell names record old (before the import).
+    bool operator()(int old, QStringView cell) const
+    {
+        if (!now_ || old < 0 || static_cast<size_t>(old) >= now_->size() || (*now_)[static_cast<size_t>(old)] < 0)
+            return false;
+        const size_t now = static_cast<size_t>((*now_)[static_cast<size_t>(old)]);
+        // The name as written first, as the list stores it where that differs (a name cut to its field).
+        QStringView view;
+        switch (kind_) {
+        case ListFileKind::Channel: view = s_.Channels[now].Name.view(); break;
+        case ListFileKind::Contact: view = s_.Contacts[now].Name.view(); break;
+        default: return Mod_ListPort::StoredName(kind_, cell.toString()) == stagedName(kind_, now);
+        }
+        // A stored name holds no more units than its field: a longer cell is cut to it first.
+        if (cell.size() <= view.size() && ModShowFreFun::RTrimNulView(view) == cell)
+            return true;
+        return Mod_ListPort::StoredName(kind_, cell.toString()) == stagedName(kind_, now);
+    }
+
+private:
+    int kind_;
+    const ImportStaging& s_;
+    const std::vector<int>* now_;
+};
+
+// Whether a cell (trimmed) names record old of a list by the name the import gives it.
+bool namesNow(int kind, int old, QStringView cell) { return NamesNow(kind)(old, cell); }
+
+// A piece of a cell as the cell would be trimmed: without the blanks around it, cut before a NUL.
+QStringView trimmedPiece(QStringView text, qsizetype from, qsizetype to)
+{
+    const QChar* d = text.data();
+    while (from < to && d[from] == u' ')
+        ++from;
+    while (to > from && d[to - 1] == u' ')
+        --to;
+    for (qsizetype i = from; i < to; ++i)
+        if (d[i].unicode() == 0)
+            return QStringView(d + from, i - from);
+    return QStringView(d + from, to - from);
+}
+// Where the piece of a members cell starting at from ends: its "|" or the cell's end.
+qsizetype pieceEnd(QStringView text, qsizetype from)
+{
+    const QChar* d = text.data();
+    const qsizetype n = text.size();
+    while (from < n && d[from] != u'|')
+        ++from;
+    return from;
 }
 
 // The records of another list a reference column of record o (before the import) names, in the
@@ -246,17 +295,14 @@ bool sameReference(int kind, int o, int col, QStringView cell, QStringView expor
     if (!members)
         return namesNow(target, named[0], ModShowFreFun::TrimNulView(cell));
     // A list's members, one name each between "|", in their order.
+    const NamesNow names(target);
     qsizetype a = 0, b = 0;
     for (size_t m = 0; m < named.size(); ++m) {
         if (a > cell.size() || b > exported.size())
             return false;
-        qsizetype ae = cell.indexOf(u'|', a), be = exported.indexOf(u'|', b);
-        if (ae < 0)
-            ae = cell.size();
-        if (be < 0)
-            be = exported.size();
-        const QStringView piece = ModShowFreFun::TrimNulView(cell.sliced(a, ae - a));
-        if (piece != ModShowFreFun::TrimNulView(exported.sliced(b, be - b)) && !namesNow(target, named[m], piece))
+        const qsizetype ae = pieceEnd(cell, a), be = pieceEnd(exported, b);
+        const QStringView piece = trimmedPiece(cell, a, ae);
+        if (piece != trimmedPiece(exported, b, be) && !names(named[m], piece))
             return false;
         a = ae + 1;
         b = be + 1;
@@ -344,8 +390,24 @@ int NameColumn(int kind)
 // as UTF-8 writes them: a row of Latin letters in little more than half the room of UTF-16.
 char* FileRow::PutUnits(QStringView text, char* out)
 {
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n;) {
+        // Four 7-bit units at a time, a byte each (the bytes are taken from their lanes in the
+        // order the units stand, whichever the machine's byte order).
+        if (i + 4 <= n) {
+            uint64_t w;
+            std::memcpy(&w, p + i, sizeof w);
+            if ((w & 0xFF80FF80FF80FF80ull) == 0) {
+                const uint32_t b = static_cast<uint32_t>((w & 0xFF) | ((w >> 8) & 0xFF00) | ((w >> 16) & 0xFF0000)
+                                                         | ((w >> 24) & 0xFF000000));
+                std::memcpy(out, &b, sizeof b);
+                out += 4;
+                i += 4;
+                continue;
+            }
+        }
+        const char16_t u = p[i++];
         if (u < 0x80) {
             *out++ = static_cast<char>(u);
         } else if (u < 0x800) {
@@ -386,7 +448,7 @@ QStringList FileRow::cells() const
 
 QStringList RowCells(int kind, const FileRow& row, const std::vector<int>& columnMap, const std::vector<int>& exportPos)
 {
-    if (!row.asExported)
+    if (!row.asExported && !row.butName)
         return row.cells();
     QStringList exported;
     try {
@@ -398,6 +460,13 @@ QStringList RowCells(int kind, const FileRow& row, const std::vector<int>& colum
     for (const int col : columnMap) {
         const int at = col >= 0 && col < static_cast<int>(exportPos.size()) ? exportPos[static_cast<size_t>(col)] : -1;
         cells << (at >= 0 && at < exported.size() ? exported[at] : QString());
+    }
+    if (row.butName) {
+        const int nameColumn = NameColumn(kind);
+        const QString name = row.cells().value(0);
+        for (size_t c = 0; c < columnMap.size(); ++c)
+            if (columnMap[c] == nameColumn && nameColumn >= 0)
+                cells[static_cast<qsizetype>(c)] = name;
     }
     return cells;
 }

@@ -111,6 +111,85 @@ void noteId(qint64 id, int index)
         gKeys.ids.insert(id, index);
 }
 
+// Records of a list by their names: an open-addressed table of views of the names, hashed by a
+// plain multiply over their units (names are short; the table is probed once a row). A name held
+// by several records gives the first of them, noted as shared.
+class NameIndex
+{
+public:
+    void reserve(size_t n)
+    {
+        size_t size = 16;
+        while (size < 2 * n)
+            size *= 2;
+        slots_.assign(size, -1);
+        entries_.clear();
+        entries_.reserve(n);
+    }
+    // Records are added lowest first.
+    void add(QStringView name, int record)
+    {
+        if (2 * (entries_.size() + 1) > slots_.size())
+            grow();
+        int32_t& slot = slots_[at(name)];
+        if (slot >= 0) {
+            entries_[static_cast<size_t>(slot)].shared = true;
+            return;
+        }
+        slot = static_cast<int32_t>(entries_.size());
+        entries_.push_back({name, record, false});
+    }
+    // The first record of the name (-1 none); once: no other record carries it.
+    int find(QStringView name, bool& once) const
+    {
+        once = false;
+        if (slots_.empty())
+            return -1;
+        const int32_t slot = slots_[at(name)];
+        if (slot < 0)
+            return -1;
+        const Entry& e = entries_[static_cast<size_t>(slot)];
+        once = !e.shared;
+        return e.record;
+    }
+
+private:
+    struct Entry
+    {
+        QStringView name;
+        int record;
+        bool shared;
+    };
+    static uint32_t hash(QStringView name)
+    {
+        uint32_t h = 2166136261u;
+        for (const QChar c : name)
+            h = (h ^ c.unicode()) * 16777619u;
+        return h ^ (h >> 15);
+    }
+    // The slot of the name, or the empty one where it would go.
+    size_t at(QStringView name) const
+    {
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hash(name) & mask;; i = (i + 1) & mask) {
+            const int32_t slot = slots_[i];
+            if (slot < 0 || entries_[static_cast<size_t>(slot)].name == name)
+                return i;
+        }
+    }
+    void grow()
+    {
+        std::vector<Entry> entries = std::move(entries_);
+        reserve(std::max<size_t>(entries.size() + 1, slots_.size()));
+        for (const Entry& e : entries) {
+            slots_[at(e.name)] = static_cast<int32_t>(entries_.size());
+            entries_.push_back(e);
+        }
+    }
+    std::vector<int32_t> slots_;
+    std::vector<Entry> entries_;
+};
+
 // The name of record i of the codeplug (before the import) by which its list tells it from the
 // others, as its row's cell reads back (one longer than its field cut to it); "" for lists
 // without such names.
@@ -1040,6 +1119,16 @@ struct FileReader
         }
         rowTexts.resize(out - begin);
     }
+    // One cell, after the rows kept before.
+    void appendCell(QStringView cell)
+    {
+        const qsizetype at = rowTexts.size();
+        if (rowTexts.capacity() < at + 3 * cell.size())
+            rowTexts.reserve(std::max(2 * rowTexts.capacity(), at + 3 * cell.size()));
+        rowTexts.resize(at + 3 * cell.size());
+        char* const begin = rowTexts.data();
+        rowTexts.resize(Mod_ListPort::FileRow::PutUnits(cell, begin + at) - begin);
+    }
     // Two rows of a name the codeplug held on several records (as a radio may hold two channels
     // of one name): they may be those records, moved or not, which is known once every row is
     // read. The staged indexes of the earlier and the later row, the name, and both rows' places.
@@ -1056,17 +1145,36 @@ struct FileReader
     // The first record in use before the import (0-based) of each name (built at the first need).
     // The cells of a row holding its name and its quick column (-2: not looked for yet).
     int cellOfName = -2, cellOfQuick = -2;
-    // Where several records carry a name, the first is kept as -2 - its index. The names are
-    // views of the tables' fields where those hold them as compared, else texts of their own.
-    QHash<QStringView, int> firstOfName;
+    // The one cell of a row that holds its name (-1 none or several, -2 not looked for yet).
+    int onlyNameCell = -2;
+    int oneNameCell()
+    {
+        if (onlyNameCell < -1) {
+            onlyNameCell = -1;
+            const int nameColumn = Mod_ListPort::NameColumn(kind);
+            for (size_t c = 0; c < gImportColumnMap.size() && nameColumn >= 0; ++c)
+                if (gImportColumnMap[c] == nameColumn) {
+                    if (onlyNameCell >= 0) {
+                        onlyNameCell = -1;
+                        break;
+                    }
+                    onlyNameCell = static_cast<int>(c);
+                }
+        }
+        return onlyNameCell;
+    }
+    // The names are views of the tables' fields where those hold them as compared, else texts of
+    // their own.
+    NameIndex firstOfName;
     std::deque<QString> nameTexts;
     bool firstOfNameBuilt = false;
-    int recordOfName(const QString& name, bool& once)
+    int recordOfName(QStringView name, bool& once)
     {
         if (!firstOfNameBuilt) {
             firstOfNameBuilt = true;
-            firstOfName.reserve(Mod_ListPort::GetListCapacity(kind));
-            for (long n = Mod_ListPort::GetListCapacity(kind); n >= 1; --n)
+            const long capacity = Mod_ListPort::GetListCapacity(kind);
+            firstOfName.reserve(static_cast<size_t>(std::max(0L, capacity)));
+            for (long n = 1; n <= capacity; ++n)
                 if (Mod_ListPort::LiveRecordInUse(kind, n)) {
                     const int i = static_cast<int>(n - 1);
                     std::optional<QStringView> key = liveNameView(kind, static_cast<size_t>(i));
@@ -1074,15 +1182,10 @@ struct FileReader
                         nameTexts.push_back(liveName(kind, static_cast<size_t>(i)));
                         key = nameTexts.back();
                     }
-                    if (const auto it = firstOfName.find(*key); it != firstOfName.end())
-                        *it = -2 - i;
-                    else
-                        firstOfName.insert(*key, i);
+                    firstOfName.add(*key, i);
                 }
         }
-        const int v = firstOfName.value(QStringView(name), -1);
-        once = v >= 0;
-        return v >= 0 ? v : v == -1 ? -1 : -2 - v;
+        return firstOfName.find(name, once);
     }
     // A row of a numbered file that names another record than the one of its number may be that
     // record moved there. Where a cell tells records apart at a glance (a contact's call ID, a
@@ -1115,12 +1218,18 @@ struct FileReader
         if (cellOfName < 0 || cellOfName >= cells.size() || (quick >= 0 && (cellOfQuick < 0 || cellOfQuick >= cells.size())))
             return -1;
         const QStringView nameCell = ModShowFreFun::TrimNulView(cells[cellOfName]);
-        const QStringView quickCell = quick >= 0 ? ModShowFreFun::TrimNulView(cells[cellOfQuick]) : QStringView();
         // The name of its number's record as stored first (a long one as it reads back else).
         if (const std::optional<QStringView> own = storedNameView(kind, static_cast<size_t>(rec - 1)); own && *own == nameCell)
             return -1;
-        const QString name = Mod_ListPort::StoredName(kind, nameCell.toString());
-        if (name == liveName(kind, static_cast<size_t>(rec - 1)))
+        // The cell as stored: itself where it fits its field (a text of its own only else).
+        QString nameText;
+        QStringView name = nameCell;
+        if (!Mod_ListPort::StoredAsIs(kind, nameCell)) {
+            nameText = Mod_ListPort::StoredName(kind, nameCell.toString());
+            name = nameText;
+        }
+        if (const std::optional<QStringView> own = liveNameView(kind, static_cast<size_t>(rec - 1));
+            own ? *own == name : name == liveName(kind, static_cast<size_t>(rec - 1)))
             return -1;
         const int o = recordOfName(name, once);
         if (o < 0 || o == rec - 1)
@@ -1135,6 +1244,7 @@ struct FileReader
             notCarried = o;
             return -1;
         }
+        const QStringView quickCell = ModShowFreFun::TrimNulView(cells[cellOfQuick]);
         if (!Mod_ListPort::QuickMayBe(kind, o, quickCell)) {
             notCarried = o;
             return -1;
@@ -1546,6 +1656,13 @@ struct FileReader
             exported.insert(n, cells);
         return cells;
     }
+    // Whether the export writes the list's name column.
+    bool nameWritten() const
+    {
+        const int nameColumn = Mod_ListPort::NameColumn(kind);
+        return nameColumn >= 0 && static_cast<size_t>(nameColumn) < exportPos.size()
+            && exportPos[static_cast<size_t>(nameColumn)] >= 0;
+    }
     // Whether a row's name cell says what the export writes for the record held there (a row
     // without a name cell names no other record).
     bool nameAsWritten(const QStringList& cells, const QStringList& held) const
@@ -1560,20 +1677,27 @@ struct FileReader
         return true;
     }
     // Whether every cell of a row says exactly what the export writes for the record held there
-    // (those of columns the list does not know aside, which nothing reads).
-    bool rowAsExported(const QStringList& cells, const QStringList& held) const
+    // (those of columns the list does not know aside, which nothing reads): Whole; every cell but
+    // those of the name (a row renamed, and nothing else): ButName.
+    enum class AsHeld { No, ButName, Whole };
+    AsHeld rowAsExported(const QStringList& cells, const QStringList& held) const
     {
         if (held.isEmpty())
-            return false;
+            return AsHeld::No;
+        const int nameColumn = Mod_ListPort::NameColumn(kind);
+        bool name = false;
         for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
             if (col < 0)
                 continue;
             const int at = static_cast<size_t>(col) < exportPos.size() ? exportPos[static_cast<size_t>(col)] : -1;
-            if (at < 0 ? !cells[c].isEmpty() : at >= held.size() || cells[c] != held[at])
-                return false;
+            if (at < 0 ? !cells[c].isEmpty() : at >= held.size() || cells[c] != held[at]) {
+                if (col != nameColumn)
+                    return AsHeld::No;
+                name = true;
+            }
         }
-        return true;
+        return name ? AsHeld::ButName : AsHeld::Whole;
     }
     // Whether cell c of a row says what the export writes for the record held there.
     bool cellAsHeld(const QStringList& cells, qsizetype c, const QStringList& held) const
@@ -1679,11 +1803,11 @@ struct FileReader
         const size_t i = static_cast<size_t>(rec - 1);
         switch (kind) {
         case ListFileKind::Channel:
-            if (ModShowFreFun::RTrimNul(s.Channels[i].Name).isEmpty())
+            if (ModShowFreFun::RTrimNulView(s.Channels[i].Name.view()).isEmpty())
                 s.Channels[i].Valid = 0;
             return;
         case ListFileKind::Contact:
-            if (ModShowFreFun::RTrimNul(s.Contacts[i].Name).isEmpty())
+            if (ModShowFreFun::RTrimNulView(s.Contacts[i].Name.view()).isEmpty())
                 s.Contacts[i].Valid = 0;
             return;
         default: break;
@@ -1846,9 +1970,20 @@ struct FileReader
         baseRecord = from >= 0 ? from : static_cast<int>(rec - 1);
         // A row that names another record than the one of its number is compared with that one
         // first: where it carries its other cells, only its name is read.
-        const bool renamed = from < 0 && !held.isEmpty() && !nameAsWritten(cells, held);
+        // A row that says what the export writes for the record of its number, or all of it but
+        // its name (an unchanged export, a record renamed), compared cell by cell once: a row
+        // written so whole names no other record.
+        AsHeld asHeld = keepCells ? rowAsExported(cells, held) : AsHeld::No;
+        const bool renamed = from < 0 && !held.isEmpty() && !(asHeld == AsHeld::Whole && nameWritten())
+            && !nameAsWritten(cells, held);
+        if (renamed && !keepCells)
+            asHeld = rowAsExported(cells, held);
+        // Its cells but its name written so are carried at once, without comparing them again.
+        const bool carriedAsIs = from < 0 && asHeld != AsHeld::No;
         if (renamed && carriesOwn < 0)
-            carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
+            carriesOwn = carriedAsIs
+                ? 1
+                : Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
         parseRow(cells, rec, held, from >= 0, oneByOne, from >= 0 || carriesOwn > 0);
         // A contact's ID is compared with its call type, once both are read.
         if (kind == ListFileKind::Contact && cellErrorCount == errorsBefore && rec >= 1 && rec <= kContactSlots) {
@@ -1890,17 +2025,25 @@ struct FileReader
         // once more when the rows are identified.
         int8_t besideOwn = -1;
         if (from < 0 && carriesOwn < 0 && (renamed || asWritten != cells) && !held.isEmpty() && !nameAsWritten(asWritten, held))
-            carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
+            carriesOwn = carriedAsIs
+                ? 1
+                : Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
         if (from < 0 && !held.isEmpty())
             besideOwn = Mod_ListPort::BesideAsExported(kind, cells, held, gImportColumnMap, exportPos);
         // A row that says exactly what the export writes for the record of its number (as an
         // unchanged export does, row by row) is written again from that record where it is read.
-        const bool asExported = keepCells && rowAsExported(cells, held);
+        const bool asExported = keepCells && asHeld == AsHeld::Whole;
+        // A row renamed and nothing else keeps its name cell alone (the file's one): RowCells
+        // writes the others again from the record of its number.
+        const bool butName = keepCells && from < 0 && asHeld == AsHeld::ButName && kind != ListFileKind::Aprs
+            && oneNameCell() >= 0 && onlyNameCell < cells.size();
         rowTextStarts.push_back(static_cast<int32_t>(rowTexts.size()));
-        if (keepCells && !asExported)
+        if (butName)
+            appendCell(cells.at(onlyNameCell));
+        else if (keepCells && !asExported)
             appendCells(cells);
         keptRows.push_back({static_cast<int32_t>(rec), static_cast<int32_t>(lineNo), static_cast<int32_t>(currentRow),
-                            false, carriesOwn, besideOwn, asExported, from, notCarried, nameOnce, {}, written});
+                            false, carriesOwn, besideOwn, asExported, from, notCarried, nameOnce, {}, written, butName});
         currentRow = -1;
         Mod_Progress::StepUnit();
         return true;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 std::vector<ImportFailure> gImportFailures;
@@ -265,26 +266,44 @@ void setMemberName(FixedText<N>& field, const QString& text, bool withNul = fals
     setText(field, text, withNul);
 }
 
-// Whether the text fits maxBytes in the codeplug's code page for certain, without converting it:
-// a 7-bit character takes one byte in every code page, any other at most two in GBK.
+// Whether the text fits maxBytes in the codeplug's code page for certain, without converting it.
 bool surelyFits(QStringView text, int maxBytes)
 {
+    // Every unit takes a byte at the least.
+    const qsizetype size = text.size();
+    if (size > maxBytes)
+        return false;
     const int codePage = ModShowFreFun::TextCodePage();
-    const bool gbk = codePage == platform::cp::Gbk;
     // The Windows code pages of one byte a character: a text they hold takes a byte a character.
-    const bool oneByte = codePage >= 1250 && codePage <= 1258;
-    if (oneByte && text.size() <= maxBytes)
+    if (codePage >= 1250 && codePage <= 1258)
         return true;
-    qsizetype bytes = 0;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x80)
-            ++bytes;
-        else if (gbk)
-            bytes += 2;
-        else
+    const bool gbk = codePage == platform::cp::Gbk;
+    // Two bytes a unit at most in GBK: a name of half its field's bytes needs no count.
+    if (gbk && size * 2 <= maxBytes)
+        return true;
+    // A 7-bit character takes one byte in every code page, any other at most two in GBK. Counted
+    // four units at a time: every row's name passes here, often more than once.
+    const char16_t* p = text.utf16();
+    qsizetype wide = 0, i = 0;
+    for (; i + 4 <= size; i += 4) {
+        uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        w &= 0xFF80FF80FF80FF80ull;
+        if (w == 0)
+            continue;
+        if (!gbk)
             return false;
+        // The top bit of each unit's lane set where the unit is not 7-bit, then summed.
+        const uint64_t lanes = (((w & 0x7FFF7FFF7FFF7FFFull) + 0x7FFF7FFF7FFF7FFFull) | w) & 0x8000800080008000ull;
+        wide += static_cast<qsizetype>(((lanes >> 15) * 0x0001000100010001ull) >> 48);
     }
-    return bytes <= maxBytes;
+    for (; i < size; ++i)
+        if (p[i] >= 0x80) {
+            if (!gbk)
+                return false;
+            ++wide;
+        }
+    return size + wide <= maxBytes;
 }
 
 // The text as setText leaves it in a name field of fieldSize, cleaned as stored names are
@@ -1659,6 +1678,12 @@ QString NameKey(int kind, const QString& name)
 {
     const int size = NameFieldBytes(kind);
     return size <= 0 || surelyFits(name, size) ? name : storedName(kind, ModShowFreFun::TrimNul(name));
+}
+
+bool StoredAsIs(int kind, QStringView trimmed)
+{
+    const int size = NameFieldBytes(kind);
+    return size <= 0 || (surelyFits(trimmed, size) && !trimmed.endsWith(u' '));
 }
 
 bool NameBeyondField(int kind, QStringView name)

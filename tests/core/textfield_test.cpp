@@ -67,6 +67,39 @@ TEST(TextFieldCleaners, RTrimNulAndTrimNul)
     }
 }
 
+// Texts of every length up to 20, with a NUL at each place or none, of units whose bits lie next
+// to a NUL's (0x0001, 0x0100, 0x8000, 0xFFFF) and blanks: cut where a plain scan cuts them.
+TEST(TextFieldCleaners, ANulAnywhereInALongerTextCutsItThere)
+{
+    const char16_t units[] = {u'A', 0x0001, 0x0100, 0x8000, 0xFFFF, u' ', 0x4E2D};
+    const auto plainRTrim = [](const QString& t) {
+        qsizetype end = t.size();
+        while (end > 0 && t[end - 1] == u' ')
+            --end;
+        const qsizetype nul = t.first(end).indexOf(QChar(u'\0'));
+        return t.first(nul < 0 ? end : nul);
+    };
+    const auto plainTrim = [](const QString& t) {
+        qsizetype begin = 0, end = t.size();
+        while (begin < end && t[begin] == u' ')
+            ++begin;
+        while (end > begin && t[end - 1] == u' ')
+            --end;
+        const QString kept = t.sliced(begin, end - begin);
+        const qsizetype nul = kept.indexOf(QChar(u'\0'));
+        return nul < 0 ? kept : kept.first(nul);
+    };
+    for (int len = 0; len <= 20; ++len)
+        for (int nul = -1; nul < len; ++nul)
+            for (int shift = 0; shift < 7; ++shift) {
+                QString t;
+                for (int i = 0; i < len; ++i)
+                    t += QChar(i == nul ? u'\0' : units[(i + shift) % 7]);
+                EXPECT_EQ(RTrimNul(t), plainRTrim(t)) << len << " " << nul << " " << shift;
+                EXPECT_EQ(TrimNul(t), plainTrim(t)) << len << " " << nul << " " << shift;
+            }
+}
+
 TEST(TextFieldCleaners, FixedTextFieldRoundTrip)
 {
     FixedText<8> name;

@@ -123,6 +123,15 @@ TEST_F(FileRowAsExported, CellsAreWrittenAgainFromTheRecord)
     held.record = 7;
     held.text = bytes;
     EXPECT_EQ(Mod_ListPort::RowCells(ListFileKind::Contact, held, map, exportPos), read);
+    // A row held as the export writes its record but its name (a record renamed) comes back with
+    // the name it was read with in the name's cell.
+    const QByteArray newName = Joined({QString::fromUtf8(" 新名字Zoë ")});
+    FileRow renamed;
+    renamed.record = 7;
+    renamed.butName = true;
+    renamed.text = newName;
+    EXPECT_EQ(Mod_ListPort::RowCells(ListFileKind::Contact, renamed, map, exportPos),
+              QStringList({QString::fromUtf8(" 新名字Zoë "), QString(), QStringLiteral("7"), QStringLiteral("4321")}));
 }
 
 } // namespace
