@@ -240,6 +240,11 @@ QString NameKey(int kind, const QString& name);
 bool StoredAsIs(int kind, QStringView trimmed);
 // Whether a record's stored name (cleaned) is longer than its field: NameKey cuts it.
 bool NameBeyondField(int kind, QStringView name);
+// Record i's name before the import as stored, without a copy: channels and contacts, the lists
+// most rows are compared by (nullopt for the others).
+std::optional<QStringView> StoredNameView(int kind, size_t i);
+// The same as a cell naming it is compared: nullopt also for a name longer than its field.
+std::optional<QStringView> LiveNameView(int kind, size_t i);
 // Once every cell of a row is parsed: throws ImportError when the record lacks a value it needs
 // (the list's default is no valid one) or holds one the radio cannot take. Only what the cells
 // of parsedColumns (bit per column) set is checked: a value the row leaves as the record held it

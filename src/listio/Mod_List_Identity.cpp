@@ -130,31 +130,7 @@ std::vector<int> besideColumns(int kind)
     return {};
 }
 
-// A record's name as stored, without a copy (channels and contacts; nullopt for the others).
-std::optional<QStringView> storedNameView(int kind, size_t i)
-{
-    switch (kind) {
-    case ListFileKind::Channel: return ModShowFreFun::RTrimNulView(gChannelList[i].Name.view());
-    case ListFileKind::Contact: return ModShowFreFun::RTrimNulView(gContactList[i].Name.view());
-    default: return std::nullopt;
-    }
-}
-
-// The names of the large lists without a copy, to compare every row's with its record's; nullopt
-// for the other kinds.
-std::optional<QStringView> liveNameView(int kind, size_t i)
-{
-    QStringView name;
-    switch (kind) {
-    case ListFileKind::Channel: name = ModShowFreFun::RTrimNulView(gChannelList[i].Name.view()); break;
-    case ListFileKind::Contact: name = ModShowFreFun::RTrimNulView(gContactList[i].Name.view()); break;
-    default: return std::nullopt;
-    }
-    // A name longer than its field is compared as its row's cell reads back.
-    if (Mod_ListPort::NameBeyondField(kind, name))
-        return std::nullopt;
-    return name;
-}
+// The name the import gives record i, without a copy (channels and contacts).
 std::optional<QStringView> stagedNameView(int kind, size_t i)
 {
     const ImportStaging& s = gImport();
@@ -314,6 +290,25 @@ bool sameReference(int kind, int o, int col, QStringView cell, QStringView expor
 } // namespace
 
 namespace Mod_ListPort {
+
+std::optional<QStringView> StoredNameView(int kind, size_t i)
+{
+    switch (kind) {
+    case ListFileKind::Channel: return ModShowFreFun::RTrimNulView(gChannelList[i].Name.view());
+    case ListFileKind::Contact: return ModShowFreFun::RTrimNulView(gContactList[i].Name.view());
+    default: return std::nullopt;
+    }
+}
+
+std::optional<QStringView> LiveNameView(int kind, size_t i)
+{
+    const std::optional<QStringView> name = StoredNameView(kind, i);
+    // A name longer than its field is compared as its row's cell reads back.
+    if (!name || NameBeyondField(kind, *name))
+        return std::nullopt;
+    return name;
+}
+
 
 int KindOfTarget(References::Target t)
 {
@@ -619,7 +614,7 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
         for (long i = capacity; i >= 1; --i)
             if (LiveRecordInUse(kind, i)) {
                 const int o = static_cast<int>(i - 1);
-                std::optional<QStringView> key = beside.empty() ? liveNameView(kind, static_cast<size_t>(o)) : std::nullopt;
+                std::optional<QStringView> key = beside.empty() ? LiveNameView(kind, static_cast<size_t>(o)) : std::nullopt;
                 if (!key) {
                     if (keyTexts.empty())
                         keyTexts.reserve(static_cast<size_t>(capacity));
@@ -705,9 +700,9 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
         const std::optional<QStringView> row =
             rows[r].name.isNull() ? stagedNameView(kind, n) : std::optional<QStringView>(rows[r].name);
         // The name as stored first: a row that keeps it needs no more.
-        if (const std::optional<QStringView> stored = storedNameView(kind, n); stored && row && *stored == *row)
+        if (const std::optional<QStringView> stored = StoredNameView(kind, n); stored && row && *stored == *row)
             return true;
-        const std::optional<QStringView> live = liveNameView(kind, n);
+        const std::optional<QStringView> live = LiveNameView(kind, n);
         if (live && row)
             return *live == *row;
         return rowName(r) == liveName(kind, n);

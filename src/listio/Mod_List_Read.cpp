@@ -1177,7 +1177,7 @@ struct FileReader
             for (long n = 1; n <= capacity; ++n)
                 if (Mod_ListPort::LiveRecordInUse(kind, n)) {
                     const int i = static_cast<int>(n - 1);
-                    std::optional<QStringView> key = liveNameView(kind, static_cast<size_t>(i));
+                    std::optional<QStringView> key = Mod_ListPort::LiveNameView(kind, static_cast<size_t>(i));
                     if (!key) {
                         nameTexts.push_back(liveName(kind, static_cast<size_t>(i)));
                         key = nameTexts.back();
@@ -1219,7 +1219,7 @@ struct FileReader
             return -1;
         const QStringView nameCell = ModShowFreFun::TrimNulView(cells[cellOfName]);
         // The name of its number's record as stored first (a long one as it reads back else).
-        if (const std::optional<QStringView> own = storedNameView(kind, static_cast<size_t>(rec - 1)); own && *own == nameCell)
+        if (const std::optional<QStringView> own = Mod_ListPort::StoredNameView(kind, static_cast<size_t>(rec - 1)); own && *own == nameCell)
             return -1;
         // The cell as stored: itself where it fits its field (a text of its own only else).
         QString nameText;
@@ -1228,7 +1228,7 @@ struct FileReader
             nameText = Mod_ListPort::StoredName(kind, nameCell.toString());
             name = nameText;
         }
-        if (const std::optional<QStringView> own = liveNameView(kind, static_cast<size_t>(rec - 1));
+        if (const std::optional<QStringView> own = Mod_ListPort::LiveNameView(kind, static_cast<size_t>(rec - 1));
             own ? *own == name : name == liveName(kind, static_cast<size_t>(rec - 1)))
             return -1;
         const int o = recordOfName(name, once);
@@ -1251,30 +1251,6 @@ struct FileReader
         }
         return !Mod_ListPort::QuickMayBe(kind, static_cast<int>(rec - 1), quickCell) ? o : -1;
     }
-    // The name of record i before the import as stored, without a copy, for the lists most rows
-    // are compared by; nullopt for the others.
-    static std::optional<QStringView> storedNameView(int kind, size_t i)
-    {
-        switch (kind) {
-        case ListFileKind::Channel: return ModShowFreFun::RTrimNulView(gChannelList[i].Name.view());
-        case ListFileKind::Contact: return ModShowFreFun::RTrimNulView(gContactList[i].Name.view());
-        default: return std::nullopt;
-        }
-    }
-    // The same as a cell naming it is compared: nullopt also for a name longer than its field.
-    static std::optional<QStringView> liveNameView(int kind, size_t i)
-    {
-        QStringView name;
-        switch (kind) {
-        case ListFileKind::Channel: name = ModShowFreFun::RTrimNulView(gChannelList[i].Name.view()); break;
-        case ListFileKind::Contact: name = ModShowFreFun::RTrimNulView(gContactList[i].Name.view()); break;
-        default: return std::nullopt;
-        }
-        if (Mod_ListPort::NameBeyondField(kind, name))
-            return std::nullopt;
-        return name;
-    }
-
     QString where() const { return T(29165).arg(lineNo) + QStringLiteral(": "); }
     void cellError(const QString& why)
     {
