@@ -607,13 +607,31 @@ public:
             return nullptr;
         if (ordinal != rowOrdinal_) {
             rowOrdinal_ = ordinal;
-            rowHeld_ = heldCells(recordOf(number, ordinal));
+            rowRecord_ = recordOf(number, ordinal);
+            rowHeld_ = nullptr;
+            rowHeldMade_ = rowNameMade_ = false;
         }
-        if (!rowHeld_ || cell < 0 || static_cast<size_t>(cell) >= map_.size())
+        if (cell < 0 || static_cast<size_t>(cell) >= map_.size())
             return nullptr;
         const int col = map_[static_cast<size_t>(cell)];
         const int at = col >= 0 && col < 64 ? exportPos_[static_cast<size_t>(col)] : -1;
-        return at >= 0 && at < rowHeld_->size() ? &(*rowHeld_)[at] : nullptr;
+        if (at < 0)
+            return nullptr;
+        // A channel's or contact's name cell is its stored name: the rest of its row is made
+        // only where another cell asks (the reader makes it for itself, as for any file).
+        if (col == Mod_ListPort::NameColumn(kind_) && col >= 0)
+            if (const std::optional<QStringView> name = storedName(rowRecord_); name) {
+                if (!rowNameMade_) {
+                    rowNameMade_ = true;
+                    rowName_ = name->toString();
+                }
+                return &rowName_;
+            }
+        if (!rowHeldMade_) {
+            rowHeldMade_ = true;
+            rowHeld_ = heldCells(rowRecord_);
+        }
+        return rowHeld_ && at < rowHeld_->size() ? &(*rowHeld_)[at] : nullptr;
     }
 
     bool named(int cell, const QString& text) override
@@ -662,6 +680,15 @@ private:
         return std::max(0L, Mod_List_Fun::GetRecordNumber(kind_, t));
     }
 
+    // The name of record rec as the export writes it, for the lists whose rows carry their names
+    // as stored (channels and contacts, in use); nullopt for the others.
+    std::optional<QStringView> storedName(long rec) const
+    {
+        if ((kind_ != ListFileKind::Channel && kind_ != ListFileKind::Contact) || !Mod_ListPort::LiveRecordInUse(kind_, rec))
+            return std::nullopt;
+        return Mod_ListPort::StoredNameView(kind_, static_cast<size_t>(rec - 1));
+    }
+
     // What the export writes for record rec, when the codeplug holds it in use; nullptr else.
     const QStringList* heldCells(long rec)
     {
@@ -689,8 +716,10 @@ private:
     std::array<std::optional<QSet<QString>>, ListFileKind::Count> names_;
     int numberSlot_ = -1;
     bool numbered_ = false;
-    long rowOrdinal_ = -1;
+    long rowOrdinal_ = -1, rowRecord_ = 0;
     const QStringList* rowHeld_ = nullptr;
+    bool rowHeldMade_ = false, rowNameMade_ = false;
+    QString rowName_;
 };
 
 // How a list file is to be read, its bytes fed to the decision once. Throws ImportError for a
@@ -1139,9 +1168,6 @@ struct FileReader
         RowPlace first, second;
     };
     std::vector<TwoRowsOfOneName> namesToSettle;
-    // How many records in use before the import carry each name (built at the first need).
-    QHash<QString, int> heldNames;
-    bool heldNamesBuilt = false;
     // The first record in use before the import (0-based) of each name (built at the first need).
     // The cells of a row holding its name and its quick column (-2: not looked for yet).
     int cellOfName = -2, cellOfQuick = -2;
@@ -1530,15 +1556,10 @@ struct FileReader
     }
 
     // Whether the codeplug held a name (as stored) on two records in use or more.
-    bool heldOnSeveral(const QString& name)
+    bool heldOnSeveral(QStringView name)
     {
-        if (!heldNamesBuilt) {
-            heldNamesBuilt = true;
-            for (long n = 1; n <= Mod_ListPort::GetListCapacity(kind); ++n)
-                if (Mod_ListPort::LiveRecordInUse(kind, n))
-                    ++heldNames[liveName(kind, static_cast<size_t>(n - 1))];
-        }
-        return heldNames.value(name, 0) >= 2;
+        bool once = false;
+        return recordOfName(name, once) >= 0 && !once;
     }
 
     // Two rows of one name: the first time, whether to go on (No stops the import: false) and
@@ -1915,10 +1936,12 @@ struct FileReader
                 continue;
             // A name the codeplug held on several records: the two rows may be those records
             // moved, which is known once every row is read.
-            if (code == 2 && heldOnSeveral(Mod_ListPort::StoredName(kind, cells.at(c)))) {
-                namesToSettle.push_back({match, static_cast<int>(rec - 1), Mod_ListPort::StoredName(kind, cells.at(c)),
-                                         placeOf(match), placeHere()});
-                continue;
+            if (code == 2) {
+                QString stored = Mod_ListPort::StoredName(kind, cells.at(c));
+                if (heldOnSeveral(stored)) {
+                    namesToSettle.push_back({match, static_cast<int>(rec - 1), std::move(stored), placeOf(match), placeHere()});
+                    continue;
+                }
             }
             if (match >= 0)
                 code = Mod_List_Conflict::CheckRowConflict(kind, rec, col, cells.at(c));
