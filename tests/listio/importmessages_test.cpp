@@ -1,8 +1,8 @@
-// The import's questions and messages as the README promises them, in each of the three language
-// files: the questions on two rows of one name name the file, both rows and the new name; the
-// report question comes before the end message, which names the rows renamed and the columns not
-// read; index lines, FIFOs and missing folders are refused with true reasons; every placeholder is
-// filled.
+// The import's questions and messages as docs/list-files.md promises them, in each of the three
+// language files: the questions on two rows of one name name the file, both rows and the new
+// name; the report question comes before the end message, which names the rows renamed and the
+// columns not read; index lines, FIFOs and missing folders are refused with true reasons; every
+// placeholder is filled.
 #include "../codeplug/CodeplugFileFixture.h"
 
 #include "core/ModFunLang.h"

@@ -6,6 +6,7 @@
 
 #include "listio/Mod_ListExport.h"
 #include "listio/Mod_list_LineStr.h"
+#include "platform/CodePage.h"
 #include "platform/Files.h"
 
 #include <QDir>
@@ -392,7 +393,9 @@ TEST_F(ListImportCli, SystemReasonsReadRightUnderAGbkLocale)
     if (QString(utf8.out).remove(QRegularExpression("[\\x00-\\x7F]")).isEmpty())
         GTEST_SKIP() << "the C library has no Chinese messages here: " << utf8.out.toStdString();
     EXPECT_TRUE(gbk.out.startsWith("message: The file could not be read or written! missing.rdt: ")) << gbk.out.toStdString();
-    EXPECT_EQ(gbk.out.toStdString(), utf8.out.toStdString());
+    // The same words, written for the GBK terminal in GBK.
+    EXPECT_NE(gbk.bytes, utf8.bytes);
+    EXPECT_EQ(platform::cp::toUnicode(gbk.bytes, 936).toStdString(), utf8.out.toStdString());
 }
 
 // Zone bars are written for export only: their file, alone or named by an index, imports nothing,

@@ -9,7 +9,8 @@
 struct CliRun
 {
     int exitCode = -1;  // -1 when it crashed or did not end
-    QString out;
+    QString out;        // its output read as UTF-8
+    QByteArray bytes;   // the same as written (a GBK locale's terminal gets GBK)
 };
 
 // A run that has not ended after timeoutMs is killed (and counts as failed). env is set last
@@ -31,7 +32,8 @@ inline CliRun runCodeplugSession(const QString& program, const QTemporaryDir& di
         p.kill();
         p.waitForFinished();
     }
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput())};
+    const QByteArray bytes = p.readAllStandardOutput();
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(bytes), bytes};
 }
 
 #ifdef CODEPLUG_SESSION_BIN

@@ -25,6 +25,7 @@
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Prompt.h"
+#include "platform/SystemError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,7 +71,7 @@ public:
     platform::Answer message(const QString& text, const QString&, platform::Buttons buttons, platform::Icon) override
     {
         const QString line = oneLine(text);
-        std::printf("message: %s\n", line.toUtf8().constData());
+        std::printf("message: %s\n", platform::toLocaleText(line).constData());
         std::fflush(stdout);
         using B = platform::Buttons;
         using A = platform::Answer;
@@ -95,7 +96,7 @@ public:
                platform::Icon) override
     {
         const QString line = oneLine(text + QStringLiteral(" [") + buttons.join(QStringLiteral(" | ")) + QLatin1Char(']'));
-        std::printf("message: %s\n", line.toUtf8().constData());
+        std::printf("message: %s\n", platform::toLocaleText(line).constData());
         std::fflush(stdout);
         return defaultIndex;
     }
@@ -203,7 +204,7 @@ void startUp(const std::optional<QString>& password)
         const auto show = [](const char* name, QString value) {
             while (value.endsWith(QChar(0)))
                 value.chop(1);
-            std::printf("%s: %s\n", name, value.trimmed().toUtf8().constData());
+            std::printf("%s: %s\n", name, platform::toLocaleText(value.trimmed()).constData());
         };
         show("radio type", gEmgInfo.RadioTypeStr);
         show("area code", gEmgInfo.AreaCode);
