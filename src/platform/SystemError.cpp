@@ -2,24 +2,41 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <iconv.h>
 #include <langinfo.h>
 
 namespace platform {
 
-QString fromLocaleText(const QByteArray& bytes)
+namespace {
+
+// The encoding the C library reads and writes now (its messages follow LC_MESSAGES, their bytes
+// LC_CTYPE); empty where that is UTF-8 or plain ASCII, whose texts pass as UTF-8.
+QByteArray localeCodeset()
 {
-    // The encoding the C library writes now: its messages follow LC_MESSAGES, their bytes LC_CTYPE.
     const char* codeset = ::nl_langinfo(CODESET);
     const QByteArray name = codeset ? QByteArray(codeset).toUpper() : QByteArray();
-    bool ascii = true;
+    if (name == "UTF-8" || name == "UTF8" || name == "ANSI_X3.4-1968" || name == "ASCII")
+        return {};
+    return name;
+}
+
+bool isAscii(const QByteArray& bytes)
+{
     for (const char c : bytes)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii || name.isEmpty() || name == "UTF-8" || name == "UTF8")
-        return QString::fromUtf8(bytes);
-    const iconv_t cd = ::iconv_open("UTF-8", name.constData());
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// bytes from one encoding to another; where a character cannot pass, replacement stands for it
+// and skip(in) tells how many input bytes it was. Without a converter: bytes as they are.
+QByteArray convert(const QByteArray& bytes, const char* to, const char* from, QByteArrayView replacement,
+                   const std::function<size_t(const char*, size_t)>& skip)
+{
+    const iconv_t cd = ::iconv_open(to, from);
     if (cd == iconv_t(-1))
-        return QString::fromUtf8(bytes);
+        return bytes;
     QByteArray out(bytes.size() * 4 + 4, Qt::Uninitialized);
     char* in = const_cast<char*>(bytes.constData());
     size_t inLeft = static_cast<size_t>(bytes.size());
@@ -28,56 +45,44 @@ QString fromLocaleText(const QByteArray& bytes)
     while (inLeft > 0) {
         if (::iconv(cd, &in, &inLeft, &o, &outLeft) != size_t(-1))
             break;
-        if (errno != EILSEQ && errno != EINVAL)
+        if ((errno != EILSEQ && errno != EINVAL) || outLeft < static_cast<size_t>(replacement.size()))
             break;
-        // A byte the encoding does not know: U+FFFD for it, and on with the next.
-        if (outLeft < 3)
-            break;
-        std::memcpy(o, "\xEF\xBF\xBD", 3);
-        o += 3;
-        outLeft -= 3;
-        ++in;
-        --inLeft;
+        std::memcpy(o, replacement.data(), static_cast<size_t>(replacement.size()));
+        o += replacement.size();
+        outLeft -= static_cast<size_t>(replacement.size());
+        const size_t n = std::min(inLeft, skip(in, inLeft));
+        in += n;
+        inLeft -= n;
     }
     ::iconv_close(cd);
     out.truncate(o - out.data());
-    return QString::fromUtf8(out);
+    return out;
+}
+
+} // namespace
+
+QString fromLocaleText(const QByteArray& bytes)
+{
+    const QByteArray codeset = localeCodeset();
+    if (isAscii(bytes) || codeset.isEmpty())
+        return QString::fromUtf8(bytes);
+    // A byte the encoding does not know: U+FFFD for it, and on with the next.
+    return QString::fromUtf8(convert(bytes, "UTF-8", codeset.constData(), "\xEF\xBF\xBD", [](const char*, size_t) { return size_t(1); }));
 }
 
 QByteArray toLocaleText(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
-    const char* codeset = ::nl_langinfo(CODESET);
-    const QByteArray name = codeset ? QByteArray(codeset).toUpper() : QByteArray();
-    bool ascii = true;
-    for (const char c : utf8)
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii || name.isEmpty() || name == "UTF-8" || name == "UTF8" || name == "ANSI_X3.4-1968" || name == "ASCII")
+    const QByteArray codeset = localeCodeset();
+    if (isAscii(utf8) || codeset.isEmpty())
         return utf8;
-    const iconv_t cd = ::iconv_open(name.constData(), "UTF-8");
-    if (cd == iconv_t(-1))
-        return utf8;
-    QByteArray out(utf8.size() * 2 + 4, Qt::Uninitialized);
-    char* in = const_cast<char*>(utf8.constData());
-    size_t inLeft = static_cast<size_t>(utf8.size());
-    char* o = out.data();
-    size_t outLeft = static_cast<size_t>(out.size());
-    while (inLeft > 0) {
-        if (::iconv(cd, &in, &inLeft, &o, &outLeft) != size_t(-1))
-            break;
-        if (errno != EILSEQ || outLeft < 1)
-            break;
-        // A character the encoding lacks: "?" for it, and on past its UTF-8 bytes.
-        *o++ = '?';
-        --outLeft;
-        do {
-            ++in;
-            --inLeft;
-        } while (inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80);
-    }
-    ::iconv_close(cd);
-    out.truncate(o - out.data());
-    return out;
+    // A character the encoding lacks: "?" for it, and on past its UTF-8 bytes.
+    return convert(utf8, codeset.constData(), "UTF-8", "?", [](const char* in, size_t left) {
+        size_t n = 1;
+        while (n < left && (static_cast<unsigned char>(in[n]) & 0xC0) == 0x80)
+            ++n;
+        return n;
+    });
 }
 
 QString systemReason(int err)

@@ -79,6 +79,28 @@ TEST(Files, SystemReasonsReadInTheEncodingOfTheLocale)
     EXPECT_EQ(error, reason);
 }
 
+// Text for a terminal: GBK under a GBK locale, "?" for a character GBK lacks (one for all its
+// bytes); UTF-8 under the plain "C" locale and a UTF-8 one.
+TEST(Files, TextForTheTerminalIsInTheEncodingOfTheLocale)
+{
+    const QString text = QString::fromUtf8("名\U0001F600z");
+    {
+        const ScopedLocale c("C");
+        ASSERT_TRUE(c.ok());
+        EXPECT_EQ(toLocaleText(text), text.toUtf8());
+    }
+    {
+        const ScopedLocale utf8("C.UTF-8");
+        if (utf8.ok())
+            EXPECT_EQ(toLocaleText(text), text.toUtf8());
+    }
+    const ScopedLocale gbk("zh_CN.GBK");
+    if (!gbk.ok())
+        GTEST_SKIP() << "the locale zh_CN.GBK is not generated (scripts/install-deps generates it)";
+    EXPECT_EQ(toLocaleText(text), QByteArray("\xC3\xFB?z"));
+    EXPECT_EQ(toLocaleText(QStringLiteral("plain")), QByteArray("plain"));
+}
+
 TEST(Files, WriteAtomicReplacesAndNeverCreatesFolders)
 {
     QTemporaryDir dir;
