@@ -48,6 +48,20 @@ Block blockOfSlot(int slot)
     }
 }
 
+// A fault of the count in a slot: value, the count; actual, what it may be (the list's capacity)
+// or the records the file holds.
+FileFault countFault(FileFault::Kind kind, int slot, int32_t value, int32_t actual)
+{
+    FileFault f;
+    f.kind = kind;
+    f.block = blockOfSlot(slot);
+    f.slot = slot;
+    f.at = kCountsOffset + 4 * slot;
+    f.value = value;
+    f.actual = actual;
+    return f;
+}
+
 // The name of a block in messages: what a list holds ("channels"), or the block itself.
 QString blockName(Block b)
 {
@@ -354,12 +368,7 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
             continue;  // written as 0, never read
         const int32_t capacity = Mod_File_Optimization::CountSlotCapacity(i);
         if (c < 0 || c > capacity) {
-            f.kind = FileFault::CountOutOfRange;
-            f.block = blockOfSlot(i);
-            f.slot = i;
-            f.at = kCountsOffset + 4 * i;
-            f.value = c;
-            f.actual = capacity;
+            f = countFault(FileFault::CountOutOfRange, i, c, capacity);
             return res;
         }
         res.counts[static_cast<std::size_t>(i)] = c;
@@ -417,14 +426,7 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read)
                 RecordCounts counts = read.counts;
                 counts[5] = held;
                 if (whole(counts, -1)) {
-                    FileFault f;
-                    f.kind = FileFault::CountMismatch;
-                    f.block = Block::Stream;
-                    f.slot = 5;
-                    f.at = kCountsOffset + 4 * 5;
-                    f.value = read.counts[5];
-                    f.actual = held;
-                    return f;
+                    return countFault(FileFault::CountMismatch, 5, read.counts[5], held);
                 }
             }
         }
@@ -458,14 +460,7 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read)
             RecordCounts counts = read.counts;
             counts[static_cast<std::size_t>(slot)] = n;
             if (whole(counts, -1)) {
-                FileFault f;
-                f.kind = FileFault::CountMismatch;
-                f.block = blockOfSlot(slot);
-                f.slot = slot;
-                f.at = kCountsOffset + 4 * slot;
-                f.value = count;
-                f.actual = n;
-                found.push_back(f);
+                found.push_back(countFault(FileFault::CountMismatch, slot, count, n));
                 break;
             }
         }

@@ -1284,9 +1284,7 @@ private:
                     for (const char ch : raw)
                         cpReads = cpReads && (*chars_)[static_cast<uchar>(ch)] != u'\uFFFD';
                     if (!cpReads || judge_.storesUtf8(raw, valid)) {
-                        ++utf8Cells_;
-                        unlisted_ += cpReads ? 1 : 0;
-                        markRun(runs_, at, Way::Utf8);
+                        readAsUtf8(at, cpReads);
                         continue;
                     }
                 }
@@ -1301,13 +1299,8 @@ private:
                 known = it != known_.cend();
                 if (known) {
                     o = *it;
-                    if (o.kind == Outcome::Same)
+                    if (settledByBytes(o, at))
                         continue;
-                    if (o.kind == Outcome::Utf8Only) {
-                        ++utf8Cells_;
-                        markRun(runs_, at, Way::Utf8);
-                        continue;
-                    }
                     const Way w = context_ ? o.verdict.inContext : o.verdict.plain;
                     if (o.verdict.plain == o.verdict.inContext && w != Way::Ask && listFull()) {
                         ++(w == Way::CodePage ? codePageCells_ : utf8Cells_);
@@ -1325,9 +1318,7 @@ private:
             const QString* held = numbered ? exportedFor(cell.k) : nullptr;
             const QStringView heldText = held ? ModShowFreFun::TrimNulView(*held) : QStringView();
             if (held && listFull() && utf8 == heldText) {
-                ++utf8Cells_;
-                ++unlisted_;
-                markRun(runs_, at, Way::Utf8);
+                readAsUtf8(at, true);
                 continue;
             }
             codePageTextInto(raw, opt_.codePage, chars_, cpText_);
@@ -1337,13 +1328,8 @@ private:
                     o.kind = utf8.contains(QChar(0xFFFD)) ? Outcome::Same : Outcome::Utf8Only;
                 else if (cp == utf8)
                     o.kind = Outcome::Same;
-                if (o.kind == Outcome::Same)
+                if (settledByBytes(o, at))
                     continue;
-                if (o.kind == Outcome::Utf8Only) {
-                    ++utf8Cells_;
-                    markRun(runs_, at, Way::Utf8);
-                    continue;
-                }
             }
             // The signs that tell for certain, then the looks.
             Way certain = Way::Ask;
@@ -1379,6 +1365,15 @@ private:
             }
             record(at, place, cp, utf8, o.verdict);
         }
+    }
+
+    // A cell read as UTF-8 whatever the answer; unlisted: counted among those the question does
+    // not list.
+    void readAsUtf8(qint64 at, bool unlisted)
+    {
+        ++utf8Cells_;
+        unlisted_ += unlisted ? 1 : 0;
+        markRun(runs_, at, Way::Utf8);
     }
 
     // Whether the question lists no more cells read one way whatever the answer.
@@ -1468,6 +1463,13 @@ private:
         enum Kind { Differs, Same, Utf8Only } kind = Differs;
         Verdict verdict;
     };
+    // Whether a cell's bytes settle it alone: both readings the same text, or only UTF-8 a text.
+    bool settledByBytes(const Outcome& o, qint64 at)
+    {
+        if (o.kind == Outcome::Utf8Only)
+            readAsUtf8(at, false);
+        return o.kind == Outcome::Same || o.kind == Outcome::Utf8Only;
+    }
     static constexpr qsizetype kKnown = 4096;
 
     const Options opt_;

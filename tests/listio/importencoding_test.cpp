@@ -47,6 +47,27 @@ protected:
         ModShowFreFun::SetCodeplugLanguageTag(u"English");
     }
 
+    // english.ini with lines of it replaced ("10103=L10103" by "10103=名称"), until the guard
+    // returned ends.
+    [[nodiscard]] auto iniLines(std::initializer_list<std::pair<QByteArray, QByteArray>> lines)
+    {
+        const QString file = prog() + "/language/english.ini";
+        const QByteArray ini = readFile(file);
+        QByteArray changed = ini;
+        for (const auto& [from, to] : lines) {
+            EXPECT_TRUE(changed.contains("\n" + from + "\n")) << from.constData();
+            changed.replace("\n" + from + "\n", "\n" + to + "\n");
+        }
+        writeFile(file, changed);
+        platform::ini::clearCache();
+        return qScopeGuard([file, ini] {
+            writeFile(file, ini);
+            platform::ini::clearCache();
+        });
+    }
+    // The radio ID list's titles in Chinese.
+    [[nodiscard]] auto chineseTitles() { return iniLines({{"10100=L10100", "10100=序号"}, {"10101=L10101", "10101=时隙"}, {"10103=L10103", "10103=名称"}}); }
+
     // The answers of the question on a file's encoding: its buttons in order.
     enum Reading { CodePage = 0, Utf8 = 1, Nothing = 2 };
     struct Outcome
@@ -150,16 +171,7 @@ TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLette
 // cannot store), the UTF-8 names beside them too; the same in every locale.
 TEST_F(ImportEncoding, GbkNamesThatPassForUtf8InUtf8FilesAreStoredAsTypedUnderEveryLocale)
 {
-    const QByteArray ini = readFile(prog() + "/language/english.ini");
-    QByteArray chinese = ini;
-    for (const auto& [from, to] : {std::pair{"10100=L10100", "10100=序号"}, {"10101=L10101", "10101=时隙"}, {"10103=L10103", "10103=名称"}})
-        chinese.replace(QByteArray("\n") + from + "\n", QByteArray("\n") + QByteArray(to) + "\n");
-    writeFile(prog() + "/language/english.ini", chinese);
-    platform::ini::clearCache();
-    auto restore = qScopeGuard([&] {
-        writeFile(prog() + "/language/english.ini", ini);
-        platform::ini::clearCache();
-    });
+    const auto restore = chineseTitles();
     // C and en_US, de_DE, ru_RU, zh_CN (UTF-8 and GBK): the system's locale ID and code page.
     const std::pair<const char*, const char*> locales[] = {{"409", "1252"}, {"407", "1252"}, {"419", "1251"}, {"804", "936"}};
     const QStringList passing{"小写", "一", "位", "系", "BG7小写", "小写 一"};
@@ -242,12 +254,14 @@ TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOr
                     const bool refused = o.summary.startsWith("L29181");
                     if (o.questions.isEmpty()) {
                         ++unasked;
-                        if (refused)
+                        if (refused) {
                             EXPECT_TRUE(gCodeplug.work == before) << what;
-                        else
+                        } else {
                             EXPECT_EQ(radioIdName(1), name) << what << ": stored unasked as another text";
-                        if (!gbkEdition && codePage == 1252 && western.contains(name) && saved != Gbk)
+                        }
+                        if (!gbkEdition && codePage == 1252 && western.contains(name) && saved != Gbk) {
                             EXPECT_FALSE(refused) << what << ": " << o.summary.toStdString();
+                        }
                         continue;
                     }
                     ++asked;
@@ -388,13 +402,7 @@ TEST_F(ImportEncoding, FilesOfTwoEncodingsAreReadAsTypedAndTheirDoubtfulCellsAsk
 // answer reads the title as UTF-8 and "张三", typed in GBK, in GBK.
 TEST_F(ImportEncoding, ATitleOnlyOneReadingFindsIsReadSoAndTellsNothingOfTheNames)
 {
-    const QByteArray ini = readFile(prog() + "/language/english.ini");
-    writeFile(prog() + "/language/english.ini", QByteArray(ini).replace("\n10103=L10103\n", "\n10103=Aè\n"));
-    platform::ini::clearCache();
-    auto restore = qScopeGuard([&] {
-        writeFile(prog() + "/language/english.ini", ini);
-        platform::ini::clearCache();
-    });
+    const auto restore = iniLines({{"10103=L10103", "10103=Aè"}});
     const QByteArray head = "\"L10100\",\"L10101\",\"" + QString("Aè").toUtf8() + "\"\r\n";
     const QByteArray jose = "\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"" + QString("José").toUtf8() + "\"\r\n";
     const CodeplugData before = gCodeplug.work;
@@ -438,7 +446,7 @@ TEST_F(ImportEncoding, ADownloadOfNamesThatReadTwoWaysIsReadAsWritten)
 // codeplug stores them as typed, unasked, as it does the same names saved in its code page.
 TEST_F(ImportEncoding, WesternNamesInUtf8AreStoredAsTypedInAnEnglishCodeplug)
 {
-    for (const QString name : {QStringLiteral("José"), QStringLiteral("Straße"), QStringLiteral("Ørsted"),
+    for (const QString& name : {QStringLiteral("José"), QStringLiteral("Straße"), QStringLiteral("Ørsted"),
                                QStringLiteral("Zoë Müller")}) {
         for (const bool utf8 : {true, false}) {
             FillFixture();
@@ -518,8 +526,9 @@ TEST_F(ImportEncoding, WhereTheTextDoesNotTellTheImportAsksOrRefusesOrReadsTheEn
         EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains(QString::fromUtf8(c.refusal)))
             << what << "\n" << o.summary.toStdString();
         EXPECT_TRUE(gCodeplug.work == before) << what;
-        if (c.policy == Policy::Refuse)
+        if (c.policy == Policy::Refuse) {
             EXPECT_TRUE(o.summary.contains("Aè") && o.summary.contains("L98314 1")) << o.summary.toStdString();
+        }
     }
 }
 
@@ -548,7 +557,7 @@ TEST_F(ImportEncoding, ExportedCellsTitlesAndFilesFoundTellTheReadings)
     // A title of the interface language that only one reading gives.
     const QByteArray ini = readFile(prog() + "/language/english.ini");
     ASSERT_TRUE(ini.contains("\n10103=L10103\n"));
-    for (const QString title : {QStringLiteral("A猫"), QStringLiteral("Aè")}) {
+    for (const QString& title : {QStringLiteral("A猫"), QStringLiteral("Aè")}) {
         const bool utf8 = title == "Aè";
         FillFixture();
         writeFile(prog() + "/language/english.ini",
@@ -596,18 +605,7 @@ TEST_F(ImportEncoding, ExportedCellsTitlesAndFilesFoundTellTheReadings)
 // cell as the question showed it; import nothing keeps the codeplug as it was.
 TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
 {
-    const QByteArray ini = readFile(prog() + "/language/english.ini");
-    QByteArray chinese = ini;
-    for (const auto& [from, to] : {std::pair{"10100=L10100", "10100=序号"}, {"10101=L10101", "10101=时隙"}, {"10103=L10103", "10103=名称"}}) {
-        ASSERT_TRUE(chinese.contains(QByteArray("\n") + from + "\n")) << from;
-        chinese.replace(QByteArray("\n") + from + "\n", QByteArray("\n") + QByteArray(to) + "\n");
-    }
-    writeFile(prog() + "/language/english.ini", chinese);
-    platform::ini::clearCache();
-    auto restore = qScopeGuard([&] {
-        writeFile(prog() + "/language/english.ini", ini);
-        platform::ini::clearCache();
-    });
+    const auto restore = chineseTitles();
     gRadioIdList[1] = {2, 1, 7, 0, QStringLiteral("伪W9uHCdP"), {}, {}};
     gRadioIdList[2] = {3, 1, 8, 0, QStringLiteral("jBo5AG台"), {}, {}};
     gRadioIdList[3] = {4, 1, 9, 0, QStringLiteral("域GZNzOwtub"), {}, {}};
@@ -942,9 +940,10 @@ TEST_F(ImportEncoding, TheWindowsAnswersStoreWhatTheEncodingsNamedHeadlessStore)
                 continue;
             }
             ASSERT_TRUE(o.completed) << what << ": " << o.summary.toStdString();
-            if (r == Utf8)
+            if (r == Utf8) {
                 for (int i = 0; i < typed.size(); ++i)
                     EXPECT_EQ(radioIdName(i), typed[i]) << what;
+            }
             // Both through a save and an open, as the command's result is.
             ASSERT_TRUE(ModPreFile::SaveCodeplugFile(window)) << what;
             ASSERT_TRUE(ModPreFile::OpenCodeplugFile(window)) << what;

@@ -451,6 +451,15 @@ public:
                     set(row, beside[b], v.join(QLatin1Char('|')));
                 }
             };
+            // A member named at the end of a row's members, what the file writes beside it too.
+            const auto addMember = [&](int row, const QString& name, const QStringList& extra) {
+                rewrite(row, [&](QStringList& l, int c) {
+                    if (c == 0)
+                        l << name;
+                    else
+                        l << extra.value(c - 1);
+                });
+            };
             if (edit == Edit::RemoveOneOfTwo) {
                 // Of the two members of one name in a list, one taken out, or its name replaced by
                 // one no record has (what beside it stays).
@@ -498,13 +507,7 @@ public:
                 });
                 if (row < 0)
                     return std::nullopt;
-                const QStringList extra = besideOf(ListFileKind::Channel, lo);
-                rewrite(row, [&](QStringList& l, int c) {
-                    if (c == 0)
-                        l << name;
-                    else
-                        l << extra.value(c - 1);
-                });
+                addMember(row, name, besideOf(ListFileKind::Channel, lo));
                 break;
             }
             if (edit == Edit::RemoveMember) {
@@ -661,14 +664,7 @@ public:
                 return std::nullopt;
             const std::vector<int> free = freeOf(row);
             const int added = r.pick(free);
-            const QStringList extra = besideOf(refKind, added);
-            const QString name = NameOf(before_, refKind, added);
-            rewrite(row, [&](QStringList& l, int c) {
-                if (c == 0)
-                    l << name;
-                else
-                    l << extra.value(c - 1);
-            });
+            addMember(row, NameOf(before_, refKind, added), besideOf(refKind, added));
             break;
         }
         }

@@ -1026,6 +1026,28 @@ inline void Roughen(uint32_t seed)
 
 // What AddEdgeStates made of two channels of one name: the first and the second channel, the
 // zone and the scan list that hold the second and not the first (-1 where it made none).
+// A scan list's members (channel, zone) but those of channels a and b, in their order.
+inline std::vector<std::pair<int16_t, int16_t>> ScanMembersBut(const ScanMembersRec& s, int a, int b)
+{
+    std::vector<std::pair<int16_t, int16_t>> kept;
+    for (int k = 0; k < std::clamp<int>(s.cH_Count, 0, 32); ++k)
+        if (s.MemberChannels[static_cast<size_t>(k)] != a && s.MemberChannels[static_cast<size_t>(k)] != b)
+            kept.push_back({s.MemberChannels[static_cast<size_t>(k)], s.MemberAux[static_cast<size_t>(k)]});
+    return kept;
+}
+
+// A scan list's members made these (channel, zone), the places after them empty.
+inline void SetScanMembers(ScanMembersRec& s, const std::vector<std::pair<int16_t, int16_t>>& members)
+{
+    s.MemberChannels.fill(-1);
+    s.MemberAux.fill(-1);
+    for (size_t k = 0; k < members.size(); ++k) {
+        s.MemberChannels[k] = members[k].first;
+        s.MemberAux[k] = members[k].second;
+    }
+    s.cH_Count = static_cast<int16_t>(members.size());
+}
+
 struct EdgeStates
 {
     int first = -1, second = -1, zone = -1, scanList = -1;
@@ -1076,23 +1098,14 @@ inline void AddMoreEdgeStates(uint32_t seed, EdgeStates& e)
         if (!lists.empty() && e.bothZone >= 0) {
             e.bothScanList = r.pick(lists);
             ScanMembersRec& s = gScanListTable[static_cast<size_t>(e.bothScanList)].MemberSet;
-            std::vector<std::pair<int16_t, int16_t>> kept;
-            for (int k = 0; k < std::clamp<int>(s.cH_Count, 0, 32); ++k)
-                if (s.MemberChannels[static_cast<size_t>(k)] != e.first && s.MemberChannels[static_cast<size_t>(k)] != e.second)
-                    kept.push_back({s.MemberChannels[static_cast<size_t>(k)], s.MemberAux[static_cast<size_t>(k)]});
+            std::vector<std::pair<int16_t, int16_t>> kept = ScanMembersBut(s, e.first, e.second);
             kept.resize(std::min<size_t>(kept.size(), 30));
             const int at = r.in(0, static_cast<int>(kept.size()));
             const int16_t zone = static_cast<int16_t>(e.bothZone);
             kept.insert(kept.begin() + at, {static_cast<int16_t>(e.first), zone});
             kept.insert(kept.begin() + r.in(std::min<int>(at + 2, static_cast<int>(kept.size())), static_cast<int>(kept.size())),
                         {static_cast<int16_t>(e.second), zone});
-            s.MemberChannels.fill(-1);
-            s.MemberAux.fill(-1);
-            for (size_t k = 0; k < kept.size(); ++k) {
-                s.MemberChannels[k] = kept[k].first;
-                s.MemberAux[k] = kept[k].second;
-            }
-            s.cH_Count = static_cast<int16_t>(kept.size());
+            SetScanMembers(s, kept);
             ScanSettingRec& st = gScanListTable[static_cast<size_t>(e.bothScanList)].Settings;
             st.ExtraSetting = static_cast<int16_t>(std::clamp<int>(st.ExtraSetting, 0, s.cH_Count - 1));
         }
@@ -1261,19 +1274,10 @@ inline EdgeStates AddEdgeStates(uint32_t seed)
         if (!lists.empty()) {
             e.scanList = r.pick(lists);
             ScanMembersRec& s = gScanListTable[static_cast<size_t>(e.scanList)].MemberSet;
-            std::vector<std::pair<int16_t, int16_t>> kept;
-            for (int k = 0; k < std::clamp<int>(s.cH_Count, 0, 32); ++k)
-                if (s.MemberChannels[static_cast<size_t>(k)] != e.first && s.MemberChannels[static_cast<size_t>(k)] != e.second)
-                    kept.push_back({s.MemberChannels[static_cast<size_t>(k)], s.MemberAux[static_cast<size_t>(k)]});
+            std::vector<std::pair<int16_t, int16_t>> kept = ScanMembersBut(s, e.first, e.second);
             kept.resize(std::min<size_t>(kept.size(), 31));
             kept.insert(kept.begin() + r.in(0, static_cast<int>(kept.size())), {static_cast<int16_t>(e.second), static_cast<int16_t>(e.zone)});
-            s.MemberChannels.fill(-1);
-            s.MemberAux.fill(-1);
-            for (size_t k = 0; k < kept.size(); ++k) {
-                s.MemberChannels[k] = kept[k].first;
-                s.MemberAux[k] = kept[k].second;
-            }
-            s.cH_Count = static_cast<int16_t>(kept.size());
+            SetScanMembers(s, kept);
             // Priority channels and the designated member of the first-named one stay members.
             ScanSettingRec& st = gScanListTable[static_cast<size_t>(e.scanList)].Settings;
             for (int16_t* p : {&st.Scn_PriorityCH1, &st.Scn_PriorityCH2})
