@@ -68,6 +68,9 @@ struct ImportStaging
     ChannelTable Channels{};
     std::array<QString, kChannelSlots> ChContactName, ChRadioIdName, ChGroupListName;
     std::array<int32_t, kChannelSlots> ChContactId{};
+    // The channel's contact call ID read from its file (a file written in unique mode has none:
+    // the contact cell's name alone tells the contact).
+    std::array<bool, kChannelSlots> ChContactIdGiven{};
     // Contact and radio-ID indexes and group-list numbers the references held before.
     std::array<int32_t, kChannelSlots> ChContactOld{}, ChRadioIdOld{}, ChGroupListOld{};
     std::array<std::array<QString, 8>, kChannelSlots> ChScanListNames;
@@ -176,6 +179,8 @@ enum class ChangeWhy : uint8_t {
     FirstOfKind,  // the first channel of its kind an import brings (the digital alarm channel)
     Ambiguous,    // a name a file gives fewer times than the list held members of it, of several
                   // records, nothing beside it telling which: the one nearest its place kept
+    Shared,       // a member a file adds under a name several records carry, nothing beside it
+                  // telling which: the first of them taken
 };
 
 // One change counted in gImportChanges: the kind of change (the line that counts it), the field of

@@ -714,6 +714,10 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     for (size_t r = 0; r < rows.size(); ++r)
         if (open(r) && ownFree(r) && keepsName(r) && keepsKey(r))
             claim(r, own(r));
+    // A row whose cells fit the record of its number as well (records that differ only in their
+    // names, as a new codeplug's channels do) is that record renamed: names swapped are renames.
+    // The reader reads a row as another record only where its cells are not those of its number's.
+    auto fitsOwn = [&](size_t r) { return rows[r].stagedFrom < 0 && ownFree(r) && carries(r, own(r)); };
     // Moved: the record of its name, whose other cells it carries, at another number. The reader
     // found the one record of a row's name whose cells it carries, or does not.
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -725,6 +729,8 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
             continue;
         }
         if (rows[r].nameOnce && rows[r].notCarried >= 0)
+            continue;
+        if (fitsOwn(r))
             continue;
         if (const int o = ofKey(rowKey(r), own(r)); o >= 0 && carries(r, o))
             claim(r, o);

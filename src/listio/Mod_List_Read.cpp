@@ -1265,6 +1265,9 @@ struct FileReader
             // its name before the one of its number, as the identity tells them.
             if (!held.isEmpty())
                 carriesOwn = Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
+            // Cells that fit the record of its number too are that record renamed.
+            if (carriesOwn > 0)
+                return -1;
             if (Mod_ListPort::CarriesExported(kind, cells, exportOf(o + 1), gImportColumnMap, exportPos, o))
                 return o;
             notCarried = o;

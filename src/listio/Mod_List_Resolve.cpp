@@ -180,12 +180,14 @@ struct Lookups
             const QString n = Mod_ListPort::NameKey(ListFileKind::Channel, clean(c.Name));
             channelByName.insert(n, i);
             ++channelNames[n];
-            channelByNameFreqs.insert(n + QLatin1Char('\n') + Mod_Edit::GetFreqText(c.RX_Fre) + QLatin1Char('\n')
-                                          + Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre),
-                                      i);
+            const QString byFreqs = n + QLatin1Char('\n') + Mod_Edit::GetFreqText(c.RX_Fre) + QLatin1Char('\n')
+                + Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre);
+            channelByNameFreqs.insert(byFreqs, i);
+            ++channelFreqNames[byFreqs];
         }
     }
-    QHash<QString, int> channelNames;  // how many channels carry each name
+    QHash<QString, int> channelNames;      // how many channels carry each name
+    QHash<QString, int> channelFreqNames;  // ... each name with its frequencies
     bool channelsBuilt = false;
     void buildRadioIds()
     {
@@ -313,19 +315,50 @@ struct Lookups
         buildChannels();
         return channelByNameFreqs.value(freqKey(name, rx, tx), -1);
     }
+    int channelFreqCount(const QString& name, double rx, double tx)
+    {
+        buildChannels();
+        return channelFreqNames.value(freqKey(name, rx, tx), 0);
+    }
+    // How many contacts carry the name (members: group calls), and the call ID where one is
+    // given: built at the first member a file adds by a contact's name.
+    int contactCount(const QString& name, int32_t id, bool members)
+    {
+        QHash<QString, int>& counts = contactCounts[members ? 1 : 0];
+        if (!contactCountsBuilt[members ? 1 : 0]) {
+            contactCountsBuilt[members ? 1 : 0] = true;
+            for (const ContactRec& c : gContactList)
+                if (c.Valid > 0 && (!members || c.Call_Type == 1)) {
+                    const QString n = Mod_ListPort::NameKey(ListFileKind::Contact, clean(c.Name));
+                    ++counts[n];
+                    ++counts[n + QLatin1Char('\n') + QString::number(c.Code)];
+                }
+        }
+        return counts.value(id >= 0 ? name + QLatin1Char('\n') + QString::number(id) : name, 0);
+    }
+    std::array<QHash<QString, int>, 2> contactCounts;
+    std::array<bool, 2> contactCountsBuilt{};
     // The first roaming channel of the name; -1 when none.
     int roamChannel(const QString& name)
     {
         if (!roamBuilt) {
             roamBuilt = true;
             for (int i = kRoamChannelSlots - 1; i >= 0; --i)
-                if (gRoamChannelList[static_cast<size_t>(i)].Valid > 0)
-                    roamByName.insert(Mod_ListPort::NameKey(ListFileKind::RoamChannel, clean(gRoamChannelList[static_cast<size_t>(i)].WCName)), i);
+                if (gRoamChannelList[static_cast<size_t>(i)].Valid > 0) {
+                    const QString n = Mod_ListPort::NameKey(ListFileKind::RoamChannel, clean(gRoamChannelList[static_cast<size_t>(i)].WCName));
+                    roamByName.insert(n, i);
+                    ++roamNames[n];
+                }
         }
         return roamByName.value(name, -1);
     }
+    int roamChannelCount(const QString& name)
+    {
+        roamChannel(name);
+        return roamNames.value(name, 0);
+    }
     bool roamBuilt = false;
-    QHash<QString, int> roamByName;
+    QHash<QString, int> roamByName, roamNames;
 };
 
 
@@ -435,6 +468,7 @@ long long howWords(ChangeWhy why, bool member)
     case ChangeWhy::NotFound: return member ? 99981 : 99980;
     case ChangeWhy::FirstOfKind: return 99982;
     case ChangeWhy::Ambiguous: return 98111;
+    case ChangeWhy::Shared: return 98140;
     case ChangeWhy::Emptied: return 99711;
     }
     return 99973;
@@ -603,6 +637,7 @@ private:
     void note(Field f, int record, int slot, int was, int now, ChangeWhy why, Target t, const QString& cellText = {});
     void noteEmptied(Field f, int record);
     void noteMemberZone(int list, int channel, int was, int now);
+    void noteShared(Field f, int record, int found, const QString& name, double rx, double tx, int32_t id);
     QString holderText(Field f, int record) const;
 
     void settleSingle(Field f, int record, int slot);
@@ -611,9 +646,10 @@ private:
     std::optional<int> lowest(Field f, int record) const;
     void settleMembers(Field f, int record);
     void settleRevertMember(int list);
-    int channelOfCell(const QString& name, double rx, double tx);
+    // among: how many records the look-up chose the first of (several: nothing told which).
+    int channelOfCell(const QString& name, double rx, double tx, int* among = nullptr);
     int heldByName(Field f, int record, int slot, const Cell& cell, Target t, const QString& name) const;
-    int32_t contactOfCell(const QString& name, int32_t id, bool member);
+    int32_t contactOfCell(const QString& name, int32_t id, bool member, int* among = nullptr);
     void verify();
 };
 
@@ -710,7 +746,7 @@ std::optional<Cell> Resolution::cellOf(Field f, int r, int s) const
     switch (f) {
     case Field::ChannelContact:
         if (imported(ListFileKind::Channel) && s_.ChContactOld[k] == kFromCell)
-            return name(s_.ChContactName[k], -1, -1, sameName() ? s_.ChContactId[k] : -1);
+            return name(s_.ChContactName[k], -1, -1, sameName() && s_.ChContactIdGiven[k] ? s_.ChContactId[k] : -1);
         return std::nullopt;
     case Field::ChannelRadioId:
         if (imported(ListFileKind::Channel) && s_.ChRadioIdOld[k] == kFromCell)
@@ -830,6 +866,62 @@ void Resolution::noteMemberZone(int l, int channel, int was, int zone)
     });
 }
 
+// A member a file adds under a name several records carry (in same-name mode with the
+// frequencies or call ID beside it), nothing telling which: the question names the one Yes takes
+// and those it may be, found again only for the item it shows.
+void Resolution::noteShared(Field f, int r, int found, const QString& name, double rx, double tx, int32_t id)
+{
+    const Target t = References::TargetOf(now_, f, r);
+    ImportChange c;
+    c.field = f;
+    c.record = r;
+    c.was = kFromCell;
+    c.now = found;
+    c.why = ChangeWhy::Shared;
+    items.push_back(c);
+    firsts.push_back([this, f, r, found, t, name, rx, tx, id](bool) {
+        // The look-up's own key: the frequencies or call ID where it went by them.
+        std::vector<int> of;
+        switch (f) {
+        case Field::ZoneMembers: case Field::ScanMembers: {
+            const bool byFreqs = rx > 0 && tx > 0 && (sameName() || look_.channelFreqCount(name, rx, tx) > 0);
+            for (int i = 0; i < kChannelSlots; ++i) {
+                const ChannelRec& ch = gChannelList[at(i)];
+                if (ch.Valid > 0 && Mod_ListPort::NameKey(ListFileKind::Channel, clean(ch.Name)) == name
+                    && (!byFreqs
+                        || (Mod_Edit::GetFreqText(ch.RX_Fre) == Mod_Edit::GetFreqText(rx)
+                            && Mod_Edit::GetTxFreqText(ch.RX_Fre, ch.Dup, ch.Offset_Fre) == Mod_Edit::GetFreqText(tx))))
+                    of.push_back(i);
+            }
+            break;
+        }
+        case Field::GroupMembers: {
+            const bool byId = id >= 0 && (sameName() || look_.contactCount(name, id, true) > 0);
+            for (int i = 0; i < kContactSlots; ++i) {
+                const ContactRec& ct = gContactList[at(i)];
+                if (ct.Valid > 0 && ct.Call_Type == 1 && (!byId || ct.Code == id)
+                    && Mod_ListPort::NameKey(ListFileKind::Contact, clean(ct.Name)) == name)
+                    of.push_back(i);
+            }
+            break;
+        }
+        case Field::RoamZoneMembers:
+            for (int i = 0; i < kRoamChannelSlots; ++i)
+                if (gRoamChannelList[at(i)].Valid > 0
+                    && Mod_ListPort::NameKey(ListFileKind::RoamChannel, clean(gRoamChannelList[at(i)].WCName)) == name)
+                    of.push_back(i);
+            break;
+        default: break;
+        }
+        QStringList records;
+        for (size_t i = 0; i < of.size() && i < 10; ++i)
+            records << recordText(now_, t, of[i]);
+        if (of.size() > 10)
+            records << T(98142).arg(of.size() - 10);
+        return withArgs(T(98141), {holderText(f, r), recordText(now_, t, found), records.join(QStringLiteral(", "))});
+    });
+}
+
 void Resolution::noteEmptied(Field f, int r)
 {
     ImportChange c;
@@ -913,15 +1005,22 @@ void Resolution::fallBack(Field f, int r, int s, int was, ChangeWhy why, bool co
 // (in same-name mode they must agree; in unique mode they tell apart channels of one name or are
 // passed over); by its name alone, the first channel of the name, where the file has no such
 // columns (a unique-mode file read in same-name mode).
-int Resolution::channelOfCell(const QString& name, double rx, double tx)
+int Resolution::channelOfCell(const QString& name, double rx, double tx, int* among)
 {
+    if (among)
+        *among = 0;
     if (name.isEmpty())
         return -1;
     if (rx > 0 && tx > 0 && (sameName() || look_.channelCount(name) > 1)) {
         const int byFreqs = look_.channelByFreqs(name, rx, tx);
-        if (byFreqs >= 0 || sameName())
+        if (byFreqs >= 0 || sameName()) {
+            if (among)
+                *among = look_.channelFreqCount(name, rx, tx);
             return byFreqs;
+        }
     }
+    if (among)
+        *among = look_.channelCount(name);
     return look_.channelNamed(name);
 }
 
@@ -955,17 +1054,25 @@ int Resolution::heldByName(Field f, int r, int s, const Cell& cell, Target t, co
     return to;
 }
 
-int32_t Resolution::contactOfCell(const QString& name, int32_t id, bool member)
+int32_t Resolution::contactOfCell(const QString& name, int32_t id, bool member, int* among)
 {
+    if (among)
+        *among = 0;
     if (name.isEmpty())
         return -1;
     // Call ID 0 is a call ID too; -1 is none given. In unique mode a call ID beside the name (a
     // same-name file) tells which of two contacts of one name it is, as frequencies tell channels.
     const bool byId = id >= 0;
     const int32_t found = member ? look_.member(name, id, byId) : look_.contact(name, byId ? id : -1);
-    if (found >= 0 || !byId || sameName())
+    if (found >= 0 || !byId || sameName()) {
+        if (among && found >= 0)
+            *among = look_.contactCount(name, byId ? id : -1, member);
         return found;
-    return member ? look_.member(name, id, false) : look_.contact(name, -1);
+    }
+    const int32_t byName = member ? look_.member(name, id, false) : look_.contact(name, -1);
+    if (among && byName >= 0)
+        *among = look_.contactCount(name, -1, member);
+    return byName;
 }
 
 void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target t)
@@ -1384,13 +1491,19 @@ void Resolution::settleMembers(Field f, int r)
             keptOf[j] = m;
             takenBefore[at(m)] = true;
         };
-        // The names found by name alone, by their first place, with their hashes and places.
+        // The names of the cell by their first place, with their hashes and places; in same-name
+        // mode a name with the frequencies or call ID beside it goes with them.
         struct Places
         {
             QString name;
             size_t hash = 0;
             size_t first = 0;
             std::vector<size_t> more;  // the places after the first, where there are any
+            bool keyed = false;        // found by its name and the cells beside it
+        };
+        const auto sameBeside = [](const Named& a, const Named& b) {
+            return a.id == b.id && Mod_Edit::GetFreqText(a.rx) == Mod_Edit::GetFreqText(b.rx)
+                && Mod_Edit::GetFreqText(a.tx) == Mod_Edit::GetFreqText(b.tx);
         };
         std::vector<Places> order;
         order.reserve(named.size());
@@ -1399,17 +1512,12 @@ void Resolution::settleMembers(Field f, int r)
             if (n.name.isEmpty())
                 continue;
             const size_t h = qHash(QStringView(n.name));
-            if (sameName() && besideGiven(n)) {
-                for (const int m : untaken(n.name, h))
-                    if (confirms(heldNow[at(m)], n)) {
-                        claim(j, m);
-                        break;
-                    }
-                continue;
-            }
-            auto it = std::find_if(order.begin(), order.end(), [&](const Places& p) { return p.hash == h && p.name == n.name; });
+            const bool keyed = sameName() && besideGiven(n);
+            auto it = std::find_if(order.begin(), order.end(), [&](const Places& p) {
+                return p.hash == h && p.keyed == keyed && p.name == n.name && (!keyed || sameBeside(named[p.first], n));
+            });
             if (it == order.end())
-                order.push_back(Places{n.name, h, j, {}});
+                order.push_back(Places{n.name, h, j, {}, keyed});
             else
                 it->more.push_back(j);
         }
@@ -1420,11 +1528,20 @@ void Resolution::settleMembers(Field f, int r)
                     out.push_back(heldNow[at(m)]);
             return out;
         };
-        for (const Places& group : order) {
+        // The members a group's places may be: those of its name not taken yet, in their order
+        // (with the cells beside it, those they confirm).
+        const auto candidates = [&](const Places& group) {
+            std::vector<int> out = untaken(group.name, group.hash);
+            if (group.keyed)
+                out.erase(std::remove_if(out.begin(), out.end(), [&](int m) { return !confirms(heldNow[at(m)], named[group.first]); }),
+                          out.end());
+            return out;
+        };
+        const auto settle = [&](const Places& group) {
             const QString& name = group.name;
             // A name the cell gives once (most are): the first member of it, where no member of
             // another record carries it too.
-            if (group.more.empty()) {
+            if (group.more.empty() && !group.keyed) {
                 int first = -1;
                 bool several = false;
                 for (auto it = firstOf(group.hash); it != byHash.end() && it->first == group.hash && !several; ++it) {
@@ -1439,43 +1556,44 @@ void Resolution::settleMembers(Field f, int r)
                 if (!several) {
                     if (first >= 0)
                         claim(group.first, first);
-                    continue;
+                    return;
                 }
             }
             std::vector<size_t> places{group.first};
             places.insert(places.end(), group.more.begin(), group.more.end());
-            std::vector<int> members = untaken(name, group.hash);
+            std::vector<int> members = candidates(group);
             // The file names fewer members of the name than the list held of several records:
-            // the columns beside a name tell which where they confirm one.
+            // the columns beside a name tell which where they confirm one record (in unique mode,
+            // where they are no part of the name).
             const bool fewer = places.size() < members.size() && records(members).size() > 1;
-            if (fewer) {
+            if (fewer && !group.keyed) {
                 std::vector<size_t> untold;
                 for (const size_t j : places) {
-                    bool told = false;
+                    std::vector<int> told;
                     if (besideGiven(named[j]))
                         for (const int m : untaken(name, group.hash))
-                            if (confirms(heldNow[at(m)], named[j])) {
-                                claim(j, m);
-                                told = true;
-                                break;
-                            }
-                    if (!told)
+                            if (confirms(heldNow[at(m)], named[j]))
+                                told.push_back(m);
+                    if (!told.empty() && records(told).size() == 1)
+                        claim(j, told.front());
+                    else
                         untold.push_back(j);
                 }
                 places = untold;
-                members = untaken(name, group.hash);
+                members = candidates(group);
             }
             if (places.size() >= members.size() || records(members).size() <= 1) {
                 for (size_t i = 0; i < places.size() && i < members.size(); ++i)
                     claim(places[i], members[i]);
-                continue;
+                return;
             }
-            // Nothing tells which: each place takes the member nearest to it, and the question
-            // names the records left with the one kept.
+            // Nothing tells which (two channels of one name, in same-name mode on one frequency
+            // pair too): each place takes the member nearest to it, and the question names the
+            // records left with the one kept.
             int keptRecord = -1;
             for (const size_t j : places) {
                 int best = -1;
-                for (const int m : untaken(name, group.hash))
+                for (const int m : candidates(group))
                     if (best < 0 || std::abs(m - static_cast<int>(j)) < std::abs(best - static_cast<int>(j)))
                         best = m;
                 claim(j, best);
@@ -1489,7 +1607,14 @@ void Resolution::settleMembers(Field f, int r)
                 if (!takenBefore[at(m)]
                     && std::find(keptRecords.begin(), keptRecords.end(), heldNow[at(m)]) == keptRecords.end())
                     note(f, r, -1, References::Get(was_, f, rb, m).value_or(-1), keptRecord, ChangeWhy::Ambiguous, t);
-        }
+        };
+        // The names with the cells beside them first: they tell their members before a name alone.
+        for (const Places& group : order)
+            if (group.keyed)
+                settle(group);
+        for (const Places& group : order)
+            if (!group.keyed)
+                settle(group);
         for (size_t j = 0; j < named.size(); ++j) {
             const Named& n = named[j];
             if (n.name.isEmpty()) {
@@ -1510,6 +1635,7 @@ void Resolution::settleMembers(Field f, int r)
             const int kept = keptOf[j];
             int found = kept >= 0 ? heldNow[at(kept)] : -1;
             ChangeWhy why = ChangeWhy::NotFound;
+            int among = 0;  // of a member the file adds: the records its name may be
             if (kept >= 0) {
                 if (!References::InUse(now_, t, found, r, -1)) {
                     found = -1;
@@ -1517,14 +1643,17 @@ void Resolution::settleMembers(Field f, int r)
                 }
             } else {
                 switch (f) {
-                case Field::ZoneMembers: case Field::ScanMembers: found = channelOfCell(n.name, n.rx, n.tx); break;
+                case Field::ZoneMembers: case Field::ScanMembers: found = channelOfCell(n.name, n.rx, n.tx, &among); break;
                 case Field::GroupMembers: {
-                    found = contactOfCell(n.name, n.id, true);
+                    found = contactOfCell(n.name, n.id, true, &among);
                     if (found < 0 && contactOfCell(n.name, n.id, false) >= 0)
                         why = ChangeWhy::WrongKind;
                     break;
                 }
-                case Field::RoamZoneMembers: found = look_.roamChannel(n.name); break;
+                case Field::RoamZoneMembers:
+                    found = look_.roamChannel(n.name);
+                    among = look_.roamChannelCount(n.name);
+                    break;
                 default: break;
                 }
             }
@@ -1559,6 +1688,10 @@ void Resolution::settleMembers(Field f, int r)
                 firsts.push_back([this, f, r, what](bool) { return withArgs(T(99998), {holderText(f, r), what}); });
                 continue;
             }
+            // A member the file adds under a name several records carry, nothing beside it telling
+            // which: the first of them, asked about, naming them all.
+            if (kept < 0 && among > 1)
+                noteShared(f, r, found, n.name, n.rx, n.tx, n.id);
             members.push_back(found);
             zones.push_back(zone);
             cameFrom.push_back(kept);

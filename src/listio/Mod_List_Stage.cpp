@@ -612,6 +612,7 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
     case 32:
         if (!t.isEmpty())
             s.ChContactId[i] = long32(t);
+        s.ChContactIdGiven[i] = !t.isEmpty();
         s.ChContactOld[i] = kFromCell;
         break;
     case 33: c.GPS_Report = static_cast<uint8_t>(choice(choices::onOff, t)); break;
@@ -874,6 +875,7 @@ void ClearListKind(int kind)
         s.ChRadioIdName.fill({});
         s.ChGroupListName.fill({});
         s.ChContactId.fill(-1);
+        s.ChContactIdGiven.fill(false);
         s.ChContactOld.fill(kNamedNothing);
         s.ChRadioIdOld.fill(kNamedNothing);
         s.ChGroupListOld.fill(kNamedNothing);
@@ -1066,6 +1068,7 @@ void CaptureRecordRefs(int kind, int index, int stagedIndex)
         const ChannelRec& c = gChannelList[live];
         s.ChContactName[k] = Mod_Show_CBL::GetContactName(c.Call_ID);
         s.ChContactId[k] = Mod_Show_CBL::GetContactId(c.Call_ID);
+        s.ChContactIdGiven[k] = false;
         s.ChContactOld[k] = indexOrNothing(c.Call_ID, kContactSlots);
         s.ChRadioIdName[k] = Mod_Show_CBL::GetRadioIdName(c.Own_ID);
         s.ChRadioIdOld[k] = indexOrNothing(c.Own_ID, kRadioIdSlots);

@@ -1325,7 +1325,11 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
                 if (used(i) && (!name || *name == recName(i)) && (!keyed || rowKey(r) == recKey(i)))
                     claim(r, i, i, QStringLiteral("kept"));
             });
+            // A row whose cells fit the record of its number as well (records that differ only
+            // in their names) is that record renamed.
             pass([&](int r, int i) {
+                if (used(i) && content(r, i))
+                    return;
                 const int o = firstOfKey(r, i, [&](int o) { return content(r, o); }, true);
                 if (o >= 0)
                     claim(r, i, o, QStringLiteral("moved from %1").arg(o + 1));

@@ -177,7 +177,7 @@ inline Field MembersFieldOf(int kind)
 
 inline const char* WhyName(ChangeWhy w)
 {
-    static const char* const names[] = {"Followed", "Gone", "NotMember", "WrongKind", "Duplicate", "Emptied", "NotFound", "FirstOfKind", "Ambiguous"};
+    static const char* const names[] = {"Followed", "Gone", "NotMember", "WrongKind", "Duplicate", "Emptied", "NotFound", "FirstOfKind", "Ambiguous", "Shared"};
     const size_t k = static_cast<size_t>(w);
     return k < std::size(names) ? names[k] : "?";
 }
@@ -466,6 +466,7 @@ private:
     {
         int value = -1;
         int from = -1;
+        bool shared = false;  // added under a name several records carry: the first, asked about
     };
     std::array<std::vector<Given>, kScanListSlots> givenScan_;
     std::array<bool, kScanListSlots> scanGiven_{};
@@ -597,20 +598,31 @@ private:
             }
             at[static_cast<size_t>(j)] = Given{now[q], kk};
         };
-        QStringList names;  // found by their names alone, in the order of their first place
-        std::map<QString, std::vector<qsizetype>> placesOf;
+        // The places of a name, by their first place; in same-name mode a name with the columns
+        // beside it goes with what they say (two channels of one name on one frequency pair are
+        // no more told apart than two of one name in unique mode).
+        struct Group
+        {
+            QString key;
+            std::vector<qsizetype> places;
+            bool confirmed = false;
+        };
+        std::vector<Group> groups;
         for (qsizetype j = 0; j < pieces.size(); ++j) {
             if (nameAt(j).isEmpty())
                 continue;
-            if (sn && besideGiven(j)) {
-                const std::vector<int> c = candidates(j, true);
-                if (!c.empty())
-                    give(j, c.front());
-                continue;
-            }
-            if (!placesOf.count(nameAt(j)))
-                names << nameAt(j);
-            placesOf[nameAt(j)].push_back(j);
+            const bool confirmed = sn && besideGiven(j);
+            QString key = nameAt(j);
+            if (confirmed)
+                for (size_t c = 0; c < beside.size(); ++c) {
+                    const std::optional<double> v = besideAt(c, j);
+                    key += QChar(0x1F) + (v ? platform::num::format(*v, f5) : QString());
+                }
+            auto it = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.key == key && g.confirmed == confirmed; });
+            if (it == groups.end())
+                groups.push_back({key, {j}, confirmed});
+            else
+                it->places.push_back(j);
         }
         const auto records = [&](const std::vector<int>& ms) {
             std::set<int> r;
@@ -618,14 +630,14 @@ private:
                 r.insert(now[static_cast<size_t>(kk)]);
             return r.size();
         };
-        for (const QString& name : names) {
-            std::vector<qsizetype> places = placesOf[name];
-            std::vector<int> members = candidates(places.front(), false);
-            if (places.size() < members.size() && records(members) > 1) {
+        const auto settleGroup = [&](const Group& g) {
+            std::vector<qsizetype> places = g.places;
+            std::vector<int> members = candidates(places.front(), g.confirmed);
+            if (!g.confirmed && places.size() < members.size() && records(members) > 1) {
                 std::vector<qsizetype> untold;
                 for (const qsizetype j : places) {
                     const std::vector<int> c = besideGiven(j) ? candidates(j, true) : std::vector<int>{};
-                    if (c.empty())
+                    if (c.empty() || records(c) > 1)
                         untold.push_back(j);
                     else
                         give(j, c.front());
@@ -636,7 +648,7 @@ private:
             if (places.size() >= members.size() || records(members) <= 1) {
                 for (size_t i = 0; i < places.size() && i < members.size(); ++i)
                     give(places[i], members[i]);
-                continue;
+                return;
             }
             std::set<int> keptRecords;
             int keptRecord = -1;
@@ -653,7 +665,11 @@ private:
             for (const int kk : members)
                 if (!taken[static_cast<size_t>(kk)] && !keptRecords.count(now[static_cast<size_t>(kk)]))
                     note(f, n, -1, was[static_cast<size_t>(kk)], keptRecord, ChangeWhy::Ambiguous);
-        }
+        };
+        for (const bool confirmed : {true, false})
+            for (const Group& g : groups)
+                if (g.confirmed == confirmed)
+                    settleGroup(g);
         // An empty piece stands for a member naming no record in use (the codeplug's own).
         for (qsizetype j = 0; j < pieces.size(); ++j)
             if (nameAt(j).isEmpty())
@@ -672,14 +688,21 @@ private:
             if (at[static_cast<size_t>(j)] || left[static_cast<size_t>(j)] || nameAt(j).isEmpty())
                 continue;
             std::optional<int> first, firstOfKind;
-            for (const bool confirmed : {true, false})
-                for (int i = 0; i < Capacity(refKind) && !firstOfKind; ++i)
+            int ofKind = 0;  // the records of its kind the name (and what beside it confirms) may be
+            for (const bool confirmed : {true, false}) {
+                for (int i = 0; i < Capacity(refKind); ++i)
                     if (fits(i, j, confirmed)) {
                         if (!first)
                             first = i;
-                        if (Takes(*want_, t, i, n, 0))
-                            firstOfKind = i;
+                        if (Takes(*want_, t, i, n, 0)) {
+                            if (!firstOfKind)
+                                firstOfKind = i;
+                            ++ofKind;
+                        }
                     }
+                if (firstOfKind)
+                    break;
+            }
             if (!first)
                 cellNote(f, n, ChangeWhy::NotFound);
             else if (!firstOfKind)
@@ -687,12 +710,16 @@ private:
             else if (holdsNow(*firstOfKind))
                 cellNote(f, n, ChangeWhy::Duplicate);
             else
-                at[static_cast<size_t>(j)] = Given{*firstOfKind, -1};
+                at[static_cast<size_t>(j)] = Given{*firstOfKind, -1, ofKind > 1};
         }
         std::vector<Given> out;
         for (const auto& g : at)
-            if (g)
+            if (g) {
                 out.push_back(*g);
+                // A scan list's are named once their zones let them in.
+                if (g->shared && kind != ListFileKind::ScanList)
+                    cellNote(f, n, ChangeWhy::Shared);
+            }
         std::vector<int> values;
         for (const Given& g : out)
             values.push_back(g.value);
@@ -730,6 +757,8 @@ private:
                     cellNote(Field::ScanMembers, r, ChangeWhy::NotMember);
                     continue;
                 }
+                if (g.shared)
+                    cellNote(Field::ScanMembers, r, ChangeWhy::Shared);
                 chans.push_back(ch);
                 zones.push_back(z);
                 continue;

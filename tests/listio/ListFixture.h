@@ -78,6 +78,11 @@ protected:
         range(98104, 98104, QStringLiteral(" %1 %2"));
         range(98105, 98106);
         range(98107, 98110, QStringLiteral(" %1 %2"));
+        range(98111, 98111);
+        range(98112, 98112, QStringLiteral(" %1 %2 %3"));
+        range(98140, 98140);
+        range(98141, 98141, QStringLiteral(" %1 %2 %3"));
+        range(98142, 98142, QStringLiteral(" %1"));
         range(299402, 299402);
         out += QStringLiteral("[OPTION]\n");
         range(60000, 60400);

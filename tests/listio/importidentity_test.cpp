@@ -1163,6 +1163,8 @@ TEST_F(ImportIdentity, TheWordsInEveryLanguage)
         platform::ini::clearCache();
         Base();
         Channel(5, QStringLiteral("Foxtrot"), 436.0, 0);  // in no zone
+        Channel(6, QStringLiteral("Twin"), 437.0, 0);     // two channels of one name
+        Channel(7, QStringLiteral("Twin"), 438.0, 0);
         SetRoamZone(63, QStringLiteral("Far"), {1});
         gOption.CurRoamZone = 3;  // Far, numbered 64, the fourth roaming zone in use
         gZoneBarsList[3].Zone1 = 0;  // off, in zone 1, as a new codeplug's bars are
@@ -1193,6 +1195,8 @@ TEST_F(ImportIdentity, TheWordsInEveryLanguage)
         };
         Table scan = set.tables.at(ListFileKind::ScanList);
         CellOf(scan, ListFileKind::ScanList, 0, 2) += QStringLiteral("|Foxtrot");
+        Table zones = set.tables.at(ListFileKind::Zone);
+        CellOf(zones, ListFileKind::Zone, RowOf(zones, ListFileKind::Zone, 1, QStringLiteral("Zone B")), 2) += QStringLiteral("|Twin");
         std::map<int, Table> farMoved{{ListFileKind::RoamZone, set.tables.at(ListFileKind::RoamZone)}};
         {
             Table& t = farMoved[ListFileKind::RoamZone];
@@ -1217,6 +1221,9 @@ TEST_F(ImportIdentity, TheWordsInEveryLanguage)
             {"a member added whose channel no zone holds", {{ListFileKind::ScanList, scan}}, ListFileKind::ScanList,
              {QStringLiteral("(named by a file, but its channel is in no zone, left out): scan list \"Scan 1\": channel 6 \"Foxtrot\" left out.")}},
             {"DTMF row 1 deleted", dropped(ListFileKind::DtmfCode, 1, QStringLiteral("123")), ListFileKind::DtmfCode, {}},
+            {"a member added under a name two channels share", {{ListFileKind::Zone, zones}}, ListFileKind::Zone,
+             {QStringLiteral("(a name several records carry, nothing beside it telling which: the first of them added): zone \"Zone B\": "
+                             "channel 7 \"Twin\" added, of channel 7 \"Twin\", channel 8 \"Twin\".")}},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
@@ -1408,7 +1415,8 @@ TEST_F(ImportIdentity, TheLastAnalogChannelsDeleted)
 // 21. A file written in unique mode read in same-name mode, without the frequency and call-ID
 // columns: a name alone finds the record the member named before where that one still carries
 // the name (of two channels of one name, the one it was), else the first record of the name.
-// Members added, reordered or removed change only what the cells say; nothing is asked.
+// Members added, reordered or removed change only what the cells say; a member added under a name
+// two channels share is asked about, nothing else.
 TEST_F(ImportIdentity, AUniqueModeFileReadInSameNameMode)
 {
     Channel(5, QStringLiteral("Twin"), 436.0, 0);
@@ -1423,7 +1431,7 @@ TEST_F(ImportIdentity, AUniqueModeFileReadInSameNameMode)
         Table t = set.tables.at(zn);
         CellOf(t, zn, RowOf(t, zn, 1, QStringLiteral("Zone A")), 2) += QStringLiteral("|Delta");
         CellOf(t, zn, RowOf(t, zn, 1, QStringLiteral("Far")), 2) = QStringLiteral("Twin|Alpha|Twin");
-        expectEnd(*before, set, {{zn, t}}, zn, End::OnlyCells, {}, [] {
+        expectEnd(*before, set, {{zn, t}}, zn, End::Asked, {{0, Field::ZoneMembers, 3, -1, kFromCell, 5, ChangeWhy::Shared}}, [] {
             EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 4);
             EXPECT_EQ(gZoneList[0].MemberSet.Members[3], 3);
             // The member it held keeps its Twin; the one added is the first Twin.
@@ -1677,6 +1685,235 @@ TEST_F(ImportIdentity, WhatNoCellTouchedStays)
         EXPECT_EQ(gGCallList[0].Members[0], 0);
         EXPECT_EQ(gGCallList[0].Members[1], 2);
     });
+}
+
+
+// 28. Two channels of one name on one frequency pair (a repeater's two time slots, read back from
+// a radio that keeps 8 bytes of a name), both members of a zone and a scan list. One of them taken
+// out of a list's cell, or its name replaced by one no record has: in same-name mode too the name
+// and frequencies cannot say which went, so the question names both records and the one kept (the
+// member nearest its place, the one left in place); every consequence is named with it (a scan-list
+// member scanned in the zone whose channel the zone no longer holds leaves its list).
+TEST_F(ImportIdentity, TwoChannelsOfOneNameOnOneFrequencyPair)
+{
+    Channel(5, QStringLiteral("Repeater"), 438.0, 1);
+    Channel(6, QStringLiteral("Repeater"), 438.0, 1);
+    Zone(3, QStringLiteral("Far"), {5, 0, 1, 6}, 0, 1);
+    ScanListRec& s = gScanListTable[1];
+    s = gScanListTable[0];
+    s.ID = 2;
+    s.name = QStringLiteral("Scan 2");
+    s.MemberSet.MemberChannels.fill(-1);
+    s.MemberSet.MemberAux.fill(-1);
+    s.MemberSet.cH_Count = 4;
+    const std::array<int16_t, 4> channels{5, 0, 1, 6}, zones{3, 0, 0, 3};
+    for (size_t k = 0; k < 4; ++k) {
+        s.MemberSet.MemberChannels[k] = channels[k];
+        s.MemberSet.MemberAux[k] = zones[k];
+    }
+    s.Settings.Scn_PriorityCH1 = 0;
+    s.Settings.ExtraSetting = 0;  // the revert member: the first Repeater
+    const Snap before = Take();
+    for (const int mode : {1, 0}) {
+        gCodeplug.work = *before;
+        gSameName = static_cast<int16_t>(mode);
+        const ExportedSet set = exportAll(QStringLiteral("repeater%1").arg(mode));
+        for (const int kind : {ListFileKind::ScanList, ListFileKind::Zone}) {
+            for (const bool replaced : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("mode %1, kind %2, %3").arg(mode).arg(kind).arg(replaced ? "name replaced" : "taken out").toStdString());
+                Table t = set.tables.at(kind);
+                const int row = RowOf(t, kind, 1, kind == ListFileKind::Zone ? QStringLiteral("Far") : QStringLiteral("Scan 2"));
+                // The members and, in a same-name file, the frequencies beside them.
+                for (const int col : mode == 1 ? std::vector<int>{2, 3, 4} : std::vector<int>{2}) {
+                    QStringList pieces = Clean(CellOf(t, kind, row, col)).split(QLatin1Char('|'));
+                    ASSERT_EQ(pieces.size(), 4);
+                    if (!replaced)
+                        pieces.removeFirst();
+                    else if (col == 2)
+                        pieces[0] = QStringLiteral("Nobody");
+                    CellOf(t, kind, row, col) = pieces.join(QLatin1Char('|'));
+                }
+                std::vector<ImportChange> items{
+                    Item(Field::ScanRevertMember, 1, 0, 0, ChangeWhy::NotMember, 0)};
+                if (kind == ListFileKind::Zone) {
+                    items.push_back(Item(Field::ZoneMembers, 3, 5, 6, ChangeWhy::Ambiguous));
+                    // The scan list's first Repeater was scanned in the zone, which holds it no more.
+                    items.push_back(Item(Field::ScanMembers, 1, 5, -1, ChangeWhy::NotMember));
+                } else {
+                    items.push_back(Item(Field::ScanMembers, 1, 5, 6, ChangeWhy::Ambiguous));
+                }
+                if (replaced)
+                    items.push_back({0, kind == ListFileKind::Zone ? Field::ZoneMembers : Field::ScanMembers, kind == ListFileKind::Zone ? 3 : 1,
+                                     -1, kFromCell, -1, ChangeWhy::NotFound});
+                items.front().slot = -1;
+                expectEnd(*before, set, {{kind, t}}, kind, End::Asked, items, [&] {
+                    const ZoneMembersRec& z = gZoneList[3].MemberSet;
+                    const ScanMembersRec& l = gScanListTable[1].MemberSet;
+                    // The Repeater left in place is the one kept.
+                    if (kind == ListFileKind::Zone) {
+                        EXPECT_EQ(z.CH_Count, 3);
+                        EXPECT_EQ(z.Members[2], 6);
+                        EXPECT_EQ(l.cH_Count, 3);
+                        EXPECT_EQ(l.MemberChannels[2], 6);
+                    } else {
+                        EXPECT_EQ(l.cH_Count, 3);
+                        EXPECT_EQ(l.MemberChannels[2], 6);
+                        EXPECT_EQ(l.MemberAux[2], 3);
+                        EXPECT_EQ(z.CH_Count, 4);
+                    }
+                });
+            }
+        }
+    }
+    gSameName = 0;
+}
+
+// 29. A member a file adds under a name several channels share, where nothing beside the name
+// tells which (a file written in unique mode, read in either mode; in same-name mode a name and
+// frequencies two channels share): asked, naming the channels and the one Yes takes, the first;
+// frequencies beside the name that are one channel's tell it, and nothing is asked.
+TEST_F(ImportIdentity, AMemberAddedUnderASharedName)
+{
+    Channel(5, QStringLiteral("Twin"), 436.0, 0);
+    Channel(6, QStringLiteral("Twin"), 437.0, 0);
+    Channel(7, QStringLiteral("Slot"), 438.0, 1);
+    Channel(8, QStringLiteral("Slot"), 438.0, 1);
+    const Snap before = Take();
+    const int zn = ListFileKind::Zone;
+    for (const int exportMode : {0, 1}) {
+        gCodeplug.work = *before;
+        gSameName = static_cast<int16_t>(exportMode);
+        const ExportedSet set = exportAll(QStringLiteral("sharedadd%1").arg(exportMode));
+        for (const int importMode : {0, 1}) {
+            for (const QString& name : {QStringLiteral("Twin"), QStringLiteral("Slot")}) {
+                SCOPED_TRACE(QStringLiteral("%1>%2, %3").arg(exportMode).arg(importMode).arg(name).toStdString());
+                gSameName = static_cast<int16_t>(exportMode);  // the file's columns
+                Table t = set.tables.at(zn);
+                const int row = RowOf(t, zn, 1, QStringLiteral("Zone B"));
+                const int second = name == QStringLiteral("Twin") ? 6 : 8;
+                CellOf(t, zn, row, 2) += QLatin1Char('|') + name;
+                if (exportMode == 1) {
+                    // The frequencies beside it: the second channel's.
+                    const ChannelRec& c = gChannelList[static_cast<size_t>(second)];
+                    CellOf(t, zn, row, 3) += QLatin1Char('|') + Mod_Edit::GetFreqText(c.RX_Fre);
+                    CellOf(t, zn, row, 4) += QLatin1Char('|') + Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre);
+                }
+                gSameName = static_cast<int16_t>(importMode);
+                // Frequencies tell the Twins apart, not the Slots.
+                const bool told = exportMode == 1 && name == QStringLiteral("Twin");
+                const int taken = told ? second : second - 1;
+                expectEnd(*before, set, {{zn, t}}, zn, told ? End::OnlyCells : End::Asked,
+                          told ? std::vector<ImportChange>{} : std::vector<ImportChange>{{0, Field::ZoneMembers, 1, -1, kFromCell, taken, ChangeWhy::Shared}},
+                          [&] {
+                              EXPECT_EQ(gZoneList[1].MemberSet.CH_Count, 3);
+                              EXPECT_EQ(gZoneList[1].MemberSet.Members[2], taken);
+                          });
+            }
+        }
+    }
+    gSameName = 0;
+}
+
+// 30. A contact cell of a channel typed with another contact's name (one no other contact has):
+// it finds that contact by its name in every pair of export and import name modes (in a same-name
+// file with the call ID beside it), as a radio ID or group-list cell does; nothing is asked. Two
+// channels of one name whose rows swap numbers, a contact cell typed among them or not: each cell
+// is what the file says, and nothing else changes.
+TEST_F(ImportIdentity, AContactCellInEveryModePair)
+{
+    Channel(5, QStringLiteral("Twin"), 436.0, 1);
+    Channel(6, QStringLiteral("Twin"), 437.0, 1);
+    gChannelList[5].Call_ID = 0;
+    gChannelList[6].Call_ID = 1;
+    for (size_t i = 0; i < gChannelList.size(); ++i)
+        gChannelList[i].ID = static_cast<int16_t>(i + 1);
+    const Snap before = Take();
+    const int ch = ListFileKind::Channel;
+    const auto typed = [&](Table& t, int row) {
+        CellOf(t, ch, row, 9) = QStringLiteral("Crew");
+        if (gSameName > 0)
+            CellOf(t, ch, row, 10) = QStringLiteral("300");  // the call ID beside it
+    };
+    for (const int exportMode : {0, 1}) {
+        gCodeplug.work = *before;
+        gSameName = static_cast<int16_t>(exportMode);
+        const ExportedSet set = exportAll(QStringLiteral("contactcell%1").arg(exportMode));
+        Table one = set.tables.at(ch);
+        typed(one, RowOf(one, ch, 1, QStringLiteral("Alpha")));
+        Table swapped = set.tables.at(ch);
+        int a = -1, b = -1;
+        for (int r = 0; r < static_cast<int>(swapped.rows.size()); ++r) {
+            if (Clean(NumberCell(swapped, ch, r)) == QStringLiteral("6"))
+                a = r;
+            if (Clean(NumberCell(swapped, ch, r)) == QStringLiteral("7"))
+                b = r;
+        }
+        ASSERT_GE(a, 0);
+        ASSERT_GE(b, 0);
+        CellOf(swapped, ch, a, 0) = QStringLiteral("7");
+        CellOf(swapped, ch, b, 0) = QStringLiteral("6");
+        Table swappedTyped = swapped;
+        typed(swappedTyped, a);
+        for (const int importMode : {0, 1}) {
+            gSameName = static_cast<int16_t>(importMode);
+            SCOPED_TRACE(QStringLiteral("%1>%2").arg(exportMode).arg(importMode).toStdString());
+            expectEnd(*before, set, {{ch, one}}, ch, End::OnlyCells, {}, [] { EXPECT_EQ(gChannelList[0].Call_ID, 2); });
+            for (const bool contact : {false, true})
+                expectEnd(*before, set, {{ch, contact ? swappedTyped : swapped}}, ch, End::OnlyCells, {}, [&] {
+                    EXPECT_DOUBLE_EQ(gChannelList[5].RX_Fre, 437.0);
+                    EXPECT_EQ(gChannelList[5].Call_ID, 1);
+                    EXPECT_DOUBLE_EQ(gChannelList[6].RX_Fre, 436.0);
+                    EXPECT_EQ(gChannelList[6].Call_ID, contact ? 2 : 0);
+                });
+        }
+    }
+    gSameName = 0;
+}
+
+// 31. Two records that differ only in their names (a new codeplug's "CH 001" and "CH 002", both
+// alarm channels), their names swapped in the channel file or in every file: each row fits both
+// the record of its number and the record of its name, and is the record of its number, renamed.
+// Nothing moves and nothing is asked, in either name mode.
+TEST_F(ImportIdentity, NamesSwappedBetweenRecordsThatDifferOnlyInTheirNames)
+{
+    Channel(5, QStringLiteral("CH 001"), 436.0, 1);
+    Channel(6, QStringLiteral("CH 002"), 436.0, 1);
+    gChannelList[5].Type = gChannelList[6].Type = 0;
+    gAlarm.AnaChan = 5;
+    gAlarm.DigiChan = 1;
+    gOption.GpsUpDateChan = 7;  // CH 002
+    Zone(3, QStringLiteral("Far"), {5, 6}, 5, 6);
+    for (size_t i = 0; i < gChannelList.size(); ++i)
+        gChannelList[i].ID = static_cast<int16_t>(i + 1);
+    const Snap before = Take();
+    for (const int mode : {0, 1}) {
+        gCodeplug.work = *before;
+        gSameName = static_cast<int16_t>(mode);
+        const ExportedSet set = exportAll(QStringLiteral("swapnames%1").arg(mode));
+        const int ch = ListFileKind::Channel;
+        for (const bool everywhere : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("mode %1, %2").arg(mode).arg(everywhere ? "every file" : "the channel file").toStdString());
+            std::map<int, Table> edited;
+            if (everywhere) {
+                edited = set.tables;
+                SwapNames(edited, ch, QStringLiteral("CH 001"), QStringLiteral("CH 002"));
+            } else {
+                Table t = set.tables.at(ch);
+                const int a = RowOf(t, ch, 1, QStringLiteral("CH 001")), b = RowOf(t, ch, 1, QStringLiteral("CH 002"));
+                CellOf(t, ch, a, 1) = QStringLiteral("CH 002");
+                CellOf(t, ch, b, 1) = QStringLiteral("CH 001");
+                edited[ch] = t;
+            }
+            expectEnd(*before, set, edited, everywhere ? -1 : ch, End::OnlyCells, {}, [] {
+                EXPECT_EQ(NameOf(gCodeplug.work, ListFileKind::Channel, 5), QStringLiteral("CH 002"));
+                EXPECT_EQ(gAlarm.AnaChan, 5);
+                EXPECT_EQ(gOption.GpsUpDateChan, 7);
+                EXPECT_EQ(gZoneList[3].CurWorkCH, 5);
+                EXPECT_EQ(gZoneList[3].MemberSet.Members[0], 5);
+            });
+        }
+    }
+    gSameName = 0;
 }
 
 } // namespace
