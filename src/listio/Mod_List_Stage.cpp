@@ -336,6 +336,27 @@ QString storedName(int kind, const QString& t)
 // names: a name longer than its field still finds the record it was cut for.
 QString referredName(int kind, const QString& name) { return storedName(kind, name); }
 
+// Stored names that may not fit their fields, per kind, as a cell naming their records is stored:
+// each worked out once an import (a Western name in a GBK codeplug takes the code page's
+// conversions to tell), not once a comparison. Cleared with the import.
+std::array<QHash<QString, QString>, ListFileKind::Count> gCutNames;
+int gCutNamesCodePage = -1;
+
+const QString& cutStoredName(int kind, QStringView name)
+{
+    if (const int codePage = ModShowFreFun::TextCodePage(); codePage != gCutNamesCodePage) {
+        for (QHash<QString, QString>& cuts : gCutNames)
+            cuts.clear();
+        gCutNamesCodePage = codePage;
+    }
+    QHash<QString, QString>& cuts = gCutNames[static_cast<size_t>(kind)];
+    // Looked up without a copy of the name; only a name met the first time is copied.
+    if (const auto it = cuts.constFind(QString::fromRawData(name.data(), name.size())); it != cuts.cend())
+        return *it;
+    const QString text = name.toString();
+    return *cuts.insert(text, storedName(kind, ModShowFreFun::TrimNul(text)));
+}
+
 // The fixed choices of the columns: cell text -> stored value, and the value of an empty cell.
 // Every column takes the texts the export writes, those of values at their default too.
 namespace choices {
@@ -1680,7 +1701,7 @@ QString StoredName(int kind, const QString& cell) { return storedName(kind, ModS
 QString NameKey(int kind, const QString& name)
 {
     const int size = NameFieldBytes(kind);
-    return size <= 0 || surelyFits(name, size) ? name : storedName(kind, ModShowFreFun::TrimNul(name));
+    return size <= 0 || surelyFits(name, size) ? name : cutStoredName(kind, name);
 }
 
 bool StoredAsIs(int kind, QStringView trimmed)
@@ -1692,7 +1713,7 @@ bool StoredAsIs(int kind, QStringView trimmed)
 bool NameBeyondField(int kind, QStringView name)
 {
     const int size = NameFieldBytes(kind);
-    return size > 0 && !surelyFits(name, size) && storedName(kind, ModShowFreFun::TrimNul(name.toString())) != name;
+    return size > 0 && !surelyFits(name, size) && cutStoredName(kind, name) != name;
 }
 
 void SetCellsInCodePage(bool on) { gCellsInCodePage = on; }
@@ -1816,6 +1837,8 @@ void ResetImport()
     for (int k = 0; k < ListFileKind::Count; ++k)
         if (!s.Cleared[static_cast<size_t>(k)])
             Mod_ListPort::ClearListKind(k);
+    for (QHash<QString, QString>& cuts : gCutNames)
+        cuts = {};
     s.AlarmAnaChName.clear();
     s.AlarmDigiChName.clear();
     s.WorkZoneName.clear();

@@ -1356,6 +1356,31 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
             named.push_back({at, -1});
             return;
         }
+        // A channel's contact, radio-ID or group-list cell naming a record the codeplug holds
+        // finds it (by its name; a contact in same-name mode with the call ID the file gives
+        // beside it, in unique mode by that where it tells, else by its name): such a cell is
+        // stored as written, in every pair of name modes.
+        if (col.type == Cell::Ref && (col.refs[0] == Field::ChannelContact || col.refs[0] == Field::ChannelRadioId
+                                      || col.refs[0] == Field::ChannelGroupList)) {
+            const int row = m.Row(holder);
+            QString cell, id;
+            for (size_t h = 0; row >= 0 && h < m.at.size(); ++h) {
+                if (m.at[h] == at.column)
+                    cell = CellAt(table.rows[row], h);
+                if (m.at[h] == at.column + 1 && m.cols[static_cast<size_t>(at.column + 1)].extra)
+                    id = CellAt(table.rows[row], h);
+            }
+            const std::optional<double> code = NumberIn(id);
+            const QString name = CutName(cell, NameBytes(col.refKind));
+            int byName = 0, byId = 0;
+            for (int i = 0; i < Capacity(col.refKind) && !name.isEmpty(); ++i)
+                if (InUse(after, col.refKind, i) && CutName(NameOf(after, col.refKind, i), NameBytes(col.refKind)) == name) {
+                    ++byName;
+                    byId += code && col.refKind == ListFileKind::Contact && after.ContactList[static_cast<size_t>(i)].Code == *code ? 1 : 0;
+                }
+            if (code && gSameName > 0 ? byId > 0 : byName > 0)
+                v.notHeld << line + QStringLiteral(" (the codeplug holds a record of the name the cell gives)");
+        }
         int need = 1;
         if (col.type == Cell::RefList) {
             const int row = m.Row(holder);

@@ -67,6 +67,10 @@ enum class Edit {
     MovedMemberFrequencies,
     AddSharedName,
     RemoveOneOfTwo,
+    AddSharedNameAndFrequencies,
+    RemoveOneOfTwoOnOneFrequencyPair,
+    OwnMember,
+    ContactCell,
     SwapNumbersOfOneName,
     SwapWithContacts,
     SwapWithZones,
@@ -77,7 +81,8 @@ constexpr Edit kEdits[] = {Edit::DeleteFirst, Edit::DeleteLast,          Edit::S
                            Edit::GiveOldName, Edit::RemoveMember,        Edit::AddMember,
                            Edit::ReorderMembers, Edit::NameNoRecord, Edit::MemberFrequencies,
                            Edit::MovedMemberFrequencies, Edit::AddSharedName, Edit::RemoveOneOfTwo,
-                           Edit::SwapNumbersOfOneName, Edit::SwapWithContacts, Edit::SwapWithZones, Edit::EmptyRows};
+                           Edit::AddSharedNameAndFrequencies, Edit::RemoveOneOfTwoOnOneFrequencyPair, Edit::OwnMember,
+                           Edit::ContactCell, Edit::SwapNumbersOfOneName, Edit::SwapWithContacts, Edit::SwapWithZones, Edit::EmptyRows};
 
 QString EditName(Edit e)
 {
@@ -99,6 +104,10 @@ QString EditName(Edit e)
     case Edit::MovedMemberFrequencies: return QStringLiteral("moved-member-other-frequencies");
     case Edit::AddSharedName: return QStringLiteral("add-member-of-a-shared-name");
     case Edit::RemoveOneOfTwo: return QStringLiteral("one-of-two-members-of-one-name-gone");
+    case Edit::AddSharedNameAndFrequencies: return QStringLiteral("add-member-of-a-shared-name-and-frequency-pair");
+    case Edit::RemoveOneOfTwoOnOneFrequencyPair: return QStringLiteral("one-of-two-members-of-one-name-and-frequency-pair-gone");
+    case Edit::OwnMember: return QStringLiteral("members-beside-one-naming-no-record");
+    case Edit::ContactCell: return QStringLiteral("contact-cell-typed");
     case Edit::SwapNumbersOfOneName: return QStringLiteral("swap-numbers-of-two-of-one-name");
     case Edit::SwapWithContacts: return QStringLiteral("swap-names-of-channels-and-contacts");
     case Edit::SwapWithZones: return QStringLiteral("swap-names-of-channels-and-zones");
@@ -128,8 +137,10 @@ bool Applies(int kind, Edit e, int exportMode, Origin origin)
     switch (e) {
     case Edit::Unchanged: case Edit::EmptyRows: return true;
     // Two records of one name: the edge codeplug's.
-    case Edit::AddSharedName: case Edit::RemoveOneOfTwo:
+    case Edit::AddSharedName: case Edit::RemoveOneOfTwo: case Edit::AddSharedNameAndFrequencies:
+    case Edit::RemoveOneOfTwoOnOneFrequencyPair: case Edit::OwnMember:
         return origin == Origin::Edge && (kind == ListFileKind::Zone || kind == ListFileKind::ScanList);
+    case Edit::ContactCell: return kind == ListFileKind::Channel;
     case Edit::SwapNumbersOfOneName:
         return origin == Origin::Edge && (kind == ListFileKind::Channel || kind == ListFileKind::Contact);
     case Edit::SwapWithContacts: case Edit::SwapWithZones: return kind == ListFileKind::Channel;
@@ -260,6 +271,43 @@ public:
             for (int k = 0; k < t.rows.size(); ++k)
                 t.lines << k + 2;
             e.what = QStringLiteral("%1: %2 rows of empty cells, the first before the rows").arg(file).arg(n);
+            break;
+        }
+        case Edit::ContactCell: {
+            // A channel's contact cell typed with another contact's name, one no other contact
+            // has; in a same-name file the call ID beside it too.
+            int contactAt = -1;
+            for (size_t k = 0; k < cols.size(); ++k)
+                if (cols[k].type == Cell::Ref && cols[k].refKind == ListFileKind::Contact)
+                    contactAt = place(static_cast<int>(k));
+            const int idAt = contactAt >= 0 && contactAt + 1 < static_cast<int>(at.size()) && at[static_cast<size_t>(contactAt + 1)] >= 0
+                    && cols[static_cast<size_t>(at[static_cast<size_t>(contactAt + 1)])].extra
+                ? contactAt + 1
+                : -1;
+            if (contactAt < 0 || rows < 1)
+                return std::nullopt;
+            std::map<QString, int> named;
+            for (int i = 0; i < kContactSlots; ++i)
+                if (InUse(before_, ListFileKind::Contact, i))
+                    ++named[NameOf(before_, ListFileKind::Contact, i).toLower()];
+            std::vector<int> unique;
+            for (int i = 0; i < kContactSlots; ++i)
+                if (InUse(before_, ListFileKind::Contact, i) && named[NameOf(before_, ListFileKind::Contact, i).toLower()] == 1
+                    && !Mod_ListPort::NameBeyondField(ListFileKind::Contact, NameOf(before_, ListFileKind::Contact, i)))
+                    unique.push_back(i);
+            const int row = pickRow([&](int k) {
+                return std::any_of(unique.begin(), unique.end(), [&](int i) { return NameOf(before_, ListFileKind::Contact, i) != Clean(cell(k, contactAt)); });
+            });
+            if (row < 0)
+                return std::nullopt;
+            std::vector<int> others;
+            for (int i : unique)
+                if (NameOf(before_, ListFileKind::Contact, i) != Clean(cell(row, contactAt)))
+                    others.push_back(i);
+            const int to = r.pick(others);
+            set(row, contactAt, NameOf(before_, ListFileKind::Contact, to));
+            if (idAt >= 0)
+                set(row, idAt, QString::number(before_.ContactList[static_cast<size_t>(to)].Code));
             break;
         }
         case Edit::SwapNumbersOfOneName: {
@@ -424,7 +472,8 @@ public:
             break;
         }
         case Edit::RemoveMember: case Edit::AddMember: case Edit::ReorderMembers: case Edit::NameNoRecord:
-        case Edit::MemberFrequencies: case Edit::MovedMemberFrequencies: case Edit::AddSharedName: case Edit::RemoveOneOfTwo: {
+        case Edit::MemberFrequencies: case Edit::MovedMemberFrequencies: case Edit::AddSharedName: case Edit::RemoveOneOfTwo:
+        case Edit::AddSharedNameAndFrequencies: case Edit::RemoveOneOfTwoOnOneFrequencyPair: case Edit::OwnMember: {
             const int h = membersCol < 0 ? -1 : place(membersCol);
             if (h < 0)
                 return std::nullopt;
@@ -433,9 +482,16 @@ public:
             for (int k = membersCol + 1; k < static_cast<int>(cols.size()) && cols[static_cast<size_t>(k)].extra; ++k)
                 if (place(k) >= 0)
                     beside.push_back(place(k));
+            // An empty cell of a list holding a member is that member naming no record, an empty
+            // name in its place (as the frequencies beside it are one piece).
             const auto membersOf = [&](int row) {
                 const QString c = Clean(t.rows[row].value(h));
-                return c.isEmpty() ? QStringList() : c.split(QLatin1Char('|'));
+                if (!c.isEmpty())
+                    return c.split(QLatin1Char('|'));
+                const long rec = RowRecords(t, kind, at)[static_cast<size_t>(row)];
+                const bool holds = rec >= 1 && rec <= Capacity(kind) && InUse(before_, kind, static_cast<int>(rec - 1))
+                    && MemberCount(before_, MembersFieldOf(kind), static_cast<int>(rec - 1)) > 0;
+                return holds ? QStringList{QString()} : QStringList();
             };
             const int capacity = kind == ListFileKind::Zone ? 16 : kind == ListFileKind::ScanList ? 32 : 64;
             const int refKind = cols[static_cast<size_t>(membersCol)].refKind;
@@ -460,13 +516,38 @@ public:
                         l << extra.value(c - 1);
                 });
             };
-            if (edit == Edit::RemoveOneOfTwo) {
+            if (edit == Edit::OwnMember) {
+                // Beside a member naming no record (an empty name in its place): in the zone that
+                // holds it alone, a name no record has added after it; in the scan list that holds
+                // it with one channel more, that channel taken out, so that it is left alone.
+                const bool zone = kind == ListFileKind::Zone;
+                const int row = rowOf(zone ? edge_.ownZone : edge_.ownScanList);
+                if (row < 0 || Clean(t.rows[row].value(h)) != (zone ? QString() : QStringLiteral("|") + membersOf(row).value(1)))
+                    return std::nullopt;
+                if (zone) {
+                    QStringList taken;
+                    for (int i = 0; i < Capacity(refKind); ++i)
+                        if (InUse(before_, refKind, i))
+                            taken << NameOf(before_, refKind, i);
+                    const QString name = fresh(refKind, taken);
+                    set(row, h, QStringLiteral("|") + name);
+                    for (const int b : beside)
+                        set(row, b, QStringLiteral("|"));
+                } else {
+                    set(row, h, QString());
+                    for (const int b : beside)
+                        set(row, b, QString());
+                }
+                break;
+            }
+            if (edit == Edit::RemoveOneOfTwo || edit == Edit::RemoveOneOfTwoOnOneFrequencyPair) {
                 // Of the two members of one name in a list, one taken out, or its name replaced by
-                // one no record has (what beside it stays).
+                // one no record has (what beside it stays): of two channels on other frequencies,
+                // or of two on one frequency pair, which frequencies cannot tell apart either.
                 const int row = rowOf(kind == ListFileKind::Zone ? edge_.bothZone : edge_.bothScanList);
                 if (row < 0)
                     return std::nullopt;
-                const QString twin = NameOf(before_, ListFileKind::Channel, edge_.first);
+                const QString twin = NameOf(before_, ListFileKind::Channel, edit == Edit::RemoveOneOfTwo ? edge_.first : edge_.pairFirst);
                 std::vector<int> places;
                 for (int j = 0; j < membersOf(row).size(); ++j)
                     if (membersOf(row)[j] == twin)
@@ -492,10 +573,12 @@ public:
                 }
                 break;
             }
-            if (edit == Edit::AddSharedName) {
+            if (edit == Edit::AddSharedName || edit == Edit::AddSharedNameAndFrequencies) {
                 // The first channel of a name another channel shares, added where the list does not
-                // hold it (the edge zone and scan list hold the second).
-                const int lo = std::min(edge_.first, edge_.second);
+                // hold it (the edge zone and scan list hold the second), what the export writes
+                // beside it too: on other frequencies, or on one frequency pair with it.
+                const bool pair = edit == Edit::AddSharedNameAndFrequencies;
+                const int lo = pair ? std::min(edge_.pairFirst, edge_.pairSecond) : std::min(edge_.first, edge_.second);
                 if (lo < 0)
                     return std::nullopt;
                 const QString name = NameOf(before_, ListFileKind::Channel, lo);

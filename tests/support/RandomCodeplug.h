@@ -1058,8 +1058,12 @@ struct EdgeStates
     // In a GBK codeplug, a channel (a member of zone) and a contact (a member of groupList)
     // whose stored names are longer than their fields, as an older file holds them.
     int longChannel = -1, longContact = -1, groupList = -1;
-    // A zone and a scan list whose only member names no channel in use.
+    // A zone whose only member names no channel in use; a scan list whose first member names no
+    // channel in use, beside one that does.
     int ownZone = -1, ownScanList = -1;
+    // Two channels of one name on one frequency pair (a repeater's two time slots), both in the
+    // zone and the scan list that hold both channels of the first name.
+    int pairFirst = -1, pairSecond = -1;
 };
 
 // More of them (AddEdgeStates adds these too): see EdgeStates.
@@ -1076,20 +1080,40 @@ inline void AddMoreEdgeStates(uint32_t seed, EdgeStates& e)
         return v;
     };
     // Both channels of one name in another zone, the first before the second with a member
-    // between them where there is one; in another scan list, scanned in that zone.
+    // between them where there is one; in another scan list, scanned in that zone. Two more
+    // channels made one name on one frequency pair, in both lists alike.
     if (e.first >= 0) {
+        const std::vector<int> pool = others(channels, {e.first, e.second});
+        if (pool.size() >= 3) {
+            const std::vector<int> two = r.distinct(static_cast<int>(pool.size()), 2);
+            e.pairFirst = pool[static_cast<size_t>(two[0])];
+            e.pairSecond = pool[static_cast<size_t>(two[1])];
+            const ChannelRec& a = gChannelList[static_cast<size_t>(e.pairFirst)];
+            ChannelRec& b = gChannelList[static_cast<size_t>(e.pairSecond)];
+            b.Name = a.Name;
+            b.RX_Fre = a.RX_Fre;
+            b.Dup = a.Dup;
+            b.Offset_Fre = a.Offset_Fre;
+        }
+        const auto twoOf = [&r](auto& list, int firstOne, int secondOne, auto make) {
+            if (firstOne < 0)
+                return;
+            const int at = r.in(0, static_cast<int>(list.size()));
+            list.insert(list.begin() + at, make(firstOne));
+            list.insert(list.begin() + r.in(std::min<int>(at + 2, static_cast<int>(list.size())), static_cast<int>(list.size())),
+                        make(secondOne));
+        };
+        const auto notOfThem = [&](int c) { return c == e.first || c == e.second || c == e.pairFirst || c == e.pairSecond; };
         const std::vector<int> zones = others(inUse(gZoneList), {e.zone});
         if (!zones.empty()) {
             e.bothZone = r.pick(zones);
             ZoneMembersRec& m = gZoneList[static_cast<size_t>(e.bothZone)].MemberSet;
             std::vector<int16_t> members(m.Members.begin(), m.Members.begin() + std::clamp<int>(m.CH_Count, 0, 16));
-            members.erase(std::remove_if(members.begin(), members.end(), [&](int16_t c) { return c == e.first || c == e.second; }),
-                          members.end());
-            members.resize(std::min<size_t>(members.size(), 14));
-            const int at = r.in(0, static_cast<int>(members.size()));
-            members.insert(members.begin() + at, static_cast<int16_t>(e.first));
-            members.insert(members.begin() + r.in(std::min<int>(at + 2, static_cast<int>(members.size())), static_cast<int>(members.size())),
-                           static_cast<int16_t>(e.second));
+            members.erase(std::remove_if(members.begin(), members.end(), notOfThem), members.end());
+            members.resize(std::min<size_t>(members.size(), 12));
+            const auto channel = [](int c) { return static_cast<int16_t>(c); };
+            twoOf(members, e.first, e.second, channel);
+            twoOf(members, e.pairFirst, e.pairSecond, channel);
             m.Members.fill(-1);
             std::copy(members.begin(), members.end(), m.Members.begin());
             m.CH_Count = static_cast<int16_t>(members.size());
@@ -1099,12 +1123,13 @@ inline void AddMoreEdgeStates(uint32_t seed, EdgeStates& e)
             e.bothScanList = r.pick(lists);
             ScanMembersRec& s = gScanListTable[static_cast<size_t>(e.bothScanList)].MemberSet;
             std::vector<std::pair<int16_t, int16_t>> kept = ScanMembersBut(s, e.first, e.second);
-            kept.resize(std::min<size_t>(kept.size(), 30));
-            const int at = r.in(0, static_cast<int>(kept.size()));
+            kept.erase(std::remove_if(kept.begin(), kept.end(), [&](const std::pair<int16_t, int16_t>& k) { return notOfThem(k.first); }),
+                       kept.end());
+            kept.resize(std::min<size_t>(kept.size(), 28));
             const int16_t zone = static_cast<int16_t>(e.bothZone);
-            kept.insert(kept.begin() + at, {static_cast<int16_t>(e.first), zone});
-            kept.insert(kept.begin() + r.in(std::min<int>(at + 2, static_cast<int>(kept.size())), static_cast<int>(kept.size())),
-                        {static_cast<int16_t>(e.second), zone});
+            const auto scanned = [zone](int c) { return std::pair<int16_t, int16_t>{static_cast<int16_t>(c), zone}; };
+            twoOf(kept, e.first, e.second, scanned);
+            twoOf(kept, e.pairFirst, e.pairSecond, scanned);
             SetScanMembers(s, kept);
             ScanSettingRec& st = gScanListTable[static_cast<size_t>(e.bothScanList)].Settings;
             st.ExtraSetting = static_cast<int16_t>(std::clamp<int>(st.ExtraSetting, 0, s.cH_Count - 1));
@@ -1125,7 +1150,7 @@ inline void AddMoreEdgeStates(uint32_t seed, EdgeStates& e)
         for (int c : channels)
             if (std::find(s.MemberChannels.begin(), s.MemberChannels.begin() + std::clamp<int>(s.cH_Count, 0, 32), c)
                     == s.MemberChannels.begin() + std::clamp<int>(s.cH_Count, 0, 32)
-                && c != e.first && c != e.second)
+                && c != e.first && c != e.second && c != e.pairFirst && c != e.pairSecond)
                 outside.push_back(c);
         if (outside.empty())
             continue;
@@ -1149,7 +1174,8 @@ inline void AddMoreEdgeStates(uint32_t seed, EdgeStates& e)
             std::vector<int> pool;
             for (int k = 0; k < std::clamp<int>(m.CH_Count, 0, 16); ++k)
                 if (const int c = m.Members[static_cast<size_t>(k)];
-                    c >= 0 && gChannelList[static_cast<size_t>(c)].Valid > 0 && c != e.first && c != e.second && c != e.priorityChannel)
+                    c >= 0 && gChannelList[static_cast<size_t>(c)].Valid > 0 && c != e.first && c != e.second && c != e.priorityChannel
+                    && c != e.pairFirst && c != e.pairSecond)
                     pool.push_back(c);
             if (!pool.empty()) {
                 e.longChannel = r.pick(pool);
@@ -1217,6 +1243,17 @@ inline void AddMoreEdgeStates(uint32_t seed, EdgeStates& e)
         l.MemberSet.MemberAux.fill(-1);
         l.MemberSet.MemberChannels[0] = static_cast<int16_t>(r.pick(unusedChannels));
         l.MemberSet.cH_Count = 1;
+        // Beside it a channel a zone holds, scanned there, which a file may take out.
+        std::vector<int> zoned;
+        for (int c : channels)
+            if (FirstZoneOf(c) >= 0 && c != e.first && c != e.second && c != e.pairFirst && c != e.pairSecond)
+                zoned.push_back(c);
+        if (!zoned.empty()) {
+            const int c = r.pick(zoned);
+            l.MemberSet.MemberChannels[1] = static_cast<int16_t>(c);
+            l.MemberSet.MemberAux[1] = static_cast<int16_t>(FirstZoneOf(c));
+            l.MemberSet.cH_Count = 2;
+        }
         l.Settings.Scn_PriorityCH1 = l.Settings.Scn_PriorityCH2 = 0;
         l.Settings.ExtraSetting = 0;
     }

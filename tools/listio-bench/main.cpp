@@ -12,9 +12,14 @@
 //                    the code page's reading of each name no text for it: "J眉rgen M眉ll00001")
 //   channels-latin   the channels of that codeplug ("Zürich 1"), as the export writes them
 //   channels-utf8    the same as UTF-8 (a file that reads both ways)
+//   contacts-renamed the contacts of that codeplug with every name typed over ("Jörg Mayer00001"):
+//                    each row is the record of its number, renamed; in a GBK codeplug the names it
+//                    held are longer than their field ("ü" takes two bytes there)
 //   download         a download of 100,000 records of Western names in the code page
 //   download-utf8    the same as UTF-8 (a file that reads both ways)
 //   one-name         10,000 contacts that all carry one name, which the duplicate renaming spreads
+//   one-name-renumbered  in same-name mode, a codeplug of 10,000 contacts of one name, its export's
+//                    rows in reverse order under the numbers of their places: every record moved
 //   full-set         every list of the fullest codeplug the bench makes (the lists above, zones,
 //                    scan-list members, roaming, signalling entries, status messages), imported
 //                    through its list index file
@@ -180,6 +185,14 @@ void fillLatin(bool gbk)
         gChannelList[i].Name = QStringLiteral("Zürich %1").arg(i);
 }
 
+// fill() with every contact named alike, as a codeplug of same-name mode may hold them.
+void fillOneName(bool gbk)
+{
+    fill(gbk);
+    for (ContactRec& c : gContactList)
+        c.Name = QStringLiteral("Same Name");
+}
+
 // The fullest codeplug: fill() and every other list a list file carries, each full.
 void fillFull(bool gbk)
 {
@@ -271,7 +284,8 @@ struct BenchFile
     int kind;              // list kind; -1: a list index file
     const char* fileName;  // in the codeplug's folder
     const char* readAs;    // the reading it is written in: "code page" or "UTF-8"
-    enum Codeplug { Plain, Latin, Full } codeplug;  // imported into fill()'s, fillLatin()'s, fillFull()'s
+    enum Codeplug { Plain, Latin, Full, OneName } codeplug;  // imported into fill()'s, fillLatin()'s, fillFull()'s, fillOneName()'s
+    bool sameName = false;  // imported in same-name mode
 };
 
 const BenchFile kFiles[] = {
@@ -282,9 +296,11 @@ const BenchFile kFiles[] = {
     {"contacts-utf8", 5, "ContactUtf8.CSV", "UTF-8", BenchFile::Latin},
     {"channels-latin", 0, "ChannelLatin.CSV", "code page", BenchFile::Latin},
     {"channels-utf8", 0, "ChannelUtf8.CSV", "UTF-8", BenchFile::Latin},
+    {"contacts-renamed", 5, "ContactRenamed.CSV", "code page", BenchFile::Latin},
     {"download", 5, "Download.cgi", "code page", BenchFile::Plain},
     {"download-utf8", 5, "DownloadUtf8.cgi", "UTF-8", BenchFile::Plain},
     {"one-name", 5, "OneName.CSV", "code page", BenchFile::Plain},
+    {"one-name-renumbered", 5, "OneNameRenumbered.CSV", "code page", BenchFile::OneName, true},
     {"full-set", -1, "full/ListSet.LST", "code page", BenchFile::Full},
     {"set", -1, "set/ListSet.LST", "code page", BenchFile::Plain},
     {"set-renumbered", -1, "setnum/ListSet.LST", "code page", BenchFile::Plain},
@@ -407,10 +423,12 @@ Outcome judge(bool read)
 // The tables as the file is imported into, the prompter set to answer for it.
 void prepareImport(bool gbk, const BenchFile& f)
 {
+    gSameName = f.sameName ? 1 : 0;
     switch (f.codeplug) {
     case BenchFile::Plain: fill(gbk); break;
     case BenchFile::Latin: fillLatin(gbk); break;
     case BenchFile::Full: fillFull(gbk); break;
+    case BenchFile::OneName: fillOneName(gbk); break;
     }
     gPrompter.readAs = QString::fromLatin1(f.readAs);
     gPrompter.asked.clear();
@@ -616,37 +634,41 @@ void swapNamesInPairs()
     swapIn(gRoamZoneList, &RoamZoneRec::Name, valid);
 }
 
-// The rows of every file of a set whose list matches rows by name put in reverse order, each under
-// the number of the place it takes: every record moved to another number.
+// The rows of a list file put in reverse order, each under the number of the place it takes:
+// every record moved to another number.
+bool renumberFile(const QString& path, int kind)
+{
+    const auto bytes = platform::files::readAll(path);
+    if (!bytes)
+        return false;
+    QStringList lines = ModShowFreFun::FromTextBytes(*bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    if (lines.size() < 3)
+        return true;
+    const bool comma = kind == ListFileKind::Zone;
+    std::vector<QStringList> rows;
+    for (qsizetype l = 1; l < lines.size(); ++l) {
+        QStringList cells = Mod_list_LineStr::SplitCsvLine(lines[l]);
+        if (comma && !cells.isEmpty() && cells.last().isEmpty())
+            cells.removeLast();
+        rows.push_back(cells);
+    }
+    QString text = lines[0] + QStringLiteral("\r\n");
+    for (size_t r = 0; r < rows.size(); ++r) {
+        QStringList cells = rows[rows.size() - 1 - r];
+        cells[0] = rows[r].value(0);
+        text += Mod_ListExport::JoinCells(cells, comma) + QStringLiteral("\r\n");
+    }
+    return platform::files::writeAtomic(path, ModShowFreFun::ToTextBytes(text));
+}
+
+// The files of a set whose lists match rows by name renumbered so.
 bool renumberSet(const QString& folder)
 {
     for (const int kind : {ListFileKind::Channel, ListFileKind::RadioId, ListFileKind::Zone, ListFileKind::ScanList,
                            ListFileKind::Contact, ListFileKind::GCallList, ListFileKind::Tone5Code, ListFileKind::Tone2Code,
-                           ListFileKind::RoamChannel, ListFileKind::RoamZone, ListFileKind::MdcCode}) {
-        const QString path = folder + QLatin1Char('/') + Mod_ListPort::DefaultFileName(kind);
-        const auto bytes = platform::files::readAll(path);
-        if (!bytes)
+                           ListFileKind::RoamChannel, ListFileKind::RoamZone, ListFileKind::MdcCode})
+        if (!renumberFile(folder + QLatin1Char('/') + Mod_ListPort::DefaultFileName(kind), kind))
             return false;
-        QStringList lines = ModShowFreFun::FromTextBytes(*bytes).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        if (lines.size() < 3)
-            continue;
-        const bool comma = kind == ListFileKind::Zone;
-        std::vector<QStringList> rows;
-        for (qsizetype l = 1; l < lines.size(); ++l) {
-            QStringList cells = Mod_list_LineStr::SplitCsvLine(lines[l]);
-            if (comma && !cells.isEmpty() && cells.last().isEmpty())
-                cells.removeLast();
-            rows.push_back(cells);
-        }
-        QString text = lines[0] + QStringLiteral("\r\n");
-        for (size_t r = 0; r < rows.size(); ++r) {
-            QStringList cells = rows[rows.size() - 1 - r];
-            cells[0] = rows[r].value(0);
-            text += Mod_ListExport::JoinCells(cells, comma) + QStringLiteral("\r\n");
-        }
-        if (!platform::files::writeAtomic(path, ModShowFreFun::ToTextBytes(text)))
-            return false;
-    }
     return true;
 }
 
@@ -699,6 +721,33 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
         step("channels-utf8", [&] { return saveAsUtf8(path("channels-latin"), path("channels-utf8")); });
         fill(gbk);
     }
+    if (want({"contacts-renamed"}))
+        step("contacts-renamed", [&] {
+            // Every name typed over with one of the same length that fits its field in GBK too.
+            fillLatin(gbk);
+            const bool made = Mod_ListExport::ExportToFile(5, path("contacts-renamed"));
+            fill(gbk);
+            const auto bytes = platform::files::readAll(path("contacts-renamed"));
+            if (!made || !bytes)
+                return false;
+            QString text = ModShowFreFun::FromTextBytes(*bytes);
+            if (text.count(QStringLiteral("Jürgen Müll")) != kContactSlots)
+                return false;
+            text.replace(QStringLiteral("Jürgen Müll"), QStringLiteral("Jörg Mayer"));
+            return platform::files::writeAtomic(path("contacts-renamed"), ModShowFreFun::ToTextBytes(text));
+        });
+    if (want({"one-name-renumbered"}))
+        step("one-name-renumbered", [&] {
+            // Exported in same-name mode (with the call IDs that tell the contacts apart), the rows
+            // then in reverse order under the numbers of their places.
+            fillOneName(gbk);
+            gSameName = 1;
+            const bool made = Mod_ListExport::ExportToFile(5, path("one-name-renumbered"))
+                && renumberFile(path("one-name-renumbered"), ListFileKind::Contact);
+            gSameName = 0;
+            fill(gbk);
+            return made;
+        });
     if (want({"full-set"}))
         step("full-set", [&] {
             fillFull(gbk);
