@@ -345,8 +345,9 @@ bool BesideAsExported(int kind, const QStringList& cells, const QStringList& exp
 // Which record the codeplug held before each row of a file is (index, or -1 for a record new to
 // it), rows given in file order after they were staged. numbered: the rows carry their numbers.
 // exportPos: per column, where the export writes it in a row (-1 nowhere). A row of a numbered
-// file is the record of its number and name; else the record of its name whose other cells it
-// carries; else the record of its number whose other cells it carries (renamed); else the record
+// file is the record of its number and name; else, where its other cells are not those of the
+// record of its number too, the record of its name whose other cells it carries; else the record
+// of its number whose other cells it carries (renamed); else the record
 // of its name (moved); else the record of its number (renamed and changed); else a new one. A row
 // of a file without numbers is the first record of its name not taken by an earlier row.
 // known: what the export writes for records (by number) already at hand.

@@ -717,7 +717,10 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     // A row whose cells fit the record of its number as well (records that differ only in their
     // names, as a new codeplug's channels do) is that record renamed: names swapped are renames.
     // The reader reads a row as another record only where its cells are not those of its number's.
-    auto fitsOwn = [&](size_t r) { return rows[r].stagedFrom < 0 && ownFree(r) && carries(r, own(r)); };
+    // (Cells beside the name that are not its number's record's, in same-name mode, are not.)
+    auto fitsOwn = [&](size_t r) {
+        return rows[r].stagedFrom < 0 && rows[r].besideOwn != 0 && ownFree(r) && carries(r, own(r));
+    };
     // Moved: the record of its name, whose other cells it carries, at another number. The reader
     // found the one record of a row's name whose cells it carries, or does not.
     for (size_t r = 0; r < rows.size(); ++r) {

@@ -3,7 +3,10 @@
 // renamed, names swapped in one file or in every file, a name passed on; members removed, added,
 // reordered, a member no record has beside members that stay; in a same-name zone or scan-list
 // file, frequencies beside a member that are another channel's of its name, else no channel's of
-// its name, the member kept in its place or moved) x the four pairs of export and import name
+// its name, the member kept in its place or moved; a channel's contact cell typed with another
+// contact's name; on the edge codeplug, members of names several channels share, on other
+// frequencies or on one frequency pair, added or taken out, and members beside one naming no
+// record) x the four pairs of export and import name
 // modes x both editions x three codeplugs (as the editors leave them; written to the
 // radio and read back; with the states a radio holds that the editors do not make). Each case
 // ends in the identity, in a question whose items are exactly the fields that then change (No
