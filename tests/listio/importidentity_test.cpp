@@ -252,6 +252,22 @@ protected:
         const auto h = std::find(at.begin(), at.end(), k);
         return t.rows[row][static_cast<qsizetype>(h - at.begin())];
     }
+    // The number cells of the rows of numbers x and y swapped; the two rows (-1 where none).
+    static std::pair<int, int> SwapNumbers(Table& t, int kind, int x, int y)
+    {
+        int a = -1, b = -1;
+        for (int r = 0; r < static_cast<int>(t.rows.size()); ++r) {
+            if (Clean(NumberCell(t, kind, r)) == QString::number(x))
+                a = r;
+            if (Clean(NumberCell(t, kind, r)) == QString::number(y))
+                b = r;
+        }
+        if (a >= 0 && b >= 0) {
+            CellOf(t, kind, a, 0) = QString::number(y);
+            CellOf(t, kind, b, 0) = QString::number(x);
+        }
+        return {a, b};
+    }
     static void DropRow(Table& t, int row)
     {
         t.rows.removeAt(row);
@@ -1623,17 +1639,9 @@ TEST_F(ImportIdentity, TwoChannelsOfOneNameSwapNumbers)
     const ExportedSet set = exportAll(QStringLiteral("workswap"));
     const int ch = ListFileKind::Channel;
     Table t = set.tables.at(ch);
-    int a = -1, b = -1;
-    for (int r = 0; r < static_cast<int>(t.rows.size()); ++r) {
-        if (Clean(NumberCell(t, ch, r)) == QStringLiteral("6"))
-            a = r;
-        if (Clean(NumberCell(t, ch, r)) == QStringLiteral("7"))
-            b = r;
-    }
+    const auto [a, b] = SwapNumbers(t, ch, 6, 7);
     ASSERT_GE(a, 0);
     ASSERT_GE(b, 0);
-    CellOf(t, ch, a, 0) = QStringLiteral("7");
-    CellOf(t, ch, b, 0) = QStringLiteral("6");
     expectEnd(*before, set, {{ch, t}}, -1, End::Asked, {Item(Field::ZoneMembers, 3, 5, 6, ChangeWhy::Followed)}, [] {
         EXPECT_DOUBLE_EQ(gChannelList[6].RX_Fre, 468.03125);
         EXPECT_EQ(gZoneList[3].MemberSet.Members[0], 6);
@@ -1841,17 +1849,9 @@ TEST_F(ImportIdentity, AContactCellInEveryModePair)
         Table one = set.tables.at(ch);
         typed(one, RowOf(one, ch, 1, QStringLiteral("Alpha")));
         Table swapped = set.tables.at(ch);
-        int a = -1, b = -1;
-        for (int r = 0; r < static_cast<int>(swapped.rows.size()); ++r) {
-            if (Clean(NumberCell(swapped, ch, r)) == QStringLiteral("6"))
-                a = r;
-            if (Clean(NumberCell(swapped, ch, r)) == QStringLiteral("7"))
-                b = r;
-        }
+        const auto [a, b] = SwapNumbers(swapped, ch, 6, 7);
         ASSERT_GE(a, 0);
         ASSERT_GE(b, 0);
-        CellOf(swapped, ch, a, 0) = QStringLiteral("7");
-        CellOf(swapped, ch, b, 0) = QStringLiteral("6");
         Table swappedTyped = swapped;
         typed(swappedTyped, a);
         for (const int importMode : {0, 1}) {
