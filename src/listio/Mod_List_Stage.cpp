@@ -218,6 +218,29 @@ bool surelyFits(QStringView text, int maxBytes);
 // characters is one the code page holds.
 bool gCellsInCodePage = false;
 
+// How many units of a text that comes back from its code page unchanged fit maxBytes, whole
+// characters only, worked out from the bytes it was converted to without converting it again: a
+// byte a 7-bit character and two any other in a double-byte code page, a byte each in the Windows
+// code pages of one byte a character. nullopt where its bytes do not count so (a character of one
+// byte above 0x7F in a double-byte code page, another code page).
+std::optional<qsizetype> unitsThatFit(QStringView text, qsizetype byteCount, int maxBytes, int codePage)
+{
+    const bool single = codePage >= 1250 && codePage <= 1258;
+    const bool dbcs = codePage == platform::cp::Gbk || codePage == 932 || codePage == 949 || codePage == 950;
+    if (!single && !dbcs)
+        return std::nullopt;
+    qsizetype total = 0, fit = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype width = single || text[i].unicode() < 0x80 ? 1 : 2;
+        if (fit < 0 && total + width > maxBytes)
+            fit = i;
+        total += width;
+    }
+    if (total != byteCount)
+        return std::nullopt;
+    return fit < 0 ? text.size() : fit;
+}
+
 QString cutToField(const QString& text, int maxBytes)
 {
     // 7-bit text is the same in every code page the program meets, a byte a character.
@@ -236,9 +259,13 @@ QString cutToField(const QString& text, int maxBytes)
     const QByteArray bytes = ModShowFreFun::ToTextBytes(text);
     if (ModShowFreFun::FromTextBytes(bytes) != text)
         throw ImportError(T(29162).arg(text));
-    // A text that fits comes back from the code page unchanged (just tested): no cut to work out.
-    const QString cut =
-        bytes.size() <= maxBytes ? text : ModShowFreFun::CutTextToBytes(text, maxBytes, codePage);
+    // A text that fits comes back from the code page unchanged (just tested): no cut to work out;
+    // a longer one is cut from the bytes it took, where they tell its characters' widths.
+    QString cut = text;
+    if (bytes.size() > maxBytes) {
+        const std::optional<qsizetype> fit = unitsThatFit(text, bytes.size(), maxBytes, codePage);
+        cut = fit ? text.left(*fit) : ModShowFreFun::CutTextToBytes(text, maxBytes, codePage);
+    }
     lastText = text;
     lastCut = cut;
     lastBytes = maxBytes;

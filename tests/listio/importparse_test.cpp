@@ -1,7 +1,10 @@
 // The field parser, kind by kind, on the cases the format's readers meet.
 #include "ImportFixture.h"
 
+#include "core/ModShowFreFun_Check.h"
 #include "core/Mod_Edit_Format.h"
+
+#include <random>
 
 namespace {
 
@@ -91,6 +94,36 @@ TEST_F(ImportParse, ContactNamesAreCutInBytes)
     EXPECT_EQ(ModShowFreFun::RTrimNul(c.Name), QStringLiteral("一二三四五六七八"));
     parse(5, 1, 3, QStringLiteral("a一二三四五六七八"));  // 17 bytes: the last character would split
     EXPECT_EQ(c.Name.str().left(9), QStringLiteral("a一二三四五六七") + QChar(0));
+}
+
+// Names of Latin, accented and Chinese letters (and the euro sign, one byte in the code page, and
+// a character it lacks), generated from a fixed seed: each is cut as the code page's own
+// converter cuts it, character by character, or refused where the code page cannot hold it.
+TEST_F(ImportParse, NamesAreCutAsTheCodePageCutsThem)
+{
+    ASSERT_EQ(ModShowFreFun::TextCodePage(), 936);
+    const QString letters = QStringLiteral("aZ5 üéÖß一二联系人€") + QChar(0x0100);
+    const uint32_t seed = 20240613;
+    std::mt19937 g(seed);
+    ContactRec& c = gImport().Contacts[0];
+    for (int n = 0; n < 400; ++n) {
+        QString name;
+        for (int k = std::uniform_int_distribution<int>(1, 20)(g); k > 0; --k)
+            name += letters[std::uniform_int_distribution<qsizetype>(0, letters.size() - 1)(g)];
+        name = name.trimmed();
+        if (name.isEmpty())
+            continue;
+        SCOPED_TRACE(QStringLiteral("seed %1, name %2: \"%3\"").arg(seed).arg(n).arg(name).toStdString());
+        const bool held = ModShowFreFun::FromTextBytes(ModShowFreFun::ToTextBytes(name)) == name;
+        if (!held) {
+            EXPECT_THROW(parse(5, 1, 3, name), ImportError);
+            continue;
+        }
+        parse(5, 1, 3, name);
+        const QString cut = ModShowFreFun::CutTextToBytes(name, 16, 936);
+        EXPECT_EQ(c.Name.str().left(static_cast<qsizetype>(cut.size())), cut);
+        EXPECT_TRUE(cut.size() == 16 || c.Name.str()[cut.size()] == QChar(0));
+    }
 }
 
 TEST_F(ImportParse, ChannelShiftAfterTheWholeRow)
