@@ -21,6 +21,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Mod_List_Encoding {
@@ -397,8 +398,59 @@ struct Side
     bool split = false;
     // Letters of a script that is neither Latin nor the code page's own (Greek, Cyrillic in GBK).
     bool foreign = false;
+    // Every run of Greek or Cyrillic letters a word as names are written ("Фаина", "Τίνα"): a
+    // capital, then small letters or capitals only, vowels and consonants.
+    bool names = false;
     // Chinese characters that are the code page's own, and others.
     long ownHan = 0, otherHan = 0;
+};
+
+// Whether c is a vowel of the Greek or Cyrillic alphabet, with its marks or without.
+bool greekOrCyrillicVowel(char32_t c)
+{
+    while (QChar::decompositionTag(c) == QChar::Canonical) {
+        const QString d = QChar::decomposition(c);
+        if (d.isEmpty())
+            break;
+        c = d.toUcs4().value(0);
+    }
+    static constexpr std::u32string_view vowels = U"аеиоуыэюяіαεηιουω";
+    return vowels.find(QChar::toLower(c)) != std::u32string_view::npos;
+}
+
+// Runs of Greek or Cyrillic letters, each weighed as a name is written: a capital, then small
+// letters (or capitals only), a vowel and a consonant among them. Digits, blanks and letters of
+// another script end a run.
+class NameWords
+{
+public:
+    void letter(char32_t c, int script)
+    {
+        if (script != script_)
+            end();
+        script_ = script;
+        const bool upper = QChar::isUpper(c);
+        if (letters_++ == 0)
+            firstUpper_ = upper;
+        else
+            (upper ? lower_ : upper_) = false;
+        (greekOrCyrillicVowel(c) ? vowel_ : consonant_) = true;
+    }
+    void end()
+    {
+        if (letters_ > 0)
+            (letters_ >= 2 && firstUpper_ && (lower_ || upper_) && vowel_ && consonant_ ? names_ : others_) = true;
+        script_ = letters_ = 0;
+        lower_ = upper_ = true;
+        vowel_ = consonant_ = false;
+    }
+    // Every run so far was a name, and there was one.
+    bool names() const { return names_ && !others_; }
+
+private:
+    int script_ = 0, letters_ = 0;
+    bool firstUpper_ = false, lower_ = true, upper_ = true, vowel_ = false, consonant_ = false;
+    bool names_ = false, others_ = false;
 };
 
 // How a cell that reads two ways is read: by what its readings yield, and so in a file whose
@@ -523,9 +575,12 @@ private:
         // The other reading is plain text of the code page's own characters ("王芳" against
         // "鐜嬭姵", "一" against "涓€", "小写" against "Сд" in a Chinese file).
         const bool otherOwn = other.allOwn && other.ownHan > 0 && !other.hard;
-        if (s.unstorable || s.split || ((s.otherHan > 0 || s.symbols) && otherOwn) || (context && s.foreign && otherOwn))
+        if (s.unstorable || s.split || ((s.otherHan > 0 || s.symbols) && otherOwn)
+            || (context && s.foreign && !s.names && otherOwn))
             return 2;
-        if (s.oddities > 0 || s.switches || s.symbols || !s.allOwn)
+        // Chinese characters beside a name in Greek or Cyrillic letters ("肖邪懈薪邪" against
+        // "Фаина") are no plainer than it: either may be what was typed.
+        if (s.oddities > 0 || s.switches || s.symbols || !s.allOwn || (s.ownHan > 0 && other.names && !other.hard))
             return 1;
         return 0;
     }
@@ -556,6 +611,7 @@ private:
         // The letter marks stand on (0: none that takes them), with its marks once one comes.
         char32_t base = 0;
         QString cluster;
+        NameWords word;
         eachChar(text, [&](char32_t c) {
             uint8_t f = 0;
             if (c >= 0x80) {
@@ -591,6 +647,10 @@ private:
                     hanAfterLatin = false;
                 }
                 prevGroup = script;
+                if (script == QChar::Script_Greek || script == QChar::Script_Cyrillic)
+                    word.letter(c, script);
+                else
+                    word.end();
                 if (script > QChar::Script_Common) {
                     if (wordScript != 0 && script != wordScript) {
                         side.switches = true;
@@ -626,11 +686,14 @@ private:
                 return;
             }
             base = 0;
+            word.end();
             if (c >= 0x80 && !QChar::isNumber(c) && !namePunctuation(c))
                 side.symbols = true;
             if (!(c < 0x80 ? c >= '0' && c <= '9' : QChar::isNumber(c)))
                 wordScript = 0;
         });
+        word.end();
+        side.names = word.names();
     }
 
     // Whether letters of two scripts stand side by side in a name: Latin beside Chinese
