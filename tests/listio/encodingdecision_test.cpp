@@ -31,12 +31,12 @@ public:
     std::map<std::pair<long, int>, QString> exports;
     QStringList names;
     bool title(const QString& text) override { return titles.contains(text); }
-    const QString* exported(const QString&, long ordinal, int cell) override
+    std::optional<QStringView> exported(QByteArrayView, long ordinal, int cell) override
     {
         const auto it = exports.find({ordinal, cell});
-        return it == exports.end() ? nullptr : &it->second;
+        return it == exports.end() ? std::nullopt : std::optional<QStringView>(it->second);
     }
-    bool named(int, const QString& text) override { return names.contains(text); }
+    bool named(int, QStringView text) override { return names.contains(text.toString()); }
 };
 
 // The titles of the China edition's interface the tables' headers hold: 序号 and 名称 (and 号码
@@ -421,11 +421,12 @@ TEST_F(EncodingDecision, EveryCellIsReadAsTypedOrAskedAboutAndEachAnswerReadsWha
                                 EXPECT_EQ(shown->codePage, cp) << cell;
                                 EXPECT_EQ(shown->utf8, utf8) << cell;
                                 EXPECT_TRUE(cp == n.text || utf8 == n.text) << cell << ": neither reading as typed";
-                                if (!download)
+                                if (!download) {
                                     EXPECT_EQ(shown->title, r.header == Header::English       ? QString("Name")
                                                             : r.header == Header::Traditional ? QString("名稱")
                                                                                               : QString("名称"))
                                         << cell;
+                                }
                             }
                         } else {
                             EXPECT_FALSE(n.asked && two) << cell << ": read unasked as " << readAs(b, i, d, codePage).toStdString();
@@ -581,8 +582,9 @@ TEST_F(EncodingDecision, CertainSignsTellForTheirOwnCellsOnly)
         found.file = file;
         const Enc::Decision d = Enc::decide(index, {cp, false, true}, found);
         EXPECT_EQ(d.wayAt(index.indexOf(",\"") + 1), way) << file.toStdString();
-        if (d.ask())
+        if (d.ask()) {
             EXPECT_EQ(d.cells.value(0).cell, -1);
+        }
     }
 }
 
