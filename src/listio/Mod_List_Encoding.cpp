@@ -959,10 +959,11 @@ public:
         }
         d.unlistedAsked = d.asked - static_cast<long>(asked.size());
         d.unlisted = oneWayCells - static_cast<long>(oneWay.size());
-        runs_.each([&](qint64 from, Way way) {
+        runs_.remap([&](Way way) {
             const bool pending = way == kPendingCodePage || way == kPendingUtf8;
-            d.runs.mark(from, !pending ? way : !context_ ? Way::Ask : way == kPendingUtf8 ? Way::Utf8 : Way::CodePage);
+            return !pending ? way : !context_ ? Way::Ask : way == kPendingUtf8 ? Way::Utf8 : Way::CodePage;
         });
+        d.runs = std::move(runs_);
         d.headerLine = headerLine_;
         d.codePageHeader = cpHeader_;
         d.utf8Header = utf8Header_;
@@ -1735,9 +1736,7 @@ QStringList Decision::header(Way answer) const
 
 void Decision::answer(Way way)
 {
-    Runs merged;
-    runs.each([&](qint64 from, Way w) { merged.mark(from, w == Way::Ask ? way : w); });
-    runs = std::move(merged);
+    runs.remap([way](Way w) { return w == Way::Ask ? way : w; });
     utf8Unstorable = utf8Unstorable || (way == Way::Utf8 && askedUnstorable);
     askedUnstorable = false;
     for (Shown& s : cells)
@@ -1764,19 +1763,28 @@ void Runs::mark(qint64 at, Way way)
     if (count_ > 0 && way == lastWay_)
         return;
     Q_ASSERT(at >= last_);
-    // A run's distance from the one before and its way, seven bits a byte, the last byte's top
-    // bit clear.
-    quint64 v = (static_cast<quint64>(at - last_) << 3) | static_cast<unsigned>(way);
-    do {
-        const auto b = static_cast<unsigned char>(v & 0x7F);
-        v >>= 7;
-        bytes_.push_back(v ? b | 0x80 : b);
-    } while (v);
+    size_t end = bytes_.size();
+    put(end, static_cast<quint64>(at - last_), way);
     last_ = at;
     lastWay_ = way;
     ++count_;
     seen_ |= 1u << static_cast<unsigned>(way);
     started_ = false;
+}
+
+void Runs::put(size_t& i, quint64 distance, Way way)
+{
+    quint64 v = (distance << 3) | static_cast<unsigned>(way);
+    do {
+        const auto b = static_cast<unsigned char>(v & 0x7F);
+        v >>= 7;
+        const unsigned char byte = v ? b | 0x80 : b;
+        if (i < bytes_.size())
+            bytes_[i] = byte;
+        else
+            bytes_.push_back(byte);
+        ++i;
+    } while (v);
 }
 
 Run Runs::take(size_t& i, qint64 from) const

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,12 +85,42 @@ struct Run
     Way way = Way::CodePage;
 };
 
-// The runs of a file in order, a new one only where the way changes. Packed, a byte or two a run:
-// a download of millions of records may change its way at every record.
+// The runs of a file in order, a new one only where the way changes. Packed, a byte or two a run,
+// and never copied whole: a download of millions of records may change its way at every cell.
 class Runs
 {
 public:
     void mark(qint64 at, Way way);
+    // Each run's way w made wayOf(w), runs of one way then joined, in place.
+    template <class F>
+    void remap(F&& wayOf)
+    {
+        size_t read = 0, write = 0;
+        qint64 from = 0, kept = 0;
+        qsizetype count = 0;
+        unsigned seen = 0;
+        Way last = Way::CodePage;
+        while (read < bytes_.size()) {
+            const Run r = take(read, from);
+            from = r.from;
+            const Way w = wayOf(r.way);
+            if (count > 0 && w == last)
+                continue;
+            // (A run joined to the one before makes the next one's distance no longer than the
+            // two it replaces: what is written never overtakes what is read.)
+            put(write, static_cast<quint64>(r.from - kept), w);
+            kept = r.from;
+            last = w;
+            ++count;
+            seen |= 1u << static_cast<unsigned>(w);
+        }
+        bytes_.resize(write);
+        count_ = count;
+        last_ = kept;
+        lastWay_ = last;
+        seen_ = seen;
+        started_ = false;
+    }
     bool empty() const { return count_ == 0; }
     qsizetype size() const { return count_; }
     // Whether every run is read `way` (none is).
@@ -112,9 +143,12 @@ public:
 
 private:
     Run take(size_t& i, qint64 from) const;
+    // Writes a run's distance from the one before and its way at i (seven bits a byte, the last
+    // byte's top bit clear); i moves past it.
+    void put(size_t& i, quint64 distance, Way way);
     void loadNext() const;
 
-    std::vector<unsigned char> bytes_;  // per run: its distance from the one before and its way
+    std::deque<unsigned char> bytes_;  // per run: its distance from the one before and its way
     qsizetype count_ = 0;
     qint64 last_ = 0;
     Way lastWay_ = Way::CodePage;
