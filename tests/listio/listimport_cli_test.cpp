@@ -44,6 +44,15 @@ CliRun runAs(const char* lcid, const QTemporaryDir& dir, const QStringList& args
     return run;
 }
 
+// Whether the machine has the locale zh_CN.GBK, whose terminal takes GBK.
+bool haveGbkLocale()
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const bool have = std::setlocale(LC_ALL, "zh_CN.GBK") != nullptr;
+    std::setlocale(LC_ALL, saved.c_str());
+    return have;
+}
+
 class ListImportCli : public ::testing::Test
 {
 protected:
@@ -378,10 +387,7 @@ TEST_F(ListImportCli, TheEndOfAnImportIsToldOnlyWithItsCodeplugWritten)
 // under the same language in UTF-8.
 TEST_F(ListImportCli, SystemReasonsReadRightUnderAGbkLocale)
 {
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    const bool haveGbk = std::setlocale(LC_ALL, "zh_CN.GBK") != nullptr;
-    std::setlocale(LC_ALL, saved.c_str());
-    if (!haveGbk)
+    if (!haveGbkLocale())
         GTEST_SKIP() << "the locale zh_CN.GBK is not generated (scripts/install-deps generates it)";
     auto openMissing = [&](const char* locale) {
         return runCli(dir, {"resave", "missing.rdt", "out.rdt"}, 60000,
@@ -402,10 +408,7 @@ TEST_F(ListImportCli, SystemReasonsReadRightUnderAGbkLocale)
 // it can be read: a character GBK lacks ("ë" of the UTF-8 "Zoë") written as its code, never "?".
 TEST_F(ListImportCli, ReadingsAGbkTerminalCannotShowAreWrittenAsTheirCodes)
 {
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    const bool haveGbk = std::setlocale(LC_ALL, "zh_CN.GBK") != nullptr;
-    std::setlocale(LC_ALL, saved.c_str());
-    if (!haveGbk)
+    if (!haveGbkLocale())
         GTEST_SKIP() << "the locale zh_CN.GBK is not generated (scripts/install-deps generates it)";
     writeFile(file("RadioID.CSV"), "\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"" + QStringLiteral("Zoë").toUtf8() + "\"\r\n");
     const CliRun run = runCli(dir, {"import-lists", "base.rdt", "RadioID.CSV", "out.rdt"}, 60000,

@@ -178,27 +178,24 @@ void fill(bool gbk)
     }
 }
 
-// fill() with the names of contacts and channels Western names that both code pages hold ("ü" is
-// in GBK too), so that a file of them reads both in the code page and as UTF-8.
-void fillLatin(bool gbk)
+// fill() with its contacts and channels named after contact and channel (their %1 the record's
+// index, a contact's of five digits).
+void fillNamed(bool gbk, const QString& contact, const QString& channel)
 {
     fill(gbk);
     for (int i = 0; i < kContactSlots; ++i)
-        gContactList[i].Name = QStringLiteral("Jürgen Müll%1").arg(i, 5, 10, QLatin1Char('0'));
+        gContactList[i].Name = contact.arg(i, 5, 10, QLatin1Char('0'));
     for (int i = 0; i < kChannelSlots; ++i)
-        gChannelList[i].Name = QStringLiteral("Zürich %1").arg(i);
+        gChannelList[i].Name = channel.arg(i);
 }
+
+// fill() with the names of contacts and channels Western names that both code pages hold ("ü" is
+// in GBK too), so that a file of them reads both in the code page and as UTF-8.
+void fillLatin(bool gbk) { fillNamed(gbk, QStringLiteral("Jürgen Müll%1"), QStringLiteral("Zürich %1")); }
 
 // fill() with Western names whose UTF-8 reads in GBK as a name too ("José" as "Jos茅"), so that a
 // GBK codeplug's import of them as UTF-8 asks about every one.
-void fillJose(bool gbk)
-{
-    fill(gbk);
-    for (int i = 0; i < kContactSlots; ++i)
-        gContactList[i].Name = QStringLiteral("José Mü%1").arg(i, 5, 10, QLatin1Char('0'));
-    for (int i = 0; i < kChannelSlots; ++i)
-        gChannelList[i].Name = QStringLiteral("José %1").arg(i);
-}
+void fillJose(bool gbk) { fillNamed(gbk, QStringLiteral("José Mü%1"), QStringLiteral("José %1")); }
 
 // The fullest codeplug: fill() and every other list a list file carries, each full.
 void fillFull(bool gbk)
@@ -723,20 +720,22 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
         step("download-jose", [&] { return writeDownload(path("download-jose"), false, QStringLiteral("José")); });
     if (want({"download-jose-utf8"}))
         step("download-jose-utf8", [&] { return writeDownload(path("download-jose-utf8"), true, QStringLiteral("José")); });
-    if (want({"contacts-jose", "contacts-jose-utf8", "channels-jose", "channels-jose-utf8"})) {
-        fillJose(gbk);
-        step("contacts-jose", [&] { return Mod_ListExport::ExportToFile(5, path("contacts-jose")); });
-        step("contacts-jose-utf8", [&] { return saveAsUtf8(path("contacts-jose"), path("contacts-jose-utf8")); });
-        step("channels-jose", [&] { return Mod_ListExport::ExportToFile(0, path("channels-jose")); });
-        step("channels-jose-utf8", [&] { return saveAsUtf8(path("channels-jose"), path("channels-jose-utf8")); });
-        fill(gbk);
-    }
-    if (want({"contacts-latin", "contacts-utf8", "channels-latin", "channels-utf8"})) {
-        fillLatin(gbk);
-        step("contacts-latin", [&] { return Mod_ListExport::ExportToFile(5, path("contacts-latin")); });
-        step("contacts-utf8", [&] { return saveAsUtf8(path("contacts-latin"), path("contacts-utf8")); });
-        step("channels-latin", [&] { return Mod_ListExport::ExportToFile(0, path("channels-latin")); });
-        step("channels-utf8", [&] { return saveAsUtf8(path("channels-latin"), path("channels-utf8")); });
+    // The contacts and channels of a codeplug of other names as the export writes them, and saved
+    // again as UTF-8.
+    const struct
+    {
+        void (*fill)(bool);
+        const char *contacts, *contactsUtf8, *channels, *channelsUtf8;
+    } named[] = {{fillLatin, "contacts-latin", "contacts-utf8", "channels-latin", "channels-utf8"},
+                 {fillJose, "contacts-jose", "contacts-jose-utf8", "channels-jose", "channels-jose-utf8"}};
+    for (const auto& n : named) {
+        if (!want({n.contacts, n.contactsUtf8, n.channels, n.channelsUtf8}))
+            continue;
+        n.fill(gbk);
+        step(n.contacts, [&] { return Mod_ListExport::ExportToFile(5, path(n.contacts)); });
+        step(n.contactsUtf8, [&] { return saveAsUtf8(path(n.contacts), path(n.contactsUtf8)); });
+        step(n.channels, [&] { return Mod_ListExport::ExportToFile(0, path(n.channels)); });
+        step(n.channelsUtf8, [&] { return saveAsUtf8(path(n.channels), path(n.channelsUtf8)); });
         fill(gbk);
     }
     if (want({"full-set"}))
