@@ -19,8 +19,8 @@
 #include <array>
 #include <bit>
 #include <cstring>
-#include <limits>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -120,6 +120,21 @@ PairChars* pairChars(int codePage)
     return it->second.get();
 }
 
+// The character of the pair of bytes at p in a double-byte code page (0xFFFF: none), its decoder
+// asked at the pair's first sight.
+char16_t pairChar(PairChars& pairs, const uchar* p, int codePage)
+{
+    std::unique_ptr<std::array<char16_t, 256>>& firsts = pairs[p[0] - 0x80];
+    if (!firsts)
+        firsts = std::make_unique<std::array<char16_t, 256>>();
+    char16_t& c = (*firsts)[p[1]];
+    if (c == 0) {
+        const QString one = platform::cp::toUnicode(QByteArray(reinterpret_cast<const char*>(p), 2), codePage);
+        c = one.size() == 1 && one[0] != QChar(0xFFFD) && one[0] != QChar(0) ? one[0].unicode() : char16_t(0xFFFF);
+    }
+    return c;
+}
+
 // Bytes in a double-byte code page through its pairs into out; false (out undefined) where a
 // byte beyond ASCII is no pair of one character.
 bool pairText(QByteArrayView bytes, int codePage, PairChars& pairs, QString& out)
@@ -136,14 +151,7 @@ bool pairText(QByteArrayView bytes, int codePage, PairChars& pairs, QString& out
         }
         if (i + 1 >= n)
             return false;
-        std::unique_ptr<std::array<char16_t, 256>>& firsts = pairs[p[i] - 0x80];
-        if (!firsts)
-            firsts = std::make_unique<std::array<char16_t, 256>>();
-        char16_t& c = (*firsts)[p[i + 1]];
-        if (c == 0) {
-            const QString one = platform::cp::toUnicode(QByteArray(bytes.data() + i, 2), codePage);
-            c = one.size() == 1 && one[0] != QChar(0xFFFD) && one[0] != QChar(0) ? one[0].unicode() : char16_t(0xFFFF);
-        }
+        const char16_t c = pairChar(pairs, p + i, codePage);
         if (c == 0xFFFF)
             return false;
         *o++ = c;
@@ -1010,14 +1018,7 @@ private:
     {
         if (i + 1 >= n)
             return;
-        std::unique_ptr<std::array<char16_t, 256>>& firsts = (*pairs_)[p_[i] - 0x80];
-        if (!firsts)
-            firsts = std::make_unique<std::array<char16_t, 256>>();
-        char16_t& c = (*firsts)[p_[i + 1]];
-        if (c == 0) {
-            const QString one = platform::cp::toUnicode(QByteArray(reinterpret_cast<const char*>(p_ + i), 2), opt_.codePage);
-            c = one.size() == 1 && one[0] != QChar(0xFFFD) && one[0] != QChar(0) ? one[0].unicode() : char16_t(0xFFFF);
-        }
+        const char16_t c = pairChar(*pairs_, p_ + i, opt_.codePage);
         // The Chinese characters of the BMP: the unified ideographs and their extension A, the
         // compatibility ideographs.
         if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF))
@@ -1194,8 +1195,9 @@ private:
 
     // The cells of bytes b..e: split at commas outside quotes, and in a download at each "<br/>"
     // (which ends a record, its cells numbered anew). Those without a byte beyond ASCII only where
-    // all are wanted (a row's number cell tells its record). Where the line goes on (in the next
-    // chunk, or in a download's record on the next line) the place of its next cell is kept.
+    // all are wanted; the cell numberSlot (a row's number cell tells its record) into numberCell_.
+    // Where the line goes on (in the next chunk, or in a download's record on the next line) the
+    // place of its next cell is kept.
     void splitCells(qsizetype b, qsizetype e, bool all, bool lineEnds, int numberSlot = -1)
     {
         cells_.clear();
@@ -1626,25 +1628,13 @@ private:
                 ++i;
                 continue;
             }
-            if (i + 1 >= n || pairChar(p + i) == 0xFFFF)
+            if (i + 1 >= n || pairChar(*pairs_, p + i, opt_.codePage) == 0xFFFF)
                 return false;
             i += 2;
         }
         return true;
     }
-    // The character of the pair of bytes at p in a double-byte code page; 0xFFFF for none.
-    char16_t pairChar(const uchar* p)
-    {
-        std::unique_ptr<std::array<char16_t, 256>>& firsts = (*pairs_)[p[0] - 0x80];
-        if (!firsts)
-            firsts = std::make_unique<std::array<char16_t, 256>>();
-        char16_t& c = (*firsts)[p[1]];
-        if (c == 0) {
-            const QString one = platform::cp::toUnicode(QByteArray(reinterpret_cast<const char*>(p), 2), opt_.codePage);
-            c = one.size() == 1 && one[0] != QChar(0xFFFD) && one[0] != QChar(0) ? one[0].unicode() : char16_t(0xFFFF);
-        }
-        return c;
-    }
+
     static constexpr qsizetype kKnown = 4096;
 
     const Options opt_;
