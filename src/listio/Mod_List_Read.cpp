@@ -3021,8 +3021,10 @@ QString ImportSummary(bool committed)
             text += QStringLiteral("\n") + Mod_ListPort::KindName(f->kind) + QStringLiteral(" (") + QString::number(f->kind)
                 + QStringLiteral("): ") + f->path;
     }
-    if (!gImportFailures.empty() && !gImportNotes.empty())
-        text += QLatin1Char('\n');
+    // Files read with remarks (rows renamed, columns not read) under words of their own wherever
+    // other lists come before them, so that none reads as a file not imported or a change.
+    if (!gImportNotes.empty() && !text.isEmpty() && text != QLatin1String("Import Complete!"))
+        text += QLatin1Char('\n') + T(committed ? 29180 : 29198);
     for (const ImportFailure& n : gImportNotes)
         text += line(n);
     if (text.startsWith(QLatin1Char('\n')))
