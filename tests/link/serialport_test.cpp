@@ -271,22 +271,16 @@ TEST_F(SerialPortTest, OpeningFailuresNameTheDeviceAndTheReason)
     platform::serial::close(holder);
 }
 
-// The group and the owner of the device, as the hint names them.
-QString groupOf(const QString& path)
-{
-    struct stat st;
-    if (::stat(path.toLocal8Bit().constData(), &st) != 0)
-        return {};
-    const group* g = ::getgrgid(st.st_gid);
-    return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid);
-}
-QString ownerOf(const QString& path)
+// The owner and the group of the device, as the hints name them.
+std::pair<QString, QString> ownersOf(const QString& path)
 {
     struct stat st;
     if (::stat(path.toLocal8Bit().constData(), &st) != 0)
         return {};
     const passwd* pw = ::getpwuid(st.st_uid);
-    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(st.st_uid);
+    const group* g = ::getgrgid(st.st_gid);
+    return {pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(st.st_uid),
+            g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid)};
 }
 
 // A device the user may not open: the hint names its group, to join, only where that group may
@@ -303,7 +297,7 @@ TEST_F(SerialPortTest, PermissionDeniedNamesAGroupOnlyWhereItMayReadAndWrite)
     Mod_basComm::SetOpenFault([&](const QString& port) {
         return port == path ? Mod_basComm::OpenError::Permission : Mod_basComm::OpenError::None;
     });
-    const QString group = groupOf(path), owner = ownerOf(path);
+    const auto [owner, group] = ownersOf(path);
     ASSERT_FALSE(group.isEmpty());
     ASSERT_FALSE(owner.isEmpty());
     const struct

@@ -93,14 +93,22 @@ void BM_SaveOverflow(benchmark::State& state)
     }
 }
 
-void BM_Open(benchmark::State& state)
+// The full codeplug saved as name, to be opened; empty (the benchmark skipped) when it could not be.
+QString fileToOpen(benchmark::State& state, const QString& name)
 {
     fillFullCodeplug(true);
-    const QString path = gDir + "/open.rdt";
-    if (!ModPreFile::SaveCodeplugFile(path)) {
-        state.SkipWithError("could not write the file to open");
+    const QString path = gDir + QLatin1Char('/') + name;
+    if (ModPreFile::SaveCodeplugFile(path))
+        return path;
+    state.SkipWithError("could not write the file to open");
+    return {};
+}
+
+void BM_Open(benchmark::State& state)
+{
+    const QString path = fileToOpen(state, "open.rdt");
+    if (path.isEmpty())
         return;
-    }
     for (auto _ : state)
         if (!ModPreFile::OpenCodeplugFile(path))
             state.SkipWithError("open failed");
@@ -110,12 +118,9 @@ void BM_Open(benchmark::State& state)
 // it sought at every value and named in the one message.
 void BM_OpenCountOff(benchmark::State& state)
 {
-    fillFullCodeplug(true);
-    const QString path = gDir + "/countoff.rdt";
-    if (!ModPreFile::SaveCodeplugFile(path)) {
-        state.SkipWithError("could not write the file to open");
+    const QString path = fileToOpen(state, "countoff.rdt");
+    if (path.isEmpty())
         return;
-    }
     QFile f(path);
     if (!f.open(QIODevice::ReadWrite) || !f.seek(ModPreFile::kCountsOffset)) {
         state.SkipWithError("could not damage the file");
