@@ -125,17 +125,6 @@ public:
     qsizetype size() const { return count_; }
     // Whether every run is read `way` (none is).
     bool all(Way way) const { return (seen_ & ~(1u << static_cast<unsigned>(way))) == 0; }
-    // Calls f(from, way) for each run in order.
-    template <class F>
-    void each(F&& f) const
-    {
-        qint64 from = 0;
-        for (size_t i = 0; i < bytes_.size();) {
-            const Run r = take(i, from);
-            f(r.from, r.way);
-            from = r.from;
-        }
-    }
     // The way at byte `at` of the file (before the first run: the first run's), and where the
     // next run starts (until; the largest offset where none does). Read in order, each call
     // from where the last one ended; a call for an earlier byte starts again from the first run.
