@@ -25,6 +25,13 @@ const QString& emptyNul()
     return s;
 }
 
+// The zero state of every table and record, made once: building one is far dearer than copying it.
+const CodeplugData& zeroCodeplug()
+{
+    static const std::unique_ptr<const CodeplugData> zero = std::make_unique<const CodeplugData>();
+    return *zero;
+}
+
 double middleOfSlot(int slot)
 {
     return (gBandRxLow[slot] + gBandRxHigh[slot]) / 2;
@@ -62,8 +69,9 @@ void MakeNewCodeplug()
 {
     // Every table, record and twin from the zero state of program start, so that nothing of the
     // codeplug before (its ZDC1200 IDs, the option fields no initialiser names, free slots, keys,
-    // zone bars) reaches the new one. On the heap: far too large for the stack.
-    gCodeplug = *std::make_unique<Codeplug>();
+    // zone bars) reaches the new one.
+    gCodeplug.work = zeroCodeplug();
+    gCodeplug.file = zeroCodeplug();
     ModPreFile::TakeEditionLanguageTag();
     SetFileHeadModel();
     InitTone5Data();
