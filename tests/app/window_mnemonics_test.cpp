@@ -45,6 +45,7 @@
 #include "link/ui/Frm_ShowLog.h"
 #include "link/ui/Frm_TimeCheck.h"
 #include "link/ui/Frm_X_Record.h"
+#include "listio/Mod_ListPort.h"
 #include "listio/ui/Frm_ListFiles.h"
 #include "mainwin/ui/frmMain.h"
 #include "platform/Prompt.h"
@@ -297,6 +298,17 @@ TEST_F(WindowMnemonics, ListFileWindowsButtonsHaveLetters)
             EXPECT_EQ(shown, 20) << window->objectName().toStdString();  // 17 kinds and 3 commands
             EXPECT_EQ(clashes(window), QStringList());
         }
+    }
+    // The letters leave the file names of a set as they were.
+    struct Name
+    {
+        int language, kind;
+        const char* file;
+    };
+    for (const Name& n : {Name{1, 9, "5ToneCode.CSV"}, Name{1, 13, "StatusMessage.CSV"}, Name{2, 0, "信道(C).CSV"},
+                          Name{2, 9, "五音编码.CSV"}, Name{2, 18, "电子围栏.CSV"}, Name{3, 19, "ZDC1200編碼.CSV"}}) {
+        ModFunLang::SetLanguage(n.language);
+        EXPECT_EQ(Mod_ListPort::DefaultFileName(n.kind), QString::fromUtf8(n.file)) << n.language << " " << n.kind;
     }
 }
 
