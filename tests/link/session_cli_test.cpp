@@ -31,18 +31,24 @@ QString T(long long id)
     return ModFunLang::GetLangText(id);
 }
 
-// A default codeplug with a radio ID and a zone (so the driver's write starts), changed, saved as
-// the program saves it.
-bool saveWritableCodeplug(const QString& path, const std::function<void()>& change)
+// The state of a fresh start of the China edition on a Chinese system, in English.
+void freshStart()
 {
-    platform::RecordingPrompter quiet;
-    platform::ScopedPrompter scoped(quiet);
     ModFunLang::SetLanguage(1);
     ResetRunGlobals();
     ResetCodeplugState();
     gSysLcidHex = QStringLiteral("804");
     gOsMajor = 10;
     gEditionText = QStringLiteral("Soft_China");
+}
+
+// A default codeplug with a radio ID and a zone (so the driver's write starts), changed, saved as
+// the program saves it.
+bool saveWritableCodeplug(const QString& path, const std::function<void()>& change)
+{
+    platform::RecordingPrompter quiet;
+    platform::ScopedPrompter scoped(quiet);
+    freshStart();
     gRadioModelCode = QStringLiteral("MR47K");
     if (!ModModel::ApplyBandCode(0))
         return false;
@@ -196,11 +202,7 @@ TEST(SessionCli, FirstRadioCodeplugOfTheReadmeIsMadeWrittenAndReadBack)
 
     platform::RecordingPrompter quiet;
     platform::ScopedPrompter scoped(quiet);
-    ModFunLang::SetLanguage(1);
-    ResetRunGlobals();
-    ResetCodeplugState();
-    gSysLcidHex = QStringLiteral("804");
-    gOsMajor = 10;
+    freshStart();
     ASSERT_TRUE(ModPreFile::OpenCodeplugFile(read));
     QStringList channels;
     for (const ChannelRec& c : gChannelList)

@@ -54,11 +54,22 @@ protected:
         s.Settings.Scn_LookBackTimeA = s.Settings.Scn_LookBackTimeB = 5;
         s.Settings.Scn_DropoutDelay = s.Settings.Scn_DwellTime = 1;
     }
-    static QStringList dangling(const char* record, int number)
+    // No reference of record number of this kind names a record out of use.
+    static void expectNoneDangles(const char* record, int number)
     {
-        return References::DanglingReferences(References::Live(), nullptr, 1000)
-            .filter(QStringLiteral("%1.").arg(QLatin1String(record)))
-            .filter(QStringLiteral("of record %1 ").arg(number));
+        const QStringList d = References::DanglingReferences(References::Live(), nullptr, 1000)
+                                  .filter(QStringLiteral("%1.").arg(QLatin1String(record)))
+                                  .filter(QStringLiteral("of record %1 ").arg(number));
+        EXPECT_TRUE(d.isEmpty()) << d.join(u'\n').toStdString();
+    }
+    // An editor of the list opened on its first row, with the first rows offered moved in.
+    template <class Editor>
+    static void make(Editor& e, int16_t kind, std::initializer_list<int> rows)
+    {
+        gCurGrid = kind;
+        gGridRow[kind] = 1;
+        e.Form_Load();
+        take(e.available, rows, [&] { e.CommandIn_Click(); });
     }
     static void take(MemberList& from, std::initializer_list<int> rows, const std::function<void()>& in)
     {
@@ -71,11 +82,8 @@ protected:
 
 TEST_F(MadeRecords, ZoneTakesItsShownAAndBChannels)
 {
-    gCurGrid = ListKind::Zone;
-    gGridRow[ListKind::Zone] = 1;
     Frm_X_Zone_Logic e;
-    e.Form_Load();
-    take(e.available, {1, 1}, [&] { e.CommandIn_Click(); });
+    make(e, ListKind::Zone, {1, 1});
     ASSERT_EQ(e.members.count(), 2);
     const QString a = e.combo1.text(), b = e.combo2.text();
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
@@ -83,18 +91,13 @@ TEST_F(MadeRecords, ZoneTakesItsShownAAndBChannels)
     EXPECT_EQ(z.Valid, 1);
     EXPECT_EQ(Mod_Show_CBL::GetChannelName(z.CurWorkCH, QString()), a);
     EXPECT_EQ(Mod_Show_CBL::GetChannelName(z.CurWorkCH_Sub, QString()), b);
-    const QStringList d = dangling("ZoneRec", 1);
-    EXPECT_TRUE(d.isEmpty()) << d.join(u'\n').toStdString();
+    expectNoneDangles("ZoneRec", 1);
 }
 
 TEST_F(MadeRecords, ScanListTakesItsShownPriorityChannelsAndMember)
 {
-    gCurGrid = ListKind::ScanList;
-    gGridRow[ListKind::ScanList] = 1;
     Frm_X_Scan_Logic e;
-    e.nameText = QStringLiteral("Scan 1");
-    e.Form_Load();
-    take(e.available, {1, 1}, [&] { e.CommandIn_Click(); });
+    make(e, ListKind::ScanList, {1, 1});
     ASSERT_EQ(e.members.count(), 2);
     const QString p1 = e.combo[Frm_X_Scan_Logic::Priority1].text();
     const QString p2 = e.combo[Frm_X_Scan_Logic::Priority2].text();
@@ -104,35 +107,23 @@ TEST_F(MadeRecords, ScanListTakesItsShownPriorityChannelsAndMember)
     // What the lists showed (nothing shown stores none).
     EXPECT_EQ(p1.isEmpty() ? QString() : Mod_Show_CBL::GetChannelChoiceText(s.Settings.Scn_PriorityCH1, QString()), p1);
     EXPECT_EQ(p2.isEmpty() ? QString() : Mod_Show_CBL::GetChannelChoiceText(s.Settings.Scn_PriorityCH2, QString()), p2);
-    const QStringList d = dangling("ScanListRec", 1);
-    EXPECT_TRUE(d.isEmpty()) << d.join(u'\n').toStdString();
+    expectNoneDangles("ScanListRec", 1);
 }
 
 TEST_F(MadeRecords, GroupListAndRoamingZoneNameOnlyRecordsInUse)
 {
-    {
-        gCurGrid = ListKind::GCallList;
-        gGridRow[ListKind::GCallList] = 1;
-        Frm_X_GCall_Logic e;
-        e.Form_Load();
-        take(e.available, {1, 1}, [&] { e.CommandIn_Click(); });
-        ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
-        EXPECT_EQ(gGCallList[0].Valid, 1);
-        EXPECT_EQ(gGCallList[0].G_Count, 2);
-        const QStringList d = dangling("GCallListRec", 1);
-        EXPECT_TRUE(d.isEmpty()) << d.join(u'\n').toStdString();
-    }
-    {
-        gCurGrid = ListKind::RoamZone;
-        gGridRow[ListKind::RoamZone] = 1;
-        Frm_X_RomaZone_Logic e;
-        e.Form_Load();
-        take(e.available, {1}, [&] { e.CommandIn_Click(); });
-        ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
-        EXPECT_EQ(gRoamZoneList[0].Valid, 1);
-        const QStringList d = dangling("RoamZoneRec", 1);
-        EXPECT_TRUE(d.isEmpty()) << d.join(u'\n').toStdString();
-    }
+    Frm_X_GCall_Logic group;
+    make(group, ListKind::GCallList, {1, 1});
+    ASSERT_EQ(group.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gGCallList[0].Valid, 1);
+    EXPECT_EQ(gGCallList[0].G_Count, 2);
+    expectNoneDangles("GCallListRec", 1);
+
+    Frm_X_RomaZone_Logic zone;
+    make(zone, ListKind::RoamZone, {1});
+    ASSERT_EQ(zone.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gRoamZoneList[0].Valid, 1);
+    expectNoneDangles("RoamZoneRec", 1);
 }
 
 } // namespace
