@@ -2755,8 +2755,13 @@ QString MakeUniqueName(int kind, const QString& name)
             digits = digits && c.isDigit();
         if (!digits)
             s += pad;
-        while (maxLen > 0 && s.size() > at.width && ModShowFreFun::TextByteLength(s) > maxLen)
-            s.remove(0, 1);
+        // The name keeps its beginning: it loses whole characters before its number until both
+        // fit the field ("Васильев" gives "Василье1", a character of two bytes never halved).
+        while (maxLen > 0 && s.size() > at.width && ModShowFreFun::TextByteLength(s) > maxLen) {
+            qsizetype end = s.size() - at.width;
+            end -= end >= 2 && s[end - 1].isLowSurrogate() && s[end - 2].isHighSurrogate() ? 2 : 1;
+            s.remove(end, s.size() - at.width - end);
+        }
         s = s.left(s.size() - at.width) + QString::number(at.number).rightJustified(at.width, QLatin1Char('0'));
         const QString stored = Mod_ListPort::StoredName(kind, s);
         if (!gKeys.names.contains(stored)) {
