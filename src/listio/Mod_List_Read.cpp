@@ -3,6 +3,7 @@
 #include "listio/Mod_List.h"
 
 #include "codeplug/Mod_Data_Version.h"
+#include "codeplug/Mod_Edit_Channel.h"
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
@@ -1689,9 +1690,10 @@ struct FileReader
                 continue;
             const int at = static_cast<size_t>(col) < exportPos.size() ? exportPos[static_cast<size_t>(col)] : -1;
             if (at < 0 ? !cells[c].isEmpty() : at >= held.size() || cells[c] != held[at]) {
-                if (col != nameColumn)
+                if (col == nameColumn)
+                    name = true;
+                else if (at < 0 || at >= held.size() || !Mod_ListPort::SameCellValue(kind, baseRecord + 1, col, cells[c], held[at]))
                     return AsHeld::No;
-                name = true;
             }
         }
         return name ? AsHeld::ButName : AsHeld::Whole;
@@ -1703,7 +1705,7 @@ struct FileReader
             return false;
         const int col = gImportColumnMap[static_cast<size_t>(c)];
         const int at = col >= 0 && col < 64 ? exportPos[static_cast<size_t>(col)] : -1;
-        return at >= 0 && at < held.size() && ModShowFreFun::TrimNulView(cells[c]) == ModShowFreFun::TrimNulView(held[at]);
+        return at >= 0 && at < held.size() && Mod_ListPort::SameCellValue(kind, baseRecord + 1, col, cells[c], held[at]);
     }
 
     // The columns of a row to read (bit per column). A row whose number the codeplug holds in use
@@ -1749,11 +1751,14 @@ struct FileReader
                 continue;
             if (carries && col != nameColumn && at >= 0 && at < base.size())
                 continue;
-            // A cell naming a record another file of the import renamed or moved, by the name that
-            // file gives it, says what the export wrote: the reference follows its record.
+            // A cell is read where what it stores differs from what the record holds, however it is
+            // written ("123" for "123.0", "439.825" for "439.82500"). A cell naming a record another
+            // file of the import renamed or moved, by the name that file gives it, says what the
+            // export wrote: the reference follows its record.
             if (at < 0 || at >= base.size()
                 || (ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(base[at])
-                    && !Mod_ListPort::SameReferenceCell(kind, baseRecord, col, cells[c], base[at])))
+                    && !Mod_ListPort::SameReferenceCell(kind, baseRecord, col, cells[c], base[at])
+                    && !Mod_ListPort::SameCellValue(kind, rec, col, cells[c], base[at])))
                 read |= (uint64_t(1) << col) | group;
         }
         return read & mapped;
@@ -1849,10 +1854,7 @@ struct FileReader
             }
         }
         if (kind == ListFileKind::Channel && s.ChRowTx && rec >= 1 && rec <= kChannelSlots) {
-            ChannelRec& ch = s.Channels[static_cast<size_t>(rec - 1)];
-            const double tx = *s.ChRowTx;
-            ch.Dup = tx > ch.RX_Fre ? 1 : tx < ch.RX_Fre ? 2 : 0;
-            ch.Offset_Fre = tx > ch.RX_Fre ? tx - ch.RX_Fre : ch.RX_Fre - tx;
+            Mod_Edit::SetTxFreq(s.Channels[static_cast<size_t>(rec - 1)], *s.ChRowTx);
         }
         if (kind == ListFileKind::Channel && (parsed & ((uint64_t(1) << 7) | (uint64_t(1) << 8) | (uint64_t(1) << 31))))
             checkTones(cells, oneByOne);

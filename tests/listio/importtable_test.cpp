@@ -3,7 +3,8 @@
 // renamed, names swapped in one file or in every file, a name passed on; members removed, added,
 // reordered, a member no record has beside members that stay; in a same-name zone or scan-list
 // file, frequencies beside a member that are another channel's of its name, else no channel's of
-// its name, the member kept in its place or moved) x the four pairs of export and import name
+// its name, the member kept in its place or moved; the numbers saved again by a spreadsheet, which
+// changes nothing) x the four pairs of export and import name
 // modes x both editions x three codeplugs (as the editors leave them; written to the
 // radio and read back; with the states a radio holds that the editors do not make). Each case
 // ends in the identity, in a question whose items are exactly the fields that then change (No
@@ -71,13 +72,15 @@ enum class Edit {
     SwapWithContacts,
     SwapWithZones,
     EmptyRows,
+    Spreadsheet,
 };
 constexpr Edit kEdits[] = {Edit::DeleteFirst, Edit::DeleteLast,          Edit::SwapNumbers, Edit::MoveToFree,
                            Edit::Rename,      Edit::SwapNames,           Edit::SwapNamesEverywhere,
                            Edit::GiveOldName, Edit::RemoveMember,        Edit::AddMember,
                            Edit::ReorderMembers, Edit::NameNoRecord, Edit::MemberFrequencies,
                            Edit::MovedMemberFrequencies, Edit::AddSharedName, Edit::RemoveOneOfTwo,
-                           Edit::SwapNumbersOfOneName, Edit::SwapWithContacts, Edit::SwapWithZones, Edit::EmptyRows};
+                           Edit::SwapNumbersOfOneName, Edit::SwapWithContacts, Edit::SwapWithZones, Edit::EmptyRows,
+                           Edit::Spreadsheet};
 
 QString EditName(Edit e)
 {
@@ -103,6 +106,7 @@ QString EditName(Edit e)
     case Edit::SwapWithContacts: return QStringLiteral("swap-names-of-channels-and-contacts");
     case Edit::SwapWithZones: return QStringLiteral("swap-names-of-channels-and-zones");
     case Edit::EmptyRows: return QStringLiteral("rows-of-empty-cells");
+    case Edit::Spreadsheet: return QStringLiteral("numbers-as-a-spreadsheet-saves-them");
     }
     return {};
 }
@@ -126,7 +130,7 @@ bool Applies(int kind, Edit e, int exportMode, Origin origin)
     const std::vector<Column> cols = Columns(kind);
     const bool numbered = !cols.empty() && cols[0].type == Cell::RecordNo;
     switch (e) {
-    case Edit::Unchanged: case Edit::EmptyRows: return true;
+    case Edit::Unchanged: case Edit::EmptyRows: case Edit::Spreadsheet: return true;
     // Two records of one name: the edge codeplug's.
     case Edit::AddSharedName: case Edit::RemoveOneOfTwo:
         return origin == Origin::Edge && (kind == ListFileKind::Zone || kind == ListFileKind::ScanList);
@@ -248,6 +252,11 @@ public:
         };
         switch (edit) {
         case Edit::Unchanged: return std::nullopt;
+        case Edit::Spreadsheet: {
+            const int n = AsSpreadsheetSaves(t, kind, spreadsheetWay(r));
+            e.what = QStringLiteral("%1: %2 numbers as a spreadsheet saves them").arg(file).arg(n);
+            break;
+        }
         case Edit::EmptyRows: {
             // One before the rows and the others among them: more rows than the list holds
             // records, which they must not count against.
@@ -672,7 +681,36 @@ public:
         return e;
     }
 
+    // Every file of the set saved again by a spreadsheet, imported whole.
+    Edited spreadsheetSet() const
+    {
+        randomcodeplug::Rng r(seed_ ^ 0x5EEDu);
+        Edited e;
+        e.edit = Edit::Spreadsheet;
+        e.everywhere = true;
+        int n = 0;
+        for (const auto& [kind, table] : set_.tables) {
+            if (!Mod_ListPort::IsImportRead(kind))
+                continue;
+            Table t = table;
+            n += AsSpreadsheetSaves(t, kind, spreadsheetWay(r));
+            e.files[kind] = t;
+        }
+        e.what = QStringLiteral("every file: %1 numbers as a spreadsheet saves them").arg(n);
+        return e;
+    }
+
 private:
+    // How a spreadsheet writes each number: as it reads it, mostly, else with a "+" before it or
+    // blanks around it.
+    static std::function<int()> spreadsheetWay(randomcodeplug::Rng& r)
+    {
+        return [&r] {
+            const int w = r.in(0, 3);
+            return w < 2 ? 0 : w - 1;
+        };
+    }
+
     uint32_t seed_;
     const Data& before_;
     const ExportedSet& set_;
@@ -858,6 +896,11 @@ protected:
         // Rows of empty cells say nothing: the files with them end as the files without them.
         if (e.edit == Edit::EmptyRows && (o.asked() || !o.refused.empty() || !changed(*after).isEmpty()))
             wrong << QStringLiteral("rows of empty cells were taken for something (asked, refused or changed)");
+        // Numbers written otherwise are the same numbers: no field changes, nothing is asked.
+        if (e.edit == Edit::Spreadsheet && (o.asked() || !o.refused.empty() || !changed(*after).isEmpty()))
+            wrong << QStringLiteral("numbers a spreadsheet wrote as it writes them were taken for changes (asked, refused or "
+                                    "changed):\n    ")
+                    + Lines(changed(*after), 20).replace(QStringLiteral("\n  "), QStringLiteral("\n    "));
         // No edit of the table gives two rows one name: a question about names the file did not
         // make the same is about the codeplug's own.
         if (AsksOf(o, 99924))
@@ -949,6 +992,7 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
     }
     QStringList skipped;
     TableMaker maker(c.seed, *before, set, edge);
+    edits.push_back(maker.spreadsheetSet());
     for (int kind : Mod_ListPort::OfferedKinds()) {
         if (!Mod_ListPort::IsImportRead(kind))
             continue;
