@@ -470,14 +470,9 @@ bool OpenCodeplugFile(const QString& path)
         Mod_Progress::CloseStepProgress();
         progress.shown = false;
     }
-    // Bytes after the last block are left over from an older, longer file, unless a count that
-    // leaves records out explains them.
-    if (res.fault.kind != detail::FileFault::None || res.end < bytes->size()) {
-        const detail::FileFault fault = detail::Diagnose(*bytes, res);
-        if (fault.kind != detail::FileFault::None) {
-            platform::msgBox(detail::RefusalText(fault, path));
-            return false;
-        }
+    if (res.fault.kind != detail::FileFault::None) {
+        platform::msgBox(detail::RefusalText(detail::Diagnose(*bytes, res), path));
+        return false;
     }
 
     gFileMagic = res.magic;

@@ -10,9 +10,11 @@
 #include "platform/BinaryIO.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 
 namespace ModPreFile::detail {
 
@@ -61,6 +63,129 @@ FileFault countFault(FileFault::Kind kind, int slot, int32_t value, int32_t actu
     f.actual = actual;
     return f;
 }
+
+// Bytes of one record of the list a count slot names (a recording's without its data record).
+qsizetype recordSize(int slot)
+{
+    switch (slot) {
+    case 0: return rec::diskSize<ChannelRec>();
+    case 1: return rec::diskSize<RadioIdRec>();
+    case 2: return rec::diskSize<ZoneRec>();
+    case 3: return rec::diskSize<ScanListRec>();
+    case 4: return rec::diskSize<AddressBookRec>();
+    case 7: case 8: case 9: return rec::diskSize<CallLogRec>();
+    case 10: case 11: case 12: case 13: return rec::diskSize<SmsRec>();
+    case 15: return rec::diskSize<RecordingRec>();
+    case 16: return rec::diskSize<GCallListRec>();
+    default: return 0;
+    }
+}
+
+// Bytes of the fixed blocks that end the file.
+qsizetype fixedBlocksSize()
+{
+    static const qsizetype n = rec::diskSize<EncryptCodeTable>() + rec::diskSize<AutoRepOffsetTable>()
+        + rec::diskSize<Tone2DecodeTable>() + rec::diskSize<AlertTones>() + rec::diskSize<AprsRec>()
+        + rec::diskSize<EncryptKeyTable>() + rec::diskSize<RoamChannelTable>() + rec::diskSize<RoamZoneTable>()
+        + rec::diskSize<MdcRec>();
+    return n;
+}
+
+// The file measured from its bytes alone, one count taken otherwise than the file has it: does the
+// last block then end on the file's last byte? Nothing is looked at but the contact stream's length
+// and the head of each recording's data record, so that every count a list can hold is tried at
+// little cost; only a count that fits is read whole.
+class Shape
+{
+public:
+    Shape(const QByteArray& bytes, const RecordCounts& counts)
+        : bytes_(bytes), counts_(counts),
+          dataEnd_(bytes.size() - fixedBlocksSize() - counts[16] * recordSize(16))
+    {
+    }
+
+    // Whether the file fits n records in the list block of slot (not the contacts), which begins at
+    // blockAt, every other count as the file has it.
+    bool fits(int slot, int32_t n, qsizetype blockAt)
+    {
+        qsizetype p = blockAt + n * recordSize(slot);
+        if (slot == 16)
+            return p + fixedBlocksSize() == bytes_.size();
+        if (slot == 15)
+            return dataRecords(p) == n;
+        if (slot < 5) {
+            p += listBytes(slot + 1, 4);
+            if (p + 4 > bytes_.size())
+                return false;
+            const int32_t len = platform::LeReader(bytes_, p).i32();
+            if (len < 1 || len > cc::kStreamSize)
+                return false;
+            p += 4 + len;
+            slot = 6;
+        }
+        p += listBytes(slot + 1, 13) + counts_[15] * recordSize(15);
+        return dataRecords(p) == counts_[15];
+    }
+
+private:
+    // Bytes the list blocks of slots from to to take (the contacts and recordings apart).
+    qsizetype listBytes(int from, int to) const
+    {
+        qsizetype n = 0;
+        for (int slot = from; slot <= to; ++slot)
+            if (slot != 5 && Mod_File_Optimization::IsCountSlotUsed(slot))
+                n += counts_[static_cast<std::size_t>(slot)] * recordSize(slot);
+        return n;
+    }
+
+    // The byte after the recording data record at p; -1 where none can lie.
+    qsizetype nextData(qsizetype p) const
+    {
+        if (p < 0 || p + 4 > bytes_.size())
+            return -1;
+        platform::LeReader r(bytes_, p + 2);
+        const int16_t dims = r.i16();
+        if (dims == 0)
+            return p + 4;
+        const int32_t size = r.i32();
+        const int32_t lower = r.i32();
+        if (dims != 1 || !r.ok() || size < 0 || lower != 0)
+            return -1;
+        return p + 12 + size;
+    }
+
+    // How many recording data records lie from p to where the group lists begin; -1 when none
+    // end there. Walks from different places meet, and each place is walked once.
+    int32_t dataRecords(qsizetype p)
+    {
+        std::vector<qsizetype> path;
+        int32_t n = -1;
+        for (;;) {
+            if (p == dataEnd_) {
+                n = 0;
+                break;
+            }
+            if (p < 0 || p > dataEnd_)
+                break;
+            if (const auto it = steps_.find(p); it != steps_.end()) {
+                n = it->second;
+                break;
+            }
+            path.push_back(p);
+            p = nextData(p);
+        }
+        for (auto it = path.rbegin(); it != path.rend(); ++it) {
+            n = n < 0 ? -1 : n + 1;
+            steps_[*it] = n;
+        }
+        return n;
+    }
+
+    const QByteArray& bytes_;
+    const RecordCounts& counts_;
+    qsizetype dataEnd_;
+    std::unordered_map<qsizetype, int32_t> steps_;
+};
 
 // The name of a block in messages: what a list holds ("channels"), or the block itself.
 QString blockName(Block b)
@@ -377,6 +502,15 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
         onCounts(res.counts);
     if (!readBody(bytes, res.tag, res.counts, data, stream, progress, -1, res))
         return res;
+    // The blocks the counts name end where the file does: bytes after them are records some count
+    // leaves out, or damage; either way the file does not hold what its counts say.
+    if (res.end < bytes.size()) {
+        f.kind = FileFault::BytesAfterEnd;
+        f.block = Block::Mdc;
+        f.at = res.end;
+        f.value = static_cast<int32_t>(qMin<qsizetype>(bytes.size() - res.end, INT32_MAX));
+        return res;
+    }
     // The places the records name were checked as they were read, so this cannot fail.
     Mod_File_Optimization::RestoreRecordSlots(data, res.counts);
     return res;
@@ -386,14 +520,11 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read)
 {
     const FileFault& fault = read.fault;
     switch (fault.kind) {
-    case FileFault::None:
-        if (read.end >= bytes.size())
-            return fault;
-        break;
     case FileFault::CutShort:
         if (fault.block == Block::Tag || fault.block == Block::Settings || fault.block == Block::Counts)
             return fault;
         break;
+    case FileFault::BytesAfterEnd:
     case FileFault::NotInUse:
     case FileFault::PlaceBeyond:
     case FileFault::BadDataBlock:
@@ -403,7 +534,7 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read)
     }
 
     // Only a count read before the fault can have led the read astray.
-    const qsizetype limit = fault.kind == FileFault::None ? bytes.size() : fault.at;
+    const qsizetype limit = fault.kind == FileFault::BytesAfterEnd ? bytes.size() : fault.at;
     auto scratch = std::make_unique<CodeplugData>();
     std::vector<uint8_t> stream;
     auto whole = [&](const RecordCounts& counts, int32_t streamLength) {
@@ -413,23 +544,65 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read)
     };
     const cc::Packing packing = cc::PackingForTag(read.tag);
 
-    // The contact count and the stream's length, when the stream was read as far as it goes.
-    if (read.streamLengthAt > 0 && read.streamLengthAt <= limit) {
+    // The contact stream as far as the file holds it, when its length was read.
+    const bool streamRead = read.streamLengthAt > 0 && read.streamLengthAt <= limit;
+    std::vector<uint8_t> fileStream;
+    qsizetype available = 0;
+    if (streamRead) {
         const qsizetype at = read.streamLengthAt + 4;
-        std::vector<uint8_t> fileStream(cc::kStreamSize, 0);
-        const qsizetype available = std::clamp<qsizetype>(bytes.size() - at, 0, cc::kStreamSize);
+        fileStream.assign(cc::kStreamSize, 0);
+        available = std::clamp<qsizetype>(bytes.size() - at, 0, cc::kStreamSize);
         std::memcpy(fileStream.data(), bytes.constData() + at, static_cast<std::size_t>(available));
-        const int32_t len = read.streamLength;
-        if (len >= 1 && len <= available) {
+    }
+
+    // Each count read before the fault, at any value its list can hold, in file order: a count
+    // comes before the stream's length, which a count that leaves records out shifts too.
+    std::vector<FileFault> found;
+    Shape shape(bytes, read.counts);
+    for (int slot = 0; slot < kRecordCountSlots; ++slot) {
+        if (!Mod_File_Optimization::IsCountSlotUsed(slot))
+            continue;
+        const qsizetype blockAt = read.blockAt[static_cast<std::size_t>(slot)];
+        if (blockAt == 0 || blockAt > limit)
+            continue;
+        const int32_t count = read.counts[static_cast<std::size_t>(slot)];
+        RecordCounts counts = read.counts;
+        if (slot == 5) {
+            // The contacts take no place of their own: the stream says how many it holds.
+            const int32_t len = read.streamLength;
+            if (!streamRead || len < 1 || len > available)
+                continue;
             const int32_t held = cc::CountContacts(packing, fileStream, len);
-            if (held >= 0 && held != read.counts[5]) {
-                RecordCounts counts = read.counts;
-                counts[5] = held;
-                if (whole(counts, -1)) {
-                    return countFault(FileFault::CountMismatch, 5, read.counts[5], held);
-                }
+            counts[5] = held;
+            if (held >= 0 && held != count && whole(counts, -1))
+                found.push_back(countFault(FileFault::CountMismatch, 5, count, held));
+            continue;
+        }
+        std::vector<int32_t> fitting;
+        for (int32_t n = 0; n <= Mod_File_Optimization::CountSlotCapacity(slot); ++n)
+            if (n != count && shape.fits(slot, n, blockAt))
+                fitting.push_back(n);
+        // The nearest first: the fewer records a count is off, the likelier.
+        std::stable_sort(fitting.begin(), fitting.end(),
+                         [count](int32_t a, int32_t b) { return std::abs(a - count) < std::abs(b - count); });
+        for (const int32_t n : fitting) {
+            counts[static_cast<std::size_t>(slot)] = n;
+            if (whole(counts, -1)) {
+                found.push_back(countFault(FileFault::CountMismatch, slot, count, n));
+                break;
             }
         }
+    }
+    if (!found.empty()) {
+        FileFault f = found.front();
+        if (found.size() > 1)
+            f.either = std::move(found);
+        return f;
+    }
+
+    // The stream's length, when its contacts end elsewhere and the file reads whole from there.
+    if (streamRead) {
+        const int32_t len = read.streamLength;
         const int32_t needed = cc::StreamLengthOf(read.counts[5], packing, fileStream);
         if (needed > 0 && needed != len && needed <= available && whole(read.counts, needed)) {
             FileFault f;
@@ -443,34 +616,7 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read)
             return f;
         }
     }
-
-    // Each count of a list read before the fault, a record or two off.
-    std::vector<FileFault> found;
-    for (int slot = 0; slot < kRecordCountSlots; ++slot) {
-        if (!Mod_File_Optimization::IsCountSlotUsed(slot) || slot == 5)
-            continue;
-        const qsizetype blockAt = read.blockAt[static_cast<std::size_t>(slot)];
-        if (blockAt == 0 || blockAt > limit)
-            continue;
-        const int32_t count = read.counts[static_cast<std::size_t>(slot)];
-        for (const int32_t delta : {-1, 1, -2, 2}) {
-            const int32_t n = count + delta;
-            if (n < 0 || n > Mod_File_Optimization::CountSlotCapacity(slot))
-                continue;
-            RecordCounts counts = read.counts;
-            counts[static_cast<std::size_t>(slot)] = n;
-            if (whole(counts, -1)) {
-                found.push_back(countFault(FileFault::CountMismatch, slot, count, n));
-                break;
-            }
-        }
-    }
-    if (found.empty())
-        return fault;
-    FileFault f = found.front();
-    if (found.size() > 1)
-        f.either = std::move(found);
-    return f;
+    return fault;
 }
 
 QString RefusalText(const FileFault& f, const QString& path)
@@ -534,6 +680,7 @@ QString RefusalText(const FileFault& f, const QString& path)
         lead = QStringLiteral("Open file RX_Contact Error!");
         why = T(99517).arg(number(f.valueAt), number(f.value), number(f.count), number(f.actual));
         break;
+    case FileFault::BytesAfterEnd: why = T(99529).arg(number(f.at), number(f.value)); break;
     }
     return lead + QLatin1Char('\n') + path + (why.isEmpty() ? QString() : QLatin1Char('\n') + why);
 }

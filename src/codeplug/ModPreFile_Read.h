@@ -40,6 +40,7 @@ struct FileFault
         StreamMismatch,         // the stream does not end after the contacts its count names
         CountMismatch,          // value: the count, actual: the records the file holds
         StreamLengthMismatch,   // value: the length, actual: the length the contacts take
+        BytesAfterEnd,          // at: where the last block ends, value: the bytes after it
     };
     Kind kind = None;
     Block block = Block::Magic;
@@ -73,15 +74,16 @@ struct ReadResult
 // Reads a whole file into data (which holds the state the file is laid over) and its contact
 // stream into stream (kStreamSize bytes). onCounts, when given, learns the counts before the
 // blocks are read; progress reports one unit per record and contact. The records of list blocks
-// are left where they were read (RestoreRecordSlots puts them in their places).
+// are put in their places (RestoreRecordSlots). A file that goes on after its last block is not
+// read whole (BytesAfterEnd).
 ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vector<uint8_t>& stream, ReadMode mode,
                          const std::function<void(const Mod_File_Optimization::RecordCounts&)>& onCounts = {},
                          bool progress = false);
 
 // A file whose read failed after its counts, or that holds bytes after its last block: the one
-// count (or the contact stream's length) that, as the file's records have it, makes the file whole,
-// every block read and the last ending on the file's last byte. That count's fault where there is
-// one, else the fault as read (None for a whole file whose extra bytes nothing explains).
+// count, at any value its list can hold (or else the contact stream's length), that, as the file's
+// records have it, makes the file whole, every block read and the last ending on the file's last
+// byte. That count's fault where there is one, else the fault as read.
 FileFault Diagnose(const QByteArray& bytes, const ReadResult& read);
 
 // The refusal of an open: the fixed text of the fault's kind, the path, and what is wrong.

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 
 namespace {
@@ -67,15 +68,24 @@ void trace(const char* text)
         Mod_Log::AddLogText(QString::fromUtf8(text));
 }
 
-// The group that owns the device, "" when unknown.
-QString owningGroup(const QString& path)
+// Why the user may not open the device, with the way to it only where there is one for them:
+// joining its group helps only where that group may read and write it; where its owner alone
+// may, no group is named.
+QString permissionReason(const QString& path)
 {
     struct stat st;
     if (::stat(path.toLocal8Bit().constData(), &st) != 0)
-        return {};
-    if (const group* g = ::getgrgid(st.st_gid))
-        return QString::fromLocal8Bit(g->gr_name);
-    return QString::number(st.st_gid);
+        return ModFunLang::GetLangText(99192).arg(path);
+    constexpr mode_t groupRw = S_IRGRP | S_IWGRP, ownerRw = S_IRUSR | S_IWUSR, otherRw = S_IROTH | S_IWOTH;
+    if ((st.st_mode & groupRw) == groupRw) {
+        const group* g = ::getgrgid(st.st_gid);
+        return ModFunLang::GetLangText(99190).arg(path, g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid));
+    }
+    if ((st.st_mode & ownerRw) == ownerRw && (st.st_mode & otherRw) != otherRw) {
+        const passwd* pw = ::getpwuid(st.st_uid);
+        return ModFunLang::GetLangText(99191).arg(path, pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(st.st_uid));
+    }
+    return ModFunLang::GetLangText(99192).arg(path);
 }
 
 // What keeps the port from opening, in the user's words, with its device path; settingsRefused
@@ -95,13 +105,8 @@ QString openFailureReason(const QString& port, bool settingsRefused)
         return ModFunLang::GetLangText(99403).arg(path);
     case OpenError::NotSerial:
         return ModFunLang::GetLangText(99404).arg(path);
-    case OpenError::Permission: {
-        // Users outside the device's group cannot open it; say how to fix it.
-        QString group = owningGroup(path);
-        if (group.isEmpty())
-            group = QStringLiteral("dialout");
-        return ModFunLang::GetLangText(99190).arg(path, group);
-    }
+    case OpenError::Permission:
+        return permissionReason(path);
     default:
         return ModFunLang::GetLangText(99405).arg(path);
     }

@@ -427,7 +427,8 @@ QString ImportChangesText(bool done = false);
 // change beyond its files), else the list of the files refused, with their reasons (and the
 // language whose titles a refused header holds, with the advice once); files of lists the import
 // does not read named as information where lists were imported (as not imported where none was);
-// then the remarks on imported files. Not committed (the headless session that writes nothing):
-// the same without "Import Complete!" and the changes, which did not come about.
+// then the remarks on imported files, under words of their own after any such list or change.
+// Not committed (the headless session that writes nothing): the same without "Import Complete!"
+// and the changes, which did not come about, and the remarks on files read.
 QString ImportSummary(bool committed = true);
 } // namespace Mod_List

@@ -2612,6 +2612,48 @@ QString entryFile(const QString& folder, const QString& name, QString& why)
     return same.size() == 1 ? folder + QLatin1Char('/') + same[0] : exact;
 }
 
+// Blanks in a row beyond any file name's length: around a name they are no part of it, and inside
+// one they leave a name no file has, so an index file loses what runs beyond.
+constexpr qsizetype kIndexBlankRun = 256;
+// What an index file may hold besides such blanks: far beyond its count and 100 entries.
+constexpr qsizetype kIndexBytes = qsizetype(16) << 20;
+
+// The bytes of a list index file, read whole in chunks at any size, every run of blanks (spaces,
+// tabs) cut to kIndexBlankRun: no blank is part of a character in GBK or UTF-8, and every comma,
+// quote and line end keeps its line, so its entries, their lines and its encoding stay as they
+// are. nullopt with why set when it cannot be read or holds more than kIndexBytes besides.
+std::optional<QByteArray> readIndexBytes(const QString& path, QString& why)
+{
+    platform::files::StreamReader in(path);
+    if (!in.isOpen()) {
+        QString error;
+        platform::files::readAll(path, 0, &error);
+        why = T(29178) + (error.isEmpty() ? QString() : QStringLiteral(": ") + error);
+        return std::nullopt;
+    }
+    QByteArray out, chunk;
+    qsizetype run = 0;
+    for (;;) {
+        chunk.clear();
+        const qint64 n = in.read(chunk, kChunk);
+        if (n < 0) {
+            why = T(29178);
+            return std::nullopt;
+        }
+        if (n == 0)
+            return out;
+        for (const char c : std::as_const(chunk)) {
+            run = c == ' ' || c == '\t' ? run + 1 : 0;
+            if (run <= kIndexBlankRun)
+                out += c;
+        }
+        if (out.size() > kIndexBytes) {
+            why = T(29199).arg(kIndexBytes);
+            return std::nullopt;
+        }
+    }
+}
+
 // The names of a list index file that name a file beside it tell its readings apart.
 class IndexSigns : public Enc::Signs
 {
@@ -2886,11 +2928,8 @@ bool ImportFromFileList(const QString& path)
     QString why, readAs;
     std::vector<std::pair<int, QString>> entries;
     const QString folder = QFileInfo(path).absolutePath();
-    QString error;
-    const auto bytes = platform::files::readAll(path, 1 << 20, &error);
-    if (!bytes) {
-        why = T(29178) + QStringLiteral(": ") + error;
-    } else {
+    const auto bytes = readIndexBytes(path, why);
+    if (bytes) {
         const std::optional<QString> text = indexText(path, *bytes, why, readAs);
         if (!text && why.isEmpty())
             return false;  // the question on its encoding answered No
@@ -3028,8 +3067,10 @@ QString ImportSummary(bool committed)
             text += QStringLiteral("\n") + Mod_ListPort::KindName(f->kind) + QStringLiteral(" (") + QString::number(f->kind)
                 + QStringLiteral("): ") + f->path;
     }
-    if (!gImportFailures.empty() && !gImportNotes.empty())
-        text += QLatin1Char('\n');
+    // Files read with remarks (rows renamed, columns not read) under words of their own wherever
+    // other lists come before them, so that none reads as a file not imported or a change.
+    if (!gImportNotes.empty() && !text.isEmpty() && text != QLatin1String("Import Complete!"))
+        text += QLatin1Char('\n') + T(committed ? 29180 : 29198);
     for (const ImportFailure& n : gImportNotes)
         text += line(n);
     if (text.startsWith(QLatin1Char('\n')))

@@ -4,6 +4,7 @@
 #include "HeldFifo.h"
 
 #include "codeplug/FileCommands.h"
+#include "codeplug/Mod_File_Optimization.h"
 #include "codeplug/Mod_Contact_Compression.h"
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <map>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,6 +69,60 @@ protected:
         EXPECT_TRUE(gCodeplug.file == before.codeplug->file);
         EXPECT_EQ(gFileName, before.fileName);
         EXPECT_EQ(gUntitled, before.untitled);
+    }
+
+    // A damaged file and the refusal it gets.
+    struct Case
+    {
+        QString name;
+        QByteArray bytes;
+        QString lead;
+        QString why;  // empty: the message is the lead and the path alone
+        QString lcid = "804";
+        int osMajor = 10;
+        // Lists of one record size can take each other's records: a count off may read whole with
+        // a neighbour's corrected as well, and the message then names each such count.
+        QString either{};
+    };
+
+    // Opens each case's file over the codeplug as it is (with an unsaved edit): each is refused
+    // naming the file and what is wrong in it beside the fixed text; the codeplug, its twins, the
+    // contact stream, the file name and the file on disk stay as they were.
+    void refuseEach(const QList<Case>& cases)
+    {
+        gChannelList[0].Name = QStringLiteral("edited");  // an unsaved edit must survive
+        gFileName = path("current.rdt");
+        gUntitled = 0;
+        const std::vector<uint8_t> stream = Mod_Contact_Compression::gContactStream;
+        const int32_t streamLength = Mod_Contact_Compression::gContactStreamLen;
+        const State start;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name.toStdString());
+            // Each case from the same state, whatever an earlier one did.
+            gCodeplug = *start.codeplug;
+            gFileName = start.fileName;
+            gUntitled = start.untitled;
+            Mod_Contact_Compression::gContactStream = stream;
+            Mod_Contact_Compression::gContactStreamLen = streamLength;
+            gSysLcidHex = c.lcid;
+            gOsMajor = static_cast<int16_t>(c.osMajor);
+            writeFile(path("bad.rdt"), c.bytes);
+            const State before;
+            prompter.shown.clear();
+            EXPECT_FALSE(OpenCodeplugFile(path("bad.rdt")));
+            const QString head = c.lead + "\n" + path("bad.rdt") + "\n";
+            const QString shown = messages().join("\n---\n");
+            if (!c.either.isEmpty() && shown.startsWith(head + ModFunLang::GetLangText(99527)))
+                EXPECT_TRUE(shown.split("\n").contains(c.either)) << shown.toStdString();
+            else
+                EXPECT_EQ(shown.toStdString(),
+                          (c.why.isEmpty() ? c.lead + "\n" + path("bad.rdt") : head + c.why).toStdString());
+            expectUnchanged(before);
+            EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
+            EXPECT_TRUE(Mod_Contact_Compression::gContactStream == stream);
+            EXPECT_EQ(Mod_Contact_Compression::gContactStreamLen, streamLength);
+            EXPECT_EQ(readFile(path("bad.rdt")), c.bytes);
+        }
     }
 };
 
@@ -253,18 +309,6 @@ TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
         return T(99512).arg(n(record), n(at.counts[slot]), T(nameId), n(countAt(slot)));
     };
 
-    struct Case
-    {
-        QString name;
-        QByteArray bytes;
-        QString lead;
-        QString why;  // empty: the message is the lead and the path alone
-        QString lcid = "804";
-        int osMajor = 10;
-        // Lists of one record size can take each other's records: a count off by one may read
-        // whole with a neighbour's corrected as well, and the message then names each such count.
-        QString either;
-    };
     QByteArray otherModel = good;
     otherModel.replace(12, 5, "XR47K");
     QByteArray otherTag = good;
@@ -312,6 +356,9 @@ TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
         {"cut in the encryption keys", good.left(at.encryptKeysAt + 100), readError,
          cutAt(at.encryptKeysAt + 100, inBlock(99503, at.encryptKeysAt))},
         {"cut in the last block", good.left(good.size() - 1), readError, cutAt(good.size() - 1, inBlock(99506, at.mdcAt))},
+        // Nothing may follow the last block: bytes no count explains are damage.
+        {"bytes after the last block", good + QByteArray(100, 'x'), readError, T(99529).arg(n(good.size()), "100")},
+        {"a zero byte after the last block", good + QByteArray(1, '\0'), readError, T(99529).arg(n(good.size()), "1")},
     };
     // Each count one too high and one too low: the count named with what the file holds.
     for (const auto& [slot, nameId] : listName) {
@@ -326,37 +373,149 @@ TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
         }
     }
 
-    gChannelList[0].Name = QStringLiteral("edited");  // an unsaved edit must survive
-    gFileName = path("current.rdt");
-    gUntitled = 0;
-    const std::vector<uint8_t> stream = Mod_Contact_Compression::gContactStream;
-    const int32_t streamLength = Mod_Contact_Compression::gContactStreamLen;
-    const State start;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
-        // Each case from the same state, whatever an earlier one did.
-        gCodeplug = *start.codeplug;
-        gFileName = start.fileName;
-        gUntitled = start.untitled;
-        Mod_Contact_Compression::gContactStream = stream;
-        Mod_Contact_Compression::gContactStreamLen = streamLength;
-        gSysLcidHex = c.lcid;
-        gOsMajor = static_cast<int16_t>(c.osMajor);
-        writeFile(path("bad.rdt"), c.bytes);
-        const State before;
-        prompter.shown.clear();
-        EXPECT_FALSE(OpenCodeplugFile(path("bad.rdt")));
-        const QString head = c.lead + "\n" + path("bad.rdt") + "\n";
-        const QString shown = messages().join("\n---\n");
-        if (!c.either.isEmpty() && shown.startsWith(head + T(99527)))
-            EXPECT_TRUE(shown.split("\n").contains(c.either)) << shown.toStdString();
-        else
-            EXPECT_EQ(shown.toStdString(), (c.why.isEmpty() ? c.lead + "\n" + path("bad.rdt") : head + c.why).toStdString());
-        expectUnchanged(before);
-        EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
-        EXPECT_TRUE(Mod_Contact_Compression::gContactStream == stream);
-        EXPECT_EQ(Mod_Contact_Compression::gContactStreamLen, streamLength);
-        EXPECT_EQ(readFile(path("bad.rdt")), c.bytes);
+    refuseEach(cases);
+}
+
+// Every list's count any number of records off: 3 and 10 too low and too high, none where the
+// file holds all its records, twice the records it holds, and as many as the list can hold. The
+// count is named with its byte and what the file holds, never opened as good, never blamed on a
+// block after it.
+TEST_F(CodeplugFile, CountsAnyNumberOffAreNamed)
+{
+    constexpr int kHeld = 12;
+    auto use = [](auto& table, auto&& fill) {
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            table[i].Valid = i < kHeld ? 1 : 0;
+            table[i].ID = static_cast<decltype(table[i].ID)>(i + 1);
+            if (i < kHeld)
+                fill(table[i], static_cast<int>(i));
+        }
+    };
+    use(gChannelList, [](ChannelRec& c, int i) {
+        const int16_t id = c.ID;
+        c = gDefaultChannel;
+        c.ID = id;
+        c.Valid = 1;
+        c.Name = QStringLiteral("信道%1").arg(i);
+        c.RX_Fre = 400.0125 + i;
+    });
+    use(gRadioIdList, [](RadioIdRec& r, int i) {
+        r.Code = 1000 + i;
+        r.Name = QStringLiteral("ID %1").arg(i);
+    });
+    use(gZoneList, [](ZoneRec& z, int i) {
+        z.ZoneName = QStringLiteral("Zone %1").arg(i);
+        z.MemberSet.CH_Count = 1;
+        z.MemberSet.Members[0] = static_cast<int16_t>(i);
+    });
+    use(gScanListTable, [](ScanListRec& r, int i) { r.name = QStringLiteral("Scan %1").arg(i); });
+    use(gAddressBookList, [](AddressBookRec& r, int i) {
+        r.CallID = QString::number(5550100 + i);
+        r.Num = 7;
+        r.CBName = QStringLiteral("Book %1").arg(i);
+    });
+    use(gContactList, [](ContactRec& c, int i) {
+        c.Code = 100 + i;
+        c.Name = QStringLiteral("联系人%1").arg(i);
+        c.City = QStringLiteral("City");
+    });
+    use(gCallLogListA, [](CallLogRec& r, int i) { r.CallID = 700 + i; });
+    use(gCallLogListB, [](CallLogRec& r, int i) { r.CallID = 800 + i; });
+    use(gCallLogList, [](CallLogRec& r, int i) { r.CallID = 900 + i; });
+    for (SmsTable* t : {&gSmsList0, &gSmsList1, &gSmsList2, &gSmsContentList})
+        use(*t, [](SmsRec& r, int i) { r.Context = QStringLiteral("message %1").arg(i); });
+    use(gRecordIndexList, [](RecordingRec& r, int i) {
+        r.RecordNo = i;
+        // Every third without data, the others of lengths that differ.
+        gRecordTextList[static_cast<std::size_t>(i)] =
+            i % 3 == 0 ? RecordTextRec{} : RecordTextRec{1, QByteArray(5 + 7 * i, char('a' + i))};
+    });
+    use(gGCallList, [](GCallListRec& g, int i) {
+        g.G_Name = QStringLiteral("Group %1").arg(i);
+        g.G_Count = 1;
+        g.Members[0] = i;
+    });
+    ASSERT_TRUE(SaveCodeplugFile(path("many.rdt")));
+    const QByteArray good = readFile(path("many.rdt"));
+    const Layout at = layoutOf(good, gCodeplug.file);
+
+    auto T = [](int id) { return ModFunLang::GetLangText(id); };
+    auto n = [](qint64 v) { return QString::number(v); };
+    const std::map<int, int> listName = {{0, 99482},  {1, 99483},  {2, 99484},  {3, 99485},  {4, 99486},
+                                         {5, 99487},  {7, 99488},  {8, 99489},  {9, 99490},  {10, 99491},
+                                         {11, 99492}, {12, 99493}, {13, 99494}, {15, 99495}, {16, 99497}};
+    QList<Case> cases;
+    for (const auto& [slot, nameId] : listName) {
+        ASSERT_EQ(at.counts[slot], kHeld) << slot;
+        const int capacity = Mod_File_Optimization::CountSlotCapacity(slot);
+        std::set<int> wrong;
+        for (const int count : {kHeld - 3, kHeld + 3, kHeld - 10, kHeld + 10, 0, 2 * kHeld, capacity})
+            if (count >= 0 && count <= capacity && count != kHeld)
+                wrong.insert(count);
+        const qsizetype countAt = ModPreFile::kCountsOffset + 4 * slot;
+        for (const int count : wrong) {
+            QByteArray bytes = good;
+            platform::LeWriter w;
+            w.i32(count);
+            bytes.replace(countAt, 4, w.data());
+            cases.append({QStringLiteral("count %1 at %2").arg(slot).arg(count), bytes,
+                          slot == 5 ? "Open file RX_Contact Error!" : T(99113),
+                          T(99516).arg(T(nameId), n(countAt), n(count), n(kHeld)), "804", 10,
+                          T(99528).arg(T(nameId), n(countAt), n(count), n(kHeld))});
+        }
+    }
+    refuseEach(cases);
+}
+
+// An address-book count one too low leaves its last entry out, so the contact stream's length is
+// read from that entry's ID and Valid. Under "English" the 7-bit stream read from there can hold
+// the very contacts its count names, and the file then reads whole with another stream length:
+// still the count is what is wrong, and the message names it, not the stream after it. Codeplugs
+// of ASCII names, from a fixed sequence, in which both readings hold.
+TEST_F(CodeplugFile, AddressBookCountTooLowIsNamedNotTheStreamAfterIt)
+{
+    gEditionText = "Soft_English";
+    const QStringList pool = {"Zhang", "Li", "W", "A", "b", "Zo", "x", "9", "BG7", "-", " ", "Base"};
+    for (const uint32_t seed : {86u, 103u, 231u}) {
+        SCOPED_TRACE(seed);
+        uint32_t state = seed * 2654435761u;
+        auto next = [&state](int n) {
+            state = state * 1103515245u + 12345u;
+            return static_cast<int>((state >> 8) % static_cast<uint32_t>(n));
+        };
+        auto text = [&](int maxLen) {
+            QString t;
+            for (const int k = next(maxLen + 1); t.size() < k;)
+                t += pool[next(pool.size())];
+            return t.left(maxLen) + QChar(0);
+        };
+        ModInitData::InitAllTables();
+        const int books = 9 + next(4);
+        const int contacts = 100 + next(500);
+        for (int i = 0; i < books; ++i) {
+            AddressBookRec& r = gAddressBookList[static_cast<std::size_t>(i)];
+            r.Valid = 1;
+            const QString number = QString::number(next(100000000));
+            r.CallID = number + QChar(0);
+            r.Num = static_cast<int16_t>(number.size());
+            r.CBName = text(7);
+        }
+        for (int i = 0; i < contacts; ++i) {
+            ContactRec& c = gContactList[static_cast<std::size_t>(i)];
+            c.Valid = 1;
+            c.Code = next(16000000);
+            c.Call_Type = static_cast<int16_t>(next(3));
+            c.Name = text(12);
+        }
+        ASSERT_TRUE(SaveCodeplugFile(path("book.rdt")));
+        QByteArray bytes = readFile(path("book.rdt"));
+        const qsizetype countAt = ModPreFile::kCountsOffset + 4 * 4;
+        platform::LeWriter w;
+        w.i32(books - 1);
+        bytes.replace(countAt, 4, w.data());
+        refuseEach({{"address book", bytes, ModFunLang::GetLangText(99113),
+                     ModFunLang::GetLangText(99516).arg(ModFunLang::GetLangText(99486), QString::number(countAt),
+                                                         QString::number(books - 1), QString::number(books))}});
     }
 }
 
@@ -443,13 +602,6 @@ TEST_F(CodeplugFile, StaleTemporaryOfAKilledSaveIsGoneAfterTheNextSave)
     ASSERT_TRUE(SaveCodeplugFile(path("k.rdt")));
     EXPECT_FALSE(QFile::exists(stale));
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"k.rdt"});
-}
-
-TEST_F(CodeplugFile, TrailingBytesAreIgnored)
-{
-    ASSERT_TRUE(SaveCodeplugFile(path("t.rdt")));
-    writeFile(path("t2.rdt"), readFile(path("t.rdt")) + QByteArray(100, 'x'));
-    EXPECT_TRUE(OpenCodeplugFile(path("t2.rdt")));
 }
 
 TEST_F(CodeplugFile, FailedSaveKeepsTheEarlierFileAndCountsAsChanged)

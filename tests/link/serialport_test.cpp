@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -270,17 +271,22 @@ TEST_F(SerialPortTest, OpeningFailuresNameTheDeviceAndTheReason)
     platform::serial::close(holder);
 }
 
-// The hint names the group that owns the device.
-QString groupOf(const QString& path)
+// The owner and the group of the device, as the hints name them.
+std::pair<QString, QString> ownersOf(const QString& path)
 {
     struct stat st;
     if (::stat(path.toLocal8Bit().constData(), &st) != 0)
         return {};
+    const passwd* pw = ::getpwuid(st.st_uid);
     const group* g = ::getgrgid(st.st_gid);
-    return g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid);
+    return {pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(st.st_uid),
+            g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid)};
 }
 
-TEST_F(SerialPortTest, PermissionDeniedShows2002AndTheGroupHint)
+// A device the user may not open: the hint names its group, to join, only where that group may
+// read and write it; where only its owner may, it says so and names no group; otherwise it names
+// neither (joining a group, or asking its owner, would not be the way).
+TEST_F(SerialPortTest, PermissionDeniedNamesAGroupOnlyWhereItMayReadAndWrite)
 {
     const QString path = QDir(platform::paths::userDir()).filePath(QStringLiteral("fake-ttyUSB0"));
     QFile f(path);
@@ -291,13 +297,38 @@ TEST_F(SerialPortTest, PermissionDeniedShows2002AndTheGroupHint)
     Mod_basComm::SetOpenFault([&](const QString& port) {
         return port == path ? Mod_basComm::OpenError::Permission : Mod_basComm::OpenError::None;
     });
-    gCommPortNo = path;
-    gCommOpType = OpWriteCodeplug;
-    EXPECT_FALSE(ModFun_Pro::OpenCommPort());
-    const QString group = groupOf(path);
+    const auto [owner, group] = ownersOf(path);
     ASSERT_FALSE(group.isEmpty());
-    EXPECT_EQ(texts(), (QStringList{T(2002) + "\n\n" + T(99190).arg(path, group)}));
-    EXPECT_TRUE(texts().value(0).contains(QLatin1Char('"') + group + QLatin1Char('"')));
+    ASSERT_FALSE(owner.isEmpty());
+    const struct
+    {
+        mode_t mode;
+        QString hint;
+    } cases[] = {
+        {0660, T(99190).arg(path, group)},
+        {0666, T(99190).arg(path, group)},
+        {0600, T(99191).arg(path, owner)},
+        {0640, T(99191).arg(path, owner)},
+        {0620, T(99191).arg(path, owner)},
+        {0000, T(99192).arg(path)},
+        {0606, T(99192).arg(path)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_EQ(::chmod(path.toLocal8Bit().constData(), c.mode), 0);
+        prompter.shown.clear();
+        gCommPortNo = path;
+        gCommOpType = OpWriteCodeplug;
+        EXPECT_FALSE(ModFun_Pro::OpenCommPort());
+        EXPECT_EQ(texts(), (QStringList{T(2002) + "\n\n" + c.hint}));
+        EXPECT_EQ(texts().value(0).contains("usermod"), c.hint == T(99190).arg(path, group));
+    }
+    // A device whose state cannot be read names nothing either.
+    gCommPortNo = path + QStringLiteral("-gone");
+    Mod_basComm::SetOpenFault([](const QString&) { return Mod_basComm::OpenError::Permission; });
+    prompter.shown.clear();
+    EXPECT_FALSE(ModFun_Pro::OpenCommPort());
+    EXPECT_EQ(texts(), (QStringList{T(2002) + "\n\n" + T(99192).arg(path + QStringLiteral("-gone"))}));
 }
 
 TEST_F(SerialPortTest, UnreadableDeviceNodeGivesThePermissionHint)
@@ -312,7 +343,7 @@ TEST_F(SerialPortTest, UnreadableDeviceNodeGivesThePermissionHint)
     gCommPortNo = path;
     gCommOpType = OpReadCodeplug;
     EXPECT_FALSE(ModFun_Pro::OpenCommPort());
-    EXPECT_EQ(texts(), (QStringList{T(2002) + "\n\n" + T(99190).arg(path, groupOf(path))}));
+    EXPECT_EQ(texts(), (QStringList{T(2002) + "\n\n" + T(99192).arg(path)}));
 }
 
 // ---- frames and reply checks ----

@@ -1,7 +1,8 @@
 // Lines of list and index files. A file whose last line lost its line break: cut off only where
 // that line holds fewer cells than its header needs, a separator it ends in giving no cell of its
 // own. A zone row ends in a separator by format and is whole so; every other list's export ends
-// its lines without one. An index line holding a cell too many or too few is named as such.
+// its lines without one. An index line holding a cell too many or too few is named as such; an
+// index file is read whole at any size its entries take.
 #include "ImportFixture.h"
 
 #include "listio/Frm_ListFiles_Logic.h"
@@ -143,18 +144,32 @@ TEST_F(ImportLines, AnIndexLineWithACellTooManyOrTooFewIsNamed)
         {"2\r\n13\r\n\"Status.CSV\"\r\n1,\"Status.CSV\"\r\n", ""},
         {"2\r\n13,\"Status.CSV\"\r\n", "L29165 1 %2 %3: L99817 2 1"},
         {"1\r\n13,\"Status.CSV\"\r\n1,\"Status.CSV\"\r\n", "L29165 1 %2 %3: L99817 1 2"},
+        // Whole at any size its entries take: megabytes of blanks around a name, inside its quotes
+        // or outside them, before its kind or after the count.
+        {"1" + QByteArray(3 << 20, ' ') + "\r\n13," + QByteArray(1 << 20, '\t') + "\"Status.CSV\"" + QByteArray(2 << 20, ' ')
+             + "\r\n",
+         ""},
+        {"1\r\n" + QByteArray(1 << 20, ' ') + "13,\"" + QByteArray(3 << 20, ' ') + "Status.CSV" + QByteArray(1 << 20, ' ')
+             + "\"\r\n",
+         ""},
+        // Its entries named and counted where they lie far into the file.
+        {"2\r\n13,\"Status.CSV\"" + QByteArray(5 << 20, ' ') + "\r\n1,\"Status.CSV\",\"x\"\r\n",
+         "L29165 3 %2 %3: L98407 2 3 %3 %4 %5"},
+        // A file that holds more than blanks and far more than an index file's entries take.
+        {"1\r\n13,\"Status.CSV\"\r\n" + QByteArray(17 << 20, 'x'), "L29199 16777216"},
     };
     for (const auto& c : cases) {
         Mod_List_Fun::ResetImport();
         prompter.shown.clear();
         writeFile(path("set.LST"), c.text);
+        const std::string at = c.text.left(40).toStdString() + " (" + std::to_string(c.text.size()) + " bytes)";
         const bool taken = Mod_List::ImportFromFileList(path("set.LST"));
-        EXPECT_EQ(taken, c.refusal.isEmpty()) << c.text.toStdString();
+        EXPECT_EQ(taken, c.refusal.isEmpty()) << at;
         if (!taken) {
-            ASSERT_EQ(messages().size(), 1) << c.text.toStdString();
+            ASSERT_EQ(messages().size(), 1) << at;
             EXPECT_TRUE(
                 messages()[0].startsWith("ImportFromFileListError\n" + path("set.LST") + ": " + c.refusal))
-                << c.text.toStdString() << messages()[0].toStdString();
+                << at << messages()[0].left(200).toStdString();
         }
     }
 }

@@ -115,4 +115,41 @@ TEST_F(ImportMessages, TheQuestionsAndMessagesSayWhatTheReadmeSaysInEveryLanguag
     }
 }
 
+// Rows renamed in one file while another file of the import is refused: the end message names the
+// refused file under "not imported" and the renamed one, which was imported, under its own words,
+// in every language.
+TEST_F(ImportMessages, ARenamedFileBesideARefusedOneIsNamedAsImported)
+{
+    Frm_Import_Logic::SetChangesPolicy(Frm_Import_Logic::ChangesPolicy::Accept);
+    for (int lang = 1; lang <= 3; ++lang) {
+        ModFunLang::SetLanguage(lang);
+        const std::string in = "language " + std::to_string(lang);
+        ModInitData::InitAllTables();
+        const QString ids = path(QStringLiteral("renamed%1.CSV").arg(lang));
+        writeFile(ids, ModShowFreFun::ToTextBytes(Mod_ListExport::WriteHeaderRow(ListFileKind::RadioId)
+                                                  + "\r\n\"1\",\"100\",\"Work\"\r\n\"2\",\"101\",\"Work\"\r\n"));
+        const QString bad = path(QStringLiteral("refused%1.CSV").arg(lang));
+        writeFile(bad, "\"Nothing\"\r\n\"1\"\r\n");
+        Mod_List_Fun::ResetImport();
+        prompter.shown.clear();
+        prompter.answers = {Answer::Yes, Answer::Yes, Answer::No};
+        std::array<QString, 20> paths;
+        paths[ListFileKind::RadioId] = ids;
+        paths[ListFileKind::StatusMsg] = bad;
+        Frm_Import_Logic::ImportPaths(paths);
+        const QString end = messages().value(messages().size() - 1);
+        SCOPED_TRACE(in + "\n" + end.toStdString());
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gRadioIdList[1].Name), "Work1");  // imported, renamed
+        EXPECT_TRUE(whole(end));
+        const QString notImported = T(29181), imported = T(29180);
+        ASSERT_TRUE(end.startsWith(notImported));
+        ASSERT_TRUE(end.contains("\n" + imported + "\n"));
+        const QString refusedPart = end.section(imported, 0, 0), importedPart = end.section(imported, 1);
+        EXPECT_TRUE(refusedPart.contains(bad));
+        EXPECT_FALSE(refusedPart.contains(ids));
+        EXPECT_TRUE(importedPart.contains(ids + ": " + T(98402).arg(T(98403).arg(T(99925).arg(3), "Work", "Work1"))));
+        EXPECT_FALSE(importedPart.contains(bad));
+    }
+}
+
 } // namespace

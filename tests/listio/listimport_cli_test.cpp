@@ -374,6 +374,32 @@ TEST_F(ListImportCli, TheEndOfAnImportIsToldOnlyWithItsCodeplugWritten)
     }
 }
 
+// An import stopped by the question on two rows of one name (the script answers No), or one whose
+// codeplug does not open, writes nothing and says so last, once.
+TEST_F(ListImportCli, AnImportThatWritesNothingSaysSo)
+{
+    writeFile(file("Contact.CSV"), "\"No.\",\"Radio ID\",\"Name\",\"Call Type\"\r\n"
+                                   "\"1\",\"5\",\"Anna\",\"Group Call\"\r\n\"2\",\"6\",\"Anna\",\"Group Call\"\r\n");
+    const struct
+    {
+        const char* name;
+        QString base;
+        QString said;  // what stopped it
+    } cases[] = {
+        {"stopped at a question", "base.rdt", "message: Some rows were in conflict. Show the report?\n"},
+        {"a codeplug that does not open", "missing.rdt", "message: The file could not be read or written! missing.rdt: "},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = import("Contact.CSV", {}, c.base);
+        const std::string at = std::string(c.name) + "\n" + run.out.toStdString();
+        EXPECT_EQ(run.exitCode, 1) << at;
+        EXPECT_FALSE(QFileInfo::exists(file("out.rdt"))) << at;
+        EXPECT_TRUE(run.out.contains(c.said)) << at;
+        EXPECT_TRUE(run.out.endsWith("message: out.rdt was not written.\n")) << at;
+        EXPECT_EQ(run.out.count("was not written"), 1) << at;
+    }
+}
+
 // Under a GBK locale the C library writes the system's reasons in GBK: the session prints them as
 // under the same language in UTF-8.
 TEST_F(ListImportCli, SystemReasonsReadRightUnderAGbkLocale)

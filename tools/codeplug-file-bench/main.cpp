@@ -5,6 +5,7 @@
 // T410_ANSI_CP=1252 for English).
 // Under GBK full-length contacts do not fit the contact stream: BM_SaveOverflow times that refused
 // save (one message, nothing written), and BM_Save and BM_Open leave the remarks empty so it fits.
+// BM_OpenCountOff opens that file with its channel count three too low: refused, the count named.
 #include "FullCodeplug.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
@@ -92,19 +93,48 @@ void BM_SaveOverflow(benchmark::State& state)
     }
 }
 
-void BM_Open(benchmark::State& state)
+// The full codeplug saved as name, to be opened; empty (the benchmark skipped) when it could not be.
+QString fileToOpen(benchmark::State& state, const QString& name)
 {
     fillFullCodeplug(true);
-    const QString path = gDir + "/open.rdt";
-    if (!ModPreFile::SaveCodeplugFile(path)) {
-        state.SkipWithError("could not write the file to open");
+    const QString path = gDir + QLatin1Char('/') + name;
+    if (ModPreFile::SaveCodeplugFile(path))
+        return path;
+    state.SkipWithError("could not write the file to open");
+    return {};
+}
+
+void BM_Open(benchmark::State& state)
+{
+    const QString path = fileToOpen(state, "open.rdt");
+    if (path.isEmpty())
         return;
-    }
     for (auto _ : state)
         if (!ModPreFile::OpenCodeplugFile(path))
             state.SkipWithError("open failed");
 }
 
+// The same file with its channel count three too low: read, found damaged, the count that explains
+// it sought at every value and named in the one message.
+void BM_OpenCountOff(benchmark::State& state)
+{
+    const QString path = fileToOpen(state, "countoff.rdt");
+    if (path.isEmpty())
+        return;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite) || !f.seek(ModPreFile::kCountsOffset)) {
+        state.SkipWithError("could not damage the file");
+        return;
+    }
+    const char count[4] = {char(kChannelSlots - 3), char((kChannelSlots - 3) >> 8), 0, 0};
+    f.write(count, 4);
+    f.close();
+    for (auto _ : state) {
+        gMessages = 0;
+        if (ModPreFile::OpenCodeplugFile(path) || gMessages != 1)
+            state.SkipWithError("the damaged file was not refused with one message");
+    }
+}
 
 } // namespace
 
@@ -142,6 +172,7 @@ int main(int argc, char** argv)
     if (gGbk)
         benchmark::RegisterBenchmark("BM_SaveOverflow", BM_SaveOverflow)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Open", BM_Open)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_OpenCountOff", BM_OpenCountOff)->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -31,8 +31,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
-#include <cstdio>
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -68,9 +69,12 @@ public:
     // Set by import-lists --accept-changes: the questions whose Yes changes what the files say
     // (the later rows of a name already taken renamed) are answered Yes.
     bool acceptChanges = false;
+    // Every message printed, as printed.
+    QStringList said;
     platform::Answer message(const QString& text, const QString&, platform::Buttons buttons, platform::Icon) override
     {
         const QString line = oneLine(text);
+        said << line;
         std::printf("message: %s\n", platform::toLocaleText(line).constData());
         std::fflush(stdout);
         using B = platform::Buttons;
@@ -96,6 +100,7 @@ public:
                platform::Icon) override
     {
         const QString line = oneLine(text + QStringLiteral(" [") + buttons.join(QStringLiteral(" | ")) + QLatin1Char(']'));
+        said << line;
         std::printf("message: %s\n", platform::toLocaleText(line).constData());
         std::fflush(stdout);
         return defaultIndex;
@@ -360,6 +365,12 @@ int main(int argc, char** argv)
         ok = ok && ModPreFile::SaveCodeplugFile(files[2]);
         if (ok)
             platform::msgBox(Frm_Import_Logic::HeldEndMessage());
+        // Whatever stopped it (a codeplug that would not open, a question answered No, a save
+        // refused), an import that writes nothing says so, unless a message named the output.
+        const QString& out = files[2];
+        if (!ok && std::none_of(prompter.said.cbegin(), prompter.said.cend(),
+                                [&out](const QString& m) { return m.contains(out); }))
+            platform::msgBox(ModFunLang::GetLangText(99526).arg(out));
     } else if (command == QLatin1String("read")) {
         ok = RadioCommands::ReadCodeplug() && ModFun_Pro::LastSessionOk()
             && ModPreFile::SaveCodeplugFile(files[0]);
