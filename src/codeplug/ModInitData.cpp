@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <memory>
 
 int16_t gSkipInitFile = 0;
 
@@ -22,6 +23,13 @@ const QString& emptyNul()
 {
     static const QString s(QChar(u'\0'));
     return s;
+}
+
+// The zero state of every table and record, made once: building one is far dearer than copying it.
+const CodeplugData& zeroCodeplug()
+{
+    static const std::unique_ptr<const CodeplugData> zero = std::make_unique<const CodeplugData>();
+    return *zero;
 }
 
 double middleOfSlot(int slot)
@@ -52,9 +60,19 @@ void numberUnused(Table& table)
 void InitAllTables()
 {
     gClipboardFlags.fill(0);
-    ModPreFile::TakeEditionLanguageTag();
     gUntitled = -1;
     gFileName = QStringLiteral("new.rdt");
+    MakeNewCodeplug();
+}
+
+void MakeNewCodeplug()
+{
+    // Every table, record and twin from the zero state of program start, so that nothing of the
+    // codeplug before (its ZDC1200 IDs, the option fields no initialiser names, free slots, keys,
+    // zone bars) reaches the new one.
+    gCodeplug.work = zeroCodeplug();
+    gCodeplug.file = zeroCodeplug();
+    ModPreFile::TakeEditionLanguageTag();
     SetFileHeadModel();
     InitTone5Data();
     InitDtmfData();
@@ -77,11 +95,6 @@ void InitAllTables()
     InitRecordListTable();
     InitGCallListTable();
     InitAutoRepOffsetTable();
-    // A new codeplug carries no keys or zone bars of the one before it (a default file may
-    // still bring its own keys).
-    gEncryptKeyList.fill(EncryptKeyRec{});
-    gZoneBarsList.fill(ZoneBarsRec{});
-    gZoneBarsListFile.fill(ZoneBarsRec{});
     if (gSkipInitFile == 0)
         LoadInitDefaultFile();
 }
@@ -154,7 +167,7 @@ void InitTone5Data()
         r.ToneSet = 0;
         r.ToneCount = 0;
         r.ToneLong = 70;
-        r.Tones = QString();  // ToneShow keeps the row's display name
+        r.Tones = QString();
     });
     t.UserToneSet = {24000, 10600, 11600, 12700, 14000, 15300, 16700, 18300,
                      20000, 22000, 28000, 8100, 9700, 8850, 26000, 9300};
@@ -253,7 +266,7 @@ void InitOptionData()
     o.WtRecordNote = 0;
     o.GpsUpDateChan = 0;
     o.SoundMode = o.SmsFormat = o.StartNoteEn = o.ChanNoteEn = 0;
-    o.ProgramPassWord = QString();  // the fields after it keep their values
+    o.ProgramPassWord = QString();
 
     // Three alert tones of sounding steps 0, 2, 4 (1, 2 or 3 kHz) and silent steps 1, 3.
     for (int t = 0; t < 3; ++t)
@@ -288,7 +301,7 @@ void InitAprsData()
     a.DigiUpChan.fill(0);
     a.DigiUpId = 0;
     a.DigiUpAttr = 0;
-    a.DigiAprsSlot.fill(0);  // ExtText keeps its value
+    a.DigiAprsSlot.fill(0);
 }
 
 void InitRoamData()

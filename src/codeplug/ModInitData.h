@@ -9,9 +9,14 @@ extern int16_t gSkipInitFile;  // non-zero: no default file is loaded (0 through
 
 namespace ModInitData {
 
-// Builds the default codeplug: untitled "new.rdt", clipboard flags cleared, every initialiser in
-// its fixed order, encryption keys and zone bars cleared, then the default file.
+// Builds the default codeplug (File New, start-up): untitled "new.rdt", clipboard flags cleared,
+// then MakeNewCodeplug.
 void InitAllTables();
+// The one new codeplug that File New, start-up, a radio read and the headless tool all start
+// from: every table, record and twin back to the zero state of program start (nothing of the
+// codeplug before is kept), the edition's language tag, every initialiser in its fixed order for
+// the current band, then the default file. File name, clipboard and run state are left alone.
+void MakeNewCodeplug();
 // Path of the model-and-band default file; "" when the model code is not a plain name.
 QString InitDefaultFilePath();
 // Loads Init/<model>_<band>.rdt whole when present, else the settings of Init/T720RS_0.rdt.
@@ -23,8 +28,8 @@ void InstallHooks();
 // Header identity: model code "MR47K", version "V110", band gBandCode.
 void SetFileHeadModel();
 
-// The initialisers, in the order InitAllTables calls them. Settings records keep the fields not
-// named; list tables are set slot by slot.
+// The initialisers, in the order MakeNewCodeplug calls them, each over the zero state: fields
+// they do not name stay 0 (empty).
 void InitTone5Data();
 void InitDtmfData();
 void InitTone2Data();

@@ -217,6 +217,10 @@ bool SetCommDataByStr(std::span<uint8_t> image, int64_t addr, const QString& tex
     // read back as no character at all.
     if (bytes.size() > count)
         bytes = ToCodePageBytes(CutTextToBytes(text, count, codePage), codePage);
+    // Blanks at the end (a cut may leave one) are written as 0, as a read gives the text back
+    // without them: a read written back then leaves the radio's bytes as they were.
+    while (bytes.endsWith(' '))
+        bytes.chop(1);
     const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), static_cast<std::size_t>(bytes.size()));
     uint8_t* dst = image.data() + addr;
     std::memcpy(dst, bytes.constData(), n);

@@ -75,8 +75,8 @@ QByteArray ToTextBytes(const QString& text);
 QString FromTextBytes(const QByteArray& bytes);
 int TextByteLength(const QString& text);
 
-// Writes exactly count bytes at addr: text in RadioTextCodePage(), cut after count bytes (a
-// double-byte character may be split), then zeros. False, and nothing written, when the range
+// Writes exactly count bytes at addr: text in RadioTextCodePage(), cut to whole characters within
+// count bytes, without blanks at its end, then zeros. False, and nothing written, when the range
 // lies outside the image.
 bool SetCommDataByStr(std::span<uint8_t> image, int64_t addr, const QString& text, int32_t count);
 

@@ -121,12 +121,12 @@ void finishRead()
         sessionUi().ShowTraceViewer();
     bool ok = false;
     try {
-        ok = ModComm::ApplyRadioBand(gRadioBandName, gRadioBandCode) && ModComm::GetAllFromCommData();
+        ok = ModComm::ApplyRadioBand(gRadioBandName, gRadioBandCode) && ModComm::TakeReadCodeplug();
     } catch (const std::exception&) {
         ok = false;
     }
     if (!ok) {
-        // Decode-all restores the tables itself; band, limits and model go back here.
+        // The read restores the codeplug itself; band, limits and model go back here.
         gSessionStart.restore();
         message(2006);
         gLastOk = false;

@@ -235,8 +235,8 @@ QString ExportedTitle(int kind, int column);
 QString StoredName(int kind, const QString& cell);
 // Bytes of the kind's name field; 0 for a kind without names.
 int NameFieldBytes(int kind);
-// Whether the cells parsed from now on were read from a file in the codeplug's code page, so that
-// every character of theirs is one it holds (they need no test of it).
+// Whether every character of the cells parsed from now on is one the codeplug's code page holds
+// (read in it, or as UTF-8 its encoding decision found so), so that they need no test of it.
 void SetCellsInCodePage(bool on);
 // A record's stored name (cleaned) as a cell naming the record is stored: a name longer than its
 // field, as an older file may hold it, is cut as the export's cell for it is when read back, so

@@ -3,6 +3,7 @@
 #include "core/ModFunLang.h"
 #include "platform/Prompt.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 
@@ -85,6 +86,12 @@ QString KindName(int kind) { return platform::PlainCaption(KindCaption(kind)); }
 QString DefaultFileName(int kind)
 {
     QString name = KindCaption(kind);
+    // The names stay those earlier versions gave: the kinds after the group lists got their key
+    // letters later, and a Chinese caption's letter in brackets ("五音编码(&5)") is no part of their
+    // names, as it is of the first kinds' ("信道(C).CSV").
+    static const QRegularExpression laterKey(QStringLiteral("\\s*[(\\x{FF08}]&[^&][)\\x{FF09}]$"));
+    if (kind > ListFileKind::GCallList)
+        name.remove(laterKey);
     name.remove(QLatin1Char('&')).remove(QLatin1Char(' '));
     return name + QStringLiteral(".CSV");
 }

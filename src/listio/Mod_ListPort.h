@@ -54,7 +54,8 @@ QString KindCaption(int kind);
 // That caption as a text shows it: without its mnemonic markers ("&Channel" and "信道(&C)" give
 // "Channel" and "信道"; "&&" is a real "&").
 QString KindName(int kind);
-// Default file name of a kind in a set: the caption without "&" and blanks, then ".CSV".
+// Default file name of a kind in a set: the caption without "&" and blanks, then ".CSV"; the
+// kinds after the group lists without the Chinese key letter in brackets, as earlier versions named them.
 QString DefaultFileName(int kind);
 // The kinds of an import in the order their files are read: a list whose records other lists'
 // rows name by name before those lists (contacts and radio IDs, then group lists, then channels,

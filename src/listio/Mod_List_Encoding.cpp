@@ -17,10 +17,13 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Mod_List_Encoding {
@@ -117,6 +120,21 @@ PairChars* pairChars(int codePage)
     return it->second.get();
 }
 
+// The character of the pair of bytes at p in a double-byte code page (0xFFFF: none), its decoder
+// asked at the pair's first sight.
+char16_t pairChar(PairChars& pairs, const uchar* p, int codePage)
+{
+    std::unique_ptr<std::array<char16_t, 256>>& firsts = pairs[p[0] - 0x80];
+    if (!firsts)
+        firsts = std::make_unique<std::array<char16_t, 256>>();
+    char16_t& c = (*firsts)[p[1]];
+    if (c == 0) {
+        const QString one = platform::cp::toUnicode(QByteArray(reinterpret_cast<const char*>(p), 2), codePage);
+        c = one.size() == 1 && one[0] != QChar(0xFFFD) && one[0] != QChar(0) ? one[0].unicode() : char16_t(0xFFFF);
+    }
+    return c;
+}
+
 // Bytes in a double-byte code page through its pairs into out; false (out undefined) where a
 // byte beyond ASCII is no pair of one character.
 bool pairText(QByteArrayView bytes, int codePage, PairChars& pairs, QString& out)
@@ -133,14 +151,7 @@ bool pairText(QByteArrayView bytes, int codePage, PairChars& pairs, QString& out
         }
         if (i + 1 >= n)
             return false;
-        std::unique_ptr<std::array<char16_t, 256>>& firsts = pairs[p[i] - 0x80];
-        if (!firsts)
-            firsts = std::make_unique<std::array<char16_t, 256>>();
-        char16_t& c = (*firsts)[p[i + 1]];
-        if (c == 0) {
-            const QString one = platform::cp::toUnicode(QByteArray(bytes.data() + i, 2), codePage);
-            c = one.size() == 1 && one[0] != QChar(0xFFFD) && one[0] != QChar(0) ? one[0].unicode() : char16_t(0xFFFF);
-        }
+        const char16_t c = pairChar(pairs, p + i, codePage);
         if (c == 0xFFFF)
             return false;
         *o++ = c;
@@ -397,8 +408,59 @@ struct Side
     bool split = false;
     // Letters of a script that is neither Latin nor the code page's own (Greek, Cyrillic in GBK).
     bool foreign = false;
+    // Every run of Greek or Cyrillic letters a word as names are written ("Фаина", "Τίνα"): a
+    // capital, then small letters or capitals only, vowels and consonants.
+    bool names = false;
     // Chinese characters that are the code page's own, and others.
     long ownHan = 0, otherHan = 0;
+};
+
+// Whether c is a vowel of the Greek or Cyrillic alphabet, with its marks or without.
+bool greekOrCyrillicVowel(char32_t c)
+{
+    while (QChar::decompositionTag(c) == QChar::Canonical) {
+        const QString d = QChar::decomposition(c);
+        if (d.isEmpty())
+            break;
+        c = d.toUcs4().value(0);
+    }
+    static constexpr std::u32string_view vowels = U"аеиоуыэюяіαεηιουω";
+    return vowels.find(QChar::toLower(c)) != std::u32string_view::npos;
+}
+
+// Runs of Greek or Cyrillic letters, each weighed as a name is written: a capital, then small
+// letters (or capitals only), a vowel and a consonant among them. Digits, blanks and letters of
+// another script end a run.
+class NameWords
+{
+public:
+    void letter(char32_t c, int script)
+    {
+        if (script != script_)
+            end();
+        script_ = script;
+        const bool upper = QChar::isUpper(c);
+        if (letters_++ == 0)
+            firstUpper_ = upper;
+        else
+            (upper ? lower_ : upper_) = false;
+        (greekOrCyrillicVowel(c) ? vowel_ : consonant_) = true;
+    }
+    void end()
+    {
+        if (letters_ > 0)
+            (letters_ >= 2 && firstUpper_ && (lower_ || upper_) && vowel_ && consonant_ ? names_ : others_) = true;
+        script_ = letters_ = 0;
+        lower_ = upper_ = true;
+        vowel_ = consonant_ = false;
+    }
+    // Every run so far was a name, and there was one.
+    bool names() const { return names_ && !others_; }
+
+private:
+    int script_ = 0, letters_ = 0;
+    bool firstUpper_ = false, lower_ = true, upper_ = true, vowel_ = false, consonant_ = false;
+    bool names_ = false, others_ = false;
 };
 
 // How a cell that reads two ways is read: by what its readings yield, and so in a file whose
@@ -450,6 +512,24 @@ public:
         bool any = false;
         eachChar(text, [&](char32_t c) { any = any || ownScript(c); });
         return any;
+    }
+
+    // Whether the code page stores every character of text.
+    bool stores(QStringView text)
+    {
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            char32_t c = text[i].unicode();
+            if (c < 0x80)
+                continue;
+            if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+                ++i;
+            }
+            if (!(facts_(c) & Facts::Storable))
+                return false;
+        }
+        return true;
     }
 
     // In a one-byte code page: whether the code page stores every character of a cell's UTF-8
@@ -523,9 +603,12 @@ private:
         // The other reading is plain text of the code page's own characters ("王芳" against
         // "鐜嬭姵", "一" against "涓€", "小写" against "Сд" in a Chinese file).
         const bool otherOwn = other.allOwn && other.ownHan > 0 && !other.hard;
-        if (s.unstorable || s.split || ((s.otherHan > 0 || s.symbols) && otherOwn) || (context && s.foreign && otherOwn))
+        if (s.unstorable || s.split || ((s.otherHan > 0 || s.symbols) && otherOwn)
+            || (context && s.foreign && !s.names && otherOwn))
             return 2;
-        if (s.oddities > 0 || s.switches || s.symbols || !s.allOwn)
+        // Chinese characters beside a name in Greek or Cyrillic letters ("肖邪懈薪邪" against
+        // "Фаина") are no plainer than it: either may be what was typed.
+        if (s.oddities > 0 || s.switches || s.symbols || !s.allOwn || (s.ownHan > 0 && other.names && !other.hard))
             return 1;
         return 0;
     }
@@ -556,6 +639,7 @@ private:
         // The letter marks stand on (0: none that takes them), with its marks once one comes.
         char32_t base = 0;
         QString cluster;
+        NameWords word;
         eachChar(text, [&](char32_t c) {
             uint8_t f = 0;
             if (c >= 0x80) {
@@ -591,6 +675,10 @@ private:
                     hanAfterLatin = false;
                 }
                 prevGroup = script;
+                if (script == QChar::Script_Greek || script == QChar::Script_Cyrillic)
+                    word.letter(c, script);
+                else
+                    word.end();
                 if (script > QChar::Script_Common) {
                     if (wordScript != 0 && script != wordScript) {
                         side.switches = true;
@@ -626,11 +714,14 @@ private:
                 return;
             }
             base = 0;
+            word.end();
             if (c >= 0x80 && !QChar::isNumber(c) && !namePunctuation(c))
                 side.symbols = true;
             if (!(c < 0x80 ? c >= '0' && c <= '9' : QChar::isNumber(c)))
                 wordScript = 0;
         });
+        word.end();
+        side.names = word.names();
     }
 
     // Whether letters of two scripts stand side by side in a name: Latin beside Chinese
@@ -729,12 +820,8 @@ namespace {
 // script (which the rest of the file may yet show), then read in the code page or as UTF-8.
 constexpr Way kPendingCodePage = static_cast<Way>(3), kPendingUtf8 = static_cast<Way>(4);
 
-// Runs of ways: a new run only where the way changes.
-void markRun(std::vector<Run>& runs, qint64 at, Way way)
-{
-    if (runs.empty() || runs.back().way != way)
-        runs.push_back({at, way});
-}
+// Runs are kept as the ways of the scan (its pending ways too): three bits.
+static_assert(static_cast<unsigned>(kPendingUtf8) < 8);
 
 } // namespace
 
@@ -851,36 +938,40 @@ public:
         d.strayCells = strayCells_;
         d.codePageCells = codePageCells_;
         d.utf8Cells = utf8Cells_;
-        d.asked = asked_;
-        // What waited for the file's script.
-        std::vector<Item> silent = std::move(silent_);
-        for (Item& item : asked_list_) {
-            if (!item.pending)
-                continue;
+        d.asked = askedCells_;
+        d.utf8Unstorable = utf8Unstorable_;
+        d.askedUnstorable = askedUnstorable_;
+        // What waited for the file's script: read as the file's text says, else asked about.
+        std::vector<Item> asked = std::move(askedItems_), oneWay = std::move(oneWayItems_);
+        long oneWayCells = oneWayCells_;
+        if (context_) {
+            d.codePageCells += pendingCodePage_;
+            d.utf8Cells += pendingUtf8_;
+            oneWayCells += pendingCodePage_ + pendingUtf8_;
+            d.utf8Unstorable = d.utf8Unstorable || pendingUtf8Unstorable_;
+        } else {
+            d.asked += pendingCodePage_ + pendingUtf8_;
+            d.askedUnstorable = d.askedUnstorable || pendingUnstorable_;
+        }
+        for (Item& item : pendingItems_) {
             item.shown.way = context_ ? item.inContext : Way::Ask;
-            if (item.shown.way == Way::Ask)
-                ++d.asked;
-            else
-                ++(item.shown.way == Way::CodePage ? d.codePageCells : d.utf8Cells);
+            (context_ ? oneWay : asked).push_back(std::move(item));
         }
-        for (Item& item : asked_list_) {
-            if (item.shown.way == Way::Ask)
-                d.cells << item.shown;
-            else
-                silent.push_back(std::move(item));
-        }
-        std::stable_sort(silent.begin(), silent.end(), [](const Item& a, const Item& b) { return a.at < b.at; });
-        d.unlisted = unlisted_;
-        for (Item& item : silent) {
-            if (static_cast<qsizetype>(d.cells.size()) - d.asked < kListed)
+        // Each list holds the first of its cells (of each kind the first kListed were kept).
+        for (std::vector<Item>* items : {&asked, &oneWay}) {
+            std::stable_sort(items->begin(), items->end(), [](const Item& a, const Item& b) { return a.at < b.at; });
+            if (static_cast<qsizetype>(items->size()) > kListed)
+                items->resize(static_cast<size_t>(kListed));
+            for (Item& item : *items)
                 d.cells << std::move(item.shown);
-            else
-                ++d.unlisted;
         }
-        for (const Run& r : runs_) {
-            const bool pending = r.way == kPendingCodePage || r.way == kPendingUtf8;
-            markRun(d.runs, r.from, !pending ? r.way : !context_ ? Way::Ask : r.way == kPendingUtf8 ? Way::Utf8 : Way::CodePage);
-        }
+        d.unlistedAsked = d.asked - static_cast<long>(asked.size());
+        d.unlisted = oneWayCells - static_cast<long>(oneWay.size());
+        runs_.remap([&](Way way) {
+            const bool pending = way == kPendingCodePage || way == kPendingUtf8;
+            return !pending ? way : !context_ ? Way::Ask : way == kPendingUtf8 ? Way::Utf8 : Way::CodePage;
+        });
+        d.runs = std::move(runs_);
         d.headerLine = headerLine_;
         d.codePageHeader = cpHeader_;
         d.utf8Header = utf8Header_;
@@ -913,9 +1004,6 @@ private:
         bool pending = false;
         Way inContext = Way::Ask;
     };
-    // Cells read one way whatever the answer that a question lists, at most.
-    static constexpr qsizetype kListed = 100;
-
     bool delimiterIn(qsizetype from, qsizetype to) const
     {
         for (qsizetype k = from; k < to; ++k)
@@ -930,14 +1018,7 @@ private:
     {
         if (i + 1 >= n)
             return;
-        std::unique_ptr<std::array<char16_t, 256>>& firsts = (*pairs_)[p_[i] - 0x80];
-        if (!firsts)
-            firsts = std::make_unique<std::array<char16_t, 256>>();
-        char16_t& c = (*firsts)[p_[i + 1]];
-        if (c == 0) {
-            const QString one = platform::cp::toUnicode(QByteArray(reinterpret_cast<const char*>(p_ + i), 2), opt_.codePage);
-            c = one.size() == 1 && one[0] != QChar(0xFFFD) && one[0] != QChar(0) ? one[0].unicode() : char16_t(0xFFFF);
-        }
+        const char16_t c = pairChar(*pairs_, p_ + i, opt_.codePage);
         // The Chinese characters of the BMP: the unified ideographs and their extension A, the
         // compatibility ideographs.
         if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF))
@@ -1011,6 +1092,7 @@ private:
             if (cp != utf8) {
                 if (cp.contains(QChar(0xFFFD))) {
                     h.way = Way::Utf8;
+                    utf8Unstorable_ = utf8Unstorable_ || !judge_.stores(utf8);
                     if (!utf8.contains(QChar(0xFFFD)))
                         ++utf8Cells_;
                 } else {
@@ -1031,17 +1113,15 @@ private:
                 utf8Header_ << h.utf8;
                 headerWays_.push_back(h.way);
                 if (h.cp != h.utf8)
-                    markRun(runs_, base_ + h.cell.begin, Way::Utf8);
+                    runs_.mark(base_ + h.cell.begin, Way::Utf8);
                 continue;
             }
             const Place place{line, 0, h.cell.k};
-            if (h.decided) {
-                record(base_ + h.cell.begin, place, h.cp, h.utf8, {h.way, h.way});
-            } else {
+            if (!h.decided) {
                 const Verdict v = judge_.looks(h.cp, h.utf8);
                 h.way = context_ ? v.inContext : v.plain;
-                record(base_ + h.cell.begin, place, h.cp, h.utf8, {h.way, h.way});
             }
+            record(base_ + h.cell.begin, place, h.cp, h.utf8, {h.way, h.way}, judge_.stores(h.utf8));
             cpHeader_ << h.cp;
             utf8Header_ << h.utf8;
             headerWays_.push_back(h.way);
@@ -1115,11 +1195,13 @@ private:
 
     // The cells of bytes b..e: split at commas outside quotes, and in a download at each "<br/>"
     // (which ends a record, its cells numbered anew). Those without a byte beyond ASCII only where
-    // all are wanted (a row's number cell tells its record). Where the line goes on (in the next
-    // chunk, or in a download's record on the next line) the place of its next cell is kept.
-    void splitCells(qsizetype b, qsizetype e, bool all, bool lineEnds)
+    // all are wanted; the cell numberSlot (a row's number cell tells its record) into numberCell_.
+    // Where the line goes on (in the next chunk, or in a download's record on the next line) the
+    // place of its next cell is kept.
+    void splitCells(qsizetype b, qsizetype e, bool all, bool lineEnds, int numberSlot = -1)
     {
         cells_.clear();
+        numberCell_.reset();
         const uchar* p = p_;
         const bool download = opt_.download;
         int quotes = quotes_, k = k_;
@@ -1128,15 +1210,36 @@ private:
         auto push = [&](qsizetype end) {
             if (high || all)
                 cells_.push_back({s, end, quotes, high, k, record_ + 1});
+            if (k == numberSlot)
+                numberCell_ = Cell{s, end, quotes, high, k, record_ + 1};
             if (download && !recordContent_)
                 recordContent_ = carried || holds(s, end);
         };
-        for (qsizetype i = b; i < e; ++i) {
+        // The bytes that split (a quote, a comma, in a download "<"), found eight at a time: the
+        // bytes between them only tell whether a cell holds one beyond ASCII.
+        constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+        auto zeroByte = [](uint64_t v) { return (v - ones) & ~v & highs; };
+        for (qsizetype i = b; i < e;) {
+            if (i + 8 <= e) {
+                uint64_t w;
+                std::memcpy(&w, p + i, 8);
+                const uint64_t splits = zeroByte(w ^ (ones * '"')) | zeroByte(w ^ (ones * ','))
+                    | (download ? zeroByte(w ^ (ones * '<')) : 0);
+                if (!splits) {
+                    high = high || (w & highs);
+                    i += 8;
+                    continue;
+                }
+                // (The lowest byte found is a splitting byte for certain.)
+                const int before = std::countr_zero(splits) >> 3;
+                if (before > 0) {
+                    high = high || (w & highs & ((uint64_t(1) << (8 * before)) - 1));
+                    i += before;
+                }
+            }
             const uchar x = p[i];
-            // (Letters, the most of a file, pass both tests: the bytes that split lie below '=',
-            // and beyond ASCII above 127.)
-            if (x >= '=') {
-                high = high || x >= 0x80;
+            if (x >= 0x80) {
+                high = true;
             } else if (x == '"') {
                 ++quotes;
             } else if (x == ',') {
@@ -1153,10 +1256,12 @@ private:
                 endRecord();
                 k = 0;
                 s = i + 5;
-                i += 4;
+                i += 5;
                 quotes = 0;
                 high = carried = false;
+                continue;
             }
+            ++i;
         }
         push(e);
         bool content = download && (carried || holds(s, e));
@@ -1258,14 +1363,17 @@ private:
         const bool numbered = ordinal > 0 && !opt_.download && !opt_.index;
         if (opt_.download)
             countPlaces(placed_, b, true);
-        splitCells(b, e, numbered, lineEnds);
+        // A numbered row's number cell tells its record: kept beside the cells beyond ASCII.
+        if (numbered)
+            mapHeader();
+        splitCells(b, e, false, lineEnds, numbered ? numberSlot_ : -1);
         if (opt_.download)
             placed_ = e < bytes_.size() && p_[e] == '\r' && e + 1 < bytes_.size() && p_[e + 1] == '\n' ? e + 2
                 : e < bytes_.size()                                                                 ? e + 1
                                                                                                     : e;
         row_ = ordinal;
         rowLooked_ = false;
-        // (cells_ is not touched below: exportedFor reads the row's number from it.)
+        // (numberCell_ is not touched below: exportedFor reads the row's number from it.)
         for (const Cell& cell : cells_) {
             if (!cell.high || cell.k >= Mod_list_LineStr::kMaxCells)
                 continue;
@@ -1279,12 +1387,13 @@ private:
             if (singleByte_ && !opt_.index) {
                 if (!hasSequence(raw))
                     continue;
-                if (listFull() && !exportedFor(cell.k)) {
+                if (full(Placed{false, Way::Utf8}) && !exportedFor(cell.k)) {
                     bool cpReads = true;
                     for (const char ch : raw)
                         cpReads = cpReads && (*chars_)[static_cast<uchar>(ch)] != u'\uFFFD';
-                    if (!cpReads || judge_.storesUtf8(raw, valid)) {
-                        readAsUtf8(at, cpReads);
+                    const bool stores = judge_.storesUtf8(raw, valid);
+                    if (!cpReads || stores) {
+                        readAsUtf8(at, cpReads, stores);
                         continue;
                     }
                 }
@@ -1301,11 +1410,9 @@ private:
                     o = *it;
                     if (settledByBytes(o, at))
                         continue;
-                    const Way w = context_ ? o.verdict.inContext : o.verdict.plain;
-                    if (o.verdict.plain == o.verdict.inContext && w != Way::Ask && listFull()) {
-                        ++(w == Way::CodePage ? codePageCells_ : utf8Cells_);
-                        ++unlisted_;
-                        markRun(runs_, at, w);
+                    // Counted alone where its list is full.
+                    if (const Placed p = placed(o.verdict); full(p)) {
+                        tally(at, p, o.verdict.inContext, o.storable, [] { return Item{}; });
                         continue;
                     }
                 }
@@ -1315,10 +1422,12 @@ private:
             const QStringView utf8 = cellView(utf8Text_);
             // What the export writes for the row's record, read as UTF-8 (the program's own export
             // saved again as UTF-8): the code page's reading needs not be made.
-            const QString* held = numbered ? exportedFor(cell.k) : nullptr;
+            const std::optional<QStringView> held = numbered ? exportedFor(cell.k) : std::nullopt;
             const QStringView heldText = held ? ModShowFreFun::TrimNulView(*held) : QStringView();
-            if (held && listFull() && utf8 == heldText) {
-                readAsUtf8(at, true);
+            if (!known)
+                o.storable = judge_.stores(utf8);
+            if (held && full(Placed{false, Way::Utf8}) && utf8 == heldText && codePageReads(raw)) {
+                readAsUtf8(at, true, o.storable);
                 continue;
             }
             codePageTextInto(raw, opt_.codePage, chars_, cpText_);
@@ -1342,12 +1451,12 @@ private:
                     certain = a == u ? Way::Ask : a ? Way::CodePage : Way::Utf8;
                 }
                 if (certain == Way::Ask && namesFor()) {
-                    const bool a = signs_.named(cell.k, cp.toString()), u = signs_.named(cell.k, utf8.toString());
+                    const bool a = signs_.named(cell.k, cp), u = signs_.named(cell.k, utf8);
                     certain = a == u ? Way::Ask : a ? Way::CodePage : Way::Utf8;
                 }
             }
             if (certain != Way::Ask) {
-                record(at, place, cp, utf8, {certain, certain});
+                record(at, place, cp, utf8, {certain, certain}, o.storable);
                 continue;
             }
             if (!known) {
@@ -1363,65 +1472,90 @@ private:
                         known_.insert(key_, o);
                 }
             }
-            record(at, place, cp, utf8, o.verdict);
+            record(at, place, cp, utf8, o.verdict, o.storable);
         }
     }
 
-    // A cell read as UTF-8 whatever the answer; unlisted: counted among those the question does
-    // not list.
-    void readAsUtf8(qint64 at, bool unlisted)
+    // A cell read as UTF-8 whatever the answer: one that reads two ways (else only UTF-8 reads
+    // it), past those the question lists; stores: the code page stores its reading.
+    void readAsUtf8(qint64 at, bool twoWays, bool stores)
     {
         ++utf8Cells_;
-        unlisted_ += unlisted ? 1 : 0;
-        markRun(runs_, at, Way::Utf8);
+        oneWayCells_ += twoWays ? 1 : 0;
+        utf8Unstorable_ = utf8Unstorable_ || !stores;
+        runs_.mark(at, Way::Utf8);
     }
 
-    // Whether the question lists no more cells read one way whatever the answer.
-    bool listFull() const { return static_cast<qsizetype>(silent_.size()) >= kListed; }
-
-    // A cell that reads two ways: read as a sign or its looks say, or asked about.
-    void record(qint64 at, const Place& place, QStringView cp, QStringView utf8, const Verdict& v)
+    // How a verdict reads a cell as far as the file is read: asked about unless the file's text
+    // turns out to be in the code page's own script, then read so (pending); or its way.
+    struct Placed
+    {
+        bool pending;
+        Way way;
+    };
+    Placed placed(const Verdict& v) const
     {
         // (Letters of the code page's own script only ever make a reading of the other letters no
         // text: a cell they would leave asked about is asked about.)
-        const bool pending = !context_ && v.plain != v.inContext && v.inContext != Way::Ask;
-        const Way way = context_ || v.inContext == Way::Ask ? v.inContext : v.plain;
-        auto item = [&] {
-            Item i{at, Shown{place.line, place.record, place.cell,
-                             place.cell >= 0 && place.record >= 0 ? titles_.value(place.cell) : QString(), cp.toString(),
-                             utf8.toString(), pending ? Way::Ask : way},
-                   pending, v.inContext};
-            return i;
-        };
-        if (pending || way == Way::Ask) {
-            markRun(runs_, at, !pending ? Way::Ask : v.inContext == Way::Utf8 ? kPendingUtf8 : kPendingCodePage);
-            asked_list_.push_back(item());
-            if (!pending)
-                ++asked_;
-            return;
+        return {!context_ && v.plain != v.inContext && v.inContext != Way::Ask,
+                context_ || v.inContext == Way::Ask ? v.inContext : v.plain};
+    }
+    // Whether the question lists no more cells of that kind.
+    bool full(const Placed& p) const
+    {
+        const std::vector<Item>& items = p.pending ? pendingItems_ : p.way == Way::Ask ? askedItems_ : oneWayItems_;
+        return static_cast<qsizetype>(items.size()) >= kListed;
+    }
+
+    // A cell that reads two ways, counted as it is read; item() makes what a question shows of it,
+    // called only where the question lists it. stores: the code page stores its UTF-8 reading.
+    template <class MakeItem>
+    void tally(qint64 at, const Placed& p, Way inContext, bool stores, MakeItem&& item)
+    {
+        std::vector<Item>& items = p.pending ? pendingItems_ : p.way == Way::Ask ? askedItems_ : oneWayItems_;
+        if (p.pending) {
+            runs_.mark(at, inContext == Way::Utf8 ? kPendingUtf8 : kPendingCodePage);
+            ++(inContext == Way::Utf8 ? pendingUtf8_ : pendingCodePage_);
+            pendingUnstorable_ = pendingUnstorable_ || !stores;
+            pendingUtf8Unstorable_ = pendingUtf8Unstorable_ || (!stores && inContext == Way::Utf8);
+        } else if (p.way == Way::Ask) {
+            runs_.mark(at, Way::Ask);
+            ++askedCells_;
+            askedUnstorable_ = askedUnstorable_ || !stores;
+        } else {
+            runs_.mark(at, p.way);
+            ++(p.way == Way::CodePage ? codePageCells_ : utf8Cells_);
+            ++oneWayCells_;
+            utf8Unstorable_ = utf8Unstorable_ || (!stores && p.way == Way::Utf8);
         }
-        markRun(runs_, at, way);
-        ++(way == Way::CodePage ? codePageCells_ : utf8Cells_);
-        if (!listFull())
-            silent_.push_back(item());
-        else
-            ++unlisted_;
+        if (static_cast<qsizetype>(items.size()) < kListed)
+            items.push_back(item());
+    }
+
+    // A cell that reads two ways: read as a sign or its looks say, or asked about.
+    void record(qint64 at, const Place& place, QStringView cp, QStringView utf8, const Verdict& v, bool stores)
+    {
+        const Placed p = placed(v);
+        tally(at, p, v.inContext, stores, [&] {
+            return Item{at,
+                        Shown{place.line, place.record, place.cell,
+                              place.cell >= 0 && place.record >= 0 ? titles_.value(place.cell) : QString(), cp.toString(),
+                              utf8.toString(), p.pending ? Way::Ask : p.way},
+                        p.pending, v.inContext};
+        });
     }
 
     // What the export writes in cell k for the record of the row being compared.
-    const QString* exportedFor(int k)
+    std::optional<QStringView> exportedFor(int k)
     {
         if (row_ <= 0 || opt_.download || opt_.index)
-            return nullptr;
+            return std::nullopt;
         mapHeader();
         if (!rowLooked_) {
             rowLooked_ = true;
-            number_.clear();
-            const int slot = signs_.numberCell();
-            if (slot >= 0 && static_cast<size_t>(slot) < cells_.size()) {
-                const Cell& n = cells_[static_cast<size_t>(slot)];
-                number_ = QString::fromLatin1(unquotedCell(bytes_.sliced(n.begin, n.end - n.begin), n.quotes, numberBuffer_));
-            }
+            number_ = {};
+            if (const std::optional<Cell>& n = numberCell_)
+                number_ = unquotedCell(bytes_.sliced(n->begin, n->end - n->begin), n->quotes, numberBuffer_);
         }
         return signs_.exported(number_, row_, k);
     }
@@ -1446,6 +1580,7 @@ private:
             from = e;
         }
         signs_.header(line, cells);
+        numberSlot_ = signs_.numberCell();
     }
 
     // The signs that tell whether a cell of the row being compared is a name the codeplug holds.
@@ -1457,19 +1592,49 @@ private:
         return &signs_;
     }
 
-    // What the looks of a cell's bytes gave.
+    // What the looks of a cell's bytes gave, and whether the code page stores its UTF-8 reading.
     struct Outcome
     {
         enum Kind { Differs, Same, Utf8Only } kind = Differs;
         Verdict verdict;
+        bool storable = true;
     };
     // Whether a cell's bytes settle it alone: both readings the same text, or only UTF-8 a text.
     bool settledByBytes(const Outcome& o, qint64 at)
     {
         if (o.kind == Outcome::Utf8Only)
-            readAsUtf8(at, false);
+            readAsUtf8(at, false, o.storable);
         return o.kind == Outcome::Same || o.kind == Outcome::Utf8Only;
     }
+
+    // Whether the code page reads every byte of a cell (a lone first byte of a pair, a pair it
+    // does not define, a byte a one-byte code page leaves out it does not).
+    bool codePageReads(QByteArrayView raw)
+    {
+        const auto* p = reinterpret_cast<const uchar*>(raw.data());
+        const qsizetype n = raw.size();
+        if (chars_) {
+            for (qsizetype i = 0; i < n; ++i)
+                if ((*chars_)[p[i]] == u'\uFFFD')
+                    return false;
+            return true;
+        }
+        if (!pairs_) {
+            codePageTextInto(raw, opt_.codePage, nullptr, cpText_);
+            return !cpText_.contains(QChar(0xFFFD));
+        }
+        for (qsizetype i = 0; i < n;) {
+            if (p[i] < 0x80) {
+                ++i;
+                continue;
+            }
+            if (i + 1 >= n || pairChar(*pairs_, p + i, opt_.codePage) == 0xFFFF)
+                return false;
+            i += 2;
+        }
+        return true;
+    }
+
     static constexpr qsizetype kKnown = 4096;
 
     const Options opt_;
@@ -1505,14 +1670,22 @@ private:
     bool mapped_ = false;
     long row_ = 0;
     bool rowLooked_ = false;
-    QString number_;
+    QByteArrayView number_;  // the row's number cell (in the chunk, or in numberBuffer_)
     std::vector<Cell> cells_;
+    std::optional<Cell> numberCell_;  // of the row being compared
+    int numberSlot_ = -1;             // the cell of a row that carries its record's number
     QByteArray buffer_, numberBuffer_, key_;
     QString cpText_, utf8Text_;  // a cell's readings, their room kept from cell to cell
     // The ways so far.
-    std::vector<Run> runs_;
-    long codePageCells_ = 0, utf8Cells_ = 0, asked_ = 0, unlisted_ = 0;
-    std::vector<Item> asked_list_, silent_;
+    Runs runs_;
+    // Cells read in the code page or as UTF-8 whatever the answer (those that read two ways
+    // among them), asked about, and waiting for the file's script by the way they would then be
+    // read; whether a UTF-8 reading of each kind holds a character the code page cannot store.
+    long codePageCells_ = 0, utf8Cells_ = 0, oneWayCells_ = 0, pendingCodePage_ = 0, pendingUtf8_ = 0;
+    long askedCells_ = 0;
+    bool utf8Unstorable_ = false, askedUnstorable_ = false, pendingUnstorable_ = false, pendingUtf8Unstorable_ = false;
+    // The first cells of each kind, as a question shows them.
+    std::vector<Item> askedItems_, oneWayItems_, pendingItems_;
     QHash<QByteArray, Outcome> known_;
 };
 
@@ -1553,10 +1726,9 @@ QStringList Decision::header(Way answer) const
 
 void Decision::answer(Way way)
 {
-    std::vector<Run> merged;
-    for (const Run& r : runs)
-        markRun(merged, r.from, r.way == Way::Ask ? way : r.way);
-    runs = std::move(merged);
+    runs.remap([way](Way w) { return w == Way::Ask ? way : w; });
+    utf8Unstorable = utf8Unstorable || (way == Way::Utf8 && askedUnstorable);
+    askedUnstorable = false;
     for (Shown& s : cells)
         if (s.way == Way::Ask)
             s.way = way;
@@ -1565,19 +1737,87 @@ void Decision::answer(Way way)
             w = way;
     (way == Way::Utf8 ? utf8Cells : codePageCells) += asked;
     asked = 0;
+    unlistedAsked = 0;
 }
 
-Way Decision::wayAt(qint64 at) const
+Way Decision::wayAt(qint64 at) const { return runs.at(at); }
+
+bool Decision::allRead(Way way) const { return runs.all(way); }
+
+bool Decision::storable() const { return !marked && !ask() && !utf8Unstorable; }
+
+// ---- Runs ----
+
+void Runs::mark(qint64 at, Way way)
 {
-    if (runs.empty())
+    if (count_ > 0 && way == lastWay_)
+        return;
+    Q_ASSERT(at >= last_);
+    size_t end = bytes_.size();
+    put(end, static_cast<quint64>(at - last_), way);
+    last_ = at;
+    lastWay_ = way;
+    ++count_;
+    seen_ |= 1u << static_cast<unsigned>(way);
+    started_ = false;
+}
+
+void Runs::put(size_t& i, quint64 distance, Way way)
+{
+    quint64 v = (distance << 3) | static_cast<unsigned>(way);
+    do {
+        const auto b = static_cast<unsigned char>(v & 0x7F);
+        v >>= 7;
+        const unsigned char byte = v ? b | 0x80 : b;
+        if (i < bytes_.size())
+            bytes_[i] = byte;
+        else
+            bytes_.push_back(byte);
+        ++i;
+    } while (v);
+}
+
+Run Runs::take(size_t& i, qint64 from) const
+{
+    quint64 v = 0;
+    int shift = 0;
+    unsigned char b = 0;
+    do {
+        b = bytes_[i++];
+        v |= quint64(b & 0x7F) << shift;
+        shift += 7;
+    } while (b & 0x80);
+    return {from + static_cast<qint64>(v >> 3), static_cast<Way>(v & 7)};
+}
+
+void Runs::loadNext() const
+{
+    hasNext_ = nextEnd_ < bytes_.size();
+    if (hasNext_)
+        next_ = take(nextEnd_, current_.from);
+}
+
+Way Runs::at(qint64 at, qint64* until) const
+{
+    constexpr qint64 kNone = std::numeric_limits<qint64>::max();
+    if (count_ == 0) {
+        if (until)
+            *until = kNone;
         return Way::CodePage;
-    auto it = std::upper_bound(runs.begin(), runs.end(), at, [](qint64 a, const Run& r) { return a < r.from; });
-    return it == runs.begin() ? runs.front().way : std::prev(it)->way;
-}
-
-bool Decision::allRead(Way way) const
-{
-    return std::all_of(runs.begin(), runs.end(), [way](const Run& r) { return r.way == way; });
+    }
+    if (!started_ || at < current_.from) {
+        started_ = true;
+        nextEnd_ = 0;
+        current_ = take(nextEnd_, 0);
+        loadNext();
+    }
+    while (hasNext_ && at >= next_.from) {
+        current_ = next_;
+        loadNext();
+    }
+    if (until)
+        *until = hasNext_ ? next_.from : kNone;
+    return current_.way;
 }
 
 QString readCells(QByteArrayView bytes, qint64 from, const Decision& d, int codePage, bool* unreadable)
@@ -1597,19 +1837,13 @@ QString readCells(QByteArrayView bytes, qint64 from, const Decision& d, int code
         return asUtf8(bytes);
     QString out;
     const qint64 end = from + bytes.size();
-    auto it = std::upper_bound(d.runs.begin(), d.runs.end(), from, [](qint64 a, const Run& r) { return a < r.from; });
-    Way way = it == d.runs.begin() ? d.runs.front().way : std::prev(it)->way;
     for (qint64 at = from; at < end;) {
-        const qint64 next = it == d.runs.end() ? end : std::min(end, it->from);
-        if (next > at) {
-            const QByteArrayView piece = bytes.sliced(at - from, next - at);
-            out += way == Way::Utf8 ? asUtf8(piece) : inCodePage(piece, false);
-        }
+        qint64 until = 0;
+        const Way way = d.runs.at(at, &until);
+        const qint64 next = std::min(end, until);
+        const QByteArrayView piece = bytes.sliced(at - from, next - at);
+        out += way == Way::Utf8 ? asUtf8(piece) : inCodePage(piece, false);
         at = next;
-        if (it != d.runs.end() && it->from <= at) {
-            way = it->way;
-            ++it;
-        }
     }
     return out;
 }

@@ -8,7 +8,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Mod_List_Encoding {
@@ -47,12 +49,12 @@ public:
     // The cell of a row that carries its record's number (-1: none).
     virtual int numberCell() const { return -1; }
     // What the export writes in cell `cell` of a row for the record the codeplug holds there
-    // (number: the text of the row's number cell; ordinal: its place after the header); nullptr
-    // when nothing.
-    virtual const QString* exported(const QString& number, long ordinal, int cell) { return nullptr; }
+    // (number: the bytes of the row's number cell; ordinal: its place after the header); nullopt
+    // when nothing. The text stays until the next row is asked about.
+    virtual std::optional<QStringView> exported(QByteArrayView number, long ordinal, int cell) { return std::nullopt; }
     // Whether text, in cell `cell` of a row, is the name of a record the codeplug holds in the
     // list that column names or refers to (a cell of members: each of its names between "|").
-    virtual bool named(int cell, const QString& text) { return false; }
+    virtual bool named(int cell, QStringView text) { return false; }
     // Whether a name of a list index file names a file beside it.
     virtual bool found(const QString& name) { return false; }
 };
@@ -83,6 +85,70 @@ struct Run
     Way way = Way::CodePage;
 };
 
+// The runs of a file in order, a new one only where the way changes. Packed, a byte or two a run,
+// and never copied whole: a download of millions of records may change its way at every cell.
+class Runs
+{
+public:
+    void mark(qint64 at, Way way);
+    // Each run's way w made wayOf(w), runs of one way then joined, in place.
+    template <class F>
+    void remap(F&& wayOf)
+    {
+        size_t read = 0, write = 0;
+        qint64 from = 0, kept = 0;
+        qsizetype count = 0;
+        unsigned seen = 0;
+        Way last = Way::CodePage;
+        while (read < bytes_.size()) {
+            const Run r = take(read, from);
+            from = r.from;
+            const Way w = wayOf(r.way);
+            if (count > 0 && w == last)
+                continue;
+            // (A run joined to the one before makes the next one's distance no longer than the
+            // two it replaces: what is written never overtakes what is read.)
+            put(write, static_cast<quint64>(r.from - kept), w);
+            kept = r.from;
+            last = w;
+            ++count;
+            seen |= 1u << static_cast<unsigned>(w);
+        }
+        bytes_.resize(write);
+        count_ = count;
+        last_ = kept;
+        lastWay_ = last;
+        seen_ = seen;
+        started_ = false;
+    }
+    bool empty() const { return count_ == 0; }
+    qsizetype size() const { return count_; }
+    // Whether every run is read `way` (none is).
+    bool all(Way way) const { return (seen_ & ~(1u << static_cast<unsigned>(way))) == 0; }
+    // The way at byte `at` of the file (before the first run: the first run's), and where the
+    // next run starts (until; the largest offset where none does). Read in order, each call
+    // from where the last one ended; a call for an earlier byte starts again from the first run.
+    Way at(qint64 at, qint64* until = nullptr) const;
+
+private:
+    Run take(size_t& i, qint64 from) const;
+    // Writes a run's distance from the one before and its way at i (seven bits a byte, the last
+    // byte's top bit clear); i moves past it.
+    void put(size_t& i, quint64 distance, Way way);
+    void loadNext() const;
+
+    std::deque<unsigned char> bytes_;  // per run: its distance from the one before and its way
+    qsizetype count_ = 0;
+    qint64 last_ = 0;
+    Way lastWay_ = Way::CodePage;
+    unsigned seen_ = 0;  // the ways of the runs, a bit each
+    // Where the last call of at() ended: the run it found, the next one and the byte after it.
+    mutable bool started_ = false;
+    mutable Run current_, next_;
+    mutable size_t nextEnd_ = 0;
+    mutable bool hasNext_ = false;
+};
+
 struct Decision
 {
     bool utf16 = false;   // a UTF-16 mark: refused
@@ -96,11 +162,14 @@ struct Decision
     // their other reading is no text for them, and asked about.
     long strayCells = 0, codePageCells = 0, utf8Cells = 0, asked = 0;
     // The ways of the cells that read two ways, by their place in the file.
-    std::vector<Run> runs;
-    // The cells that read two ways: every one asked about, in file order, then those read one
-    // way whatever the answer, up to a limit; how many of those are left out.
+    Runs runs;
+    // The cells that read two ways, in file order: the first asked about, then the first of those
+    // read one way whatever the answer (kListed of each at most); how many of each are left out.
     QList<Shown> cells;
-    long unlisted = 0;
+    long unlisted = 0, unlistedAsked = 0;
+    // A cell read as UTF-8 whatever the answer, or asked about, whose UTF-8 reading holds a
+    // character the code page cannot store.
+    bool utf8Unstorable = false, askedUnstorable = false;
     // The header (line 0: none): its cells in the code page, as UTF-8, and how each is read.
     long headerLine = 0;
     QStringList codePageHeader, utf8Header;
@@ -117,7 +186,14 @@ struct Decision
     Way wayAt(qint64 at) const;
     // Whether every cell that reads two ways is read one way (which: way).
     bool allRead(Way way) const;
+    // Whether every character of every cell, as the answer given reads it, is one the code page
+    // holds.
+    bool storable() const;
 };
+
+// Cells of each kind a question lists at most, the first in the file: those asked about, and
+// those read one way whatever the answer.
+constexpr qsizetype kListed = 100;
 
 // The decision on one file, fed its bytes once from the first: whole lines, the last of a chunk
 // may be cut (at a comma) and go on in the next.

@@ -534,26 +534,44 @@ int namedList(int kind, int column, bool wideGroups, bool& members)
 
 bool beyondAscii(QStringView text)
 {
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
+    // Four units at a time: every name of a list is looked at.
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i + 4 <= n; i += 4) {
+        uint64_t w;
+        std::memcpy(&w, p + i, sizeof w);
+        if (w & 0xFF80FF80FF80FF80ull)
+            return true;
+    }
+    for (; i < n; ++i)
+        if (p[i] >= 0x80)
+            return true;
+    return false;
 }
 
-// The names beyond ASCII of the records in use of a table (only those can read two ways).
+// The names beyond ASCII of the records in use of a table (only those can read two ways), as views
+// of the names it holds.
 template <class Table, class Name, class Used>
-void addNames(QSet<QString>& out, const Table& table, Name name, Used used)
+void addNames(NameIndex& out, const Table& table, Name name, Used used)
 {
+    out.reserve(std::size(table));
+    int record = 0;
     for (const auto& r : table) {
-        if (!used(r))
+        ++record;
+        // (A field of 7-bit units holds no such name, whatever lies beyond its end.)
+        if (!used(r) || !beyondAscii(name(r).view()))
             continue;
         const QStringView n = ModShowFreFun::RTrimNulView(name(r).view());
         if (beyondAscii(n))
-            out.insert(n.toString());
+            out.add(n, record);
     }
 }
 
-QSet<QString> namesOfList(int list)
+NameIndex namesOfList(int list)
 {
     using namespace ListFileKind;
-    QSet<QString> out;
+    NameIndex out;
     const auto inUse = [](const auto& r) { return r.Valid > 0; };
     switch (list) {
     case Channel: addNames(out, gChannelList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
@@ -602,40 +620,35 @@ public:
 
     int numberCell() const override { return numberSlot_; }
 
-    const QString* exported(const QString& number, long ordinal, int cell) override
+    std::optional<QStringView> exported(QByteArrayView number, long ordinal, int cell) override
     {
         if (!numbered_)
-            return nullptr;
+            return std::nullopt;
         if (ordinal != rowOrdinal_) {
             rowOrdinal_ = ordinal;
             rowRecord_ = recordOf(number, ordinal);
             rowHeld_ = nullptr;
-            rowHeldMade_ = rowNameMade_ = false;
+            rowHeldMade_ = false;
         }
         if (cell < 0 || static_cast<size_t>(cell) >= map_.size())
-            return nullptr;
+            return std::nullopt;
         const int col = map_[static_cast<size_t>(cell)];
         const int at = col >= 0 && col < 64 ? exportPos_[static_cast<size_t>(col)] : -1;
         if (at < 0)
-            return nullptr;
+            return std::nullopt;
         // A channel's or contact's name cell is its stored name: the rest of its row is made
         // only where another cell asks (the reader makes it for itself, as for any file).
         if (col == Mod_ListPort::NameColumn(kind_) && col >= 0)
-            if (const std::optional<QStringView> name = storedName(rowRecord_); name) {
-                if (!rowNameMade_) {
-                    rowNameMade_ = true;
-                    rowName_ = name->toString();
-                }
-                return &rowName_;
-            }
+            if (const std::optional<QStringView> name = storedName(rowRecord_); name)
+                return name;
         if (!rowHeldMade_) {
             rowHeldMade_ = true;
             rowHeld_ = heldCells(rowRecord_);
         }
-        return rowHeld_ && at < rowHeld_->size() ? &(*rowHeld_)[at] : nullptr;
+        return rowHeld_ && at < rowHeld_->size() ? std::optional<QStringView>((*rowHeld_)[at]) : std::nullopt;
     }
 
-    bool named(int cell, const QString& text) override
+    bool named(int cell, QStringView text) override
     {
         if (download_ || cell < 0 || static_cast<size_t>(cell) >= map_.size())
             return false;
@@ -644,18 +657,22 @@ public:
         if (list < 0)
             return false;
         // Gathered once per list and file, at the first cell that asks.
-        std::optional<QSet<QString>>& names = names_[static_cast<size_t>(list)];
+        std::optional<NameIndex>& names = names_[static_cast<size_t>(list)];
         if (!names)
             names = namesOfList(list);
+        auto holds = [&](QStringView t) {
+            bool once = false;
+            return names->find(t, once) >= 0;
+        };
         if (!members)
-            return names->contains(text);
+            return holds(text);
         // Each member's name that could read two ways.
         bool any = false;
-        for (const QStringView piece : QStringView(text).split(u'|')) {
+        for (const QStringView piece : text.split(u'|')) {
             const QStringView t = ModShowFreFun::TrimNulView(piece);
             if (!beyondAscii(t))
                 continue;
-            if (!names->contains(t.toString()))
+            if (!holds(t))
                 return false;
             any = true;
         }
@@ -667,7 +684,7 @@ public:
 
 private:
     // The record a row fills, as the reader will number it (0: none to compare with).
-    long recordOf(const QString& number, long ordinal) const
+    long recordOf(QByteArrayView number, long ordinal) const
     {
         if (kind_ == ListFileKind::Aprs)
             return 1;
@@ -675,7 +692,16 @@ private:
             return 0;
         if (numberSlot_ < 0)
             return ordinal;
-        const QString t = ModShowFreFun::TrimNul(number);
+        // The number as the export writes it, digits alone: its value (a list holds at most
+        // 10,000 records), without the general reading of numbers. (A key is found by its name.)
+        if (kind_ != ListFileKind::OneKey && !number.isEmpty() && number.size() <= 6 && number.front() != '0'
+            && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            long n = 0;
+            for (const char c : number)
+                n = n * 10 + (c - '0');
+            return n <= Mod_ListPort::GetListCapacity(kind_) ? n : 0;
+        }
+        const QString t = ModShowFreFun::TrimNul(QString::fromLatin1(number));
         if (t.isEmpty())
             return ordinal;
         return std::max(0L, Mod_List_Fun::GetRecordNumber(kind_, t));
@@ -714,13 +740,13 @@ private:
     bool download_;
     bool wide_ = false;
     std::vector<int> map_, exportPos_;
-    std::array<std::optional<QSet<QString>>, ListFileKind::Count> names_;
+    // (Views of the names the codeplug holds: it does not change while a file is decided.)
+    std::array<std::optional<NameIndex>, ListFileKind::Count> names_;
     int numberSlot_ = -1;
     bool numbered_ = false;
     long rowOrdinal_ = -1, rowRecord_ = 0;
     const QStringList* rowHeld_ = nullptr;
-    bool rowHeldMade_ = false, rowNameMade_ = false;
-    QString rowName_;
+    bool rowHeldMade_ = false;
 };
 
 // How a list file is to be read, its bytes fed to the decision once. Throws ImportError for a
@@ -780,9 +806,9 @@ QString fileText(const QString& name, const Enc::Decision& d)
     return inCodePage == 0 ? T(98305).arg(name) : T(98306).arg(name, cp).arg(inCodePage);
 }
 
-// The question's text: the file as it is, every cell asked about both ways, then those read one
+// The question's text: the file as it is, the cells asked about both ways, then those read one
 // way whatever the answer (titles of the list in one reading, cells whose other reading is no
-// text for them).
+// text for them); of each the first, then how many more.
 QString twoReadingsText(const QString& path, const Enc::Decision& d)
 {
     QString text = fileText(QFileInfo(path).fileName(), d) + QLatin1Char(' ')
@@ -794,6 +820,8 @@ QString twoReadingsText(const QString& path, const Enc::Decision& d)
         else
             settled << oneWay(s);
     }
+    if (d.unlistedAsked > 0)
+        text += QLatin1Char('\n') + T(98318).arg(d.unlistedAsked);
     if (!settled.isEmpty()) {
         text += QStringLiteral("\n\n") + T(98308) + QLatin1Char('\n') + settled.join(QLatin1Char('\n'));
         if (d.unlisted > 0)
@@ -2889,8 +2917,8 @@ bool ImportFromFile(int kind, const QString& path)
             readAs->codePageCells = d.codePageCells;
             readAs->utf8Cells = d.utf8Cells;
         }
-        // Every cell read in the code page: every character of it is one the code page holds.
-        Mod_ListPort::SetCellsInCodePage(!d.marked && d.utf8Cells == 0 && d.allRead(Enc::Way::CodePage));
+        // Every cell read in the code page, or read as UTF-8 of characters the code page holds.
+        Mod_ListPort::SetCellsInCodePage(d.storable());
         const auto inCodePage = qScopeGuard([] { Mod_ListPort::SetCellsInCodePage(false); });
         Mod_ListPort::InitColumnMap(kind);
         reader.headerLang = 0;

@@ -1,5 +1,6 @@
 #include "memmap/ModComm.h"
 
+#include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
 #include "codeplug/Mod_Check_List.h"
 #include "core/RunGlobals.h"
@@ -136,6 +137,25 @@ void ModComm::SetCommDataByAll()
     }
 }
 
+namespace {
+
+// The decoders in their order; false, with whatever they had changed, when one failed.
+bool runDecodeSteps()
+{
+    // The codeplug read becomes a new one of this edition: its texts are decoded as such.
+    ModPreFile::TakeEditionLanguageTag();
+    try {
+        for (const ModComm::CodecStep& s : ModComm::DecodeSteps())
+            if (s.run)
+                s.run();
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool ModComm::GetAllFromCommData()
 {
     if (gCommObjSel[1] <= 0)
@@ -143,17 +163,26 @@ bool ModComm::GetAllFromCommData()
     // A read must never leave a half-decoded codeplug behind.
     CodeplugSnapshot before;
     before.save();
-    // The codeplug read becomes a new one of this edition: its texts are decoded as such.
-    ModPreFile::TakeEditionLanguageTag();
-    try {
-        for (const CodecStep& s : DecodeSteps())
-            if (s.run)
-                s.run();
-    } catch (...) {
-        before.restore();
-        return false;
-    }
-    return true;
+    if (runDecodeSteps())
+        return true;
+    before.restore();
+    return false;
+}
+
+bool ModComm::TakeReadCodeplug()
+{
+    if (gCommObjSel[1] <= 0)
+        return true;
+    // The radio's codeplug holds its own data only: what the radio does not send comes from a new
+    // codeplug, never from the codeplug that was open, so a read in the window gives what the
+    // headless read gives whatever was open before.
+    CodeplugSnapshot before;
+    before.save(true);
+    ModInitData::MakeNewCodeplug();
+    if (runDecodeSteps())
+        return true;
+    before.restore();
+    return false;
 }
 
 int64_t ModComm::ContactRecordAddr(uint32_t n)

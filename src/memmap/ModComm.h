@@ -33,6 +33,10 @@ void SetCommDataByAll();
 // are decoded in that tag's code page. Returns false when a decoder failed; the codeplug (tag
 // included) is then exactly as it was before the call.
 bool GetAllFromCommData();
+// A radio read taken as the codeplug: a new codeplug (ModInitData::MakeNewCodeplug, for the band
+// already taken from the radio) with decode-all over it, so nothing of the codeplug before stays.
+// Returns false when a decoder failed; the codeplug, its twins and tag are then as before the call.
+bool TakeReadCodeplug();
 // Takes the band the radio reported (its band text and code) into the codeplug and re-derives
 // the band limits. Returns false, with band, code and limits unchanged, when the text is unusable.
 bool ApplyRadioBand(const QString& radioBandName, int16_t radioBandCode);

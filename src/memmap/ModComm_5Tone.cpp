@@ -118,8 +118,14 @@ void ModComm::Get5ToneCodeNFromCommData(Tone5CodeRec& code, int64_t addr, bool w
     for (int p = 0; p < (code.ToneCount + 1) / 2; ++p)
         tones += QStringLiteral("%1").arg(gMemImage.byte(addr + 4 + p), 2, 16, QChar(u'0')).toUpper();
     code.Tones = tones.left(code.ToneCount);
-    if (withName)
-        code.ToneShow = GetAnsiText(addr + 24, 7) + QChar(u'\0');
+    if (withName) {
+        // The name, a NUL, then the bytes after it as the radio holds them (blank or 0), so that
+        // the row written back gives the radio the same seven bytes.
+        QString name = GetAnsiText(addr + 24, 7) + QChar(u'\0');
+        for (qsizetype i = name.size(); i < 7; ++i)
+            name += gMemImage.byte(addr + 24 + i) == 0x20 ? QChar(u' ') : QChar(u'\0');
+        code.ToneShow = name;
+    }
 }
 
 void ModComm::Get5ToneCodeFromCommData(Tone5InfoRec& code, int64_t addr)

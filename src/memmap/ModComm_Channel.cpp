@@ -167,7 +167,7 @@ bool ModComm::GetOneChannelFromCommData(ChannelRec& c, int64_t addr)
     c.RPGRCODE_5T = at(30);
     c.DTMFCode = at(31);
     c.CC = at(32);
-    c.Slot = at(33) & 1; // bit 1 is written but never read back
+    c.Slot = at(33) & 3;
     c.TDMA = (at(33) >> 2) & 3;
     c.TRUNK = (at(33) >> 4) & 1;
     c.GPS_Report = (at(33) >> 5) & 1;
@@ -192,7 +192,7 @@ bool ModComm::GetOneChannelFromCommData(ChannelRec& c, int64_t addr)
     c.ExtByte1 = at(58);
     c.ExtByte2 = at(59);
     c.ExtFlag3 = at(60) & 1;
-    c.ExtFlag4 = (at(60) >> 1) & 1;
+    c.ExtFlag4 = at(60) >> 1; // the encryption type: 0 to 2, written from bit 1 on
     for (int k = 0; k < 8; ++k)
         c.ExtOptions[k] = gMemImage.byte(addr + kSecondHalf + k);
     return true;

@@ -57,7 +57,7 @@ void ModComm::GetGCallFromCommData()
             ++count;
         }
         list.G_Count = static_cast<int16_t>(count);
-        // Only 20 of the 35 name bytes are read back.
-        list.G_Name = GetText(b + 256, 20);
+        // All 35 name bytes the encoder writes: a longer name comes back whole.
+        list.G_Name = GetText(b + 256, 35);
     }
 }

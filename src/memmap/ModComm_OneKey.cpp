@@ -38,11 +38,13 @@ int lastEntryOfKind(int kind)
     }
 }
 
-// Whether key content id (1-based) names a message the radio can send with this call kind.
+// Whether key content id (1-based) names a message the radio can send with this call kind. The
+// radio keeps its preset messages itself (their texts are never sent, and a read brings none), so
+// any preset message number goes out; a status message must be one that goes with it.
 bool contentExists(const OneTouchRec& o, int callKind, int id)
 {
     if (callKind == kCallKindPreset)
-        return id >= 1 && id <= kSmsSlots && gSmsContentList[id - 1].Valid >= 1;
+        return id >= 1 && id <= kSmsSlots;
     if (callKind == kCallKindStatus)
         return id >= 1 && id <= kStatusMsgs && o.StatusMsgs[id - 1].Valid >= 1;
     return false;

@@ -234,6 +234,13 @@ void encodeSettings(const OptionRec& o)
 
 void encodeTimeStamp()
 {
+    // Without the time stamp the PC's clock is not sent at all: the bytes stay 0, so that a write
+    // without it leaves these bytes as the last such write did (a read written back changes
+    // nothing).
+    if (gTimeCheck <= 0) {
+        gMemImage.fill(kOptionAddr + 0x2E, 0, 8);
+        return;
+    }
     const QDateTime now = gPcClock(); // read once: all fields of one instant
     const QDate d = now.date();
     const QTime t = now.time();
@@ -245,7 +252,7 @@ void encodeTimeStamp()
     gMemImage.setByte(A + 0x32, ToByte(t.hour()));
     gMemImage.setByte(A + 0x33, ToByte(t.minute()));
     gMemImage.setByte(A + 0x34, ToByte(t.second()));
-    gMemImage.setByte(A + 0x35, gTimeCheck > 0 ? 1 : 0);
+    gMemImage.setByte(A + 0x35, 1);
 }
 
 void encodeAlertTones()

@@ -13,7 +13,8 @@ QString systemReason(int err);
 QString fromLocaleText(const QByteArray& bytes);
 
 // Text for a terminal of the locale's own encoding (GBK under zh_CN.GBK); UTF-8 under a UTF-8 or
-// plain ASCII locale, where "C" leaves UTF-8 the best guess. A character the encoding lacks: "?".
+// plain ASCII locale, where "C" leaves UTF-8 the best guess. A character the encoding lacks is
+// written as its code: "<U+00EB>".
 QByteArray toLocaleText(const QString& text);
 
 } // namespace platform

@@ -580,9 +580,11 @@ QString Frm_OneKey_Logic::KeyContentText(int key) const
     const OneKeyRec& k = OneTouchEdit.OneKeys[static_cast<std::size_t>(key - 1)];
     const int id = k.Content_ID;
     if (id >= 1) {
-        if (k.CallKind == 4 && id <= static_cast<int>(gSmsContentList.size())
-            && gSmsContentList[static_cast<std::size_t>(id - 1)].Valid > 0)
-            return Mod_Edit::GetOneLineText(gSmsContentList[static_cast<std::size_t>(id - 1)].Context.view());
+        // The radio keeps its preset messages: a number the file holds no text for is still sent.
+        if (k.CallKind == 4 && id <= static_cast<int>(gSmsContentList.size()))
+            return gSmsContentList[static_cast<std::size_t>(id - 1)].Valid > 0
+                       ? Mod_Edit::GetOneLineText(gSmsContentList[static_cast<std::size_t>(id - 1)].Context.view())
+                       : QString::number(id);
         if (k.CallKind == 6 && id <= static_cast<int>(OneTouchEdit.StatusMsgs.size())
             && OneTouchEdit.StatusMsgs[static_cast<std::size_t>(id - 1)].Valid > 0)
             return Mod_Edit::GetOneLineText(OneTouchEdit.StatusMsgs[static_cast<std::size_t>(id - 1)].Content.view());

@@ -45,6 +45,7 @@
 #include "link/ui/Frm_ShowLog.h"
 #include "link/ui/Frm_TimeCheck.h"
 #include "link/ui/Frm_X_Record.h"
+#include "listio/Mod_ListPort.h"
 #include "listio/ui/Frm_ListFiles.h"
 #include "mainwin/ui/frmMain.h"
 #include "platform/Prompt.h"
@@ -64,6 +65,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -71,6 +73,7 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -259,24 +262,53 @@ TEST_F(WindowMnemonics, DistinctInEveryWindowAndLanguage)
         }
 }
 
-// The list windows' commands, the whole set's among them, are reached by Alt and a letter in every
-// language.
-TEST_F(WindowMnemonics, ListFileWindowsCommandsHaveLetters)
+// Every button of the list windows, each kind's and the whole set's among them, is reached by Alt
+// and a letter of its own in every language, and the letter presses it.
+TEST_F(WindowMnemonics, ListFileWindowsButtonsHaveLetters)
 {
     for (const int language : {1, 2, 3}) {
         prepare(0);
         ModFunLang::SetLanguage(language);
         Frm_Import import;
         Frm_Export exportWindow;
-        for (QWidget* window : {static_cast<QWidget*>(&import), static_cast<QWidget*>(&exportWindow)})
-            for (const char* name : {"Command_List", "Command_Import", "Command_Export", "Command_Close"}) {
-                auto* b = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
-                if (!b)
+        for (QWidget* window : {static_cast<QWidget*>(&import), static_cast<QWidget*>(&exportWindow)}) {
+            int shown = 0;
+            for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+                if (!b->isVisibleTo(window))
                     continue;
+                ++shown;
                 SCOPED_TRACE(testing::Message() << "language " << language << ", " << window->objectName().toStdString()
-                                                << ", " << name);
-                EXPECT_FALSE(QKeySequence::mnemonic(b->text()).isEmpty()) << b->text().toStdString();
+                                                << ", " << b->objectName().toStdString());
+                const QKeySequence key = QKeySequence::mnemonic(b->text());
+                EXPECT_FALSE(key.isEmpty()) << b->text().toStdString();
+                if (window == &import && b->objectName().startsWith(QLatin1String("CommandIn")) && !key.isEmpty()) {
+                    // Alt and the letter press the button: its file dialog opens (answered with nothing);
+                    // the export window's buttons are the same.
+                    prompter.fileChoices.clear();
+                    window->show();
+                    QApplication::setActiveWindow(window);
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, key[0].key(),
+                                    key[0].keyboardModifiers());
+                    // The letter holds the button down a moment, as a click does, then presses it.
+                    EXPECT_TRUE(QTest::qWaitFor([this] { return !prompter.fileChoices.isEmpty(); }, 30000));
+                    EXPECT_EQ(prompter.fileChoices.size(), 1);
+                    window->hide();
+                }
             }
+            EXPECT_EQ(shown, 20) << window->objectName().toStdString();  // 17 kinds and 3 commands
+            EXPECT_EQ(clashes(window), QStringList());
+        }
+    }
+    // The letters leave the file names of a set as they were.
+    struct Name
+    {
+        int language, kind;
+        const char* file;
+    };
+    for (const Name& n : {Name{1, 9, "5ToneCode.CSV"}, Name{1, 13, "StatusMessage.CSV"}, Name{2, 0, "信道(C).CSV"},
+                          Name{2, 9, "五音编码.CSV"}, Name{2, 18, "电子围栏.CSV"}, Name{3, 19, "ZDC1200編碼.CSV"}}) {
+        ModFunLang::SetLanguage(n.language);
+        EXPECT_EQ(Mod_ListPort::DefaultFileName(n.kind), QString::fromUtf8(n.file)) << n.language << " " << n.kind;
     }
 }
 

@@ -1,10 +1,12 @@
 // Defaults of a new codeplug, and the default files of the Init folder.
 #include "CodeplugFileFixture.h"
+#include "EveryField.h"
 
 #include "codeplug/FileCommands.h"
 #include "core/ModShowFreFun.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -54,24 +56,30 @@ TEST_F(Defaults, NewCodeplugWithoutDefaultFiles)
     EXPECT_FALSE(ModPreFile::IsCodeplugChanged());
 }
 
-TEST_F(Defaults, FileNewKeepsUnnamedFieldsAndClearsKeysAndZoneBars)
+TEST_F(Defaults, FileNewKeepsNothingOfTheCodeplugBefore)
 {
-    gTone5.IdList[4].ToneShow = QStringLiteral("Boss");
-    gTone5.IdList[4].Valid = 1;
-    gTone5.IdList[4].ToneCount = 5;
-    gAprs.ExtText = QStringLiteral("ext");
-    gEncryptKeyList[10].key_id = 4;
-    gZoneBarsList[3].Number = 8;
-    ModPreFile::SaveTablesToImage();
-    ModPreFile::NewCodeplug();
-    EXPECT_EQ(gTone5.IdList[4].ToneShow.str(), "Boss    ");
-    EXPECT_EQ(gTone5.IdList[4].Valid, 0);
-    EXPECT_EQ(gTone5.IdList[4].ToneCount, 0);
-    EXPECT_EQ(gAprs.ExtText.str().left(3), "ext");
-    EXPECT_EQ(gEncryptKeyList[10].key_id, 0);
-    EXPECT_EQ(gZoneBarsList[3].Number, 0);
-    EXPECT_EQ(gZoneBarsListFile[3].Number, 0);
-    EXPECT_EQ(window.redraws, 1);
+    // The fresh new codeplug of this band, as start-up makes it.
+    const auto fresh = std::make_unique<Codeplug>(gCodeplug);
+    // Every field of every table, record and twin given a value of its own: free slots, reserved
+    // bytes, the ZDC1200 record, the option fields after the password, the five-tone PTT-ID
+    // sequences and row names, the alarm's ZDC1200 IDs, keys and zone bars.
+    for (uint32_t seed : {1u, 77u}) {
+        SCOPED_TRACE(seed);
+        everyfield::Fill(gCodeplug.work, seed);
+        everyfield::Fill(gCodeplug.file, seed + 5);
+        gFileName = "x.rdt";
+        gUntitled = 0;
+        window.redraws = 0;
+        ModPreFile::NewCodeplug();
+        const QStringList work = recorddiff::DiffWhole(fresh->work, gCodeplug.work);
+        EXPECT_TRUE(work.isEmpty()) << work.join('\n').toStdString();
+        const QStringList twins = recorddiff::DiffWhole(fresh->file, gCodeplug.file);
+        EXPECT_TRUE(twins.isEmpty()) << twins.join('\n').toStdString();
+        EXPECT_EQ(gFileName, "new.rdt");
+        EXPECT_EQ(gUntitled, -1);
+        EXPECT_FALSE(ModPreFile::IsCodeplugChanged());
+        EXPECT_EQ(window.redraws, 1);
+    }
 }
 
 TEST_F(Defaults, DefaultFilePath)

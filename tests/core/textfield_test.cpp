@@ -176,6 +176,9 @@ TEST(TextFieldWrite, ExactCountZeroFilledAndCut)
         {QStringLiteral("中文"), 4, bytes({0xD6, 0xD0, 0xCE, 0xC4})},
         {QStringLiteral("中文"), 3, bytes({0xD6, 0xD0, 0})},  // the second character does not fit whole: left out
         {QStringLiteral("ABCDEF"), 4, bytes({0x41, 0x42, 0x43, 0x44})},
+        {QStringLiteral("AB  "), 6, bytes({0x41, 0x42, 0, 0, 0, 0})},          // blanks at the end read back as none
+        {QStringLiteral("AB CD"), 3, bytes({0x41, 0x42, 0})},                   // nor one the cut leaves
+        {QStringLiteral(" A B"), 5, bytes({0x20, 0x41, 0x20, 0x42, 0})},        // blanks inside stay
         {QString(), 3, bytes({0, 0, 0})},
     };
     for (const Case& c : cases) {

@@ -2,6 +2,8 @@
 // leaves the grid while a box's Enter still moves between cells, whoever delivers the keys; the page
 // keys turn a window's page from any control; Enter presses the focused push button but no other;
 // the focus shows from the moment a window opens.
+#include "core/FeatureFlags.h"
+#include "core/ModFunLang.h"
 #include "core/ui/FrmLanguage.h"
 #include "core/ui/FrmModel.h"
 #include "core/ui/Frm_Annex.h"
@@ -11,6 +13,7 @@
 #include "FixtureLanguage.h"
 #include "KeyboardWalk.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -281,3 +284,45 @@ TEST_F(WindowKeys, SharedOkCancelDialogsLeaveByTabAndEnter)
 }
 
 } // namespace
+
+// The first start's "Accessory Functions" box is used by keys alone, in every language: Space
+// ticks a box, Enter from a box takes the box as it stands (OK), Alt and the letters of OK and
+// Cancel press them, Esc cancels.
+TEST_F(WindowKeys, AccessoryFunctionsTakeEnterAsOkAndLettersOnItsButtons)
+{
+    for (const int language : {1, 2, 3}) {
+        SCOPED_TRACE(language);
+        ModFunLang::SetLanguage(language);
+        gFeatureFlags.fill(0);
+        {
+            Frm_Annex dlg;
+            ASSERT_TRUE(ShowAndActivate(dlg));
+            auto* gps = dlg.findChild<QCheckBox*>(QStringLiteral("Check1_0"));
+            ASSERT_TRUE(gps);
+            EXPECT_TRUE(TabTo(gps, 8));
+            Press(Qt::Key_Space);
+            EXPECT_TRUE(gps->isChecked());
+            Press(Qt::Key_Return);
+            EXPECT_FALSE(dlg.isVisible());
+            EXPECT_EQ(dlg.result(), QDialog::Accepted);
+            EXPECT_EQ(gFeatureFlags[FeatureFlag::Gps], 1);
+        }
+        for (const char* name : {"CommandOK", "CommandCANCEL"}) {
+            Frm_Annex dlg;
+            ASSERT_TRUE(ShowAndActivate(dlg));
+            auto* b = dlg.findChild<QPushButton*>(QString::fromLatin1(name));
+            ASSERT_TRUE(b);
+            const QKeySequence key = QKeySequence::mnemonic(b->text());
+            ASSERT_FALSE(key.isEmpty()) << b->text().toStdString();
+            Press(key[0].key(), key[0].keyboardModifiers());
+            EXPECT_TRUE(QTest::qWaitFor([&dlg] { return !dlg.isVisible(); }, 30000)) << name;
+            EXPECT_EQ(dlg.result(), std::string(name) == "CommandOK" ? QDialog::Accepted : QDialog::Rejected) << name;
+        }
+        Frm_Annex dlg;
+        ASSERT_TRUE(ShowAndActivate(dlg));
+        Press(Qt::Key_Escape);
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+    }
+    ModFunLang::SetLanguage(1);
+    gFeatureFlags.fill(0);
+}

@@ -10,12 +10,14 @@
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModModel.h"
+#include "core/ModShowFreFun.h"
 #include "core/ModTestData.h"
 #include "core/RunGlobals.h"
 #include "platform/Prompt.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
@@ -29,18 +31,24 @@ QString T(long long id)
     return ModFunLang::GetLangText(id);
 }
 
-// A default codeplug with a radio ID and a zone (so the driver's write starts), changed, saved as
-// the program saves it.
-bool saveWritableCodeplug(const QString& path, const std::function<void()>& change)
+// The state of a fresh start of the China edition on a Chinese system, in English.
+void freshStart()
 {
-    platform::RecordingPrompter quiet;
-    platform::ScopedPrompter scoped(quiet);
     ModFunLang::SetLanguage(1);
     ResetRunGlobals();
     ResetCodeplugState();
     gSysLcidHex = QStringLiteral("804");
     gOsMajor = 10;
     gEditionText = QStringLiteral("Soft_China");
+}
+
+// A default codeplug with a radio ID and a zone (so the driver's write starts), changed, saved as
+// the program saves it.
+bool saveWritableCodeplug(const QString& path, const std::function<void()>& change)
+{
+    platform::RecordingPrompter quiet;
+    platform::ScopedPrompter scoped(quiet);
+    freshStart();
     gRadioModelCode = QStringLiteral("MR47K");
     if (!ModModel::ApplyBandCode(0))
         return false;
@@ -152,6 +160,59 @@ TEST(SessionCli, SpecialMySetupFileDoesNotHangNew)
             EXPECT_EQ(fifo->unread(), HeldFifo::kBytes) << "nothing read from it or written into it";
         EXPECT_TRUE(QFile::exists(dir.filePath("n.rdt")));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The codeplug the README writes to the simulated radio comes with the project: its own tools make
+// it from the list files beside it (and make it byte for byte as it is kept), the simulated radio
+// takes it, and a read gives its lists back.
+TEST(SessionCli, FirstRadioCodeplugOfTheReadmeIsMadeWrittenAndReadBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString examples = QStringLiteral(T410_SOURCE_DIR "/examples");
+    const QString kept = examples + QStringLiteral("/first-radio.rdt");
+    const QString made = dir.filePath("made.rdt");
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("CODEPLUG_SESSION"), QStringLiteral(CODEPLUG_SESSION_BIN));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8"));  // whatever the locale
+    script.setProcessEnvironment(env);
+    script.start(QStringLiteral("sh"), {examples + QStringLiteral("/make-first-radio.sh"), made});
+    ASSERT_TRUE(script.waitForFinished(120000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAll().toStdString();
+    QFile keptFile(kept), madeFile(made);
+    ASSERT_TRUE(keptFile.open(QIODevice::ReadOnly) && madeFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(keptFile.readAll() == madeFile.readAll()) << "examples/first-radio.rdt is not what its script makes";
+
+    radiosim::Simulator sim;
+    std::string err;
+    ASSERT_TRUE(sim.open(&err)) << err;
+    sim.start();
+    const QString tty = QString::fromStdString(sim.ttyPath());
+    CliRun r = runCli(dir, {"write", "--port", tty, kept});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    const QString read = dir.filePath("read.rdt");
+    r = runCli(dir, {"read", "--port", tty, read});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    sim.stop();
+
+    platform::RecordingPrompter quiet;
+    platform::ScopedPrompter scoped(quiet);
+    freshStart();
+    ASSERT_TRUE(ModPreFile::OpenCodeplugFile(read));
+    QStringList channels;
+    for (const ChannelRec& c : gChannelList)
+        if (c.Valid > 0)
+            channels << ModShowFreFun::RTrimNul(c.Name);
+    EXPECT_EQ(channels, (QStringList{"Local FM", "DMR Talk", "Repeater"}));
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gZoneList[0].ZoneName), QStringLiteral("Home"));
+    EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 3);
+    EXPECT_EQ(gRadioIdList[0].Code, 1234567);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[1].Name), QStringLiteral("Base"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // give-up, the end of session, the trace of a session and the real progress window.
 #include "RadioSim.h"
 #include "support/SimSessionFixture.h"
+#include "EveryField.h"
 
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
@@ -585,6 +586,19 @@ TEST_F(SessionTest, FailedDecodeRestoresTheCodeplugAndReports2006)
     EXPECT_EQ(gBandText, ModModel::GetBandRangeText(0));
     EXPECT_EQ(gFileName, QStringLiteral("mine.rdt"));
     EXPECT_FALSE(ModPreFile::IsCodeplugChanged());
+
+    // Unsaved edits, fields no file holds and the twins all stay as they were: the read made a
+    // new codeplug to decode into, and put the one before back whole.
+    everyfield::Fill(gCodeplug.work, 12);
+    everyfield::Fill(gCodeplug.file, 13);
+    const auto before = std::make_unique<Codeplug>(gCodeplug);
+    prompter.shown.clear();
+    ASSERT_TRUE(RadioSession::ReadCodeplug());
+    EXPECT_EQ(prompter.texts(), QStringList{T(2006)});
+    const QStringList work = recorddiff::DiffWhole(before->work, gCodeplug.work);
+    EXPECT_TRUE(work.isEmpty()) << work.join(u'\n').toStdString();
+    const QStringList twins = recorddiff::DiffWhole(before->file, gCodeplug.file);
+    EXPECT_TRUE(twins.isEmpty()) << twins.join(u'\n').toStdString();
 }
 
 // A session's windows that try to start other sessions while it runs.

@@ -31,17 +31,17 @@ public:
     std::map<std::pair<long, int>, QString> exports;
     QStringList names;
     bool title(const QString& text) override { return titles.contains(text); }
-    const QString* exported(const QString&, long ordinal, int cell) override
+    std::optional<QStringView> exported(QByteArrayView, long ordinal, int cell) override
     {
         const auto it = exports.find({ordinal, cell});
-        return it == exports.end() ? nullptr : &it->second;
+        return it == exports.end() ? std::nullopt : std::optional<QStringView>(it->second);
     }
-    bool named(int, const QString& text) override { return names.contains(text); }
+    bool named(int, QStringView text) override { return names.contains(text.toString()); }
 };
 
 // The titles of the China edition's interface the tables' headers hold: 序号 and 名称 (and 号码
-// of a download) are no UTF-8 in GBK, 时隙 is ("ʱ϶").
-const QStringList kChineseTitles{"序号", "时隙", "名称", "号码"};
+// of a download) are no UTF-8 in GBK, 时隙 is ("ʱ϶"); and those of the Traditional edition.
+const QStringList kChineseTitles{"序号", "时隙", "名称", "号码", "序號", "時隙", "名稱", "號碼"};
 
 // A name, how it is saved (as UTF-8, in the code page the import reads, or in GBK whatever that
 // code page is), and whether the decision is to ask about it (else it reads as typed unasked).
@@ -54,8 +54,8 @@ struct Name
 };
 
 // The header of a file: English titles; the China edition's titles in GBK, as its export and a
-// spreadsheet saving in GBK write them; the same titles in UTF-8.
-enum class Header { English, Gbk, Utf8 };
+// spreadsheet saving in GBK write them; the same titles in UTF-8; the Traditional edition's in GBK.
+enum class Header { English, Gbk, Utf8, Traditional };
 
 // A file and where each name's cell lies in it ([at, end), its quotes included).
 struct Built
@@ -68,8 +68,10 @@ QByteArray headerBytes(Header h, bool download)
 {
     if (h == Header::English)
         return download ? QByteArray("Radio ID,Name<br/>") : QByteArray("\"No.\",\"Radio ID\",\"Name\"\r\n");
-    const QString text = download ? QStringLiteral("号码,名称<br/>") : QStringLiteral("\"序号\",\"时隙\",\"名称\"\r\n");
-    return h == Header::Gbk ? platform::cp::fromUnicode(text, 936) : text.toUtf8();
+    const QString text = h == Header::Traditional ? (download ? QStringLiteral("號碼,名稱<br/>") : QStringLiteral("\"序號\",\"時隙\",\"名稱\"\r\n"))
+        : download                               ? QStringLiteral("号码,名称<br/>")
+                                                 : QStringLiteral("\"序号\",\"时隙\",\"名称\"\r\n");
+    return h == Header::Utf8 ? text.toUtf8() : platform::cp::fromUnicode(text, 936);
 }
 
 // A radio-ID file of the names (quoted CSV, CR LF), or a download of them.
@@ -208,6 +210,12 @@ protected:
     }
     // Names of those codeplugs whose GBK bytes are no UTF-8.
     static QStringList technicianPlainNames() { return {"域GZNzOwtub", "W信46r写", "Wh频bZ上"}; }
+    // Greek and Cyrillic names whose UTF-8 bytes read in GBK as Chinese characters of GB2312
+    // ("Фаина" as "肖邪懈薪邪", "Ян" as "携薪", "Τίνα" as "韦委谓伪"), or as others ("Дмитрий").
+    static QStringList greekAndCyrillicNames()
+    {
+        return {"Фаина", "Фома", "Яна", "Ян", "Тина", "Эмма", "Уна", "Эдна", "ЭММА", "Τίνα", "Τάνια", "Дмитрий", "Ольга"};
+    }
 
     // A file of the table: its names, its titles, the names the codeplug holds (a download is no
     // list of the codeplug's names: such a row is a list file's only).
@@ -314,6 +322,20 @@ protected:
             out << Row{QStringLiteral("José pasted as UTF-8 into an edited GBK export, %1 titles").arg(english ? "English" : "GBK"),
                        QList<Name>{{"José", Utf8, true}} + edited + QList<Name>{{"小写", Gbk}, {"A猫", Gbk, true}}, h};
         }
+        // Greek and Cyrillic names pasted as UTF-8 into the China and Traditional editions' edited
+        // exports read in GBK as GB2312's Chinese characters ("Фаина" as "肖邪懈薪邪", "Τίνα" as
+        // "韦委谓伪", which GBK cannot store as typed): a name both ways, asked about whatever the
+        // titles; so in a file that is UTF-8 throughout under Chinese titles too.
+        for (const Header h : {Header::English, Header::Gbk, Header::Traditional}) {
+            QList<Name> names = edited;
+            for (const QString& n : greekAndCyrillicNames())
+                names << Name{n, Utf8, true};
+            out << Row{QStringLiteral("Greek and Cyrillic names pasted as UTF-8 into an edited GBK export, %1 titles")
+                           .arg(h == Header::English ? "English" : h == Header::Gbk ? "GBK" : "Traditional"),
+                       names, h};
+        }
+        for (const QString& n : greekAndCyrillicNames())
+            out << Row{n + " in a UTF-8 file, UTF-8 titles", {{"王芳", Utf8}, {n, Utf8, true}, {"张伟", Utf8}}, Header::Utf8};
         out << Row{"UTF-8 names beside GBK ones of an edited export", {{"王芳", Utf8}, {"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}}};
         out << Row{"UTF-8 titles, GBK names of an edited export pasted", {{"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}}, Header::Utf8};
         // GBK "涓颁负" is the UTF-8 "丰为": GB2312's Chinese characters both ways, no reading tells,
@@ -399,8 +421,12 @@ TEST_F(EncodingDecision, EveryCellIsReadAsTypedOrAskedAboutAndEachAnswerReadsWha
                                 EXPECT_EQ(shown->codePage, cp) << cell;
                                 EXPECT_EQ(shown->utf8, utf8) << cell;
                                 EXPECT_TRUE(cp == n.text || utf8 == n.text) << cell << ": neither reading as typed";
-                                if (!download)
-                                    EXPECT_EQ(shown->title, r.header == Header::English ? QString("Name") : QString("名称")) << cell;
+                                if (!download) {
+                                    EXPECT_EQ(shown->title, r.header == Header::English       ? QString("Name")
+                                                            : r.header == Header::Traditional ? QString("名稱")
+                                                                                              : QString("名称"))
+                                        << cell;
+                                }
                             }
                         } else {
                             EXPECT_FALSE(n.asked && two) << cell << ": read unasked as " << readAs(b, i, d, codePage).toStdString();
@@ -556,8 +582,9 @@ TEST_F(EncodingDecision, CertainSignsTellForTheirOwnCellsOnly)
         found.file = file;
         const Enc::Decision d = Enc::decide(index, {cp, false, true}, found);
         EXPECT_EQ(d.wayAt(index.indexOf(",\"") + 1), way) << file.toStdString();
-        if (d.ask())
+        if (d.ask()) {
             EXPECT_EQ(d.cells.value(0).cell, -1);
+        }
     }
 }
 

@@ -698,6 +698,55 @@ TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
     }
 }
 
+// Greek and Cyrillic names pasted as UTF-8 into the China and Traditional editions' own GBK
+// exports, or typed into such an export saved as UTF-8 (Chinese titles, no mark), read in GBK as
+// Chinese characters of GB2312 ("Фаина" as "肖邪懈薪邪", "Τίνα" as "韦委谓伪"): a name both ways,
+// so each is asked about, shown both ways. Each answer stores what the question showed, or refuses
+// the file where the codeplug cannot store it (GBK has no "ί"); import nothing keeps the codeplug.
+TEST_F(ImportEncoding, GreekAndCyrillicNamesInAChineseExportAreAskedAndEachAnswerStoresWhatItShowed)
+{
+    const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
+    for (const bool traditional : {false, true}) {
+        const auto restore = traditional
+            ? iniLines({{"10100=L10100", "10100=序號"}, {"10101=L10101", "10101=時隙"}, {"10103=L10103", "10103=名稱"}})
+            : chineseTitles();
+        gCodeplug.work = *before;
+        ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::RadioId, path("RadioID.CSV")));
+        const QString exported = ModShowFreFun::FromCodePageBytes(readFile(path("RadioID.CSV")), 936);
+        ASSERT_TRUE(exported.startsWith(traditional ? "\"序號\"" : "\"序号\"")) << exported.toStdString();
+        const int rows = static_cast<int>(exported.count(QStringLiteral("\r\n"))) - 1;
+        for (const bool utf8Throughout : {false, true}) {
+            for (const QString& name : {QStringLiteral("Фаина"), QStringLiteral("Яна"), QStringLiteral("Ян"), QStringLiteral("Τίνα")}) {
+                const std::string what = (name + (traditional ? ", Traditional" : ", China")
+                                          + (utf8Throughout ? ", UTF-8 throughout" : ", pasted into GBK")).toStdString();
+                const QString row = QStringLiteral("\"%1\",\"%2\",\"").arg(rows + 1).arg(900 + rows);
+                writeFile(path("RadioID.CSV"), utf8Throughout ? (exported + row + name + "\"\r\n").toUtf8()
+                                                              : inGbk(exported + row) + name.toUtf8() + "\"\r\n");
+                const QString gbk = platform::cp::toUnicode(name.toUtf8(), 936);
+                gCodeplug.work = *before;
+                const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes, Nothing);
+                ASSERT_EQ(o.questions.size(), 1) << what << ": " << o.summary.toStdString();
+                EXPECT_TRUE(o.questions[0].contains(" L99810 " + gbk + " L99815 GBK %2 %3 %4 " + name)) << what << "\n"
+                                                                                                     << o.questions[0].toStdString();
+                EXPECT_TRUE(gCodeplug.work == *before) << what;
+                for (const Reading r : {CodePage, Utf8}) {
+                    gCodeplug.work = *before;
+                    const Outcome a = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes, r);
+                    const QString shown = r == Utf8 ? name : gbk;
+                    const bool storable = platform::cp::toUnicode(ModShowFreFun::ToGbkBytes(shown), 936) == shown;
+                    if (storable) {
+                        EXPECT_TRUE(a.completed) << what << ": " << a.summary.toStdString();
+                        EXPECT_EQ(radioIdName(rows), shown) << what;
+                    } else {
+                        EXPECT_TRUE(a.summary.startsWith("L29181") && a.summary.contains(shown)) << what << ": " << a.summary.toStdString();
+                        EXPECT_TRUE(gCodeplug.work == *before) << what;
+                    }
+                }
+            }
+        }
+    }
+}
+
 // A refusal of a file beyond ASCII names the encoding it was read in (with how many cells the
 // other way); UTF-8 letters a GBK codeplug cannot store are refused as UTF-8, or asked about,
 // never taken as Chinese characters.
@@ -916,13 +965,15 @@ TEST_F(ImportEncoding, TheWindowsAnswersStoreWhatTheEncodingsNamedHeadlessStore)
         systemAs("409", gbk ? "936" : "1252");
         const QByteArray head = "\"No.\",\"Radio ID\",\"Name\"\r\n";
         const QByteArray rows = gbk ? "\"1\",\"7\",\"" + inGbk("张三") + "\"\r\n\"2\",\"8\",\"" + QString("José").toUtf8()
-                                        + "\"\r\n\"3\",\"9\",\"" + QString("王芳").toUtf8() + "\"\r\n"
+                                        + "\"\r\n\"3\",\"9\",\"" + QString("王芳").toUtf8() + "\"\r\n\"4\",\"10\",\""
+                                        + QString("Фаина").toUtf8() + "\"\r\n"
                                   : "\"1\",\"7\",\"" + QString("Zoë").toUtf8() + "\"\r\n\"2\",\"8\",\"Ren\xE9\x65\"\r\n\"3\",\"9\",\"\xC4\x8CR\"\r\n";
         const QString csv = dir.filePath("RadioID.CSV");
         writeFile(csv, head + rows);
-        // "José" in a GBK file and "ÄŒR" in a Windows-1252 one are asked about ("ČR" as UTF-8, which
-        // the English codeplug cannot store: that answer refuses the file, as the command does).
-        const QStringList typed = gbk ? QStringList{"张三", "José", "王芳"} : QStringList{"Zoë", "Renée", "ÄŒR"};
+        // "José" and "Фаина" ("肖邪懈薪邪" in GBK) in a GBK file and "ÄŒR" in a Windows-1252 one are
+        // asked about ("ČR" as UTF-8, which the English codeplug cannot store: that answer refuses
+        // the file, as the command does).
+        const QStringList typed = gbk ? QStringList{"张三", "José", "王芳", "Фаина"} : QStringList{"Zoë", "Renée", "ÄŒR"};
         for (const Reading r : {CodePage, Utf8}) {
             const std::string what = std::string(gbk ? "GBK" : "English") + (r == Utf8 ? ", UTF-8" : ", the code page");
             const QString out = dir.filePath("out.rdt"), window = dir.filePath("window.rdt");

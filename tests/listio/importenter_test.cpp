@@ -279,11 +279,11 @@ TEST_F(ImportEnter, EnterAnswersTheFocusedButtonElseNothingIsImported)
     }
 }
 
-// The question on a file of many cells that read two ways lists every one of them, both ways, in
-// the scrolling form: the file described on top, the question and the answers in sight, the
-// cells between, a title read one way whatever the answer ("时隙", a title in GBK only) among
-// them. Enter from the list imports nothing; "Read in the code page" stores every cell as the
-// question showed it in that reading.
+// The question on a file of many cells that read two ways lists the first 100 of them, both ways,
+// then how many more, in the scrolling form: the file described on top, the question and the
+// answers in sight, the cells between, a title read one way whatever the answer ("时隙", a title
+// in GBK only) among them. Enter from the list imports nothing; "Read in the code page" stores
+// every cell, listed or not, as the question showed it in that reading.
 TEST_F(ImportEnter, ManyCellsThatReadTwoWaysAreListedInTheScrollingForm)
 {
     const QByteArray ini = readFile(prog() + "/language/english.ini");
@@ -318,7 +318,8 @@ TEST_F(ImportEnter, ManyCellsThatReadTwoWaysAreListedInTheScrollingForm)
             EXPECT_TRUE(tail->text().startsWith(QStringLiteral("L99910"))) << tail->text().toStdString();
             const QString lines = body->toPlainText();
             for (int i = 1; i <= 240; ++i)
-                EXPECT_TRUE(lines.contains(QStringLiteral("L99810 A猫%1 L99815 GBK %2 %3 %4 Aè%1 ").arg(i))) << i;
+                EXPECT_EQ(lines.contains(QStringLiteral("L99810 A猫%1 L99815 GBK %2 %3 %4 Aè%1 ").arg(i)), i <= 100) << i;
+            EXPECT_TRUE(lines.contains(QStringLiteral("\nL98318 140 "))) << lines.right(400).toStdString();
             EXPECT_TRUE(lines.contains(QStringLiteral("L98310 时隙 GBK ʱ϶"))) << lines.left(400).toStdString();
             if (enter) {
                 body->setFocus();

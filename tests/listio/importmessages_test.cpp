@@ -13,6 +13,7 @@
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
@@ -28,6 +29,7 @@ class ImportMessages : public CodeplugFileFixture
     void TearDown() override
     {
         Frm_Import_Logic::SetChangesPolicy(Frm_Import_Logic::ChangesPolicy::Ask);
+        Mod_List::SetEncodingPolicy(Mod_List::EncodingPolicy::Ask);
         ModFunLang::SetLanguage(1);
         CodeplugFileFixture::TearDown();
     }
@@ -112,6 +114,62 @@ TEST_F(ImportMessages, TheQuestionsAndMessagesSayWhatTheReadmeSaysInEveryLanguag
                 << in << ": " << summary.toStdString();
             EXPECT_TRUE(whole(summary)) << in << ": " << summary.toStdString();
         }
+    }
+}
+
+// The question on a file's encoding counts what it says, at any size: how many cells it asks
+// about, listing the first 100 both ways and then how many more; the cells read one way whatever
+// the answer, the first 100 and then exactly how many it leaves out; the file described by the
+// cells read each way. Headless, the refusal lists the first 20 and how many more. A download of
+// n records, each with a name asked about ("José 7" reads "Jos茅 7" in GBK, a name too), a city
+// read as UTF-8 whatever the answer ("Z眉rich" is no name) and a state typed in GBK.
+TEST_F(ImportMessages, TheEncodingQuestionCountsWhatItSaysAtAnySize)
+{
+    ModShowFreFun::SetCodeplugLanguageTag(u"GBK");
+    for (const int n : {100, 101, 10000}) {
+        QByteArray bytes = "Radio ID,Callsign,Name,City,State<br/>\r\n";
+        for (int i = 1; i <= n; ++i)
+            bytes += QByteArray::number(3100000 + i) + ",HB9," + QStringLiteral("José %1").arg(i).toUtf8() + ","
+                + QStringLiteral("Zürich").toUtf8() + "," + ModShowFreFun::ToGbkBytes(QStringLiteral("北京")) + "<br/>\r\n";
+        const QString p = path(QStringLiteral("dl%1.cgi").arg(n));
+        writeFile(p, bytes);
+        const long listed = std::min(n, 100), more = n - listed;
+        for (int lang = 1; lang <= (n == 101 ? 3 : 1); ++lang) {
+            ModFunLang::SetLanguage(lang);
+            const std::string at = std::to_string(n) + " records, language " + std::to_string(lang);
+            Mod_List_Fun::ResetImport();
+            prompter.choices.clear();
+            std::array<QString, 20> paths;
+            paths[static_cast<size_t>(ListFileKind::Contact)] = p;
+            EXPECT_FALSE(Frm_Import_Logic::ImportPaths(paths)) << at << ": import nothing, the default";
+            ASSERT_EQ(prompter.choices.size(), 1) << at;
+            const QString q = prompter.choices[0].text;
+            const QStringList lines = q.split(QLatin1Char('\n'));
+            EXPECT_TRUE(whole(q)) << at << ": " << q.left(400).toStdString();
+            EXPECT_TRUE(q.startsWith(T(98304).arg(QFileInfo(p).fileName(), "GBK").arg(n) + " " + T(98307).arg(n).arg("GBK")))
+                << at << ": " << q.left(400).toStdString();
+            // The first 100 of each, in file order, then how many more.
+            EXPECT_EQ(q.count(QStringLiteral("José ")), listed) << at;
+            EXPECT_EQ(q.count(QStringLiteral("Z眉rich")), listed) << at;
+            auto name = [](long i) { return QRegularExpression(QStringLiteral("José %1(?![0-9])").arg(i)); };
+            EXPECT_TRUE(q.contains(name(listed))) << at;
+            EXPECT_FALSE(q.contains(name(listed + 1))) << at;
+            const QString notListed = T(98318).left(T(98318).indexOf(QStringLiteral("%1")));
+            EXPECT_EQ(lines.contains(T(98318).arg(more)), more > 0) << at;
+            EXPECT_EQ(lines.filter(QRegularExpression("^" + QRegularExpression::escape(notListed))).size(), more > 0 ? 1 : 0)
+                << at;
+            EXPECT_EQ(lines.contains(T(98309).arg(more)), more > 0) << at;
+            EXPECT_EQ(q.count(T(98309).left(T(98309).indexOf(QStringLiteral("%1")))), more > 0 ? 1 : 0) << at;
+        }
+        ModFunLang::SetLanguage(1);
+        // Headless: refused, naming the first 20 both ways and how many more.
+        Mod_List::SetEncodingPolicy(Mod_List::EncodingPolicy::Refuse);
+        Mod_List_Fun::ResetImport();
+        EXPECT_TRUE(Mod_List::ImportFromFile(ListFileKind::Contact, p));
+        Mod_List::SetEncodingPolicy(Mod_List::EncodingPolicy::Ask);
+        const QString refused = Mod_List::ImportSummary();
+        EXPECT_EQ(refused.count(QStringLiteral("José ")), 20) << n << ": " << refused.left(300).toStdString();
+        EXPECT_TRUE(refused.contains(T(98318).arg(n - 20) + "\n" + T(98314).arg(n))) << n << ": " << refused.right(400).toStdString();
     }
 }
 

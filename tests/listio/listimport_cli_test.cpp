@@ -44,6 +44,15 @@ CliRun runAs(const char* lcid, const QTemporaryDir& dir, const QStringList& args
     return run;
 }
 
+// Whether the machine has the locale zh_CN.GBK, whose terminal takes GBK.
+bool haveGbkLocale()
+{
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const bool have = std::setlocale(LC_ALL, "zh_CN.GBK") != nullptr;
+    std::setlocale(LC_ALL, saved.c_str());
+    return have;
+}
+
 class ListImportCli : public ::testing::Test
 {
 protected:
@@ -404,10 +413,7 @@ TEST_F(ListImportCli, AnImportThatWritesNothingSaysSo)
 // under the same language in UTF-8.
 TEST_F(ListImportCli, SystemReasonsReadRightUnderAGbkLocale)
 {
-    const std::string saved = std::setlocale(LC_ALL, nullptr);
-    const bool haveGbk = std::setlocale(LC_ALL, "zh_CN.GBK") != nullptr;
-    std::setlocale(LC_ALL, saved.c_str());
-    if (!haveGbk)
+    if (!haveGbkLocale())
         GTEST_SKIP() << "the locale zh_CN.GBK is not generated (scripts/install-deps generates it)";
     auto openMissing = [&](const char* locale) {
         return runCli(dir, {"resave", "missing.rdt", "out.rdt"}, 60000,
@@ -422,6 +428,23 @@ TEST_F(ListImportCli, SystemReasonsReadRightUnderAGbkLocale)
     // The same words, written for the GBK terminal in GBK.
     EXPECT_NE(gbk.bytes, utf8.bytes);
     EXPECT_EQ(platform::cp::toUnicode(gbk.bytes, 936).toStdString(), utf8.out.toStdString());
+}
+
+// Under a GBK locale the refusal of a file whose cells read two ways shows each reading so that
+// it can be read: a character GBK lacks ("ë" of the UTF-8 "Zoë") written as its code, never "?".
+TEST_F(ListImportCli, ReadingsAGbkTerminalCannotShowAreWrittenAsTheirCodes)
+{
+    if (!haveGbkLocale())
+        GTEST_SKIP() << "the locale zh_CN.GBK is not generated (scripts/install-deps generates it)";
+    writeFile(file("RadioID.CSV"), "\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"" + QStringLiteral("Zoë").toUtf8() + "\"\r\n");
+    const CliRun run = runCli(dir, {"import-lists", "base.rdt", "RadioID.CSV", "out.rdt"}, 60000,
+                              {{"LC_ALL", "zh_CN.GBK"}, {"LANGUAGE", ""}, {"T410_LCID", "409"}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
+    const QString out = platform::cp::toUnicode(run.bytes, 936);
+    EXPECT_TRUE(out.contains(QStringLiteral("\"Zo毛\" as GBK, the code page of the codeplug, \"Zo<U+00EB>\" as UTF-8")))
+        << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("Zo?"))) << out.toStdString();
 }
 
 // Zone bars are written for export only: their file, alone or named by an index, imports nothing,

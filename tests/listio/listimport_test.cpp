@@ -7,6 +7,10 @@
 #include "listio/Frm_ListFiles_Logic.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <malloc.h>
 #include <sys/resource.h>
 
 namespace {
@@ -440,6 +444,90 @@ TEST_F(ListImport, AHugeDownloadIsReadAsAStream)
     EXPECT_EQ(gImport().Contacts[9999].Code, 10000);
     EXPECT_TRUE(Mod_List::ImportSummary().contains("L29188")) << Mod_List::ImportSummary().toStdString();
     QFile::remove(p);
+}
+
+// The peak resident set of the process since the last resetPeak (VmHWM), in KiB; -1 unknown.
+long peakKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+// Memory freed back to the system and the peak resident set reset to the present one.
+bool resetPeak()
+{
+    malloc_trim(0);
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    return f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+}
+
+// A download whose every name, city and country is asked about (Russian as UTF-8 in a GBK
+// codeplug: "Ольга" reads "袨谢褜谐邪" there), its remarks read as UTF-8 whatever the answer
+// ("Zürich": the way changes at every cell), takes at most 1.2 times the peak memory of the same
+// download typed in GBK, which nothing asks about: held whole (100,000 records) and read in
+// chunks (over 64 MB), answered in the window and named headless. Each imports its first 10,000
+// records as typed and counts the rest.
+TEST_F(ListImport, ADownloadAskedAboutTakesTheMemoryOfOneThatIsNot)
+{
+    // An address sanitizer's quarantine holds freed memory far beyond what the program keeps.
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "the peak resident set means nothing under an address sanitizer";
+    if (!resetPeak() || peakKb() < 0)
+        GTEST_SKIP() << "the peak resident set cannot be reset and read here";
+    // (A GBK name field of 16 bytes holds the number and a name of five letters.)
+    const QStringList names = QStringLiteral("Ольга Юрий Ирина Борис Глеб Олег Вера Нина Павел Антон").split(' ');
+    const QStringList cities = QStringLiteral("Москва Казань Самара Омск Пермь").split(' ');
+    Frm_Import_Logic::SetChangesPolicy(Frm_Import_Logic::ChangesPolicy::Accept);
+    const auto ask = qScopeGuard([] { Frm_Import_Logic::SetChangesPolicy(Frm_Import_Logic::ChangesPolicy::Ask); });
+    for (const qint64 records : {qint64(100000), qint64(1100000)}) {
+        // The same records as UTF-8 (asked about) and in GBK (not).
+        const QString asked = path("asked.cgi"), plain = path("plain.cgi");
+        {
+            QFile u(asked), g(plain);
+            ASSERT_TRUE(u.open(QIODevice::WriteOnly) && g.open(QIODevice::WriteOnly));
+            QString text = QStringLiteral("Radio ID,Callsign,Name,City,Country,Remarks<br/>\r\n");
+            for (qint64 i = 1; i <= records; ++i) {
+                text += QStringLiteral("%1,R%2,%2 %3,%4,Россия,Zürich<br/>\r\n")
+                            .arg(2500000 + i)
+                            .arg(i)
+                            .arg(names[static_cast<qsizetype>(i % names.size())], cities[static_cast<qsizetype>(i % cities.size())]);
+                if (text.size() > (1 << 20) || i == records) {
+                    u.write(text.toUtf8());
+                    g.write(ModShowFreFun::ToGbkBytes(text));
+                    text.clear();
+                }
+            }
+        }
+        ASSERT_EQ(QFileInfo(asked).size() > (qint64(64) << 20), records > 100000) << "held whole, or read in chunks";
+        for (const bool window : {true, false}) {
+            const std::string how = std::to_string(records) + (window ? " records, answered in the window" : " records, named headless");
+            long peak[2] = {};
+            for (const bool utf8 : {false, true}) {
+                Mod_List_Fun::ResetImport();
+                prompter.choices.clear();
+                prompter.onChoose = [](const platform::RecordingPrompter::Choice& c) {
+                    return static_cast<int>(c.buttons.indexOf(c.buttons.filter(QStringLiteral("UTF-8")).value(0)));
+                };
+                Mod_List::SetEncodingPolicy(window ? Mod_List::EncodingPolicy::Ask : Mod_List::EncodingPolicy::Utf8);
+                ASSERT_TRUE(resetPeak());
+                std::array<QString, 20> paths;
+                paths[5] = utf8 ? asked : plain;
+                EXPECT_TRUE(Frm_Import_Logic::ImportPaths(paths)) << how << ": " << messages().join('|').left(300).toStdString();
+                peak[utf8] = peakKb();
+                Mod_List::SetEncodingPolicy(Mod_List::EncodingPolicy::Ask);
+                prompter.onChoose = nullptr;
+                EXPECT_EQ(prompter.choices.size(), window && utf8 ? 1 : 0) << how;
+                EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[9999].Name), "10000 " + names[0]) << how;
+            }
+            EXPECT_LE(peak[1], peak[0] * 12 / 10) << how << ": peak resident set in KiB, asked about and not";
+        }
+        QFile::remove(asked);
+        QFile::remove(plain);
+    }
 }
 
 TEST_F(ListImport, RowsOfEmptyCellsInAFileReadInChunks)

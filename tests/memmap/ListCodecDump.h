@@ -109,12 +109,8 @@ using codectest::diffLines;
 inline QStringList expectedLosses()
 {
     return {
-        QStringLiteral("- channel 21 Slot=3"),
         QStringLiteral("- contact 1 Ring=2"),
-        QStringLiteral("- grouplist 7 G_Name=ABCDEFGHIJKLMNOPQRSTUVWXYZ0123"),
-        QStringLiteral("+ channel 21 Slot=1"),
         QStringLiteral("+ contact 1 Ring=0"),
-        QStringLiteral("+ grouplist 7 G_Name=ABCDEFGHIJKLMNOPQRST"),
     };
 }
 
@@ -197,7 +193,8 @@ inline void buildCodeplug()
             c.ExtOptions[k] = static_cast<int16_t>(i * 8 + k);
         }
     }
-    gChannelList[21].Slot = 3;                            // loss: bit 1 of Slot
+    gChannelList[21].Slot = 3;                            // both bits of Slot come back
+    gChannelList[63].ExtFlag4 = 2;                        // the third encryption type comes back
     gChannelList[42].Name = QString::fromUtf8("中文频道"); // 8 bytes in GBK
 
     for (int i = 0; i < 3; ++i) {

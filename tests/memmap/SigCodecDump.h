@@ -232,8 +232,7 @@ inline QStringList expectedLosses(const QString& kind)
         return {"- pttend.long=0", "- row17.long=20", "+ pttend.long=70", "+ row17.long=70"};
     if (kind == "twotone")
         return {"- decode=321.7,928.1,1", "+ decode=0.0,0.0,0"};
-    if (kind == "onetouch") // preset message 7 is free: the key goes without content
-        return {"- key4=0,12,1,2,4,7", "+ key4=0,12,1,2,4,0"};
+    // onetouch: preset message 7 has no text in the codeplug, the key keeps it (the radio's own)
     if (kind == "alarm")
         return {"- texts=,,Kill,", "+ texts=,,,"};
     return {};

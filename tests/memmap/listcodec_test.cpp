@@ -644,7 +644,7 @@ TEST_F(codec_grouplist, MembersNameAndMarks)
     ModComm::GetGCallFromCommData();
     EXPECT_EQ(g.G_Count, 1);
     EXPECT_EQ(g.Members[5], 1);
-    EXPECT_EQ(clean(g.G_Name.view()), name30.left(20));
+    EXPECT_EQ(clean(g.G_Name.view()), name30);  // the whole name comes back
 
     gMemImage.setU32(b + 4, 0x80000005); // high bit ends them too
     ModComm::GetGCallFromCommData();

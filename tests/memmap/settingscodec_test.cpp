@@ -89,11 +89,13 @@ using codec_key = CodecTest;
 
 TEST_F(codec_settings, TimeStampFromThePcClockWithTheTimeCheck)
 {
+    // Without the time check nothing of the PC's clock goes out: a write then leaves these bytes
+    // as the write before it did, whatever the day.
     for (int16_t check : {1, 0}) {
         gTimeCheck = check;
         encodeOption();
         ASSERT_TRUE(gEncodeOk);
-        EXPECT_EQ(bytesAt(0x250002E, 8), (Bytes{0xE8, 0x07, 0x03, 0x05, 0x0D, 0x07, 0x09, static_cast<uint8_t>(check)}));
+        EXPECT_EQ(bytesAt(0x250002E, 8), check ? (Bytes{0xE8, 0x07, 0x03, 0x05, 0x0D, 0x07, 0x09, 1}) : Bytes(8, 0));
     }
 }
 

@@ -376,11 +376,13 @@ TEST_F(codec_onetouch, QuickCallsStatusMessagesKeysAndContentCheck)
     o.StatusMsgs[2].Content = QStringLiteral("Hello");
     o.StatusMsgs[4].Valid = 0;
     o.StatusMsgs[4].Content = QStringLiteral("Free");
-    o.OneKeys[0] = {3, 7, 2, 7, 4, 5, 0, 0};       // preset message 5 is free
+    o.OneKeys[0] = {3, 7, 2, 7, 4, 5, 0, 0};       // preset message 5: no text in the codeplug, the radio's own
     gSmsContentList[5].Valid = 1;
     o.OneKeys[1] = {0, 8, 1, 10001, 4, 6, 0, 0};   // preset message 6 exists; contact beyond 10000
     o.OneKeys[2] = {0, 9, 0, 0, 6, 3, 0, 0};       // status message 3 exists
     o.OneKeys[3] = {0, 1, 1, 1, 2, 9, 0, 0};       // no content for this call kind
+    o.OneKeys[4] = {0, 2, 2, 1, 6, 4, 0, 0};       // status message 4 is free
+    o.OneKeys[5] = {0, 3, 2, 1, 4, 101, 0, 0};     // no preset message 101
     o.OneKeys[6] = {5, 5, 2, 5, 6, 3, 0, 0};       // never sent
 
     EXPECT_TRUE(encodeOnly("SetCommDataByOneKey").isEmpty());
@@ -388,10 +390,12 @@ TEST_F(codec_onetouch, QuickCallsStatusMessagesKeysAndContentCheck)
     EXPECT_EQ(bytesAt(0x25C0140, 6), (Bytes{'H', 'e', 'l', 'l', 'o', 0}));
     EXPECT_EQ(bytesAt(0x25C0180, 32), Bytes(32, 0));
     EXPECT_EQ(bytesAt(0x25C0B00, 4), (Bytes{0x04, 0, 0, 0}));
-    EXPECT_EQ(bytesAt(0x25C0500, 9), (Bytes{0, 7, 1, 3, 6, 0, 0, 0, 255}));
+    EXPECT_EQ(bytesAt(0x25C0500, 9), (Bytes{0, 7, 1, 3, 6, 0, 0, 0, 4}));
     EXPECT_EQ(bytesAt(0x25C0530, 9), (Bytes{0, 8, 0, 3, 0xFF, 0xFF, 0xFF, 0xFF, 5}));
     EXPECT_EQ(bytesAt(0x25C0560, 9), (Bytes{0, 9, 255, 5, 0xFF, 0xFF, 0xFF, 0xFF, 2}));
     EXPECT_EQ(gMemImage.byte(0x25C0590 + 8), 255);
+    EXPECT_EQ(gMemImage.byte(0x25C05C0 + 8), 255);
+    EXPECT_EQ(gMemImage.byte(0x25C05F0 + 8), 255);
     EXPECT_EQ(bytesAt(0x25C0500 + 6 * 48, 48), Bytes(48, 0));
     EXPECT_EQ(gOneTouch.OneKeys[0].Content_ID, 5); // the check works on a copy
     for (int64_t a : {0x25C0000, 0x25C0610, 0x25C0B00})
@@ -413,7 +417,7 @@ TEST_F(codec_onetouch, QuickCallsStatusMessagesKeysAndContentCheck)
     EXPECT_EQ(clean(b.StatusMsgs[4].Content.view()), "");
     EXPECT_EQ(b.OneKeys[0].Kind, 0);
     EXPECT_EQ(b.OneKeys[0].CallList, 7);
-    EXPECT_EQ(b.OneKeys[0].Content_ID, 0);
+    EXPECT_EQ(b.OneKeys[0].Content_ID, 5); // the radio's preset message, kept
     EXPECT_EQ(b.OneKeys[1].CallList, 0);
     EXPECT_EQ(b.OneKeys[1].Content_ID, 6);
     EXPECT_EQ(b.OneKeys[2].CallAttr, 0);

@@ -79,8 +79,8 @@ TEST(Files, SystemReasonsReadInTheEncodingOfTheLocale)
     EXPECT_EQ(error, reason);
 }
 
-// Text for a terminal: GBK under a GBK locale, "?" for a character GBK lacks (one for all its
-// bytes); UTF-8 under the plain "C" locale and a UTF-8 one.
+// Text for a terminal: GBK under a GBK locale, a character GBK lacks written as its code (one for
+// all its bytes); UTF-8 under the plain "C" locale and a UTF-8 one.
 TEST(Files, TextForTheTerminalIsInTheEncodingOfTheLocale)
 {
     const QString text = QString::fromUtf8("名\U0001F600z");
@@ -97,7 +97,8 @@ TEST(Files, TextForTheTerminalIsInTheEncodingOfTheLocale)
     const ScopedLocale gbk("zh_CN.GBK");
     if (!gbk.ok())
         GTEST_SKIP() << "the locale zh_CN.GBK is not generated (scripts/install-deps generates it)";
-    EXPECT_EQ(toLocaleText(text), QByteArray("\xC3\xFB?z"));
+    EXPECT_EQ(toLocaleText(text), QByteArray("\xC3\xFB<U+1F600>z"));
+    EXPECT_EQ(toLocaleText(QStringLiteral("\"Zoë\" as UTF-8")), QByteArray("\"Zo<U+00EB>\" as UTF-8"));
     EXPECT_EQ(toLocaleText(QStringLiteral("plain")), QByteArray("plain"));
 }
 

@@ -230,6 +230,18 @@ TEST_F(OneTouchLogic, PresetMessageKindShowsAndOffersTheValidPresetMessages)
     EXPECT_EQ(data(l.editor().items), (std::vector<int32_t>{0, 1, 5, 6, 4}));
     EXPECT_EQ(l.editor().items.back().Text, ModPubFun::KeptEntryText(text(30360)));
     EXPECT_EQ(l.editor().selected, 4);
+    l.HideEditors();
+
+    // A preset message the file holds no text for (as after a radio read) is the radio's own: the
+    // key shows and keeps its number.
+    gOneTouch.OneKeys[1].Content_ID = 7;
+    Logic r;
+    r.Form_Load();
+    EXPECT_EQ(r.cell(2, 2, 6), QStringLiteral("7"));
+    ASSERT_TRUE(r.OpenEditor(2, 2, 6));
+    EXPECT_EQ(r.editor().items.back().Text, ModPubFun::KeptEntryText(7));
+    r.CommitEdit();
+    EXPECT_EQ(r.edit().OneKeys[1].Content_ID, 7);
 }
 
 TEST_F(OneTouchLogic, StatusContentFollowsTheEditsOfTheStatusTab)

@@ -14,6 +14,15 @@
 //   channels-utf8    the same as UTF-8 (a file that reads both ways)
 //   download         a download of 100,000 records of Western names in the code page
 //   download-utf8    the same as UTF-8 (a file that reads both ways)
+//   contacts-jose    10,000 contacts named "José Mü00001" and so on, as the export writes them,
+//                    imported into the codeplug of "contacts" (every contact renamed)
+//   contacts-jose-utf8  the same as UTF-8: in a GBK codeplug every name is asked about ("José"
+//                    or "Jos茅"), answered "Read as UTF-8"
+//   channels-jose, channels-jose-utf8   its channels ("José 1"), so
+//   download-jose    a download of 100,000 records named "José 1" and so on, of "Zürich", in the
+//                    code page
+//   download-jose-utf8  the same as UTF-8: in a GBK codeplug every name is asked about (its
+//                    city is not: "Z眉rich" is no text for it), answered "Read as UTF-8"
 //   one-name         10,000 contacts that all carry one name, which the duplicate renaming spreads
 //   full-set         every list of the fullest codeplug the bench makes (the lists above, zones,
 //                    scan-list members, roaming, signalling entries, status messages), imported
@@ -169,16 +178,24 @@ void fill(bool gbk)
     }
 }
 
-// fill() with the names of contacts and channels Western names that both code pages hold ("ü" is
-// in GBK too), so that a file of them reads both in the code page and as UTF-8.
-void fillLatin(bool gbk)
+// fill() with its contacts and channels named after contact and channel (their %1 the record's
+// index, a contact's of five digits).
+void fillNamed(bool gbk, const QString& contact, const QString& channel)
 {
     fill(gbk);
     for (int i = 0; i < kContactSlots; ++i)
-        gContactList[i].Name = QStringLiteral("Jürgen Müll%1").arg(i, 5, 10, QLatin1Char('0'));
+        gContactList[i].Name = contact.arg(i, 5, 10, QLatin1Char('0'));
     for (int i = 0; i < kChannelSlots; ++i)
-        gChannelList[i].Name = QStringLiteral("Zürich %1").arg(i);
+        gChannelList[i].Name = channel.arg(i);
 }
+
+// fill() with the names of contacts and channels Western names that both code pages hold ("ü" is
+// in GBK too), so that a file of them reads both in the code page and as UTF-8.
+void fillLatin(bool gbk) { fillNamed(gbk, QStringLiteral("Jürgen Müll%1"), QStringLiteral("Zürich %1")); }
+
+// fill() with Western names whose UTF-8 reads in GBK as a name too ("José" as "Jos茅"), so that a
+// GBK codeplug's import of them as UTF-8 asks about every one.
+void fillJose(bool gbk) { fillNamed(gbk, QStringLiteral("José Mü%1"), QStringLiteral("José %1")); }
 
 // The fullest codeplug: fill() and every other list a list file carries, each full.
 void fillFull(bool gbk)
@@ -284,6 +301,12 @@ const BenchFile kFiles[] = {
     {"channels-utf8", 0, "ChannelUtf8.CSV", "UTF-8", BenchFile::Latin},
     {"download", 5, "Download.cgi", "code page", BenchFile::Plain},
     {"download-utf8", 5, "DownloadUtf8.cgi", "UTF-8", BenchFile::Plain},
+    {"contacts-jose", 5, "ContactJose.CSV", "code page", BenchFile::Plain},
+    {"contacts-jose-utf8", 5, "ContactJoseUtf8.CSV", "UTF-8", BenchFile::Plain},
+    {"channels-jose", 0, "ChannelJose.CSV", "code page", BenchFile::Plain},
+    {"channels-jose-utf8", 0, "ChannelJoseUtf8.CSV", "UTF-8", BenchFile::Plain},
+    {"download-jose", 5, "DownloadJose.cgi", "code page", BenchFile::Plain},
+    {"download-jose-utf8", 5, "DownloadJoseUtf8.cgi", "UTF-8", BenchFile::Plain},
     {"one-name", 5, "OneName.CSV", "code page", BenchFile::Plain},
     {"full-set", -1, "full/ListSet.LST", "code page", BenchFile::Full},
     {"set", -1, "set/ListSet.LST", "code page", BenchFile::Plain},
@@ -295,7 +318,9 @@ const BenchFile kFiles[] = {
 
 // Files that read both ways, each beside the file of the same names in the code page.
 const std::pair<const char*, const char*> kBothWays[] = {
-    {"contacts-utf8", "contacts-latin"}, {"channels-utf8", "channels-latin"}, {"download-utf8", "download"}};
+    {"contacts-utf8", "contacts-latin"},         {"channels-utf8", "channels-latin"},
+    {"download-utf8", "download"},               {"contacts-jose-utf8", "contacts-jose"},
+    {"channels-jose-utf8", "channels-jose"},     {"download-jose-utf8", "download-jose"}};
 
 const BenchFile* findFile(const QByteArray& name)
 {
@@ -569,13 +594,13 @@ constexpr int kDownloadRecords = 100000;
 // A download of public IDs: records of Western names, as UTF-8 or in the codeplug's code page.
 // Their letters are in both code pages (GBK too holds "ü"), so that both files carry the same
 // names, and the UTF-8 one reads both ways.
-bool writeDownload(const QString& path, bool utf8)
+bool writeDownload(const QString& path, bool utf8, const QString& name = QStringLiteral("Müller"))
 {
     QString text = QStringLiteral("Radio ID,Callsign,Name,City,State,Country,Remarks<br/>\r\n");
     text.reserve(kDownloadRecords * 72);
     for (int i = 1; i <= kDownloadRecords; ++i) {
         const QString n = QString::number(i);
-        text += QString::number(3100000 + i) + QStringLiteral(",HB9") + n + QStringLiteral(",Müller ") + n
+        text += QString::number(3100000 + i) + QStringLiteral(",HB9") + n + QLatin1Char(',') + name + QLatin1Char(' ') + n
             + QStringLiteral(",Zürich,ZH,Schweiz,Bahnhofstrasse ") + n + QStringLiteral("<br/>\r\n");
     }
     return platform::files::writeAtomic(path, utf8 ? text.toUtf8() : ModShowFreFun::ToTextBytes(text))
@@ -691,12 +716,26 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
         step("download-utf8", [&] { return writeDownload(path("download-utf8"), true); });
     if (want({"one-name"}))
         step("one-name", [&] { return writeOneName(path("one-name")); });
-    if (want({"contacts-latin", "contacts-utf8", "channels-latin", "channels-utf8"})) {
-        fillLatin(gbk);
-        step("contacts-latin", [&] { return Mod_ListExport::ExportToFile(5, path("contacts-latin")); });
-        step("contacts-utf8", [&] { return saveAsUtf8(path("contacts-latin"), path("contacts-utf8")); });
-        step("channels-latin", [&] { return Mod_ListExport::ExportToFile(0, path("channels-latin")); });
-        step("channels-utf8", [&] { return saveAsUtf8(path("channels-latin"), path("channels-utf8")); });
+    if (want({"download-jose"}))
+        step("download-jose", [&] { return writeDownload(path("download-jose"), false, QStringLiteral("José")); });
+    if (want({"download-jose-utf8"}))
+        step("download-jose-utf8", [&] { return writeDownload(path("download-jose-utf8"), true, QStringLiteral("José")); });
+    // The contacts and channels of a codeplug of other names as the export writes them, and saved
+    // again as UTF-8.
+    const struct
+    {
+        void (*fill)(bool);
+        const char *contacts, *contactsUtf8, *channels, *channelsUtf8;
+    } named[] = {{fillLatin, "contacts-latin", "contacts-utf8", "channels-latin", "channels-utf8"},
+                 {fillJose, "contacts-jose", "contacts-jose-utf8", "channels-jose", "channels-jose-utf8"}};
+    for (const auto& n : named) {
+        if (!want({n.contacts, n.contactsUtf8, n.channels, n.channelsUtf8}))
+            continue;
+        n.fill(gbk);
+        step(n.contacts, [&] { return Mod_ListExport::ExportToFile(5, path(n.contacts)); });
+        step(n.contactsUtf8, [&] { return saveAsUtf8(path(n.contacts), path(n.contactsUtf8)); });
+        step(n.channels, [&] { return Mod_ListExport::ExportToFile(0, path(n.channels)); });
+        step(n.channelsUtf8, [&] { return saveAsUtf8(path(n.channels), path(n.channelsUtf8)); });
         fill(gbk);
     }
     if (want({"full-set"}))

@@ -26,6 +26,11 @@ Frm_Annex::Frm_Annex(QWidget* parent) : QDialog(parent)
 
     setWindowTitle(ModFunLang::GetLangText(29310));
     ModPubFun::SetOkCancelCaption(this);
+    // The first start shows this box before any window: Enter takes it as it stands (OK), and OK
+    // and Cancel have letters of their own, so that it needs no mouse.
+    CommandOK->setText(ModFunLang::GetLangText(29311));
+    CommandCANCEL->setText(ModFunLang::GetLangText(29312));
+    CommandOK->setDefault(true);
 
     connect(CommandOK, &QPushButton::clicked, this, &Frm_Annex::onOk);
     connect(CommandCANCEL, &QPushButton::clicked, this, &QDialog::reject);

@@ -409,6 +409,7 @@ void Frm_X_CH_Logic::LoadChannel()
         gChannelEdit = gDefaultChannel;
     else if (r >= 1 && r <= kChannelRows)
         gChannelEdit = gChannelList[static_cast<std::size_t>(r - 1)];
+    const bool made = gChannelEdit.Valid <= 0 && !gDefaultChannelMode;
     if (gChannelEdit.Valid > 0) {
         Frame1Enabled = true;
     } else {
@@ -520,6 +521,31 @@ void Frm_X_CH_Logic::LoadChannel()
     // The APRS lists and the settings frame follow this channel, not the previous one.
     EnableAprsReportCombos();
     Text3_Change();
+    if (made)
+        takeShownReferences();
+}
+
+void Frm_X_CH_Logic::takeShownReferences()
+{
+    // A channel made here stores what the editor shows: where the template names a record out of
+    // use, its list shows its first entry (the lowest record in use, or none), and that is taken.
+    const int16_t loading = IsLoading;
+    IsLoading = 0;
+    for (int i : {6, 17, 20, 25, 32})
+        if (Combo1[static_cast<std::size_t>(i)].index >= 0)
+            Combo1_Click(i);
+    for (int i : ChannelCodeLists::kCombo)
+        if (Combo1[static_cast<std::size_t>(i)].index >= 0)
+            Combo1_Click(i);
+    IsLoading = loading;
+    if (Mod_Show_CBL::GetContactId(gChannelEdit.Call_ID) < 0) {
+        const auto first = std::find_if(gContactList.begin(), gContactList.end(), [](const ContactRec& c) { return c.Valid > 0; });
+        if (first != gContactList.end()) {
+            gChannelEdit.Call_ID = static_cast<int32_t>(first - gContactList.begin());
+            ContactCaption = Mod_Show_CBL::GetContactName(gChannelEdit.Call_ID);
+            ContactToolTip = QString::number(first->Code);
+        }
+    }
 }
 
 // ---- The user's changes ----

@@ -161,6 +161,8 @@ protected:
 
 private:
     void rebuildSquelchModes();
+    // A channel being made takes the references its lists and contact button show.
+    void takeShownReferences();
     // Sets a list by position (first item for a position outside it) or by text (first item when
     // no item has it), running the reaction on a change.
     void showCombo1ByPos(int i, int value);

@@ -3,6 +3,7 @@
 #include "ChannelEditorFixture.h"
 
 #include "codeplug/Mod_Default.h"
+#include "codeplug/References.h"
 #include "core/ModShowFreFun.h"
 #include "platform/Paths.h"
 
@@ -189,4 +190,74 @@ TEST_F(ChannelCommitTest, UnusedRowBecomesUsedWithItsName)
     EXPECT_EQ(channel(20).Valid, 1);
     EXPECT_EQ(channel(20).ID, 20);
     EXPECT_EQ(ModShowFreFun::RTrimNul(channel(20).Name), ModShowFreFun::RTrimNul(gDefaultChannel.Name));
+}
+
+// A channel made in the editor on a codeplug whose first records are out of use (as after deleting
+// them): every reference stores the entry the editor shows, the lowest record in use or none, and
+// none names a record out of use.
+TEST_F(ChannelCommitTest, NewChannelStoresTheEntriesItShows)
+{
+    for (int r : {1, 2})
+        channel(r).Valid = 0;
+    for (ContactRec& c : gContactList)
+        c.Valid = 0;
+    addContact(4, QStringLiteral("Dispatch"), 4001);
+    addContact(8, QStringLiteral("Crew"), 4002);
+    gContactList[4].Call_Type = 1;
+    for (int i : {115, 177, 249}) {
+        RadioIdRec& r = gRadioIdList[static_cast<std::size_t>(i)];
+        r.Valid = 1;
+        r.Code = 100 + i;
+        r.Name = QStringLiteral("Own %1").arg(i + 1) + QChar(u'\0');
+    }
+    GCallListRec& group = gGCallList[2];
+    group.Valid = 1;
+    group.G_Name = QStringLiteral("Team");
+    group.G_Count = 1;
+    group.Members[0] = 4;
+    addScanList(1, QStringLiteral("Scan 2"));
+    gDtmf.Codes[3] = {QStringLiteral("123"), 3};
+    gDtmf.Codes[6] = {QStringLiteral("456"), 3};
+    gTone2.Codes[5].Valid = 1;
+    gTone5.IdList[9].Valid = 1;
+    gMdc.IdList[2].Valid = 1;
+    gTone2DecodeList[4].Valid = 1;
+    gEncryptKeyList[3].key_id = 9;
+
+    open(20);
+    ASSERT_EQ(gChannelEdit.Valid, 0);
+    EXPECT_EQ(combo(6).text(), QStringLiteral("Own 116"));
+    EXPECT_EQ(logic.ContactCaption, QStringLiteral("Dispatch"));
+    ASSERT_EQ(press(0), Result::Closed);
+    const ChannelRec& c = channel(20);
+    EXPECT_EQ(c.Valid, 1);
+    EXPECT_EQ(c.Own_ID, 115);
+    EXPECT_EQ(c.Call_ID, 4);
+    EXPECT_EQ(c.GroupID, 0);
+    EXPECT_EQ(c.ScanListIds[0], 255);
+    EXPECT_EQ(c.R2ToneDecGroup, 0);
+    EXPECT_EQ(c.EMG_Key, 0);
+    for (int16_t v : {c.DTMFCode, c.ExtOptions[6], c.ExtOptions[7]})
+        EXPECT_EQ(v, 3);
+    for (int16_t v : {c.RPGRCODE_2T, c.ExtOptions[0], c.ExtOptions[1]})
+        EXPECT_EQ(v, 5);
+    for (int16_t v : {c.RPGRCODE_5T, c.ExtOptions[2], c.ExtOptions[3]})
+        EXPECT_EQ(v, 9);
+    for (int16_t v : {c.ExtValue, c.ExtOptions[4], c.ExtOptions[5]})
+        EXPECT_EQ(v, 2);
+    // Whatever the signalling the channel is given later, every entry it names is defined.
+    for (int16_t system = 1; system <= 4; ++system) {
+        channel(20).RPGA = system;
+        const QStringList dangling = References::DanglingReferences(References::Live(), nullptr, 1000)
+                                         .filter(QStringLiteral("record 20 "));
+        EXPECT_TRUE(dangling.isEmpty()) << system << ": " << dangling.join(u'\n').toStdString();
+    }
+
+    // Opened again, it shows what it stores and OK changes nothing.
+    channel(20).RPGA = 0;
+    const ChannelRec stored = channel(20);
+    open(20);
+    EXPECT_EQ(combo(6).text(), QStringLiteral("Own 116"));
+    ASSERT_EQ(press(0), Result::Closed);
+    EXPECT_EQ(channel(20), stored);
 }

@@ -395,4 +395,38 @@ inline QStringList Diff(const CodeplugData& want, const CodeplugData& got)
     return out;
 }
 
+// Calls f(name, a, b) for every table and record of two codeplugs, the tables no list file
+// carries too.
+template <class D, class F>
+    requires std::same_as<std::remove_const_t<D>, CodeplugData>
+void EachPart(D& a, D& b, F&& f)
+{
+#define T410_PART(member) f(QStringLiteral(#member), a.member, b.member)
+    T410_PART(GeneralSettings); T410_PART(ChannelList); T410_PART(RadioIdList); T410_PART(ZoneList);
+    T410_PART(ScanListTable); T410_PART(AddressBookList); T410_PART(ContactList); T410_PART(CallLogListA);
+    T410_PART(CallLogListB); T410_PART(CallLogList); T410_PART(SmsList0); T410_PART(SmsList1);
+    T410_PART(SmsList2); T410_PART(SmsContentList); T410_PART(RecordIndexList); T410_PART(RecordTextList);
+    T410_PART(GCallList); T410_PART(EncryptCodeList); T410_PART(AutoRepOffsetList); T410_PART(Tone2DecodeList);
+    T410_PART(AlertTone); T410_PART(Aprs); T410_PART(Mdc); T410_PART(EncryptKeyList);
+    T410_PART(RoamChannelList); T410_PART(RoamZoneList); T410_PART(ZoneBarsList);
+#undef T410_PART
+}
+
+// Every field of two whole codeplugs that differs, free slots and every table included:
+// "Table[slot].field: want -> got" (slots from 0), at most limit lines and then how many more.
+inline QStringList DiffWhole(const CodeplugData& want, const CodeplugData& got, int limit = 60)
+{
+    QStringList out;
+    EachPart(want, got, [&out](const QString& name, const auto& a, const auto& b) {
+        if (!(a == b))
+            DiffValue(name, a, b, out);
+    });
+    if (out.size() > limit) {
+        const qsizetype more = out.size() - limit;
+        out = out.mid(0, limit);
+        out << QStringLiteral("... and %1 more").arg(more);
+    }
+    return out;
+}
+
 } // namespace recorddiff
