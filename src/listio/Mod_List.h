@@ -225,6 +225,13 @@ QString TitleKey(const QString& title);
 std::vector<std::pair<QString, int>> HeaderTitles(int kind);
 // Turns one cell into staged values; throws ImportError when the cell cannot be stored.
 void ParseImportField(int kind, long recordNumber, int column, const QString& cell);
+// Whether a cell of a column stores what other, the text the export writes there for a record,
+// stores: the same text (trimmed), or one the column reads into the same field values ("123" and
+// "123.0", "+439.825" and "439.82500"; a record number as the record it gives, a name as the
+// list stores it); where the column refuses other (a value a radio holds), the same number. The
+// texts are parsed into the staged record recordNumber, which is put back. A cell the column
+// refuses, or an empty one beside another text, stores nothing alike.
+bool SameCellValue(int kind, long recordNumber, int column, QStringView cell, QStringView other);
 // The title the export writes over a column of the kind in the current language; "" for none.
 QString ExportedTitle(int kind, int column);
 // The name a cell of the kind's name column is stored as, cleaned as stored names are compared:

@@ -120,6 +120,15 @@ QString stagedName(int kind, size_t i)
     }
 }
 
+// A cell beside a name (a frequency, a call ID) by the value it writes, so that "439.825" and
+// "439.82500" tell the same record; a text that is no number as it stands (trimmed).
+QString valueKey(const QString& cell)
+{
+    const QString t = ModShowFreFun::TrimNul(cell);
+    const std::optional<double> v = t.startsWith(QLatin1Char('&')) ? std::nullopt : platform::num::toDouble(t);
+    return v ? QString::number(*v, 'g', 17) : t;
+}
+
 // The columns beside its name that tell a record of the kind from others of its name.
 std::vector<int> besideColumns(int kind)
 {
@@ -485,7 +494,8 @@ bool CarriesExported(int kind, const QStringList& cells, const QStringList& expo
         if (at < 0 || at >= exported.size())
             continue;
         if (cells[c] != exported[at] && ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(exported[at])
-            && !sameReference(kind, record, col, cells[c], exported[at]))
+            && !sameReference(kind, record, col, cells[c], exported[at])
+            && !SameCellValue(kind, record + 1, col, cells[c], exported[at]))
             return false;
     }
     return true;
@@ -508,8 +518,10 @@ int QuickColumn(int kind)
 bool QuickMayBe(int kind, int i, QStringView cell)
 {
     switch (kind) {
-    case ListFileKind::Channel:
-        return cell == platform::num::format(gChannelList[static_cast<size_t>(i)].RX_Fre, QStringLiteral("#0.00000"));
+    case ListFileKind::Channel: {
+        const QString rx = platform::num::format(gChannelList[static_cast<size_t>(i)].RX_Fre, QStringLiteral("#0.00000"));
+        return cell == rx || SameCellValue(kind, i + 1, QuickColumn(kind), cell, rx);
+    }
     case ListFileKind::Contact: {
         // A call ID as written in digits, compared without a text of its own: another number is
         // another contact; anything else is for the cells' comparison to judge.
@@ -538,8 +550,7 @@ bool BesideAsExported(int kind, const QStringList& cells, const QStringList& exp
         if (std::find(beside.begin(), beside.end(), col) == beside.end())
             continue;
         const int at = col < static_cast<int>(exportPos.size()) ? exportPos[static_cast<size_t>(col)] : -1;
-        if (at < 0 || at >= exported.size()
-            || ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(exported[at]))
+        if (at < 0 || at >= exported.size() || !SameCellValue(kind, -1, col, cells[c], exported[at]))
             return false;
     }
     return true;
@@ -576,7 +587,7 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
                     if (columnMap[static_cast<size_t>(c)] == col)
                         text = cells[c];
             }
-            key += QLatin1Char('\n') + ModShowFreFun::TrimNul(text);
+            key += QLatin1Char('\n') + valueKey(text);
         }
         return key;
     };

@@ -3,6 +3,7 @@
 #include "listio/Mod_List.h"
 
 #include "codeplug/Mod_Data_Version.h"
+#include "codeplug/Mod_Edit_Channel.h"
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
@@ -1720,9 +1721,10 @@ struct FileReader
                 continue;
             const int at = static_cast<size_t>(col) < exportPos.size() ? exportPos[static_cast<size_t>(col)] : -1;
             if (at < 0 ? !cells[c].isEmpty() : at >= held.size() || cells[c] != held[at]) {
-                if (col != nameColumn)
+                if (col == nameColumn)
+                    name = true;
+                else if (at < 0 || at >= held.size() || !Mod_ListPort::SameCellValue(kind, baseRecord + 1, col, cells[c], held[at]))
                     return AsHeld::No;
-                name = true;
             }
         }
         return name ? AsHeld::ButName : AsHeld::Whole;
@@ -1734,7 +1736,7 @@ struct FileReader
             return false;
         const int col = gImportColumnMap[static_cast<size_t>(c)];
         const int at = col >= 0 && col < 64 ? exportPos[static_cast<size_t>(col)] : -1;
-        return at >= 0 && at < held.size() && ModShowFreFun::TrimNulView(cells[c]) == ModShowFreFun::TrimNulView(held[at]);
+        return at >= 0 && at < held.size() && Mod_ListPort::SameCellValue(kind, baseRecord + 1, col, cells[c], held[at]);
     }
 
     // The columns of a row to read (bit per column). A row whose number the codeplug holds in use
@@ -1780,11 +1782,14 @@ struct FileReader
                 continue;
             if (carries && col != nameColumn && at >= 0 && at < base.size())
                 continue;
-            // A cell naming a record another file of the import renamed or moved, by the name that
-            // file gives it, says what the export wrote: the reference follows its record.
+            // A cell is read where what it stores differs from what the record holds, however it is
+            // written ("123" for "123.0", "439.825" for "439.82500"). A cell naming a record another
+            // file of the import renamed or moved, by the name that file gives it, says what the
+            // export wrote: the reference follows its record.
             if (at < 0 || at >= base.size()
                 || (ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(base[at])
-                    && !Mod_ListPort::SameReferenceCell(kind, baseRecord, col, cells[c], base[at])))
+                    && !Mod_ListPort::SameReferenceCell(kind, baseRecord, col, cells[c], base[at])
+                    && !Mod_ListPort::SameCellValue(kind, rec, col, cells[c], base[at])))
                 read |= (uint64_t(1) << col) | group;
         }
         return read & mapped;
@@ -1880,10 +1885,7 @@ struct FileReader
             }
         }
         if (kind == ListFileKind::Channel && s.ChRowTx && rec >= 1 && rec <= kChannelSlots) {
-            ChannelRec& ch = s.Channels[static_cast<size_t>(rec - 1)];
-            const double tx = *s.ChRowTx;
-            ch.Dup = tx > ch.RX_Fre ? 1 : tx < ch.RX_Fre ? 2 : 0;
-            ch.Offset_Fre = tx > ch.RX_Fre ? tx - ch.RX_Fre : ch.RX_Fre - tx;
+            Mod_Edit::SetTxFreq(s.Channels[static_cast<size_t>(rec - 1)], *s.ChRowTx);
         }
         if (kind == ListFileKind::Channel && (parsed & ((uint64_t(1) << 7) | (uint64_t(1) << 8) | (uint64_t(1) << 31))))
             checkTones(cells, oneByOne);
@@ -2828,8 +2830,13 @@ QString MakeUniqueName(int kind, const QString& name)
             digits = digits && c.isDigit();
         if (!digits)
             s += pad;
-        while (maxLen > 0 && s.size() > at.width && ModShowFreFun::TextByteLength(s) > maxLen)
-            s.remove(0, 1);
+        // The name keeps its beginning: it loses whole characters before its number until both
+        // fit the field ("Васильев" gives "Василье1", a character of two bytes never halved).
+        while (maxLen > 0 && s.size() > at.width && ModShowFreFun::TextByteLength(s) > maxLen) {
+            qsizetype end = s.size() - at.width;
+            end -= end >= 2 && s[end - 1].isLowSurrogate() && s[end - 2].isHighSurrogate() ? 2 : 1;
+            s.remove(end, s.size() - at.width - end);
+        }
         s = s.left(s.size() - at.width) + QString::number(at.number).rightJustified(at.width, QLatin1Char('0'));
         const QString stored = Mod_ListPort::StoredName(kind, s);
         if (!gKeys.names.contains(stored)) {

@@ -22,6 +22,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
+#include <tuple>
 
 std::vector<ImportFailure> gImportFailures;
 std::vector<ImportFailure> gImportNotes;
@@ -1651,6 +1653,176 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
     case ListFileKind::MdcCode: parseMdc(s.MdcIds[i], column, t); break;
     default: break;
     }
+}
+
+namespace {
+// A text as a plain decimal number: its sign, its whole digits without leading zeros and its
+// fraction's digits without trailing zeros ("+0439.82500" gives 439 and 825); nullopt for any other
+// text.
+struct Decimal
+{
+    bool negative = false;
+    QStringView whole, fraction;
+    bool operator==(const Decimal&) const = default;
+};
+std::optional<Decimal> decimal(QStringView t)
+{
+    qsizetype i = 0, n = t.size();
+    while (i < n && t[i] == u' ')
+        ++i;
+    while (n > i && t[n - 1] == u' ')
+        --n;
+    Decimal d;
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        d.negative = t[i++] == u'-';
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < n && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        return std::pair{from, i};
+    };
+    auto [w0, w1] = digits();
+    qsizetype f0 = i, f1 = i;
+    if (i < n && t[i] == u'.') {
+        ++i;
+        std::tie(f0, f1) = digits();
+    }
+    if (i != n || (w0 == w1 && f0 == f1))
+        return std::nullopt;
+    while (w0 < w1 && t[w0] == u'0')
+        ++w0;
+    while (f1 > f0 && t[f1 - 1] == u'0')
+        --f1;
+    d.negative = d.negative && (w0 < w1 || f0 < f1);
+    d.whole = t.sliced(w0, w1 - w0);
+    d.fraction = t.sliced(f0, f1 - f0);
+    return d;
+}
+
+// Whether two texts may store alike at all, told without parsing them: two plain decimal numbers
+// of one value; a number and a text that may be one written otherwise (with an exponent); or two
+// texts alike but for blanks and letter case (a fixed text, a DCS code). Most texts that differ (a
+// row compared with a record other than its own, names) are told apart so.
+bool mayStoreAlike(QStringView a, QStringView b)
+{
+    const auto fold = [](char16_t c) -> char32_t {
+        if (c < 0x80)
+            return c >= u'A' && c <= u'Z' ? c + 0x20 : c;
+        return QChar::toCaseFolded(static_cast<char32_t>(c));
+    };
+    // Texts that begin apart with letters or signs of their own (names, mostly) at once.
+    const auto plain = [](QStringView t) {
+        return !t.isEmpty() && !((t[0] >= u'0' && t[0] <= u'9') || t[0] == u'+' || t[0] == u'-' || t[0] == u'.' || t[0] == u' ');
+    };
+    if (plain(a) && plain(b) && a[0] != b[0] && fold(a[0].unicode()) != fold(b[0].unicode()))
+        return false;
+    const std::optional<Decimal> x = decimal(a), y = decimal(b);
+    if (x && y)
+        return *x == *y;
+    if (x || y) {
+        const QStringView other = x ? b : a;
+        return std::all_of(other.begin(), other.end(), [](QChar c) {
+            return (c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'+' || c == u'-' || c == u' ';
+        });
+    }
+    for (qsizetype i = 0, j = 0;; ++i, ++j) {
+        while (i < a.size() && a[i] == u' ')
+            ++i;
+        while (j < b.size() && b[j] == u' ')
+            ++j;
+        if (i == a.size() || j == b.size())
+            return i == a.size() && j == b.size();
+        if (a[i] != b[j] && fold(a[i].unicode()) != fold(b[j].unicode()))
+            return false;
+    }
+}
+
+// Whether a cell stores what other, the text the export writes for a record, stores: each parsed
+// into the staged parts of one record, which are put back. nullopt where the column refuses other
+// (a value a radio holds that no cell may give); false where it refuses the cell.
+template <class... Part>
+std::optional<bool> storesAlike(int kind, long recordNumber, int column, const QString& cell, const QString& other,
+                                Part&... parts)
+{
+    ImportStaging& s = gImport();
+    const bool cleared = s.Cleared[static_cast<size_t>(kind)];
+    const std::tuple<Part...> before(parts...);
+    const auto stored = [&](const QString& text) {
+        std::optional<std::tuple<Part...>> out;
+        try {
+            ParseImportField(kind, recordNumber, column, text);
+            out.emplace(parts...);
+        } catch (const ImportError&) {
+        }
+        std::tie(parts...) = before;
+        return out;
+    };
+    const auto y = stored(other);
+    const auto x = y ? stored(cell) : std::nullopt;
+    s.Cleared[static_cast<size_t>(kind)] = cleared;
+    if (!y)
+        return std::nullopt;
+    return x && *x == *y;
+}
+} // namespace
+
+bool SameCellValue(int kind, long recordNumber, int column, QStringView cell, QStringView other)
+{
+    if (cell == other)
+        return true;
+    if (!mayStoreAlike(cell, other))
+        return false;
+    const QStringView a = ModShowFreFun::TrimNulView(cell), b = ModShowFreFun::TrimNulView(other);
+    if (a == b)
+        return true;
+    // An empty cell keeps what a field holds for it, which no other text says for certain.
+    if (a.isEmpty() || b.isEmpty() || column < 0)
+        return false;
+    // The record number stores no field: it is the record it gives.
+    if (column == 0 && kind != ListFileKind::Aprs) {
+        const long n = Mod_List_Fun::GetRecordNumber(kind, a.toString());
+        return n >= 1 && n == Mod_List_Fun::GetRecordNumber(kind, b.toString());
+    }
+    // A name is compared as the list stores and finds it.
+    if (column == NameColumn(kind) && NameFieldBytes(kind) > 0)
+        return StoredName(kind, a.toString()) == StoredName(kind, b.toString());
+    ImportStaging& s = gImport();
+    if (recordNumber < 1 || recordNumber > GetListCapacity(kind))
+        recordNumber = 1;
+    const size_t i = static_cast<size_t>(recordNumber - 1);
+    const QString x = a.toString(), y = b.toString();
+    const auto alike = [&](auto&... parts) { return storesAlike(kind, recordNumber, column, x, y, parts...); };
+    std::optional<bool> same = false;
+    switch (kind) {
+    case ListFileKind::Channel:
+        same = alike(s.Channels[i], s.ChContactName[i], s.ChRadioIdName[i], s.ChGroupListName[i], s.ChContactId[i],
+                     s.ChContactOld[i], s.ChRadioIdOld[i], s.ChGroupListOld[i], s.ChSignallingCells[i], s.ChRowTx);
+        break;
+    case ListFileKind::RadioId: same = alike(s.RadioIds[i]); break;
+    case ListFileKind::Zone: same = alike(s.Zones[i], s.ZoneRefs[i]); break;
+    case ListFileKind::ScanList: same = alike(s.ScanLists[i], s.ScanRefs[i]); break;
+    case ListFileKind::Contact: same = alike(s.Contacts[i]); break;
+    case ListFileKind::GCallList: same = alike(s.GCallLists[i], s.GCallRefs[i]); break;
+    case ListFileKind::Tone5Code: same = alike(s.Tone5Ids[i]); break;
+    case ListFileKind::Tone2Code: same = alike(s.Tone2Codes[i]); break;
+    case ListFileKind::DtmfCode: same = alike(s.DtmfCodes[i]); break;
+    case ListFileKind::QuickCall: same = alike(s.QuickCalls[i], s.QuickCallFromCell[i]); break;
+    case ListFileKind::StatusMsg: same = alike(s.StatusMsgs[i]); break;
+    case ListFileKind::OneKey:
+        same = alike(s.OneKeys[i], s.OneKeyText[i], s.OneKeyId[i], s.OneKeyIdGiven[i], s.OneKeyOld[i]);
+        break;
+    case ListFileKind::RoamZone: same = alike(s.RoamZones[i], s.RoamZoneNames[i], s.RoamZoneOld[i], s.RoamZoneNamed[i]); break;
+    case ListFileKind::RoamChannel: same = alike(s.RoamChannels[i]); break;
+    case ListFileKind::Aprs: same = alike(s.Aprs); break;
+    case ListFileKind::MdcCode: same = alike(s.MdcIds[i]); break;
+    default: break;
+    }
+    if (same)
+        return *same;
+    // A record holding a value no cell may give (as a radio may hold it): a cell of the same
+    // number is the record's value written otherwise.
+    const std::optional<double> u = number(x), v = number(y);
+    return u && v && *u == *v;
 }
 
 namespace {

@@ -818,6 +818,65 @@ inline std::vector<int> MapHeader(const Table& t, const std::vector<Column>& col
     return at;
 }
 
+// A number as a spreadsheet writes it once it has read it as one: trailing zeros of its fraction,
+// a bare point and leading zeros dropped ("439.82500" is 439.825, "123.0" is 123, "0.0" is 0);
+// way 1 puts a "+" before it, way 2 blanks around it, as typed. nullopt for a text that is no
+// plain decimal number (a DCS code, a name, members joined by "|").
+inline std::optional<QString> AsSpreadsheetWrites(const QString& cell, int way)
+{
+    static const QRegularExpression plain(QStringLiteral("^([+-]?)([0-9]+)(?:\\.([0-9]*))?$"));
+    const QRegularExpressionMatch m = plain.match(Clean(cell));
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString whole = m.captured(2), fraction = m.captured(3);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    const bool negative = m.captured(1) == QStringLiteral("-") && (whole != QStringLiteral("0") || !fraction.isEmpty());
+    QString n = (negative ? QStringLiteral("-") : QString()) + whole + (fraction.isEmpty() ? QString() : QLatin1Char('.') + fraction);
+    if (way == 1 && !negative)
+        n.prepend(QLatin1Char('+'));
+    else if (way == 2)
+        n = QStringLiteral(" ") + n + QStringLiteral("  ");
+    return n;
+}
+
+// A list file saved again by a spreadsheet: every cell of a column of numbers (the record number,
+// numbers, tones, a member's frequency alone) that holds one number written as AsSpreadsheetWrites
+// gives, the way of each cell chosen by way(); the texts stay as they are. Returns how many cells
+// changed; where none would, the first number cell takes blanks around it.
+inline int AsSpreadsheetSaves(Table& t, int kind, const std::function<int()>& way)
+{
+    const std::vector<Column> cols = Columns(kind);
+    const std::vector<int> at = MapHeader(t, cols);
+    int changed = 0;
+    QString* first = nullptr;
+    for (QStringList& row : t.rows)
+        for (size_t h = 0; h < at.size() && h < static_cast<size_t>(row.size()); ++h) {
+            if (at[h] < 0)
+                continue;
+            const Cell type = cols[static_cast<size_t>(at[h])].type;
+            if (type != Cell::RecordNo && type != Cell::Number && type != Cell::Tone && type != Cell::NumberList)
+                continue;
+            QString& cell = row[static_cast<qsizetype>(h)];
+            const std::optional<QString> now = AsSpreadsheetWrites(cell, way());
+            if (!now)
+                continue;
+            if (!first)
+                first = &cell;
+            if (*now != cell) {
+                cell = *now;
+                ++changed;
+            }
+        }
+    if (changed == 0 && first) {
+        *first = *AsSpreadsheetWrites(*first, 2);
+        changed = 1;
+    }
+    return changed;
+}
+
 // Record number (1-based) of each data row: its number cell, else its place among the rows.
 inline std::vector<long> RowRecords(const Table& t, int kind, const std::vector<int>& at)
 {
@@ -989,6 +1048,38 @@ inline QString Canon(const Column& c, const QString& cell)
 // The cell at header place h of a row, cleaned ("" where the row is short).
 inline QString CellAt(const QStringList& row, size_t h) { return Clean(row.value(static_cast<qsizetype>(h))); }
 
+// Whether a cell says what the export wrote in its column, by the oracle's own reading: a cell
+// of numbers by their values ("123" is "123.0", "+439.825" is "439.82500", a fixed text of the
+// column as its value); any other cell by its text (trimmed).
+inline bool SameAsWritten(const Column& c, const QString& cell, const QString& written)
+{
+    const QString a = Clean(cell), b = Clean(written);
+    if (a == b)
+        return true;
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    const auto same = [&c](const QString& x, const QString& y) {
+        const std::optional<double> u = NumberIn(x), v = NumberIn(y);
+        if (u || v)
+            return u && v && *u == *v;
+        const QString cx = Canon(c, x);
+        return !cx.startsWith(QLatin1Char('!')) && cx == Canon(c, y);
+    };
+    switch (c.type) {
+    case Cell::RecordNo: case Cell::Number: case Cell::Tone: return same(a, b);
+    case Cell::NumberList: {
+        const QStringList x = a.split(QLatin1Char('|')), y = b.split(QLatin1Char('|'));
+        if (x.size() != y.size())
+            return false;
+        for (qsizetype k = 0; k < x.size(); ++k)
+            if (Clean(x[k]) != Clean(y[k]) && (Clean(x[k]).isEmpty() || Clean(y[k]).isEmpty() || !same(Clean(x[k]), Clean(y[k]))))
+                return false;
+        return true;
+    }
+    default: return false;
+    }
+}
+
 // Whether the cells of column k of a row, and of the columns beside it that only find its
 // record (frequencies, call IDs), say what the export wrote for a record (its cells held).
 // Columns the file lacks say nothing.
@@ -1010,7 +1101,8 @@ inline bool GroupAsHeld(const QStringList& row, const std::vector<int>& at, cons
     };
     for (size_t h = 0; h < at.size(); ++h)
         if (((at[h] >= k && at[h] <= last) || (at[h] >= 0 && inGroup(at[h])))
-            && CellAt(row, h) != Clean(held.value(at[h])) && !(sameReference && sameReference(at[h], CellAt(row, h))))
+            && !SameAsWritten(cols[static_cast<size_t>(at[h])], CellAt(row, h), held.value(at[h]))
+            && !(sameReference && sameReference(at[h], CellAt(row, h))))
             return false;
     return true;
 }
@@ -1269,7 +1361,8 @@ inline Identity Identify(const Data& before, const std::map<int, Table>& files)
                 const int k = m.at[h];
                 if (k < 0 || k == nameCol || m.cols[static_cast<size_t>(k)].type == Cell::RecordNo)
                     continue;
-                if (CellAt(t.rows[r], h) != Clean(held.value(k)) && !SameReference(id, m, o, k, CellAt(t.rows[r], h)))
+                if (!SameAsWritten(m.cols[static_cast<size_t>(k)], CellAt(t.rows[r], h), held.value(k))
+                    && !SameReference(id, m, o, k, CellAt(t.rows[r], h)))
                     return false;
             }
             return true;
@@ -1423,7 +1516,7 @@ inline QStringList NotAsWritten(int kind, const Table& file, const ListMap* map 
             // A cell that says what the export wrote for the record changes nothing: the field
             // keeps what it held (a value its text stands for with others, a reference following
             // its record), which the settling compares.
-            if (old >= 0 && (col.refs.empty() ? CellAt(row, h) == Clean(map->held[static_cast<size_t>(old)].value(k))
+            if (old >= 0 && (col.refs.empty() ? SameAsWritten(col, CellAt(row, h), map->held[static_cast<size_t>(old)].value(k))
                                                : GroupAsHeld(row, at, cols, k, map->held[static_cast<size_t>(old)], kind,
                                                              [&](int j, const QString& c) { return id && SameReference(*id, *map, old, j, c); })))
                 continue;

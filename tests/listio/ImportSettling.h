@@ -426,7 +426,7 @@ private:
                         continue;
                     }
                     // A name the user had the import make unique stands for the file's.
-                    if (CellAt(t.rows[row], h) != Clean(held.value(k)) || (gNameConflictChoice == 1 && col.key))
+                    if (!SameAsWritten(col, CellAt(t.rows[row], h), held.value(k)) || (gNameConflictChoice == 1 && col.key))
                         col.project(want, after_, static_cast<size_t>(n));
                 }
             }

@@ -92,21 +92,24 @@ TEST_F(ImportConflict, UniqueNames)
                      QStringLiteral("一二三四五六七八")})));
     EXPECT_EQ(name(10), "AB10");
     EXPECT_EQ(name(12), "CH1");
-    EXPECT_EQ(name(14), "BCDEFGHIJKLMNOP1");
-    EXPECT_EQ(name(16), QStringLiteral("二三四五六七八1"));
+    EXPECT_EQ(name(14), "ABCDEFGHIJKLMNO1");
+    EXPECT_EQ(name(16), QStringLiteral("一二三四五六七1"));
 }
 
 TEST_F(ImportConflict, RenamedDuplicatesFollowOneRule)
 {
     // File rows and the names they are stored under once duplicates get new names: trailing
-    // digits are replaced, the suffix widens at 10, names at the byte limit lose their first
-    // character, and a new name never takes one an earlier row holds.
+    // digits are replaced, the suffix widens at 10, names at the byte limit keep their beginning
+    // and lose whole characters at their end (a character of two bytes is never halved), and a
+    // new name never takes one an earlier row holds.
     QStringList twelve, twelveOut{"AB"};
     for (int i = 0; i < 12; ++i)
         twelve << "AB";
     for (int i = 1; i <= 11; ++i)
         twelveOut << QStringLiteral("AB%1").arg(i);
     const QString cjk = QStringLiteral("一二三四五六七八");
+    const QString cyrillic = QStringLiteral("Васильев");  // 16 bytes in GBK
+    const QString wideLast = QStringLiteral("ABCDEFGHIJKLMN一");
     const struct
     {
         QStringList rows, stored;
@@ -116,8 +119,10 @@ TEST_F(ImportConflict, RenamedDuplicatesFollowOneRule)
         {{"X9", "X9", "X9", "X1"}, {"X9", "X1", "X2", "X3"}},
         {twelve, twelveOut},
         {{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
-         {"ABCDEFGHIJKLMNOP", "BCDEFGHIJKLMNOP1", "BCDEFGHIJKLMNOP2"}},
-        {{cjk, cjk, cjk}, {cjk, QStringLiteral("二三四五六七八1"), QStringLiteral("二三四五六七八2")}},
+         {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNO1", "ABCDEFGHIJKLMNO2"}},
+        {{cjk, cjk, cjk}, {cjk, QStringLiteral("一二三四五六七1"), QStringLiteral("一二三四五六七2")}},
+        {{cyrillic, cyrillic}, {cyrillic, QStringLiteral("Василье1")}},
+        {{wideLast, wideLast, wideLast}, {wideLast, "ABCDEFGHIJKLMN1", "ABCDEFGHIJKLMN2"}},
     };
     for (const auto& c : cases) {
         Mod_List_Fun::ResetImport();
@@ -207,6 +212,12 @@ TEST_F(ImportConflict, NamesAreComparedAsTheyWillBeStored)
         EXPECT_EQ(stored[0], base) << at;
         EXPECT_EQ(stored[4], wide) << at;
         EXPECT_EQ(stored[6], ModShowFreFun::CutNameToBytes("a" + wide + "甲", k.bytes)) << at;
+        // A later row's new name keeps the name's beginning, its number in place of its end.
+        for (const int i : {1, 2, 3, 5, 7}) {
+            const QString head = stored[i].chopped(1);
+            EXPECT_TRUE(stored[i].back().isDigit() && stored[i - (i == 5 || i == 7 ? 1 : i)].startsWith(head))
+                << at << " " << stored[i].toStdString();
+        }
         // The report names each later row by its text in the file.
         EXPECT_EQ(gConflictLines.size(), 5) << at;
         EXPECT_TRUE(gConflictLines.value(0).contains(":" + names[1] + "(")) << at << gConflictLines.value(0).toStdString();
@@ -223,8 +234,8 @@ TEST_F(ImportConflict, ADownloadWithNamesCutToOne)
     ASSERT_TRUE(Mod_List::ImportFromFile(5, p));
     // The questions name the file, the name, both records of the download and the new name.
     EXPECT_EQ(messages(), (QStringList{"L99924 " + p + " ABCDEFGHIJKLMNOP L99926 1 %2 %3 %4 L99926 2 %2 %3 %4",
-                                       "L98404 " + p + " ABCDEFGHIJKLMNOP L99926 1 %2 %3 %4 L99926 2 %2 %3 %4 BCDEFGHIJKLMNOP1"}));
-    EXPECT_EQ(storedNames(5), (QStringList{"ABCDEFGHIJKLMNOP", "BCDEFGHIJKLMNOP1", "BCDEFGHIJKLMNOP2"}));
+                                       "L98404 " + p + " ABCDEFGHIJKLMNOP L99926 1 %2 %3 %4 L99926 2 %2 %3 %4 ABCDEFGHIJKLMNO1"}));
+    EXPECT_EQ(storedNames(5), (QStringList{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNO1", "ABCDEFGHIJKLMNO2"}));
 
     // Answered No: the import stops at the second contact.
     Mod_List_Fun::ResetImport();
@@ -248,7 +259,7 @@ TEST(ImportConflictCli, ADownloadOfOneCutNameAsksAndRenames)
     // Asked once, naming the rows and the new name; --accept-changes answers Yes.
     EXPECT_EQ(imp.out.count("carry the same name \"ABCDEFGHIJKLMNOP\": record 1 of the download and record 2 of the download"), 1)
         << imp.out.toStdString();
-    EXPECT_EQ(imp.out.count("would be stored as \"BCDEFGHIJKLMNOP1\""), 1) << imp.out.toStdString();
+    EXPECT_EQ(imp.out.count("would be stored as \"ABCDEFGHIJKLMNO1\""), 1) << imp.out.toStdString();
     // Without it the import stops at the question, and nothing is written.
     const CliRun refused = runCli(dir, {"import-lists", "base.rdt", "long.cgi", "out2.rdt"});
     EXPECT_EQ(refused.exitCode, 1) << refused.out.toStdString();
@@ -257,7 +268,7 @@ TEST(ImportConflictCli, ADownloadOfOneCutNameAsksAndRenames)
     const auto csv = platform::files::readAll(dir.filePath("c.csv"));
     ASSERT_TRUE(csv);
     EXPECT_TRUE(csv->contains("\"1\",\"1001\",\"ABCDEFGHIJKLMNOP\"")) << csv->toStdString();
-    EXPECT_TRUE(csv->contains("\"2\",\"1002\",\"BCDEFGHIJKLMNOP1\"")) << csv->toStdString();
+    EXPECT_TRUE(csv->contains("\"2\",\"1002\",\"ABCDEFGHIJKLMNO1\"")) << csv->toStdString();
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "ImportSettling.h"
 
 #include "codeplug/ModInitData.h"
+#include "codeplug/Mod_Edit_Channel.h"
+#include "core/Mod_Edit_Format.h"
 #include "listio/Frm_ListFiles_Logic.h"
 #include "memmap/ModComm.h"
 
@@ -370,6 +372,58 @@ TEST_F(ImportIdentity, TheCodeplugOfTheCasesIsAFixedPoint)
         }
 }
 
+// The program's own export saved again by a spreadsheet, which writes numbers as numbers
+// ("123.0" as 123, "439.82500" as 439.825; a "+" or blanks as typed): nothing asked, no field
+// changed, whole and file by file. A channel on CTCSS keeps the DCS code its record holds beside
+// the tone, a field the file has no column for; and a transmit frequency typed anew stores its
+// shift on the 10 Hz the radio keeps, as the channel editor stores it.
+TEST_F(ImportIdentity, ASpreadsheetsReSaveChangesNothing)
+{
+    ChannelRec& bravo = gChannelList[1];
+    bravo.RX_Fre = 439.825;
+    Mod_Edit::SetTxFreq(bravo, 439.225);
+    bravo.Enc_Type = 1;
+    bravo.Enc_CTCSS = static_cast<int16_t>(Mod_Edit::CtcssToneList().indexOf(QStringLiteral("123.0")));
+    bravo.Enc_DCS = 492;
+    bravo.Dec_Type = 1;
+    bravo.Dec_CTCSS = static_cast<int16_t>(Mod_Edit::CtcssToneList().size() - 1);
+    bravo.Define_CTCSS = 1230 + 1;  // 123.1, no tone of the list
+    bravo.Dec_DCS = 23;
+    ASSERT_GE(bravo.Enc_CTCSS, 0);
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("spreadsheet"));
+    std::map<int, Table> edited = set.tables;
+    int way = 0, cells = 0;
+    for (auto& [kind, t] : edited)
+        cells += AsSpreadsheetSaves(t, kind, [&way] { return way++ % 3; });
+    Table& channels = edited.at(ListFileKind::Channel);
+    const int row = RowOf(channels, ListFileKind::Channel, 1, QStringLiteral("Bravo"));
+    const QString tx = Clean(CellOf(channels, ListFileKind::Channel, row, 8));
+    EXPECT_NE(tx, QStringLiteral("123.0"));
+    EXPECT_EQ(platform::num::toDouble(tx), 123.0);
+    EXPECT_GT(cells, 50);
+    expectEnd(*before, set, edited, -1, End::Identity);
+    for (const auto& [kind, table] : set.tables)
+        if (Mod_ListPort::IsImportRead(kind)) {
+            SCOPED_TRACE(kind);
+            expectEnd(*before, set, edited, kind, End::Identity);
+        }
+    // A number the spreadsheet shows rounded is another number: a radio ID of 1234567 shown as
+    // 1.23E+06 is the ID 1230000, a change of its cell.
+    Table ids = edited.at(ListFileKind::RadioId);
+    CellOf(ids, ListFileKind::RadioId, RowOf(ids, ListFileKind::RadioId, 2, QStringLiteral("Own")), 1) = QStringLiteral("1.23E+06");
+    expectEnd(*before, set, {{ListFileKind::RadioId, ids}}, ListFileKind::RadioId, End::OnlyCells, {},
+              [] { EXPECT_EQ(gRadioIdList[0].Code, 1230000); });
+    // A transmit frequency typed anew: the shift on the grid, not a difference of doubles.
+    Table moved = set.tables.at(ListFileKind::Channel);
+    CellOf(moved, ListFileKind::Channel, row, 3) = QStringLiteral("439.22");
+    expectEnd(*before, set, {{ListFileKind::Channel, moved}}, ListFileKind::Channel, End::OnlyCells, {}, [] {
+        EXPECT_EQ(gChannelList[1].Dup, 2);
+        EXPECT_EQ(gChannelList[1].Offset_Fre, 0.605);
+        EXPECT_EQ(gChannelList[1].Enc_DCS, 492);
+    });
+}
+
 // 1. Row 1 of a signalling list deleted: every channel holding entry 1 (stored 0) of that system,
 // whether it signals with it or not, and the alarm's entry 1, move to the lowest defined entry.
 TEST_F(ImportIdentity, EntryOneOfASignallingListDeleted)
@@ -730,6 +784,20 @@ TEST_F(ImportIdentity, TheQuestionsWords)
         EXPECT_TRUE(question.contains(QStringLiteral("digital alarm channel"), Qt::CaseInsensitive)) << question.toStdString();
         EXPECT_EQ(wrong(question), QStringList()) << question.toStdString();
         EXPECT_EQ(wrong(end), QStringList()) << end.toStdString();
+    }
+    {
+        // B falls back to the first member other than A, and to A's channel where no other is
+        // left, as when the zone's other channels are deleted: the question says so.
+        SCOPED_TRACE("a zone left with its A channel alone");
+        const int zn = ListFileKind::Zone;
+        Table t = set.tables.at(zn);
+        CellOf(t, zn, RowOf(t, zn, 1, QStringLiteral("Zone A")), 2) = QStringLiteral("Bravo");
+        const auto [question, end] = ask({{zn, t}}, zn);
+        EXPECT_TRUE(question.contains(QStringLiteral("Zone B channels (not a member any more where it must be one, changed): "
+                                                     "zone \"Zone A\": channel 3 \"Charlie\" becomes channel 2 \"Bravo\".")))
+            << question.toStdString();
+        EXPECT_EQ(gZoneList[0].CurWorkCH_Sub, 1);
+        EXPECT_EQ(gZoneList[0].CurWorkCH, 1);
     }
     {
         SCOPED_TRACE("an encryption key cell naming a key that is not set");

@@ -6,7 +6,8 @@
 // its name, the member kept in its place or moved; a channel's contact cell typed with another
 // contact's name; on the edge codeplug, members of names several channels share, on other
 // frequencies or on one frequency pair, added or taken out, and members beside one naming no
-// record) x the four pairs of export and import name
+// record; the numbers saved again by a spreadsheet, which changes nothing) x the four pairs of
+// export and import name
 // modes x both editions x three codeplugs (as the editors leave them; written to the
 // radio and read back; with the states a radio holds that the editors do not make). Each case
 // ends in the identity, in a question whose items are exactly the fields that then change (No
@@ -78,6 +79,7 @@ enum class Edit {
     SwapWithContacts,
     SwapWithZones,
     EmptyRows,
+    Spreadsheet,
 };
 constexpr Edit kEdits[] = {Edit::DeleteFirst, Edit::DeleteLast,          Edit::SwapNumbers, Edit::MoveToFree,
                            Edit::Rename,      Edit::SwapNames,           Edit::SwapNamesEverywhere,
@@ -85,7 +87,8 @@ constexpr Edit kEdits[] = {Edit::DeleteFirst, Edit::DeleteLast,          Edit::S
                            Edit::ReorderMembers, Edit::NameNoRecord, Edit::MemberFrequencies,
                            Edit::MovedMemberFrequencies, Edit::AddSharedName, Edit::RemoveOneOfTwo,
                            Edit::AddSharedNameAndFrequencies, Edit::RemoveOneOfTwoOnOneFrequencyPair, Edit::OwnMember,
-                           Edit::ContactCell, Edit::SwapNumbersOfOneName, Edit::SwapWithContacts, Edit::SwapWithZones, Edit::EmptyRows};
+                           Edit::ContactCell, Edit::SwapNumbersOfOneName, Edit::SwapWithContacts, Edit::SwapWithZones, Edit::EmptyRows,
+                           Edit::Spreadsheet};
 
 QString EditName(Edit e)
 {
@@ -115,6 +118,7 @@ QString EditName(Edit e)
     case Edit::SwapWithContacts: return QStringLiteral("swap-names-of-channels-and-contacts");
     case Edit::SwapWithZones: return QStringLiteral("swap-names-of-channels-and-zones");
     case Edit::EmptyRows: return QStringLiteral("rows-of-empty-cells");
+    case Edit::Spreadsheet: return QStringLiteral("numbers-as-a-spreadsheet-saves-them");
     }
     return {};
 }
@@ -138,7 +142,7 @@ bool Applies(int kind, Edit e, int exportMode, Origin origin)
     const std::vector<Column> cols = Columns(kind);
     const bool numbered = !cols.empty() && cols[0].type == Cell::RecordNo;
     switch (e) {
-    case Edit::Unchanged: case Edit::EmptyRows: return true;
+    case Edit::Unchanged: case Edit::EmptyRows: case Edit::Spreadsheet: return true;
     // Two records of one name: the edge codeplug's.
     case Edit::AddSharedName: case Edit::RemoveOneOfTwo: case Edit::AddSharedNameAndFrequencies:
     case Edit::RemoveOneOfTwoOnOneFrequencyPair: case Edit::OwnMember:
@@ -262,6 +266,11 @@ public:
         };
         switch (edit) {
         case Edit::Unchanged: return std::nullopt;
+        case Edit::Spreadsheet: {
+            const int n = AsSpreadsheetSaves(t, kind, spreadsheetWay(r));
+            e.what = QStringLiteral("%1: %2 numbers as a spreadsheet saves them").arg(file).arg(n);
+            break;
+        }
         case Edit::EmptyRows: {
             // One before the rows and the others among them: more rows than the list holds
             // records, which they must not count against.
@@ -758,7 +767,36 @@ public:
         return e;
     }
 
+    // Every file of the set saved again by a spreadsheet, imported whole.
+    Edited spreadsheetSet() const
+    {
+        randomcodeplug::Rng r(seed_ ^ 0x5EEDu);
+        Edited e;
+        e.edit = Edit::Spreadsheet;
+        e.everywhere = true;
+        int n = 0;
+        for (const auto& [kind, table] : set_.tables) {
+            if (!Mod_ListPort::IsImportRead(kind))
+                continue;
+            Table t = table;
+            n += AsSpreadsheetSaves(t, kind, spreadsheetWay(r));
+            e.files[kind] = t;
+        }
+        e.what = QStringLiteral("every file: %1 numbers as a spreadsheet saves them").arg(n);
+        return e;
+    }
+
 private:
+    // How a spreadsheet writes each number: as it reads it, mostly, else with a "+" before it or
+    // blanks around it.
+    static std::function<int()> spreadsheetWay(randomcodeplug::Rng& r)
+    {
+        return [&r] {
+            const int w = r.in(0, 3);
+            return w < 2 ? 0 : w - 1;
+        };
+    }
+
     uint32_t seed_;
     const Data& before_;
     const ExportedSet& set_;
@@ -944,6 +982,11 @@ protected:
         // Rows of empty cells say nothing: the files with them end as the files without them.
         if (e.edit == Edit::EmptyRows && (o.asked() || !o.refused.empty() || !changed(*after).isEmpty()))
             wrong << QStringLiteral("rows of empty cells were taken for something (asked, refused or changed)");
+        // Numbers written otherwise are the same numbers: no field changes, nothing is asked.
+        if (e.edit == Edit::Spreadsheet && (o.asked() || !o.refused.empty() || !changed(*after).isEmpty()))
+            wrong << QStringLiteral("numbers a spreadsheet wrote as it writes them were taken for changes (asked, refused or "
+                                    "changed):\n    ")
+                    + Lines(changed(*after), 20).replace(QStringLiteral("\n  "), QStringLiteral("\n    "));
         // No edit of the table gives two rows one name: a question about names the file did not
         // make the same is about the codeplug's own.
         if (AsksOf(o, 99924))
@@ -1035,6 +1078,7 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
     }
     QStringList skipped;
     TableMaker maker(c.seed, *before, set, edge);
+    edits.push_back(maker.spreadsheetSet());
     for (int kind : Mod_ListPort::OfferedKinds()) {
         if (!Mod_ListPort::IsImportRead(kind))
             continue;

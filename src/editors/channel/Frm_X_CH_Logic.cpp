@@ -4,6 +4,7 @@
 #include "codeplug/Mod_Batch_Names.h"
 #include "codeplug/Mod_Data_Version.h"
 #include "codeplug/Mod_Default.h"
+#include "codeplug/Mod_Edit_Channel.h"
 #include "codeplug/Mod_Show_CBL.h"
 #include "codeplug/Mod_Update.h"
 #include "codeplug/Tables.h"
@@ -742,17 +743,7 @@ void Frm_X_CH_Logic::ApplyFrequencies()
     ch.RX_Fre = platform::num::toDouble(Text1[0].text).value_or(ch.RX_Fre);
     // An empty, wrong or out-of-band transmit frequency becomes the receive frequency.
     Text1[1].text = ModShowFreFun::GetCheckedFreqText(Text1[1].text, ch.RX_Fre, 1);
-    const double tx = platform::num::toDouble(Text1[1].text).value_or(ch.RX_Fre);
-    if (tx > ch.RX_Fre) {
-        ch.Offset_Fre = tx - ch.RX_Fre;
-        ch.Dup = 1;
-    } else if (tx == ch.RX_Fre) {
-        ch.Offset_Fre = 0;
-        ch.Dup = 0;
-    } else {
-        ch.Offset_Fre = ch.RX_Fre - tx;
-        ch.Dup = 2;
-    }
+    Mod_Edit::SetTxFreq(ch, platform::num::toDouble(Text1[1].text).value_or(ch.RX_Fre));
     ClearTalkAroundOnOffset();
 }
 
