@@ -321,6 +321,8 @@ struct FileRow
     bool butName = false;
 
     QStringList cells() const;
+    // Cell index of cells() alone ("" beyond the last), its units read back without the others.
+    QString cell(qsizetype index) const;
     // Writes text at out as cells() reads it back (at most three bytes a unit); returns the end.
     static char* PutUnits(QStringView text, char* out);
 };

@@ -125,6 +125,10 @@ QString stagedName(int kind, size_t i)
 QString valueKey(const QString& cell)
 {
     const QString t = ModShowFreFun::TrimNul(cell);
+    // Whole numbers as the export writes them (a call ID) are their own key: no conversion.
+    if (!t.isEmpty() && t.size() <= 15 && (t.size() == 1 || t[0] != u'0')
+        && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return t;
     const std::optional<double> v = t.startsWith(QLatin1Char('&')) ? std::nullopt : platform::num::toDouble(t);
     return v ? QString::number(*v, 'g', 17) : t;
 }
@@ -426,12 +430,10 @@ char* FileRow::PutUnits(QStringView text, char* out)
     return out;
 }
 
-QStringList FileRow::cells() const
+namespace {
+// The units PutUnits wrote from in to end, read back into out; returns the end of what it wrote.
+QChar* getUnits(const uchar* in, const uchar* end, QChar* out)
 {
-    QString units(text.size(), Qt::Uninitialized);
-    QChar* out = units.data();
-    const auto* in = reinterpret_cast<const uchar*>(text.data());
-    const auto* end = in + text.size();
     while (in < end) {
         char16_t u = *in++;
         if (u >= 0xE0) {
@@ -443,7 +445,34 @@ QStringList FileRow::cells() const
         }
         *out++ = QChar(u);
     }
-    units.truncate(out - units.data());
+    return out;
+}
+} // namespace
+
+QString FileRow::cell(qsizetype index) const
+{
+    // The join is one byte of its own: no unit of several bytes holds it.
+    const auto* in = reinterpret_cast<const uchar*>(text.data());
+    const auto* end = in + text.size();
+    qsizetype i = 0;
+    while (i < index && in < end)
+        if (*in++ == kCellJoin)
+            ++i;
+    if (i < index)
+        return {};
+    const uchar* stop = in;
+    while (stop < end && *stop != kCellJoin)
+        ++stop;
+    QString units(stop - in, Qt::Uninitialized);
+    units.truncate(getUnits(in, stop, units.data()) - units.data());
+    return units;
+}
+
+QStringList FileRow::cells() const
+{
+    QString units(text.size(), Qt::Uninitialized);
+    const auto* in = reinterpret_cast<const uchar*>(text.data());
+    units.truncate(getUnits(in, in + text.size(), units.data()) - units.data());
     QStringList cells;
     for (const QStringView cell : QStringView(units).split(QChar(kCellJoin)))
         cells << cell.toString();
@@ -605,11 +634,36 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     auto rowName = [&](size_t r) {
         return rows[r].name.isNull() ? stagedName(kind, static_cast<size_t>(rows[r].record - 1)) : rows[r].name;
     };
-    auto rowKey = [&](size_t r) {
+    // Each row's made once: the passes that look a row up by its key ask it again.
+    std::vector<QString> rowKeys;
+    std::vector<bool> rowKeyMade;
+    auto rowKey = [&](size_t r) -> const QString& {
+        if (rowKeys.empty()) {
+            rowKeys.resize(rows.size());
+            rowKeyMade.assign(rows.size(), false);
+        }
+        QString& key = rowKeys[r];
+        if (rowKeyMade[r])
+            return key;
+        rowKeyMade[r] = true;
         const size_t n = static_cast<size_t>(rows[r].record - 1);
-        if (rows[r].name.isNull())
-            return beside.empty() ? stagedKey(kind, n) : cellKey(stagedName(kind, n), RowCells(kind, rows[r], columnMap, exportPos), false);
-        return beside.empty() ? rows[r].name : cellKey(rows[r].name, RowCells(kind, rows[r], columnMap, exportPos), false);
+        const QString name = rows[r].name.isNull() ? stagedName(kind, n) : rows[r].name;
+        if (beside.empty()) {
+            key = rows[r].name.isNull() ? stagedKey(kind, n) : rows[r].name;
+        } else if (rows[r].asExported || rows[r].butName) {
+            key = cellKey(name, RowCells(kind, rows[r], columnMap, exportPos), false);
+        } else {
+            // The cells beside the name alone, read out of the row's text.
+            key = name;
+            for (const int col : beside) {
+                qsizetype at = -1;
+                for (size_t c = 0; c < columnMap.size(); ++c)
+                    if (columnMap[c] == col)
+                        at = static_cast<qsizetype>(c);
+                key += QLatin1Char('\n') + valueKey(at < 0 ? QString() : rows[r].cell(at));
+            }
+        }
+        return key;
     };
     // The records in use before by key, lowest first, built only where a row needs them (a file
     // whose rows keep their numbers and names never does). The keys view the names where the

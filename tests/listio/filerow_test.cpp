@@ -28,12 +28,17 @@ QByteArray Joined(const QStringList& cells)
     return bytes;
 }
 
+// The cells read back whole, and each one alone (one more beyond the last reads empty); the two
+// must agree.
 QStringList ReadBack(const QStringList& cells)
 {
     const QByteArray bytes = Joined(cells);
     FileRow row;
     row.text = bytes;
-    return row.cells();
+    const QStringList whole = row.cells();
+    for (qsizetype c = 0; c <= whole.size(); ++c)
+        EXPECT_EQ(row.cell(c), whole.value(c)) << "cell " << c << " of " << whole.size();
+    return whole;
 }
 
 // Every UTF-16 unit but the joining one (a control character no kept cell holds), surrogates
