@@ -680,7 +680,9 @@ QString RefusalText(const FileFault& f, const QString& path)
         lead = QStringLiteral("Open file RX_Contact Error!");
         why = T(99517).arg(number(f.valueAt), number(f.value), number(f.count), number(f.actual));
         break;
-    case FileFault::BytesAfterEnd: why = T(99529).arg(number(f.at), number(f.value)); break;
+    case FileFault::BytesAfterEnd:
+        why = f.value == 1 ? T(99530).arg(number(f.at)) : T(99529).arg(number(f.at), number(f.value));
+        break;
     }
     return lead + QLatin1Char('\n') + path + (why.isEmpty() ? QString() : QLatin1Char('\n') + why);
 }

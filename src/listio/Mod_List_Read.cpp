@@ -1195,6 +1195,7 @@ struct FileReader
         int earlier = -1, later = -1;
         QString name;
         RowPlace first, second;
+        QString written;  // the later row's name as its file gives it
     };
     std::vector<TwoRowsOfOneName> namesToSettle;
     // The first record in use before the import (0-based) of each name (built at the first need).
@@ -1644,7 +1645,7 @@ struct FileReader
                 return false;
             if (newName.isEmpty())
                 continue;
-            noteRenamed(d.second, d.name, newName);
+            noteRenamed(d.second, d.written, newName);
             Mod_ListPort::ParseImportField(kind, d.later + 1, column, newName);
             noteName(newName, d.later);
         }
@@ -1972,7 +1973,7 @@ struct FileReader
             if (code == 2) {
                 QString stored = Mod_ListPort::StoredName(kind, cells.at(c));
                 if (heldOnSeveral(stored)) {
-                    namesToSettle.push_back({match, static_cast<int>(rec - 1), std::move(stored), placeOf(match), placeHere()});
+                    namesToSettle.push_back({match, static_cast<int>(rec - 1), std::move(stored), placeOf(match), placeHere(), cells.at(c)});
                     continue;
                 }
             }
@@ -2081,11 +2082,11 @@ struct FileReader
         return true;
     }
 
-    // A name cell given a new name, noted for the end message.
+    // A name cell given a new name, noted for the end message with the name its file gives.
     void rename(QString& cell, const QString& newName)
     {
         if (renamedCount++ < kMaxNamedRows)
-            renamed << T(98403).arg(placeText(placeHere()), Mod_ListPort::StoredName(kind, cell), newName);
+            renamed << T(98403).arg(placeText(placeHere()), cell, newName);
         cell = newName;
     }
     void noteRenamed(RowPlace place, const QString& name, const QString& newName)

@@ -358,7 +358,7 @@ TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
         {"cut in the last block", good.left(good.size() - 1), readError, cutAt(good.size() - 1, inBlock(99506, at.mdcAt))},
         // Nothing may follow the last block: bytes no count explains are damage.
         {"bytes after the last block", good + QByteArray(100, 'x'), readError, T(99529).arg(n(good.size()), "100")},
-        {"a zero byte after the last block", good + QByteArray(1, '\0'), readError, T(99529).arg(n(good.size()), "1")},
+        {"a zero byte after the last block", good + QByteArray(1, '\0'), readError, T(99530).arg(n(good.size()))},
     };
     // Each count one too high and one too low: the count named with what the file holds.
     for (const auto& [slot, nameId] : listName) {

@@ -251,7 +251,7 @@ TEST(ImportConflictCli, ADownloadOfOneCutNameAsksAndRenames)
     QFile f(dir.filePath("long.cgi"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("Radio ID,Callsign,Name,City,State,Country,Remarks<br/>1001,A,ABCDEFGHIJKLMNOPQ,X,Y,Z,R<br/>"
-            "1002,B,ABCDEFGHIJKLMNOPQ,X,Y,Z,R<br/>");
+            "1002,B,ABCDEFGHIJKLMNOPQRST,X,Y,Z,R<br/>");
     f.close();
     // The default codeplug's channels call its one contact, which the download replaces.
     const CliRun imp = runCli(dir, {"import-lists", "--accept-changes", "base.rdt", "long.cgi", "out.rdt"});
@@ -260,6 +260,9 @@ TEST(ImportConflictCli, ADownloadOfOneCutNameAsksAndRenames)
     EXPECT_EQ(imp.out.count("carry the same name \"ABCDEFGHIJKLMNOP\": record 1 of the download and record 2 of the download"), 1)
         << imp.out.toStdString();
     EXPECT_EQ(imp.out.count("would be stored as \"ABCDEFGHIJKLMNO1\""), 1) << imp.out.toStdString();
+    // The end message names the renamed row by the name its file gives, not the one it was cut to.
+    EXPECT_EQ(imp.out.count("record 2 of the download: \"ABCDEFGHIJKLMNOPQRST\" stored as \"ABCDEFGHIJKLMNO1\""), 1)
+        << imp.out.toStdString();
     // Without it the import stops at the question, and nothing is written.
     const CliRun refused = runCli(dir, {"import-lists", "base.rdt", "long.cgi", "out2.rdt"});
     EXPECT_EQ(refused.exitCode, 1) << refused.out.toStdString();
