@@ -196,11 +196,14 @@ struct Lookups
         radioIdsBuilt = true;
         for (int r = kRadioIdSlots - 1; r >= 0; --r)
             if (gRadioIdList[static_cast<size_t>(r)].Valid > 0) {
-                radioIdByName.insert(keyView(ListFileKind::RadioId, ModShowFreFun::RTrimNulView(gRadioIdList[static_cast<size_t>(r)].Name.view())), r);
+                const QStringView n = keyView(ListFileKind::RadioId, ModShowFreFun::RTrimNulView(gRadioIdList[static_cast<size_t>(r)].Name.view()));
+                radioIdByName.insert(n, r);
+                ++radioIdNames[n];
                 firstRadioId = r;
             }
     }
     bool radioIdsBuilt = false;
+    QHash<QStringView, int> radioIdNames;  // how many radio IDs carry each name
     int32_t lowestContact()
     {
         for (int32_t i = 0; i < kContactSlots && firstContact < 0; ++i)
@@ -256,10 +259,15 @@ struct Lookups
     {
         groupListsBuilt = true;
         groupListByName.clear();
+        groupListNames.clear();
         for (int g = kGCallListSlots - 1; g >= 0; --g)
-            if (gGCallList[static_cast<size_t>(g)].Valid > 0)
-                groupListByName.insert(Mod_ListPort::NameKey(ListFileKind::GCallList, clean(gGCallList[static_cast<size_t>(g)].G_Name)), g + 1);
+            if (gGCallList[static_cast<size_t>(g)].Valid > 0) {
+                const QString n = Mod_ListPort::NameKey(ListFileKind::GCallList, clean(gGCallList[static_cast<size_t>(g)].G_Name));
+                groupListByName.insert(n, g + 1);
+                ++groupListNames[n];
+            }
     }
+    QHash<QString, int> groupListNames;  // how many group lists carry each name
 
     // name: cleaned. A contact (members: of call type 1) of the name, and of the call ID where one
     // is given in same-name mode; -1 when none.
@@ -289,10 +297,21 @@ struct Lookups
             buildGroupLists();
         return groupListByName.value(name, 0) - 1;
     }
+    int groupListCount(const QString& name)
+    {
+        if (!groupListsBuilt)
+            buildGroupLists();
+        return groupListNames.value(name, 0);
+    }
     int radioId(const QString& name)
     {
         buildRadioIds();
         return radioIdByName.value(QStringView(name), -1);
+    }
+    int radioIdCount(const QString& name)
+    {
+        buildRadioIds();
+        return radioIdNames.value(QStringView(name), 0);
     }
     int lowestRadioId()
     {
@@ -468,7 +487,7 @@ long long howWords(ChangeWhy why, bool member)
     case ChangeWhy::NotFound: return member ? 99981 : 99980;
     case ChangeWhy::FirstOfKind: return 99982;
     case ChangeWhy::Ambiguous: return 98111;
-    case ChangeWhy::Shared: return 98140;
+    case ChangeWhy::Shared: return member ? 98140 : 98143;
     case ChangeWhy::Emptied: return 99711;
     }
     return 99973;
@@ -638,6 +657,7 @@ private:
     void noteEmptied(Field f, int record);
     void noteMemberZone(int list, int channel, int was, int now);
     void noteShared(Field f, int record, int found, const QString& name, double rx, double tx, int32_t id);
+    std::vector<int> carrying(Field f, int record, const QString& name, double rx, double tx, int32_t id);
     QString holderText(Field f, int record) const;
 
     void settleSingle(Field f, int record, int slot);
@@ -648,6 +668,7 @@ private:
     void settleRevertMember(int list);
     // among: how many records the look-up chose the first of (several: nothing told which).
     int channelOfCell(const QString& name, double rx, double tx, int* among = nullptr);
+    int memberOfCell(Field f, int record, const QString& name, double rx, double tx, int* among);
     int heldByName(Field f, int record, int slot, const Cell& cell, Target t, const QString& name) const;
     int32_t contactOfCell(const QString& name, int32_t id, bool member, int* among = nullptr);
     void verify();
@@ -866,9 +887,10 @@ void Resolution::noteMemberZone(int l, int channel, int was, int zone)
     });
 }
 
-// A member a file adds under a name several records carry (in same-name mode with the
-// frequencies or call ID beside it), nothing telling which: the question names the one Yes takes
-// and those it may be, found again only for the item it shows.
+// A name several records carry (in same-name mode with the frequencies or call ID beside it),
+// nothing telling which: a member a file adds, or a single reference a cell names anew, takes the
+// first of them. The question names the one Yes takes and those it may be, found again only for
+// the item it shows.
 void Resolution::noteShared(Field f, int r, int found, const QString& name, double rx, double tx, int32_t id)
 {
     const Target t = References::TargetOf(now_, f, r);
@@ -880,46 +902,74 @@ void Resolution::noteShared(Field f, int r, int found, const QString& name, doub
     c.why = ChangeWhy::Shared;
     items.push_back(c);
     firsts.push_back([this, f, r, found, t, name, rx, tx, id](bool) {
-        // The look-up's own key: the frequencies or call ID where it went by them.
-        std::vector<int> of;
-        switch (f) {
-        case Field::ZoneMembers: case Field::ScanMembers: {
-            const bool byFreqs = rx > 0 && tx > 0 && (sameName() || look_.channelFreqCount(name, rx, tx) > 0);
-            for (int i = 0; i < kChannelSlots; ++i) {
-                const ChannelRec& ch = gChannelList[at(i)];
-                if (ch.Valid > 0 && Mod_ListPort::NameKey(ListFileKind::Channel, clean(ch.Name)) == name
-                    && (!byFreqs
-                        || (Mod_Edit::GetFreqText(ch.RX_Fre) == Mod_Edit::GetFreqText(rx)
-                            && Mod_Edit::GetTxFreqText(ch.RX_Fre, ch.Dup, ch.Offset_Fre) == Mod_Edit::GetFreqText(tx))))
-                    of.push_back(i);
-            }
-            break;
-        }
-        case Field::GroupMembers: {
-            const bool byId = id >= 0 && (sameName() || look_.contactCount(name, id, true) > 0);
-            for (int i = 0; i < kContactSlots; ++i) {
-                const ContactRec& ct = gContactList[at(i)];
-                if (ct.Valid > 0 && ct.Call_Type == 1 && (!byId || ct.Code == id)
-                    && Mod_ListPort::NameKey(ListFileKind::Contact, clean(ct.Name)) == name)
-                    of.push_back(i);
-            }
-            break;
-        }
-        case Field::RoamZoneMembers:
-            for (int i = 0; i < kRoamChannelSlots; ++i)
-                if (gRoamChannelList[at(i)].Valid > 0
-                    && Mod_ListPort::NameKey(ListFileKind::RoamChannel, clean(gRoamChannelList[at(i)].WCName)) == name)
-                    of.push_back(i);
-            break;
-        default: break;
-        }
+        const std::vector<int> of = carrying(f, r, name, rx, tx, id);
         QStringList records;
         for (size_t i = 0; i < of.size() && i < 10; ++i)
             records << recordText(now_, t, of[i]);
         if (of.size() > 10)
             records << T(98142).arg(of.size() - 10);
-        return withArgs(T(98141), {holderText(f, r), recordText(now_, t, found), records.join(QStringLiteral(", "))});
+        return withArgs(T(isMembers(f) ? 98141 : 98144), {holderText(f, r), recordText(now_, t, found), records.join(QStringLiteral(", "))});
     });
+}
+
+// The records a cell's name may be, in their order: those of the name, and of the frequencies or
+// call ID beside it where the look-up went by them; for a field that must name a member of its
+// list (a zone's A and B, a scan list's priority channels), that list's members alone.
+std::vector<int> Resolution::carrying(Field f, int r, const QString& name, double rx, double tx, int32_t id)
+{
+    std::vector<int> of;
+    const bool byFreqs = rx > 0 && tx > 0 && (sameName() || look_.channelFreqCount(name, rx, tx) > 0);
+    const auto channel = [&](int i) {
+        const ChannelRec& ch = gChannelList[at(i)];
+        return ch.Valid > 0 && Mod_ListPort::NameKey(ListFileKind::Channel, clean(ch.Name)) == name
+            && (!byFreqs
+                || (Mod_Edit::GetFreqText(ch.RX_Fre) == Mod_Edit::GetFreqText(rx)
+                    && Mod_Edit::GetTxFreqText(ch.RX_Fre, ch.Dup, ch.Offset_Fre) == Mod_Edit::GetFreqText(tx)));
+    };
+    const auto contacts = [&](bool members) {
+        const bool byId = id >= 0 && (sameName() || look_.contactCount(name, id, members) > 0);
+        for (int i = 0; i < kContactSlots; ++i) {
+            const ContactRec& ct = gContactList[at(i)];
+            if (ct.Valid > 0 && (!members || ct.Call_Type == 1) && (!byId || ct.Code == id)
+                && Mod_ListPort::NameKey(ListFileKind::Contact, clean(ct.Name)) == name)
+                of.push_back(i);
+        }
+    };
+    switch (f) {
+    case Field::ZoneMembers: case Field::ScanMembers:
+        for (int i = 0; i < kChannelSlots; ++i)
+            if (channel(i))
+                of.push_back(i);
+        break;
+    case Field::ZoneA: case Field::ZoneB: case Field::ScanPriority1: case Field::ScanPriority2: {
+        const bool zone = f == Field::ZoneA || f == Field::ZoneB;
+        const Target member = zone ? Target::ZoneMember : Target::ScanMember;
+        for (int i = 0; i < kChannelSlots; ++i)
+            if (channel(i) && References::InUse(now_, member, i, r))
+                of.push_back(i);
+        break;
+    }
+    case Field::GroupMembers: contacts(true); break;
+    case Field::ChannelContact: case Field::OneKeyTarget: contacts(false); break;
+    case Field::ChannelRadioId:
+        for (int i = 0; i < kRadioIdSlots; ++i)
+            if (gRadioIdList[at(i)].Valid > 0 && Mod_ListPort::NameKey(ListFileKind::RadioId, clean(gRadioIdList[at(i)].Name)) == name)
+                of.push_back(i);
+        break;
+    case Field::ChannelGroupList:
+        for (int i = 0; i < kGCallListSlots; ++i)
+            if (gGCallList[at(i)].Valid > 0 && Mod_ListPort::NameKey(ListFileKind::GCallList, clean(gGCallList[at(i)].G_Name)) == name)
+                of.push_back(i);
+        break;
+    case Field::RoamZoneMembers:
+        for (int i = 0; i < kRoamChannelSlots; ++i)
+            if (gRoamChannelList[at(i)].Valid > 0
+                && Mod_ListPort::NameKey(ListFileKind::RoamChannel, clean(gRoamChannelList[at(i)].WCName)) == name)
+                of.push_back(i);
+        break;
+    default: break;
+    }
+    return of;
 }
 
 void Resolution::noteEmptied(Field f, int r)
@@ -1027,6 +1077,23 @@ int Resolution::channelOfCell(const QString& name, double rx, double tx, int* am
 // The record a name cell's field named before, where that still carries the cell's name (and, in
 // same-name mode, the frequencies or call ID beside it where the cell gives them; in unique mode
 // those are passed over): of two records of one name, the one it was. -1 otherwise.
+// A channel a cell names that must be a member of its list: of several channels of the name (and
+// frequencies), the list's members among them tell which, the first of them where several are;
+// among: how many members carry it (several: nothing told which).
+int Resolution::memberOfCell(Field f, int r, const QString& name, double rx, double tx, int* among)
+{
+    int many = 0;
+    const int ch = channelOfCell(name, rx, tx, &many);
+    *among = 0;
+    if (many <= 1)
+        return ch;
+    const std::vector<int> of = carrying(f, r, name, rx, tx, -1);
+    if (of.empty())
+        return ch;
+    *among = static_cast<int>(of.size());
+    return of.front();
+}
+
 int Resolution::heldByName(Field f, int r, int s, const Cell& cell, Target t, const QString& name) const
 {
     const int rb = holderBefore(References::InfoOf(f).holder, r);
@@ -1096,15 +1163,24 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
     const QString text = clean(cell.name);
     int found = -1;
     bool none = text.isEmpty();
+    // Of a name the field did not name before: how many records it may be, and the name as looked up.
+    int among = 0;
+    QString looked = text;
     // A cell naming the record its field named before keeps it (of two records of one name, the
     // one it was); any other name is looked up.
     const int held = none ? -1 : heldByName(f, r, s, cell, t, text);
     switch (f) {
-    case Field::ChannelContact: found = held >= 0 ? held : contactOfCell(text, cell.id, false); break;
-    case Field::ChannelRadioId: found = none ? -1 : held >= 0 ? held : look_.radioId(text); break;
+    case Field::ChannelContact: found = held >= 0 ? held : contactOfCell(text, cell.id, false, &among); break;
+    case Field::ChannelRadioId:
+        found = none ? -1 : held >= 0 ? held : look_.radioId(text);
+        if (!none && held < 0)
+            among = look_.radioIdCount(text);
+        break;
     case Field::ChannelGroupList:
         none = none || text.compare(Mod_Show_CBL::GetGroupListName(0), Qt::CaseInsensitive) == 0;
         found = none ? -1 : held >= 0 ? held : look_.groupList(text);
+        if (!none && held < 0)
+            among = look_.groupListCount(text);
         if (none) {
             References::Set(now_, f, r, s, std::nullopt);
             return;
@@ -1116,12 +1192,9 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
             found = held;
             break;
         }
-        const ZoneMembersRec& m = gZoneList[at(r)].MemberSet;
-        for (int i = 0; i < std::clamp<int>(m.CH_Count, 0, 16) && found < 0; ++i) {
-            const int ch = m.Members[at(i)];
-            if (ch == channelOfCell(text, cell.rx, cell.tx))
-                found = ch;
-        }
+        const int ch = memberOfCell(f, r, text, cell.rx, cell.tx, &among);
+        if (ch >= 0 && References::InUse(now_, Target::ZoneMember, ch, r, s))
+            found = ch;
         break;
     }
     case Field::ScanPriority1: case Field::ScanPriority2: {
@@ -1147,9 +1220,11 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
                 return;
             }
         }
-        const int ch = kept >= 0 ? kept : channelOfCell(stored, cell.rx, cell.tx);
+        const int ch = kept >= 0 ? kept : memberOfCell(f, r, stored, cell.rx, cell.tx, &among);
         if (ch >= 0 && References::InUse(now_, Target::ScanMember, ch, r, s)) {
             code = static_cast<int16_t>(ch + 2);
+            if (among > 1)
+                noteShared(f, r, ch, stored, cell.rx, cell.tx, cell.id);
             return;
         }
         // The list's lowest member stands in.
@@ -1178,7 +1253,8 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
             // Matched as the contact's name is stored: a long name finds the contact it was cut for.
             const QString stored = Mod_ListPort::StoredName(ListFileKind::Contact, text);
             const int kept = heldByName(f, r, s, cell, t, stored);
-            found = kept >= 0 ? kept : contactOfCell(stored, cell.id, false);
+            found = kept >= 0 ? kept : contactOfCell(stored, cell.id, false, &among);
+            looked = stored;
         }
         break;
     }
@@ -1186,6 +1262,9 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
     }
     if (found >= 0 && References::InUse(now_, t, found, r, s)) {
         References::Set(now_, f, r, s, found);
+        // A name several records carry, nothing beside it telling which: the first, asked about.
+        if (among > 1)
+            noteShared(f, r, found, looked, cell.rx, cell.tx, cell.id);
         return;
     }
     // An empty cell leaves the field to its default.

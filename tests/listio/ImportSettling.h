@@ -1254,6 +1254,105 @@ inline ItemKey KeyOf(const ImportChange& c)
     return {static_cast<int>(c.field), c.record, c.slot, c.was, c.now};
 }
 
+// The single reference cells a file gives anew (a new record's, or one naming another record than
+// the field named before) under a name several records carry, nothing beside it telling which:
+// each takes the first of them, asked about. A call ID or frequencies beside the name tell the
+// records apart where they are one record's (in same-name mode they must be; a channel's contact
+// cell goes by its call ID in same-name mode alone); a priority channel is one of its list's
+// members. (field, holder) of each.
+inline std::set<std::pair<int, int>> SharedCells(const Data& before, const Data& after, const Identity& id,
+                                                 const std::map<int, Table>& files)
+{
+    std::set<std::pair<int, int>> out;
+    std::map<int, std::map<QString, std::vector<int>>> names;  // per kind: the records of each name after
+    const auto carrying = [&](int kind, const QString& name) {
+        auto it = names.find(kind);
+        if (it == names.end()) {
+            it = names.emplace(kind, std::map<QString, std::vector<int>>{}).first;
+            for (int i = 0; i < Capacity(kind); ++i)
+                if (InUse(after, kind, i))
+                    it->second[CutName(NameOf(after, kind, i), NameBytes(kind))].push_back(i);
+        }
+        const auto n = it->second.find(name);
+        return n == it->second.end() ? std::vector<int>{} : n->second;
+    };
+    const bool sn = gSameName > 0;
+    for (const auto& [kind, table] : files) {
+        const ListMap& m = id.of(kind);
+        if (!m.replaced)
+            continue;
+        for (int k = 0; k < static_cast<int>(m.cols.size()); ++k) {
+            const Column& col = m.cols[static_cast<size_t>(k)];
+            if (col.type != Cell::Ref || col.refs.empty() || !m.Mapped(k))
+                continue;
+            const Field f = col.refs[0];
+            const bool channel = f == Field::ScanPriority1 || f == Field::ScanPriority2;
+            for (int n = 0; n < Capacity(kind); ++n) {
+                const int row = m.Row(n);
+                if (row < 0 || !GivenByCell(id, f, n, 0))
+                    continue;
+                if (f == Field::OneKeyTarget && TargetIn(after, f, n) != Target::Contact)
+                    continue;
+                QString cell;
+                std::vector<std::optional<double>> beside;
+                for (int e = k + 1; e < static_cast<int>(m.cols.size()) && m.cols[static_cast<size_t>(e)].extra; ++e)
+                    beside.push_back(std::nullopt);
+                // A key's call ID beside its target, in a same-name file read in unique mode too.
+                const QString idTitle = Clean(col.title) + QStringLiteral(" ") + T(20510);
+                const int extras = static_cast<int>(beside.size());
+                if (f == Field::OneKeyTarget && beside.empty())
+                    beside.push_back(std::nullopt);
+                for (size_t h = 0; h < m.at.size(); ++h) {
+                    if (m.at[h] == k)
+                        cell = CellAt(table.rows[row], h);
+                    else if (m.at[h] > k && m.at[h] <= k + extras)
+                        beside[static_cast<size_t>(m.at[h] - k - 1)] = NumberIn(CellAt(table.rows[row], h));
+                    else if (f == Field::OneKeyTarget && m.at[h] < 0 && h < static_cast<size_t>(table.header.size())
+                             && Clean(table.header[static_cast<qsizetype>(h)]) == idTitle)
+                        beside[0] = NumberIn(CellAt(table.rows[row], h));
+                }
+                if (cell.isEmpty() || std::any_of(col.choices.begin(), col.choices.end(), [&](const auto& c) {
+                        return c.first.compare(cell, Qt::CaseInsensitive) == 0;
+                    }))
+                    continue;
+                std::vector<int> of = carrying(col.refKind, CutName(cell, NameBytes(col.refKind)));
+                if (channel)
+                    std::erase_if(of, [&](int i) { return !Takes(after, Target::ScanMember, i, n, 0); });
+                std::vector<int> told;
+                if (channel && beside.size() >= 2 && beside[0] && beside[1] && *beside[0] > 0 && *beside[1] > 0) {
+                    for (const int i : of) {
+                        const ChannelRec& c = after.ChannelList[static_cast<size_t>(i)];
+                        const double tx = c.Dup == 1 ? c.RX_Fre + c.Offset_Fre : c.Dup == 2 ? c.RX_Fre - c.Offset_Fre : c.RX_Fre;
+                        if (std::abs(c.RX_Fre - *beside[0]) < 5e-6 && std::abs(tx - *beside[1]) < 5e-6)
+                            told.push_back(i);
+                    }
+                    if (sn || !told.empty())
+                        of = told;
+                } else if (!channel && !beside.empty() && beside[0] && (f == Field::OneKeyTarget || sn)) {
+                    for (const int i : of)
+                        if (after.ContactList[static_cast<size_t>(i)].Code == *beside[0])
+                            told.push_back(i);
+                    if (sn || !told.empty())
+                        of = told;
+                }
+                if (of.size() < 2)
+                    continue;
+                // A cell naming the record its field named before keeps it.
+                if (const int o = m.Old(n); o >= 0) {
+                    const std::optional<int> v = References::Get(ViewOf(before), f, o, 0);
+                    if (v && InList(before, TargetIn(before, f, o), *v)) {
+                        const int now = id.of(col.refKind).replaced ? id.of(col.refKind).New(*v) : *v;
+                        if (std::find(of.begin(), of.end(), now) != of.end())
+                            continue;
+                    }
+                }
+                out.insert({static_cast<int>(f), n});
+            }
+        }
+    }
+    return out;
+}
+
 // The import (before -> after) of the files (the kinds it read and did not refuse), answered Yes
 // with the question's items, against the rule.
 inline Verdict Judge(const Data& before, const Data& after, const std::map<int, Table>& files,
@@ -1271,6 +1370,15 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
     Settling s(before, after, id);
     v.want = s.Run();
     v.problems = s.problems;
+    // A zone's A and B cells, which a file may carry, have no column of the oracle's: where a zone
+    // file carries them, the zones' A and B are the cases' own to check.
+    if (const auto z = files.find(ListFileKind::Zone); z != files.end())
+        for (const QString& title : z->second.header)
+            if (Clean(title) == T(20221) || Clean(title) == T(20222))
+                for (size_t n = 0; n < v.want->ZoneList.size(); ++n) {
+                    v.want->ZoneList[n].CurWorkCH = after.ZoneList[n].CurWorkCH;
+                    v.want->ZoneList[n].CurWorkCH_Sub = after.ZoneList[n].CurWorkCH_Sub;
+                }
     // Leftovers of records out of use on both sides are no fields of the codeplug.
     for (const QString& line : recorddiff::Diff(*v.want, after))
         if (!line.startsWith(QStringLiteral("unused ")))
@@ -1285,7 +1393,17 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
     for (const ImportChange& c : s.items)
         rule.insert({KeyOf(c), &c});
     std::vector<const ImportChange*> cellItems;
+    // A single reference a cell names under a shared name: one item each, for the first record.
+    const std::set<std::pair<int, int>> shared = SharedCells(before, after, id, files);
+    std::set<std::pair<int, int>> sharedGot, sharedZones;
     for (const ImportChange& c : items) {
+        if (c.was == kFromCell && c.why == ChangeWhy::Shared && !MemberField(c.field)) {
+            // A zone's A and B cells have no column of the oracle's: their items are the cases' own.
+            auto& got = c.field == Field::ZoneA || c.field == Field::ZoneB ? sharedZones : sharedGot;
+            if (!got.insert({static_cast<int>(c.field), c.record}).second)
+                v.unchanged << ItemText(c) + QStringLiteral(" (twice)");
+            continue;
+        }
         if (c.was == kFromCell) {
             cellItems.push_back(&c);
             continue;
@@ -1301,6 +1419,12 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
     }
     for (const auto& [key, c] : rule)
         v.unnamed << ItemText(*c);
+    for (const auto& [f, r] : shared)
+        if (!sharedGot.count({f, r}))
+            v.unnamed << ItemText(ImportChange{0, static_cast<Field>(f), r, -1, kFromCell, -1, ChangeWhy::Shared});
+    for (const auto& [f, r] : sharedGot)
+        if (!shared.count({f, r}))
+            v.unchanged << ItemText(ImportChange{0, static_cast<Field>(f), r, -1, kFromCell, -1, ChangeWhy::Shared});
 
     // The names of changed members cells that find no member: one item each, with its reason.
     {
@@ -1475,6 +1599,8 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
             want.insert({static_cast<int>(c.field), c.record});
         for (const ImportChange& c : s.cellItems)
             want.insert({static_cast<int>(c.field), c.record});
+        want.insert(shared.begin(), shared.end());
+        want.insert(sharedZones.begin(), sharedZones.end());
         for (const auto& [at, slot] : named)
             for (Field f : id.of(at.kind).cols[static_cast<size_t>(at.column)].refs)
                 if (std::any_of(items.begin(), items.end(), [&](const ImportChange& c) { return c.field == f && c.record == at.record - 1; }))
@@ -1500,7 +1626,7 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
             if (!want.count(p))
                 v.unchanged << name(p);
     }
-    v.asks = !s.items.empty() || !s.cellItems.empty() || cellsAsk;
+    v.asks = !s.items.empty() || !s.cellItems.empty() || cellsAsk || !shared.empty() || !sharedGot.empty() || !sharedZones.empty();
     v.dangling = Dangling(after, &before, &id);
     return v;
 }

@@ -1249,6 +1249,8 @@ TEST_F(ImportIdentity, TheWordsInEveryLanguage)
         Channel(5, QStringLiteral("Foxtrot"), 436.0, 0);  // in no zone
         Channel(6, QStringLiteral("Twin"), 437.0, 0);     // two channels of one name
         Channel(7, QStringLiteral("Twin"), 438.0, 0);
+        Contact(3, QStringLiteral("Pair"), 400, 1);  // two contacts of one name
+        Contact(4, QStringLiteral("Pair"), 500, 1);
         SetRoamZone(63, QStringLiteral("Far"), {1});
         gOption.CurRoamZone = 3;  // Far, numbered 64, the fourth roaming zone in use
         gZoneBarsList[3].Zone1 = 0;  // off, in zone 1, as a new codeplug's bars are
@@ -1281,6 +1283,8 @@ TEST_F(ImportIdentity, TheWordsInEveryLanguage)
         CellOf(scan, ListFileKind::ScanList, 0, 2) += QStringLiteral("|Foxtrot");
         Table zones = set.tables.at(ListFileKind::Zone);
         CellOf(zones, ListFileKind::Zone, RowOf(zones, ListFileKind::Zone, 1, QStringLiteral("Zone B")), 2) += QStringLiteral("|Twin");
+        Table channels = set.tables.at(ListFileKind::Channel);
+        CellOf(channels, ListFileKind::Channel, RowOf(channels, ListFileKind::Channel, 1, QStringLiteral("Alpha")), 9) = QStringLiteral("Pair");
         std::map<int, Table> farMoved{{ListFileKind::RoamZone, set.tables.at(ListFileKind::RoamZone)}};
         {
             Table& t = farMoved[ListFileKind::RoamZone];
@@ -1308,6 +1312,9 @@ TEST_F(ImportIdentity, TheWordsInEveryLanguage)
             {"a member added under a name two channels share", {{ListFileKind::Zone, zones}}, ListFileKind::Zone,
              {QStringLiteral("(a name several records carry, nothing beside it telling which: the first of them added): zone \"Zone B\": "
                              "channel 7 \"Twin\" added, of channel 7 \"Twin\", channel 8 \"Twin\".")}},
+            {"a contact cell typed with a name two contacts carry", {{ListFileKind::Channel, channels}}, ListFileKind::Channel,
+             {QStringLiteral("(a name several records carry, nothing beside it telling which: the first of them taken): channel \"Alpha\": "
+                             "contact 4 \"Pair\" taken, of contact 4 \"Pair\", contact 5 \"Pair\".")}},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
@@ -1979,6 +1986,183 @@ TEST_F(ImportIdentity, NamesSwappedBetweenRecordsThatDifferOnlyInTheirNames)
                 EXPECT_EQ(gZoneList[3].CurWorkCH, 5);
                 EXPECT_EQ(gZoneList[3].MemberSet.Members[0], 5);
             });
+        }
+    }
+    gSameName = 0;
+}
+
+// 32. A single reference cell typed with a name several records carry, nothing beside it telling
+// which (in same-name mode a call ID or frequencies beside it that those records share too): the
+// first of them, asked about, naming the holder, the record Yes takes and all that carry the name;
+// No stores nothing. A call ID or frequencies that are one record's tell it, and a cell naming the
+// record its field named before keeps it: neither is asked. A zone's A and B and a scan list's
+// priority channels name members: the list's members carrying the name are the records.
+TEST_F(ImportIdentity, ASingleReferenceTypedWithASharedName)
+{
+    Channel(5, QStringLiteral("Twin"), 436.0, 1);
+    Channel(6, QStringLiteral("Twin"), 436.0, 1);
+    Channel(7, QStringLiteral("Twin"), 437.0, 1);
+    Channel(8, QStringLiteral("Twin"), 438.0, 1);  // a Twin no list below holds
+    Contact(3, QStringLiteral("Pair"), 400, 1);
+    Contact(4, QStringLiteral("Pair"), 400, 0);  // a private call may share a group call's ID
+    Contact(5, QStringLiteral("Pair"), 600, 1);
+    gChannelList[2].Call_ID = 3;  // Charlie names the first Pair already
+    gRadioIdList[1] = {2, 1, 2345678, 0, QStringLiteral("Mid"), {}, {}};
+    gRadioIdList[2] = {3, 1, 3456789, 0, QStringLiteral("Mid"), {}, {}};
+    for (size_t g = 1; g <= 2; ++g) {
+        GCallListRec& l = gGCallList[g];
+        l = gGCallList[0];
+        l.ID = static_cast<int16_t>(g + 1);
+        l.G_Name = QStringLiteral("Team");
+    }
+    Zone(3, QStringLiteral("Far"), {5, 6, 7, 0}, 0, 0);
+    gZoneList[1].CurWorkCH = 3;  // every zone's A and B a member, as the A and B cells below say
+    gZoneList[1].CurWorkCH_Sub = 4;
+    gZoneList[2].CurWorkCH_Sub = 0;
+    ScanListRec& scan = gScanListTable[1];
+    scan = gScanListTable[0];
+    scan.ID = 2;
+    scan.name = QStringLiteral("Scan 2");
+    scan.MemberSet.MemberChannels.fill(-1);
+    scan.MemberSet.MemberAux.fill(-1);
+    scan.MemberSet.cH_Count = 4;
+    for (size_t k = 0; k < 4; ++k) {
+        scan.MemberSet.MemberChannels[k] = static_cast<int16_t>(k < 3 ? 5 + k : 0);
+        scan.MemberSet.MemberAux[k] = 3;
+    }
+    scan.Settings.Scn_PriorityCH1 = 0 + 2;  // Alpha
+    const Snap before = Take();
+    const int ch = ListFileKind::Channel, zn = ListFileKind::Zone, sc = ListFileKind::ScanList, key = ListFileKind::OneKey;
+    const auto column = [](int kind, Field f) {
+        const std::vector<Column> cols = Columns(kind);
+        for (size_t k = 0; k < cols.size(); ++k)
+            if (std::find(cols[k].refs.begin(), cols[k].refs.end(), f) != cols[k].refs.end())
+                return static_cast<int>(k);
+        ADD_FAILURE() << "no column";
+        return 0;
+    };
+    const auto freq = [](int c, bool tx) {
+        const ChannelRec& r = gChannelList[static_cast<size_t>(c)];
+        return tx ? Mod_Edit::GetTxFreqText(r.RX_Fre, r.Dup, r.Offset_Fre) : Mod_Edit::GetFreqText(r.RX_Fre);
+    };
+    // The zone file with its A and B columns (and, in same-name mode, their frequencies), as each
+    // zone holds them; the cells of the A or B of zone "Far" as given.
+    const auto withAB = [&](Table t, const QString& a, int aChannel, const QString& b = {}, int bChannel = -1) {
+        const bool sn = gSameName > 0;
+        t.header << T(20221) << T(20222);
+        if (sn)
+            for (const long long title : {20221, 20222})
+                t.header << T(title) + QStringLiteral(" ") + T(99014) << T(title) + QStringLiteral(" ") + T(99015);
+        for (QStringList& row : t.rows) {
+            const QString name = Clean(row.value(1));
+            int z = -1;
+            for (int i = 0; i < 4; ++i)
+                if (NameOf(gCodeplug.work, zn, i) == name)
+                    z = i;
+            const ZoneRec& rec = gZoneList[static_cast<size_t>(z)];
+            const bool member = rec.MemberSet.CH_Count > 0;
+            int ab[2] = {member ? rec.CurWorkCH : -1, member ? rec.CurWorkCH_Sub : -1};
+            QString names[2] = {ab[0] >= 0 ? Clean(NameOf(gCodeplug.work, ch, ab[0])) : QString(),
+                                ab[1] >= 0 ? Clean(NameOf(gCodeplug.work, ch, ab[1])) : QString()};
+            if (z == 3 && !a.isEmpty())
+                names[0] = a, ab[0] = aChannel;
+            if (z == 3 && !b.isEmpty())
+                names[1] = b, ab[1] = bChannel;
+            while (row.size() < 3)
+                row << QString();
+            row << names[0] << names[1];
+            if (sn)
+                for (const int c : ab)
+                    row << (c >= 0 ? freq(c, false) : QString()) << (c >= 0 ? freq(c, true) : QString());
+        }
+        return t;
+    };
+    // Per case: the file, the edit, the field and its holder, and per mode (unique, same-name) the
+    // record it names after Yes and whether it is asked.
+    struct Case
+    {
+        const char* what;
+        int kind;
+        std::function<Table(const ExportedSet&, bool sn)> edit;
+        Field field;
+        int record;
+        std::array<int, 2> takes;
+        std::array<bool, 2> asked;
+    };
+    const auto cell = [&](int kind, const QString& holder, int k, const QString& text, const QString& beside = {}, const QString& beside2 = {}) {
+        return [=, this](const ExportedSet& set, bool sn) {
+            Table t = set.tables.at(kind);
+            const int row = RowOf(t, kind, kind == key ? 0 : 1, holder);
+            const int at = k >= 0 ? k : column(kind, static_cast<Field>(-k - 1));
+            CellOf(t, kind, row, at) = text;
+            if (sn && !beside.isEmpty())
+                CellOf(t, kind, row, at + 1) = beside;
+            if (sn && !beside2.isEmpty())
+                CellOf(t, kind, row, at + 2) = beside2;
+            return t;
+        };
+    };
+    const auto of = [](Field f) { return -static_cast<int>(f) - 1; };
+    const std::vector<Case> cases{
+        {"a channel's contact", ch, cell(ch, QStringLiteral("Alpha"), of(Field::ChannelContact), QStringLiteral("Pair"), QStringLiteral("400")),
+         Field::ChannelContact, 0, {3, 3}, {true, true}},
+        {"a channel's contact, its call ID one contact's", ch,
+         cell(ch, QStringLiteral("Alpha"), of(Field::ChannelContact), QStringLiteral("Pair"), QStringLiteral("600")),
+         Field::ChannelContact, 0, {3, 5}, {true, false}},
+        {"a channel's contact keeping the shared name it named, the channel renamed", ch,
+         cell(ch, QStringLiteral("Charlie"), 1, QStringLiteral("Charlie 2")), Field::ChannelContact, 2, {3, 3}, {false, false}},
+        {"a new channel's contact", ch,
+         [&](const ExportedSet& set, bool sn) {
+             Table t = set.tables.at(ch);
+             QStringList row = t.rows[RowOf(t, ch, 1, QStringLiteral("Alpha"))];
+             t.rows << row;
+             t.lines << t.lines.back() + 1;
+             const int r = static_cast<int>(t.rows.size()) - 1;
+             CellOf(t, ch, r, 0) = QStringLiteral("10");
+             CellOf(t, ch, r, 1) = QStringLiteral("Newcomer");
+             CellOf(t, ch, r, column(ch, Field::ChannelContact)) = QStringLiteral("Pair");
+             if (sn)
+                 CellOf(t, ch, r, column(ch, Field::ChannelContact) + 1) = QStringLiteral("400");
+             return t;
+         },
+         Field::ChannelContact, 9, {3, 3}, {true, true}},
+        {"a channel's radio ID", ch, cell(ch, QStringLiteral("Alpha"), of(Field::ChannelRadioId), QStringLiteral("Mid")),
+         Field::ChannelRadioId, 0, {1, 1}, {true, true}},
+        {"a channel's group list", ch, cell(ch, QStringLiteral("Bravo"), of(Field::ChannelGroupList), QStringLiteral("Team")),
+         Field::ChannelGroupList, 1, {1, 1}, {true, true}},
+        {"a zone's A", zn, [&](const ExportedSet& set, bool) { return withAB(set.tables.at(zn), QStringLiteral("Twin"), 5); },
+         Field::ZoneA, 3, {5, 5}, {true, true}},
+        {"a zone's B, its frequencies one member's", zn,
+         [&](const ExportedSet& set, bool) { return withAB(set.tables.at(zn), {}, -1, QStringLiteral("Twin"), 7); },
+         Field::ZoneB, 3, {5, 7}, {true, false}},
+        {"a scan list's priority channel", sc,
+         cell(sc, QStringLiteral("Scan 2"), of(Field::ScanPriority1), QStringLiteral("Twin"), QStringLiteral("436.00000"), QStringLiteral("436.00000")),
+         Field::ScanPriority1, 1, {5, 5}, {true, true}},
+        {"a scan list's priority channel, its frequencies one member's", sc,
+         cell(sc, QStringLiteral("Scan 2"), of(Field::ScanPriority1), QStringLiteral("Twin"), QStringLiteral("437.00000"), QStringLiteral("437.00000")),
+         Field::ScanPriority1, 1, {5, 7}, {true, false}},
+        {"a one-touch key's target", key, cell(key, QStringLiteral("1"), of(Field::OneKeyTarget), QStringLiteral("Pair"), QStringLiteral("400")),
+         Field::OneKeyTarget, 0, {3, 3}, {true, true}},
+    };
+    for (const int mode : {0, 1}) {
+        gCodeplug.work = *before;
+        gSameName = static_cast<int16_t>(mode);
+        const ExportedSet set = exportAll(QStringLiteral("sharedcell%1").arg(mode));
+        {
+            SCOPED_TRACE(QStringLiteral("mode %1, the A and B columns as the zones hold them").arg(mode).toStdString());
+            expectEnd(*before, set, {{zn, withAB(set.tables.at(zn), {}, -1)}}, zn, End::Identity);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("mode %1, %2").arg(mode).arg(QLatin1String(c.what)).toStdString());
+            gSameName = static_cast<int16_t>(mode);
+            gCodeplug.work = *before;
+            const Table t = c.edit(set, mode == 1);
+            const size_t m = static_cast<size_t>(mode);
+            const int takes = c.takes[m];
+            expectEnd(*before, set, {{c.kind, t}}, c.kind, c.asked[m] ? End::Asked : End::OnlyCells,
+                      c.asked[m] ? std::vector<ImportChange>{Item(c.field, c.record, kFromCell, takes, ChangeWhy::Shared)}
+                                 : std::vector<ImportChange>{},
+                      [&] { EXPECT_EQ(References::Get(References::Live(), c.field, c.record, 0), std::optional<int>(takes)); });
         }
     }
     gSameName = 0;
