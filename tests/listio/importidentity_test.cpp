@@ -104,6 +104,21 @@ protected:
         z.CurWorkCH = static_cast<int16_t>(a);
         z.CurWorkCH_Sub = static_cast<int16_t>(b);
     }
+    // A second scan list copied from the first, its members on the channels given, each scanned in
+    // the zone beside it.
+    static ScanListRec& ScanList2(std::initializer_list<int16_t> channels, std::initializer_list<int16_t> zones)
+    {
+        ScanListRec& s = gScanListTable[1];
+        s = gScanListTable[0];
+        s.ID = 2;
+        s.name = QStringLiteral("Scan 2");
+        s.MemberSet.MemberChannels.fill(-1);
+        s.MemberSet.MemberAux.fill(-1);
+        s.MemberSet.cH_Count = static_cast<int16_t>(channels.size());
+        std::copy(channels.begin(), channels.end(), s.MemberSet.MemberChannels.begin());
+        std::copy(zones.begin(), zones.end(), s.MemberSet.MemberAux.begin());
+        return s;
+    }
     static void Contact(int i, const QString& name, int32_t code, int type)
     {
         ContactRec& c = gContactList[static_cast<size_t>(i)];
@@ -1782,18 +1797,7 @@ TEST_F(ImportIdentity, TwoChannelsOfOneNameOnOneFrequencyPair)
     Channel(5, QStringLiteral("Repeater"), 438.0, 1);
     Channel(6, QStringLiteral("Repeater"), 438.0, 1);
     Zone(3, QStringLiteral("Far"), {5, 0, 1, 6}, 0, 1);
-    ScanListRec& s = gScanListTable[1];
-    s = gScanListTable[0];
-    s.ID = 2;
-    s.name = QStringLiteral("Scan 2");
-    s.MemberSet.MemberChannels.fill(-1);
-    s.MemberSet.MemberAux.fill(-1);
-    s.MemberSet.cH_Count = 4;
-    const std::array<int16_t, 4> channels{5, 0, 1, 6}, zones{3, 0, 0, 3};
-    for (size_t k = 0; k < 4; ++k) {
-        s.MemberSet.MemberChannels[k] = channels[k];
-        s.MemberSet.MemberAux[k] = zones[k];
-    }
+    ScanListRec& s = ScanList2({5, 0, 1, 6}, {3, 0, 0, 3});
     s.Settings.Scn_PriorityCH1 = 0;
     s.Settings.ExtraSetting = 0;  // the revert member: the first Repeater
     const Snap before = Take();
@@ -2019,17 +2023,7 @@ TEST_F(ImportIdentity, ASingleReferenceTypedWithASharedName)
     gZoneList[1].CurWorkCH = 3;  // every zone's A and B a member, as the A and B cells below say
     gZoneList[1].CurWorkCH_Sub = 4;
     gZoneList[2].CurWorkCH_Sub = 0;
-    ScanListRec& scan = gScanListTable[1];
-    scan = gScanListTable[0];
-    scan.ID = 2;
-    scan.name = QStringLiteral("Scan 2");
-    scan.MemberSet.MemberChannels.fill(-1);
-    scan.MemberSet.MemberAux.fill(-1);
-    scan.MemberSet.cH_Count = 4;
-    for (size_t k = 0; k < 4; ++k) {
-        scan.MemberSet.MemberChannels[k] = static_cast<int16_t>(k < 3 ? 5 + k : 0);
-        scan.MemberSet.MemberAux[k] = 3;
-    }
+    ScanListRec& scan = ScanList2({5, 6, 7, 0}, {3, 3, 3, 3});
     scan.Settings.Scn_PriorityCH1 = 0 + 2;  // Alpha
     const Snap before = Take();
     const int ch = ListFileKind::Channel, zn = ListFileKind::Zone, sc = ListFileKind::ScanList, key = ListFileKind::OneKey;
