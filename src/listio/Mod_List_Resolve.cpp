@@ -393,6 +393,13 @@ bool anyFromCell(const Olds& olds)
     return std::find(olds.begin(), olds.end(), kFromCell) != olds.end();
 }
 
+// A channel on the frequency pair a file gives, compared as the export writes them.
+bool onFreqs(const ChannelRec& c, double rx, double tx)
+{
+    return Mod_Edit::GetFreqText(c.RX_Fre) == Mod_Edit::GetFreqText(rx)
+        && Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre) == Mod_Edit::GetFreqText(tx);
+}
+
 bool isMembers(Field f)
 {
     return f == Field::ZoneMembers || f == Field::ScanMembers || f == Field::ScanMemberZones || f == Field::GroupMembers
@@ -922,9 +929,7 @@ std::vector<int> Resolution::carrying(Field f, int r, const QString& name, doubl
     const auto channel = [&](int i) {
         const ChannelRec& ch = gChannelList[at(i)];
         return ch.Valid > 0 && Mod_ListPort::NameKey(ListFileKind::Channel, clean(ch.Name)) == name
-            && (!byFreqs
-                || (Mod_Edit::GetFreqText(ch.RX_Fre) == Mod_Edit::GetFreqText(rx)
-                    && Mod_Edit::GetTxFreqText(ch.RX_Fre, ch.Dup, ch.Offset_Fre) == Mod_Edit::GetFreqText(tx)));
+            && (!byFreqs || onFreqs(ch, rx, tx));
     };
     const auto contacts = [&](bool members) {
         const bool byId = id >= 0 && (sameName() || look_.contactCount(name, id, members) > 0);
@@ -1074,9 +1079,6 @@ int Resolution::channelOfCell(const QString& name, double rx, double tx, int* am
     return look_.channelNamed(name);
 }
 
-// The record a name cell's field named before, where that still carries the cell's name (and, in
-// same-name mode, the frequencies or call ID beside it where the cell gives them; in unique mode
-// those are passed over): of two records of one name, the one it was. -1 otherwise.
 // A channel a cell names that must be a member of its list: of several channels of the name (and
 // frequencies), the list's members among them tell which, the first of them where several are;
 // among: how many members carry it (several: nothing told which).
@@ -1094,6 +1096,9 @@ int Resolution::memberOfCell(Field f, int r, const QString& name, double rx, dou
     return of.front();
 }
 
+// The record a name cell's field named before, where that still carries the cell's name (and, in
+// same-name mode, the frequencies or call ID beside it where the cell gives them; in unique mode
+// those are passed over): of two records of one name, the one it was. -1 otherwise.
 int Resolution::heldByName(Field f, int r, int s, const Cell& cell, Target t, const QString& name) const
 {
     const int rb = holderBefore(References::InfoOf(f).holder, r);
@@ -1110,12 +1115,8 @@ int Resolution::heldByName(Field f, int r, int s, const Cell& cell, Target t, co
     if (const QString held = recordName(now_, list, to);
         held != name && Mod_ListPort::NameKey(Mod_ListPort::KindOfTarget(list), held) != name)
         return -1;
-    if (sameName() && list == Target::Channel && cell.rx > 0 && cell.tx > 0) {
-        const ChannelRec& c = gChannelList[at(to)];
-        if (Mod_Edit::GetFreqText(c.RX_Fre) != Mod_Edit::GetFreqText(cell.rx)
-            || Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre) != Mod_Edit::GetFreqText(cell.tx))
-            return -1;
-    }
+    if (sameName() && list == Target::Channel && cell.rx > 0 && cell.tx > 0 && !onFreqs(gChannelList[at(to)], cell.rx, cell.tx))
+        return -1;
     if (sameName() && list == Target::Contact && cell.id >= 0 && gContactList[at(to)].Code != cell.id)
         return -1;
     return to;
@@ -1505,12 +1506,8 @@ void Resolution::settleMembers(Field f, int r)
         const auto besideGiven = [](const Named& n) { return (n.rx > 0 && n.tx > 0) || n.id >= 0; };
         const auto confirms = [&](int rec, const Named& n) {
             switch (f) {
-            case Field::ZoneMembers: case Field::ScanMembers: {
-                const ChannelRec& c = gChannelList[at(rec)];
-                return !(n.rx > 0 && n.tx > 0)
-                    || (Mod_Edit::GetFreqText(c.RX_Fre) == Mod_Edit::GetFreqText(n.rx)
-                        && Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre) == Mod_Edit::GetFreqText(n.tx));
-            }
+            case Field::ZoneMembers: case Field::ScanMembers:
+                return !(n.rx > 0 && n.tx > 0) || onFreqs(gChannelList[at(rec)], n.rx, n.tx);
             case Field::GroupMembers: return n.id < 0 || gContactList[at(rec)].Code == n.id;
             default: return true;
             }
