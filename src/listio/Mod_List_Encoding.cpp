@@ -1,12 +1,11 @@
 // Deciding the encoding of a list file, cell by cell, in one pass over its bytes.
 //
-// The rule: a cell whose two readings differ is read silently in one of them only where the
-// other is no text for it (letters the codeplug cannot store, a mark on a letter that has no
-// such letter, a Chinese character inside a word of small Latin letters, Cyrillic in a Chinese
-// file, ...), or where a certain sign says which (a title of the list, what the export writes
-// for the record of its row, a name the codeplug holds); every other one is asked about, shown
-// both ways, and the answer reads exactly the cells it showed. Nothing a cell says is taken for
-// another cell: a file may hold cells of both encodings.
+// The rule: a cell whose two readings differ is read silently in one of them only where the other
+// is no text at all (bytes that encoding does not read, a control character, a character no code
+// page of the editions holds), or where a sign says which for certain (a title of the list, what
+// the export writes for the record of its row, a name the codeplug holds); every other one is
+// asked about, shown both ways, whatever its letters are, and the answer reads exactly the cells it
+// showed. Nothing a cell says is taken for another cell: a file may hold cells of both encodings.
 #include "listio/Mod_List_Encoding.h"
 
 #include "core/ModShowFreFun.h"
@@ -14,7 +13,6 @@
 #include "platform/CodePage.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -23,7 +21,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace Mod_List_Encoding {
@@ -204,130 +201,28 @@ QByteArrayView unquotedCell(QByteArrayView raw, int quotes, QByteArray& buffer)
     return buffer;
 }
 
-// ---- What a reading yields ----
+// ---- What is text ----
 
-// The scripts whose letters a one-byte code page holds above ASCII (Latin for Windows-1252).
-const QSet<int>& ownScripts(int codePage)
+// The code pages the editions read texts in: GBK, or the system's code page, one of these.
+constexpr int kEditionCodePages[] = {936, 950, 932, 949, 874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258};
+
+// Whether code page codePage holds c: it comes back from the code page as it went.
+bool holds(int codePage, char32_t c)
 {
-    static QHash<int, QSet<int>> known;
-    auto it = known.find(codePage);
-    if (it == known.end()) {
-        QSet<int> scripts;
-        for (int b = 0x80; b <= 0xFF; ++b)
-            for (const char32_t c : ModShowFreFun::FromCodePageBytes(QByteArray(1, static_cast<char>(b)), codePage).toUcs4())
-                if (QChar::isLetter(c) && QChar::script(c) > QChar::Script_Common)
-                    scripts.insert(QChar::script(c));
-        it = known.insert(codePage, scripts);
-    }
-    return *it;
+    const QString s = QString::fromUcs4(&c, 1);
+    int unmappable = 0;
+    const QByteArray b = ModShowFreFun::ToCodePageBytes(QStringView(s), codePage, &unmappable);
+    return unmappable == 0 && ModShowFreFun::FromCodePageBytes(b, codePage) == s;
 }
 
-// Scripts written side by side in one word: the Chinese and Japanese ones.
-int scriptGroup(char32_t c)
-{
-    const QChar::Script s = QChar::script(c);
-    switch (s) {
-    case QChar::Script_Hiragana: case QChar::Script_Katakana: case QChar::Script_Bopomofo: return QChar::Script_Han;
-    default: return s;
-    }
-}
-
-// Calls f with each character of text (surrogate pairs joined).
-template <class F>
-void eachChar(QStringView text, F&& f)
-{
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
-            ++i;
-        }
-        f(c);
-    }
-}
-
-// ---- How names are written ----
-
-// Letters beyond Latin Extended-A that are no letter with a diacritic yet are written in living
-// languages (ə, ɛ, ɔ of Azerbaijani and African names, the Croatian digraphs, the Hawaiian ʻokina).
-bool livingLatin(char32_t c)
-{
-    switch (c) {
-    case 0x0181: case 0x0186: case 0x0189: case 0x018A: case 0x018E: case 0x018F: case 0x0190: case 0x0192:
-    case 0x0194: case 0x0198: case 0x0199: case 0x019D: case 0x01B2: case 0x01B3: case 0x01B4: case 0x01B7:
-    case 0x01C4: case 0x01C5: case 0x01C6: case 0x01C7: case 0x01C8: case 0x01C9: case 0x01CA: case 0x01CB:
-    case 0x01CC: case 0x01DD: case 0x0251: case 0x0253: case 0x0254: case 0x0256: case 0x0257: case 0x0259:
-    case 0x025B: case 0x0261: case 0x0263: case 0x0272: case 0x028B: case 0x0292: case 0x02BB: case 0x02BC:
-        return true;
-    default: return false;
-    }
-}
-
-// Characters no name is written in: phonetic letters and spacing modifiers, Latin letters of no
-// living orthography, archaic Greek and Cyrillic, Greek symbols and Coptic, and what is no
-// character of text at all (controls, private use, unassigned).
-bool rareChar(char32_t c)
-{
-    if (c >= 0x0180 && c <= 0x024F)
-        return QChar::decompositionTag(c) != QChar::Canonical && !livingLatin(c);
-    if (c >= 0x0250 && c <= 0x02FF)
-        return !livingLatin(c);
-    if ((c >= 0x0370 && c <= 0x0385) || (c >= 0x03CF && c <= 0x03FF) || (c >= 0x0460 && c <= 0x0489))
-        return true;
-    switch (QChar::category(c)) {
-    case QChar::Other_Control: case QChar::Other_Format: case QChar::Other_PrivateUse: case QChar::Other_NotAssigned:
-    case QChar::Other_Surrogate:
-        return true;
-    default: return false;
-    }
-}
-
-// Marks written on Latin, Greek and Cyrillic letters, where a letter and its marks are one
-// precomposed letter wherever Unicode has one.
-bool diacritic(char32_t c)
-{
-    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x1DC0 && c <= 0x1DFF)
-        || (c >= 0x20D0 && c <= 0x20FF) || (c >= 0xFE20 && c <= 0xFE2F);
-}
-
-// Punctuation beyond ASCII that names hold (the middle dot of transcribed names, typographic
-// apostrophe and dashes, CJK punctuation and full-width forms).
-bool namePunctuation(char32_t c)
-{
-    return c == 0x00A0 || c == 0x00B7 || (c >= 0x2010 && c <= 0x2019) || (c >= 0x3000 && c <= 0x303F)
-        || (c >= 0xFF01 && c <= 0xFF5E);
-}
-
-// The words of two readings of a cell in which they differ: what lies before and after them is
-// the same both ways.
-std::pair<QStringView, QStringView> differingWords(QStringView a, QStringView b)
-{
-    const qsizetype n = std::min(a.size(), b.size());
-    qsizetype p = 0, q = 0;
-    while (p < n && a[p] == b[p])
-        ++p;
-    while (q < n - p && a[a.size() - 1 - q] == b[b.size() - 1 - q])
-        ++q;
-    auto inWord = [](QChar c) { return c.isLetterOrNumber() || c.isMark() || c.isSurrogate(); };
-    while (p > 0 && inWord(a[p - 1]))
-        --p;
-    while (q > 0 && inWord(a[a.size() - q]))
-        --q;
-    return {a.sliced(p, a.size() - p - q), b.sliced(p, b.size() - p - q)};
-}
-
-enum class Lean { None, CodePage, Utf8 };
-
-// Whether the code page holds a character, and whether it is among the characters texts in it
-// are written in: the letters of its own script (for GBK the Chinese characters and punctuation of
-// GB2312), not those it holds beside them (Greek and Cyrillic in GBK, symbols).
-class Facts
+// Characters as a code page and the editions see them: whether the code page stores each one,
+// and whether any code page of the editions holds it (what none holds, no one typed as text).
+// Looked up once a character and kept for every file read in the code page.
+class Characters
 {
 public:
-    enum : uint8_t { Storable = 1, Own = 2, Known = 4 };
-    // What is known of a code page is kept for every file read in it.
-    explicit Facts(int codePage) : codePage_(codePage), table_(tableOf(codePage)) {}
+    enum : uint8_t { Known = 1, Storable = 2, Mapped = 4 };
+    explicit Characters(int codePage) : codePage_(codePage), table_(tableOf(codePage)) {}
 
     uint8_t operator()(char32_t c)
     {
@@ -336,31 +231,11 @@ public:
             return block[c & 0xFF];
         if (const auto it = table_.more.constFind(c); it != table_.more.cend())
             return *it;
-        const QString s = QString::fromUcs4(&c, 1);
-        int unmappable = 0;
-        const QByteArray b = ModShowFreFun::ToCodePageBytes(QStringView(s), codePage_, &unmappable);
         uint8_t f = Known;
-        if (unmappable == 0 && ModShowFreFun::FromCodePageBytes(b, codePage_) == s) {
-            f |= Storable;
-            const QChar::Script script = QChar::script(c);
-            const bool cjkMarks = (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF5E);
-            bool own = false;
-            switch (codePage_) {
-            case 936: {
-                const auto lead = b.size() == 2 ? static_cast<unsigned char>(b[0]) : 0;
-                const auto trail = b.size() == 2 ? static_cast<unsigned char>(b[1]) : 0;
-                own = lead >= 0xA1 && lead <= 0xF7 && trail >= 0xA1 && trail <= 0xFE
-                    && (script == QChar::Script_Han || cjkMarks);
-                break;
-            }
-            case 932: case 949: case 950:
-                own = scriptGroup(c) == QChar::Script_Han || script == QChar::Script_Hangul || cjkMarks;
-                break;
-            default: own = QChar::isLetter(c) && ownScripts(codePage_).contains(script); break;
-            }
-            if (own)
-                f |= Own;
-        }
+        if (holds(codePage_, c))
+            f |= Storable | Mapped;
+        else if (mappedElsewhere(c))
+            f |= Mapped;
         if (block)
             block[c & 0xFF] = f;
         else
@@ -368,7 +243,55 @@ public:
         return f;
     }
 
+    // Whether the code page stores every character of text.
+    bool stores(QStringView text)
+    {
+        bool all = true;
+        each(text, [&](char32_t c) { return (all = c < 0x80 || ((*this)(c) & Storable)); });
+        return all;
+    }
+
+    // Whether text is text at all: nothing its bytes do not read (U+FFFD), no control character
+    // (a tab aside), no character that no code page of the editions holds.
+    bool text(QStringView text)
+    {
+        bool all = true;
+        each(text, [&](char32_t c) {
+            if (c < 0x80)
+                return (all = c >= 0x20 ? c != 0x7F : c == u'\t');
+            return (all = c > 0x9F && c != 0xFFFD && ((*this)(c) & Mapped));
+        });
+        return all;
+    }
+
 private:
+    // Calls f with each character of text (surrogate pairs joined) while it returns true.
+    template <class F>
+    static void each(QStringView text, F&& f)
+    {
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            char32_t c = text[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
+                ++i;
+            }
+            if (!f(c))
+                return;
+        }
+    }
+    bool mappedElsewhere(char32_t c) const
+    {
+        static QHash<char32_t, bool> known;
+        if (const auto it = known.constFind(c); it != known.cend())
+            return *it;
+        bool any = false;
+        for (const int cp : kEditionCodePages)
+            if (cp != codePage_ && (any = holds(cp, c)))
+                break;
+        known.insert(c, any);
+        return any;
+    }
     // Of the characters of the BMP, by blocks of 256 made as a character of theirs is first looked
     // at (a file looks at a few of them).
     struct Table
@@ -392,357 +315,13 @@ private:
     Table& table_;
 };
 
-// What a reading yields, as names are written.
-struct Side
+// How a cell that reads two ways is read: one way only where its other reading is no text at all;
+// where both are text (or neither is), it is asked about, whatever its letters are.
+Way looks(Characters& chars, QStringView cp, QStringView utf8)
 {
-    long oddities = 0;        // a script or a small letter followed by a capital in mid-word
-    bool allOwn = true;       // every character beyond ASCII one of the code page's own
-    bool unstorable = false;  // a character the code page cannot store
-    // No way a name is written: a mark on a letter that has no such precomposed letter, letters
-    // of two scripts joined in one word that are never written so (Greek or Cyrillic and Latin,
-    // Latin and rare Chinese characters), phonetic letters, private use.
-    bool hard = false;
-    bool symbols = false, switches = false;
-    // A Chinese character between a Latin letter and a small Latin letter of one word: a UTF-8
-    // letter read in the code page ("M眉ller"), never a name typed so.
-    bool split = false;
-    // Letters of a script that is neither Latin nor the code page's own (Greek, Cyrillic in GBK).
-    bool foreign = false;
-    // Every run of Greek or Cyrillic letters a word as names are written ("Фаина", "Τίνα"): a
-    // capital, then small letters or capitals only, vowels and consonants.
-    bool names = false;
-    // Chinese characters that are the code page's own, and others.
-    long ownHan = 0, otherHan = 0;
-};
-
-// Whether c is a vowel of the Greek or Cyrillic alphabet, with its marks or without.
-bool greekOrCyrillicVowel(char32_t c)
-{
-    while (QChar::decompositionTag(c) == QChar::Canonical) {
-        const QString d = QChar::decomposition(c);
-        if (d.isEmpty())
-            break;
-        c = d.toUcs4().value(0);
-    }
-    static constexpr std::u32string_view vowels = U"аеиоуыэюяіαεηιουω";
-    return vowels.find(QChar::toLower(c)) != std::u32string_view::npos;
+    const bool a = chars.text(cp), u = chars.text(utf8);
+    return a == u ? Way::Ask : a ? Way::CodePage : Way::Utf8;
 }
-
-// Runs of Greek or Cyrillic letters, each weighed as a name is written: a capital, then small
-// letters (or capitals only), a vowel and a consonant among them. Digits, blanks and letters of
-// another script end a run.
-class NameWords
-{
-public:
-    void letter(char32_t c, int script)
-    {
-        if (script != script_)
-            end();
-        script_ = script;
-        const bool upper = QChar::isUpper(c);
-        if (letters_++ == 0)
-            firstUpper_ = upper;
-        else
-            (upper ? lower_ : upper_) = false;
-        (greekOrCyrillicVowel(c) ? vowel_ : consonant_) = true;
-    }
-    void end()
-    {
-        if (letters_ > 0)
-            (letters_ >= 2 && firstUpper_ && (lower_ || upper_) && vowel_ && consonant_ ? names_ : others_) = true;
-        script_ = letters_ = 0;
-        lower_ = upper_ = true;
-        vowel_ = consonant_ = false;
-    }
-    // Every run so far was a name, and there was one.
-    bool names() const { return names_ && !others_; }
-
-private:
-    int script_ = 0, letters_ = 0;
-    bool firstUpper_ = false, lower_ = true, upper_ = true, vowel_ = false, consonant_ = false;
-    bool names_ = false, others_ = false;
-};
-
-// How a cell that reads two ways is read: by what its readings yield, and so in a file whose
-// text is in the code page's own script (a Chinese file, where Cyrillic letters are no name).
-struct Verdict
-{
-    Way plain = Way::Ask, inContext = Way::Ask;
-};
-
-// The readings of a cell weighed: one is read silently only where the other is no text for it.
-// In a code page of one byte per character a valid UTF-8 sequence of several bytes is almost
-// never what a text in it holds: there the UTF-8 reading is the cell's unless the codeplug
-// cannot store it. A double-byte code page's text is often valid UTF-8 too: there what each
-// reading yields decides, word by word.
-class Judge
-{
-public:
-    Judge(int codePage, bool singleByte) : facts_(codePage), singleByte_(singleByte), codePage_(codePage) {}
-
-    Verdict looks(QStringView cp, QStringView utf8)
-    {
-        if (singleByte_) {
-            Side u;
-            weighOneByte(utf8, u);
-            const Way w = verdict(2, u.unstorable ? 2 : 0);
-            return {w, w};
-        }
-        // The words in which the readings differ: what lies beside them reads alike. Weighed
-        // once per pair (a column repeats its words row after row).
-        const auto [a, b] = differingWords(cp, utf8);
-        key_.resize(0);
-        key_.append(QChar(char16_t(a.size() & 0xFFFF))).append(QChar(char16_t(a.size() >> 16)));
-        key_.append(a).append(b);
-        if (const auto it = cache_.constFind(key_); it != cache_.cend())
-            return *it;
-        Side sa, sb;
-        weigh(a, sa);
-        weigh(b, sb);
-        const Verdict v{verdict(sa, sb, false), verdict(sa, sb, true)};
-        if (cache_.size() < kCached)
-            cache_.insert(key_, v);
-        return v;
-    }
-
-    // Whether c is a letter of the code page's own script (a Chinese character of GBK).
-    bool ownScript(char32_t c) const { return c >= 0x80 && ownGroup(scriptGroup(c)) && QChar::isLetter(c); }
-    bool ownScript(QStringView text) const
-    {
-        bool any = false;
-        eachChar(text, [&](char32_t c) { any = any || ownScript(c); });
-        return any;
-    }
-
-    // Whether the code page stores every character of text.
-    bool stores(QStringView text)
-    {
-        const qsizetype n = text.size();
-        for (qsizetype i = 0; i < n; ++i) {
-            char32_t c = text[i].unicode();
-            if (c < 0x80)
-                continue;
-            if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
-                c = QChar::surrogateToUcs4(text[i].unicode(), text[i + 1].unicode());
-                ++i;
-            }
-            if (!(facts_(c) & Facts::Storable))
-                return false;
-        }
-        return true;
-    }
-
-    // In a one-byte code page: whether the code page stores every character of a cell's UTF-8
-    // reading (valid: its bytes are UTF-8 throughout; else only its UTF-8 stretches are).
-    bool storesUtf8(QByteArrayView bytes, bool valid)
-    {
-        const auto* p = reinterpret_cast<const uchar*>(bytes.data());
-        const qsizetype n = bytes.size();
-        for (qsizetype s = 0; s < n;) {
-            qsizetype e = s;
-            bool stretch = true;
-            if (valid) {
-                e = n;
-            } else {
-                while (e < n && !endsStretch(p[e])) {
-                    const int len = p[e] < 0x80 ? 1 : utf8Sequence(p, e, n);
-                    stretch = stretch && len > 0;
-                    e += std::max(len, 1);
-                }
-            }
-            for (qsizetype i = s; stretch && i < e;) {
-                if (p[i] < 0x80) {
-                    ++i;
-                    continue;
-                }
-                const int len = utf8Sequence(p, i, n);
-                char32_t c = p[i] & (0xFF >> (len + 1));
-                for (int k = 1; k < len; ++k)
-                    c = (c << 6) | (p[i + k] & 0x3F);
-                if (!(facts_(c) & Facts::Storable))
-                    return false;
-                i += len;
-            }
-            s = e + 1;
-        }
-        return true;
-    }
-
-private:
-    static Way verdict(int cp, int utf8)
-    {
-        if (cp == utf8 || std::max(cp, utf8) < 2)
-            return Way::Ask;
-        return cp < utf8 ? Way::CodePage : Way::Utf8;
-    }
-    // A reading the codeplug could not store, but text otherwise, is no text for the cell only
-    // beside a plain other reading ("一" against "һ"): beside an odd one ("A木" against "Aľ") the
-    // file may be the one and be refused, or the other and be stored, and only the user knows.
-    static Way verdict(const Side& cp, const Side& utf8, bool context)
-    {
-        const int a = level(cp, utf8, context), b = level(utf8, cp, context);
-        const Way w = verdict(a, b);
-        const bool onlyUnstorable = w == Way::CodePage ? b == 2 && level(unstored(utf8), cp, context) < 2
-            : w == Way::Utf8                           ? a == 2 && level(unstored(cp), utf8, context) < 2
-                                                       : false;
-        return onlyUnstorable && std::min(a, b) > 0 ? Way::Ask : w;
-    }
-    static Side unstored(Side s)
-    {
-        s.unstorable = false;
-        return s;
-    }
-
-    // How far a reading is from text: 3 no way a name is written, 2 no text for the cell beside
-    // its other reading, 1 odd but possible, 0 plain. context: the file's text is in the code
-    // page's own script.
-    static int level(const Side& s, const Side& other, bool context)
-    {
-        if (s.hard)
-            return 3;
-        // The other reading is plain text of the code page's own characters ("王芳" against
-        // "鐜嬭姵", "一" against "涓€", "小写" against "Сд" in a Chinese file).
-        const bool otherOwn = other.allOwn && other.ownHan > 0 && !other.hard;
-        if (s.unstorable || s.split || ((s.otherHan > 0 || s.symbols) && otherOwn)
-            || (context && s.foreign && !s.names && otherOwn))
-            return 2;
-        // Chinese characters beside a name in Greek or Cyrillic letters ("肖邪懈薪邪" against
-        // "Фаина") are no plainer than it: either may be what was typed.
-        if (s.oddities > 0 || s.switches || s.symbols || !s.allOwn || (s.ownHan > 0 && other.names && !other.hard))
-            return 1;
-        return 0;
-    }
-
-    bool ownGroup(int group) const
-    {
-        return group == QChar::Script_Han || (codePage_ == 949 && group == QChar::Script_Hangul);
-    }
-
-    void weighOneByte(QStringView text, Side& side)
-    {
-        eachChar(text, [&](char32_t c) {
-            if (c >= 0x80 && !(facts_(c) & Facts::Storable))
-                side.unstorable = true;
-        });
-    }
-
-    // What a reading of a double-byte code page's cell yields, as names are written.
-    void weigh(QStringView text, Side& side)
-    {
-        // The character before (for oddities), and the word's last letter with its script (0:
-        // none yet; a word is letters, marks and digits).
-        char32_t prev = 0, wordChar = 0;
-        bool prevLetter = false;
-        int wordScript = 0, prevGroup = 0;
-        // A Chinese character (or several) right after a Latin letter of the word.
-        bool hanAfterLatin = false;
-        // The letter marks stand on (0: none that takes them), with its marks once one comes.
-        char32_t base = 0;
-        QString cluster;
-        NameWords word;
-        eachChar(text, [&](char32_t c) {
-            uint8_t f = 0;
-            if (c >= 0x80) {
-                f = facts_(c);
-                side.allOwn = side.allOwn && (f & Facts::Own);
-                side.unstorable = side.unstorable || !(f & Facts::Storable);
-                if (rareChar(c))
-                    side.hard = true;
-            }
-            const bool letter = c < 0x80 ? (c | 0x20) >= 'a' && (c | 0x20) <= 'z' : QChar::isLetter(c);
-            if (letter) {
-                const int script = c < 0x80 ? int(QChar::Script_Latin) : scriptGroup(c);
-                if (c >= 0x80) {
-                    if (script == QChar::Script_Han)
-                        ++((f & Facts::Own) ? side.ownHan : side.otherHan);
-                    else if (script > QChar::Script_Common && script != QChar::Script_Latin && !ownGroup(script))
-                        side.foreign = true;
-                }
-                if (prevLetter) {
-                    const int a = c < 0x80 && prev < 0x80 ? int(QChar::Script_Latin) : scriptGroup(prev);
-                    if (a > QChar::Script_Common && script > QChar::Script_Common && a != script)
-                        ++side.oddities;
-                    else if (a == script && (prev < 0x80 ? prev >= 'a' && prev <= 'z' : QChar::isLower(prev))
-                             && (c < 0x80 ? c >= 'A' && c <= 'Z' : QChar::isUpper(c)))
-                        ++side.oddities;
-                }
-                if (script == QChar::Script_Han) {
-                    hanAfterLatin = hanAfterLatin || (prevLetter && prevGroup == QChar::Script_Latin);
-                } else {
-                    if (script == QChar::Script_Latin && hanAfterLatin && prevLetter && prevGroup == QChar::Script_Han
-                        && (c < 0x80 ? c >= 'a' && c <= 'z' : QChar::isLower(c)))
-                        side.split = true;
-                    hanAfterLatin = false;
-                }
-                prevGroup = script;
-                if (script == QChar::Script_Greek || script == QChar::Script_Cyrillic)
-                    word.letter(c, script);
-                else
-                    word.end();
-                if (script > QChar::Script_Common) {
-                    if (wordScript != 0 && script != wordScript) {
-                        side.switches = true;
-                        if (!joined(wordScript, wordChar, script, c))
-                            side.hard = true;
-                    }
-                    wordScript = script;
-                    wordChar = c;
-                }
-                base = script == QChar::Script_Latin || script == QChar::Script_Greek || script == QChar::Script_Cyrillic ? c : 0;
-                if (!cluster.isEmpty())
-                    cluster.clear();
-                prev = c;
-                prevLetter = true;
-                return;
-            }
-            prev = c;
-            prevLetter = false;
-            hanAfterLatin = false;
-            if (c >= 0x80 && QChar::isMark(c)) {
-                // A mark on a letter with no such precomposed letter, or on no letter.
-                if (diacritic(c)) {
-                    if (base == 0) {
-                        side.hard = true;
-                    } else {
-                        if (cluster.isEmpty())
-                            cluster = QString::fromUcs4(&base, 1);
-                        cluster += QString::fromUcs4(&c, 1);
-                        if (cluster.normalized(QString::NormalizationForm_C).size() != 1)
-                            side.hard = true;
-                    }
-                }
-                return;
-            }
-            base = 0;
-            word.end();
-            if (c >= 0x80 && !QChar::isNumber(c) && !namePunctuation(c))
-                side.symbols = true;
-            if (!(c < 0x80 ? c >= '0' && c <= '9' : QChar::isNumber(c)))
-                wordScript = 0;
-        });
-        word.end();
-        side.names = word.names();
-    }
-
-    // Whether letters of two scripts stand side by side in a name: Latin beside Chinese
-    // characters of the code page's own ("BG7张伟"), Chinese beside Korean.
-    bool joined(int a, char32_t ca, int b, char32_t cb)
-    {
-        auto own = [this](int s, char32_t c) { return s == QChar::Script_Han && (facts_(c) & Facts::Own); };
-        if ((a == QChar::Script_Latin && own(b, cb)) || (b == QChar::Script_Latin && own(a, ca)))
-            return true;
-        return (a == QChar::Script_Han && b == QChar::Script_Hangul) || (a == QChar::Script_Hangul && b == QChar::Script_Han);
-    }
-
-    Facts facts_;
-    bool singleByte_;
-    int codePage_;
-    // The verdicts on pairs of words, by both joined (a file's names repeat their words:
-    // "Müller", "Zürich").
-    static constexpr qsizetype kCached = 4096;
-    QHash<QString, Verdict> cache_;
-    QString key_;
-};
 
 } // namespace
 
@@ -814,24 +393,13 @@ QString mixedReading(QByteArrayView bytes, int codePage, bool* unreadable)
 
 // ---- The one pass ----
 
-namespace {
-
-// Ways as the scan records them: a cell asked about unless the file is in the code page's own
-// script (which the rest of the file may yet show), then read in the code page or as UTF-8.
-constexpr Way kPendingCodePage = static_cast<Way>(3), kPendingUtf8 = static_cast<Way>(4);
-
-// Runs are kept as the ways of the scan (its pending ways too): three bits.
-static_assert(static_cast<unsigned>(kPendingUtf8) < 8);
-
-} // namespace
-
 class Decider::Scan
 {
 public:
     Scan(const Options& options, Signs& signs)
         : opt_(options), signs_(signs), singleByte_(!isDoubleByte(options.codePage)),
           chars_(singleByte_ ? &byteChars(options.codePage) : nullptr),
-          pairs_(singleByte_ ? nullptr : pairChars(options.codePage)), judge_(options.codePage, singleByte_),
+          pairs_(singleByte_ ? nullptr : pairChars(options.codePage)), text_(options.codePage),
           headerPending_(!options.index)
     {
     }
@@ -887,10 +455,6 @@ public:
                     if (strayEnd < 0 || delimiterIn(strayEnd, i))
                         ++c.strayCells;
                     strayEnd = i + 1;
-                    // A stretch of such bytes begins: its first character tells (a name typed in
-                    // GBK begins with one).
-                    if (kind != Stray && !context_ && pairs_)
-                        noteOwnScript(i, n);
                     kind = Stray;
                     ++c.errors;
                     ++i;
@@ -941,36 +505,12 @@ public:
         d.asked = askedCells_;
         d.utf8Unstorable = utf8Unstorable_;
         d.askedUnstorable = askedUnstorable_;
-        // What waited for the file's script: read as the file's text says, else asked about.
-        std::vector<Item> asked = std::move(askedItems_), oneWay = std::move(oneWayItems_);
-        long oneWayCells = oneWayCells_;
-        if (context_) {
-            d.codePageCells += pendingCodePage_;
-            d.utf8Cells += pendingUtf8_;
-            oneWayCells += pendingCodePage_ + pendingUtf8_;
-            d.utf8Unstorable = d.utf8Unstorable || pendingUtf8Unstorable_;
-        } else {
-            d.asked += pendingCodePage_ + pendingUtf8_;
-            d.askedUnstorable = d.askedUnstorable || pendingUnstorable_;
-        }
-        for (Item& item : pendingItems_) {
-            item.shown.way = context_ ? item.inContext : Way::Ask;
-            (context_ ? oneWay : asked).push_back(std::move(item));
-        }
-        // Each list holds the first of its cells (of each kind the first kListed were kept).
-        for (std::vector<Item>* items : {&asked, &oneWay}) {
-            std::stable_sort(items->begin(), items->end(), [](const Item& a, const Item& b) { return a.at < b.at; });
-            if (static_cast<qsizetype>(items->size()) > kListed)
-                items->resize(static_cast<size_t>(kListed));
+        // Each list holds the first of its cells, in file order (kListed of each kind were kept).
+        for (std::vector<Item>* items : {&askedItems_, &oneWayItems_})
             for (Item& item : *items)
                 d.cells << std::move(item.shown);
-        }
-        d.unlistedAsked = d.asked - static_cast<long>(asked.size());
-        d.unlisted = oneWayCells - static_cast<long>(oneWay.size());
-        runs_.remap([&](Way way) {
-            const bool pending = way == kPendingCodePage || way == kPendingUtf8;
-            return !pending ? way : !context_ ? Way::Ask : way == kPendingUtf8 ? Way::Utf8 : Way::CodePage;
-        });
+        d.unlistedAsked = d.asked - static_cast<long>(askedItems_.size());
+        d.unlisted = oneWayCells_ - static_cast<long>(oneWayItems_.size());
         d.runs = std::move(runs_);
         d.headerLine = headerLine_;
         d.codePageHeader = cpHeader_;
@@ -1001,8 +541,6 @@ private:
     {
         qint64 at;
         Shown shown;
-        bool pending = false;
-        Way inContext = Way::Ask;
     };
     bool delimiterIn(qsizetype from, qsizetype to) const
     {
@@ -1010,19 +548,6 @@ private:
             if (endsStretch(p_[k]))
                 return true;
         return false;
-    }
-
-    // Whether the pair of bytes at i, which is no UTF-8, is a letter of the code page's own script
-    // (a Chinese name typed in GBK): then the file's text is in that script.
-    void noteOwnScript(qsizetype i, qsizetype n)
-    {
-        if (i + 1 >= n)
-            return;
-        const char16_t c = pairChar(*pairs_, p_ + i, opt_.codePage);
-        // The Chinese characters of the BMP: the unified ideographs and their extension A, the
-        // compatibility ideographs.
-        if ((c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0xF900 && c <= 0xFAFF))
-            context_ = true;
     }
 
     void takeLine(qsizetype b, qsizetype e, long line, const Counts& c, bool continued, bool lineEnds)
@@ -1067,8 +592,8 @@ private:
             splitCells(b, e, false, lineEnds);
     }
 
-    // The header's cells both ways, each read as a certain sign or what it yields says; the
-    // titles the decision reads tell whether the file's text is in the code page's own script.
+    // The header's cells both ways, each read as a title of the list in one reading only says, or
+    // as a row's cell is.
     void header(QByteArrayView head, long line)
     {
         headerLine_ = line;
@@ -1092,7 +617,7 @@ private:
             if (cp != utf8) {
                 if (cp.contains(QChar(0xFFFD))) {
                     h.way = Way::Utf8;
-                    utf8Unstorable_ = utf8Unstorable_ || !judge_.stores(utf8);
+                    utf8Unstorable_ = utf8Unstorable_ || !text_.stores(utf8);
                     if (!utf8.contains(QChar(0xFFFD)))
                         ++utf8Cells_;
                 } else {
@@ -1103,10 +628,6 @@ private:
             }
             cells.push_back(std::move(h));
         }
-        // Chinese titles: the file's text is Chinese.
-        for (const HeadCell& h : cells)
-            if (h.decided && judge_.ownScript(h.way == Way::Utf8 ? h.utf8 : h.cp))
-                context_ = true;
         for (HeadCell& h : cells) {
             if (h.cp == h.utf8 || h.cp.contains(QChar(0xFFFD))) {
                 cpHeader_ << h.cp;
@@ -1117,11 +638,9 @@ private:
                 continue;
             }
             const Place place{line, 0, h.cell.k};
-            if (!h.decided) {
-                const Verdict v = judge_.looks(h.cp, h.utf8);
-                h.way = context_ ? v.inContext : v.plain;
-            }
-            record(base_ + h.cell.begin, place, h.cp, h.utf8, {h.way, h.way}, judge_.stores(h.utf8));
+            if (!h.decided)
+                h.way = looks(text_, h.cp, h.utf8);
+            record(base_ + h.cell.begin, place, h.cp, h.utf8, h.way, text_.stores(h.utf8));
             cpHeader_ << h.cp;
             utf8Header_ << h.utf8;
             headerWays_.push_back(h.way);
@@ -1381,23 +900,9 @@ private:
             const bool valid = !lineErrors || firstNonUtf8(raw) < 0;
             const qint64 at = base_ + cell.begin;
             const Place place{line, opt_.download ? cell.record : 0, opt_.index ? -1 : cell.k};
-            // In a one-byte code page a cell reads two ways only where it holds a UTF-8 sequence,
-            // and then as UTF-8 where the code page stores what it reads and what the export
-            // writes for the row's record tells nothing (listed silently cells aside).
-            if (singleByte_ && !opt_.index) {
-                if (!hasSequence(raw))
-                    continue;
-                if (full(Placed{false, Way::Utf8}) && !exportedFor(cell.k)) {
-                    bool cpReads = true;
-                    for (const char ch : raw)
-                        cpReads = cpReads && (*chars_)[static_cast<uchar>(ch)] != u'\uFFFD';
-                    const bool stores = judge_.storesUtf8(raw, valid);
-                    if (!cpReads || stores) {
-                        readAsUtf8(at, cpReads, stores);
-                        continue;
-                    }
-                }
-            }
+            // In a one-byte code page a cell reads two ways only where it holds a UTF-8 sequence.
+            if (singleByte_ && !hasSequence(raw))
+                continue;
             // What the looks of these bytes gave before: where no sign can tell more, their texts
             // are made only for a cell a question lists.
             const bool signs = numbered || opt_.index;
@@ -1411,8 +916,8 @@ private:
                     if (settledByBytes(o, at))
                         continue;
                     // Counted alone where its list is full.
-                    if (const Placed p = placed(o.verdict); full(p)) {
-                        tally(at, p, o.verdict.inContext, o.storable, [] { return Item{}; });
+                    if (full(o.way)) {
+                        tally(at, o.way, o.storable, [] { return Item{}; });
                         continue;
                     }
                 }
@@ -1425,8 +930,8 @@ private:
             const std::optional<QStringView> held = numbered ? exportedFor(cell.k) : std::nullopt;
             const QStringView heldText = held ? ModShowFreFun::TrimNulView(*held) : QStringView();
             if (!known)
-                o.storable = judge_.stores(utf8);
-            if (held && full(Placed{false, Way::Utf8}) && utf8 == heldText && codePageReads(raw)) {
+                o.storable = text_.stores(utf8);
+            if (held && full(Way::Utf8) && utf8 == heldText && codePageReads(raw)) {
                 readAsUtf8(at, true, o.storable);
                 continue;
             }
@@ -1440,7 +945,7 @@ private:
                 if (settledByBytes(o, at))
                     continue;
             }
-            // The signs that tell for certain, then the looks.
+            // The signs that tell for certain, then whether both readings are text.
             Way certain = Way::Ask;
             if (opt_.index) {
                 const bool a = signs_.found(cp.toString()), u = signs_.found(utf8.toString());
@@ -1456,7 +961,7 @@ private:
                 }
             }
             if (certain != Way::Ask) {
-                record(at, place, cp, utf8, {certain, certain}, o.storable);
+                record(at, place, cp, utf8, certain, o.storable);
                 continue;
             }
             if (!known) {
@@ -1467,12 +972,12 @@ private:
                         o = *it;
                 }
                 if (!known) {
-                    o.verdict = judge_.looks(cp, utf8);
+                    o.way = looks(text_, cp, utf8);
                     if (known_.size() < kKnown)
                         known_.insert(key_, o);
                 }
             }
-            record(at, place, cp, utf8, o.verdict, o.storable);
+            record(at, place, cp, utf8, o.way, o.storable);
         }
     }
 
@@ -1486,62 +991,39 @@ private:
         runs_.mark(at, Way::Utf8);
     }
 
-    // How a verdict reads a cell as far as the file is read: asked about unless the file's text
-    // turns out to be in the code page's own script, then read so (pending); or its way.
-    struct Placed
+    // Whether the question lists no more cells read so (asked about, or one way).
+    bool full(Way way) const
     {
-        bool pending;
-        Way way;
-    };
-    Placed placed(const Verdict& v) const
-    {
-        // (Letters of the code page's own script only ever make a reading of the other letters no
-        // text: a cell they would leave asked about is asked about.)
-        return {!context_ && v.plain != v.inContext && v.inContext != Way::Ask,
-                context_ || v.inContext == Way::Ask ? v.inContext : v.plain};
-    }
-    // Whether the question lists no more cells of that kind.
-    bool full(const Placed& p) const
-    {
-        const std::vector<Item>& items = p.pending ? pendingItems_ : p.way == Way::Ask ? askedItems_ : oneWayItems_;
-        return static_cast<qsizetype>(items.size()) >= kListed;
+        return static_cast<qsizetype>((way == Way::Ask ? askedItems_ : oneWayItems_).size()) >= kListed;
     }
 
     // A cell that reads two ways, counted as it is read; item() makes what a question shows of it,
     // called only where the question lists it. stores: the code page stores its UTF-8 reading.
     template <class MakeItem>
-    void tally(qint64 at, const Placed& p, Way inContext, bool stores, MakeItem&& item)
+    void tally(qint64 at, Way way, bool stores, MakeItem&& item)
     {
-        std::vector<Item>& items = p.pending ? pendingItems_ : p.way == Way::Ask ? askedItems_ : oneWayItems_;
-        if (p.pending) {
-            runs_.mark(at, inContext == Way::Utf8 ? kPendingUtf8 : kPendingCodePage);
-            ++(inContext == Way::Utf8 ? pendingUtf8_ : pendingCodePage_);
-            pendingUnstorable_ = pendingUnstorable_ || !stores;
-            pendingUtf8Unstorable_ = pendingUtf8Unstorable_ || (!stores && inContext == Way::Utf8);
-        } else if (p.way == Way::Ask) {
-            runs_.mark(at, Way::Ask);
+        std::vector<Item>& items = way == Way::Ask ? askedItems_ : oneWayItems_;
+        runs_.mark(at, way);
+        if (way == Way::Ask) {
             ++askedCells_;
             askedUnstorable_ = askedUnstorable_ || !stores;
         } else {
-            runs_.mark(at, p.way);
-            ++(p.way == Way::CodePage ? codePageCells_ : utf8Cells_);
+            ++(way == Way::CodePage ? codePageCells_ : utf8Cells_);
             ++oneWayCells_;
-            utf8Unstorable_ = utf8Unstorable_ || (!stores && p.way == Way::Utf8);
+            utf8Unstorable_ = utf8Unstorable_ || (!stores && way == Way::Utf8);
         }
         if (static_cast<qsizetype>(items.size()) < kListed)
             items.push_back(item());
     }
 
-    // A cell that reads two ways: read as a sign or its looks say, or asked about.
-    void record(qint64 at, const Place& place, QStringView cp, QStringView utf8, const Verdict& v, bool stores)
+    // A cell that reads two ways: read as a sign says, or as its only reading that is text, or
+    // asked about.
+    void record(qint64 at, const Place& place, QStringView cp, QStringView utf8, Way way, bool stores)
     {
-        const Placed p = placed(v);
-        tally(at, p, v.inContext, stores, [&] {
-            return Item{at,
-                        Shown{place.line, place.record, place.cell,
-                              place.cell >= 0 && place.record >= 0 ? titles_.value(place.cell) : QString(), cp.toString(),
-                              utf8.toString(), p.pending ? Way::Ask : p.way},
-                        p.pending, v.inContext};
+        tally(at, way, stores, [&] {
+            return Item{at, Shown{place.line, place.record, place.cell,
+                                  place.cell >= 0 && place.record >= 0 ? titles_.value(place.cell) : QString(),
+                                  cp.toString(), utf8.toString(), way}};
         });
     }
 
@@ -1592,11 +1074,11 @@ private:
         return &signs_;
     }
 
-    // What the looks of a cell's bytes gave, and whether the code page stores its UTF-8 reading.
+    // What a cell's bytes gave, and whether the code page stores its UTF-8 reading.
     struct Outcome
     {
         enum Kind { Differs, Same, Utf8Only } kind = Differs;
-        Verdict verdict;
+        Way way = Way::Ask;
         bool storable = true;
     };
     // Whether a cell's bytes settle it alone: both readings the same text, or only UTF-8 a text.
@@ -1642,7 +1124,7 @@ private:
     bool singleByte_;
     const std::array<char16_t, 256>* chars_;
     PairChars* pairs_;
-    Judge judge_;
+    Characters text_;
     bool started_ = false, marked_ = false, utf16_ = false;
     bool headerPending_;
     const uchar* p_ = nullptr;
@@ -1652,9 +1134,6 @@ private:
     bool continued_ = false;
     long errors_ = 0, strayLine_ = 0, strayCells_ = 0;
     bool high_ = false;
-    // The file's text holds letters of the code page's own script that only it reads, or its
-    // titles are such letters.
-    bool context_ = false;
     // The place of the next cell: its place in its row or record, the quotes of a cell cut off,
     // the records of a download ended, whether its record and its item hold anything yet.
     int k_ = 0, quotes_ = 0;
@@ -1679,13 +1158,13 @@ private:
     // The ways so far.
     Runs runs_;
     // Cells read in the code page or as UTF-8 whatever the answer (those that read two ways
-    // among them), asked about, and waiting for the file's script by the way they would then be
-    // read; whether a UTF-8 reading of each kind holds a character the code page cannot store.
-    long codePageCells_ = 0, utf8Cells_ = 0, oneWayCells_ = 0, pendingCodePage_ = 0, pendingUtf8_ = 0;
+    // among them), and asked about; whether a UTF-8 reading of each kind holds a character the
+    // code page cannot store.
+    long codePageCells_ = 0, utf8Cells_ = 0, oneWayCells_ = 0;
     long askedCells_ = 0;
-    bool utf8Unstorable_ = false, askedUnstorable_ = false, pendingUnstorable_ = false, pendingUtf8Unstorable_ = false;
+    bool utf8Unstorable_ = false, askedUnstorable_ = false;
     // The first cells of each kind, as a question shows them.
-    std::vector<Item> askedItems_, oneWayItems_, pendingItems_;
+    std::vector<Item> askedItems_, oneWayItems_;
     QHash<QByteArray, Outcome> known_;
 };
 
@@ -1745,6 +1224,8 @@ Way Decision::wayAt(qint64 at) const { return runs.at(at); }
 bool Decision::allRead(Way way) const { return runs.all(way); }
 
 bool Decision::storable() const { return !marked && !ask() && !utf8Unstorable; }
+
+Way Decision::likelier() const { return strayCells + codePageCells > utf8Cells ? Way::CodePage : Way::Utf8; }
 
 // ---- Runs ----
 

@@ -1,9 +1,9 @@
 #pragma once
 // Deciding how a list file's bytes are to be read, cell by cell: each cell whose two readings (in
-// the codeplug's code page and as UTF-8) differ is read one way where its other reading is no
-// text for it, and is asked about otherwise, shown both ways. Fed the file's bytes once; it knows
-// nothing of lists beyond what Signs tells it, and the reader that reads the cells in the ways
-// decided weighs nothing.
+// the codeplug's code page and as UTF-8) differ is read one way where its other reading is no text
+// at all or a sign tells for certain, and is asked about otherwise, shown both ways. Fed the file's
+// bytes once; it knows nothing of lists beyond what Signs tells it, and the reader that reads the
+// cells in the ways decided weighs nothing.
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -53,7 +53,8 @@ public:
     // when nothing. The text stays until the next row is asked about.
     virtual std::optional<QStringView> exported(QByteArrayView number, long ordinal, int cell) { return std::nullopt; }
     // Whether text, in cell `cell` of a row, is the name of a record the codeplug holds in the
-    // list that column names or refers to (a cell of members: each of its names between "|").
+    // list that column names or refers to (a cell of members: each of its names between "|"), or
+    // in a column that names nothing, what the export writes there for a record the codeplug holds.
     virtual bool named(int cell, QStringView text) { return false; }
     // Whether a name of a list index file names a file beside it.
     virtual bool found(const QString& name) { return false; }
@@ -158,8 +159,8 @@ struct Decision
     // Bytes that are not UTF-8: how many, and the line of the first.
     long strayBytes = 0, strayLine = 0;
     // Cells beyond ASCII by how they are read: holding bytes that are not UTF-8 (the code page's
-    // either way), read in the code page or as UTF-8 because only that reading reads them or
-    // their other reading is no text for them, and asked about.
+    // either way), read in the code page or as UTF-8 because only that reading reads them, their
+    // other reading is no text or a sign tells, and asked about.
     long strayCells = 0, codePageCells = 0, utf8Cells = 0, asked = 0;
     // The ways of the cells that read two ways, by their place in the file.
     Runs runs;
@@ -189,6 +190,9 @@ struct Decision
     // Whether every character of every cell, as the answer given reads it, is one the code page
     // holds.
     bool storable() const;
+    // The answer the file's other cells make likelier (the one to read it in first, before the
+    // question): UTF-8 unless more of its cells are read in the code page whatever the answer.
+    Way likelier() const;
 };
 
 // Cells of each kind a question lists at most, the first in the file: those asked about, and

@@ -25,6 +25,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <cstring>
 #include <functional>
@@ -595,7 +596,8 @@ NameIndex namesOfList(int list)
 
 // What tells a list file's readings apart for certain: titles of the list, what the export
 // writes now for the record a row fills (the program's own export comes back as it was written),
-// and the names the codeplug holds (an edited export's names swapped or given to other rows).
+// and the names the codeplug holds, or the texts it holds in a column that names nothing (an
+// edited export's names swapped or given to other rows, its rows renumbered).
 class ListSigns : public Enc::Signs
 {
 public:
@@ -653,9 +655,10 @@ public:
         if (download_ || cell < 0 || static_cast<size_t>(cell) >= map_.size())
             return false;
         bool members = false;
-        const int list = namedList(kind_, map_[static_cast<size_t>(cell)], wide_, members);
+        const int column = map_[static_cast<size_t>(cell)];
+        const int list = namedList(kind_, column, wide_, members);
         if (list < 0)
-            return false;
+            return heldInColumn(column, text);
         // Gathered once per list and file, at the first cell that asks.
         std::optional<NameIndex>& names = names_[static_cast<size_t>(list)];
         if (!names)
@@ -683,6 +686,35 @@ public:
     QHash<long, QStringList> held;
 
 private:
+    // Whether text is what the export writes in the column for a record the codeplug holds in
+    // use (the texts beyond ASCII of each column gathered once per file, at the first cell that
+    // asks: only they read two ways).
+    bool heldInColumn(int column, QStringView text)
+    {
+        if (column < 0 || column >= 64 || exportPos_[static_cast<size_t>(column)] < 0)
+            return false;
+        std::optional<QSet<QString>>& texts = columnTexts_[static_cast<size_t>(column)];
+        if (!texts) {
+            texts.emplace();
+            const qsizetype at = exportPos_[static_cast<size_t>(column)];
+            const long capacity = kind_ == ListFileKind::Aprs ? 1 : Mod_ListPort::GetListCapacity(kind_);
+            for (long rec = 1; rec <= capacity; ++rec) {
+                if (kind_ != ListFileKind::Aprs && !Mod_ListPort::LiveRecordInUse(kind_, rec))
+                    continue;
+                QStringList cells;
+                try {
+                    cells = Mod_ListExport::DataCells(kind_, rec);
+                } catch (const Mod_ListExport::RowError&) {
+                    continue;
+                }
+                const QString t = ModShowFreFun::TrimNul(cells.value(at));
+                if (beyondAscii(t))
+                    texts->insert(t);
+            }
+        }
+        return texts->contains(text.toString());
+    }
+
     // The record a row fills, as the reader will number it (0: none to compare with).
     long recordOf(QByteArrayView number, long ordinal) const
     {
@@ -742,6 +774,7 @@ private:
     std::vector<int> map_, exportPos_;
     // (Views of the names the codeplug holds: it does not change while a file is decided.)
     std::array<std::optional<NameIndex>, ListFileKind::Count> names_;
+    std::array<std::optional<QSet<QString>>, 64> columnTexts_;
     int numberSlot_ = -1;
     bool numbered_ = false;
     long rowOrdinal_ = -1, rowRecord_ = 0;
@@ -1157,6 +1190,14 @@ struct FileReader
     qsizetype fileBytes = 0;  // of a file held whole: its rows take about as many bytes
     bool keepCells = false;   // whether IdentifyRows reads the rows' cells
     QString lastWritten;      // the name as written of the last row the import renamed
+    // Called before the reader asks or tells anything (the questions on two rows of one name or ID):
+    // a question on the file's encoding comes first. false: the import stops.
+    std::function<bool()> beforeQuestion;
+    bool questionMayCome() const { return !beforeQuestion || beforeQuestion(); }
+    // Rows stored, and of them those the progress has shown already (a file read again moves it
+    // on only past them); nullptr: every row moves it.
+    long rowsStepped = 0;
+    long* rowsShown = nullptr;
 
     // The cells of a row, joined, after the rows kept before.
     void appendCells(const QStringList& cells)
@@ -1601,6 +1642,8 @@ struct FileReader
     {
         newName.clear();
         if (!gNameConflictAsked) {
+            if (!questionMayCome())
+                return false;
             // Both questions name the rows; Yes to either changes what the file says.
             gNameConflictAsked = 1;
             const QString name = Mod_ListPort::StoredName(kind, cell);
@@ -1981,6 +2024,8 @@ struct FileReader
                 code = Mod_List_Conflict::CheckRowConflict(kind, rec, col, cells.at(c));
             if (code == 1) {
                 if (!gIdConflictShown) {
+                    if (!questionMayCome())
+                        return false;
                     const auto v = platform::num::toDouble(ModShowFreFun::TrimNul(cells.at(c)));
                     const auto id = v ? platform::num::toInt32(*v) : std::nullopt;
                     platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n')
@@ -2027,6 +2072,8 @@ struct FileReader
             const bool ownBefore = idAsHeld && gKeys.idsAsHeld.contains(match);
             if (c.Valid > 0 && !isAllCall(c) && !ownBefore
                 && Mod_List_Conflict::CheckIdConflict(kind, rec, c.Code, c.Call_Type) == 1 && !gIdConflictShown) {
+                if (!questionMayCome())
+                    return false;
                 platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n')
                                  + sameIdText(c.Code, c.Call_Type) + QLatin1Char('\n') + path);
                 gIdConflictShown = 1;
@@ -2078,7 +2125,11 @@ struct FileReader
         keptRows.push_back({static_cast<int32_t>(rec), static_cast<int32_t>(lineNo), static_cast<int32_t>(currentRow),
                             false, carriesOwn, besideOwn, asExported, from, notCarried, nameOnce, {}, written, butName});
         currentRow = -1;
-        Mod_Progress::StepUnit();
+        if (++rowsStepped > (rowsShown ? *rowsShown : 0)) {
+            if (rowsShown)
+                *rowsShown = rowsStepped;
+            Mod_Progress::StepUnit();
+        }
         return true;
     }
 
@@ -2512,41 +2563,215 @@ QString fileInItsFolder(const QString& path)
     throw ImportError(T(29191) + systemReason(real));
 }
 
-// A file some of whose cells their text does not tell how to read: its titles first (a header
-// neither answer can import is refused whatever the answer, an answer whose header cannot be
-// imported is not offered), then the question (headless: the refusal with both readings).
-// nullopt: the user chose to import nothing.
-std::optional<Enc::Way> settleEncoding(FileReader& reader, const Enc::Decision& d)
+// The answers under which a file's titles can be read (the code page, UTF-8); a header that
+// neither answer can import is refused so, whatever the answer (with the reason that names the
+// language of its titles, where one does).
+std::array<bool, 2> readableTitles(FileReader& reader, const Enc::Decision& d)
 {
-    bool offer[2] = {true, true};  // the code page, UTF-8
-    if (d.headerLine > 0) {
-        auto check = [&](Enc::Way answer, int& language) -> std::optional<ImportError> {
-            reader.lineNo = d.headerLine;
-            reader.headerLang = 0;
-            std::optional<ImportError> why;
-            try {
-                reader.checkHeader(d.header(answer));
-            } catch (const ImportError& e) {
-                why = e;
-            }
-            language = reader.headerLang;
-            return why;
-        };
-        int cpLanguage = 0, utf8Language = 0;
-        const std::optional<ImportError> cpWhy = check(Enc::Way::CodePage, cpLanguage), utf8Why = check(Enc::Way::Utf8, utf8Language);
+    std::array<bool, 2> offer{true, true};
+    if (d.headerLine <= 0)
+        return offer;
+    auto check = [&](Enc::Way answer, int& language) -> std::optional<ImportError> {
+        reader.lineNo = d.headerLine;
         reader.headerLang = 0;
-        if (cpWhy && utf8Why) {
-            // The reason that names the language of the titles, where one does.
-            const bool useUtf8 = utf8Language > 0 && cpLanguage == 0;
-            reader.headerLang = useUtf8 ? utf8Language : cpLanguage;
-            throw useUtf8 ? *utf8Why : *cpWhy;
+        std::optional<ImportError> why;
+        try {
+            reader.checkHeader(d.header(answer));
+        } catch (const ImportError& e) {
+            why = e;
         }
-        offer[0] = !cpWhy;
-        offer[1] = !utf8Why;
+        language = reader.headerLang;
+        return why;
+    };
+    int cpLanguage = 0, utf8Language = 0;
+    const std::optional<ImportError> cpWhy = check(Enc::Way::CodePage, cpLanguage), utf8Why = check(Enc::Way::Utf8, utf8Language);
+    reader.headerLang = 0;
+    if (cpWhy && utf8Why) {
+        const bool useUtf8 = utf8Language > 0 && cpLanguage == 0;
+        reader.headerLang = useUtf8 ? utf8Language : cpLanguage;
+        throw useUtf8 ? *utf8Why : *cpWhy;
     }
-    if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse)
+    offer[0] = !cpWhy;
+    offer[1] = !utf8Why;
+    return offer;
+}
+
+// Why a file is refused whichever way its cells that read two ways are read: the one reason where
+// both readings give it, else each reading's.
+QString refusedBothWays(const QString& inCodePage, const QString& asUtf8)
+{
+    const QString cp = codePageName(ModShowFreFun::TextCodePage());
+    if (inCodePage == asUtf8)
+        return inCodePage + QLatin1Char('\n') + T(98319).arg(cp);
+    return T(98320).arg(cp) + QLatin1Char('\n') + inCodePage + QLatin1Char('\n') + T(98321) + QLatin1Char('\n') + asUtf8;
+}
+
+// One reading of a list file, its cells read as an answered decision says.
+struct FileReading
+{
+    enum Outcome { Read, Stopped, Refused } outcome = Read;
+    std::unique_ptr<FileReader> reader;  // where the file was read
+    // Why it was refused, and the line that says how it was read ("" where nothing to say).
+    QString refusal, readAs;
+    int language = 0;  // the other language file whose titles a refused header holds
+};
+
+// Thrown out of a reading at a question it meets before the question on the file's encoding was
+// answered, where the answer names the other reading (or headless, where nothing answers it).
+struct EncodingFirst
+{
+};
+
+// Reads a list file as d (answered) says into the staging tables. beforeQuestion: called before
+// the reading asks anything; rowsShown: the rows the progress has shown of this file already.
+FileReading readFile(int kind, const QString& path, bool cgi, FileBytes& bytes, ListSigns& signs, const Enc::Decision& d,
+                     std::function<bool()> beforeQuestion = {}, long* rowsShown = nullptr)
+{
+    FileReading r;
+    r.reader = std::make_unique<FileReader>(kind, path, cgi);
+    FileReader& reader = *r.reader;
+    reader.beforeQuestion = std::move(beforeQuestion);
+    reader.rowsShown = rowsShown;
+    // How the file was read, for a refusal (its words made only for one).
+    std::optional<Enc::Decision> readAs;
+    if (d.high || d.marked) {
+        readAs.emplace();
+        readAs->marked = d.marked;
+        readAs->strayCells = d.strayCells;
+        readAs->codePageCells = d.codePageCells;
+        readAs->utf8Cells = d.utf8Cells;
+    }
+    try {
+        // Every cell read in the code page, or read as UTF-8 of characters the code page holds.
+        Mod_ListPort::SetCellsInCodePage(d.storable());
+        const auto inCodePage = qScopeGuard([] { Mod_ListPort::SetCellsInCodePage(false); });
+        Mod_ListPort::InitColumnMap(kind);
+        reader.headerLang = 0;
+        reader.heldKnown = &signs.held;
+        reader.fileBytes = bytes.held() ? bytes.bytes().size() : 0;
+        TextStream text(bytes, d, codePageRefusal());
+        if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
+            r.outcome = FileReading::Stopped;
+            return r;
+        }
+        reader.heldKnown = nullptr;
+        // Rows read as the records they carry drop the errors of their first reading first.
+        if (!reader.identify()) {
+            r.outcome = FileReading::Stopped;
+            return r;
+        }
+        reader.refuseCells();
+        reader.finish();
+    } catch (const ImportError& e) {
+        r.outcome = FileReading::Refused;
+        r.refusal = reader.withCellErrors(e.reason);
+        r.readAs = readAs ? readAsText(*readAs) : QString();
+        r.language = reader.headerLang;
+        r.reader.reset();
+    }
+    return r;
+}
+
+// A file some of whose cells read two ways, both readings text and nothing telling which: read
+// in the likelier way first, and asked about once that reading (and where it is refused, the other
+// one too) has shown what no answer can mend: a file refused both ways is refused so, unasked. A
+// question the reading meets before (two rows of one name) comes after the one on the encoding,
+// and a reading the answer does not take is read again the other way. Headless, where no encoding
+// is named, the question is a refusal naming the cells both ways. titles: checks the header.
+FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes, ListSigns& signs, const Enc::Decision& d,
+                      FileReader& titles)
+{
+    const std::array<bool, 2> offer = readableTitles(titles, d);
+    auto slot = [](Enc::Way w) { return w == Enc::Way::Utf8 ? size_t(1) : size_t(0); };
+    auto otherWay = [](Enc::Way w) { return w == Enc::Way::Utf8 ? Enc::Way::CodePage : Enc::Way::Utf8; };
+    const Enc::Way first = offer[slot(d.likelier())] ? d.likelier() : otherWay(d.likelier());
+    const Enc::Way second = otherWay(first);
+    std::optional<Enc::Way> chosen;
+    bool asked = false, undecidedHere = false;
+    // The question, once: false where nothing is to be imported.
+    auto ask = [&]() -> bool {
+        asked = true;
+        if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse) {
+            undecidedHere = true;
+            throw EncodingFirst{};
+        }
+        chosen = askEncoding(path, d, offer[0], offer[1]);
+        return chosen.has_value();
+    };
+    Enc::Way reading = first;
+    const std::function<bool()> beforeQuestion = [&]() -> bool {
+        if (!asked && !ask())
+            return false;
+        if (*chosen != reading)
+            throw EncodingFirst{};
+        return true;
+    };
+    long rowsShown = 0;
+    const qsizetype conflictLines = gConflictLines.size();
+    // The lines of the conflict report a reading not taken added go with it.
+    auto dropConflictLines = [&] {
+        while (gConflictLines.size() > conflictLines)
+            gConflictLines.removeLast();
+    };
+    auto readIn = [&](Enc::Way way, bool questionsWait) -> std::optional<FileReading> {
+        Enc::Decision answered = d;
+        answered.answer(way);
+        reading = way;
+        try {
+            return readFile(kind, path, cgi, bytes, signs, answered, questionsWait ? beforeQuestion : std::function<bool()>(),
+                            &rowsShown);
+        } catch (const EncodingFirst&) {
+            dropConflictLines();
+            if (undecidedHere)
+                throw undecided(d);
+            return std::nullopt;
+        }
+    };
+    auto stopped = [] {
+        FileReading r;
+        r.outcome = FileReading::Stopped;
+        return r;
+    };
+    try {
+        std::optional<FileReading> r = readIn(first, true);
+        // Asked at a question of the reading, answered the other way.
+        if (!r)
+            return *readIn(second, false);
+        if (r->outcome == FileReading::Stopped)
+            return std::move(*r);
+        if (r->outcome == FileReading::Read || asked || !offer[slot(second)]) {
+            if (r->outcome == FileReading::Refused && !asked)
+                return std::move(*r);  // the one answer offered cannot mend it
+            if (!asked && !ask())
+                return stopped();
+            if (*chosen == first)
+                return std::move(*r);
+            r.reset();
+            dropConflictLines();
+            return *readIn(second, false);
+        }
+        // Refused in the likelier way before any question: the other way may mend it.
+        std::optional<FileReading> s = readIn(second, true);
+        if (!s)
+            return std::move(*r);  // answered the way it is refused
+        if (s->outcome == FileReading::Stopped)
+            return std::move(*s);
+        if (s->outcome == FileReading::Refused && !asked) {
+            FileReading both;
+            both.outcome = FileReading::Refused;
+            const FileReading& cp = first == Enc::Way::CodePage ? *r : *s;
+            const FileReading& utf8 = first == Enc::Way::CodePage ? *s : *r;
+            both.refusal = refusedBothWays(cp.refusal, utf8.refusal);
+            both.language = cp.language == utf8.language ? cp.language : 0;
+            return both;
+        }
+        if (!asked && !ask())
+            return stopped();
+        return *chosen == second ? std::move(*s) : std::move(*r);
+    } catch (const EncodingFirst&) {
+        // (Headless, asked once both readings were made.)
         throw undecided(d);
-    return askEncoding(reader.path, d, offer[0], offer[1]);
+    }
 }
 
 // Items of a list index file: the count, then kind and name pairs; lines, when given, receives
@@ -2701,48 +2926,115 @@ private:
     QString folder_;
 };
 
-// The text of a list index file as its encoding reads it, decided as for list files, the files its
-// names find beside it telling the two readings apart first; readAs receives the line a refusal
-// adds. nullopt with why set when it cannot be read, or with why empty when the question on its
-// encoding was answered No.
-std::optional<QString> indexText(const QString& path, const QByteArray& bytes, QString& why, QString& readAs)
+// The entries of a list index file's text (each a list kind and a file name); why receives the
+// line and the reason where the text is no list index file.
+std::vector<std::pair<int, QString>> indexEntries(const QString& text, QString& why)
 {
-    auto line = [&](long at, const QString& reason) {
-        why = T(29165).arg(at) + QStringLiteral(": ") + reason;
-        return std::nullopt;
-    };
+    std::vector<std::pair<int, QString>> entries;
+    QList<long> lines;
+    const QStringList items = indexItems(text, why, &lines);
+    const double count = (items.isEmpty() ? std::nullopt : platform::num::toDouble(items[0])).value_or(0);
+    const QString countLine = T(29165).arg(lines.value(0, 1)) + QStringLiteral(": ");
+    // The export ends every line with its break: an index without one may have been cut off.
+    qsizetype last = text.size() - 1;
+    while (last >= 0 && (text.at(last) == u' ' || text.at(last) == u'\t'))
+        --last;
+    const bool cut = last >= 0 && text.at(last) != u'\n' && text.at(last) != u'\r';
+    const qsizetype named = items.isEmpty() ? 0 : (items.size() - 1) / 2;  // entries with their file
+    const QString lastLine = T(29165).arg(lines.value(lines.size() - 1, 1)) + QStringLiteral(": ");
+    if (why.isEmpty() && (count < 1 || count > 100 || count != std::floor(count))) {
+        why = countLine + T(29182);
+    } else if (why.isEmpty() && cut && items.size() % 2 == 0) {
+        why = lastLine + T(99920).arg(named + 1);
+    } else if (why.isEmpty() && cut && named < static_cast<qsizetype>(count)) {
+        why = lastLine + T(99921).arg(named).arg(static_cast<long>(count));
+    } else if (why.isEmpty() && items.size() != 1 + 2 * static_cast<qsizetype>(count)) {
+        // A line holding a cell too many or too few is named as such; otherwise entries beyond
+        // the count would go unread, as would a count beyond the entries.
+        why = indexLineFault(lines);
+        if (why.isEmpty())
+            why = countLine + T(99817).arg(static_cast<long>(count)).arg(named);
+    }
+    std::array<int, ListFileKind::Count> entryOf{};  // per kind: the entry naming it (1-based)
+    for (int e = 0; why.isEmpty() && e < static_cast<int>(count); ++e) {
+        const auto kind = platform::num::toDouble(items[1 + 2 * e]);
+        const QString name = items[2 + 2 * e];
+        if (!kind || *kind < 0 || *kind >= ListFileKind::Count || *kind != std::floor(*kind)) {
+            why = T(29183).arg(e + 1).arg(items[1 + 2 * e]);
+        } else if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+                   || name == QLatin1String("..") || name == QLatin1String(".") || name.contains(QLatin1Char(':'))) {
+            why = T(29184).arg(e + 1);
+        } else if (const int before = entryOf[static_cast<size_t>(*kind)]; before > 0) {
+            // The second file of a list would silently replace the first.
+            why = T(29165).arg(lines.value(1 + 2 * e)) + QStringLiteral(": ")
+                + T(99922).arg(e + 1).arg(Mod_ListPort::KindName(static_cast<int>(*kind))).arg(before).arg(lines.value(2 * before - 1));
+        } else {
+            entryOf[static_cast<size_t>(*kind)] = e + 1;
+            entries.push_back({static_cast<int>(*kind), name});
+        }
+    }
+    if (!why.isEmpty())
+        entries.clear();
+    return entries;
+}
+
+// The entries of a list index file, its encoding decided as for list files (the files its names
+// find beside it telling the two readings apart first) and asked about only where it can be read
+// one way or the other: one refused whichever way is refused so, unasked. why receives the
+// reason where it cannot be read, readAs the line a refusal adds; false where the question on its
+// encoding was answered "import nothing".
+bool readIndex(const QString& path, const QByteArray& bytes, QString& why, QString& readAs,
+               std::vector<std::pair<int, QString>>& entries)
+{
     const int codePage = ModShowFreFun::TextCodePage();
     IndexSigns signs(QFileInfo(path).absolutePath());
     Enc::Decision d = Enc::decide(bytes, {codePage, false, true}, signs);
     if (d.utf16) {
         why = T(29167);
-        return std::nullopt;
+        return true;
     }
     if (d.marked) {
         readAs = readAsText(d);
         why = markedTextError(QByteArrayView(bytes).sliced(3), 1);
-        return why.isEmpty() ? std::optional<QString>(QString::fromUtf8(bytes.mid(3))) : std::nullopt;
+        if (why.isEmpty())
+            entries = indexEntries(QString::fromUtf8(bytes.mid(3)), why);
+        return true;
     }
-    if (d.ask()) {
-        std::optional<Enc::Way> chosen = namedEncoding();
-        if (!chosen && gEncodingPolicy == Mod_List::EncodingPolicy::Refuse) {
-            why = undecided(d).reason;
-            return std::nullopt;
+    // The entries as an answered decision reads them.
+    auto read = [&](const Enc::Decision& a, QString& reason, QString& line) {
+        line = a.high || gEncodingPolicy == Mod_List::EncodingPolicy::Utf8 ? readAsText(a) : QString();
+        bool unreadable = false;
+        const QString text = Enc::readCells(bytes, 0, a, codePage, &unreadable);
+        if (const qsizetype bad = unreadable ? text.indexOf(QChar(0xFFFD)) : -1; bad >= 0) {
+            reason = T(29165).arg(1 + lineEnds(QStringView(text).first(bad))) + QStringLiteral(": ") + codePageRefusal();
+            return std::vector<std::pair<int, QString>>();
         }
+        return indexEntries(text, reason);
+    };
+    std::optional<Enc::Way> chosen = d.ask() ? namedEncoding() : std::nullopt;
+    if (d.ask() && !chosen) {
+        Enc::Decision cp = d, utf8 = d;
+        cp.answer(Enc::Way::CodePage);
+        utf8.answer(Enc::Way::Utf8);
+        QString cpWhy, utf8Why, line;
+        read(cp, cpWhy, line);
+        read(utf8, utf8Why, line);
+        if (!cpWhy.isEmpty() && !utf8Why.isEmpty()) {
+            why = refusedBothWays(cpWhy, utf8Why);
+            return true;
+        }
+        if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse) {
+            why = undecided(d).reason;
+            return true;
+        }
+        chosen = askEncoding(path, d, true, true);
         if (!chosen)
-            chosen = askEncoding(path, d, true, true);
-        if (!chosen)
-            return std::nullopt;
-        d.answer(*chosen);
+            return false;
     }
-    if (d.high || gEncodingPolicy == Mod_List::EncodingPolicy::Utf8)
-        readAs = readAsText(d);
-    bool unreadable = false;
-    const QString text = Enc::readCells(bytes, 0, d, codePage, &unreadable);
-    const qsizetype bad = unreadable ? text.indexOf(QChar(0xFFFD)) : -1;
-    if (bad >= 0)
-        return line(1 + lineEnds(QStringView(text).first(bad)), codePageRefusal());
-    return text;
+    if (chosen)
+        d.answer(*chosen);
+    entries = read(d, why, readAs);
+    return true;
 }
 
 // The contact title row over roaming channels: contact titles only, the number title first, one
@@ -2893,64 +3185,48 @@ bool ImportFromFile(int kind, const QString& path)
     }
     const ListFileTexts::FileScope texts;
     const bool cgi = path.endsWith(QLatin1String(".cgi"));
-    FileReader reader(kind, path, cgi);
-    std::optional<Enc::Decision> readAs;  // how the file was read, for a refusal (its words made only for one)
+    // The header checked before the question on the file's encoding, where one comes.
+    FileReader titles(kind, path, cgi);
     gKeys.clear();
     Mod_ListPort::InitColumnMap(kind);
     gImport().GroupListWideHeader = false;
+    FileReading r;
     try {
         // Read from disk once: the encoding is decided on the bytes, which are then read.
         FileBytes bytes(fileInItsFolder(path));
         ListSigns signs(kind, cgi);
         Enc::Decision d = decide(cgi, bytes, signs);
-        if (d.ask()) {
-            // Named headless, the answer of that name; else the question.
-            std::optional<Enc::Way> chosen = namedEncoding();
-            if (!chosen)
-                chosen = settleEncoding(reader, d);
-            if (!chosen) {
-                gKeys.clear();
-                return false;
-            }
-            d.answer(*chosen);
+        if (!d.ask()) {
+            r = readFile(kind, path, cgi, bytes, signs, d);
+        } else if (const std::optional<Enc::Way> named = namedEncoding()) {
+            // Named headless: the answer of that name.
+            d.answer(*named);
+            r = readFile(kind, path, cgi, bytes, signs, d);
+        } else {
+            r = readAsked(kind, path, cgi, bytes, signs, d, titles);
         }
-        if (d.high || d.marked) {
-            readAs.emplace();
-            readAs->marked = d.marked;
-            readAs->strayCells = d.strayCells;
-            readAs->codePageCells = d.codePageCells;
-            readAs->utf8Cells = d.utf8Cells;
-        }
-        // Every cell read in the code page, or read as UTF-8 of characters the code page holds.
-        Mod_ListPort::SetCellsInCodePage(d.storable());
-        const auto inCodePage = qScopeGuard([] { Mod_ListPort::SetCellsInCodePage(false); });
-        Mod_ListPort::InitColumnMap(kind);
-        reader.headerLang = 0;
-        reader.heldKnown = &signs.held;
-        reader.fileBytes = bytes.held() ? bytes.bytes().size() : 0;
-        TextStream text(bytes, d, codePageRefusal());
-        if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
-            gKeys.clear();
-            return false;
-        }
-        reader.heldKnown = nullptr;
-        // Rows read as the records they carry drop the errors of their first reading first.
-        if (!reader.identify()) {
-            gKeys.clear();
-            return false;
-        }
-        reader.refuseCells();
-        reader.finish();
-        reader.noteRemarks();
-        gImport().FileRecords[static_cast<size_t>(kind)] = reader.records;
-        if (reader.skipped > 0)
-            gImportNotes.push_back({kind, path, reader.skippedText()});
-        if (reader.leftOut > 0)
-            gImportNotes.push_back({kind, path, T(29188).arg(reader.leftOut).arg(Mod_ListPort::GetListCapacity(kind))});
     } catch (const ImportError& e) {
-        refuseFile(kind, path, reader.withCellErrors(e.reason) + (readAs ? readAsText(*readAs) : QString()),
-                   reader.headerLang);
+        r = FileReading{};
+        r.outcome = FileReading::Refused;
+        r.refusal = e.reason;
+        r.language = titles.headerLang;
     }
+    if (r.outcome == FileReading::Stopped) {
+        gKeys.clear();
+        return false;
+    }
+    if (r.outcome == FileReading::Refused) {
+        refuseFile(kind, path, r.refusal + r.readAs, r.language);
+        gKeys.clear();
+        return true;
+    }
+    const FileReader& reader = *r.reader;
+    reader.noteRemarks();
+    gImport().FileRecords[static_cast<size_t>(kind)] = reader.records;
+    if (reader.skipped > 0)
+        gImportNotes.push_back({kind, path, reader.skippedText()});
+    if (reader.leftOut > 0)
+        gImportNotes.push_back({kind, path, T(29188).arg(reader.leftOut).arg(Mod_ListPort::GetListCapacity(kind))});
     gKeys.clear();
     return true;
 }
@@ -2960,55 +3236,8 @@ bool ImportFromFileList(const QString& path)
     QString why, readAs;
     std::vector<std::pair<int, QString>> entries;
     const QString folder = QFileInfo(path).absolutePath();
-    const auto bytes = readIndexBytes(path, why);
-    if (bytes) {
-        const std::optional<QString> text = indexText(path, *bytes, why, readAs);
-        if (!text && why.isEmpty())
-            return false;  // the question on its encoding answered No
-        QList<long> lines;
-        const QStringList items = text ? indexItems(*text, why, &lines) : QStringList();
-        const double count =
-            (items.isEmpty() ? std::nullopt : platform::num::toDouble(items[0])).value_or(0);
-        const QString countLine = T(29165).arg(lines.value(0, 1)) + QStringLiteral(": ");
-        // The export ends every line with its break: an index without one may have been cut off.
-        qsizetype last = text ? text->size() - 1 : -1;
-        while (last >= 0 && (text->at(last) == u' ' || text->at(last) == u'\t'))
-            --last;
-        const bool cut = last >= 0 && text->at(last) != u'\n' && text->at(last) != u'\r';
-        const qsizetype named = items.isEmpty() ? 0 : (items.size() - 1) / 2;  // entries with their file
-        const QString lastLine = T(29165).arg(lines.value(lines.size() - 1, 1)) + QStringLiteral(": ");
-        if (why.isEmpty() && (count < 1 || count > 100 || count != std::floor(count))) {
-            why = countLine + T(29182);
-        } else if (why.isEmpty() && cut && items.size() % 2 == 0) {
-            why = lastLine + T(99920).arg(named + 1);
-        } else if (why.isEmpty() && cut && named < static_cast<qsizetype>(count)) {
-            why = lastLine + T(99921).arg(named).arg(static_cast<long>(count));
-        } else if (why.isEmpty() && items.size() != 1 + 2 * static_cast<qsizetype>(count)) {
-            // A line holding a cell too many or too few is named as such; otherwise entries beyond
-            // the count would go unread, as would a count beyond the entries.
-            why = indexLineFault(lines);
-            if (why.isEmpty())
-                why = countLine + T(99817).arg(static_cast<long>(count)).arg(named);
-        }
-        std::array<int, ListFileKind::Count> entryOf{};  // per kind: the entry naming it (1-based)
-        for (int e = 0; why.isEmpty() && e < static_cast<int>(count); ++e) {
-            const auto kind = platform::num::toDouble(items[1 + 2 * e]);
-            const QString name = items[2 + 2 * e];
-            if (!kind || *kind < 0 || *kind >= ListFileKind::Count || *kind != std::floor(*kind)) {
-                why = T(29183).arg(e + 1).arg(items[1 + 2 * e]);
-            } else if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-                       || name == QLatin1String("..") || name == QLatin1String(".") || name.contains(QLatin1Char(':'))) {
-                why = T(29184).arg(e + 1);
-            } else if (const int before = entryOf[static_cast<size_t>(*kind)]; before > 0) {
-                // The second file of a list would silently replace the first.
-                why = T(29165).arg(lines.value(1 + 2 * e)) + QStringLiteral(": ")
-                    + T(99922).arg(e + 1).arg(Mod_ListPort::KindName(static_cast<int>(*kind))).arg(before).arg(lines.value(2 * before - 1));
-            } else {
-                entryOf[static_cast<size_t>(*kind)] = e + 1;
-                entries.push_back({static_cast<int>(*kind), name});
-            }
-        }
-    }
+    if (const auto bytes = readIndexBytes(path, why); bytes && !readIndex(path, *bytes, why, readAs, entries))
+        return false;  // the question on its encoding answered No
     why += why.isEmpty() ? QString() : readAs;
     if (!why.isEmpty()) {
         platform::msgBox(QStringLiteral("ImportFromFileListError\n") + path + QStringLiteral(": ") + why);

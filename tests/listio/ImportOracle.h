@@ -1651,9 +1651,9 @@ inline Outcome ImportSet(const QString& index, platform::Answer answer, bool rea
 }
 
 // Imports one file of a kind as the import window does.
-inline Outcome ImportOne(int kind, const QString& path, platform::Answer answer)
+inline Outcome ImportOne(int kind, const QString& path, platform::Answer answer, bool readCodePage = false)
 {
-    Answering a(answer);
+    Answering a(answer, readCodePage);
     const platform::ScopedPrompter scope(a);
     std::array<QString, 20> paths;
     paths[static_cast<size_t>(kind)] = path;

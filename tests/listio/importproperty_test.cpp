@@ -719,8 +719,10 @@ void ImportProperty::oneEdit()
         const QString scope = (asRead ? QStringLiteral("as read, ") : QString())
             + (whole ? QStringLiteral("whole set") : QStringLiteral("that file alone"));
         const std::string where = (c.text() + QStringLiteral(", ") + scope + QStringLiteral(", edit: ") + e.what).toStdString();
+        // (A cell typed anew may read two ways, both text: asked about, and answered with the code
+        // page the files are written in.)
         const auto run = [&](Answer a) {
-            return whole ? ImportSet(set.index, a) : ImportOne(e.kind, editedPath, a);
+            return whole ? ImportSet(set.index, a, true) : ImportOne(e.kind, editedPath, a, true);
         };
 
         const Outcome o = run(Answer::No);

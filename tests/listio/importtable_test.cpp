@@ -958,9 +958,11 @@ protected:
             for (const auto& [kind, table] : e.files)
                 writeFile(set.paths.at(kind), originals_.at(kind));
         });
+        // A name typed anew may read two ways, both text: asked about, and answered with the code
+        // page the files are written in.
         const auto run = [&](Answer a) {
             gCodeplug.work = before;
-            return whole ? ImportSet(set.index, a) : ImportOne(e.kind, set.paths.at(e.kind), a);
+            return whole ? ImportSet(set.index, a, true) : ImportOne(e.kind, set.paths.at(e.kind), a, true);
         };
         QStringList wrong;
         const Outcome o = run(Answer::No);
@@ -979,6 +981,12 @@ protected:
             wrong << QStringLiteral("files not edited were refused");
         if (e.edit == Edit::Unchanged && o.asked())
             wrong << QStringLiteral("the set as exported asked a question");
+        // Nor do its names swapped, given to other rows or rows renumbered: each reads as a name
+        // the codeplug holds. Only a text typed anew may be asked about.
+        const bool typedAnew = e.edit == Edit::Rename || e.edit == Edit::GiveOldName || e.edit == Edit::NameNoRecord
+            || e.edit == Edit::AddMember || e.edit == Edit::AddSharedName || e.edit == Edit::AddSharedNameAndFrequencies;
+        if (!typedAnew && !o.encodingQuestions.isEmpty())
+            wrong << QStringLiteral("asked about the encoding of names the codeplug holds:\n    ") + o.encodingQuestions.join(QLatin1Char('\n')).left(600);
         // Rows of empty cells say nothing: the files with them end as the files without them.
         if (e.edit == Edit::EmptyRows && (o.asked() || !o.refused.empty() || !changed(*after).isEmpty()))
             wrong << QStringLiteral("rows of empty cells were taken for something (asked, refused or changed)");
