@@ -164,10 +164,13 @@ QString toUnicode(const QByteArray& bytes, int codePage)
         if (errno != EILSEQ && errno != EINVAL)
             break;
         // Undecodable or truncated sequence: a replacement character for its first byte, then
-        // decoding resumes at the next byte.
+        // decoding resumes at the next byte. (glibc's CP949 steps over some undefined pairs, such
+        // as A2 E8, itself: at the end of the bytes there is no next one to go on from.)
         *reinterpret_cast<char16_t*>(o) = u'\uFFFD';
         o += 2;
         outLeft -= 2;
+        if (inLeft == 0)
+            break;
         ++in;
         --inLeft;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);

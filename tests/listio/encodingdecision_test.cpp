@@ -155,6 +155,7 @@ protected:
     static constexpr Setting kSettings[] = {
         {"GBK", "804", "936"},     {"GBK", "409", "1252"},     {"GBK", "407", "1252"},     {"GBK", "419", "1251"},
         {"English", "804", "936"}, {"English", "409", "1252"}, {"English", "407", "1252"}, {"English", "419", "1251"},
+        {"English", "404", "950"},
     };
     int use(const Setting& s)
     {
@@ -167,51 +168,60 @@ protected:
         return QStringLiteral("%1 edition, system %2 (code page %3)").arg(s.edition, s.lcid).arg(codePage);
     }
 
-    // Names as typed: in UTF-8, whose readings in the code page are no text for them; in the code
-    // page, whose bytes are not UTF-8.
+    // Names as typed: in UTF-8, whose readings in the code page are no text at all (a byte it does
+    // not read: a lone first byte of a pair in GBK or Big5, 0x81, 0x8D, 0x8F, 0x90 or 0x9D in
+    // Windows-1252, 0x98 in Windows-1251); in the code page, whose bytes are not UTF-8.
     static QStringList utf8Names(int codePage)
     {
         switch (codePage) {
-        case 936: return {"张伟", "王芳", "刘洋", "陈静", "José Müller", "Zürich"};
-        case 1251: return {"Дмитрий", "Ольга", "Сергей", "Татьяна", "Юрий", "Фёдор"};
-        default: return {"Zoë", "José", "Müller", "Straße", "ÉLODIE", "Ørsted"};
+        case 936: return {"张伟明", "王", "陈静怡", "Zoë王", "José李", "北京市"};
+        case 950: return {"刘洋", "张伟明", "王", "国庆", "北京市", "李娜"};
+        case 1251: return {"Иван", "Ирина", "Игорь", "Илья", "Инна", "ИВАН"};
+        default: return {"Łukasz", "Ángel", "Íñigo", "Ýr", "Ðorđe", "Ïsa"};
         }
     }
     static QStringList codePageNames(int codePage)
     {
         switch (codePage) {
         case 936: return {"张三", "李四", "王五", "赵六", "北京", "上海"};
+        case 950: return {"張三", "李四", "王五", "趙六", "臺北", "高雄"};
         case 1251: return {"Дмитрий", "Ольга", "Сергей", "Татьяна", "Юрий", "Фёдор"};
         default: return {"Renée", "Café", "Señor", "Jürgen", "Françoise", "Zoë"};
         }
     }
-    // Chinese names whose GBK bytes are valid UTF-8 too (小写 as "Сд", 一 as "һ"), and whether a
-    // file of no other Chinese text asks about them: "Сд" and the Greek "λ" (位) are text, but in
-    // a file whose titles or other names are Chinese they are none; "һ" is no letter GBK stores,
-    // "ϵ" no letter of a living alphabet, Latin joined to Cyrillic no name.
+    // Words as UTF-8 whose readings in every code page here are text too: asked about, whatever
+    // their letters (small Cyrillic and Greek letters of а-п and α-ο read as Chinese characters of
+    // GBK or Big5, as Latin letters and signs of Windows-1252, as Cyrillic of Windows-1251), and
+    // Western names so.
+    static QStringList textBothWays() { return {"канал 1", "база", "депо", "завод", "вокзал", "αθήνα", "κανάλι", "José", "Zoë", "Müller"}; }
+    // Simplified names whose UTF-8 bytes are Big5 too ("段丽" reads "畾萎蜇"): asked about in Big5.
+    static QStringList simplifiedAsBig5() { return {"段丽", "马平", "谢丽"}; }
+    // Chinese names whose GBK bytes are valid UTF-8 too, and whether that reading is text: "Сд"
+    // and "λ" are, "һ" and "ϵ" no code page holds.
     struct Passing
     {
         QString text;
-        bool askedAlone;
+        bool asked;
     };
     static QList<Passing> passingNames()
     {
-        return {{"小写", true}, {"一", false}, {"位", true}, {"系", false}, {"BG7小写", false}, {"Tom小写", false}, {"小写 一", false}};
+        return {{"小写", true}, {"一", false}, {"位", true}, {"系", false}, {"BG7小写", true}, {"Tom小写", true}, {"小写 一", false}};
     }
-    // Names of the table test's GBK codeplugs, whose GBK bytes are valid UTF-8 too, though no
-    // name as UTF-8: "jBo5AG台" as "jBo5AG" with a combining ogonek, "伪W9uHCdP" as a Greek alpha
-    // before Latin letters, "Gtr扫Yu3" with the phonetic ɨ, "T要jgl(qQ26" with the Cyrillic Ҫ,
-    // "f频ZBYiuHB" with Ƶ, "5台RyrgM" an ogonek on a digit, "3T(违e台5w9ggWRt" Greek Υ joined to ę,
-    // "谓2pzFHy十Zxe0MP" with ʮ.
-    static QStringList technicianNames()
+    // Names of the table test's GBK codeplugs whose GBK bytes are valid UTF-8 too, and whether
+    // that reading is text: "伪W9uHCdP" as "αW9uHCdP", "n违" as "nΥ" are; "jBo5AG台" as "jBo5AG"
+    // with a combining ogonek, "Gtr扫Yu3" with the phonetic ɨ, "T要jgl(qQ26" with Ҫ, "f频ZBYiuHB"
+    // with Ƶ, "谓2pzFHy十Zxe0MP" with ʮ are not: no code page holds those.
+    static QList<Passing> technicianNames()
     {
-        return {"jBo5AG台", "伪W9uHCdP", "Gtr扫Yu3", "T要jgl(qQ26", "f频ZBYiuHB", "n违", "u_j尾TtnMFVu",
-                "-KJUT协m+U", "Xy频uGG", "5台RyrgM", "3T(违e台5w9ggWRt", "ie斜vxYQOzkqDcJ2", "扫uNz唯V", "谓2pzFHy十Zxe0MP"};
+        return {{"jBo5AG台", false},       {"伪W9uHCdP", true},     {"Gtr扫Yu3", false},   {"T要jgl(qQ26", false},
+                {"f频ZBYiuHB", false},     {"n违", true},           {"u_j尾TtnMFVu", true}, {"-KJUT协m+U", true},
+                {"Xy频uGG", false},        {"5台RyrgM", false},     {"3T(违e台5w9ggWRt", false},
+                {"ie斜vxYQOzkqDcJ2", true}, {"扫uNz唯V", false},     {"谓2pzFHy十Zxe0MP", false}};
     }
     // Names of those codeplugs whose GBK bytes are no UTF-8.
     static QStringList technicianPlainNames() { return {"域GZNzOwtub", "W信46r写", "Wh频bZ上"}; }
-    // Greek and Cyrillic names whose UTF-8 bytes read in GBK as Chinese characters of GB2312
-    // ("Фаина" as "肖邪懈薪邪", "Ян" as "携薪", "Τίνα" as "韦委谓伪"), or as others ("Дмитрий").
+    // Greek and Cyrillic names as UTF-8, which read in GBK as Chinese characters ("Фаина" as
+    // "肖邪懈薪邪", "Τίνα" as "韦委谓伪"): asked about.
     static QStringList greekAndCyrillicNames()
     {
         return {"Фаина", "Фома", "Яна", "Ян", "Тина", "Эмма", "Уна", "Эдна", "ЭММА", "Τίνα", "Τάνια", "Дмитрий", "Ольга"};
@@ -225,6 +235,7 @@ protected:
         QList<Name> names;
         Header header = Header::English;
         QStringList held = {};
+        bool listOnly = false;  // a list file's only (a comma in a cell of a download splits it)
     };
     static QList<Row> rows(int codePage)
     {
@@ -243,6 +254,20 @@ protected:
                 }
                 out << r;
             }
+        // Both readings text: asked about, alone, beside names in the code page, under titles in
+        // GBK; unasked where the codeplug holds the name.
+        for (const QString& w : textBothWays()) {
+            out << Row{w + " as UTF-8", {{"Own", CodePage}, {w, Utf8, true}}};
+            out << Row{w + " as UTF-8 beside names in the code page", {{c[0], CodePage}, {w, Utf8, true}, {c[1], CodePage}}};
+            if (codePage == 936)
+                out << Row{w + " as UTF-8, GBK titles", {{"Own", CodePage}, {w, Utf8, true}}, Header::Gbk};
+            out << Row{w + " as UTF-8, the codeplug holding it", {{"Own", CodePage}, {w, Utf8}}, Header::English, {w}};
+        }
+        if (codePage == 950)
+            for (const QString& n : simplifiedAsBig5()) {
+                out << Row{n + " as UTF-8 in Big5", {{"Own", CodePage}, {n, Utf8, true}}};
+                out << Row{n + " as UTF-8 beside Big5 names", {{c[0], CodePage}, {n, Utf8, true}, {"刘洋", Utf8}}};
+            }
         if (codePage == 936)
             out << gbkRows();
         if (codePage == 1252)
@@ -255,10 +280,9 @@ protected:
     {
         QList<Row> out;
         const QStringList c = codePageNames(936);
-        // Names pasted as UTF-8 into a GBK file: "José" reads "Jos茅" in GBK, a word as names are
-        // written too, and is asked about; "Müller" reads "M眉ller", a Chinese character inside a
-        // Latin word, and "王芳" the rare "鐜嬭姵": no text for them.
-        const QList<Name> pasted{{"José", Utf8, true}, {"Müller", Utf8}, {"王芳", Utf8}};
+        // Names pasted as UTF-8 into a GBK file: "José" reads "Jos茅" in GBK, "Müller" "M眉ller",
+        // "王芳" "鐜嬭姵": text both ways, each asked about, the GBK names beside them not.
+        const QList<Name> pasted{{"José", Utf8, true}, {"Müller", Utf8, true}, {"王芳", Utf8, true}};
         for (int k = 0; k <= pasted.size(); ++k) {
             Row r{QStringLiteral("GBK with %1 names pasted as UTF-8").arg(k), {}};
             for (int i = 0; i < c.size(); ++i) {
@@ -270,99 +294,98 @@ protected:
             if (k > 0)
                 out << Row{"only " + pasted[k - 1].text + " as UTF-8", {{"Own", CodePage}, pasted[k - 1]}};
         }
-        // Chinese names in GBK that pass for UTF-8: alone, beside Chinese names only GBK reads,
-        // under Chinese titles in GBK and in UTF-8; and as UTF-8.
+        // Chinese names in GBK that pass for UTF-8: asked about where that reading is text, alone,
+        // beside Chinese names only GBK reads, under Chinese titles in GBK and in UTF-8 alike (a
+        // Chinese file makes "Сд" no less text); read in GBK unasked where it is none.
         for (const Passing& p : passingNames()) {
-            out << Row{"GBK " + p.text, {{"Own", CodePage}, {p.text, Gbk, p.askedAlone}}};
-            out << Row{"GBK " + p.text + " beside names in GBK", {{"张三", Gbk}, {p.text, Gbk}, {"北京", Gbk}}};
+            out << Row{"GBK " + p.text, {{"Own", CodePage}, {p.text, Gbk, p.asked}}};
+            out << Row{"GBK " + p.text + " beside names in GBK", {{"张三", Gbk}, {p.text, Gbk, p.asked}, {"北京", Gbk}}};
             for (const Header h : {Header::Gbk, Header::Utf8}) {
                 const QString titles = h == Header::Gbk ? "GBK titles" : "UTF-8 titles";
-                out << Row{"GBK " + p.text + ", " + titles, {{"Own", CodePage}, {p.text, Gbk}}, h};
-                out << Row{"GBK " + p.text + " in a UTF-8 file, " + titles, {{"王芳", Utf8}, {p.text, Gbk}, {"José Müller", Utf8}}, h};
+                out << Row{"GBK " + p.text + ", " + titles, {{"Own", CodePage}, {p.text, Gbk, p.asked}}, h};
+                out << Row{"GBK " + p.text + " in a UTF-8 file, " + titles,
+                           {{"王芳", Utf8, true}, {p.text, Gbk, p.asked}, {"José Müller", Utf8, true}}, h};
             }
-            out << Row{p.text + " as UTF-8", {{"Own", CodePage}, {p.text, Utf8}}};
+            out << Row{"GBK " + p.text + ", the codeplug holding it", {{"Own", CodePage}, {p.text, Gbk}}, Header::English, {p.text}};
         }
         // A name typed in GBK into a UTF-8 file: read as typed, never as its bytes that happen
         // to be UTF-8 ("张伟" as "张ΰ").
-        out << Row{"张伟 typed in GBK into UTF-8", {{"王芳", Utf8}, {"张伟", CodePage}, {"刘洋", Utf8}}};
+        out << Row{"张伟 typed in GBK into UTF-8", {{"陈静怡", Utf8}, {"张伟", CodePage}, {"北京市", Utf8}}};
         out << technicianRows();
         return out;
     }
 
     // The GBK exports of the table test's codeplugs as a technician edits them (names swapped,
     // given to other rows, rows renumbered: nothing of the export's rows says the record any
-    // more): read in GBK, unasked; names pasted into them as UTF-8 asked about where their GBK
-    // reading is text too, the others not.
+    // more): read in GBK unasked where the codeplug holds the names; a name typed anew is asked
+    // about where its other reading is text too, as any name is.
     static QList<Row> technicianRows()
     {
         QList<Row> out;
-        const QStringList passing = technicianNames(), plain = technicianPlainNames();
-        QList<Name> edited;
-        for (const QString& n : plain + passing)
-            edited << Name{n, Gbk};
-        for (const Header h : {Header::English, Header::Gbk})
-            out << Row{QStringLiteral("an edited GBK export, %1 titles").arg(h == Header::Gbk ? "GBK" : "English"), edited, h};
-        // Its names that pass for UTF-8 alone (the file is valid UTF-8 throughout), each beside
-        // a name that is no UTF-8, and alone.
-        QList<Name> alone{{"Own", Gbk}};
-        for (const QString& n : passing)
-            alone << Name{n, Gbk};
-        out << Row{"an edited GBK export's names that pass for UTF-8", alone};
-        for (const QString& n : passing) {
-            out << Row{"GBK " + n + " beside 域GZNzOwtub", {{"域GZNzOwtub", Gbk}, {n, Gbk}}};
-            out << Row{"GBK " + n + " alone", {{"Own", Gbk}, {n, Gbk}}};
+        QList<Name> held, typed;
+        QStringList heldNames = technicianPlainNames();
+        for (const QString& n : technicianPlainNames())
+            held << Name{n, Gbk};
+        typed = held;
+        for (const Passing& p : technicianNames()) {
+            held << Name{p.text, Gbk};
+            typed << Name{p.text, Gbk, p.asked};
+            heldNames << p.text;
         }
+        for (const Header h : {Header::English, Header::Gbk}) {
+            const QString titles = h == Header::Gbk ? "GBK" : "English";
+            out << Row{"an edited GBK export, " + titles + " titles", held, h, heldNames};
+            out << Row{"a GBK export's names typed anew, " + titles + " titles", typed, h};
+        }
+        for (const Passing& p : technicianNames())
+            out << Row{"GBK " + p.text + " beside 域GZNzOwtub", {{"域GZNzOwtub", Gbk}, {p.text, Gbk, p.asked}}};
         // A cell holding a stretch that is no UTF-8 beside ones that are ("od(效" as "od(Ч"): the
-        // stretch reads alike both ways; its Chinese characters make "Ч" no name there.
-        out << Row{"GBK 1zXz&5Z,PZ乙tM.qt_1i甲c,od(效", {{"Own", Gbk}, {"1zXz&5Z,PZ乙tM.qt_1i甲c,od(效", Gbk}}};
-        // The own export with one name pasted as UTF-8: that cell is asked about, the rest are
-        // read in GBK whatever the answer.
+        // stretch reads alike both ways, the rest is text both ways.
+        out << Row{"GBK 1zXz&5Z,PZ乙tM.qt_1i甲c,od(效", {{"Own", Gbk}, {"1zXz&5Z,PZ乙tM.qt_1i甲c,od(效", Gbk, true}}, Header::English, {}, true};
+        // The own export with one name pasted as UTF-8: that cell is asked about, the names the
+        // codeplug holds are read in GBK whatever the answer.
         for (const Header h : {Header::English, Header::Gbk}) {
             const bool english = h == Header::English;
             out << Row{QStringLiteral("José pasted as UTF-8 into an edited GBK export, %1 titles").arg(english ? "English" : "GBK"),
-                       QList<Name>{{"José", Utf8, true}} + edited + QList<Name>{{"小写", Gbk}, {"A猫", Gbk, true}}, h};
+                       QList<Name>{{"José", Utf8, true}} + held + QList<Name>{{"小写", Gbk, true}, {"A猫", Gbk, true}}, h, heldNames};
         }
-        // Greek and Cyrillic names pasted as UTF-8 into the China and Traditional editions' edited
-        // exports read in GBK as GB2312's Chinese characters ("Фаина" as "肖邪懈薪邪", "Τίνα" as
-        // "韦委谓伪", which GBK cannot store as typed): a name both ways, asked about whatever the
-        // titles; so in a file that is UTF-8 throughout under Chinese titles too.
+        // Greek and Cyrillic names pasted as UTF-8 into the China and Traditional editions'
+        // edited exports: asked about whatever the titles; so in a file UTF-8 throughout.
         for (const Header h : {Header::English, Header::Gbk, Header::Traditional}) {
-            QList<Name> names = edited;
+            QList<Name> names = held;
             for (const QString& n : greekAndCyrillicNames())
                 names << Name{n, Utf8, true};
             out << Row{QStringLiteral("Greek and Cyrillic names pasted as UTF-8 into an edited GBK export, %1 titles")
                            .arg(h == Header::English ? "English" : h == Header::Gbk ? "GBK" : "Traditional"),
-                       names, h};
+                       names, h, heldNames};
         }
         for (const QString& n : greekAndCyrillicNames())
-            out << Row{n + " in a UTF-8 file, UTF-8 titles", {{"王芳", Utf8}, {n, Utf8, true}, {"张伟", Utf8}}, Header::Utf8};
-        out << Row{"UTF-8 names beside GBK ones of an edited export", {{"王芳", Utf8}, {"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}}};
+            out << Row{n + " in a UTF-8 file, UTF-8 titles", {{"陈静怡", Utf8}, {n, Utf8, true}, {"北京市", Utf8}}, Header::Utf8};
+        out << Row{"UTF-8 names beside GBK ones of an edited export", {{"陈静怡", Utf8}, {"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}}};
         out << Row{"UTF-8 titles, GBK names of an edited export pasted", {{"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}}, Header::Utf8};
-        // GBK "涓颁负" is the UTF-8 "丰为": GB2312's Chinese characters both ways, no reading tells,
-        // whatever the titles.
-        for (const Header h : {Header::English, Header::Gbk})
+        // GBK "涓颁负" is the UTF-8 "丰为", "A木" the UTF-8 "Aľ": asked, unless one reading is a name
+        // the codeplug holds.
+        for (const Header h : {Header::English, Header::Gbk}) {
             out << Row{"GBK 涓颁负 beside 域GZNzOwtub", {{"域GZNzOwtub", Gbk}, {"涓颁负", Gbk, true}}, h};
-        // GBK "A木" is the UTF-8 "Aľ", a word as names are written, and reads "A" joined to a
-        // Chinese character in GBK: asked, unless one reading is a name the codeplug holds (a
-        // name swapped with another row's, given to another row).
-        const QList<Name> wood{{"域GZNzOwtub", Gbk}, {"A木", Gbk, true}}, woodHeld{{"域GZNzOwtub", Gbk}, {"A木", Gbk}};
-        out << Row{"GBK A木 beside 域GZNzOwtub", wood};
-        out << Row{"GBK A木 beside 域GZNzOwtub, GBK titles", wood, Header::Gbk};
-        out << Row{"GBK A木 beside 域GZNzOwtub, the codeplug holding A木", woodHeld, Header::English, {"A木"}};
+            out << Row{"GBK A木 beside 域GZNzOwtub", {{"域GZNzOwtub", Gbk}, {"A木", Gbk, true}}, h};
+        }
+        out << Row{"GBK A木 beside 域GZNzOwtub, the codeplug holding A木", {{"域GZNzOwtub", Gbk}, {"A木", Gbk}}, Header::English, {"A木"}};
         out << Row{"UTF-8 José, the codeplug holding José", {{"Own", Gbk}, {"José", Utf8}}, Header::English, {"José"}};
         return out;
     }
 
-    // In a one-byte code page: "ÄŒR" in Windows-1252 is the UTF-8 "ČR", which the codeplug cannot
-    // store: asked about, unless the codeplug holds one of them, wherever the cell stands.
+    // In a one-byte code page: "ÄŒR" in Windows-1252 is the UTF-8 "ČR": asked about, unless the
+    // codeplug holds one of them, wherever the cell stands; "Zoë" as UTF-8 reads "ZoÃ«", asked
+    // about beside names in the code page.
     static QList<Row> rows1252()
     {
         return {
             Row{"1252 ÄŒR", {{"Own", CodePage}, {"ÄŒR", CodePage, true}}},
             Row{"1252 ÄŒR, the codeplug holding ÄŒR", {{"Own", CodePage}, {"ÄŒR", CodePage}}, Header::English, {"ÄŒR"}},
-            Row{"1252 ÄŒR after Zoë", {{"Zoë", Utf8}, {"ÄŒR", CodePage, true}}},
-            Row{"UTF-8 ČR after Zoë, the codeplug holding ČR", {{"Zoë", Utf8}, {"ČR", Utf8}}, Header::English, {"ČR"}},
-            Row{"UTF-8 Zoë beside Renée and Café in 1252", {{"Zoë", Utf8}, {"Renée", CodePage}, {"Café", CodePage}}},
+            Row{"1252 ÄŒR after Zoë", {{"Zoë", Utf8, true}, {"ÄŒR", CodePage, true}}},
+            Row{"UTF-8 ČR after Zoë, the codeplug holding ČR", {{"Zoë", Utf8, true}, {"ČR", Utf8}}, Header::English, {"ČR"}},
+            Row{"UTF-8 Zoë beside Renée and Café in 1252", {{"Zoë", Utf8, true}, {"Renée", CodePage}, {"Café", CodePage}}},
+            Row{"UTF-8 Łukasz beside Renée in 1252", {{"Łukasz", Utf8}, {"Renée", CodePage}}},
         };
     }
 };
@@ -384,7 +407,7 @@ TEST_F(EncodingDecision, EveryCellIsReadAsTypedOrAskedAboutAndEachAnswerReadsWha
         }
         for (const bool download : {false, true}) {
             for (const Row& r : rows(codePage)) {
-                if (download && !r.held.isEmpty())
+                if (download && (!r.held.isEmpty() || r.listOnly))
                     continue;
                 const Built b = build(r.names, codePage, download, r.header);
                 const std::string what = (r.what + (download ? " (download), " : ", ") + where(s, codePage)).toStdString();
@@ -468,6 +491,109 @@ TEST_F(EncodingDecision, EveryCellIsReadAsTypedOrAskedAboutAndEachAnswerReadsWha
     }
     EXPECT_GT(asked, 100);
     EXPECT_GT(silent, 1000);
+}
+
+// Names generated in every script the editions meet (Latin with accents, Cyrillic, Greek,
+// Simplified and Traditional Chinese, kana, Hangul, mixed with each other and with digits), saved
+// as UTF-8 and in the code page, in files read in every code page of the editions: each cell is
+// read as typed, or asked about with both its readings (one of them as typed), or read as a text
+// the import refuses (bytes its encoding does not read, a character the code page cannot store);
+// never read as other letters that would be stored.
+TEST_F(EncodingDecision, EveryGeneratedNameIsReadAsTypedOrAskedAboutOrRefusedNeverAsOtherLetters)
+{
+    const unsigned seed = 20261216;
+    std::printf("seed %u\n", seed);
+    std::mt19937 rng(seed);
+    const QStringList scripts[] = {
+        // Latin with accents
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZéèêëáàâäåãçíìîïñóòôöõøúùûüýÿßæœłśźżčšžřěőűğşıÉÜÖÅØŁŠŽČ")
+            .split(QString(), Qt::SkipEmptyParts),
+        // Cyrillic, small letters of а-п often
+        QStringLiteral("абвгдежзийклмнопабвгдежзийклмнопрстуфхцчшщъыьэюяёАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯіїєґ").split(QString(), Qt::SkipEmptyParts),
+        // Greek, small letters of α-ο often
+        QStringLiteral("αβγδεζηθικλμνξοαβγδεζηθικλμνξοπρστυφχψωάέήίόύώΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ").split(QString(), Qt::SkipEmptyParts),
+        // Simplified
+        QStringLiteral("张王李赵刘陈杨黄周吴段丽马平谢伟芳娜敏静强磊军洋勇艳杰涛明超秀霞华红国庆北京上海广州深圳东西南小写一位系").split(QString(), Qt::SkipEmptyParts),
+        // Traditional
+        QStringLiteral("張陳黃劉楊趙吳麗華國慶臺灣東龍鳳誠廣電話機場區").split(QString(), Qt::SkipEmptyParts),
+        // kana
+        QStringLiteral("あいうえおかきくけこさしすせそたちつてとなにぬねのアイウエオカキクケコサシスセソタチツテト").split(QString(), Qt::SkipEmptyParts),
+        // Hangul
+        QStringLiteral("가나다라마바사아자차카타파하김이박최정강조윤장임한오서신권황안송").split(QString(), Qt::SkipEmptyParts),
+    };
+    const QStringList digits = QStringLiteral("0123456789").split(QString(), Qt::SkipEmptyParts);
+    auto pick = [&](const QStringList& l) { return l[static_cast<qsizetype>(rng() % l.size())]; };
+    auto name = [&] {
+        QString n;
+        const int first = static_cast<int>(rng() % std::size(scripts));
+        const int second = rng() % 3 == 0 ? static_cast<int>(rng() % std::size(scripts)) : first;
+        const int len = 1 + static_cast<int>(rng() % 8);
+        for (int i = 0; i < len; ++i) {
+            const unsigned r = rng() % 10;
+            n += r == 0 ? pick(digits) : r == 1 && i > 0 ? QStringLiteral(" ") : pick(scripts[r < 6 ? first : second]);
+        }
+        return n.trimmed().isEmpty() ? QStringLiteral("x") : n.trimmed();
+    };
+    // The editions' code pages: GBK (the China edition), and the system's of the English one.
+    const std::pair<const char*, const char*> systems[] = {{"804", "936"}, {"409", "1252"}, {"404", "950"}, {"419", "1251"},
+                                                           {"411", "932"}, {"412", "949"},  {"415", "1250"}, {"408", "1253"}};
+    auto stored = [](const QString& t, int cp) {
+        return !t.contains(QChar(0xFFFD)) && platform::cp::toUnicode(platform::cp::fromUnicode(t, cp), cp) == t;
+    };
+    // Asked about; read as typed and stored, or refused as the code page cannot store it; read
+    // as a text the import refuses.
+    long asked = 0, asTyped = 0, unstorable = 0, refused = 0;
+    for (const auto& [lcid, ansi] : systems) {
+        for (const char* edition : {"GBK", "English"}) {
+            if (QByteArray(edition) == "GBK" && QByteArray(ansi) != "936")
+                continue;
+            systemAs(lcid, ansi);
+            ModShowFreFun::SetCodeplugLanguageTag(QString::fromLatin1(edition));
+            const int cp = ModShowFreFun::TextCodePage();
+            for (int file = 0; file < 12; ++file) {
+                QList<Name> names;
+                for (int i = 0; i < 40; ++i) {
+                    const QString n = name();
+                    int unmappable = 0;
+                    platform::cp::fromUnicode(n, cp, &unmappable);
+                    const bool inCodePage = unmappable == 0 && rng() % 2 == 0;
+                    names << Name{n, inCodePage ? CodePage : Utf8};
+                }
+                for (const bool download : {false, true}) {
+                    const Built b = build(names, cp, download);
+                    StubSigns signs;
+                    const Enc::Decision d = Enc::decide(b.bytes, {cp, download, false}, signs);
+                    for (size_t i = 0; i < static_cast<size_t>(names.size()); ++i) {
+                        const Name& n = names[static_cast<qsizetype>(i)];
+                        const QString inCp = reading(b, i, Way::CodePage, cp), asUtf8 = reading(b, i, Way::Utf8, cp);
+                        const std::string what = QStringLiteral("\"%1\" saved %2 in code page %3%4 (in the code page \"%5\", as UTF-8 \"%6\")")
+                                                     .arg(n.text, n.saved == Utf8 ? "as UTF-8" : "in the code page")
+                                                     .arg(cp)
+                                                     .arg(download ? ", a download" : "")
+                                                     .arg(inCp, asUtf8)
+                                                     .toStdString();
+                        if (d.wayAt(b.at[i]) == Way::Ask && inCp != asUtf8 && !inCp.contains(QChar(0xFFFD))) {
+                            ++asked;
+                            EXPECT_TRUE(inCp == n.text || asUtf8 == n.text) << what << ": asked, neither reading as typed";
+                            continue;
+                        }
+                        const QString read = readAs(b, i, d, cp);
+                        if (read == n.text) {
+                            ++(stored(read, cp) ? asTyped : unstorable);
+                        } else {
+                            ++refused;
+                            EXPECT_FALSE(stored(read, cp)) << what << ": read unasked as \"" << read.toStdString() << "\"";
+                        }
+                    }
+                }
+            }
+        }
+    }
+    std::printf("asked %ld, read as typed %ld (the code page cannot store %ld of them), read so as to be refused %ld\n", asked,
+                asTyped + unstorable, unstorable, refused);
+    EXPECT_GT(asked, 1000);
+    EXPECT_GT(asTyped, 1000);
+    EXPECT_GT(unstorable, 100);
 }
 
 // The same names are decided alike under every system locale: what the decision weighs is the
@@ -588,27 +714,29 @@ TEST_F(EncodingDecision, CertainSignsTellForTheirOwnCellsOnly)
     }
 }
 
-// A line holding cells of both encodings in any order: a cell that is UTF-8 reads two ways, one
-// holding a byte that is not UTF-8 reads in the code page either way, wherever each stands (also
-// fed as the line's pieces a chunk cut at a comma leaves).
+// A line holding cells of both encodings in any order: a cell that is UTF-8 and no text in the
+// code page ("Łódź": 0x81 is no character of Windows-1252) reads as UTF-8, one holding a byte that
+// is not UTF-8 reads in the code page either way, wherever each stands (also fed as the line's
+// pieces a chunk cut at a comma leaves).
 TEST_F(EncodingDecision, EachCellOfALineIsToldApartWhereverItStands)
 {
-    const QByteArray zoe = "Zo\xC3\xAB", renee = "Ren\xE9\x65";  // UTF-8, Windows-1252
+    const QByteArray lodz = "\xC5\x81\xC3\xB3\x64\xC5\xBA", renee = "Ren\xE9\x65";  // UTF-8, Windows-1252
+    const QString lodzIn1252 = QStringLiteral("Å\uFFFDÃ³dÅº");
     const struct
     {
         QByteArray line;
         QStringList read;  // the cells as read
         long strays;       // the cells holding bytes that are no UTF-8, as the file is described
     } cases[] = {
-        {"\"" + zoe + "\",\"" + renee + "\"", {"Zoë", "Renée"}, 1},
-        {"\"" + renee + "\",\"" + zoe + "\"", {"Renée", "Zoë"}, 1},
-        {"\"" + zoe + "\",\"ab\",\"" + renee + "\"", {"Zoë", "ab", "Renée"}, 1},
-        {"\"" + renee + "\",\"" + zoe + "\",\"" + renee + "\"", {"Renée", "Zoë", "Renée"}, 2},
-        {"\"" + renee + "\",\"" + renee + "\",\"" + zoe + "\"", {"Renée", "Renée", "Zoë"}, 2},
-        {"\"" + zoe + "\",\"" + renee + " " + zoe + " " + renee + "\"", {"Zoë", "Renée ZoÃ« Renée"}, 1},
-        {"\"" + zoe + "\",\"M\xC3\xBCller" + renee + "\"", {"Zoë", "MÃ¼llerRenée"}, 1},
-        {"\"" + zoe + renee + "\"", {"ZoÃ«Renée"}, 1},
-        {"\"" + zoe + "\"", {"Zoë"}, 0},
+        {"\"" + lodz + "\",\"" + renee + "\"", {"Łódź", "Renée"}, 1},
+        {"\"" + renee + "\",\"" + lodz + "\"", {"Renée", "Łódź"}, 1},
+        {"\"" + lodz + "\",\"ab\",\"" + renee + "\"", {"Łódź", "ab", "Renée"}, 1},
+        {"\"" + renee + "\",\"" + lodz + "\",\"" + renee + "\"", {"Renée", "Łódź", "Renée"}, 2},
+        {"\"" + renee + "\",\"" + renee + "\",\"" + lodz + "\"", {"Renée", "Renée", "Łódź"}, 2},
+        {"\"" + lodz + "\",\"" + renee + " " + lodz + " " + renee + "\"", {"Łódź", "Renée " + lodzIn1252 + " Renée"}, 1},
+        {"\"" + lodz + "\",\"M\xC3\xBCller" + renee + "\"", {"Łódź", "MÃ¼llerRenée"}, 1},
+        {"\"" + lodz + renee + "\"", {lodzIn1252 + "Renée"}, 1},
+        {"\"" + lodz + "\"", {"Łódź"}, 0},
     };
     for (const auto& c : cases) {
         const QByteArray bytes = "\"No.\",\"Radio ID\",\"Name\",\"More\",\"Most\"\r\n\"1\",\"7\"," + c.line + "\r\n";

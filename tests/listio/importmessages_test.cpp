@@ -121,8 +121,9 @@ TEST_F(ImportMessages, TheQuestionsAndMessagesSayWhatTheReadmeSaysInEveryLanguag
 // about, listing the first 100 both ways and then how many more; the cells read one way whatever
 // the answer, the first 100 and then exactly how many it leaves out; the file described by the
 // cells read each way. Headless, the refusal lists the first 20 and how many more. A download of
-// n records, each with a name asked about ("José 7" reads "Jos茅 7" in GBK, a name too), a city
-// read as UTF-8 whatever the answer ("Z眉rich" is no name) and a state typed in GBK.
+// n records, each with a name asked about ("José 7" reads "Jos茅 7" in GBK, text too), a city
+// read as UTF-8 whatever the answer ("北京市" as UTF-8 leaves GBK a lone first byte: no text) and a
+// state typed in GBK.
 TEST_F(ImportMessages, TheEncodingQuestionCountsWhatItSaysAtAnySize)
 {
     ModShowFreFun::SetCodeplugLanguageTag(u"GBK");
@@ -130,7 +131,7 @@ TEST_F(ImportMessages, TheEncodingQuestionCountsWhatItSaysAtAnySize)
         QByteArray bytes = "Radio ID,Callsign,Name,City,State<br/>\r\n";
         for (int i = 1; i <= n; ++i)
             bytes += QByteArray::number(3100000 + i) + ",HB9," + QStringLiteral("José %1").arg(i).toUtf8() + ","
-                + QStringLiteral("Zürich").toUtf8() + "," + ModShowFreFun::ToGbkBytes(QStringLiteral("北京")) + "<br/>\r\n";
+                + QStringLiteral("北京市").toUtf8() + "," + ModShowFreFun::ToGbkBytes(QStringLiteral("北京")) + "<br/>\r\n";
         const QString p = path(QStringLiteral("dl%1.cgi").arg(n));
         writeFile(p, bytes);
         const long listed = std::min(n, 100), more = n - listed;
@@ -150,7 +151,7 @@ TEST_F(ImportMessages, TheEncodingQuestionCountsWhatItSaysAtAnySize)
                 << at << ": " << q.left(400).toStdString();
             // The first 100 of each, in file order, then how many more.
             EXPECT_EQ(q.count(QStringLiteral("José ")), listed) << at;
-            EXPECT_EQ(q.count(QStringLiteral("Z眉rich")), listed) << at;
+            EXPECT_EQ(q.count(QStringLiteral("北京市")), listed) << at;
             auto name = [](long i) { return QRegularExpression(QStringLiteral("José %1(?![0-9])").arg(i)); };
             EXPECT_TRUE(q.contains(name(listed))) << at;
             EXPECT_FALSE(q.contains(name(listed + 1))) << at;

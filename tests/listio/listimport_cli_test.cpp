@@ -127,8 +127,10 @@ TEST_F(ListImportCli, DownloadsWithLineBreaksAndWithoutAUsableRecord)
 
 TEST_F(ListImportCli, UtfEightWithoutItsMark)
 {
+    // "José Müller" reads "Jos茅 M眉ller" in GBK, text too: refused unless the encoding is named.
     writeFile(file("RadioID.CSV"), QStringLiteral("\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"5\",\"José Müller\"\r\n").toUtf8());
-    const CliRun run = import("RadioID.CSV");
+    EXPECT_EQ(import("RadioID.CSV").exitCode, 1);
+    const CliRun run = import("RadioID.CSV", {"--encoding", "utf-8"});
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     // Written back in the codeplug's code page, GBK.
     EXPECT_TRUE(exported(1).contains("\"1\",\"5\",\"Jos\xA8\xA6 M\xA8\xB9ller\""));

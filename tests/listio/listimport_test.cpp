@@ -622,18 +622,35 @@ TEST_F(ListImport, RecordsLeftOutAreCountedAndAFileOfNothingButThemChangesNothin
     EXPECT_EQ(gContactList[2].Valid, 0);
 }
 
+// A file without the UTF-8 mark is read as UTF-8 where only that reading is text ("北京市" leaves
+// GBK a lone first byte), and asked about where the code page's reading is text too ("José Müller"
+// reads "Jos茅 M眉ller" in GBK): answered UTF-8, as typed. The same name in the code page is its.
 TEST_F(ListImport, UtfEightWithoutItsMarkIsReadAsUtfEight)
 {
-    const QString name = QStringLiteral("José Müller");
     const QString head = "\"L10100\",\"L10101\",\"L10103\"\r\n";
-    for (const bool utf8 : {true, false}) {
+    const struct
+    {
+        QString name;
+        bool utf8, asked;
+    } cases[] = {{"北京市", true, false}, {"José Müller", true, true}, {"José Müller", false, false}};
+    for (const auto& c : cases) {
         Mod_List_Fun::ResetImport();
-        const QString line = head + "\"1\",\"7\",\"" + name + "\"\r\n";
+        prompter.shown.clear();
+        prompter.choices.clear();
+        prompter.onChoose = [](const platform::RecordingPrompter::Choice& ch) {
+            for (int b = 0; b + 1 < ch.buttons.size(); ++b)
+                if (ch.buttons[b].contains("UTF-8"))
+                    return b;
+            return static_cast<int>(ch.buttons.size()) - 1;
+        };
+        const QString line = head + "\"1\",\"7\",\"" + c.name + "\"\r\n";
         const QString p = path("u.CSV");
-        writeFile(p, utf8 ? line.toUtf8() : ModShowFreFun::ToTextBytes(line));
+        writeFile(p, c.utf8 ? line.toUtf8() : ModShowFreFun::ToTextBytes(line));
         EXPECT_TRUE(Mod_List::ImportFromFile(1, p));
+        prompter.onChoose = nullptr;
+        EXPECT_EQ(prompter.choices.size(), c.asked ? 1 : 0) << c.name.toStdString() << " " << c.utf8;
         EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
-        EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().RadioIds[0].Name), name) << utf8;
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().RadioIds[0].Name), c.name) << c.utf8;
     }
     // A list index file too.
     Mod_List_Fun::ResetImport();

@@ -66,6 +66,11 @@ TEST(CodePage, UndecodableBytesGiveReplacementCharacters)
     // 0x81 is undefined in 1252.
     EXPECT_EQ(cp::toUnicode(QByteArray("x\x81y"), 1252), QString("x") + bad + "y");
     EXPECT_EQ(cp::toUnicode(QByteArray(), cp::Gbk), QString());
+    // The undefined pair A2 E8 of 949, which the system's decoder steps over itself: the text
+    // ends with it, never reading past its bytes.
+    EXPECT_EQ(cp::toUnicode(QByteArray("\xA2\xE8"), 949), QString(bad));
+    EXPECT_EQ(cp::toUnicode(QByteArray("A\xA2\xE8"), 949), QString("A") + bad);
+    EXPECT_TRUE(cp::toUnicode(QByteArray("\xA2\xE8zz"), 949).startsWith(bad));
 }
 
 // A long text is encoded as its characters are one by one, whatever falls where: characters the
