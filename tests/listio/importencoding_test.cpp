@@ -126,18 +126,20 @@ protected:
 };
 
 // Chinese names whose GBK bytes are valid UTF-8 too (小写 reads as the Cyrillic "Сд", 位 as "λ",
-// 一 as "һ", 系 as "ϵ", which GBK cannot store), saved in GBK or as UTF-8 without the mark, in a
-// file of otherwise ASCII names: a GBK codeplug stores them as typed, asking only where the other
-// reading is text too and nothing in the file says Chinese ("Сд" and "λ" under English titles),
-// answered in GBK as typed; an English one cannot store them: it asks or refuses, and nothing
-// else is stored.
+// 一 as "һ", 系 as "ϵ", which no code page holds), saved in GBK or as UTF-8 without the mark, in a
+// file of otherwise ASCII names: a GBK codeplug stores them as typed, asking wherever the other
+// reading is text too, answered with the encoding they were saved in; an English one cannot store
+// them as UTF-8: it asks or refuses, and nothing else is stored. (GBK is no encoding an English
+// codeplug reads: its bytes are read in the code page as what they are there.)
 TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLetters)
 {
     const QStringList names{"小写", "位", "一", "系", "Tom小写", "小写 一", "BG7小写", "BG7一"};
-    const QStringList askedInGbk{"小写", "位"};
+    const QStringList askedInGbk{"小写", "位", "Tom小写", "BG7小写"};
     for (const bool gbkCodeplug : {true, false}) {
         for (const QString& name : names) {
             for (const bool utf8 : {false, true}) {
+                if (!gbkCodeplug && !utf8)
+                    continue;
                 FillFixture();
                 if (!gbkCodeplug)
                     english();
@@ -147,11 +149,11 @@ TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLette
                 const Outcome o = importFile(ListFileKind::RadioId, p);
                 const std::string what = (name + (utf8 ? " as UTF-8" : " in GBK") + (gbkCodeplug ? ", GBK codeplug" : ", English codeplug")).toStdString();
                 if (gbkCodeplug) {
-                    const bool asked = !utf8 && askedInGbk.contains(name);
-                    EXPECT_EQ(o.questions.size(), asked ? 1 : 0) << what << ": " << o.summary.toStdString();
-                    if (asked) {
+                    if (!utf8)
+                        EXPECT_EQ(o.questions.size(), askedInGbk.contains(name) ? 1 : 0) << what << ": " << o.summary.toStdString();
+                    if (!o.questions.isEmpty()) {
                         EXPECT_TRUE(gCodeplug.work == before) << what;
-                        importFile(ListFileKind::RadioId, p, Answer::No, CodePage);
+                        importFile(ListFileKind::RadioId, p, Answer::No, utf8 ? Utf8 : CodePage);
                     }
                     EXPECT_EQ(radioIdName(1), name) << what;
                     EXPECT_EQ(radioIdName(2), "Bravo") << what;
@@ -167,33 +169,43 @@ TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLette
 
 // GB2312 names whose GBK bytes pass for UTF-8, typed into UTF-8 files under Chinese titles (in
 // UTF-8 or as a GBK export's header kept), in both Chinese editions' codeplugs under every system
-// locale: each stored as typed, unasked ("小写" is no "Сд" in a Chinese file, "一" no "һ" GBK
-// cannot store), the UTF-8 names beside them too; the same in every locale.
-TEST_F(ImportEncoding, GbkNamesThatPassForUtf8InUtf8FilesAreStoredAsTypedUnderEveryLocale)
+// locale: decided alike in every locale. A Chinese file makes no reading less text: "小写" is
+// asked about as "Сд", beside "王芳" and "José Müller" (text in GBK too); "一" ("һ") and "系" ("ϵ")
+// are read in GBK unasked. Answered UTF-8, every cell the question showed is read so, the others
+// as typed.
+TEST_F(ImportEncoding, GbkNamesThatPassForUtf8InUtf8FilesAreDecidedAlikeUnderEveryLocale)
 {
     const auto restore = chineseTitles();
     // C and en_US, de_DE, ru_RU, zh_CN (UTF-8 and GBK): the system's locale ID and code page.
     const std::pair<const char*, const char*> locales[] = {{"409", "1252"}, {"407", "1252"}, {"419", "1251"}, {"804", "936"}};
-    const QStringList passing{"小写", "一", "位", "系", "BG7小写", "小写 一"};
+    const struct
+    {
+        QString name;
+        QString answeredUtf8;  // as the UTF-8 answer stores it
+    } passing[] = {{"小写", "Сд"}, {"一", "一"}, {"位", "λ"}, {"系", "系"}, {"BG7小写", "BG7Сд"}, {"小写 一", "小写 一"}};
     for (const bool gbkTitles : {false, true}) {
-        for (const QString& name : passing) {
+        for (const auto& p : passing) {
             QStringList first;
+            QString firstQuestion;
             for (const auto& [lcid, ansi] : locales) {
                 FillFixture();
                 systemAs(lcid, ansi);
                 ModShowFreFun::SetCodeplugLanguageTag(u"GBK");
                 const QByteArray head = gbkTitles ? inGbk("\"序号\",\"时隙\",\"名称\"\r\n") : inUtf8("\"序号\",\"时隙\",\"名称\"\r\n");
-                writeFile(path("RadioID.CSV"), head + inUtf8("\"1\",\"1234567\",\"王芳\"\r\n\"2\",\"7\",\"") + inGbk(name)
+                writeFile(path("RadioID.CSV"), head + inUtf8("\"1\",\"1234567\",\"王芳\"\r\n\"2\",\"7\",\"") + inGbk(p.name)
                                                    + inUtf8("\"\r\n\"3\",\"8\",\"José Müller\"\r\n"));
-                const std::string what = (name + (gbkTitles ? ", GBK titles, " : ", UTF-8 titles, ") + lcid).toStdString();
-                const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"));
-                EXPECT_TRUE(o.completed && o.questions.isEmpty()) << what << ": " << o.questions.join('\n').toStdString()
-                                                                   << o.summary.toStdString();
+                const std::string what = (p.name + (gbkTitles ? ", GBK titles, " : ", UTF-8 titles, ") + lcid).toStdString();
+                const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::No, Utf8);
+                ASSERT_EQ(o.questions.size(), 1) << what << ": " << o.summary.toStdString();
+                EXPECT_TRUE(o.completed) << what << ": " << o.summary.toStdString();
                 const QStringList stored{radioIdName(0), radioIdName(1), radioIdName(2)};
-                EXPECT_EQ(stored, (QStringList{"王芳", name, "José Müller"})) << what;
-                if (first.isEmpty())
+                EXPECT_EQ(stored, (QStringList{"王芳", p.answeredUtf8, "José Müller"})) << what;
+                if (first.isEmpty()) {
                     first = stored;
+                    firstQuestion = o.questions[0];
+                }
                 EXPECT_EQ(stored, first) << what << ": another locale stored otherwise";
+                EXPECT_EQ(o.questions[0], firstQuestion) << what << ": another locale asked otherwise";
             }
         }
     }
@@ -205,7 +217,9 @@ TEST_F(ImportEncoding, GbkNamesThatPassForUtf8InUtf8FilesAreStoredAsTypedUnderEv
 // Windows-1252, zh_CN on GBK): each name is stored as typed without a
 // question, or the import asks showing both readings (answered with the encoding the file was
 // saved in, it stores the name as typed or refuses it), or it refuses; never is another text
-// stored unasked. In a Windows-1252 codeplug Western names in UTF-8 are stored unasked.
+// stored unasked. In a Windows-1252 codeplug Western names in UTF-8 are asked about ("JosÃ©
+// MÃ¼ller" is text too) and answered UTF-8 stored as typed; in the code page they are stored
+// unasked.
 TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOrAskedAbout)
 {
     const QStringList names{"STRAßE", "Straße", "straße", "ČR", "Team磊", "José Müller", "ÉLODIE", "Zoë", "Ørsted",
@@ -259,7 +273,7 @@ TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOr
                         } else {
                             EXPECT_EQ(radioIdName(1), name) << what << ": stored unasked as another text";
                         }
-                        if (!gbkEdition && codePage == 1252 && western.contains(name) && saved != Gbk) {
+                        if (!gbkEdition && codePage == 1252 && western.contains(name) && saved == Cp1252) {
                             EXPECT_FALSE(refused) << what << ": " << o.summary.toStdString();
                         }
                         continue;
@@ -268,15 +282,17 @@ TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOr
                     EXPECT_TRUE(gCodeplug.work == before) << what << ": the default imports nothing";
                     EXPECT_TRUE(o.questions[0].contains("L99810")) << what << ": both readings shown\n"
                                                                    << o.questions[0].toStdString();
-                    EXPECT_FALSE(!gbkEdition && codePage == 1252 && western.contains(name) && saved == Utf8NoMark)
+                    EXPECT_FALSE(!gbkEdition && codePage == 1252 && western.contains(name) && saved == Cp1252)
                         << what << ": asked\n" << o.questions[0].toStdString();
                     // Answered with the encoding the file was saved in, where the question offers it.
                     const bool inCodePage = saved == Gbk || saved == Cp1252;
                     const Outcome answered = importFile(ListFileKind::RadioId, p, Answer::No, inCodePage ? CodePage : Utf8);
-                    if (answered.summary.startsWith("L29181"))
+                    if (answered.summary.startsWith("L29181")) {
                         EXPECT_TRUE(gCodeplug.work == before) << what;
-                    else
+                        EXPECT_FALSE(!gbkEdition && codePage == 1252 && western.contains(name)) << what << ": refused answered";
+                    } else {
                         EXPECT_EQ(radioIdName(1), name) << what << ": answered";
+                    }
                 }
             }
         }
@@ -287,10 +303,11 @@ TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOr
 }
 
 // Files of two encodings as a technician makes them: names pasted from a Windows-1252 file into
-// a UTF-8 one ("Zoë" beside "Renée" and "Café"), "张伟" as UTF-8 beside a name in GBK, names
-// pasted as UTF-8 into a GBK file ("José", "Müller", "王芳"), "张伟" typed in GBK into a UTF-8
-// file, a download. Each cell whose other reading is no text for it is stored as typed, unasked;
-// the others are asked about, the question describing the file as it is and showing each of them
+// a UTF-8 one ("Ángel", "Zoë" beside "Renée" and "Café"), "张伟" and "陈静怡" as UTF-8 beside a
+// name in GBK, names pasted as UTF-8 into a GBK file ("José", "Müller", "王芳"), "张伟" typed in
+// GBK into a UTF-8 file, a download. Each cell whose other reading is no text at all is stored as
+// typed, unasked ("Ángel" holds 0x81 in Windows-1252, "陈静怡" ends in half a pair in GBK); the
+// others, whatever their letters, are asked about, the question describing the file as it is and showing each of them
 // both ways as typed (never "张ΰ", never the next record of a download), and nothing else asked;
 // import nothing leaves the codeplug as it was; each answer stores the cells asked about as it
 // shows them and every other as typed, as its encoding named headless stores them, field for field.
@@ -307,19 +324,24 @@ TEST_F(ImportEncoding, FilesOfTwoEncodingsAreReadAsTypedAndTheirDoubtfulCellsAsk
         QString described;  // the question's words on the file
         QStringList asCp;   // as the code-page answer stores the names
     } cases[] = {
-        {"Zoë beside Renée and Café", false, false, {{"Zoë", U}, {"Renée", C}, {"Café", C}}, {}, {}, {}},
-        {"Renée, Café and Zoë", false, false, {{"Renée", C}, {"Café", C}, {"Zoë", U}}, {}, {}, {}},
-        {"ÄŒR beside Renée", false, false, {{"ÄŒR", C}, {"Renée", C}, {"Zoë", U}}, {"ČR"}, "L98304 RadioID.CSV Windows-1252 1 %4",
-         {"ÄŒR", "Renée", "Zoë"}},
-        {"张伟 as UTF-8 beside 张三", true, false, {{"张伟", U}, {"张三", C}}, {}, {}, {}},
+        {"Ángel beside Renée and Café", false, false, {{"Ángel", U}, {"Renée", C}, {"Café", C}}, {}, {}, {}},
+        {"Renée, Café and Ángel", false, false, {{"Renée", C}, {"Café", C}, {"Ángel", U}}, {}, {}, {}},
+        {"Zoë beside Renée and Café", false, false, {{"Zoë", U}, {"Renée", C}, {"Café", C}}, {"Zoë"},
+         "L98303 RadioID.CSV Windows-1252 %3 %4", {"ZoÃ«", "Renée", "Café"}},
+        {"ÄŒR beside Renée", false, false, {{"ÄŒR", C}, {"Renée", C}, {"Zoë", U}}, {"ČR", "Zoë"},
+         "L98303 RadioID.CSV Windows-1252 %3 %4", {"ÄŒR", "Renée", "ZoÃ«"}},
+        {"陈静怡 as UTF-8 beside 张三", true, false, {{"陈静怡", U}, {"张三", C}}, {}, {}, {}},
+        {"张伟 as UTF-8 beside 张三", true, false, {{"张伟", U}, {"张三", C}}, {"张伟"}, "L98303 RadioID.CSV GBK %3 %4",
+         {"寮犱紵", "张三"}},
         {"José pasted into GBK", true, false, {{"张三", C}, {"José", U}, {"李四", C}}, {"José"}, "L98303 RadioID.CSV GBK %3 %4",
          {"张三", "Jos茅", "李四"}},
-        {"Müller and 王芳 pasted into GBK", true, false, {{"张三", C}, {"Müller", U}, {"王芳", U}}, {}, {}, {}},
-        {"José, Müller and 王芳 pasted into GBK", true, false, {{"张三", C}, {"José", U}, {"Müller", U}, {"王芳", U}}, {"José"},
-         "L98306 RadioID.CSV GBK 1 %4", {"张三", "Jos茅", "Müller", "王芳"}},
-        {"张伟 typed in GBK into UTF-8", true, false, {{"王芳", U}, {"张伟", C}, {"刘洋", U}}, {}, {}, {}},
-        {"a download", true, true, {{"José", U}, {"张三", C}, {"Müller", U}}, {"José"}, "L98304 ids.cgi GBK 1 %4",
-         {"Jos茅", "张三", "Müller"}},
+        {"Müller and 王芳 pasted into GBK", true, false, {{"张三", C}, {"Müller", U}, {"王芳", U}}, {"Müller", "王芳"},
+         "L98303 RadioID.CSV GBK %3 %4", {"张三", "M眉ller", "鐜嬭姵"}},
+        {"José, Müller and 王芳 pasted into GBK", true, false, {{"张三", C}, {"José", U}, {"Müller", U}, {"王芳", U}},
+         {"José", "Müller", "王芳"}, "L98303 RadioID.CSV GBK %3 %4", {"张三", "Jos茅", "M眉ller", "鐜嬭姵"}},
+        {"张伟 typed in GBK into UTF-8", true, false, {{"陈静怡", U}, {"张伟", C}, {"北京市", U}}, {}, {}, {}},
+        {"a download", true, true, {{"José", U}, {"张三", C}, {"Müller", U}}, {"José", "Müller"}, "L98303 ids.cgi GBK %3 %4",
+         {"Jos茅", "张三", "M眉ller"}},
     };
     for (const auto& c : cases) {
         FillFixture();
@@ -422,38 +444,50 @@ TEST_F(ImportEncoding, ATitleOnlyOneReadingFindsIsReadSoAndTellsNothingOfTheName
     }
 }
 
-// A download reads so too: "Tom位" in GBK is no "Tomλ", "小写" as UTF-8 no "灏忓啓"; "小写" in GBK
-// beside no other Chinese text is asked about ("Сд" is text), answered in GBK as typed.
+// A download reads so too: "Tom位" in GBK reads "Tomλ" as UTF-8, "小写" "Сд", both asked about,
+// answered in GBK as typed; as UTF-8, "小写" reads "灏忓啓" in GBK and "Tom位" ends in half a pair
+// there: the one asked about, the other read as UTF-8 unasked.
 TEST_F(ImportEncoding, ADownloadOfNamesThatReadTwoWaysIsReadAsWritten)
 {
     for (const bool utf8 : {false, true}) {
         FillFixture();
         const QString text = QStringLiteral("Radio ID,Name<br/>1000,小写<br/>1001,Tom位<br/>");
         writeFile(path("ids.cgi"), utf8 ? inUtf8(text) : inGbk(text));
-        Outcome o = importFile(ListFileKind::Contact, path("ids.cgi"), Answer::Yes);
-        if (!utf8) {
-            ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
-            EXPECT_TRUE(o.questions[0].contains("L98313 1 %2 %3 %4: L29179 Name L99810 小写 L99815 GBK %2 %3 %4 Сд")) << o.questions[0].toStdString();
-            o = importFile(ListFileKind::Contact, path("ids.cgi"), Answer::Yes, CodePage);
+        Outcome o = importFile(ListFileKind::Contact, path("ids.cgi"), Answer::Yes, Nothing);
+        ASSERT_EQ(o.questions.size(), 1) << utf8 << ": " << o.summary.toStdString();
+        const QString q = o.questions[0];
+        if (utf8) {
+            EXPECT_TRUE(q.contains("L98313 1 %2 %3 %4: L29179 Name L99810 灏忓啓 L99815 GBK %2 %3 %4 小写")) << q.toStdString();
+            EXPECT_EQ(q.count("L99810"), 1) << q.toStdString();
+        } else {
+            EXPECT_TRUE(q.contains("L98313 1 %2 %3 %4: L29179 Name L99810 小写 L99815 GBK %2 %3 %4 Сд")) << q.toStdString();
+            EXPECT_TRUE(q.contains("L98313 2 %2 %3 %4: L29179 Name L99810 Tom位 L99815 GBK %2 %3 %4 Tomλ")) << q.toStdString();
         }
+        o = importFile(ListFileKind::Contact, path("ids.cgi"), Answer::Yes, utf8 ? Utf8 : CodePage);
         EXPECT_TRUE(o.completed) << utf8 << ": " << o.summary.toStdString();
         EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[0].Name), "小写") << utf8;
         EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[1].Name), "Tom位") << utf8;
     }
 }
 
-// Western names saved as UTF-8 without the mark read in Windows-1252 as "JosÃ©": an English
-// codeplug stores them as typed, unasked, as it does the same names saved in its code page.
-TEST_F(ImportEncoding, WesternNamesInUtf8AreStoredAsTypedInAnEnglishCodeplug)
+// Western names saved as UTF-8 without the mark read in Windows-1252 as "JosÃ©", text too: an
+// English codeplug asks about them (no guess that a valid UTF-8 sequence is UTF-8), and answered
+// UTF-8 stores them as typed; saved in its code page they are stored unasked. A name whose
+// Windows-1252 reading holds a byte it does not read ("Ángel": 0x81) is read as UTF-8 unasked.
+TEST_F(ImportEncoding, WesternNamesInUtf8AreAskedAboutInAnEnglishCodeplug)
 {
     for (const QString& name : {QStringLiteral("José"), QStringLiteral("Straße"), QStringLiteral("Ørsted"),
-                               QStringLiteral("Zoë Müller")}) {
+                               QStringLiteral("Zoë Müller"), QStringLiteral("Ángel")}) {
         for (const bool utf8 : {true, false}) {
             FillFixture();
             english();
-            const Outcome o = importFile(ListFileKind::RadioId, radioIds(name, utf8 ? inUtf8 : inCodePage));
-            EXPECT_TRUE(o.completed && o.questions.isEmpty()) << name.toStdString() << " " << utf8 << ": "
-                                                               << o.summary.toStdString();
+            const QString p = radioIds(name, utf8 ? inUtf8 : inCodePage);
+            const bool asked = utf8 && name != "Ángel";
+            Outcome o = importFile(ListFileKind::RadioId, p);
+            EXPECT_EQ(o.questions.size(), asked ? 1 : 0) << name.toStdString() << " " << utf8 << ": " << o.summary.toStdString();
+            if (asked)
+                o = importFile(ListFileKind::RadioId, p, Answer::No, Utf8);
+            EXPECT_TRUE(o.completed) << name.toStdString() << " " << utf8 << ": " << o.summary.toStdString();
             EXPECT_EQ(radioIdName(1), name) << utf8;
         }
     }
@@ -598,11 +632,11 @@ TEST_F(ImportEncoding, ExportedCellsTitlesAndFilesFoundTellTheReadings)
 // edition's titles (序号 and 名称 no UTF-8 in GBK, 时隙 "ʱ϶"), edited as a technician edits it: two
 // names swapped, a record given another's name, a new row, a zone moved to a free number whose
 // members are channels "A木" and "B木" (beside the zone "区域A", no UTF-8). Nothing of the edited
-// rows is what the export writes for their records any more: they read in GBK unasked by what
-// their readings yield and by the names the codeplug holds, and are stored as typed. A name pasted
-// into the file as UTF-8 is read as typed where its GBK reading is no name ("王芳"), and asked
-// about where it is ("José"), the titles in GBK notwithstanding: alone, each answer storing every
-// cell as the question showed it; import nothing keeps the codeplug as it was.
+// rows is what the export writes for their records any more: they read in GBK unasked by the
+// names the codeplug holds, and are stored as typed. A name pasted into the file as UTF-8 is read
+// as typed where its GBK reading is no text at all ("陈静怡"), and asked about where it is
+// ("José"), the titles in GBK notwithstanding: alone, each answer storing every cell as the
+// question showed it; import nothing keeps the codeplug as it was.
 TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
 {
     const auto restore = chineseTitles();
@@ -655,23 +689,23 @@ TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
         EXPECT_EQ(zone->MemberSet.Members[0], 0);
         EXPECT_EQ(zone->MemberSet.Members[1], 2);
     }
-    // "王芳" pasted as UTF-8 into the edited file reads "鐜嬭姵" in GBK, no name beside its own:
-    // stored as typed, unasked.
+    // "陈静怡" pasted as UTF-8 into the edited file leaves GBK half a pair, no text: stored as
+    // typed, unasked.
     {
         gCodeplug.work = *before;
-        writeFile(path("RadioID.CSV"), inGbk(edited).replace(inGbk("Gtr扫Yu3"), QStringLiteral("王芳").toUtf8()));
+        writeFile(path("RadioID.CSV"), inGbk(edited).replace(inGbk("Gtr扫Yu3"), QStringLiteral("陈静怡").toUtf8()));
         const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes);
         EXPECT_TRUE(o.completed && o.questions.isEmpty()) << o.questions.join('\n').toStdString() << o.summary.toStdString();
-        EXPECT_EQ(radioIdName(5), "王芳");
+        EXPECT_EQ(radioIdName(5), "陈静怡");
     }
-    // "José" pasted as UTF-8 reads "Jos茅" in GBK, a name too: that cell alone is asked about,
+    // "José" pasted as UTF-8 reads "Jos茅" in GBK, text too: that cell alone is asked about,
     // shown both ways; the titles and the other names that read two ways are listed as read in
-    // GBK whatever the answer ("时隙" is a title in GBK only, "小写" is no "Сд" under Chinese
-    // titles, "A木" a name the codeplug holds). Each answer stores every cell as the question
+    // GBK whatever the answer ("时隙" is a title in GBK only, "一" as UTF-8 is "һ", which no code
+    // page holds, "A木" a name the codeplug holds). Each answer stores every cell as the question
     // showed it, and the column titled "时隙" is read: its radio ID changed in the file is stored.
     QString pasted = edited;
     pasted.replace("\"2\",\"7\",", "\"2\",\"77\",");
-    pasted += "\"7\",\"12\",\"小写\"\r\n";
+    pasted += "\"7\",\"12\",\"一\"\r\n";
     writeFile(path("RadioID.CSV"), inGbk(pasted).replace(inGbk("Gtr扫Yu3"), QStringLiteral("José").toUtf8()));
     gCodeplug.work = *before;
     Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes, Nothing);
@@ -681,7 +715,7 @@ TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
     EXPECT_EQ(q.count("L99810"), 1) << q.toStdString();
     for (const QString& part : {QStringLiteral("L29165 7 %2 %3: L29179 名称 L99810 Jos茅 L99815 GBK %2 %3 %4 José"),
                                 QStringLiteral("L29165 1 %2 %3: L29196 2 L98310 时隙 GBK ʱ϶"),
-                                QStringLiteral("L29165 8 %2 %3: L29179 名称 L98310 小写 GBK Сд"),
+                                QStringLiteral("L29165 8 %2 %3: L29179 名称 L98310 一 GBK һ"),
                                 QStringLiteral("L29179 名称 L98310 A木 GBK Aľ")})
         EXPECT_TRUE(q.contains(part)) << part.toStdString() << "\n" << q.toStdString();
     EXPECT_TRUE(gCodeplug.work == *before);
@@ -692,7 +726,7 @@ TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
         QStringList stored;
         for (int i = 0; i < 7; ++i)
             stored << radioIdName(i);
-        EXPECT_EQ(stored, (QStringList{"Own", "A木", "域GZNzOwtub", "jBo5AG台", "伪W9uHCdP", r == Utf8 ? "José" : "Jos茅", "小写"}))
+        EXPECT_EQ(stored, (QStringList{"Own", "A木", "域GZNzOwtub", "jBo5AG台", "伪W9uHCdP", r == Utf8 ? "José" : "Jos茅", "一"}))
             << (r == Utf8 ? "UTF-8" : "GBK");
         EXPECT_EQ(gRadioIdList[1].Code, 77) << "the column titled 时隙";
     }
@@ -748,8 +782,8 @@ TEST_F(ImportEncoding, GreekAndCyrillicNamesInAChineseExportAreAskedAndEachAnswe
 }
 
 // A refusal of a file beyond ASCII names the encoding it was read in (with how many cells the
-// other way); UTF-8 letters a GBK codeplug cannot store are refused as UTF-8, or asked about,
-// never taken as Chinese characters.
+// other way); UTF-8 letters a GBK codeplug cannot store ("Ørsted", "脴rsted" in GBK) are asked
+// about, and refused as UTF-8 where so answered, never taken as Chinese characters unasked.
 TEST_F(ImportEncoding, ARefusalNamesTheEncodingTheFileWasReadIn)
 {
     const CodeplugData before = gCodeplug.work;
@@ -760,15 +794,19 @@ TEST_F(ImportEncoding, ARefusalNamesTheEncodingTheFileWasReadIn)
     } cases[] = {
         {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Ørsted\"\r\n"), "L29162 Ørsted"},
         {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Ørsted\"\r\n"), "L99814 UTF-8"},
-        {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Ørsted\"\r\n\"2\",\"0\",\"") + inGbk("张三") + "\"\r\n", "L98315 L99815 GBK"},
+        {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Ørsted\"\r\n\"2\",\"8\",\"") + inGbk("张三") + "\"\r\n", "L98315 L99815 GBK"},
+        // Refused either way (a radio ID 0, and as UTF-8 "Ø" too): unasked, each reading's reasons.
+        {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Ørsted\"\r\n\"2\",\"0\",\"") + inGbk("张三") + "\"\r\n",
+         "L98320 GBK %2 %3 %4\nL29165 3 %2 %3: L29179 L10101 L29161 0 1 16776415 %3\nL98321 %1 %2 %3 %4\nL29165 2 %2 %3: L29179 L10103 L29162 Ørsted"},
         {inCodePage(kRadioIdHead + "\"1\",\"0\",\"张三\"\r\n"), "L99814 L99815 GBK"},
         {"\xEF\xBB\xBF" + inUtf8(kRadioIdHead + "\"1\",\"0\",\"x\"\r\n"), "L99814 UTF-8"},
     };
     for (const auto& c : cases) {
         writeFile(path("r.CSV"), c.bytes);
-        const Outcome o = importFile(ListFileKind::RadioId, path("r.CSV"));
+        const Outcome o = importFile(ListFileKind::RadioId, path("r.CSV"), Answer::No, Utf8);
         EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains(QString::fromUtf8(c.says)))
             << c.says << "\n" << o.summary.toStdString();
+        EXPECT_EQ(o.questions.size(), QByteArray(c.says).startsWith("L98320") ? 0 : o.questions.size()) << c.says;
         EXPECT_TRUE(gCodeplug.work == before);
     }
     // An ASCII file reads the same in every encoding: nothing to name.
@@ -1030,12 +1068,13 @@ TEST(ImportEncodingCli, AnAmbiguousFileIsRefusedUnlessTheEncodingIsNamed)
         EXPECT_TRUE(QFile::remove(dir.filePath("out.rdt"))) << encoding;
     }
     EXPECT_EQ(runCli(dir, {"import-lists", "--encoding", "latin1", "base.rdt", csv, "out.rdt"}).exitCode, 1);
-    // UTF-8 but for a name typed in GBK, each reading as typed: imported unasked. Beside a cell
-    // in doubt ("José"), refused naming that cell alone.
+    // UTF-8 but for a name typed in GBK, each read as typed ("陈静怡" leaves GBK half a pair):
+    // imported unasked. Beside a cell both of whose readings are text ("José"), refused naming
+    // that cell alone.
     {
         QFile f(csv);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"" + QStringLiteral("张伟").toUtf8() + "\"\r\n\"2\",\"8\",\""
+        f.write("\"No.\",\"Radio ID\",\"Name\"\r\n\"1\",\"7\",\"" + QStringLiteral("陈静怡").toUtf8() + "\"\r\n\"2\",\"8\",\""
                 + ModShowFreFun::ToGbkBytes(QStringLiteral("张三")) + "\"\r\n");
     }
     run = runCli(dir, {"import-lists", "base.rdt", csv, "out.rdt"});
@@ -1051,7 +1090,7 @@ TEST(ImportEncodingCli, AnAmbiguousFileIsRefusedUnlessTheEncodingIsNamed)
     EXPECT_TRUE(run.out.contains("Line 4: Column \"Name\": \"Jos茅\" as GBK, the code page of the codeplug, \"José\" as UTF-8"))
         << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("their text not telling which one they were written in: 1")) << run.out.toStdString();
-    EXPECT_FALSE(run.out.contains("张伟\" as") || run.out.contains("张三\" as")) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("陈静怡\" as") || run.out.contains("张三\" as")) << run.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("out.rdt")));
     run = runCli(dir, {"--help"});
     EXPECT_TRUE(run.out.contains("--encoding ENC")) << run.out.toStdString();
