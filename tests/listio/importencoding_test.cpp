@@ -820,6 +820,116 @@ TEST_F(ImportEncoding, ARefusalNamesTheEncodingTheFileWasReadIn)
     EXPECT_TRUE(gCodeplug.work == before);
 }
 
+// A refusal that no answer to the question on a file's encoding can mend comes first and asks
+// nothing, in the window and headless alike, whatever encoding is named: a field of one-byte
+// characters given other characters in both readings (a two-tone name "Дмитрий" typed as UTF-8,
+// "袛屑懈褌褉懈泄" in GBK, neither of one byte in the system's code page GBK), more rows than the list
+// holds beside a name asked about, a name no reading lets the codeplug store ("刘洋" as UTF-8 in
+// Big5, beside "段丽" asked about), and an index file whose count is not its entries beside a
+// file name asked about. Each file mended of that fault alone is asked about.
+TEST_F(ImportEncoding, ARefusalNoAnswerMendsComesBeforeAnyQuestion)
+{
+    const QByteArray utf8Jose = QStringLiteral("José").toUtf8();
+    // The two-tone export, its entry "Two" renamed so.
+    ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::Tone2Code, path("2Tone.CSV")));
+    const QByteArray twoTones = readFile(path("2Tone.CSV"));
+    ASSERT_TRUE(twoTones.contains("\"Two\""));
+    auto radioIdRows = [&](int rows) {
+        QByteArray b = kRadioIdHead.toLatin1();
+        for (int i = 1; i <= rows; ++i)
+            b += "\"" + QByteArray::number(i) + "\",\"" + QByteArray::number(100 + i) + "\",\"" + (i == 2 ? utf8Jose : "N" + QByteArray::number(i))
+                + "\"\r\n";
+        return b;
+    };
+    // Contacts: their number, call ID and name columns.
+    QStringList contactTitles;
+    for (const int column : {0, 1, 3})
+        for (const QString& t : Mod_ListExport::HeaderCells(ListFileKind::Contact))
+            if (Mod_ListPort::GetHeaderColumn(ListFileKind::Contact, t) == column) {
+                contactTitles << "\"" + t + "\"";
+                break;
+            }
+    ASSERT_EQ(contactTitles.size(), 3);
+    auto contactRows = [&](int rows) {
+        QByteArray b = contactTitles.join(',').toLatin1() + "\r\n";
+        for (int i = 1; i <= rows; ++i)
+            b += "\"" + QByteArray::number(i) + "\",\"" + QByteArray::number(1000 + i) + "\",\""
+                + (i % 2 ? utf8Jose + QByteArray::number(i) : inGbk("张" + QString::number(i))) + "\"\r\n";
+        return b;
+    };
+    const QByteArray big5Head = kRadioIdHead.toLatin1();
+    const struct
+    {
+        const char* what;
+        int kind;
+        QByteArray bytes, mended;  // refused, and the same without its fault
+        const char* says;          // what the refusal says
+        bool big5 = false;         // the English edition on a Traditional Chinese system
+    } cases[] = {
+        // (On a Chinese system no name that reads two ways is of one byte either way: a two-tone
+        // file that asks has its question elsewhere.)
+        {"a two-tone name of other characters", ListFileKind::Tone2Code,
+         QByteArray(twoTones).replace("\"Two\"", "\"" + QStringLiteral("Дмитрий").toUtf8() + "\""),
+         {}, "L99808"},
+        {"251 radio IDs", ListFileKind::RadioId, radioIdRows(251), radioIdRows(250), "L29165 252 %2 %3: L29171 250"},
+        {"10,005 contacts", ListFileKind::Contact, contactRows(10005), contactRows(10000), "L29171 10000"},
+        {"刘洋 beside 段丽 in Big5", ListFileKind::RadioId,
+         big5Head + "\"1\",\"7\",\"" + QStringLiteral("段丽").toUtf8() + "\"\r\n\"2\",\"8\",\"" + QStringLiteral("刘洋").toUtf8() + "\"\r\n",
+         big5Head + "\"1\",\"7\",\"" + QStringLiteral("段丽").toUtf8() + "\"\r\n\"2\",\"8\",\"" + QStringLiteral("陳大文").toUtf8() + "\"\r\n",
+         "刘洋", true},
+    };
+    for (const auto& c : cases) {
+        FillFixture();
+        if (c.big5) {
+            systemAs("404", "950");
+            ModShowFreFun::SetCodeplugLanguageTag(u"English");
+        }
+        const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
+        writeFile(path("f.CSV"), c.bytes);
+        // The window: refused, nothing asked, nothing changed.
+        Outcome o = importFile(c.kind, path("f.CSV"), Answer::Yes, Utf8);
+        EXPECT_TRUE(o.questions.isEmpty()) << c.what << ": asked\n" << o.questions.value(0).left(600).toStdString();
+        // (Said once where both readings say the same, else for each reading.)
+        EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains(QString::fromUtf8(c.says))
+                    && (o.summary.contains("L98319") || (o.summary.contains("L98320") && o.summary.contains("L98321"))))
+            << c.what << ": " << o.summary.toStdString();
+        EXPECT_TRUE(gCodeplug.work == *before) << c.what;
+        // Headless, whatever is named: the same refusal, never one asking for the encoding.
+        for (const Policy policy : {Policy::Refuse, Policy::CodePage, Policy::Utf8}) {
+            Mod_List::SetEncodingPolicy(policy);
+            o = importFile(c.kind, path("f.CSV"), Answer::Yes);
+            Mod_List::SetEncodingPolicy(Policy::Ask);
+            EXPECT_TRUE(o.questions.isEmpty()) << c.what;
+            EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains(QString::fromUtf8(c.says)) && !o.summary.contains("L98314"))
+                << c.what << ", headless: " << o.summary.left(1500).toStdString();
+            EXPECT_TRUE(gCodeplug.work == *before) << c.what;
+        }
+        // Mended of that fault, the file is asked about.
+        if (c.mended.isEmpty())
+            continue;
+        writeFile(path("f.CSV"), c.mended);
+        o = importFile(c.kind, path("f.CSV"), Answer::Yes, Nothing);
+        EXPECT_EQ(o.questions.size(), 1) << c.what << ", mended: " << o.summary.left(600).toStdString();
+        EXPECT_TRUE(gCodeplug.work == *before) << c.what;
+    }
+    // An index file whose count is not its entries, naming a file both of whose readings are text
+    // ("A猫" in GBK, "Aè" as UTF-8) that is found neither way.
+    FillFixture();
+    QDir().mkpath(path("set"));
+    for (const QByteArray& count : {QByteArray("2"), QByteArray("1")}) {
+        writeFile(path("set/set.LST"), count + "\r\n1,\"" + inGbk("A猫.CSV") + "\"\r\n");
+        prompter.shown.clear();
+        prompter.choices.clear();
+        Mod_List_Fun::ResetImport();
+        EXPECT_FALSE(Mod_List::ImportFromFileList(path("set/set.LST")));
+        EXPECT_EQ(prompter.choices.size(), count == "2" ? 0 : 1) << count.constData();
+        if (count == "2") {
+            ASSERT_FALSE(messages().isEmpty());
+            EXPECT_TRUE(messages().last().contains("L99817 2 1") && messages().last().contains("L98319")) << messages().last().toStdString();
+        }
+    }
+}
+
 // A number cell takes only values on its field's step, judged on its digits as written: refused
 // with line, column and step otherwise; on the step it is stored as the editor stores it.
 TEST_F(ImportEncoding, NumbersOffTheirFieldsStepAreRefusedWithTheStep)
