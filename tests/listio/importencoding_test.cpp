@@ -930,6 +930,35 @@ TEST_F(ImportEncoding, ARefusalNoAnswerMendsComesBeforeAnyQuestion)
     }
 }
 
+// A question the reading of a file meets (two rows of one name) comes after the one on its
+// encoding, whichever reading the answer names: read first the other way, the file is read again
+// as answered, and the conflict report holds its rows once.
+TEST_F(ImportEncoding, TheEncodingQuestionComesBeforeTheQuestionsOnTheRows)
+{
+    for (const Reading r : {Utf8, CodePage}) {
+        FillFixture();
+        writeFile(path("RadioID.CSV"), inCodePage(kRadioIdHead) + "\"1\",\"7\",\"" + QStringLiteral("José").toUtf8()
+                                           + "\"\r\n\"2\",\"8\",\"Dup\"\r\n\"3\",\"9\",\"Dup\"\r\n");
+        const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes, r);
+        const std::string what = r == Utf8 ? "UTF-8" : "GBK";
+        ASSERT_EQ(o.questions.size(), 1) << what;
+        const QStringList shown = messages();
+        qsizetype encoding = -1, rows = -1;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (encoding < 0 && shown[i].contains("L98307"))
+                encoding = i;
+            if (rows < 0 && shown[i].startsWith("L99924"))
+                rows = i;
+        }
+        EXPECT_TRUE(encoding >= 0 && rows > encoding) << what << ": " << shown.join("\n|").toStdString();
+        EXPECT_TRUE(o.completed) << what << ": " << o.summary.toStdString();
+        EXPECT_EQ(radioIdName(0), r == Utf8 ? "José" : "Jos茅") << what;
+        EXPECT_EQ(radioIdName(1), "Dup") << what;
+        EXPECT_EQ(radioIdName(2), "Dup1") << what;
+        EXPECT_EQ(gConflictLines.size(), 1) << what << ": " << gConflictLines.join('|').toStdString();
+    }
+}
+
 // A number cell takes only values on its field's step, judged on its digits as written: refused
 // with line, column and step otherwise; on the step it is stored as the editor stores it.
 TEST_F(ImportEncoding, NumbersOffTheirFieldsStepAreRefusedWithTheStep)
