@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -300,6 +301,87 @@ TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOr
     // Both branches were met.
     EXPECT_GT(asked, 20);
     EXPECT_GT(unasked, 50);
+}
+
+// Names generated in every script the editions meet (Latin with accents, Cyrillic, Greek,
+// Simplified and Traditional Chinese, kana, Hangul, mixed, with digits), typed into a radio-ID file
+// as UTF-8 or in the code page, imported into both editions on systems of the code pages they
+// meet: each is stored as typed unasked; or asked about showing both its readings, one as typed,
+// and answered with the encoding it was saved in, stored as typed or refused naming its line; or
+// refused naming its line. Never is a name stored as other letters.
+TEST_F(ImportEncoding, EveryGeneratedNameIsStoredAsTypedOrAskedAboutOrRefusedNeverAsOtherLetters)
+{
+    const unsigned seed = 20261217;
+    std::printf("seed %u\n", seed);
+    std::mt19937 rng(seed);
+    const QStringList scripts[] = {
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZéèëáäåçíñóöøúüýßłśžčšőÉÜÖÅÁ").split(QString(), Qt::SkipEmptyParts),
+        QStringLiteral("абвгдежзийклмнопабвгдежзийклмнопрстуфхцчшщыьэюяёАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЭЮЯі").split(QString(), Qt::SkipEmptyParts),
+        QStringLiteral("αβγδεζηθικλμνξοπρστυφχψωάέήίόύώΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ").split(QString(), Qt::SkipEmptyParts),
+        QStringLiteral("张王李赵刘陈杨黄周吴段丽马平谢伟芳娜敏静强磊军洋勇明超华红国庆北京上海小写一位系").split(QString(), Qt::SkipEmptyParts),
+        QStringLiteral("張陳黃劉楊趙吳麗華國慶臺灣東龍鳳誠廣電話").split(QString(), Qt::SkipEmptyParts),
+        QStringLiteral("あいうえおかきくけこさしすせそアイウエオカキクケコサシスセソ").split(QString(), Qt::SkipEmptyParts),
+        QStringLiteral("가나다라마바사아자차카타파하김이박최정강조윤장임한").split(QString(), Qt::SkipEmptyParts),
+    };
+    auto pick = [&](const QStringList& l) { return l[static_cast<qsizetype>(rng() % l.size())]; };
+    auto name = [&] {
+        QString n;
+        const size_t first = rng() % std::size(scripts), second = rng() % 3 == 0 ? rng() % std::size(scripts) : first;
+        const int len = 1 + static_cast<int>(rng() % 6);
+        for (int i = 0; i < len; ++i) {
+            const unsigned r = rng() % 10;
+            n += r == 0 ? QString::number(rng() % 10) : pick(scripts[r < 7 ? first : second]);
+        }
+        return n;
+    };
+    const struct
+    {
+        const char *edition, *lcid, *ansi;
+    } systems[] = {{"GBK", "804", "936"}, {"English", "409", "1252"}, {"English", "404", "950"},
+                   {"English", "419", "1251"}, {"English", "411", "932"}, {"English", "412", "949"}};
+    int asked = 0, unasked = 0, refused = 0;
+    for (const auto& s : systems) {
+        for (int i = 0; i < 30; ++i) {
+            const QString n = name();
+            for (const bool utf8 : {true, false}) {
+                FillFixture();
+                systemAs(s.lcid, s.ansi);
+                ModShowFreFun::SetCodeplugLanguageTag(QString::fromLatin1(s.edition));
+                const int cp = ModShowFreFun::TextCodePage();
+                int unmappable = 0;
+                platform::cp::fromUnicode(n, cp, &unmappable);
+                if (!utf8 && unmappable > 0)
+                    continue;  // the code page cannot hold it: typed as UTF-8 only
+                const std::string what = QStringLiteral("\"%1\" %2, %3 edition, code page %4")
+                                             .arg(n, utf8 ? "as UTF-8" : "in the code page", s.edition)
+                                             .arg(cp)
+                                             .toStdString();
+                const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
+                const QString p = radioIds(n, utf8 ? inUtf8 : inCodePage);
+                Outcome o = importFile(ListFileKind::RadioId, p);
+                if (!o.questions.isEmpty()) {
+                    ++asked;
+                    const QString q = o.questions[0];
+                    EXPECT_TRUE(q.contains("L29165 3 %2 %3: L29179 L10103 L99810 ") && q.contains(n)) << what << "\n" << q.toStdString();
+                    EXPECT_TRUE(gCodeplug.work == *before) << what << ": the default imports nothing";
+                    o = importFile(ListFileKind::RadioId, p, Answer::No, utf8 ? Utf8 : CodePage);
+                } else {
+                    ++unasked;
+                }
+                if (o.summary.startsWith("L29181")) {
+                    ++refused;
+                    EXPECT_TRUE(o.summary.contains("L29165 3 ")) << what << ": refused without naming its line\n" << o.summary.toStdString();
+                    EXPECT_TRUE(gCodeplug.work == *before) << what;
+                } else {
+                    EXPECT_EQ(radioIdName(1), n) << what << ": stored as other letters";
+                }
+            }
+        }
+    }
+    std::printf("asked %d, unasked %d, refused %d\n", asked, unasked, refused);
+    EXPECT_GT(asked, 30);
+    EXPECT_GT(unasked, 30);
+    EXPECT_GT(refused, 30);
 }
 
 // Files of two encodings as a technician makes them: names pasted from a Windows-1252 file into
