@@ -8,24 +8,26 @@
 //                    scan lists
 //   contacts-latin   the contacts of a codeplug whose names are Western names both code pages
 //                    hold ("Jürgen Müll00001"), as the export writes them
-//   contacts-utf8    the same saved again as UTF-8 without the mark (a file that reads both ways,
-//                    the code page's reading of each name no text for it: "J眉rgen M眉ll00001")
+//   contacts-utf8    the same saved again as UTF-8 without the mark (a file that reads both ways:
+//                    "J眉rgen M眉ll00001" in GBK; each cell says what the export writes for its
+//                    record as UTF-8, so nothing is asked)
 //   channels-latin   the channels of that codeplug ("Zürich 1"), as the export writes them
 //   channels-utf8    the same as UTF-8 (a file that reads both ways)
 //   contacts-renamed the contacts of that codeplug with every name typed over ("Jörg Mayer00001"):
 //                    each row is the record of its number, renamed; in a GBK codeplug the names it
 //                    held are longer than their field ("ü" takes two bytes there)
 //   download         a download of 100,000 records of Western names in the code page
-//   download-utf8    the same as UTF-8 (a file that reads both ways)
+//   download-utf8    the same as UTF-8 (a file that reads both ways, text both ways: asked about,
+//                    answered "Read as UTF-8")
 //   contacts-jose    10,000 contacts named "José Mü00001" and so on, as the export writes them,
 //                    imported into the codeplug of "contacts" (every contact renamed)
-//   contacts-jose-utf8  the same as UTF-8: in a GBK codeplug every name is asked about ("José"
-//                    or "Jos茅"), answered "Read as UTF-8"
+//   contacts-jose-utf8  the same as UTF-8: every name is asked about ("José" or "Jos茅" in GBK,
+//                    "JosÃ©" in Windows-1252), answered "Read as UTF-8"
 //   channels-jose, channels-jose-utf8   its channels ("José 1"), so
 //   download-jose    a download of 100,000 records named "José 1" and so on, of "Zürich", in the
 //                    code page
-//   download-jose-utf8  the same as UTF-8: in a GBK codeplug every name is asked about (its
-//                    city is not: "Z眉rich" is no text for it), answered "Read as UTF-8"
+//   download-jose-utf8  the same as UTF-8: every name and city is asked about ("Jos茅 1" and
+//                    "Z眉rich" in GBK, "JosÃ© 1" in Windows-1252 are text too), answered "Read as UTF-8"
 //   one-name         10,000 contacts that all carry one name, which the duplicate renaming spreads
 //   one-name-renumbered  in same-name mode, a codeplug of 10,000 contacts of one name, its export's
 //                    rows in reverse order under the numbers of their places: every record moved
