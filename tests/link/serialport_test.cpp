@@ -288,7 +288,7 @@ std::pair<QString, QString> ownersOf(const QString& path)
 // grants access; where only another owner may, it says so and names no group; otherwise it names
 // neither (joining a group, or asking its owner, would not be the way). Owners and groups as a
 // system may have them, the hint worked out from the device's bits alone.
-TEST(SerialPortPermission, TheHintFollowsWhoMayReadAndWrite)
+TEST_F(SerialPortTest, ThePermissionHintFollowsWhoMayReadAndWrite)
 {
     const QString path = QStringLiteral("/dev/ttyUSB0");
     const uid_t user = 4242;                              // an owner that is not root
