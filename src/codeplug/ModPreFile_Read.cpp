@@ -787,9 +787,14 @@ QString RefusalText(const FileFault& f, const QString& path)
             why = T(99516).arg(blockName(f.block), number(f.at), number(f.value), number(f.actual));
             break;
         }
+        // Items of one sentence, a line each: read on one line they still are one.
         why = T(99527);
-        for (const FileFault& e : f.either)
-            why += QLatin1Char('\n') + T(99528).arg(blockName(e.block), number(e.at), number(e.value), number(e.actual));
+        for (std::size_t i = 0; i < f.either.size(); ++i) {
+            const FileFault& e = f.either[i];
+            why += QLatin1Char('\n')
+                + T(i + 1 < f.either.size() ? 99537 : 99538)
+                      .arg(T(99528).arg(blockName(e.block), number(e.at), number(e.value), number(e.actual)));
+        }
         break;
     case FileFault::StreamLengthMismatch:
         lead = QStringLiteral("Open file RX_Contact Error!");

@@ -114,11 +114,19 @@ protected:
             EXPECT_FALSE(OpenCodeplugFile(path("bad.rdt")));
             const QString head = c.lead + "\n" + path("bad.rdt") + "\n";
             const QString shown = messages().join("\n---\n");
-            if (!c.either.isEmpty() && shown.startsWith(head + ModFunLang::GetLangText(99527)))
-                EXPECT_TRUE(shown.split("\n").contains(c.either)) << shown.toStdString();
-            else
+            if (!c.either.isEmpty() && shown.startsWith(head + ModFunLang::GetLangText(99527))) {
+                // The counts a line each, one sentence: each but the last ends as a clause does.
+                const QStringList items = shown.mid(head.size() + ModFunLang::GetLangText(99527).size() + 1).split("\n");
+                EXPECT_TRUE(items.contains(ModFunLang::GetLangText(99537).arg(c.either))
+                            || items.last() == ModFunLang::GetLangText(99538).arg(c.either))
+                    << shown.toStdString();
+                for (qsizetype i = 0; i < items.size(); ++i)
+                    EXPECT_TRUE(items[i].endsWith(ModFunLang::GetLangText(i + 1 < items.size() ? 99537 : 99538).arg("")))
+                        << shown.toStdString();
+            } else {
                 EXPECT_EQ(shown.toStdString(),
                           (c.why.isEmpty() ? c.lead + "\n" + path("bad.rdt") : head + c.why).toStdString());
+            }
             expectUnchanged(before);
             EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
             EXPECT_TRUE(Mod_Contact_Compression::gContactStream == stream);
