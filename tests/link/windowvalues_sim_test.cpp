@@ -5,6 +5,7 @@
 #include "support/SimSessionFixture.h"
 #include "support/WindowChoices.h"
 
+#include "EveryField.h"
 #include "RandomCodeplug.h"
 #include "RecordDiff.h"
 #include "codeplug/ModPreFile.h"
@@ -352,6 +353,57 @@ TEST_F(WindowValuesSim, EveryChoiceOfEveryWindowComesBackFromTheRadio)
             std::cout << "China edition: " << rounds << " rounds (the longest list)" << std::endl;
         else
             std::cout << "English edition: " << rounds << " rounds" << std::endl;
+    }
+}
+
+// A generated codeplug, with the settings drawn at random from what the windows offer, written to
+// the radio, read, and written back: the radio's memory does not change by a byte.
+TEST_F(WindowValuesSim, GeneratedCodeplugReadAndWrittenBackLeavesTheRadioAsItWas)
+{
+    // Seeds 5000 to 5003 (a multiple of 3 is the English edition); T410_WINDOW_SEEDS=n runs n.
+    const int count = std::max(4, qEnvironmentVariableIntValue("T410_WINDOW_SEEDS"));
+    std::vector<uint32_t> seeds;
+    for (int i = 0; i < count; ++i)
+        seeds.push_back(static_cast<uint32_t>(5000 + i));
+    for (const uint32_t seed : seeds) {
+        std::cout << "seed " << seed << std::endl;
+        SCOPED_TRACE(seed);
+        sim.clearMemory();
+        edition(seed % 3 == 0);
+        gFeatureFlags.fill(0);
+        for (int f = FeatureFlag::Gps; f <= FeatureFlag::DigiAnaAprs; ++f)
+            gFeatureFlags[static_cast<size_t>(f)] = static_cast<uint8_t>((seed >> (f - FeatureFlag::Gps)) & 1);
+        ResetCodeplugState();
+        ModInitData::InitAllTables();
+        ModPreFile::TakeEditionLanguageTag();
+        randomcodeplug::Fill(seed, seed % 2 == 0);
+        Mod_Check_List::RemoveDuplicateMembers();
+        std::mt19937 rng(seed);
+        const Complaints complaints = AllWindows(Pick(rng), SignalRows::InUse());
+        EXPECT_TRUE(complaints.empty()) << complaints.front();
+        gTimeCheck = 0;
+        ASSERT_TRUE(write()) << messages();
+        const std::map<uint32_t, Bytes> radio = writtenMemory();
+
+        // Another codeplug open in the program, every field its own, then the read and the write.
+        everyfield::Fill(gCodeplug.work, seed);
+        ASSERT_TRUE(read()) << messages();
+        ASSERT_TRUE(write()) << messages();
+        QStringList changed;
+        for (const auto& [block, bytes] : writtenMemory()) {
+            const auto was = radio.find(block);
+            for (uint32_t i = 0; i < 16; ++i) {
+                const uint8_t before = was != radio.end() ? was->second[i] : radiosim::SimMemory::blankByte(block + i);
+                if (bytes[i] != before)
+                    changed << QStringLiteral("%1: %2 -> %3")
+                                   .arg(block + i, 7, 16, QLatin1Char('0'))
+                                   .arg(before, 2, 16, QLatin1Char('0'))
+                                   .arg(bytes[i], 2, 16, QLatin1Char('0'));
+            }
+        }
+        EXPECT_TRUE(changed.isEmpty()) << changed.size() << " bytes changed:\n"
+                                       << changed.mid(0, 40).join(u'\n').toStdString();
+        sim.clearLogs();
     }
 }
 

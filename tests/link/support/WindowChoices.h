@@ -379,26 +379,27 @@ inline void TwoTone(const Pick& p, const std::vector<int>& encodeRows, const std
     w.beep = p.on(5);
     const QStringList firstTones{QStringLiteral("0"), QStringLiteral("9999")};
     const QStringList secondTones{QString(), QStringLiteral("0"), QStringLiteral("9999")};
-    const int e = encodeRows[size_t(p.at(int(encodeRows.size()), 6))] + 1;
-    w.EnterEncodeCell(e, 1);
-    w.encText1 = p.of(firstTones, 7);
-    w.EnterEncodeCell(e, 2);
-    w.encText1 = p.of(secondTones, 8);
-    w.EnterEncodeCell(e, 3);
-    w.encText3 = p.of({QStringLiteral("N"), Name(L::kEncodeNameMax, e)}, 9);
-    const int r = decodeRows[size_t(p.at(int(decodeRows.size()), 10))] + 1;
-    w.OpenDecodeEditor(r, 1);
-    w.decFirstText = p.of(firstTones, 11);
-    w.CommitDecodeCell();
-    w.OpenDecodeEditor(r, 2);
-    w.decSecondText = p.of(secondTones, 12);
-    w.CommitDecodeCell();
-    w.OpenDecodeEditor(r, 3);
-    w.decAck = p.at(int(w.ackItems.size()), 13);
-    w.CommitDecodeCell();
-    w.OpenDecodeEditor(r, 4);
-    w.decNameText = p.of({QStringLiteral("D"), Name(L::kDecodeNameMax, r)}, 14);
-    w.CommitDecodeCell();
+    if (!encodeRows.empty()) {
+        const int e = encodeRows[size_t(p.at(int(encodeRows.size()), 6))] + 1;
+        w.EnterEncodeCell(e, 1);
+        w.encText1 = p.of(firstTones, 7);
+        w.EnterEncodeCell(e, 2);
+        w.encText1 = p.of(secondTones, 8);
+        w.EnterEncodeCell(e, 3);
+        w.encText3 = p.of({QStringLiteral("N"), Name(L::kEncodeNameMax, e)}, 9);
+    }
+    if (!decodeRows.empty()) {
+        const int r = decodeRows[size_t(p.at(int(decodeRows.size()), 10))] + 1;
+        const auto edit = [&](int col, const std::function<void()>& type) {
+            w.OpenDecodeEditor(r, col);
+            type();
+            w.CommitDecodeCell();
+        };
+        edit(1, [&] { w.decFirstText = p.of(firstTones, 11); });
+        edit(2, [&] { w.decSecondText = p.of(secondTones, 12); });
+        edit(3, [&] { w.decAck = p.at(int(w.ackItems.size()), 13); });
+        edit(4, [&] { w.decNameText = p.of({QStringLiteral("D"), Name(L::kDecodeNameMax, r)}, 14); });
+    }
     w.Ok();
 }
 
@@ -421,6 +422,10 @@ inline void Zdc1200(const Pick& p, const std::vector<int>& rows)
     w.HexBoxLeft(0);
     w.box[1] = p.of({QStringLiteral("0"), QStringLiteral("FFF")}, 9);
     w.HexBoxLeft(1);
+    if (rows.empty()) {
+        w.Ok();
+        return;
+    }
     const int row = rows[size_t(p.at(int(rows.size()), 10))] + 1;
     // The call type decides the operations offered.
     Pick::Digits d(p, p.round());
@@ -476,16 +481,18 @@ inline void FiveTone(const Pick& p, const std::vector<int>& rows, Complaints& co
     set.CommandOK_Click(-1);
 
     // A row of the ID list: tones, standard, period, name.
-    const int row = rows[size_t(p.at(int(rows.size()), 30))] + 1;
-    w.SetCurrentCell(row, 2);
-    w.Text3.text = p.of({Tones(1, row), Tones(L::kTonesChars, row)}, 31);
-    w.SetCurrentCell(row, 3);
-    w.ChooseCombo2(p.at(Offered(w.Combo2), 32));
-    w.SetCurrentCell(row, 4);
-    w.ChooseCombo3(p.at(Offered(w.Combo3), 33));
-    w.SetCurrentCell(row, 5);
-    w.Text6.text = p.of({QStringLiteral("F"), Name(L::kRowNameChars, row)}, 34);
-    w.SetCurrentCell(row, 1);
+    if (!rows.empty()) {
+        const int row = rows[size_t(p.at(int(rows.size()), 30))] + 1;
+        w.SetCurrentCell(row, 2);
+        w.Text3.text = p.of({Tones(1, row), Tones(L::kTonesChars, row)}, 31);
+        w.SetCurrentCell(row, 3);
+        w.ChooseCombo2(p.at(Offered(w.Combo2), 32));
+        w.SetCurrentCell(row, 4);
+        w.ChooseCombo3(p.at(Offered(w.Combo3), 33));
+        w.SetCurrentCell(row, 5);
+        w.Text6.text = p.of({QStringLiteral("F"), Name(L::kRowNameChars, row)}, 34);
+        w.SetCurrentCell(row, 1);
+    }
 
     for (int k = 0; k < 2; ++k) {
         w.Text4[size_t(k)].text = p.of({QString(), Tones(L::kPttIdChars, k)}, 35 + k);
@@ -514,10 +521,28 @@ inline void FiveTone(const Pick& p, const std::vector<int>& rows, Complaints& co
         complaints.push_back("the five-tone window refused its OK");
 }
 
-// The entries of the signalling lists every window opens on: rows the grids edit.
+// The entries of the signalling lists the windows open on: rows the grids edit.
 struct SignalRows
 {
     std::vector<int> twoTone, twoToneDecode, fiveTone, zdc;
+
+    // The entries in use now.
+    static SignalRows InUse()
+    {
+        SignalRows r;
+        const auto used = [](const auto& list, auto inUse) {
+            std::vector<int> out;
+            for (size_t i = 0; i < list.size(); ++i)
+                if (inUse(list[i]))
+                    out.push_back(int(i));
+            return out;
+        };
+        r.twoTone = used(gTone2.Codes, [](const Tone2CodeRec& e) { return e.Valid > 0; });
+        r.twoToneDecode = used(gTone2DecodeList, [](const Tone2DecodeRec& e) { return e.Valid > 0; });
+        r.fiveTone = used(gTone5.IdList, [](const Tone5CodeRec& e) { return e.Valid > 0; });
+        r.zdc = used(gMdc.IdList, [](const MdcIdRec& e) { return e.Valid != 0; });
+        return r;
+    }
 };
 
 // Every window once, in the order a user may go (the alarm window after the optional settings,
