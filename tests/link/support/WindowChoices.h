@@ -88,7 +88,7 @@ private:
 // The rows of all rounds as trials of one row (a key, a quick call, an information code).
 inline long long Trial(const Pick& p, int rows, int row) { return static_cast<long long>(p.round()) * rows + row; }
 
-// What a driver met that a window should not do: a refused OK, a list without entries.
+// What a driver met that a window should not do (an OK it refused).
 using Complaints = std::vector<std::string>;
 
 // Entries of a list as the window offers them: without the extra entry that shows a stored value
