@@ -80,8 +80,8 @@ void ModComm::GetDTMFFromCommData()
     DtmfRec d = gDtmf;
     const int64_t s = kSettings;
     const auto byte = [](int64_t addr) -> int { return gMemImage.byte(addr); };
-    // Every setting as the radio holds it, the group code's Off (255) too: a value the encoder
-    // would not send goes out as its own rule says, not changed by the read.
+    // Every setting as the radio holds it, the group code's Off (255) too; one the encoder does
+    // not send as it is goes out by the encoder's own rule.
     d.InterCode = static_cast<int16_t>(byte(s + 0));
     d.GroupCode = static_cast<int16_t>(byte(s + 1));
     d.UncodeAck = static_cast<int16_t>(byte(s + 2));

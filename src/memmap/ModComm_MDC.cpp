@@ -68,6 +68,7 @@ void ModComm::GetMDCFromCommData()
     m.Flag1 = gMemImage.byte(h + 11);
     m.Flag2 = gMemImage.byte(h + 12);
     m.Option6 = gMemImage.byte(h + 13);
+
     // Rows read as absent keep their other fields.
     for (int r = 0; r < static_cast<int>(m.IdList.size()); ++r) {
         MdcIdRec& row = m.IdList[r];
