@@ -122,8 +122,8 @@ TEST_F(ImportMessages, TheQuestionsAndMessagesSayWhatTheReadmeSaysInEveryLanguag
 // the answer, the first 100 and then exactly how many it leaves out; the file described by the
 // cells read each way. Headless, the refusal lists the first 20 and how many more. A download of
 // n records, each with a name asked about ("José 7" reads "Jos茅 7" in GBK, text too), a city
-// read as UTF-8 whatever the answer ("北京市" as UTF-8 leaves GBK a lone first byte: no text) and a
-// state typed in GBK.
+// typed in GBK read so whatever the answer ("一" reads "һ" as UTF-8, which no code page holds) and
+// a state typed in GBK that is no UTF-8.
 TEST_F(ImportMessages, TheEncodingQuestionCountsWhatItSaysAtAnySize)
 {
     ModShowFreFun::SetCodeplugLanguageTag(u"GBK");
@@ -131,7 +131,7 @@ TEST_F(ImportMessages, TheEncodingQuestionCountsWhatItSaysAtAnySize)
         QByteArray bytes = "Radio ID,Callsign,Name,City,State<br/>\r\n";
         for (int i = 1; i <= n; ++i)
             bytes += QByteArray::number(3100000 + i) + ",HB9," + QStringLiteral("José %1").arg(i).toUtf8() + ","
-                + QStringLiteral("北京市").toUtf8() + "," + ModShowFreFun::ToGbkBytes(QStringLiteral("北京")) + "<br/>\r\n";
+                + ModShowFreFun::ToGbkBytes(QStringLiteral("一")) + "," + ModShowFreFun::ToGbkBytes(QStringLiteral("北京")) + "<br/>\r\n";
         const QString p = path(QStringLiteral("dl%1.cgi").arg(n));
         writeFile(p, bytes);
         const long listed = std::min(n, 100), more = n - listed;
@@ -147,11 +147,11 @@ TEST_F(ImportMessages, TheEncodingQuestionCountsWhatItSaysAtAnySize)
             const QString q = prompter.choices[0].text;
             const QStringList lines = q.split(QLatin1Char('\n'));
             EXPECT_TRUE(whole(q)) << at << ": " << q.left(400).toStdString();
-            EXPECT_TRUE(q.startsWith(T(98304).arg(QFileInfo(p).fileName(), "GBK").arg(n) + " " + T(98307).arg(n).arg("GBK")))
+            EXPECT_TRUE(q.startsWith(T(98303).arg(QFileInfo(p).fileName(), "GBK") + " " + T(98307).arg(n).arg("GBK")))
                 << at << ": " << q.left(400).toStdString();
             // The first 100 of each, in file order, then how many more.
             EXPECT_EQ(q.count(QStringLiteral("José ")), listed) << at;
-            EXPECT_EQ(q.count(QStringLiteral("北京市")), listed) << at;
+            EXPECT_EQ(q.count(QStringLiteral("һ")), listed) << at;
             auto name = [](long i) { return QRegularExpression(QStringLiteral("José %1(?![0-9])").arg(i)); };
             EXPECT_TRUE(q.contains(name(listed))) << at;
             EXPECT_FALSE(q.contains(name(listed + 1))) << at;

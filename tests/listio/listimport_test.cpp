@@ -649,7 +649,7 @@ TEST_F(ListImport, UtfEightWithoutItsMarkIsReadAsUtfEight)
         EXPECT_TRUE(Mod_List::ImportFromFile(1, p));
         prompter.onChoose = nullptr;
         EXPECT_EQ(prompter.choices.size(), c.asked ? 1 : 0) << c.name.toStdString() << " " << c.utf8;
-        EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+        EXPECT_EQ(messages().size(), c.asked ? 1 : 0) << messages().join("|").toStdString();
         EXPECT_EQ(ModShowFreFun::RTrimNul(gImport().RadioIds[0].Name), c.name) << c.utf8;
     }
     // A list index file too.
