@@ -15,6 +15,7 @@
 #include "platform/Numbers.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -509,7 +510,10 @@ bool IdentityReadsCells(int kind, bool numbered)
     return NameColumn(kind) >= 0 && (numbered || !besideColumns(kind).empty());
 }
 
-bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
+namespace {
+// CarriesExported over any cells that index as views (a row's cells split, or views of a held row).
+template <typename Cells>
+bool carriesExported(int kind, const Cells& cells, const QStringList& exported, const std::vector<int>& columnMap,
                      const std::vector<int>& exportPos, int record)
 {
     if (exported.isEmpty())
@@ -522,12 +526,42 @@ bool CarriesExported(int kind, const QStringList& cells, const QStringList& expo
         const int at = exportPos[static_cast<size_t>(col)];
         if (at < 0 || at >= exported.size())
             continue;
-        if (cells[c] != exported[at] && ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(exported[at])
-            && !sameReference(kind, record, col, cells[c], exported[at])
-            && !SameCellValue(kind, record + 1, col, cells[c], exported[at]))
+        const QStringView cell = cells[c];
+        if (cell != exported[at] && ModShowFreFun::TrimNulView(cell) != ModShowFreFun::TrimNulView(exported[at])
+            && !sameReference(kind, record, col, cell, exported[at])
+            && !SameCellValue(kind, record + 1, col, cell, exported[at]))
             return false;
     }
     return true;
+}
+
+// Whether a held row carries exported, its cells compared as views of its units read back once:
+// a row compared with several records, then read again as one of them, is split into cells of
+// its own only where it is read.
+bool heldCarriesExported(int kind, const FileRow& row, const QStringList& exported, const std::vector<int>& columnMap,
+                         const std::vector<int>& exportPos, int record)
+{
+    if (exported.isEmpty())
+        return false;
+    QVarLengthArray<char16_t, 256> units(row.text.size());
+    const auto* in = reinterpret_cast<const uchar*>(row.text.data());
+    const QChar* end = getUnits(in, in + row.text.size(), reinterpret_cast<QChar*>(units.data()));
+    const QStringView text(units.data(), end - reinterpret_cast<const QChar*>(units.data()));
+    QVarLengthArray<QStringView, 64> cells;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == QChar(FileRow::kCellJoin)) {
+            cells.push_back(text.sliced(from, i - from));
+            from = i + 1;
+        }
+    return carriesExported(kind, cells, exported, columnMap, exportPos, record);
+}
+} // namespace
+
+bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
+                     const std::vector<int>& exportPos, int record)
+{
+    return carriesExported(kind, cells, exported, columnMap, exportPos, record);
 }
 
 bool SameReferenceCell(int kind, int record, int column, QStringView cell, QStringView exported)
@@ -749,6 +783,8 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
                 }
             }
         }
+        if (!rows[r].asExported && !rows[r].butName)
+            return heldCarriesExported(kind, rows[r], exported, columnMap, exportPos, o);
         return CarriesExported(kind, RowCells(kind, rows[r], columnMap, exportPos), exported, columnMap, exportPos, o);
     };
     // A row that leaves its record out of use is that record gone; one that names no record in

@@ -1441,6 +1441,9 @@ void Resolution::settleMembers(Field f, int r)
     std::vector<int> cameFrom;  // per member found: the member it was before (-1 a cell's)
     auto holds = [&](int v) { return std::find(members.begin(), members.end(), v) != members.end(); };
     const int before = rb >= 0 ? References::Slots(was_, f, rb) : 0;
+    members.reserve(at(std::max(before, static_cast<int>(named.size()))));
+    zones.reserve(members.capacity());
+    cameFrom.reserve(members.capacity());
     if (scan)
         scanPlaces_[k].assign(at(before), -1);
     const auto heldZone = [&](int m) { return static_cast<int>(gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)]); };
@@ -1776,6 +1779,7 @@ void Resolution::settleMembers(Field f, int r)
         }
     } else if (rb >= 0) {
         std::vector<int> beforeValues;
+        beforeValues.reserve(at(before));
         for (int m = 0; m < before; ++m)
             beforeValues.push_back(References::Get(was_, f, rb, m).value_or(-1));
         for (int m = 0; m < before; ++m) {
@@ -1963,8 +1967,7 @@ void Resolution::verify()
             const int nSlots = members ? 1 : References::Slots(now_, info.field, r);
             for (int s = 0; s < nSlots; ++s) {
                 const int slot = members ? -1 : s;
-                if (fromCell_.contains(key(info.field, r, slot)) || named.contains(key(info.field, r, members ? -1 : s)))
-                    continue;
+                // Most references stay as they were: compared before any look-up of what named them.
                 bool differs = false;
                 if (members) {
                     const int a = References::Slots(was_, info.field, rb), b = References::Slots(now_, info.field, r);
@@ -1981,7 +1984,7 @@ void Resolution::verify()
                 } else {
                     differs = References::Get(was_, info.field, rb, s) != References::Get(now_, info.field, r, s);
                 }
-                if (!differs)
+                if (!differs || fromCell_.contains(key(info.field, r, slot)) || named.contains(key(info.field, r, slot)))
                     continue;
                 gImportUnexplained << QStringLiteral("%1 of record %2 slot %3")
                                           .arg(QLatin1String(info.name))
@@ -2209,6 +2212,9 @@ namespace Mod_List {
 
 void ResolveImportRefs()
 {
+    // An English codeplug's names are cut and compared by the system's code page, record by
+    // record: it is read once here, not once a name.
+    const ModShowFreFun::AnsiCodePageScope codePage;
     ImportStaging& s = gImport();
     gImportChanges.clear();
     gImportChangesDone.clear();

@@ -12,6 +12,8 @@
 //                    the code page's reading of each name no text for it: "J眉rgen M眉ll00001")
 //   channels-latin   the channels of that codeplug ("Zürich 1"), as the export writes them
 //   channels-utf8    the same as UTF-8 (a file that reads both ways)
+//   channels-renamed the channels above with every name typed over ("Channel 000 full" as
+//                    "Station 000 full"): each row the record of its number, renamed
 //   contacts-renamed the contacts of that codeplug with every name typed over ("Jörg Mayer00001"):
 //                    each row is the record of its number, renamed; in a GBK codeplug the names it
 //                    held are longer than their field ("ü" takes two bytes there)
@@ -26,6 +28,11 @@
 //                    code page
 //   download-jose-utf8  the same as UTF-8: in a GBK codeplug every name is asked about (its
 //                    city is not: "Z眉rich" is no text for it), answered "Read as UTF-8"
+//   download-asked   a download of 100,000 records whose every name, city and country a GBK
+//                    codeplug asks about (Russian as UTF-8: "Ольга" reads "袨谢褜谐邪" in GBK),
+//                    answered "Read as UTF-8"; the English codeplug's code page holds no
+//                    Cyrillic: its records carry German names, cities and country
+//   download-asked-twin  the same records in the code page, which nothing asks about
 //   one-name         10,000 contacts that all carry one name, which the duplicate renaming spreads
 //   one-name-renumbered  in same-name mode, a codeplug of 10,000 contacts of one name, its export's
 //                    rows in reverse order under the numbers of their places: every record moved
@@ -74,6 +81,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -314,6 +322,7 @@ const BenchFile kFiles[] = {
     {"channels-latin", 0, "ChannelLatin.CSV", "code page", BenchFile::Latin},
     {"channels-utf8", 0, "ChannelUtf8.CSV", "UTF-8", BenchFile::Latin},
     {"contacts-renamed", 5, "ContactRenamed.CSV", "code page", BenchFile::Latin},
+    {"channels-renamed", 0, "ChannelRenamed.CSV", "code page", BenchFile::Plain},
     {"download", 5, "Download.cgi", "code page", BenchFile::Plain},
     {"download-utf8", 5, "DownloadUtf8.cgi", "UTF-8", BenchFile::Plain},
     {"contacts-jose", 5, "ContactJose.CSV", "code page", BenchFile::Plain},
@@ -322,6 +331,8 @@ const BenchFile kFiles[] = {
     {"channels-jose-utf8", 0, "ChannelJoseUtf8.CSV", "UTF-8", BenchFile::Plain},
     {"download-jose", 5, "DownloadJose.cgi", "code page", BenchFile::Plain},
     {"download-jose-utf8", 5, "DownloadJoseUtf8.cgi", "UTF-8", BenchFile::Plain},
+    {"download-asked", 5, "DownloadAsked.cgi", "UTF-8", BenchFile::Plain},
+    {"download-asked-twin", 5, "DownloadAskedTwin.cgi", "code page", BenchFile::Plain},
     {"one-name", 5, "OneName.CSV", "code page", BenchFile::Plain},
     {"one-name-renumbered", 5, "OneNameRenumbered.CSV", "code page", BenchFile::OneName, true},
     {"full-set", -1, "full/ListSet.LST", "code page", BenchFile::Full},
@@ -336,7 +347,8 @@ const BenchFile kFiles[] = {
 const std::pair<const char*, const char*> kBothWays[] = {
     {"contacts-utf8", "contacts-latin"},         {"channels-utf8", "channels-latin"},
     {"download-utf8", "download"},               {"contacts-jose-utf8", "contacts-jose"},
-    {"channels-jose-utf8", "channels-jose"},     {"download-jose-utf8", "download-jose"}};
+    {"channels-jose-utf8", "channels-jose"},     {"download-jose-utf8", "download-jose"},
+    {"download-asked", "download-asked-twin"}};
 
 const BenchFile* findFile(const QByteArray& name)
 {
@@ -625,6 +637,38 @@ bool writeDownload(const QString& path, bool utf8, const QString& name = QString
         && (!utf8 || readsBothWays(path));
 }
 
+// A download whose every name, city and country a GBK codeplug asks about, as UTF-8 (Russian:
+// "Ольга" reads "袨谢褜谐邪" in GBK), its remarks read as UTF-8 whatever the answer ("Zürich": the
+// way changes at every cell); or its twin, the same records in the code page, which nothing asks
+// about. The English codeplug's code page holds no Cyrillic: there its records carry German names,
+// Austrian cities and country, which it holds. (A GBK name field of 16 bytes holds a record's
+// number up to 10,000 and a name of five letters.)
+bool writeAskedDownload(const QString& path, bool utf8, bool gbk)
+{
+    const QStringList names =
+        (gbk ? QStringLiteral("Ольга Юрий Ирина Борис Глеб Олег Вера Нина Павел Антон")
+             : QStringLiteral("Björn Jürg Käthe Sören Jörg Götz Lüder Jöns Märta Börje"))
+            .split(QLatin1Char(' '));
+    const QStringList cities = (gbk ? QStringLiteral("Москва Казань Самара Омск Пермь")
+                                    : QStringLiteral("Mödling Bärnbach Gänserndorf Völkermarkt Kötschach"))
+                                   .split(QLatin1Char(' '));
+    const QString country = gbk ? QStringLiteral("Россия") : QStringLiteral("Österreich");
+    QString text = QStringLiteral("Radio ID,Callsign,Name,City,Country,Remarks<br/>\r\n");
+    text.reserve(kDownloadRecords * 64);
+    for (int i = 1; i <= kDownloadRecords; ++i) {
+        const QString n = QString::number(i);
+        text += QString::number(2500000 + i) + QStringLiteral(",R") + n + QLatin1Char(',') + n + QLatin1Char(' ')
+            + names[i % names.size()] + QLatin1Char(',') + cities[i % cities.size()] + QLatin1Char(',') + country
+            + QStringLiteral(",Zürich<br/>\r\n");
+    }
+    if (!utf8 && ModShowFreFun::FromTextBytes(ModShowFreFun::ToTextBytes(text)) != text) {
+        std::fprintf(stderr, "%s: the code page does not hold the records\n", qPrintable(path));
+        return false;
+    }
+    return platform::files::writeAtomic(path, utf8 ? text.toUtf8() : ModShowFreFun::ToTextBytes(text))
+        && (!utf8 || readsBothWays(path));
+}
+
 // 10,000 contacts of one name: each duplicate is given a new name (the user answers Yes twice).
 bool writeOneName(const QString& path)
 {
@@ -713,7 +757,7 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
         t.start();
         const bool made = make();
         if (report)
-            std::printf("  %-8s %-16s %8.1f ms%s\n", gbk ? "GBK" : "English", what, t.nsecsElapsed() / 1e6,
+            std::printf("  %-8s %-20s %8.1f ms%s\n", gbk ? "GBK" : "English", what, t.nsecsElapsed() / 1e6,
                         made ? "" : " FAILED");
         ok = made && ok;
     };
@@ -736,6 +780,10 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
         step("download", [&] { return writeDownload(path("download"), false); });
     if (want({"download-utf8"}))
         step("download-utf8", [&] { return writeDownload(path("download-utf8"), true); });
+    if (want({"download-asked"}))
+        step("download-asked", [&] { return writeAskedDownload(path("download-asked"), true, gbk); });
+    if (want({"download-asked-twin"}))
+        step("download-asked-twin", [&] { return writeAskedDownload(path("download-asked-twin"), false, gbk); });
     if (want({"one-name"}))
         step("one-name", [&] { return writeOneName(path("one-name")); });
     if (want({"download-jose"}))
@@ -774,6 +822,21 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
                 return false;
             text.replace(QStringLiteral("Jürgen Müll"), QStringLiteral("Jörg Mayer"));
             return platform::files::writeAtomic(path("contacts-renamed"), ModShowFreFun::ToTextBytes(text));
+        });
+    if (want({"channels-renamed"}))
+        step("channels-renamed", [&] {
+            // Every name typed over with one of its length, in the codeplug the file is imported into.
+            fill(gbk);
+            const bool made = Mod_ListExport::ExportToFile(0, path("channels-renamed"));
+            const auto bytes = platform::files::readAll(path("channels-renamed"));
+            if (!made || !bytes)
+                return false;
+            QString text = ModShowFreFun::FromTextBytes(*bytes);
+            const QRegularExpression name(QStringLiteral("\"Channel (\\d{3}) full\""));
+            if (text.count(name) != kChannelSlots)
+                return false;
+            text.replace(name, QStringLiteral("\"Station \\1 full\""));
+            return platform::files::writeAtomic(path("channels-renamed"), ModShowFreFun::ToTextBytes(text));
         });
     if (want({"one-name-renumbered"}))
         step("one-name-renumbered", [&] {
@@ -948,7 +1011,8 @@ void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& p
     for (size_t k = 0; k < std::size(kFiles); ++k)
         std::printf("  %-16s %8.1f %8.1f %8.1f   %s\n", kFiles[k].name, imports[k].wall(), imports[k].wallMedian(),
                     imports[k].cpu(), qPrintable(outcomes[k].text));
-    std::vector<std::pair<const char*, const char*>> pairs{{"contacts-narrow", "contacts"}};
+    std::vector<std::pair<const char*, const char*>> pairs{{"contacts-narrow", "contacts"},
+                                                           {"channels-renamed", "channels"}};
     pairs.insert(pairs.end(), std::begin(kBothWays), std::end(kBothWays));
     for (const auto& [name, base] : pairs)
         std::printf("  %s over %s: %.2f x by median, %.2f x by cpu\n", name, base,
