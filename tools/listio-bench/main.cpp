@@ -948,8 +948,10 @@ void printPython(const char* name, const Figure& program, const PythonFigure& py
     }
 }
 
-// Every figure of one codeplug whose inputs lie in folder, each round after round.
-void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& python, bool& ok)
+// Every figure of one codeplug whose inputs lie in folder, each round after round; the imports'
+// figures, in the order of kFiles, into imports.
+void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& python, bool& ok,
+                   std::vector<Figure>& imports)
 {
     fill(gbk);
     auto path = [&](const char* name) { return folder + QLatin1Char('/') + QLatin1String(findFile(name)->fileName); };
@@ -983,7 +985,7 @@ void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& p
                 && timePython(python, path("channels"), static_cast<qsizetype>(channelRows.size()), pyChannels);
     }
     // Every import, each round into the tables as they were before it.
-    std::vector<Figure> imports(std::size(kFiles));
+    imports.assign(std::size(kFiles), Figure{});
     std::vector<Outcome> outcomes(std::size(kFiles));
     for (size_t k = 0; k < std::size(kFiles); ++k) {
         const BenchFile& f = kFiles[k];
@@ -1011,8 +1013,8 @@ void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& p
     for (size_t k = 0; k < std::size(kFiles); ++k)
         std::printf("  %-16s %8.1f %8.1f %8.1f   %s\n", kFiles[k].name, imports[k].wall(), imports[k].wallMedian(),
                     imports[k].cpu(), qPrintable(outcomes[k].text));
-    std::vector<std::pair<const char*, const char*>> pairs{{"contacts-narrow", "contacts"},
-                                                           {"channels-renamed", "channels"}};
+    std::vector<std::pair<const char*, const char*>> pairs{
+        {"contacts-narrow", "contacts"}, {"channels-renamed", "channels"}, {"one-name-renumbered", "one-name"}};
     pairs.insert(pairs.end(), std::begin(kBothWays), std::end(kBothWays));
     for (const auto& [name, base] : pairs)
         std::printf("  %s over %s: %.2f x by median, %.2f x by cpu\n", name, base,
@@ -1139,10 +1141,19 @@ int main(int argc, char** argv)
     std::printf("list files, %s, best and median of %d rounds, ms; ratios by median (cpu: processor time, best);\n"
                 "Python csv: the program's import against csv.reader of the same file\n",
                 edition, rounds);
+    std::vector<Figure> imports[2];
     for (bool gbk : {true, false}) {
         const QString folder = codeplugFolder(dir.path(), gbk);
         ok = makeInputs(gbk, folder, {}, false) && ok;
-        benchCodeplug(gbk, rounds, folder, python, ok);
+        benchCodeplug(gbk, rounds, folder, python, ok, imports[gbk ? 0 : 1]);
+    }
+    // The same file in both codeplugs, side by side (each codeplug's file of its own names).
+    std::printf("English codeplug over GBK codeplug, every import:\n  %-20s %8s %8s %8s %8s %8s\n", "", "GBK",
+                "English", "ratio", "cpu", "ratio");
+    for (size_t k = 0; k < std::size(kFiles); ++k) {
+        const Figure &g = imports[0][k], &e = imports[1][k];
+        std::printf("  %-20s %8.1f %8.1f %6.2f x %8.1f %6.2f x\n", kFiles[k].name, g.wallMedian(), e.wallMedian(),
+                    e.wallMedian() / g.wallMedian(), e.cpu(), e.cpu() / g.cpu());
     }
     if (!ok)
         std::printf("Not every figure is of a file imported, or an export failed (see above).\n");
