@@ -534,13 +534,19 @@ bool carriesExported(int kind, const Cells& cells, const QStringList& exported, 
     }
     return true;
 }
+} // namespace
 
-// Whether a held row carries exported, its cells compared as views of its units read back once:
-// a row compared with several records, then read again as one of them, is split into cells of
-// its own only where it is read.
-bool heldCarriesExported(int kind, const FileRow& row, const QStringList& exported, const std::vector<int>& columnMap,
-                         const std::vector<int>& exportPos, int record)
+bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
+                     const std::vector<int>& exportPos, int record)
 {
+    return carriesExported(kind, cells, exported, columnMap, exportPos, record);
+}
+
+bool CarriesExported(int kind, const FileRow& row, const QStringList& exported, const std::vector<int>& columnMap,
+                     const std::vector<int>& exportPos, int record)
+{
+    if (row.asExported || row.butName)
+        return CarriesExported(kind, RowCells(kind, row, columnMap, exportPos), exported, columnMap, exportPos, record);
     if (exported.isEmpty())
         return false;
     QVarLengthArray<char16_t, 256> units(row.text.size());
@@ -554,13 +560,6 @@ bool heldCarriesExported(int kind, const FileRow& row, const QStringList& export
             cells.push_back(text.sliced(from, i - from));
             from = i + 1;
         }
-    return carriesExported(kind, cells, exported, columnMap, exportPos, record);
-}
-} // namespace
-
-bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
-                     const std::vector<int>& exportPos, int record)
-{
     return carriesExported(kind, cells, exported, columnMap, exportPos, record);
 }
 
@@ -783,9 +782,7 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
                 }
             }
         }
-        if (!rows[r].asExported && !rows[r].butName)
-            return heldCarriesExported(kind, rows[r], exported, columnMap, exportPos, o);
-        return CarriesExported(kind, RowCells(kind, rows[r], columnMap, exportPos), exported, columnMap, exportPos, o);
+        return CarriesExported(kind, rows[r], exported, columnMap, exportPos, o);
     };
     // A row that leaves its record out of use is that record gone; one that names no record in
     // use before, and leaves its own out of use, is none.
