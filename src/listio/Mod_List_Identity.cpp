@@ -471,12 +471,21 @@ QString FileRow::cell(qsizetype index) const
 
 QStringList FileRow::cells() const
 {
-    QString units(text.size(), Qt::Uninitialized);
+    // Read back into a buffer of the stack, each cell made once from it.
+    QVarLengthArray<QChar, 256> units(text.size());
     const auto* in = reinterpret_cast<const uchar*>(text.data());
-    units.truncate(getUnits(in, in + text.size(), units.data()) - units.data());
+    const QChar* const begin = units.data();
+    const QChar* const end = getUnits(in, in + text.size(), units.data());
     QStringList cells;
-    for (const QStringView cell : QStringView(units).split(QChar(kCellJoin)))
-        cells << cell.toString();
+    cells.reserve(std::count(begin, end, QChar(kCellJoin)) + 1);
+    const QChar* from = begin;
+    for (const QChar* p = begin;; ++p)
+        if (p == end || *p == QChar(kCellJoin)) {
+            cells.emplace_back(from, p - from);
+            if (p == end)
+                break;
+            from = p + 1;
+        }
     return cells;
 }
 
