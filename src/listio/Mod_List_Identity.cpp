@@ -472,10 +472,10 @@ QString FileRow::cell(qsizetype index) const
 QStringList FileRow::cells() const
 {
     // Read back into a buffer of the stack, each cell made once from it.
-    QVarLengthArray<QChar, 256> units(text.size());
+    QVarLengthArray<char16_t, 256> units(text.size());
     const auto* in = reinterpret_cast<const uchar*>(text.data());
-    const QChar* const begin = units.data();
-    const QChar* const end = getUnits(in, in + text.size(), units.data());
+    const QChar* const begin = reinterpret_cast<const QChar*>(units.data());
+    const QChar* const end = getUnits(in, in + text.size(), reinterpret_cast<QChar*>(units.data()));
     QStringList cells;
     cells.reserve(std::count(begin, end, QChar(kCellJoin)) + 1);
     const QChar* from = begin;
