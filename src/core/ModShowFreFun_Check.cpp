@@ -51,6 +51,11 @@ double RoundFreqStep(double mhz)
     return (n + 5.0 - r) / 100000.0;
 }
 
+double ToneTenths(double hz)
+{
+    return platform::num::roundHalfEven(hz * 10.0);
+}
+
 bool IsFreqInBand(double mhz)
 {
     for (int i = 0; i < 2; ++i)
@@ -115,6 +120,22 @@ QString CutTextToBytes(const QString& text, int maxBytes, int codePage)
         end += len;
     }
     return FromCodePageBytes(ToCodePageBytes(text.left(end), codePage), codePage);
+}
+
+QString LeftWithinBytes(const QString& text, int maxBytes, int codePage)
+{
+    if (ToCodePageBytes(text, codePage).size() <= maxBytes)
+        return text;
+    qsizetype used = 0;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const qsizetype len = text.at(end).isHighSurrogate() && end + 1 < text.size() ? 2 : 1;
+        used += ToCodePageBytes(text.mid(end, len), codePage).size();
+        if (used > maxBytes)
+            break;
+        end += len;
+    }
+    return text.left(end);
 }
 
 } // namespace ModShowFreFun

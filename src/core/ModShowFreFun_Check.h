@@ -20,6 +20,11 @@ double GetNearestValue(std::span<const double> values, double value);
 // Rounds to the 50 Hz step on the value's 10 Hz grid (so the result always lies on the step).
 double RoundFreqStep(double mhz);
 
+// A two-tone tone in the radio's unit, tenths of a Hz: the whole number nearest to hz x 10,
+// halves to even. The codec writes it, and the editors store a typed tone as it, so that a tone
+// reads back from the radio as it was stored.
+double ToneTenths(double hz);
+
 // True when the value lies inside either receive range of the band.
 bool IsFreqInBand(double mhz);
 
@@ -44,5 +49,9 @@ QString CutNameToBytes(const QString& text, int maxBytes);
 // codeplug's texts are stored in).
 bool IsTextTooLong(const QString& text, int maxBytes, int codePage);
 QString CutTextToBytes(const QString& text, int maxBytes, int codePage);
+
+// The longest beginning of text, whole characters as they are (none turned into "?"), that takes
+// at most maxBytes bytes in codePage (a character the code page lacks counts one byte, as its "?").
+QString LeftWithinBytes(const QString& text, int maxBytes, int codePage);
 
 } // namespace ModShowFreFun

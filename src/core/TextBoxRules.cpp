@@ -54,15 +54,20 @@ QString TrimBlanks(const QString& text)
     return text.mid(b, e - b);
 }
 
-std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes)
+std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept kept)
 {
     if (maxBytes <= 0)
         return std::nullopt;
     const QString trimmed = TrimBlanks(text);
     const int cp = ModShowFreFun::TextCodePage();
-    if (!ModShowFreFun::IsTextTooLong(trimmed, maxBytes, cp))
+    const int radio = kept == Kept::Radio ? ModShowFreFun::RadioTextCodePage() : cp;
+    const bool longInCodeplug = ModShowFreFun::IsTextTooLong(trimmed, maxBytes, cp);
+    const bool longInRadio = radio != cp && ModShowFreFun::IsTextTooLong(trimmed, maxBytes, radio);
+    if (!longInCodeplug && !longInRadio)
         return std::nullopt;
-    return ModShowFreFun::CutTextToBytes(trimmed, maxBytes, cp);
+    const QString cut = longInCodeplug ? ModShowFreFun::CutTextToBytes(trimmed, maxBytes, cp) : trimmed;
+    // The radio would drop what lies past its bytes on the write: the box stops there.
+    return radio != cp ? ModShowFreFun::LeftWithinBytes(cut, maxBytes, radio) : cut;
 }
 
 } // namespace TextBoxRules

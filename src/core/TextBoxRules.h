@@ -34,10 +34,16 @@ int FilterKey(Keys keys, int keyAscii, const KeyHook& hook = {});
 // Blanks (spaces only) removed at both ends.
 QString TrimBlanks(const QString& text);
 
+// Where the text of a box is kept: in the codeplug only, or in the radio as well, which keeps it in
+// its own code page (ModShowFreFun::RadioTextCodePage()), where a character may take more bytes
+// than in the codeplug's (an accented letter of an English codeplug takes two in GBK).
+enum class Kept { Codeplug, Radio };
+
 // The change rule of a box with a byte limit: the text trimmed of blanks and measured in bytes of
-// the codeplug's text code page (ModShowFreFun::TextCodePage()); when it takes more than maxBytes,
-// the first maxBytes bytes of the trimmed text (a double-byte character split by the cut is
-// lost). nullopt when the text is within the limit (it stays as typed, untrimmed) or maxBytes <= 0.
-std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes);
+// the codeplug's text code page (ModShowFreFun::TextCodePage()) and, for a text the radio keeps,
+// of the radio's; when it takes more than maxBytes in either, the longest beginning of the trimmed
+// text that fits both (a double-byte character split by the cut is lost). nullopt when the text is
+// within the limit (it stays as typed, untrimmed) or maxBytes <= 0.
+std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept kept = Kept::Codeplug);
 
 } // namespace TextBoxRules

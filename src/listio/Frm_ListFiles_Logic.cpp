@@ -107,6 +107,8 @@ void AskShowConflicts()
 
 bool ImportPaths(const std::array<QString, 20>& paths)
 {
+    // One reading of the system's code page for every file, the resolution and the end message.
+    const ModShowFreFun::AnsiCodePageScope codePage;
     gHeldEndMessage.clear();
     Mod_List_Fun::ResetImport();
     Mod_Progress::ClearSteps();
@@ -144,6 +146,7 @@ bool ImportList(const QString& path)
         return false;
     if (platform::msgBox(platform::PlainCaption(T(29101)), {}, platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
+    const ModShowFreFun::AnsiCodePageScope codePage;
     gHeldEndMessage.clear();
     Mod_List_Fun::ResetImport();
     if (!Mod_List::ImportFromFileList(path)) {
@@ -161,6 +164,7 @@ QString Filter(int kind) { return caption(kind) + kCsv; }
 
 void ExportPaths(const std::array<QString, 20>& paths)
 {
+    const ModShowFreFun::AnsiCodePageScope codePage;
     QStringList failed;
     for (int k = 0; k < ListFileKind::Count; ++k) {
         const QString p = ModShowFreFun::RTrimNul(paths[static_cast<size_t>(k)]);

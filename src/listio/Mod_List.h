@@ -337,6 +337,10 @@ QStringList RowCells(int kind, const FileRow& row, const std::vector<int>& colum
 // names them by the names its files give them.
 bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
                      const std::vector<int>& exportPos, int record);
+// The same of a row kept: its cells compared where its text holds them, not split into texts of
+// their own (a row compared with several records is split once, where it is read).
+bool CarriesExported(int kind, const FileRow& row, const QStringList& exported, const std::vector<int>& columnMap,
+                     const std::vector<int>& exportPos, int record);
 // The column of the kind's rows whose cell tells a record from others of its name at a glance (a
 // contact's call ID, a channel's receive frequency); -1 for kinds without one. QuickMayBe: false
 // where such a cell (trimmed) says the row is not record i (0-based), the export writing another

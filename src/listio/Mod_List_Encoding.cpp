@@ -1234,7 +1234,7 @@ void Runs::mark(qint64 at, Way way)
     if (count_ > 0 && way == lastWay_)
         return;
     Q_ASSERT(at >= last_);
-    size_t end = bytes_.size();
+    size_t end = size_;
     put(end, static_cast<quint64>(at - last_), way);
     last_ = at;
     lastWay_ = way;
@@ -1250,10 +1250,12 @@ void Runs::put(size_t& i, quint64 distance, Way way)
         const auto b = static_cast<unsigned char>(v & 0x7F);
         v >>= 7;
         const unsigned char byte = v ? b | 0x80 : b;
-        if (i < bytes_.size())
-            bytes_[i] = byte;
-        else
-            bytes_.push_back(byte);
+        if (i >= size_) {
+            if ((i >> kBlockBits) >= blocks_.size())
+                blocks_.emplace_back(kBlockMask + 1);
+            size_ = i + 1;
+        }
+        blocks_[i >> kBlockBits][i & kBlockMask] = byte;
         ++i;
     } while (v);
 }
@@ -1264,7 +1266,8 @@ Run Runs::take(size_t& i, qint64 from) const
     int shift = 0;
     unsigned char b = 0;
     do {
-        b = bytes_[i++];
+        b = blocks_[i >> kBlockBits][i & kBlockMask];
+        ++i;
         v |= quint64(b & 0x7F) << shift;
         shift += 7;
     } while (b & 0x80);
@@ -1273,9 +1276,15 @@ Run Runs::take(size_t& i, qint64 from) const
 
 void Runs::loadNext() const
 {
-    hasNext_ = nextEnd_ < bytes_.size();
+    hasNext_ = nextEnd_ < size_;
     if (hasNext_)
         next_ = take(nextEnd_, current_.from);
+}
+
+void Runs::truncate(size_t size)
+{
+    size_ = size;
+    blocks_.resize((size + kBlockMask) >> kBlockBits);
 }
 
 Way Runs::at(qint64 at, qint64* until) const

@@ -101,7 +101,7 @@ public:
         qsizetype count = 0;
         unsigned seen = 0;
         Way last = Way::CodePage;
-        while (read < bytes_.size()) {
+        while (read < size_) {
             const Run r = take(read, from);
             from = r.from;
             const Way w = wayOf(r.way);
@@ -115,7 +115,7 @@ public:
             ++count;
             seen |= 1u << static_cast<unsigned>(w);
         }
-        bytes_.resize(write);
+        truncate(write);
         count_ = count;
         last_ = kept;
         lastWay_ = last;
@@ -137,8 +137,15 @@ private:
     // byte's top bit clear); i moves past it.
     void put(size_t& i, quint64 distance, Way way);
     void loadNext() const;
+    void truncate(size_t size);
 
-    std::deque<unsigned char> bytes_;  // per run: its distance from the one before and its way
+    // Per run: its distance from the one before and its way, in blocks of 4 KiB: they grow
+    // without moving what they hold, and a byte is found by a shift and a mask (a double-ended
+    // queue's look-up cost more than the rest of a run's reading and writing).
+    static constexpr unsigned kBlockBits = 12;
+    static constexpr size_t kBlockMask = (size_t(1) << kBlockBits) - 1;
+    std::vector<std::vector<unsigned char>> blocks_;
+    size_t size_ = 0;
     qsizetype count_ = 0;
     qint64 last_ = 0;
     Way lastWay_ = Way::CodePage;

@@ -235,6 +235,7 @@ bool ExportToFileList(const QString& path)
 {
     if (path.isEmpty())
         return false;
+    const ModShowFreFun::AnsiCodePageScope codePage;
     std::vector<const ListSetEntry*> entries;
     for (const ListSetEntry& e : gListSet)
         if (Mod_ListPort::IsOfferedKind(e.Kind))

@@ -15,6 +15,7 @@
 #include "platform/Numbers.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 #include <optional>
@@ -470,12 +471,21 @@ QString FileRow::cell(qsizetype index) const
 
 QStringList FileRow::cells() const
 {
-    QString units(text.size(), Qt::Uninitialized);
+    // Read back into a buffer of the stack, each cell made once from it.
+    QVarLengthArray<char16_t, 256> units(text.size());
     const auto* in = reinterpret_cast<const uchar*>(text.data());
-    units.truncate(getUnits(in, in + text.size(), units.data()) - units.data());
+    const QChar* const begin = reinterpret_cast<const QChar*>(units.data());
+    const QChar* const end = getUnits(in, in + text.size(), reinterpret_cast<QChar*>(units.data()));
     QStringList cells;
-    for (const QStringView cell : QStringView(units).split(QChar(kCellJoin)))
-        cells << cell.toString();
+    cells.reserve(std::count(begin, end, QChar(kCellJoin)) + 1);
+    const QChar* from = begin;
+    for (const QChar* p = begin;; ++p)
+        if (p == end || *p == QChar(kCellJoin)) {
+            cells.emplace_back(from, p - from);
+            if (p == end)
+                break;
+            from = p + 1;
+        }
     return cells;
 }
 
@@ -509,7 +519,10 @@ bool IdentityReadsCells(int kind, bool numbered)
     return NameColumn(kind) >= 0 && (numbered || !besideColumns(kind).empty());
 }
 
-bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
+namespace {
+// CarriesExported over any cells that index as views (a row's cells split, or views of a held row).
+template <typename Cells>
+bool carriesExported(int kind, const Cells& cells, const QStringList& exported, const std::vector<int>& columnMap,
                      const std::vector<int>& exportPos, int record)
 {
     if (exported.isEmpty())
@@ -522,12 +535,41 @@ bool CarriesExported(int kind, const QStringList& cells, const QStringList& expo
         const int at = exportPos[static_cast<size_t>(col)];
         if (at < 0 || at >= exported.size())
             continue;
-        if (cells[c] != exported[at] && ModShowFreFun::TrimNulView(cells[c]) != ModShowFreFun::TrimNulView(exported[at])
-            && !sameReference(kind, record, col, cells[c], exported[at])
-            && !SameCellValue(kind, record + 1, col, cells[c], exported[at]))
+        const QStringView cell = cells[c];
+        if (cell != exported[at] && ModShowFreFun::TrimNulView(cell) != ModShowFreFun::TrimNulView(exported[at])
+            && !sameReference(kind, record, col, cell, exported[at])
+            && !SameCellValue(kind, record + 1, col, cell, exported[at]))
             return false;
     }
     return true;
+}
+} // namespace
+
+bool CarriesExported(int kind, const QStringList& cells, const QStringList& exported, const std::vector<int>& columnMap,
+                     const std::vector<int>& exportPos, int record)
+{
+    return carriesExported(kind, cells, exported, columnMap, exportPos, record);
+}
+
+bool CarriesExported(int kind, const FileRow& row, const QStringList& exported, const std::vector<int>& columnMap,
+                     const std::vector<int>& exportPos, int record)
+{
+    if (row.asExported || row.butName)
+        return CarriesExported(kind, RowCells(kind, row, columnMap, exportPos), exported, columnMap, exportPos, record);
+    if (exported.isEmpty())
+        return false;
+    QVarLengthArray<char16_t, 256> units(row.text.size());
+    const auto* in = reinterpret_cast<const uchar*>(row.text.data());
+    const QChar* end = getUnits(in, in + row.text.size(), reinterpret_cast<QChar*>(units.data()));
+    const QStringView text(units.data(), end - reinterpret_cast<const QChar*>(units.data()));
+    QVarLengthArray<QStringView, 64> cells;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == QChar(FileRow::kCellJoin)) {
+            cells.push_back(text.sliced(from, i - from));
+            from = i + 1;
+        }
+    return carriesExported(kind, cells, exported, columnMap, exportPos, record);
 }
 
 bool SameReferenceCell(int kind, int record, int column, QStringView cell, QStringView exported)
@@ -749,7 +791,7 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
                 }
             }
         }
-        return CarriesExported(kind, RowCells(kind, rows[r], columnMap, exportPos), exported, columnMap, exportPos, o);
+        return CarriesExported(kind, rows[r], exported, columnMap, exportPos, o);
     };
     // A row that leaves its record out of use is that record gone; one that names no record in
     // use before, and leaves its own out of use, is none.

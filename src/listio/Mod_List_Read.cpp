@@ -3234,6 +3234,8 @@ bool ImportFromFile(int kind, const QString& path)
 
 bool ImportFromFileList(const QString& path)
 {
+    // The system's code page is read once for the set, not once a file.
+    const ModShowFreFun::AnsiCodePageScope codePage;
     QString why, readAs;
     std::vector<std::pair<int, QString>> entries;
     const QString folder = QFileInfo(path).absolutePath();

@@ -25,6 +25,7 @@
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <unordered_map>
 #include <functional>
@@ -135,14 +136,44 @@ void holdTables(bool contacts)
     eachHeldTable(*gHeld, [](const auto& live, auto& held) { held = live; });
 }
 
+// A name in a look-up of the 10,000 contacts, hashed eight bytes at a time: Qt's hash of a text
+// cost more than all the rest of building the look-up, which a channel file naming one contact
+// the codeplug does not hold pays in full.
+struct ContactName
+{
+    QStringView name;
+    bool operator==(const ContactName& o) const { return name == o.name; }
+};
+size_t qHash(const ContactName& k, size_t seed) noexcept
+{
+    constexpr uint64_t kMul = 0xff51afd7ed558ccdull;
+    const char* p = reinterpret_cast<const char*>(k.name.utf16());
+    size_t n = static_cast<size_t>(k.name.size()) * 2;
+    uint64_t h = (seed ^ n) * 0x9E3779B97F4A7C15ull;
+    for (; n >= 8; n -= 8, p += 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * kMul;
+        h ^= h >> 32;
+    }
+    if (n > 0) {
+        uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        h = (h ^ w) * kMul;
+    }
+    h ^= h >> 29;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return static_cast<size_t>(h ^ (h >> 32));
+}
+
 // Name look-ups over the new tables, built once per resolution: 10,000 contacts are never scanned
 // per reference. The contact and radio-ID names are views of the tables' own fields: nothing
 // renames a record while the references are resolved.
 struct Lookups
 {
-    QHash<QStringView, int32_t> contactByName;             // any call type
+    QHash<ContactName, int32_t> contactByName;             // any call type
     QHash<QPair<QString, int32_t>, int32_t> contactByNameId; // where a cell gives a call ID
-    QHash<QStringView, int32_t> memberByName;              // call type 1
+    QHash<ContactName, int32_t> memberByName;              // call type 1
     QHash<QPair<QString, int32_t>, int32_t> memberByNameId;  // same-name mode only
     int32_t firstContact = -1;
     QHash<QString, int> channelByName;
@@ -220,7 +251,7 @@ struct Lookups
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
             if (c.Valid > 0)
-                contactByName.insert(keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(c.Name.view())), i);
+                contactByName.insert({keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(c.Name.view()))}, i);
         }
     }
     bool contactsBuilt = false;
@@ -250,7 +281,7 @@ struct Lookups
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
             if (c.Valid > 0 && c.Call_Type == 1)
-                memberByName.insert(keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(c.Name.view())), i);
+                memberByName.insert({keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(c.Name.view()))}, i);
         }
     }
     bool membersBuilt = false;
@@ -278,7 +309,7 @@ struct Lookups
             return contactByNameId.value({name, id}, -1);
         }
         buildContacts();
-        return contactByName.value(name, -1);
+        return contactByName.value({name}, -1);
     }
     int32_t member(const QString& name, int32_t id, bool useId)
     {
@@ -287,7 +318,7 @@ struct Lookups
             return memberByNameId.value({name, id}, -1);
         }
         buildMembers();
-        return memberByName.value(name, -1);
+        return memberByName.value({name}, -1);
     }
     // A channel of the name (in same-name mode, and of the frequencies); -1 when none.
     bool groupListsBuilt = false;
@@ -1441,6 +1472,9 @@ void Resolution::settleMembers(Field f, int r)
     std::vector<int> cameFrom;  // per member found: the member it was before (-1 a cell's)
     auto holds = [&](int v) { return std::find(members.begin(), members.end(), v) != members.end(); };
     const int before = rb >= 0 ? References::Slots(was_, f, rb) : 0;
+    members.reserve(at(std::max(before, static_cast<int>(named.size()))));
+    zones.reserve(members.capacity());
+    cameFrom.reserve(members.capacity());
     if (scan)
         scanPlaces_[k].assign(at(before), -1);
     const auto heldZone = [&](int m) { return static_cast<int>(gHeld->scanLists[at(rb)].MemberSet.MemberAux[at(m)]); };
@@ -1776,6 +1810,7 @@ void Resolution::settleMembers(Field f, int r)
         }
     } else if (rb >= 0) {
         std::vector<int> beforeValues;
+        beforeValues.reserve(at(before));
         for (int m = 0; m < before; ++m)
             beforeValues.push_back(References::Get(was_, f, rb, m).value_or(-1));
         for (int m = 0; m < before; ++m) {
@@ -1963,8 +1998,7 @@ void Resolution::verify()
             const int nSlots = members ? 1 : References::Slots(now_, info.field, r);
             for (int s = 0; s < nSlots; ++s) {
                 const int slot = members ? -1 : s;
-                if (fromCell_.contains(key(info.field, r, slot)) || named.contains(key(info.field, r, members ? -1 : s)))
-                    continue;
+                // Most references stay as they were: compared before any look-up of what named them.
                 bool differs = false;
                 if (members) {
                     const int a = References::Slots(was_, info.field, rb), b = References::Slots(now_, info.field, r);
@@ -1981,7 +2015,7 @@ void Resolution::verify()
                 } else {
                     differs = References::Get(was_, info.field, rb, s) != References::Get(now_, info.field, r, s);
                 }
-                if (!differs)
+                if (!differs || fromCell_.contains(key(info.field, r, slot)) || named.contains(key(info.field, r, slot)))
                     continue;
                 gImportUnexplained << QStringLiteral("%1 of record %2 slot %3")
                                           .arg(QLatin1String(info.name))
@@ -2209,6 +2243,9 @@ namespace Mod_List {
 
 void ResolveImportRefs()
 {
+    // An English codeplug's names are cut and compared by the system's code page, record by
+    // record: it is read once here, not once a name.
+    const ModShowFreFun::AnsiCodePageScope codePage;
     ImportStaging& s = gImport();
     gImportChanges.clear();
     gImportChangesDone.clear();

@@ -3,6 +3,7 @@
 
 #include "codeplug/Tables.h"
 #include "core/ModShowFreFun.h"
+#include "core/ModShowFreFun_Check.h"
 #include "memmap/ModComm_Fields.h"
 #include "memmap/ModComm_Signal.h"
 
@@ -20,11 +21,11 @@ constexpr int64_t kDecodes = 0x24C2400;      // 16 x 32 bytes
 constexpr int64_t kDecodeBitmap = 0x24C2600; // 16 bytes
 constexpr int kFlag = 7; // shared with the ZDC1200
 
-// A tone in Hz as 0.1 Hz units, rounded half to even (nearbyint in the default rounding mode);
-// throws unless it fits a word.
+// A tone in Hz as 0.1 Hz units, rounded half to even, as the editors store a typed tone; throws
+// unless it fits a word.
 void putTone(int64_t addr, double hz)
 {
-    const double units = std::nearbyint(hz * 10.0);
+    const double units = ModShowFreFun::ToneTenths(hz);
     if (!(units >= 0 && units <= 0xFFFF))
         throw std::out_of_range("tone does not fit 16 bits");
     PutWord(addr, static_cast<int64_t>(units));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <atomic>
 #include <memory>
 
 #include <cstdlib>
@@ -179,8 +180,15 @@ int ansiCodePageForLcid(int lcid)
     }
 }
 
+namespace {
+std::atomic<unsigned long long> gAnsiCodePageReads{0};
+}
+
+unsigned long long ansiCodePageReads() { return gAnsiCodePageReads.load(std::memory_order_relaxed); }
+
 int ansiCodePage()
 {
+    gAnsiCodePageReads.fetch_add(1, std::memory_order_relaxed);
     if (const auto v = envInt("T410_ANSI_CP", 10))
         return *v;
     return ansiCodePageForLcid(systemLcid());

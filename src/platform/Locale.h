@@ -23,6 +23,9 @@ QString userDecimalSeparator();
 // System ANSI code page: 936 for 804 and 1004, 950 for 404 and C04, 1251 for 419, 1252 for Western.
 // (T410_ANSI_CP, else the code page of the system locale ID.)
 int ansiCodePage();
+// How many times ansiCodePage() has been asked since the program started: a list import reads it
+// once, however many names it converts (the tests hold it to that).
+unsigned long long ansiCodePageReads();
 // ANSI code page of a locale ID, as Windows assigns it.
 int ansiCodePageForLcid(int lcid);
 // Windows version stand-in: major 10 (T410_OS_MAJOR).

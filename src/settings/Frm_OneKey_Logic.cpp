@@ -341,7 +341,7 @@ void Frm_OneKey_Logic::setEditorSelection(int index)
 
 QString Frm_OneKey_Logic::setEditorText(const QString& text)
 {
-    editor_.text = TextBoxRules::ApplyByteLimit(text, kStatusTextBytes).value_or(text);
+    editor_.text = TextBoxRules::ApplyByteLimit(text, kStatusTextBytes, TextBoxRules::Kept::Radio).value_or(text);
     return editor_.text;
 }
 

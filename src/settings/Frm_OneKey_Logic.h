@@ -18,7 +18,9 @@ class Frm_OneKey_Logic
 public:
     enum Grid { QuickCallGrid = 0, StatusGrid = 1, KeyGrid = 2, GridCount = 3 };
     static constexpr int kKeyRows = 6;  // keys 1..6 have rows; 7..18 are never touched
-    static constexpr int kStatusTextBytes = 32;
+    // The radio keeps 31 bytes of a status message (its 32nd is the 0 that ends it), in its own
+    // code page: the box stops there, not at the record's 32 characters.
+    static constexpr int kStatusTextBytes = 31;
 
     // Which editor is laid over the current cell.
     enum class Editor {
@@ -82,8 +84,8 @@ public:
     int editCol(int grid) const { return EditCol[static_cast<std::size_t>(grid)]; }
     // The user's choice in the open list editor / the status text box's text.
     void setEditorSelection(int index);
-    // The text box's change rule: the text, cut to 32 bytes of the text code page when its
-    // trimmed form is longer; returns what the box must show.
+    // The text box's change rule: the text, cut to the 31 bytes the radio keeps (in the codeplug's
+    // and the radio's code page) when its trimmed form is longer; returns what the box must show.
     QString setEditorText(const QString& text);
     // Stores the open editor's value when the user changed it, hides it and shows its row again
     // (focus reaching a grid, the tabs, OK or Cancel; after a contact pick). A stored value a list

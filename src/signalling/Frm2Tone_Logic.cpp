@@ -2,6 +2,7 @@
 
 #include "core/ModPubFun.h"
 #include "core/ModShowFreFun.h"
+#include "core/ModShowFreFun_Check.h"
 #include "core/ModFunLang.h"
 #include "signalling/SignalRefs.h"
 
@@ -39,6 +40,13 @@ QString Frm2Tone_Logic::ToneText(double hz)
 double Frm2Tone_Logic::ClampTone(double hz)
 {
     return std::clamp(hz, kToneMin, kToneMax);
+}
+
+double Frm2Tone_Logic::ListTone(double hz)
+{
+    // The radio keeps tenths of a Hz: a tone typed with more decimals is stored as it will read
+    // back, which is what the cell shows.
+    return ModShowFreFun::ToneTenths(ClampTone(hz)) / 10.0;
 }
 
 void Frm2Tone_Logic::Form_Load()
@@ -166,7 +174,7 @@ void Frm2Tone_Logic::CommitEncodeCell(int row, int col)
     }
     double v = 0;
     if (IsNumber(encText1, &v)) {
-        v = ClampTone(v);
+        v = ListTone(v);
         cells[static_cast<std::size_t>(col)] = ToneText(v);
     } else {
         v = 0;
@@ -257,7 +265,7 @@ void Frm2Tone_Logic::CommitDecodeCell()
     switch (col) {
     case 1:
         if (IsNumber(decFirstText, &v)) {
-            v = ClampTone(v);
+            v = ListTone(v);
             e.Valid = 1;
             e.FirstTone = v;
             cells[1] = ToneText(v);
@@ -272,7 +280,7 @@ void Frm2Tone_Logic::CommitDecodeCell()
         if (!IsNumber(decSecondText, &v))
             v = 0;
         // Below 1 Hz there is no second tone: store 0, as the empty cell shows.
-        v = v >= 1 ? ClampTone(v) : 0;
+        v = v >= 1 ? ListTone(v) : 0;
         e.SecondTone = v;
         cells[2] = v >= 1 ? ToneText(v) : QString();
         break;

@@ -96,6 +96,8 @@ public:
     static bool IsNumber(const QString& text, double* value = nullptr);
     static QString ToneText(double hz);  // "#0.0"
     static double ClampTone(double hz);
+    // A tone typed into a list's cell as stored: clamped, on the radio's 0.1 Hz step.
+    static double ListTone(double hz);
 
 private:
     void ShowRecord();

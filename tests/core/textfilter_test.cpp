@@ -1,5 +1,6 @@
 // The text-box rules and their event filter: key policies, the byte-limit change rule, blocked
 // clipboard paths, Enter as Tab, select-all on focus and the focus rules.
+#include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "core/TextBoxRules.h"
 #include "core/ui/TextBoxFilter.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 using TextBoxRules::Keys;
 
@@ -112,6 +115,49 @@ TEST(textfilter_Rules, ByteLimitCutsInTheCodeplugCodePage)
     // Too long: measured and cut after trimming.
     EXPECT_EQ(TextBoxRules::ApplyByteLimit(QStringLiteral(" ") + QString(17, u'A') + QStringLiteral(" "), 16), QString(16, u'A'));
     EXPECT_EQ(TextBoxRules::ApplyByteLimit(QString(20, u'A'), 0), std::nullopt);
+}
+
+TEST(textfilter_Rules, ByteLimitOfATextTheRadioKeepsCountsTheRadiosCodePageToo)
+{
+    // An English codeplug on a Western system from Windows 6 on: the codeplug keeps its texts in
+    // the system's code page (1252, a byte an accented letter), the radio in GBK (two bytes).
+    CodeplugTag english("English");
+    const QByteArray oldCp = qgetenv("T410_ANSI_CP");
+    qputenv("T410_ANSI_CP", "1252");
+    const QString oldLcid = gSysLcidHex;
+    const int16_t oldOs = gOsMajor;
+    gSysLcidHex = QStringLiteral("409");
+    gOsMajor = 10;
+    ASSERT_EQ(ModShowFreFun::RadioTextCodePage(), 936);
+    const QString e(QChar(0x00E9));
+    using TextBoxRules::Kept;
+    // Eight accented letters fill an 8-byte codeplug field but take 16 bytes in the radio.
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(e.repeated(8), 8), std::nullopt);
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(e.repeated(8), 8, Kept::Radio), e.repeated(4));
+    // Never half a character: a letter and three accented ones are 7 bytes, a fourth would be 9.
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(QStringLiteral("A") + e.repeated(4), 8, Kept::Radio),
+              QStringLiteral("A") + e.repeated(3));
+    // Within both limits the text stays as typed; plain letters count alike in both.
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(QStringLiteral("  ") + e.repeated(4), 8, Kept::Radio), std::nullopt);
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(QString(9, u'A'), 8, Kept::Radio), QString(8, u'A'));
+    // A character the radio's code page lacks is one "?" there: the box keeps it as typed.
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(QString(QChar(0x0152)).repeated(9), 8, Kept::Radio),
+              QString(QChar(0x0152)).repeated(8));
+    gSysLcidHex = oldLcid;
+    gOsMajor = oldOs;
+    if (oldCp.isNull())
+        qunsetenv("T410_ANSI_CP");
+    else
+        qputenv("T410_ANSI_CP", oldCp);
+}
+
+TEST(textfilter_Rules, ByteLimitOfARadioTextInAGbkCodeplugIsTheCodeplugsLimit)
+{
+    CodeplugTag gbk("GBK");
+    using TextBoxRules::Kept;
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(han("中文字符串"), 8, Kept::Radio), han("中文字符"));
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(QStringLiteral("ABC") + han("中文字"), 8, Kept::Radio), QStringLiteral("ABC") + han("中文"));
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(han("中文字符"), 8, Kept::Radio), std::nullopt);
 }
 
 TEST(textfilter_Box, NumberBoxTakesDigitsOnlyAndNoPaste)

@@ -67,6 +67,21 @@ TEST(FileRow, EveryUnitReadsBackInItsCell)
         EXPECT_EQ(ReadBack(cells), cells);
 }
 
+// Whether a row carries exported, as read and as held (its cells compared where its text holds
+// them); the two must agree.
+bool Carries(const QStringList& cells, const QStringList& exported, const std::vector<int>& map,
+             const std::vector<int>& exportPos)
+{
+    const bool read = Mod_ListPort::CarriesExported(ListFileKind::Contact, cells, exported, map, exportPos, 6);
+    const QByteArray bytes = Joined(cells);
+    FileRow held;
+    held.record = 7;
+    held.text = bytes;
+    EXPECT_EQ(Mod_ListPort::CarriesExported(ListFileKind::Contact, held, exported, map, exportPos, 6), read)
+        << "held and read disagree: " << cells.join(QLatin1Char(',')).toStdString();
+    return read;
+}
+
 // A contact row (columns: number, call ID, name, call type, alert) against a data row.
 TEST(FileRow, OtherCellsAreComparedButNumberAndName)
 {
@@ -86,10 +101,32 @@ TEST(FileRow, OtherCellsAreComparedButNumberAndName)
         {{"7", "1000007", "Anna"}, true},                           // columns left out
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Mod_ListPort::CarriesExported(ListFileKind::Contact, c.cells, exported, map, exportPos, 6), c.carries)
-            << c.cells.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(Carries(c.cells, exported, map, exportPos), c.carries) << c.cells.join(QLatin1Char(',')).toStdString();
     // A record that writes no row is carried by no row.
-    EXPECT_FALSE(Mod_ListPort::CarriesExported(ListFileKind::Contact, cases[0].cells, {}, map, exportPos, 6));
+    EXPECT_FALSE(Carries(cases[0].cells, {}, map, exportPos));
+    // Rows of every length, each cell the data row's, with blanks, empty or another text (units
+    // of one to three bytes among them), read and held: seed fixed.
+    const uint32_t seed = 29;
+    std::mt19937 rng(seed);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    int carried = 0;
+    for (int round = 0; round < 2000; ++round) {
+        QStringList cells;
+        const int n = pick(7);
+        for (int c = 0; c < n; ++c) {
+            const QString own = exported.value(exportPos[static_cast<size_t>(map[static_cast<size_t>(c % 5)])]);
+            switch (c < 5 ? pick(6) : 4) {
+            case 0: case 1: cells << own; break;
+            case 2: cells << QStringLiteral(" ") + own + QStringLiteral(" "); break;
+            case 3: cells << QString(); break;
+            case 4: cells << QString::fromUtf8("Zoë 张伟"); break;
+            default: cells << own + QString::fromUtf8("ü"); break;
+            }
+        }
+        carried += Carries(cells, exported, map, exportPos) ? 1 : 0;
+    }
+    EXPECT_GT(carried, 100) << "seed " << seed;
+    EXPECT_LT(carried, 1900) << "seed " << seed;
 }
 
 class FileRowAsExported : public ListFixture

@@ -1,15 +1,18 @@
 // The import pipeline: every malformed fixture refused as a whole with its line, the next file
 // still read; row counting, capacities, .cgi and .LST files, and a huge .cgi read as a stream.
 #include "ImportFixture.h"
+#include "../support/FullCodeplug.h"
 
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
 #include "listio/Frm_ListFiles_Logic.h"
+#include "platform/Locale.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <functional>
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -528,6 +531,55 @@ TEST_F(ListImport, ADownloadAskedAboutTakesTheMemoryOfOneThatIsNot)
         QFile::remove(asked);
         QFile::remove(plain);
     }
+}
+
+// An English codeplug's names are cut and compared in the system's code page: an import reads that
+// code page once, not once a name (a channel file whose cells name other contacts than their
+// channels called looked it up for each of 10,000 contacts), through the window or the command
+// line, a file or a set; and so does an export.
+TEST_F(ListImport, AnEnglishCodeplugsImportReadsTheSystemCodePageOnce)
+{
+    systemAs("409", "1252");
+    ModShowFreFun::SetCodeplugLanguageTag(u"English");
+    fullcodeplug::FillChannels();
+    fullcodeplug::FillContacts(false);
+    for (int i = 0; i < kContactSlots; i += 2)
+        gContactList[static_cast<size_t>(i)].Name = QStringLiteral("Jürgen Müll%1").arg(i, 5, 10, QLatin1Char('0'));
+    const auto callOthers = [](int shift) {
+        for (int i = 0; i < kChannelSlots; ++i)
+            gChannelList[static_cast<size_t>(i)].Call_ID = i + shift;
+    };
+    callOthers(0);
+    const QString channels = exported(ListFileKind::Channel, "Channel.CSV");
+    const auto reads = [](const std::function<bool()>& f) {
+        const unsigned long long before = platform::locale::ansiCodePageReads();
+        EXPECT_TRUE(f());
+        return platform::locale::ansiCodePageReads() - before;
+    };
+    Frm_Import_Logic::SetChangesPolicy(Frm_Import_Logic::ChangesPolicy::Accept);
+    const auto ask = qScopeGuard([] { Frm_Import_Logic::SetChangesPolicy(Frm_Import_Logic::ChangesPolicy::Ask); });
+    std::array<QString, 20> paths;
+    paths[ListFileKind::Channel] = channels;
+    callOthers(1);
+    EXPECT_EQ(reads([&] { return Frm_Import_Logic::ImportPaths(paths); }), 1u);
+    EXPECT_EQ(gChannelList[200].Call_ID, 200) << "each channel calls the contact its cell names";
+    callOthers(1);
+    EXPECT_LE(reads([&] {
+                  Mod_List_Fun::ResetImport();
+                  const bool read = Mod_List::ImportFromFile(ListFileKind::Channel, channels);
+                  Mod_List::ResolveImportRefs();
+                  return read;
+              }),
+              2u)
+        << "the file, then the resolution";
+    EXPECT_EQ(gChannelList[200].Call_ID, 200);
+    QDir().mkpath(path("set"));
+    Mod_List_Fun::FillDefaultListSet();
+    EXPECT_EQ(reads([&] { return Mod_List_Fun::ExportToFileList(path("set/set.LST")); }), 1u);
+    callOthers(1);
+    prompter.answers = {platform::Answer::Yes};
+    EXPECT_EQ(reads([&] { return Frm_Import_Logic::ImportList(path("set/set.LST")); }), 1u);
+    EXPECT_EQ(gChannelList[200].Call_ID, 200);
 }
 
 TEST_F(ListImport, RowsOfEmptyCellsInAFileReadInChunks)

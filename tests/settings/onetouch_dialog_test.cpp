@@ -182,6 +182,36 @@ TEST_F(OneTouchDialog, PendingEditIsStoredByAnotherCellAnotherTabAndOk)
     EXPECT_NE(gOneTouch, before);
 }
 
+TEST_F(OneTouchDialog, TheStatusBoxStopsWhereTheRadioDoes)
+{
+    // An English codeplug on a US system: an accented letter takes a byte in the codeplug's code
+    // page (1252) and two in the radio's (GBK), which keeps 31 bytes of a message.
+    const QByteArray oldCp = qgetenv("T410_ANSI_CP");
+    const QString oldTag = ModShowFreFun::CodeplugLanguageTag();
+    const QString oldLcid = gSysLcidHex;
+    const int16_t oldOs = gOsMajor;
+    qputenv("T410_ANSI_CP", "1252");
+    ModShowFreFun::SetCodeplugLanguageTag(QStringLiteral("English"));
+    gSysLcidHex = QStringLiteral("409");
+    gOsMajor = 10;
+    dblClick(1, 2, 1);
+    ASSERT_EQ(dlg->editorWidget(), dlg->Text1);
+    const QString e(QChar(0x00E9));
+    dlg->Text1->setText(e.repeated(20));
+    EXPECT_EQ(dlg->Text1->text(), e.repeated(15)) << "30 bytes: a sixteenth letter would make 32";
+    dlg->Text1->setText(QString(40, u'x'));
+    EXPECT_EQ(dlg->Text1->text(), QString(31, u'x'));
+    dlg->CommandOK->click();
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[1].Content), QString(31, u'x'));
+    gSysLcidHex = oldLcid;
+    gOsMajor = oldOs;
+    ModShowFreFun::SetCodeplugLanguageTag(oldTag);
+    if (oldCp.isNull())
+        qunsetenv("T410_ANSI_CP");
+    else
+        qputenv("T410_ANSI_CP", oldCp);
+}
+
 TEST_F(OneTouchDialog, OkByItsKeyStoresTheOpenEditor)
 {
     chooseTwoTone();

@@ -41,9 +41,11 @@ protected:
 TEST_F(TwoToneLogic, EncodeCommitRules)
 {
     Load();
+    // A tone is stored as the radio keeps it, in tenths of a Hz (halves to even), as the cell
+    // shows it.
     const struct { const char* typed; const char* cell; double stored; } first[] = {
         {"0", "288.0", 288}, {"5", "288.0", 288}, {".5", "288.0", 288}, {"5000", "3106.0", 3106},
-        {"321.74", "321.7", 321.74}, {"1000", "1000.0", 1000},
+        {"321.74", "321.7", 321.7}, {"288.25", "288.2", 288.2}, {"999.96", "1000.0", 1000}, {"1000", "1000.0", 1000},
     };
     for (const auto& c : first) {
         Encode(1, 1, QString::fromLatin1(c.typed));
@@ -111,10 +113,11 @@ TEST_F(TwoToneLogic, DecodeCommitRules)
 {
     gTone2DecodeList[1].Decode_ACK = 2;
     Load();
-    const struct { const char* typed; double stored; } first[] = {{"0", 288}, {"100", 288}, {"9999", 3106}};
+    const struct { const char* typed; double stored; } first[] = {
+        {"0", 288}, {"100", 288}, {"321.74", 321.7}, {"288.25", 288.2}, {"9999", 3106}};
     for (const auto& c : first) {
         Decode(1, 1, QString::fromLatin1(c.typed));
-        EXPECT_EQ(logic.Tone2DecodeEdit[0].FirstTone, c.stored);
+        EXPECT_EQ(logic.Tone2DecodeEdit[0].FirstTone, c.stored) << c.typed;
     }
     EXPECT_EQ(logic.dec[1][1], QStringLiteral("3106.0"));
     EXPECT_EQ(logic.dec[1][3], logic.ackItems.at(0));
@@ -122,6 +125,7 @@ TEST_F(TwoToneLogic, DecodeCommitRules)
     EXPECT_EQ(logic.dec[2][3], logic.ackItems.at(2));  // the stored response is shown
     const struct { const char* typed; double stored; const char* cell; } second[] = {
         {"0", 0, ""}, {"", 0, ""}, {"0.5", 0, ""}, {"100", 288, "288.0"}, {"4000", 3106, "3106.0"},
+        {"999.96", 1000, "1000.0"},
     };
     for (const auto& c : second) {
         Decode(1, 2, QString::fromLatin1(c.typed));

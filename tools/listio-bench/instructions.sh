@@ -3,6 +3,7 @@
 # (--toggle-collect on importOnce; QT_HASH_SEED=0, so the counts repeat exactly), with the peak
 # resident set of a run outside valgrind (VmHWM, reset just before the import) and what became of
 # each file. The inputs are made once per edition, by BENCH, and every build imports the same bytes.
+# Then each file in the English codeplug beside the GBK codeplug, and the ratios of paired files.
 # usage: tools/listio-bench/instructions.sh BENCH [BASE_BENCH]
 #   BASE_BENCH: a listio-bench built by build-against.sh against the build compared with; it adds
 #   its columns and the ratios. JOBS=N runs N callgrind runs at once (default 2);
@@ -10,7 +11,7 @@
 #   FILES="contacts channels", CODEPLUGS="GBK" and EDITIONS="China" take a part (both editions
 #   by default: LISTIO_BENCH_EDITION).
 set -euo pipefail
-[ $# -ge 1 ] && [ $# -le 2 ] || { sed -n '2,12p' "$0" >&2; exit 64; }
+[ $# -ge 1 ] && [ $# -le 2 ] || { sed -n '2,13p' "$0" >&2; exit 64; }
 bench=$(realpath "$1")
 base=${2:+$(realpath "$2")}
 jobs=${JOBS:-2}
@@ -88,11 +89,37 @@ for ed in $editions; do
         done
     done
 done
-# Files that read both ways over the same names in the code page.
+# The English codeplug's imports beside the GBK codeplug's, file by file.
+if [[ " $codeplugs " == *" GBK "* && " $codeplugs " == *" English "* ]]; then
+    for ed in $editions; do
+        echo
+        if [ -n "$base" ]; then
+            echo "| edition | file | GBK before | English before | English / GBK before | GBK after | English after | English / GBK after |"
+            echo "|---|---|---|---|---|---|---|---|"
+        else
+            echo "| edition | file | GBK | English | English / GBK |"
+            echo "|---|---|---|---|---|"
+        fi
+        for f in $files; do
+            g=${irs[here.$ed.GBK.$f]:--} e=${irs[here.$ed.English.$f]:--}
+            if [ -n "$base" ]; then
+                bg=${irs[base.$ed.GBK.$f]:--} be=${irs[base.$ed.English.$f]:--}
+                echo "| $ed | $f | $(mil "$bg") | $(mil "$be") | $(ratio "$be" "$bg") | $(mil "$g") | $(mil "$e") | $(ratio "$e" "$g") |"
+            else
+                echo "| $ed | $f | $(mil "$g") | $(mil "$e") | $(ratio "$e" "$g") |"
+            fi
+        done
+    done
+fi
+# Files that read both ways over the same names in the code page; the asked download over its
+# twin; renamed or renumbered files over the same names unchanged.
 echo
 for ed in $editions; do
     for cp in $codeplugs; do
-        for pair in contacts-utf8:contacts-latin channels-utf8:channels-latin download-utf8:download; do
+        for pair in contacts-utf8:contacts-latin channels-utf8:channels-latin download-utf8:download \
+            contacts-jose-utf8:contacts-jose channels-jose-utf8:channels-jose download-jose-utf8:download-jose \
+            download-asked:download-asked-twin channels-renamed:channels contacts-renamed:contacts-latin \
+            one-name-renumbered:one-name; do
             f=${pair%%:*} same=${pair##*:}
             [ -n "${irs[here.$ed.$cp.$f]:-}" ] && [ -n "${irs[here.$ed.$cp.$same]:-}" ] || continue
             line="$ed edition, $cp $f over $same: $(ratio "${irs[here.$ed.$cp.$f]}" "${irs[here.$ed.$cp.$same]}")"

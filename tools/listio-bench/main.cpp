@@ -13,6 +13,8 @@
 //                    record as UTF-8, so nothing is asked)
 //   channels-latin   the channels of that codeplug ("Zürich 1"), as the export writes them
 //   channels-utf8    the same as UTF-8 (a file that reads both ways)
+//   channels-renamed the channels above with every name typed over ("Channel 000 full" as
+//                    "Station 000 full"): each row the record of its number, renamed
 //   contacts-renamed the contacts of that codeplug with every name typed over ("Jörg Mayer00001"):
 //                    each row is the record of its number, renamed; in a GBK codeplug the names it
 //                    held are longer than their field ("ü" takes two bytes there)
@@ -28,6 +30,11 @@
 //                    code page
 //   download-jose-utf8  the same as UTF-8: every name and city is asked about ("Jos茅 1" and
 //                    "Z眉rich" in GBK, "JosÃ© 1" in Windows-1252 are text too), answered "Read as UTF-8"
+//   download-asked   a download of 100,000 records whose every name, city and country a GBK
+//                    codeplug asks about (Russian as UTF-8: "Ольга" reads "袨谢褜谐邪" in GBK),
+//                    answered "Read as UTF-8"; the English codeplug's code page holds no
+//                    Cyrillic: its records carry German names, cities and country
+//   download-asked-twin  the same records in the code page, which nothing asks about
 //   one-name         10,000 contacts that all carry one name, which the duplicate renaming spreads
 //   one-name-renumbered  in same-name mode, a codeplug of 10,000 contacts of one name, its export's
 //                    rows in reverse order under the numbers of their places: every record moved
@@ -76,6 +83,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -316,6 +324,7 @@ const BenchFile kFiles[] = {
     {"channels-latin", 0, "ChannelLatin.CSV", "code page", BenchFile::Latin},
     {"channels-utf8", 0, "ChannelUtf8.CSV", "UTF-8", BenchFile::Latin},
     {"contacts-renamed", 5, "ContactRenamed.CSV", "code page", BenchFile::Latin},
+    {"channels-renamed", 0, "ChannelRenamed.CSV", "code page", BenchFile::Plain},
     {"download", 5, "Download.cgi", "code page", BenchFile::Plain},
     {"download-utf8", 5, "DownloadUtf8.cgi", "UTF-8", BenchFile::Plain},
     {"contacts-jose", 5, "ContactJose.CSV", "code page", BenchFile::Plain},
@@ -324,6 +333,8 @@ const BenchFile kFiles[] = {
     {"channels-jose-utf8", 0, "ChannelJoseUtf8.CSV", "UTF-8", BenchFile::Plain},
     {"download-jose", 5, "DownloadJose.cgi", "code page", BenchFile::Plain},
     {"download-jose-utf8", 5, "DownloadJoseUtf8.cgi", "UTF-8", BenchFile::Plain},
+    {"download-asked", 5, "DownloadAsked.cgi", "UTF-8", BenchFile::Plain},
+    {"download-asked-twin", 5, "DownloadAskedTwin.cgi", "code page", BenchFile::Plain},
     {"one-name", 5, "OneName.CSV", "code page", BenchFile::Plain},
     {"one-name-renumbered", 5, "OneNameRenumbered.CSV", "code page", BenchFile::OneName, true},
     {"full-set", -1, "full/ListSet.LST", "code page", BenchFile::Full},
@@ -338,7 +349,8 @@ const BenchFile kFiles[] = {
 const std::pair<const char*, const char*> kBothWays[] = {
     {"contacts-utf8", "contacts-latin"},         {"channels-utf8", "channels-latin"},
     {"download-utf8", "download"},               {"contacts-jose-utf8", "contacts-jose"},
-    {"channels-jose-utf8", "channels-jose"},     {"download-jose-utf8", "download-jose"}};
+    {"channels-jose-utf8", "channels-jose"},     {"download-jose-utf8", "download-jose"},
+    {"download-asked", "download-asked-twin"}};
 
 const BenchFile* findFile(const QByteArray& name)
 {
@@ -627,6 +639,38 @@ bool writeDownload(const QString& path, bool utf8, const QString& name = QString
         && (!utf8 || readsBothWays(path));
 }
 
+// A download whose every name, city and country a GBK codeplug asks about, as UTF-8 (Russian:
+// "Ольга" reads "袨谢褜谐邪" in GBK), its remarks read as UTF-8 whatever the answer ("Zürich": the
+// way changes at every cell); or its twin, the same records in the code page, which nothing asks
+// about. The English codeplug's code page holds no Cyrillic: there its records carry German names,
+// Austrian cities and country, which it holds. (A GBK name field of 16 bytes holds a record's
+// number up to 10,000 and a name of five letters.)
+bool writeAskedDownload(const QString& path, bool utf8, bool gbk)
+{
+    const QStringList names =
+        (gbk ? QStringLiteral("Ольга Юрий Ирина Борис Глеб Олег Вера Нина Павел Антон")
+             : QStringLiteral("Björn Jürg Käthe Sören Jörg Götz Lüder Jöns Märta Börje"))
+            .split(QLatin1Char(' '));
+    const QStringList cities = (gbk ? QStringLiteral("Москва Казань Самара Омск Пермь")
+                                    : QStringLiteral("Mödling Bärnbach Gänserndorf Völkermarkt Kötschach"))
+                                   .split(QLatin1Char(' '));
+    const QString country = gbk ? QStringLiteral("Россия") : QStringLiteral("Österreich");
+    QString text = QStringLiteral("Radio ID,Callsign,Name,City,Country,Remarks<br/>\r\n");
+    text.reserve(kDownloadRecords * 64);
+    for (int i = 1; i <= kDownloadRecords; ++i) {
+        const QString n = QString::number(i);
+        text += QString::number(2500000 + i) + QStringLiteral(",R") + n + QLatin1Char(',') + n + QLatin1Char(' ')
+            + names[i % names.size()] + QLatin1Char(',') + cities[i % cities.size()] + QLatin1Char(',') + country
+            + QStringLiteral(",Zürich<br/>\r\n");
+    }
+    if (!utf8 && ModShowFreFun::FromTextBytes(ModShowFreFun::ToTextBytes(text)) != text) {
+        std::fprintf(stderr, "%s: the code page does not hold the records\n", qPrintable(path));
+        return false;
+    }
+    return platform::files::writeAtomic(path, utf8 ? text.toUtf8() : ModShowFreFun::ToTextBytes(text))
+        && (!utf8 || readsBothWays(path));
+}
+
 // 10,000 contacts of one name: each duplicate is given a new name (the user answers Yes twice).
 bool writeOneName(const QString& path)
 {
@@ -715,7 +759,7 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
         t.start();
         const bool made = make();
         if (report)
-            std::printf("  %-8s %-16s %8.1f ms%s\n", gbk ? "GBK" : "English", what, t.nsecsElapsed() / 1e6,
+            std::printf("  %-8s %-20s %8.1f ms%s\n", gbk ? "GBK" : "English", what, t.nsecsElapsed() / 1e6,
                         made ? "" : " FAILED");
         ok = made && ok;
     };
@@ -738,6 +782,10 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
         step("download", [&] { return writeDownload(path("download"), false); });
     if (want({"download-utf8"}))
         step("download-utf8", [&] { return writeDownload(path("download-utf8"), true); });
+    if (want({"download-asked"}))
+        step("download-asked", [&] { return writeAskedDownload(path("download-asked"), true, gbk); });
+    if (want({"download-asked-twin"}))
+        step("download-asked-twin", [&] { return writeAskedDownload(path("download-asked-twin"), false, gbk); });
     if (want({"one-name"}))
         step("one-name", [&] { return writeOneName(path("one-name")); });
     if (want({"download-jose"}))
@@ -776,6 +824,21 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
                 return false;
             text.replace(QStringLiteral("Jürgen Müll"), QStringLiteral("Jörg Mayer"));
             return platform::files::writeAtomic(path("contacts-renamed"), ModShowFreFun::ToTextBytes(text));
+        });
+    if (want({"channels-renamed"}))
+        step("channels-renamed", [&] {
+            // Every name typed over with one of its length, in the codeplug the file is imported into.
+            fill(gbk);
+            const bool made = Mod_ListExport::ExportToFile(0, path("channels-renamed"));
+            const auto bytes = platform::files::readAll(path("channels-renamed"));
+            if (!made || !bytes)
+                return false;
+            QString text = ModShowFreFun::FromTextBytes(*bytes);
+            const QRegularExpression name(QStringLiteral("\"Channel (\\d{3}) full\""));
+            if (text.count(name) != kChannelSlots)
+                return false;
+            text.replace(name, QStringLiteral("\"Station \\1 full\""));
+            return platform::files::writeAtomic(path("channels-renamed"), ModShowFreFun::ToTextBytes(text));
         });
     if (want({"one-name-renumbered"}))
         step("one-name-renumbered", [&] {
@@ -887,8 +950,10 @@ void printPython(const char* name, const Figure& program, const PythonFigure& py
     }
 }
 
-// Every figure of one codeplug whose inputs lie in folder, each round after round.
-void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& python, bool& ok)
+// Every figure of one codeplug whose inputs lie in folder, each round after round; the imports'
+// figures, in the order of kFiles, into imports.
+void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& python, bool& ok,
+                   std::vector<Figure>& imports)
 {
     fill(gbk);
     auto path = [&](const char* name) { return folder + QLatin1Char('/') + QLatin1String(findFile(name)->fileName); };
@@ -922,7 +987,7 @@ void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& p
                 && timePython(python, path("channels"), static_cast<qsizetype>(channelRows.size()), pyChannels);
     }
     // Every import, each round into the tables as they were before it.
-    std::vector<Figure> imports(std::size(kFiles));
+    imports.assign(std::size(kFiles), Figure{});
     std::vector<Outcome> outcomes(std::size(kFiles));
     for (size_t k = 0; k < std::size(kFiles); ++k) {
         const BenchFile& f = kFiles[k];
@@ -950,7 +1015,8 @@ void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& p
     for (size_t k = 0; k < std::size(kFiles); ++k)
         std::printf("  %-16s %8.1f %8.1f %8.1f   %s\n", kFiles[k].name, imports[k].wall(), imports[k].wallMedian(),
                     imports[k].cpu(), qPrintable(outcomes[k].text));
-    std::vector<std::pair<const char*, const char*>> pairs{{"contacts-narrow", "contacts"}};
+    std::vector<std::pair<const char*, const char*>> pairs{
+        {"contacts-narrow", "contacts"}, {"channels-renamed", "channels"}, {"one-name-renumbered", "one-name"}};
     pairs.insert(pairs.end(), std::begin(kBothWays), std::end(kBothWays));
     for (const auto& [name, base] : pairs)
         std::printf("  %s over %s: %.2f x by median, %.2f x by cpu\n", name, base,
@@ -1077,10 +1143,19 @@ int main(int argc, char** argv)
     std::printf("list files, %s, best and median of %d rounds, ms; ratios by median (cpu: processor time, best);\n"
                 "Python csv: the program's import against csv.reader of the same file\n",
                 edition, rounds);
+    std::vector<Figure> imports[2];
     for (bool gbk : {true, false}) {
         const QString folder = codeplugFolder(dir.path(), gbk);
         ok = makeInputs(gbk, folder, {}, false) && ok;
-        benchCodeplug(gbk, rounds, folder, python, ok);
+        benchCodeplug(gbk, rounds, folder, python, ok, imports[gbk ? 0 : 1]);
+    }
+    // The same file in both codeplugs, side by side (each codeplug's file of its own names).
+    std::printf("English codeplug over GBK codeplug, every import:\n  %-20s %8s %8s %8s %8s %8s\n", "", "GBK",
+                "English", "ratio", "cpu", "ratio");
+    for (size_t k = 0; k < std::size(kFiles); ++k) {
+        const Figure &g = imports[0][k], &e = imports[1][k];
+        std::printf("  %-20s %8.1f %8.1f %6.2f x %8.1f %6.2f x\n", kFiles[k].name, g.wallMedian(), e.wallMedian(),
+                    e.wallMedian() / g.wallMedian(), e.cpu(), e.cpu() / g.cpu());
     }
     if (!ok)
         std::printf("Not every figure is of a file imported, or an export failed (see above).\n");

@@ -95,7 +95,7 @@ void TextBoxFilter::onTextChanged()
 {
     if (inChange_)
         return;
-    const std::optional<QString> cut = TextBoxRules::ApplyByteLimit(box_->text(), options_.maxBytes);
+    const std::optional<QString> cut = TextBoxRules::ApplyByteLimit(box_->text(), options_.maxBytes, options_.kept);
     if (!cut)
         return;
     inChange_ = true;

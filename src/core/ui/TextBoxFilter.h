@@ -39,6 +39,8 @@ public:
         QString dropChars;
         // Byte limit of the change rule (TextBoxRules::ApplyByteLimit); 0 = none.
         int maxBytes = 0;
+        // Whether the radio keeps the text too (then it is measured in the radio's code page too).
+        TextBoxRules::Kept kept = TextBoxRules::Kept::Codeplug;
         bool selectAllOnFocus = true;
         // Getting focus: runs before the text is selected (a default name may be put in).
         std::function<void()> onFocusIn;

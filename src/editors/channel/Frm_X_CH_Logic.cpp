@@ -729,7 +729,7 @@ void Frm_X_CH_Logic::Combo1_Click(int i)
 
 void Frm_X_CH_Logic::Text3_Change()
 {
-    if (const std::optional<QString> cut = TextBoxRules::ApplyByteLimit(Text3.text, kNameBytes))
+    if (const std::optional<QString> cut = TextBoxRules::ApplyByteLimit(Text3.text, kNameBytes, TextBoxRules::Kept::Radio))
         Text3.text = *cut;
     Frame1Enabled = !ModShowFreFun::RTrimNul(Text3.text).isEmpty();
 }

@@ -91,6 +91,7 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent)
     text.keyHook = [](int key) { return key > 127 ? 0 : key; };  // ASCII only
     text.blockClipboard = true;
     text.maxBytes = Logic::kStatusTextBytes;
+    text.kept = TextBoxRules::Kept::Radio;
     TextBoxFilter::Install(Text1, text);
     connect(Text1, &QLineEdit::textChanged, this, [this] {
         if (!filling_)

@@ -131,22 +131,6 @@ inline QString Name(int chars, int phase, bool ascii = true)
     return s;
 }
 
-// A text of exactly bytes bytes in the radio's code page (and no more in the codeplug's), with
-// characters of the codeplug's code page beyond ASCII among its letters.
-inline QString RadioText(int bytes, int phase)
-{
-    const auto fits = [bytes](const QString& t) {
-        return ModShowFreFun::ToCodePageBytes(t, ModShowFreFun::RadioTextCodePage()).size() <= bytes
-               && ModShowFreFun::ToCodePageBytes(t, ModShowFreFun::TextCodePage()).size() <= bytes;
-    };
-    QString s = Name(bytes, phase, false);
-    while (!fits(s))
-        s.chop(1);
-    while (fits(s + QLatin1Char('x')))
-        s += QLatin1Char('x');
-    return s;
-}
-
 // ---- Optional settings ---------------------------------------------------------------------
 
 inline void OptionalSettings(const Pick& p, Complaints&)
@@ -283,14 +267,20 @@ inline void OneTouch(const Pick& p, Complaints& complaints)
         const int kind = w.edit().QuickCalls[size_t(row - 1)].Kind;
         choose(L::QuickCallGrid, row, 2, d.next(int(L::FillSignalTargetList(kind).size())));
     }
-    // Status messages: the first twelve always hold a text, of the shortest or the longest the
-    // radio keeps; one of the others now and then, the rest empty.
+    // Status messages: the first twelve always hold a text, the shortest or one typed past the
+    // box's end (as long as the box lets it be, a double-byte character at its end or cut there);
+    // one of the others now and then, the rest empty.
     for (int row = 1; row <= 32; ++row) {
         const bool text = row <= 12 || (row == 13 + p.at(20, 60) && p.on(61));
         if (!w.OpenEditor(L::StatusGrid, row, 1))
             continue;
-        // The radio keeps 31 bytes of a status message (its 32nd is the 0 that ends it).
-        w.setEditorText(text ? p.of({Name(1, row), RadioText(31, row)}, 62 + row) : QString());
+        const QString longest = Name(2 * L::kStatusTextBytes, row, false);
+        const QString typed = text ? p.of({Name(1, row), longest, QLatin1Char('x') + longest}, 62 + row) : QString();
+        const QString kept = w.setEditorText(typed);
+        // The box stops at the radio's end, not before it (a byte short where a double-byte
+        // character would straddle it).
+        if (typed.size() > 1 && ModShowFreFun::ToCodePageBytes(kept, ModShowFreFun::RadioTextCodePage()).size() < L::kStatusTextBytes - 1)
+            complaints.push_back("status message " + std::to_string(row) + " cut short of the radio's end: " + kept.toStdString());
         w.CommitEdit();
     }
     // Keys: the attribute, then its target, its call kind and the message it sends.
@@ -377,8 +367,10 @@ inline void TwoTone(const Pick& p, const std::vector<int>& encodeRows, const std
     w.interval = p.at(int(w.intervalItems.size()), 3);
     w.reset = p.at(int(w.resetItems.size()), 4);
     w.beep = p.on(5);
-    const QStringList firstTones{QStringLiteral("0"), QStringLiteral("9999")};
-    const QStringList secondTones{QString(), QStringLiteral("0"), QStringLiteral("9999")};
+    // The ends of the range, and tones typed with more decimals than the radio keeps (a half
+    // tenth among them), as the six-character box takes them.
+    const QStringList firstTones{QStringLiteral("0"), QStringLiteral("9999"), QStringLiteral("321.74"), QStringLiteral("288.25")};
+    const QStringList secondTones{QString(), QStringLiteral("0"), QStringLiteral("9999"), QStringLiteral("999.96"), QStringLiteral("999.95")};
     if (!encodeRows.empty()) {
         const int e = encodeRows[size_t(p.at(int(encodeRows.size()), 6))] + 1;
         w.EnterEncodeCell(e, 1);

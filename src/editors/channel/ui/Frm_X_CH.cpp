@@ -299,6 +299,7 @@ void Frm_X_CH::installBoxRules()
                                    }});
     AddTextBox(Text3, {.dropChars = QStringLiteral("|"),
                                    .maxBytes = Frm_X_CH_Logic::kNameBytes,
+                                   .kept = TextBoxRules::Kept::Radio,
                                    .onFocusIn = [this] {
                                        logic_.Text3_GotFocus();
                                        ShowState();

@@ -47,6 +47,7 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent)
 
     TextBoxFilter::Options name;
     name.maxBytes = Frm_X_GCall_Logic::kNameMaxBytes;
+    name.kept = TextBoxRules::Kept::Radio;
     AddTextBox(Text1, name);
     connect(Text1, &QLineEdit::textChanged, this, [this] { logic.nameText = Text1->text(); });
     connect(CommandIn, &QPushButton::clicked, this, [this] { logic.CommandIn_Click(); });

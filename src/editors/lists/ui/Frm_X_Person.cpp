@@ -49,6 +49,7 @@ Frm_X_Person::Frm_X_Person(QWidget* parent)
     AddTextBox(Text1[0], id);
     TextBoxFilter::Options name;
     name.maxBytes = Frm_X_Person_Logic::kNameMaxBytes;
+    name.kept = TextBoxRules::Kept::Radio;
     name.onFocusIn = [this] {
         logic.Text1_GotFocus_Name();
         SetBoxText(Text1[1], logic.nameText);

@@ -44,6 +44,7 @@ Frm_X_RomaZone::Frm_X_RomaZone(QWidget* parent)
 
     TextBoxFilter::Options name;
     name.maxBytes = Frm_X_RomaZone_Logic::kNameMaxBytes;
+    name.kept = TextBoxRules::Kept::Radio;
     name.onFocusIn = [this] {
         logic.TextBox1_GotFocus();
         SetBoxText(TextBox1, logic.nameText);

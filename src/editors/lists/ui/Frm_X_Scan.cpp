@@ -74,6 +74,7 @@ Frm_X_Scan::Frm_X_Scan(QWidget* parent)
 
     TextBoxFilter::Options name;
     name.maxBytes = Frm_X_Scan_Logic::kNameMaxBytes;
+    name.kept = TextBoxRules::Kept::Radio;
     name.onFocusIn = [this] {
         logic.Text1_GotFocus();
         ShowState();

@@ -66,6 +66,7 @@ Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent)
             // Roaming zones list their members' names joined by "|".
             o.dropChars = QStringLiteral("|");
             o.maxBytes = Frm_X_WanderCH_Logic::kNameMaxBytes;
+            o.kept = TextBoxRules::Kept::Radio;
         } else {
             o.keys = TextBoxRules::Keys::Decimal;
             TextBox1[size_t(i)]->setMaxLength(Frm_X_WanderCH_Logic::kFreqMaxLength);

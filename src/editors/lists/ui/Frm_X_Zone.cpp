@@ -59,6 +59,7 @@ Frm_X_Zone::Frm_X_Zone(QWidget* parent)
 
     TextBoxFilter::Options name;
     name.maxBytes = Frm_X_Zone_Logic::kNameMaxBytes;
+    name.kept = TextBoxRules::Kept::Radio;
     name.onFocusIn = [this] {
         logic.Text1_GotFocus_Name();
         SetBoxText(Text1_1, logic.nameText);
