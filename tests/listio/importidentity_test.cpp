@@ -2442,4 +2442,32 @@ TEST_F(ImportIdentity, TextsASpreadsheetReadAsNumbers)
     }
 }
 
+// 37. Many such cells (25 contacts named "0100" to "0124", saved as 100 to 124): the question
+// counts them all and names the first 20, each once, then how many more, so that it stays the
+// size of a screen.
+TEST_F(ImportIdentity, ManyTextsASpreadsheetReadAsNumbers)
+{
+    for (int i = 0; i < 25; ++i)
+        Contact(3 + i, QStringLiteral("0%1").arg(100 + i), 1000 + i, 0);
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("manynumbers"));
+    Table t = set.tables.at(ListFileKind::Contact);
+    std::vector<NumberReadCell> read;
+    AsSpreadsheetSaves(t, ListFileKind::Contact, [] { return 0; }, &read);
+    ASSERT_EQ(read.size(), 25u);
+    writeFile(set.paths.at(ListFileKind::Contact), TableBytes(t, ListFileKind::Contact));
+    gCodeplug.work = *before;
+    const Outcome o = ImportOne(ListFileKind::Contact, set.paths.at(ListFileKind::Contact), Answer::No);
+    ASSERT_EQ(o.questions.size(), 1) << o.text().toStdString();
+    const QString q = o.questions[0];
+    EXPECT_TRUE(q.startsWith(T(98150).arg(25))) << q.toStdString();
+    int listed = 0;
+    for (const NumberReadCell& c : read)
+        listed += q.count(T(98151).arg(c.cell, c.text));
+    EXPECT_EQ(listed, 20) << q.toStdString();
+    EXPECT_TRUE(q.contains(T(98155).arg(5))) << q.toStdString();
+    EXPECT_TRUE(o.complete()) << o.text().toStdString();
+    EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty());
+}
+
 } // namespace
