@@ -321,7 +321,8 @@ struct SheetNumber
     bool written = false;
     int digits = 0;
 };
-std::optional<SheetNumber> sheetNumber(QStringView t)
+// written: nullopt for a text not so written, unparsed.
+std::optional<SheetNumber> sheetNumber(QStringView t, bool written = false)
 {
     const qsizetype n = t.size();
     qsizetype i = 0;
@@ -356,18 +357,23 @@ std::optional<SheetNumber> sheetNumber(QStringView t)
     }
     if (i != n)
         return std::nullopt;
-    const std::optional<double> v = platform::num::toDouble(t.toString());
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
     SheetNumber out;
-    out.value = *v;
     const qsizetype whole = w1 - w0;
     out.written = !plus && whole >= 1 && (t[w0] != u'0' || whole == 1) && (!point || (f1 > f0 && t[f1 - 1] != u'0'))
         && (!exponent || (whole == 1 && t[w0] != u'0'));
     if (exponent)
         out.digits = static_cast<int>(whole + (f1 - f0));
+    if (written && !out.written)
+        return std::nullopt;
+    const std::optional<double> v = platform::num::toDouble(t.toString());
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    out.value = *v;
     return out;
 }
+
+// Whether a cell written as a spreadsheet writes a number may begin with c.
+bool mayBeNumber(QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; }
 
 // Whether a cell is what a spreadsheet saves of text (what the export writes for the record) once
 // it has read it as a number: the same number, written as a spreadsheet writes one, the texts apart.
@@ -375,11 +381,10 @@ bool numberReading(QStringView text, QStringView cell)
 {
     if (cell == text || cell.isEmpty() || text.isEmpty())
         return false;
-    const auto isNumberChar = [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; };
-    if (!isNumberChar(cell[0]) || !(isNumberChar(text[0]) || text[0] == u'+'))
+    if (!mayBeNumber(cell[0]) || !(mayBeNumber(text[0]) || text[0] == u'+'))
         return false;
-    const std::optional<SheetNumber> c = sheetNumber(cell);
-    if (!c || !c->written)
+    const std::optional<SheetNumber> c = sheetNumber(cell, true);
+    if (!c)
         return false;
     const std::optional<SheetNumber> x = sheetNumber(text);
     if (!x)
@@ -1891,16 +1896,20 @@ struct FileReader
             const int at = exportPos[static_cast<size_t>(col)];
             if (at < 0 || at >= held.size())
                 continue;
-            const QStringView cell = ModShowFreFun::TrimNulView(cells[c]), text = ModShowFreFun::TrimNulView(held[at]);
-            if (!numberReading(text, cell) || Mod_ListPort::SameCellValue(kind, rec, col, cells[c], held[at]))
+            // Most cells are no number as a spreadsheet writes one, or say what the export writes.
+            const QString& raw = cells.at(c);
+            if (raw.isEmpty() || !mayBeNumber(raw.front()) || raw == held.at(at))
+                continue;
+            const QStringView cell = ModShowFreFun::TrimNulView(raw), text = ModShowFreFun::TrimNulView(held.at(at));
+            if (!numberReading(text, cell) || Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at)))
                 continue;
             // A column of numbers stores the text's number written otherwise alike: there the cell
             // is another number, a change of its cell ("1.23E+06" for 1234567).
-            if (Mod_ListPort::SameCellValue(kind, rec, col, widened(text), held[at]))
+            if (Mod_ListPort::SameCellValue(kind, rec, col, widened(text), held.at(at)))
                 continue;
             if (numberCells.count++ < kNamedNumberCells)
                 numberCells.first.push_back({lineNo, ModShowFreFun::TrimNul(titles.value(c)), text.toString(), cell.toString(),
-                                             Mod_ListPort::CellStorable(kind, rec, col, cells[c])});
+                                             Mod_ListPort::CellStorable(kind, rec, col, raw)});
             cells[c] = held[at];
             if (c < written.size())
                 written[c] = held[at];
