@@ -49,6 +49,24 @@ bool changesAccepted()
     return yes;
 }
 
+// Cells a spreadsheet's number reading made of the codeplug's texts, read so until now: kept, or,
+// where the user asks for them as written, every file read again. False where a question of that
+// reading stopped the import.
+bool settleNumberCells()
+{
+    if (Mod_List::NumberCellsKept() == 0)
+        return true;
+    switch (Mod_List::GetNumberCellsPolicy()) {
+    case Mod_List::NumberCellsPolicy::Keep: Mod_List::NoteNumberCellsKept(); return true;
+    case Mod_List::NumberCellsPolicy::AsWritten: return true;
+    case Mod_List::NumberCellsPolicy::Ask: break;
+    }
+    if (platform::msgBox(Mod_List::NumberCellsQuestion(), {}, platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
+        != platform::Answer::Yes)
+        return true;
+    return Mod_List::ReadAgainAsWritten();
+}
+
 // The end of a completed import: commit, the question on what it changes beyond its files,
 // report question, end message, redraw. False when the import was taken back.
 bool finishImport()
@@ -137,6 +155,10 @@ bool ImportPaths(const std::array<QString, 20>& paths)
             Mod_Progress::NextStep();
     }
     Mod_Progress::CloseStepProgress();
+    if (!settleNumberCells()) {
+        AskShowConflicts();
+        return false;
+    }
     return finishImport();
 }
 
@@ -149,7 +171,7 @@ bool ImportList(const QString& path)
     const ModShowFreFun::AnsiCodePageScope codePage;
     gHeldEndMessage.clear();
     Mod_List_Fun::ResetImport();
-    if (!Mod_List::ImportFromFileList(path)) {
+    if (!Mod_List::ImportFromFileList(path) || !settleNumberCells()) {
         AskShowConflicts();
         return false;
     }

@@ -30,7 +30,7 @@ struct ZoneRefRec
 {
     QString ChAName, ChBName;
     std::array<QString, 16> MemberNames;
-    double ChARx = -1, ChBRx = -1, ChATx = -1, ChBTx = -1;
+    double ChARx = -1, ChBRx = -1, ChATx = -1, ChBTx = -1;  // as the file gives them beside A and B (-1 none)
     std::array<double, 16> MemberRx, MemberTx;
     std::array<int, 16> MemberOld;
     int ChAOld = kNamedNothing, ChBOld = kNamedNothing;
@@ -42,7 +42,7 @@ struct ScanRefRec
 {
     QString Priority1Text, Priority2Text;
     std::array<QString, 32> MemberNames;
-    double Priority1Rx = -1, Priority2Rx = -1, Priority1Tx = -1, Priority2Tx = -1;
+    double Priority1Rx = -1, Priority2Rx = -1, Priority1Tx = -1, Priority2Tx = -1;  // as the file gives them (-1 none)
     std::array<double, 32> MemberRx, MemberTx;
     std::array<int, 32> MemberOld, MemberZoneOld;
     int Priority1Old = kNamedNothing, Priority2Old = kNamedNothing;  // choice codes
@@ -67,10 +67,9 @@ struct ImportStaging
     std::array<bool, 20> Cleared{};
     ChannelTable Channels{};
     std::array<QString, kChannelSlots> ChContactName, ChRadioIdName, ChGroupListName;
+    // The call ID beside the contact's name, as the channel's file gives it (-1 none: a file
+    // written in unique mode has none, and the name alone tells the contact).
     std::array<int32_t, kChannelSlots> ChContactId{};
-    // The channel's contact call ID read from its file (a file written in unique mode has none:
-    // the contact cell's name alone tells the contact).
-    std::array<bool, kChannelSlots> ChContactIdGiven{};
     // Contact and radio-ID indexes and group-list numbers the references held before.
     std::array<int32_t, kChannelSlots> ChContactOld{}, ChRadioIdOld{}, ChGroupListOld{};
     std::array<std::array<QString, 8>, kChannelSlots> ChScanListNames;
@@ -95,9 +94,8 @@ struct ImportStaging
     std::array<StatusMsgRec, 32> StatusMsgs{};
     std::array<OneKeyRec, 18> OneKeys{};
     std::array<QString, 18> OneKeyText;
-    std::array<int32_t, 18> OneKeyId{};
+    std::array<int32_t, 18> OneKeyId{};   // the target's call ID as the key's file gives it (-1 none)
     std::array<int32_t, 18> OneKeyOld{};  // the key's target before
-    std::array<bool, 18> OneKeyIdGiven{};  // the key's call ID read from its file
     RoamChannelTable RoamChannels{};
     RoamZoneTable RoamZones{};
     std::array<std::array<QString, 64>, kRoamZoneSlots> RoamZoneNames;
@@ -232,6 +230,9 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
 // texts are parsed into the staged record recordNumber, which is put back. A cell the column
 // refuses, or an empty one beside another text, stores nothing alike.
 bool SameCellValue(int kind, long recordNumber, int column, QStringView cell, QStringView other);
+// Whether the kind's column stores cell as written in the staged record recordNumber (which is
+// put back): false where the column refuses it.
+bool CellStorable(int kind, long recordNumber, int column, const QString& cell);
 // The title the export writes over a column of the kind in the current language; "" for none.
 QString ExportedTitle(int kind, int column);
 // The name a cell of the kind's name column is stored as, cleaned as stored names are compared:
@@ -407,6 +408,27 @@ namespace Mod_List {
 enum class EncodingPolicy { Ask, Refuse, CodePage, Utf8 };
 void SetEncodingPolicy(EncodingPolicy policy);
 EncodingPolicy GetEncodingPolicy();
+// What the import does with a cell that a spreadsheet's number reading made of the text the
+// export writes for its record ("005" saved as 5, a DTMF code's "1313E4" as 13130000, "1.50" as
+// 1.5), the cell's values differing from the record's: Ask (the file is read with the record's
+// text in it; once every file is read, one question names the cells, and No, the default, keeps
+// the codeplug's texts), Keep (kept so, the cells named among the remarks on their files: the
+// headless default) or AsWritten (every cell stored as written, or its file refused).
+enum class NumberCellsPolicy { Ask, Keep, AsWritten };
+void SetNumberCellsPolicy(NumberCellsPolicy policy);
+NumberCellsPolicy GetNumberCellsPolicy();
+// How many such cells the files of the current import held (read as the codeplug's texts).
+long NumberCellsKept();
+// The question on them: how many, the first 20 with their files, lines and columns, each as the
+// file and the codeplug hold it (and whether its file could store it as written), how many more.
+QString NumberCellsQuestion();
+// The remarks on the files naming them, as kept (the first 20 of each, then how many more).
+void NoteNumberCellsKept();
+// Every file the current import read, read afresh, each such cell as written; false where a
+// question of that reading stopped the import. The encoding questions are not asked again.
+bool ReadAgainAsWritten();
+// The cells and answers of the import before forgotten (a new import).
+void ForgetNumberCells();
 // Maps the cells of a header to gImportColumnMap, one slot per cell (-1 under a title the kind
 // does not know); true when at least one field column is named.
 bool MapHeaderCells(int kind, const QStringList& cells);

@@ -26,6 +26,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <cstring>
 #include <functional>
@@ -300,6 +301,152 @@ int conflictMatch(int kind, int key, const QString& cell, int& code)
         }
     }
     return -1;
+}
+
+// ---- Cells a spreadsheet read as numbers ----
+
+// A spreadsheet opening a list file reads every cell that looks like a number as one, and saves
+// the number as it shows it: a DTMF code's "1313E4" (its "*" as the file writes it) comes back
+// "13130000", a status message "007" "7", "1.50" "1.5". Such a cell is a second reading of the
+// record's text: kept as the codeplug's text until the user says otherwise.
+
+// A text a spreadsheet reads as a number (a sign, digits with a decimal point, an exponent:
+// "005", "+5", "1.50", "1313E4"): its value; written: in a form a spreadsheet writes a number in
+// (no leading zero, no zero ending a fraction, no sign but a minus: "5", "1.5", "1.313E+07",
+// "7E+095"); digits: the significant digits of one with an exponent (shown so, a long number may
+// be rounded), 0 for one without.
+struct SheetNumber
+{
+    double value = 0;
+    bool written = false;
+    int digits = 0;
+};
+// written: nullopt for a text not so written, unparsed.
+std::optional<SheetNumber> sheetNumber(QStringView t, bool written = false)
+{
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    const bool plus = i < n && t[i] == u'+';
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    const auto digitsFrom = [&] {
+        const qsizetype from = i;
+        while (i < n && t[i] >= u'0' && t[i] <= u'9')
+            ++i;
+        return from;
+    };
+    const qsizetype w0 = digitsFrom(), w1 = i;
+    qsizetype f0 = i, f1 = i;
+    const bool point = i < n && t[i] == u'.';
+    if (point) {
+        ++i;
+        f0 = digitsFrom();
+        f1 = i;
+    }
+    if (w0 == w1 && f0 == f1)
+        return std::nullopt;
+    bool exponent = false;
+    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        const qsizetype e0 = digitsFrom();
+        if (e0 == i)
+            return std::nullopt;
+        exponent = true;
+    }
+    if (i != n)
+        return std::nullopt;
+    SheetNumber out;
+    const qsizetype whole = w1 - w0;
+    out.written = !plus && whole >= 1 && (t[w0] != u'0' || whole == 1) && (!point || (f1 > f0 && t[f1 - 1] != u'0'))
+        && (!exponent || (whole == 1 && t[w0] != u'0'));
+    if (exponent)
+        out.digits = static_cast<int>(whole + (f1 - f0));
+    if (written && !out.written)
+        return std::nullopt;
+    const std::optional<double> v = platform::num::toDouble(t.toString());
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    out.value = *v;
+    return out;
+}
+
+// Whether a cell written as a spreadsheet writes a number may begin with c.
+bool mayBeNumber(QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; }
+
+// Whether a cell is what a spreadsheet saves of text (what the export writes for the record) once
+// it has read it as a number: the same number, written as a spreadsheet writes one, the texts apart.
+bool numberReading(QStringView text, QStringView cell)
+{
+    if (cell == text || cell.isEmpty() || text.isEmpty())
+        return false;
+    if (!mayBeNumber(cell[0]) || !(mayBeNumber(text[0]) || text[0] == u'+'))
+        return false;
+    const std::optional<SheetNumber> c = sheetNumber(cell, true);
+    if (!c)
+        return false;
+    const std::optional<SheetNumber> x = sheetNumber(text);
+    if (!x)
+        return false;
+    double v = x->value;
+    if (c->digits > 0 && v != 0) {
+        // Shown with an exponent: the text's number to the digits shown.
+        const double scale = std::pow(10.0, c->digits - 1 - std::floor(std::log10(std::fabs(v))));
+        v = std::round(v * scale) / scale;
+    }
+    return v == c->value || std::fabs(v - c->value) <= 1e-14 * std::max(std::fabs(v), std::fabs(c->value));
+}
+
+// The number of a text a spreadsheet reads as one written with one more zero in its fraction
+// ("5" as "5.0", "1.50" as "1.500", "1313E4" as "1313.0E4"): a column of numbers stores it as the
+// text, a column of texts does not.
+QString widened(QStringView text)
+{
+    qsizetype e = 0;
+    while (e < text.size() && text[e] != u'E' && text[e] != u'e')
+        ++e;
+    const QStringView mantissa = text.first(e);
+    return mantissa.toString() + (mantissa.contains(u'.') ? QStringLiteral("0") : QStringLiteral(".0")) + text.sliced(e).toString();
+}
+
+// One such cell: where it stands, the record's text and the cell, and whether its file could
+// store the cell as written.
+struct NumberCell
+{
+    long line = 0;
+    QString title, text, cell;
+    bool storable = true;
+};
+// The cells of one file read as the codeplug's texts (the first of them, and how many).
+struct NumberCellsOfFile
+{
+    int kind = -1;
+    QString path;
+    long count = 0;
+    std::vector<NumberCell> first;
+};
+// Of the current import, per file imported.
+std::vector<NumberCellsOfFile> gNumberCells;
+Mod_List::NumberCellsPolicy gNumberCellsPolicy = Mod_List::NumberCellsPolicy::Ask;
+// The files are read again, every cell as written.
+bool gReadingAsWritten = false;
+// The answers to the questions on the files' encodings, so that a second reading asks none.
+QHash<QString, Mod_List_Encoding::Way> gEncodingAnswers;
+// Per kind, the report lines on two rows of one name its file added, by their places.
+std::array<std::pair<qsizetype, qsizetype>, ListFileKind::Count> gConflictLinesOf{};
+
+// Cells a question or a remark names one by one; the rest are counted.
+constexpr long kNamedNumberCells = 20;
+
+QString numberCellText(const QString& path, const NumberCell& c, bool withFile)
+{
+    QString what = T(98151).arg(c.cell, c.text);
+    if (!c.storable)
+        what = T(98152).arg(what);
+    const QString place = withFile ? QFileInfo(path).fileName() + QStringLiteral(", ") + T(99925).arg(c.line)
+                                   : T(29165).arg(c.line);
+    return place + QStringLiteral(": ") + T(29179).arg(c.title, what);
 }
 
 // ---- Encoding ----
@@ -1773,6 +1920,45 @@ struct FileReader
         }
         return name ? AsHeld::ButName : AsHeld::Whole;
     }
+    // The cells of this file a spreadsheet's number reading made of the record's texts.
+    NumberCellsOfFile numberCells;
+    // The cells of a row (and as written, the same) that a spreadsheet's number reading made of
+    // what the export writes for the record the codeplug holds at its number (held) read as that
+    // text, noted for the question; a cell that stores the record's values anyway (a number
+    // column's "1.5" for "1.50") is no such cell. Whether any was.
+    bool keepNumberCells(QStringList& cells, QStringList& written, long rec, const QStringList& held)
+    {
+        if (held.isEmpty() || gReadingAsWritten || gNumberCellsPolicy == Mod_List::NumberCellsPolicy::AsWritten)
+            return false;
+        bool any = false;
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            const int col = gImportColumnMap[static_cast<size_t>(c)];
+            if (col < 0 || col >= 64 || (col == 0 && kind != ListFileKind::Aprs))
+                continue;
+            const int at = exportPos[static_cast<size_t>(col)];
+            if (at < 0 || at >= held.size())
+                continue;
+            // Most cells are no number as a spreadsheet writes one, or say what the export writes.
+            const QString& raw = cells.at(c);
+            if (raw.isEmpty() || !mayBeNumber(raw.front()) || raw == held.at(at))
+                continue;
+            const QStringView cell = ModShowFreFun::TrimNulView(raw), text = ModShowFreFun::TrimNulView(held.at(at));
+            if (!numberReading(text, cell) || Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at)))
+                continue;
+            // A column of numbers stores the text's number written otherwise alike: there the cell
+            // is another number, a change of its cell ("1.23E+06" for 1234567).
+            if (Mod_ListPort::SameCellValue(kind, rec, col, widened(text), held.at(at)))
+                continue;
+            if (numberCells.count++ < kNamedNumberCells)
+                numberCells.first.push_back({lineNo, ModShowFreFun::TrimNul(titles.value(c)), text.toString(), cell.toString(),
+                                             Mod_ListPort::CellStorable(kind, rec, col, raw)});
+            cells[c] = held[at];
+            if (c < written.size())
+                written[c] = held[at];
+            any = true;
+        }
+        return any;
+    }
     // Whether cell c of a row says what the export writes for the record held there.
     bool cellAsHeld(const QStringList& cells, qsizetype c, const QStringList& held) const
     {
@@ -1957,7 +2143,7 @@ struct FileReader
         // The name as the file writes it, where a duplicate is given a name of its own: it tells
         // which record the row is.
         QString written;
-        const QStringList asWritten = cells;
+        QStringList asWritten = cells;
         QString numberWhy;
         rec = recordNumber(cells, numberWhy);
         if (rec < 0) {
@@ -1978,6 +2164,8 @@ struct FileReader
         // moved there; the others compare the row with that record's first.
         const bool quick = Mod_ListPort::QuickColumn(kind) >= 0;
         QStringList held = quick ? QStringList() : heldCells(rec);
+        if (!quick)
+            keepNumberCells(cells, asWritten, rec, held);
         int8_t carriesOwn = -1;
         bool nameOnce = false;
         int from = movedFrom(cells, rec, notCarried, held, carriesOwn, nameOnce);
@@ -1991,8 +2179,12 @@ struct FileReader
                 from = -1;
             }
         }
-        if (from < 0 && quick)
+        if (from < 0 && quick) {
             held = heldCells(rec);
+            // A name read as the record's text names its own record.
+            if (keepNumberCells(cells, asWritten, rec, held))
+                from = movedFrom(cells, rec, notCarried, held, carriesOwn, nameOnce);
+        }
         bool nameAsHeld = false, idAsHeld = false;
         // A file already refused for its cells asks nothing more about its rows.
         for (qsizetype c = 0; c < cells.size() && cellErrorCount == 0; ++c) {
@@ -2697,6 +2889,8 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
             throw EncodingFirst{};
         }
         chosen = askEncoding(path, d, offer[0], offer[1]);
+        if (chosen)
+            gEncodingAnswers.insert(path, *chosen);  // a second reading as written asks none
         return chosen.has_value();
     };
     Enc::Way reading = first;
@@ -3188,6 +3382,11 @@ bool ImportFromFile(int kind, const QString& path)
     const bool cgi = path.endsWith(QLatin1String(".cgi"));
     // The header checked before the question on the file's encoding, where one comes.
     FileReader titles(kind, path, cgi);
+    const qsizetype conflictLines = gConflictLines.size();
+    const auto noteConflictLines = qScopeGuard([kind, conflictLines] {
+        if (kind >= 0 && kind < ListFileKind::Count)
+            gConflictLinesOf[static_cast<size_t>(kind)] = {conflictLines, gConflictLines.size()};
+    });
     gKeys.clear();
     Mod_ListPort::InitColumnMap(kind);
     gImport().GroupListWideHeader = false;
@@ -3197,10 +3396,14 @@ bool ImportFromFile(int kind, const QString& path)
         FileBytes bytes(fileInItsFolder(path));
         ListSigns signs(kind, cgi);
         Enc::Decision d = decide(cgi, bytes, signs);
+        // Named headless, the answer of that name; read again as written, the answer given before.
+        std::optional<Enc::Way> named = d.ask() ? namedEncoding() : std::nullopt;
+        if (d.ask() && !named && gReadingAsWritten)
+            if (const auto it = gEncodingAnswers.constFind(path); it != gEncodingAnswers.cend())
+                named = *it;
         if (!d.ask()) {
             r = readFile(kind, path, cgi, bytes, signs, d);
-        } else if (const std::optional<Enc::Way> named = namedEncoding()) {
-            // Named headless: the answer of that name.
+        } else if (named) {
             d.answer(*named);
             r = readFile(kind, path, cgi, bytes, signs, d);
         } else {
@@ -3221,8 +3424,13 @@ bool ImportFromFile(int kind, const QString& path)
         gKeys.clear();
         return true;
     }
-    const FileReader& reader = *r.reader;
+    FileReader& reader = *r.reader;
     reader.noteRemarks();
+    if (reader.numberCells.count > 0) {
+        reader.numberCells.kind = kind;
+        reader.numberCells.path = path;
+        gNumberCells.push_back(std::move(reader.numberCells));
+    }
     gImport().FileRecords[static_cast<size_t>(kind)] = reader.records;
     if (reader.skipped > 0)
         gImportNotes.push_back({kind, path, reader.skippedText()});
@@ -3280,6 +3488,82 @@ bool ImportFromFileList(const QString& path)
     }
     Mod_Progress::CloseStepProgress();
     return true;
+}
+
+void SetNumberCellsPolicy(NumberCellsPolicy policy) { gNumberCellsPolicy = policy; }
+NumberCellsPolicy GetNumberCellsPolicy() { return gNumberCellsPolicy; }
+
+long NumberCellsKept()
+{
+    long total = 0;
+    for (const NumberCellsOfFile& f : gNumberCells)
+        total += f.count;
+    return total;
+}
+
+QString NumberCellsQuestion()
+{
+    const long total = NumberCellsKept();
+    QStringList lines;
+    for (const NumberCellsOfFile& f : gNumberCells)
+        for (const NumberCell& c : f.first)
+            if (lines.size() < kNamedNumberCells)
+                lines << numberCellText(f.path, c, true);
+    QString text = T(98150).arg(total) + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    if (total > lines.size())
+        text += QLatin1Char('\n') + T(98155).arg(total - lines.size());
+    return text + QStringLiteral("\n\n") + T(98153);
+}
+
+void NoteNumberCellsKept()
+{
+    for (const NumberCellsOfFile& f : gNumberCells) {
+        QStringList lines;
+        for (const NumberCell& c : f.first)
+            lines << numberCellText(f.path, c, false);
+        if (f.count > static_cast<long>(f.first.size()))
+            lines << T(98155).arg(f.count - static_cast<long>(f.first.size()));
+        gImportNotes.push_back({f.kind, f.path, T(98154).arg(f.count) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))});
+    }
+}
+
+bool ReadAgainAsWritten()
+{
+    const ImportStaging& s = gImport();
+    std::vector<int> kinds;
+    std::array<QString, ListFileKind::Count> paths;
+    for (int k = 0; k < ListFileKind::Count; ++k)
+        if (s.ImportedKinds[static_cast<size_t>(k)] && Mod_ListPort::IsImportRead(k)) {
+            kinds.push_back(k);
+            paths[static_cast<size_t>(k)] = s.FilePath[static_cast<size_t>(k)];
+        }
+    // What the first reading said of these files goes with it: each is read afresh, in the order
+    // that lets rows be told as the records their cells name.
+    const auto again = [&kinds](int kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
+    gImportNotes.erase(std::remove_if(gImportNotes.begin(), gImportNotes.end(), [&](const ImportFailure& n) { return again(n.kind); }),
+                       gImportNotes.end());
+    std::vector<std::pair<qsizetype, qsizetype>> lines;
+    for (const int k : kinds)
+        lines.push_back(gConflictLinesOf[static_cast<size_t>(k)]);
+    std::sort(lines.begin(), lines.end());
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (it->first < it->second && it->second <= gConflictLines.size())
+            gConflictLines.remove(it->first, it->second - it->first);
+    gNumberCells.clear();
+    gReadingAsWritten = true;
+    const auto done = qScopeGuard([] { gReadingAsWritten = false; });
+    for (const int k : Mod_ListPort::ReadingOrder(kinds))
+        if (!ImportFromFile(k, paths[static_cast<size_t>(k)]))
+            return false;
+    return true;
+}
+
+void ForgetNumberCells()
+{
+    gNumberCells.clear();
+    gEncodingAnswers.clear();
+    gConflictLinesOf.fill({0, 0});
+    gReadingAsWritten = false;
 }
 
 bool AnyFileRefused()

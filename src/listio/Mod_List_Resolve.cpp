@@ -805,7 +805,7 @@ std::optional<Cell> Resolution::cellOf(Field f, int r, int s) const
     switch (f) {
     case Field::ChannelContact:
         if (imported(ListFileKind::Channel) && s_.ChContactOld[k] == kFromCell)
-            return name(s_.ChContactName[k], -1, -1, sameName() && s_.ChContactIdGiven[k] ? s_.ChContactId[k] : -1);
+            return name(s_.ChContactName[k], -1, -1, sameName() ? s_.ChContactId[k] : -1);
         return std::nullopt;
     case Field::ChannelRadioId:
         if (imported(ListFileKind::Channel) && s_.ChRadioIdOld[k] == kFromCell)
@@ -837,7 +837,7 @@ std::optional<Cell> Resolution::cellOf(Field f, int r, int s) const
         return std::nullopt;
     case Field::OneKeyTarget:
         if (imported(ListFileKind::OneKey) && s_.OneKeyOld[k] == kFromCell)
-            return name(s_.OneKeyText[k], -1, -1, s_.OneKeyIdGiven[k] ? s_.OneKeyId[k] : -1);
+            return name(s_.OneKeyText[k], -1, -1, s_.OneKeyId[k]);
         return std::nullopt;
     case Field::OneKeyContent: return number(ListFileKind::OneKey, 6);
     case Field::QuickCallEntry: return number(ListFileKind::QuickCall, 2);

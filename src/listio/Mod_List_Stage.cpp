@@ -660,9 +660,7 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
     // The tone the channel editor takes for a custom CTCSS.
     case 31: c.Define_CTCSS = t.isEmpty() ? int16_t(2511) : static_cast<int16_t>(steps(t, kTenth, 500, 2600)); break;
     case 32:
-        if (!t.isEmpty())
-            s.ChContactId[i] = long32(t);
-        s.ChContactIdGiven[i] = !t.isEmpty();
+        s.ChContactId[i] = t.isEmpty() ? -1 : long32(t);
         s.ChContactOld[i] = kFromCell;
         break;
     case 33: c.GPS_Report = static_cast<uint8_t>(choice(choices::onOff, t)); break;
@@ -925,7 +923,6 @@ void ClearListKind(int kind)
         s.ChRadioIdName.fill({});
         s.ChGroupListName.fill({});
         s.ChContactId.fill(-1);
-        s.ChContactIdGiven.fill(false);
         s.ChContactOld.fill(kNamedNothing);
         s.ChRadioIdOld.fill(kNamedNothing);
         s.ChGroupListOld.fill(kNamedNothing);
@@ -1051,7 +1048,6 @@ void ClearListKind(int kind)
         }
         s.OneKeyText.fill({});
         s.OneKeyId.fill(-1);
-        s.OneKeyIdGiven.fill(false);
         s.OneKeyOld.fill(kNamedNothing);
         break;
     case ListFileKind::RoamChannel:
@@ -1117,8 +1113,10 @@ void CaptureRecordRefs(int kind, int index, int stagedIndex)
     case ListFileKind::Channel: {
         const ChannelRec& c = gChannelList[live];
         s.ChContactName[k] = Mod_Show_CBL::GetContactName(c.Call_ID);
-        s.ChContactId[k] = Mod_Show_CBL::GetContactId(c.Call_ID);
-        s.ChContactIdGiven[k] = false;
+        // What a file writes beside a single reference's name (a contact's call ID, a channel's
+        // frequencies) tells its record only where the file's row gives it: a row whose cell
+        // names another record in a file without those columns is found by the name alone.
+        s.ChContactId[k] = -1;
         s.ChContactOld[k] = indexOrNothing(c.Call_ID, kContactSlots);
         s.ChRadioIdName[k] = Mod_Show_CBL::GetRadioIdName(c.Own_ID);
         s.ChRadioIdOld[k] = indexOrNothing(c.Own_ID, kRadioIdSlots);
@@ -1146,11 +1144,8 @@ void CaptureRecordRefs(int kind, int index, int stagedIndex)
             r.MemberOld[m] = m < count ? indexOrNothing(ch, kChannelSlots) : kNamedNothing;
         }
         r.ChAName = Mod_Show_CBL::GetChannelName(zone.CurWorkCH, QString());
-        r.ChARx = Mod_Show_CBL::GetChannelRxFreq(zone.CurWorkCH);
-        r.ChATx = Mod_Show_CBL::GetChannelTxFreq(zone.CurWorkCH);
         r.ChBName = Mod_Show_CBL::GetChannelName(zone.CurWorkCH_Sub, QString());
-        r.ChBRx = Mod_Show_CBL::GetChannelRxFreq(zone.CurWorkCH_Sub);
-        r.ChBTx = Mod_Show_CBL::GetChannelTxFreq(zone.CurWorkCH_Sub);
+        r.ChARx = r.ChATx = r.ChBRx = r.ChBTx = -1;  // the file's alone, as a contact's call ID
         r.ChAOld = indexOrNothing(zone.CurWorkCH, kChannelSlots);
         r.ChBOld = indexOrNothing(zone.CurWorkCH_Sub, kChannelSlots);
         break;
@@ -1171,10 +1166,7 @@ void CaptureRecordRefs(int kind, int index, int stagedIndex)
         const ScanSettingRec& st = list.Settings;
         r.Priority1Text = Mod_Show_CBL::GetChannelChoiceText(st.Scn_PriorityCH1, QString());
         r.Priority2Text = Mod_Show_CBL::GetChannelChoiceText(st.Scn_PriorityCH2, QString());
-        r.Priority1Rx = Mod_Show_CBL::GetChannelRxFreq(st.Scn_PriorityCH1 - 2);
-        r.Priority1Tx = Mod_Show_CBL::GetChannelTxFreq(st.Scn_PriorityCH1 - 2);
-        r.Priority2Rx = Mod_Show_CBL::GetChannelRxFreq(st.Scn_PriorityCH2 - 2);
-        r.Priority2Tx = Mod_Show_CBL::GetChannelTxFreq(st.Scn_PriorityCH2 - 2);
+        r.Priority1Rx = r.Priority1Tx = r.Priority2Rx = r.Priority2Tx = -1;  // the file's alone
         r.Priority1Old = st.Scn_PriorityCH1 < 0 ? kNamedNothing : st.Scn_PriorityCH1;
         r.Priority2Old = st.Scn_PriorityCH2 < 0 ? kNamedNothing : st.Scn_PriorityCH2;
         break;
@@ -1197,8 +1189,7 @@ void CaptureRecordRefs(int kind, int index, int stagedIndex)
     case ListFileKind::OneKey: {
         const OneKeyRec& key = gOneTouch.OneKeys[live];
         s.OneKeyText[k] = T(30350);
-        s.OneKeyId[k] = -1;
-        s.OneKeyIdGiven[k] = false;
+        s.OneKeyId[k] = -1;  // the file's alone, as a channel's contact's
         s.OneKeyOld[k] = key.CallList > 0 ? key.CallList : kNamedNothing;
         if (key.CallList <= 0)
             break;
@@ -1207,7 +1198,6 @@ void CaptureRecordRefs(int kind, int index, int stagedIndex)
                 s.OneKeyText[k] = QStringLiteral("QuickCall ") + QString::number(key.CallList);
         } else if (key.CallAttr == 2) {
             s.OneKeyText[k] = Mod_Show_CBL::GetContactName(key.CallList - 1);
-            s.OneKeyId[k] = Mod_Show_CBL::GetContactId(key.CallList - 1);
         }
         break;
     }
@@ -1622,9 +1612,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         case 5: k.CallKind = choice16(choices::callKind, t); break;
         case 6: k.Content_ID = t.isEmpty() ? int16_t(0) : int16(t); break;
         case 7:
-            if (!t.isEmpty())
-                s.OneKeyId[i] = callId(t);
-            s.OneKeyIdGiven[i] = !t.isEmpty();
+            s.OneKeyId[i] = t.isEmpty() ? -1 : callId(t);
             s.OneKeyOld[i] = kFromCell;
             break;
         default: break;
@@ -1764,6 +1752,35 @@ std::optional<bool> storesAlike(int kind, long recordNumber, int column, const Q
         return std::nullopt;
     return x && *x == *y;
 }
+
+// f with the staged parts a cell of record i of the kind may write (f puts them back); false for
+// a kind without records.
+template <class F>
+std::optional<bool> withRecordParts(int kind, size_t i, F&& f)
+{
+    ImportStaging& s = gImport();
+    switch (kind) {
+    case ListFileKind::Channel:
+        return f(s.Channels[i], s.ChContactName[i], s.ChRadioIdName[i], s.ChGroupListName[i], s.ChContactId[i],
+                 s.ChContactOld[i], s.ChRadioIdOld[i], s.ChGroupListOld[i], s.ChSignallingCells[i], s.ChRowTx);
+    case ListFileKind::RadioId: return f(s.RadioIds[i]);
+    case ListFileKind::Zone: return f(s.Zones[i], s.ZoneRefs[i]);
+    case ListFileKind::ScanList: return f(s.ScanLists[i], s.ScanRefs[i]);
+    case ListFileKind::Contact: return f(s.Contacts[i]);
+    case ListFileKind::GCallList: return f(s.GCallLists[i], s.GCallRefs[i]);
+    case ListFileKind::Tone5Code: return f(s.Tone5Ids[i]);
+    case ListFileKind::Tone2Code: return f(s.Tone2Codes[i]);
+    case ListFileKind::DtmfCode: return f(s.DtmfCodes[i]);
+    case ListFileKind::QuickCall: return f(s.QuickCalls[i], s.QuickCallFromCell[i]);
+    case ListFileKind::StatusMsg: return f(s.StatusMsgs[i]);
+    case ListFileKind::OneKey: return f(s.OneKeys[i], s.OneKeyText[i], s.OneKeyId[i], s.OneKeyOld[i]);
+    case ListFileKind::RoamZone: return f(s.RoamZones[i], s.RoamZoneNames[i], s.RoamZoneOld[i], s.RoamZoneNamed[i]);
+    case ListFileKind::RoamChannel: return f(s.RoamChannels[i]);
+    case ListFileKind::Aprs: return f(s.Aprs);
+    case ListFileKind::MdcCode: return f(s.MdcIds[i]);
+    default: return false;
+    }
+}
 } // namespace
 
 bool SameCellValue(int kind, long recordNumber, int column, QStringView cell, QStringView other)
@@ -1786,43 +1803,39 @@ bool SameCellValue(int kind, long recordNumber, int column, QStringView cell, QS
     // A name is compared as the list stores and finds it.
     if (column == NameColumn(kind) && NameFieldBytes(kind) > 0)
         return StoredName(kind, a.toString()) == StoredName(kind, b.toString());
-    ImportStaging& s = gImport();
     if (recordNumber < 1 || recordNumber > GetListCapacity(kind))
         recordNumber = 1;
-    const size_t i = static_cast<size_t>(recordNumber - 1);
     const QString x = a.toString(), y = b.toString();
     const auto alike = [&](auto&... parts) { return storesAlike(kind, recordNumber, column, x, y, parts...); };
-    std::optional<bool> same = false;
-    switch (kind) {
-    case ListFileKind::Channel:
-        same = alike(s.Channels[i], s.ChContactName[i], s.ChRadioIdName[i], s.ChGroupListName[i], s.ChContactId[i],
-                     s.ChContactOld[i], s.ChRadioIdOld[i], s.ChGroupListOld[i], s.ChSignallingCells[i], s.ChRowTx);
-        break;
-    case ListFileKind::RadioId: same = alike(s.RadioIds[i]); break;
-    case ListFileKind::Zone: same = alike(s.Zones[i], s.ZoneRefs[i]); break;
-    case ListFileKind::ScanList: same = alike(s.ScanLists[i], s.ScanRefs[i]); break;
-    case ListFileKind::Contact: same = alike(s.Contacts[i]); break;
-    case ListFileKind::GCallList: same = alike(s.GCallLists[i], s.GCallRefs[i]); break;
-    case ListFileKind::Tone5Code: same = alike(s.Tone5Ids[i]); break;
-    case ListFileKind::Tone2Code: same = alike(s.Tone2Codes[i]); break;
-    case ListFileKind::DtmfCode: same = alike(s.DtmfCodes[i]); break;
-    case ListFileKind::QuickCall: same = alike(s.QuickCalls[i], s.QuickCallFromCell[i]); break;
-    case ListFileKind::StatusMsg: same = alike(s.StatusMsgs[i]); break;
-    case ListFileKind::OneKey:
-        same = alike(s.OneKeys[i], s.OneKeyText[i], s.OneKeyId[i], s.OneKeyIdGiven[i], s.OneKeyOld[i]);
-        break;
-    case ListFileKind::RoamZone: same = alike(s.RoamZones[i], s.RoamZoneNames[i], s.RoamZoneOld[i], s.RoamZoneNamed[i]); break;
-    case ListFileKind::RoamChannel: same = alike(s.RoamChannels[i]); break;
-    case ListFileKind::Aprs: same = alike(s.Aprs); break;
-    case ListFileKind::MdcCode: same = alike(s.MdcIds[i]); break;
-    default: break;
-    }
+    const std::optional<bool> same = withRecordParts(kind, static_cast<size_t>(recordNumber - 1), alike);
     if (same)
         return *same;
     // A record holding a value no cell may give (as a radio may hold it): a cell of the same
     // number is the record's value written otherwise.
     const std::optional<double> u = number(x), v = number(y);
     return u && v && *u == *v;
+}
+
+bool CellStorable(int kind, long recordNumber, int column, const QString& cell)
+{
+    if (recordNumber < 1 || recordNumber > GetListCapacity(kind))
+        recordNumber = 1;
+    ImportStaging& s = gImport();
+    const bool cleared = s.Cleared[static_cast<size_t>(kind)];
+    const auto stores = [&](auto&... parts) -> std::optional<bool> {
+        const std::tuple<std::decay_t<decltype(parts)>...> before(parts...);
+        bool ok = true;
+        try {
+            ParseImportField(kind, recordNumber, column, cell);
+        } catch (const ImportError&) {
+            ok = false;
+        }
+        std::tie(parts...) = before;
+        return ok;
+    };
+    const bool ok = withRecordParts(kind, static_cast<size_t>(recordNumber - 1), stores).value_or(true);
+    s.Cleared[static_cast<size_t>(kind)] = cleared;
+    return ok;
 }
 
 namespace {
@@ -1989,7 +2002,7 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
         if (read({3, 4, 7}) && k.CallAttr != 1 && k.CallAttr != 2 && !target.isEmpty() && !isText(target, 30350)) {
             column = 4;
             reason = T(99771).arg(target.left(40));
-        } else if (read({3, 7}) && k.CallAttr != 2 && s.OneKeyIdGiven[i]) {
+        } else if (read({3, 7}) && k.CallAttr != 2 && s.OneKeyId[i] >= 0) {
             column = 7;
             reason = T(99772).arg(QString::number(s.OneKeyId[i]));
         }
@@ -2064,6 +2077,7 @@ void ResetImport()
     gImportBlockingLines = 0;
     gImportChangeItems.clear();
     Mod_List::DropHeldImport();
+    Mod_List::ForgetNumberCells();
     gIdConflictShown = 0;
     gNameConflictAsked = 0;
     gNameConflictChoice = 0;

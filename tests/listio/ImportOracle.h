@@ -842,24 +842,72 @@ inline std::optional<QString> AsSpreadsheetWrites(const QString& cell, int way)
     return n;
 }
 
+// A text a spreadsheet reads as a number (a sign, digits with a point, an exponent: "005",
+// "1.50", "1313E4"), as it saves it again once read: the number in up to 15 significant digits,
+// without leading zeros or a fraction's ending zeros, from 10^15 on with an exponent of two
+// digits ("1.23456789012346E+15", "7E+95") or, wide, three ("7E+095"); nullopt for any other
+// text (a name, a DCS code, members joined by "|").
+inline std::optional<QString> AsNumberReadingWrites(const QString& cell, bool wide = false)
+{
+    static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString c = Clean(cell);
+    if (!number.match(c).hasMatch())
+        return std::nullopt;
+    const std::optional<double> v = platform::num::toDouble(c);
+    if (!v || !std::isfinite(*v))
+        return std::nullopt;
+    QString n = QString::number(*v == 0 ? 0.0 : *v, 'g', 15);
+    const qsizetype e = n.indexOf(QLatin1Char('e'));
+    if (e >= 0) {
+        QString exponent = n.mid(e + 2);
+        while (exponent.size() < (wide ? 3 : 2))
+            exponent.prepend(QLatin1Char('0'));
+        n = n.left(e) + QLatin1Char('E') + n[e + 1] + exponent;
+    }
+    return n;
+}
+
+// A cell of a text column (a code, a name, a reference by name) that a spreadsheet's number
+// reading changed: where it stands, as the export wrote it and as the spreadsheet saved it.
+struct NumberReadCell
+{
+    int kind = -1;
+    int line = 0;
+    QString title, text, cell;
+};
+
 // A list file saved again by a spreadsheet: every cell of a column of numbers (the record number,
 // numbers, tones, a member's frequency alone) that holds one number written as AsSpreadsheetWrites
-// gives, the way of each cell chosen by way(); the texts stay as they are. Returns how many cells
-// changed; where none would, the first number cell takes blanks around it.
-inline int AsSpreadsheetSaves(Table& t, int kind, const std::function<int()>& way)
+// gives, the way of each cell chosen by way(); every other cell that reads as a number (a DTMF
+// code "1313E4", a name "0042", a status message "1.50") saved as AsNumberReadingWrites gives,
+// each such cell changed noted in readAsNumbers where given. Returns how many cells changed;
+// where none would, the first number cell takes blanks around it.
+inline int AsSpreadsheetSaves(Table& t, int kind, const std::function<int()>& way,
+                              std::vector<NumberReadCell>* readAsNumbers = nullptr)
 {
     const std::vector<Column> cols = Columns(kind);
     const std::vector<int> at = MapHeader(t, cols);
     int changed = 0;
     QString* first = nullptr;
-    for (QStringList& row : t.rows)
+    for (qsizetype r = 0; r < t.rows.size(); ++r) {
+        QStringList& row = t.rows[r];
         for (size_t h = 0; h < at.size() && h < static_cast<size_t>(row.size()); ++h) {
             if (at[h] < 0)
                 continue;
             const Cell type = cols[static_cast<size_t>(at[h])].type;
-            if (type != Cell::RecordNo && type != Cell::Number && type != Cell::Tone && type != Cell::NumberList)
-                continue;
             QString& cell = row[static_cast<qsizetype>(h)];
+            if (type != Cell::RecordNo && type != Cell::Number && type != Cell::Tone && type != Cell::NumberList) {
+                if (type == Cell::Ignored)
+                    continue;
+                const std::optional<QString> now = AsNumberReadingWrites(cell, (r & 1) != 0);
+                if (!now || *now == Clean(cell))
+                    continue;
+                if (readAsNumbers)
+                    readAsNumbers->push_back({kind, t.lines.value(r), t.header.value(static_cast<qsizetype>(h)), Clean(cell), *now});
+                cell = *now;
+                ++changed;
+                continue;
+            }
             const std::optional<QString> now = AsSpreadsheetWrites(cell, way());
             if (!now)
                 continue;
@@ -870,6 +918,7 @@ inline int AsSpreadsheetSaves(Table& t, int kind, const std::function<int()>& wa
                 ++changed;
             }
         }
+    }
     if (changed == 0 && first) {
         *first = *AsSpreadsheetWrites(*first, 2);
         changed = 1;

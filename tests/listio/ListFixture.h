@@ -86,6 +86,11 @@ protected:
         range(98140, 98140);
         range(98141, 98141, QStringLiteral(" %1 %2 %3"));
         range(98142, 98142, QStringLiteral(" %1"));
+        range(98150, 98150, QStringLiteral(" %1"));
+        range(98151, 98151, QStringLiteral(" %1 %2"));
+        range(98152, 98152, QStringLiteral(" %1"));
+        range(98153, 98153);
+        range(98154, 98155, QStringLiteral(" %1"));
         range(299402, 299402);
         out += QStringLiteral("[OPTION]\n");
         range(60000, 60400);

@@ -439,6 +439,46 @@ TEST_F(ImportIdentity, ASpreadsheetsReSaveChangesNothing)
     });
 }
 
+// A channel's shift worked out from its two frequency cells is stored on the 10 Hz the radio keeps
+// it in, as the channel editor stores it, never as the difference of two doubles: RX 456.80000
+// and TX 461.83750 give a shift of 5.0375 (not 5.037499999999966), in a row typed anew and in a
+// new row, above and below the receive frequency, and what the file says back is what it holds.
+TEST_F(ImportIdentity, AShiftWorkedOutFromTwoFrequencyCells)
+{
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("shift"));
+    const int ch = ListFileKind::Channel;
+    struct Case
+    {
+        const char* rx;
+        const char* tx;
+        int dup;
+        double shift;
+    };
+    for (const Case& c : {Case{"456.80000", "461.83750", 1, 5.0375}, Case{"461.83750", "456.80000", 2, 5.0375},
+                          Case{"456.8", "461.8375", 1, 5.0375}, Case{"470.00625", "465.00000", 2, 5.00625}}) {
+        SCOPED_TRACE(QStringLiteral("%1 / %2").arg(QLatin1String(c.rx), QLatin1String(c.tx)).toStdString());
+        Table t = set.tables.at(ch);
+        const int row = RowOf(t, ch, 1, QStringLiteral("Bravo"));
+        CellOf(t, ch, row, 2) = QLatin1String(c.rx);
+        CellOf(t, ch, row, 3) = QLatin1String(c.tx);
+        QStringList added = t.rows[row];
+        t.rows << added;
+        t.lines << t.lines.back() + 1;
+        const int last = static_cast<int>(t.rows.size()) - 1;
+        CellOf(t, ch, last, 0) = QStringLiteral("20");
+        CellOf(t, ch, last, 1) = QStringLiteral("Newcomer");
+        expectEnd(*before, set, {{ch, t}}, ch, End::OnlyCells, {}, [&] {
+            for (const size_t i : {size_t(1), size_t(19)}) {
+                const ChannelRec& r = gChannelList[i];
+                EXPECT_EQ(r.Dup, c.dup) << i;
+                EXPECT_EQ(r.Offset_Fre, c.shift) << i;
+                EXPECT_EQ(Mod_Edit::GetTxFreqText(r.RX_Fre, r.Dup, r.Offset_Fre), Mod_Edit::GetFreqText(platform::num::toDouble(QLatin1String(c.tx)).value_or(0)));
+            }
+        });
+    }
+}
+
 // 1. Row 1 of a signalling list deleted: every channel holding entry 1 (stored 0) of that system,
 // whether it signals with it or not, and the alarm's entry 1, move to the lowest defined entry.
 TEST_F(ImportIdentity, EntryOneOfASignallingListDeleted)
@@ -2160,6 +2200,274 @@ TEST_F(ImportIdentity, ASingleReferenceTypedWithASharedName)
         }
     }
     gSameName = 0;
+}
+
+// 35. Every single reference cell typed with the name of another record that one record carries
+// (for a zone's A and B and a scan list's priority channels another member of the list), in a
+// same-name file with the frequencies or call ID beside it, in every pair of export and import
+// name modes: the field names that record, and nothing is asked. A unique-mode file read in
+// same-name mode gives nothing beside the name, and the name alone tells (not the frequencies of
+// the record the field named before).
+TEST_F(ImportIdentity, EverySingleReferenceCellInEveryModePair)
+{
+    gRadioIdList[1] = {2, 1, 2345678, 0, QStringLiteral("Mid"), {}, {}};
+    GCallListRec& team = gGCallList[1];
+    team = gGCallList[0];
+    team.ID = 2;
+    team.G_Name = QStringLiteral("Team");
+    gZoneList[1].CurWorkCH = 3;  // every zone's A and B a member, as the A and B cells say
+    gZoneList[1].CurWorkCH_Sub = 4;
+    gZoneList[2].CurWorkCH_Sub = 0;
+    const Snap before = Take();
+    const int ch = ListFileKind::Channel, zn = ListFileKind::Zone, sc = ListFileKind::ScanList, key = ListFileKind::OneKey;
+    const auto column = [](int kind, Field f) {
+        const std::vector<Column> cols = Columns(kind);
+        for (size_t k = 0; k < cols.size(); ++k)
+            if (std::find(cols[k].refs.begin(), cols[k].refs.end(), f) != cols[k].refs.end())
+                return static_cast<int>(k);
+        ADD_FAILURE() << "no column";
+        return 0;
+    };
+    const auto freq = [](int c, bool tx) {
+        const ChannelRec& r = gChannelList[static_cast<size_t>(c)];
+        return tx ? Mod_Edit::GetTxFreqText(r.RX_Fre, r.Dup, r.Offset_Fre) : Mod_Edit::GetFreqText(r.RX_Fre);
+    };
+    // The zone file with its A and B columns (in a same-name file their frequencies too) as the
+    // zones hold them, the A or B of "Zone A" typed with the name of channel c.
+    const auto withAB = [&](Table t, bool sn, int slot, int c) {
+        t.header << T(20221) << T(20222);
+        if (sn)
+            for (const long long title : {20221, 20222})
+                t.header << T(title) + QStringLiteral(" ") + T(99014) << T(title) + QStringLiteral(" ") + T(99015);
+        for (QStringList& row : t.rows) {
+            int z = -1;
+            for (int i = 0; i < 3; ++i)
+                if (NameOf(gCodeplug.work, zn, i) == Clean(row.value(1)))
+                    z = i;
+            const ZoneRec& rec = gZoneList[static_cast<size_t>(z)];
+            const bool member = rec.MemberSet.CH_Count > 0;
+            int ab[2] = {member ? rec.CurWorkCH : -1, member ? rec.CurWorkCH_Sub : -1};
+            if (z == 0 && slot >= 0)
+                ab[slot] = c;
+            while (row.size() < 3)
+                row << QString();
+            for (const int a : ab)
+                row << (a >= 0 ? Clean(NameOf(gCodeplug.work, ch, a)) : QString());
+            if (sn)
+                for (const int a : ab)
+                    row << (a >= 0 ? freq(a, false) : QString()) << (a >= 0 ? freq(a, true) : QString());
+        }
+        return t;
+    };
+    // The holder's cell of the field typed with text; in a same-name file what the export writes
+    // beside it for the record named, too.
+    const auto typed = [&](int kind, int nameColumn, const QString& holder, Field f, const QString& text, const QStringList& beside) {
+        return [=, this](const ExportedSet& set, bool sn) {
+            Table t = set.tables.at(kind);
+            const int row = RowOf(t, kind, nameColumn, holder);
+            const int at = column(kind, f);
+            CellOf(t, kind, row, at) = text;
+            for (qsizetype b = 0; sn && b < beside.size(); ++b)
+                CellOf(t, kind, row, at + 1 + static_cast<int>(b)) = beside[b];
+            return t;
+        };
+    };
+    struct Case
+    {
+        const char* what;
+        int kind;
+        std::function<Table(const ExportedSet&, bool sn)> edit;
+        Field field;
+        int record;
+        int takes;
+    };
+    const std::vector<Case> cases{
+        {"a channel's contact", ch, typed(ch, 1, QStringLiteral("Alpha"), Field::ChannelContact, QStringLiteral("Crew"), {QStringLiteral("300")}),
+         Field::ChannelContact, 0, 2},
+        {"a channel's radio ID", ch, typed(ch, 1, QStringLiteral("Alpha"), Field::ChannelRadioId, QStringLiteral("Mid"), {}),
+         Field::ChannelRadioId, 0, 1},
+        {"a channel's group list", ch, typed(ch, 1, QStringLiteral("Alpha"), Field::ChannelGroupList, QStringLiteral("Team"), {}),
+         Field::ChannelGroupList, 0, 1},
+        {"a zone's A", zn, [&](const ExportedSet& set, bool sn) { return withAB(set.tables.at(zn), sn, 0, 0); }, Field::ZoneA, 0, 0},
+        {"a zone's B", zn, [&](const ExportedSet& set, bool sn) { return withAB(set.tables.at(zn), sn, 1, 0); }, Field::ZoneB, 0, 0},
+        {"a scan list's priority channel 1", sc,
+         typed(sc, 1, QStringLiteral("Scan 1"), Field::ScanPriority1, QStringLiteral("Delta"), {QStringLiteral("434.00000"), QStringLiteral("434.00000")}),
+         Field::ScanPriority1, 0, 3},
+        {"a scan list's priority channel 2", sc,
+         typed(sc, 1, QStringLiteral("Scan 1"), Field::ScanPriority2, QStringLiteral("Echo"), {QStringLiteral("435.00000"), QStringLiteral("435.00000")}),
+         Field::ScanPriority2, 0, 4},
+        {"a one-touch key's target", key, typed(key, 0, QStringLiteral("1"), Field::OneKeyTarget, QStringLiteral("Base"), {QStringLiteral("100")}),
+         Field::OneKeyTarget, 0, 0},
+    };
+    for (const int exportMode : {0, 1}) {
+        gCodeplug.work = *before;
+        gSameName = static_cast<int16_t>(exportMode);
+        const ExportedSet set = exportAll(QStringLiteral("singlecell%1").arg(exportMode));
+        std::vector<std::pair<const Case*, Table>> edited;
+        for (const Case& c : cases) {
+            gCodeplug.work = *before;
+            edited.emplace_back(&c, c.edit(set, exportMode > 0));
+        }
+        for (const int importMode : {0, 1})
+            for (const auto& [c, t] : edited) {
+                SCOPED_TRACE(QStringLiteral("%1>%2, %3").arg(exportMode).arg(importMode).arg(QLatin1String(c->what)).toStdString());
+                gSameName = static_cast<int16_t>(importMode);
+                const Field field = c->field;
+                const int record = c->record, takes = c->takes;
+                expectEnd(*before, set, {{c->kind, t}}, c->kind, End::OnlyCells, {},
+                          [&] { EXPECT_EQ(References::Get(References::Live(), field, record, 0), std::optional<int>(takes)); });
+            }
+    }
+    gSameName = 0;
+}
+
+// 36. Texts a spreadsheet read as numbers and saved so (its defaults, opening the program's own
+// export): DTMF codes "1313*4" (written "1313E4", saved 13130000), "005" (5), "7*95" (saved
+// "7E+095", which no DTMF code holds) and a 16-digit code (saved 1.23456789012346E+15), a
+// five-tone code "1E1" (10), a status message "007" (7), a radio ID's name "00123" (123) and a
+// contact's "0042" (42) that channels and a key name. One question names exactly those cells, the
+// codeplug's texts beside them; No keeps every field, and a cell no answer but Yes would refuse
+// refuses nothing; Yes stores what the cells say (the DTMF file refused, naming its cells), every
+// cell naming a renamed record naming it still. Headless the texts are kept and named among the
+// remarks, unless the cells are asked for as written. A number cell of another value ("1.23E+06"
+// for an ID of 1234567) is a change of its cell, as before, never asked so.
+TEST_F(ImportIdentity, TextsASpreadsheetReadAsNumbers)
+{
+    const auto code = [](int i, const QString& c) {
+        gDtmf.Codes[static_cast<size_t>(i)] = {FixedText<16>(c), static_cast<int16_t>(c.size())};
+    };
+    code(0, QStringLiteral("1313E4"));
+    code(1, QStringLiteral("005"));
+    code(2, QStringLiteral("7E95"));
+    code(3, QStringLiteral("1234567890123456"));
+    gTone5.IdList[0].Tones = QStringLiteral("1E1");
+    gTone5.IdList[0].ToneCount = 3;
+    gOneTouch.StatusMsgs[0].Valid = 1;
+    gOneTouch.StatusMsgs[0].Content = QStringLiteral("007");
+    gRadioIdList[0].Name = QStringLiteral("00123");
+    gContactList[1].Name = QStringLiteral("0042");  // Ann, the key's target
+    gChannelList[0].Call_ID = 1;
+    const Snap before = Take();
+    const auto Unchanged = [](const Data& d) { return recorddiff::Diff(d, *Take()).isEmpty(); };
+    const ExportedSet set = exportAll(QStringLiteral("numbers"));
+    std::map<int, Table> edited = set.tables;
+    std::vector<NumberReadCell> read;
+    for (auto& [kind, t] : edited)
+        AsSpreadsheetSaves(t, kind, [] { return 0; }, &read);
+    const auto saved = [&](int kind, const QString& text) {
+        return std::any_of(read.begin(), read.end(), [&](const NumberReadCell& c) { return c.kind == kind && c.text == text; });
+    };
+    ASSERT_TRUE(saved(ListFileKind::DtmfCode, QStringLiteral("1313E4")));
+    ASSERT_TRUE(saved(ListFileKind::DtmfCode, QStringLiteral("7E95")));
+    ASSERT_TRUE(saved(ListFileKind::Channel, QStringLiteral("0042")));
+    ASSERT_TRUE(saved(ListFileKind::OneKey, QStringLiteral("0042")));
+    for (const auto& [kind, table] : edited)
+        writeFile(set.paths.at(kind), TableBytes(table, kind));
+    const QString head = T(98150).arg(read.size());
+    const auto numberQuestion = [&](const Outcome& o) {
+        return o.questions.size() == 1 && o.questions[0].startsWith(head);
+    };
+    const QString question = [&] {
+        gCodeplug.work = *before;
+        const Outcome o = ImportSet(set.index, Answer::No);
+        EXPECT_TRUE(numberQuestion(o)) << o.text().toStdString();
+        EXPECT_TRUE(o.complete()) << o.text().toStdString();
+        EXPECT_TRUE(o.refused.empty()) << o.text().toStdString();
+        EXPECT_TRUE(Unchanged(*before)) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
+        return o.questions.value(0);
+    }();
+    // Each cell with its file, its line, both texts, and whether its file could store it so.
+    for (const NumberReadCell& c : read) {
+        const QString what = T(29179).arg(Clean(c.title), T(98151).arg(c.cell, c.text));
+        const bool refusing = c.kind == ListFileKind::DtmfCode && c.cell.contains(QLatin1Char('+'));
+        EXPECT_TRUE(question.contains(Mod_ListPort::DefaultFileName(c.kind) + QStringLiteral(", ") + T(99925).arg(c.line) + QStringLiteral(": ")
+                                      + (refusing ? T(29179).arg(Clean(c.title), T(98152).arg(T(98151).arg(c.cell, c.text))) : what)))
+            << c.text.toStdString() << " -> " << c.cell.toStdString() << " in " << question.toStdString();
+    }
+    // Yes: what the cells say; the DTMF codes' file refused for the cells it cannot store.
+    {
+        gCodeplug.work = *before;
+        const Outcome o = ImportSet(set.index, Answer::Yes);
+        EXPECT_TRUE(o.completed) << o.text().toStdString();
+        EXPECT_EQ(o.refused, std::set<int>{ListFileKind::DtmfCode}) << o.text().toStdString();
+        EXPECT_TRUE(o.failures.join(' ').contains(QStringLiteral("7E+"))) << o.text().toStdString();
+        EXPECT_FALSE(o.changeAsked()) << o.text().toStdString();
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gDtmf.Codes[0].Code), QStringLiteral("1313E4"));
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gTone5.IdList[0].Tones), QStringLiteral("10"));
+        EXPECT_EQ(gTone5.IdList[0].ToneCount, 2);
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[0].Content), QStringLiteral("7"));
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gRadioIdList[0].Name), QStringLiteral("123"));
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[1].Name), QStringLiteral("42"));
+        EXPECT_EQ(gChannelList[0].Call_ID, 1);
+        EXPECT_EQ(gChannelList[0].Own_ID, 0);
+        EXPECT_EQ(gOneTouch.OneKeys[0].CallList, 2);
+        EXPECT_TRUE(gImportUnexplained.isEmpty()) << gImportUnexplained.join(' ').toStdString();
+    }
+    // The DTMF file alone: No keeps it whole, Yes refuses it naming the cells it cannot store.
+    {
+        gCodeplug.work = *before;
+        Outcome o = ImportOne(ListFileKind::DtmfCode, set.paths.at(ListFileKind::DtmfCode), Answer::No);
+        EXPECT_TRUE(o.complete()) << o.text().toStdString();
+        EXPECT_TRUE(Unchanged(*before)) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
+        gCodeplug.work = *before;
+        o = ImportOne(ListFileKind::DtmfCode, set.paths.at(ListFileKind::DtmfCode), Answer::Yes);
+        EXPECT_EQ(o.refused, std::set<int>{ListFileKind::DtmfCode}) << o.text().toStdString();
+        EXPECT_TRUE(o.failures.join(' ').contains(QStringLiteral("1.23456789012346E+"))) << o.text().toStdString();
+        EXPECT_TRUE(Unchanged(*before)) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
+    }
+    // The channel file alone, its contact cell "42" naming no contact: No keeps the contact.
+    {
+        gCodeplug.work = *before;
+        const Outcome o = ImportOne(ListFileKind::Channel, set.paths.at(ListFileKind::Channel), Answer::No);
+        EXPECT_TRUE(o.questions.size() == 1 && o.questions[0].startsWith(T(98150).section(QStringLiteral("%1"), 0, 0)))
+            << o.text().toStdString();
+        EXPECT_TRUE(o.complete()) << o.text().toStdString();
+        EXPECT_TRUE(Unchanged(*before)) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
+    }
+    // Headless: kept and named among the remarks, or stored as written when asked for so.
+    for (const auto policy : {Mod_List::NumberCellsPolicy::Keep, Mod_List::NumberCellsPolicy::AsWritten}) {
+        gCodeplug.work = *before;
+        Mod_List::SetNumberCellsPolicy(policy);
+        const Outcome o = ImportSet(set.index, Answer::No);
+        Mod_List::SetNumberCellsPolicy(Mod_List::NumberCellsPolicy::Ask);
+        EXPECT_TRUE(o.questions.isEmpty()) << o.text().toStdString();
+        EXPECT_TRUE(o.completed) << o.text().toStdString();
+        if (policy == Mod_List::NumberCellsPolicy::Keep) {
+            EXPECT_TRUE(Unchanged(*before)) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
+            EXPECT_TRUE(o.messages.join(' ').contains(T(98154).section(QStringLiteral("%1"), 0, 0))) << o.text().toStdString();
+        } else {
+            EXPECT_EQ(o.refused, std::set<int>{ListFileKind::DtmfCode}) << o.text().toStdString();
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[1].Name), QStringLiteral("42"));
+        }
+    }
+}
+
+// 37. Many such cells (25 contacts named "0100" to "0124", saved as 100 to 124): the question
+// counts them all and names the first 20, each once, then how many more, so that it stays the
+// size of a screen.
+TEST_F(ImportIdentity, ManyTextsASpreadsheetReadAsNumbers)
+{
+    for (int i = 0; i < 25; ++i)
+        Contact(3 + i, QStringLiteral("0%1").arg(100 + i), 1000 + i, 0);
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("manynumbers"));
+    Table t = set.tables.at(ListFileKind::Contact);
+    std::vector<NumberReadCell> read;
+    AsSpreadsheetSaves(t, ListFileKind::Contact, [] { return 0; }, &read);
+    ASSERT_EQ(read.size(), 25u);
+    writeFile(set.paths.at(ListFileKind::Contact), TableBytes(t, ListFileKind::Contact));
+    gCodeplug.work = *before;
+    const Outcome o = ImportOne(ListFileKind::Contact, set.paths.at(ListFileKind::Contact), Answer::No);
+    ASSERT_EQ(o.questions.size(), 1) << o.text().toStdString();
+    const QString q = o.questions[0];
+    EXPECT_TRUE(q.startsWith(T(98150).arg(25))) << q.toStdString();
+    int listed = 0;
+    for (const NumberReadCell& c : read)
+        listed += q.count(T(98151).arg(c.cell, c.text));
+    EXPECT_EQ(listed, 20) << q.toStdString();
+    EXPECT_TRUE(q.contains(T(98155).arg(5))) << q.toStdString();
+    EXPECT_TRUE(o.complete()) << o.text().toStdString();
+    EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty());
 }
 
 } // namespace

@@ -75,6 +75,7 @@ enum class Edit {
     RemoveOneOfTwoOnOneFrequencyPair,
     OwnMember,
     ContactCell,
+    ReferenceCells,
     SwapNumbersOfOneName,
     SwapWithContacts,
     SwapWithZones,
@@ -87,7 +88,7 @@ constexpr Edit kEdits[] = {Edit::DeleteFirst, Edit::DeleteLast,          Edit::S
                            Edit::ReorderMembers, Edit::NameNoRecord, Edit::MemberFrequencies,
                            Edit::MovedMemberFrequencies, Edit::AddSharedName, Edit::RemoveOneOfTwo,
                            Edit::AddSharedNameAndFrequencies, Edit::RemoveOneOfTwoOnOneFrequencyPair, Edit::OwnMember,
-                           Edit::ContactCell, Edit::SwapNumbersOfOneName, Edit::SwapWithContacts, Edit::SwapWithZones, Edit::EmptyRows,
+                           Edit::ContactCell, Edit::ReferenceCells, Edit::SwapNumbersOfOneName, Edit::SwapWithContacts, Edit::SwapWithZones, Edit::EmptyRows,
                            Edit::Spreadsheet};
 
 QString EditName(Edit e)
@@ -114,6 +115,7 @@ QString EditName(Edit e)
     case Edit::RemoveOneOfTwoOnOneFrequencyPair: return QStringLiteral("one-of-two-members-of-one-name-and-frequency-pair-gone");
     case Edit::OwnMember: return QStringLiteral("members-beside-one-naming-no-record");
     case Edit::ContactCell: return QStringLiteral("contact-cell-typed");
+    case Edit::ReferenceCells: return QStringLiteral("reference-cells-typed");
     case Edit::SwapNumbersOfOneName: return QStringLiteral("swap-numbers-of-two-of-one-name");
     case Edit::SwapWithContacts: return QStringLiteral("swap-names-of-channels-and-contacts");
     case Edit::SwapWithZones: return QStringLiteral("swap-names-of-channels-and-zones");
@@ -135,6 +137,109 @@ bool AsksOf(const Outcome& o, long long id)
     return !head.isEmpty() && std::any_of(o.questions.begin(), o.questions.end(), [&](const QString& q) { return q.contains(head); });
 }
 
+// What is wrong with the question on cells a spreadsheet's number reading changed against the
+// cells the edit changed so: asked where it changed none, not asked once, another count, a cell
+// named that is none of them, not the first 20 named, "how many more" not said; "" for nothing.
+QString NumberQuestionWrong(const Outcome& o, const std::vector<NumberReadCell>& want)
+{
+    const QString head = T(98150).section(QStringLiteral("%1"), 0, 0);
+    QStringList asked;
+    for (const QString& q : o.questions)
+        if (q.startsWith(head))
+            asked << q;
+    if (want.empty())
+        return asked.isEmpty() ? QString() : QStringLiteral("asked about cells a spreadsheet read as numbers, and it read none");
+    if (asked.size() != 1)
+        return QStringLiteral("not asked once about the %1 cells a spreadsheet read as numbers").arg(want.size());
+    const QString& q = asked[0];
+    if (!q.startsWith(T(98150).arg(want.size())))
+        return QStringLiteral("the question does not count the %1 cells a spreadsheet read as numbers: %2").arg(want.size()).arg(q.left(400));
+    const QString piece = T(98151).section(QStringLiteral("%1"), 0, 0);
+    int listed = 0;
+    for (const QString& line : q.split(QLatin1Char('\n'))) {
+        if (!line.contains(piece))
+            continue;
+        ++listed;
+        const bool known = std::any_of(want.begin(), want.end(), [&](const NumberReadCell& c) {
+            return line.startsWith(Mod_ListPort::DefaultFileName(c.kind) + QStringLiteral(", ") + T(99925).arg(c.line))
+                && line.contains(T(29179).arg(Clean(c.title), T(98151).arg(c.cell, c.text)));
+        });
+        if (!known)
+            return QStringLiteral("the question names a cell a spreadsheet did not read as a number: ") + line;
+    }
+    const int shown = std::min(20, static_cast<int>(want.size()));
+    if (listed != shown)
+        return QStringLiteral("the question names %1 cells, not the first %2 of %3").arg(listed).arg(shown).arg(want.size());
+    if (want.size() > 20 && !q.contains(T(98155).arg(want.size() - 20)))
+        return QStringLiteral("the question does not say how many more cells it asks about");
+    return {};
+}
+
+// Texts that read as numbers, as technicians type them, one record of each list in use: DTMF codes
+// "1313*4" (stored and written "1313E4"), "005" and "7*95" (a spreadsheet writes its number "7E+95",
+// which no DTMF code holds), a five-tone code "1E1" (the repeat tone) and names "07", "08" and
+// "09" of the signalling entries, a status message "007", names "00123", "0042", "001", "1.50",
+// "2.0", "010", "05" and "06" (a channel's contact, a zone's member, a key's target may name them).
+// A text is left out where the list holds a name a spreadsheet would save it as already.
+void AddNumberTexts(uint32_t seed)
+{
+    randomcodeplug::Rng r(seed ^ 0x4E554Du);
+    const auto used = [&r](int n, const auto& inUse, int not1 = -1, int not2 = -1) {
+        std::vector<int> u;
+        for (int i = 0; i < n; ++i)
+            if (inUse(i) && i != not1 && i != not2)
+                u.push_back(i);
+        return u.empty() ? -1 : r.pick(u);
+    };
+    // Whether no record of the list carries the name the text is saved as.
+    const auto free = [](int kind, const QString& text) {
+        const QString saved = *AsNumberReadingWrites(text);
+        for (int i = 0; i < Capacity(kind); ++i)
+            if (InUse(gCodeplug.work, kind, i) && (NameOf(gCodeplug.work, kind, i) == saved || NameOf(gCodeplug.work, kind, i) == text))
+                return false;
+        return true;
+    };
+    const auto dtmfUsed = [](int i) { return gDtmf.Codes[static_cast<size_t>(i)].Length > 0; };
+    const int d1 = used(16, dtmfUsed), d2 = used(16, dtmfUsed, d1), d3 = used(16, dtmfUsed, d1, d2);
+    const QString codes[] = {QStringLiteral("1313E4"), QStringLiteral("005"), QStringLiteral("7E95")};
+    int k = 0;
+    for (const int d : {d1, d2, d3}) {
+        if (d >= 0) {
+            gDtmf.Codes[static_cast<size_t>(d)].Code = codes[k];
+            gDtmf.Codes[static_cast<size_t>(d)].Length = static_cast<int16_t>(codes[k].size());
+        }
+        ++k;
+    }
+    if (const int t = used(100, [](int i) { return gTone5.IdList[static_cast<size_t>(i)].Valid > 0; }); t >= 0) {
+        Tone5CodeRec& e = gTone5.IdList[static_cast<size_t>(t)];
+        e.Tones = QStringLiteral("1E1");
+        e.ToneCount = 3;
+        if (free(ListFileKind::Tone5Code, QStringLiteral("07")))
+            randomcodeplug::StoreName(e.ToneShow, QStringLiteral("07"));
+    }
+    if (const int t = used(24, [](int i) { return gTone2.Codes[static_cast<size_t>(i)].Valid > 0; });
+        t >= 0 && free(ListFileKind::Tone2Code, QStringLiteral("08")))
+        randomcodeplug::StoreName(gTone2.Codes[static_cast<size_t>(t)].ToneShow, QStringLiteral("08"));
+    if (const int m = used(100, [](int i) { return gMdc.IdList[static_cast<size_t>(i)].Valid != 0; });
+        m >= 0 && free(ListFileKind::MdcCode, QStringLiteral("09")))
+        randomcodeplug::StoreName(gMdc.IdList[static_cast<size_t>(m)].Name, QStringLiteral("09"));
+    if (const int m = used(32, [](int i) { return gOneTouch.StatusMsgs[static_cast<size_t>(i)].Valid > 0; }); m >= 0)
+        randomcodeplug::StoreName(gOneTouch.StatusMsgs[static_cast<size_t>(m)].Content, QStringLiteral("007"));
+    const auto name = [&](int kind, const QString& text, const auto& set) {
+        const int i = used(Capacity(kind), [kind](int j) { return InUse(gCodeplug.work, kind, j); });
+        if (i >= 0 && free(kind, text))
+            set(static_cast<size_t>(i), text);
+    };
+    name(ListFileKind::RadioId, QStringLiteral("00123"), [](size_t i, const QString& t) { randomcodeplug::StoreName(gRadioIdList[i].Name, t); });
+    name(ListFileKind::Contact, QStringLiteral("0042"), [](size_t i, const QString& t) { randomcodeplug::StoreName(gContactList[i].Name, t); });
+    name(ListFileKind::Channel, QStringLiteral("001"), [](size_t i, const QString& t) { randomcodeplug::StoreName(gChannelList[i].Name, t); });
+    name(ListFileKind::Zone, QStringLiteral("1.50"), [](size_t i, const QString& t) { randomcodeplug::StoreName(gZoneList[i].ZoneName, t); });
+    name(ListFileKind::ScanList, QStringLiteral("2.0"), [](size_t i, const QString& t) { randomcodeplug::StoreName(gScanListTable[i].name, t); });
+    name(ListFileKind::GCallList, QStringLiteral("010"), [](size_t i, const QString& t) { randomcodeplug::StoreName(gGCallList[i].G_Name, t); });
+    name(ListFileKind::RoamChannel, QStringLiteral("05"), [](size_t i, const QString& t) { randomcodeplug::StoreName(gRoamChannelList[i].WCName, t); });
+    name(ListFileKind::RoamZone, QStringLiteral("06"), [](size_t i, const QString& t) { randomcodeplug::StoreName(gRoamZoneList[i].Name, t); });
+}
+
 // Whether an edit is one a kind's file can take at all, exported in the mode given from a codeplug
 // of the origin given (whether this codeplug's file has the rows for it is the edit maker's to see).
 bool Applies(int kind, Edit e, int exportMode, Origin origin)
@@ -148,6 +253,8 @@ bool Applies(int kind, Edit e, int exportMode, Origin origin)
     case Edit::RemoveOneOfTwoOnOneFrequencyPair: case Edit::OwnMember:
         return origin == Origin::Edge && (kind == ListFileKind::Zone || kind == ListFileKind::ScanList);
     case Edit::ContactCell: return kind == ListFileKind::Channel;
+    case Edit::ReferenceCells:
+        return kind == ListFileKind::Channel || kind == ListFileKind::ScanList || kind == ListFileKind::OneKey;
     case Edit::SwapNumbersOfOneName:
         return origin == Origin::Edge && (kind == ListFileKind::Channel || kind == ListFileKind::Contact);
     case Edit::SwapWithContacts: case Edit::SwapWithZones: return kind == ListFileKind::Channel;
@@ -172,6 +279,8 @@ struct Edited
     std::map<int, Table> files;
     QString what;
     bool everywhere = false;  // the set is imported whole
+    // The cells of text columns a spreadsheet's number reading changed (numbers saved again).
+    std::vector<NumberReadCell> numberCells;
 };
 
 // Makes the edits of one codeplug's export, in the files' own columns (the export's mode).
@@ -267,8 +376,8 @@ public:
         switch (edit) {
         case Edit::Unchanged: return std::nullopt;
         case Edit::Spreadsheet: {
-            const int n = AsSpreadsheetSaves(t, kind, spreadsheetWay(r));
-            e.what = QStringLiteral("%1: %2 numbers as a spreadsheet saves them").arg(file).arg(n);
+            const int n = AsSpreadsheetSaves(t, kind, spreadsheetWay(r), &e.numberCells);
+            e.what = QStringLiteral("%1: %2 numbers as a spreadsheet saves them, %3 of them texts").arg(file).arg(n).arg(e.numberCells.size());
             break;
         }
         case Edit::EmptyRows: {
@@ -320,6 +429,72 @@ public:
             set(row, contactAt, NameOf(before_, ListFileKind::Contact, to));
             if (idAt >= 0)
                 set(row, idAt, QString::number(before_.ContactList[static_cast<size_t>(to)].Code));
+            break;
+        }
+        case Edit::ReferenceCells: {
+            // The single reference cells of one row (a channel's radio ID and group list, a scan
+            // list's priority channels, a key's target where it calls a contact) each typed with
+            // the name of another record that one record carries, a scan list's priority channels
+            // with another member's; in a same-name file what the export writes beside it for that
+            // record too (a channel's contact cell has an edit of its own).
+            std::vector<int> refCols;
+            for (size_t k = 0; k < cols.size(); ++k)
+                if (cols[k].type == Cell::Ref && place(static_cast<int>(k)) >= 0
+                    && !(kind == ListFileKind::Channel && cols[k].refKind == ListFileKind::Contact))
+                    refCols.push_back(static_cast<int>(k));
+            const int membersAt = membersCol < 0 ? -1 : place(membersCol);
+            // The records of a list that alone carry their names, by index.
+            std::map<int, std::vector<int>> alone;
+            const auto aloneOf = [&](int refKind) -> const std::vector<int>& {
+                if (const auto it = alone.find(refKind); it != alone.end())
+                    return it->second;
+                std::map<QString, int> named;
+                for (int i = 0; i < Capacity(refKind); ++i)
+                    if (InUse(before_, refKind, i))
+                        ++named[NameOf(before_, refKind, i).toLower()];
+                std::vector<int>& out = alone[refKind];
+                for (int i = 0; i < Capacity(refKind); ++i)
+                    if (InUse(before_, refKind, i) && named[NameOf(before_, refKind, i).toLower()] == 1
+                        && !Mod_ListPort::NameBeyondField(refKind, NameOf(before_, refKind, i)))
+                        out.push_back(i);
+                return out;
+            };
+            // The records a row's cell of column k may be typed with.
+            const auto candidates = [&](int row, int k) {
+                const Column& col = cols[static_cast<size_t>(k)];
+                const QString now = Clean(cell(row, place(k)));
+                std::vector<int> out;
+                // A key calling a quick call or nothing names no contact.
+                if (kind == ListFileKind::OneKey
+                    && (now.isEmpty() || std::any_of(col.choices.begin(), col.choices.end(), [&](const auto& c) { return c.first == now; })))
+                    return out;
+                QStringList members;
+                if (kind == ListFileKind::ScanList && membersAt >= 0)
+                    members = Clean(cell(row, membersAt)).split(QLatin1Char('|'));
+                for (const int i : aloneOf(col.refKind)) {
+                    const QString n = NameOf(before_, col.refKind, i);
+                    if (n != now && (kind != ListFileKind::ScanList || members.contains(n)))
+                        out.push_back(i);
+                }
+                return out;
+            };
+            const int row = pickRow([&](int k) {
+                return std::any_of(refCols.begin(), refCols.end(), [&](int c) { return !candidates(k, c).empty(); });
+            });
+            if (row < 0)
+                return std::nullopt;
+            for (const int k : refCols) {
+                const std::vector<int> to = candidates(row, k);
+                if (to.empty())
+                    continue;
+                const int i = r.pick(to);
+                const int refKind = cols[static_cast<size_t>(k)].refKind;
+                set(row, place(k), NameOf(before_, refKind, i));
+                const QStringList beside = besideOf(refKind, i);
+                for (int b = 0; b < beside.size(); ++b)
+                    if (k + 1 + b < static_cast<int>(cols.size()) && cols[static_cast<size_t>(k + 1 + b)].extra && place(k + 1 + b) >= 0)
+                        set(row, place(k + 1 + b), beside[b]);
+            }
             break;
         }
         case Edit::SwapNumbersOfOneName: {
@@ -779,10 +954,10 @@ public:
             if (!Mod_ListPort::IsImportRead(kind))
                 continue;
             Table t = table;
-            n += AsSpreadsheetSaves(t, kind, spreadsheetWay(r));
+            n += AsSpreadsheetSaves(t, kind, spreadsheetWay(r), &e.numberCells);
             e.files[kind] = t;
         }
-        e.what = QStringLiteral("every file: %1 numbers as a spreadsheet saves them").arg(n);
+        e.what = QStringLiteral("every file: %1 numbers as a spreadsheet saves them, %2 of them texts").arg(n).arg(e.numberCells.size());
         return e;
     }
 
@@ -938,6 +1113,7 @@ protected:
     randomcodeplug::EdgeStates make(const Case& c, Origin origin)
     {
         Build(c);
+        AddNumberTexts(c.seed);
         randomcodeplug::EdgeStates edge;
         if (origin == Origin::Edge)
             edge = randomcodeplug::AddEdgeStates(c.seed);
@@ -990,11 +1166,21 @@ protected:
         // Rows of empty cells say nothing: the files with them end as the files without them.
         if (e.edit == Edit::EmptyRows && (o.asked() || !o.refused.empty() || !changed(*after).isEmpty()))
             wrong << QStringLiteral("rows of empty cells were taken for something (asked, refused or changed)");
-        // Numbers written otherwise are the same numbers: no field changes, nothing is asked.
-        if (e.edit == Edit::Spreadsheet && (o.asked() || !o.refused.empty() || !changed(*after).isEmpty()))
+        // Numbers written otherwise are the same numbers: no field changes, nothing is asked but,
+        // where the spreadsheet read texts as numbers, one question naming exactly those cells,
+        // whose No keeps the codeplug's texts.
+        if (e.edit == Edit::Spreadsheet
+            && (o.questions.size() != (e.numberCells.empty() ? 0 : 1) || !o.refused.empty() || !changed(*after).isEmpty()))
             wrong << QStringLiteral("numbers a spreadsheet wrote as it writes them were taken for changes (asked, refused or "
                                     "changed):\n    ")
                     + Lines(changed(*after), 20).replace(QStringLiteral("\n  "), QStringLiteral("\n    "));
+        if (e.edit == Edit::Spreadsheet)
+            if (const QString q = NumberQuestionWrong(o, e.numberCells); !q.isEmpty())
+                wrong << q;
+        // A reference cell typed with a name one record carries (a member of the list, where it
+        // must name one) names that record, in every mode pair: nothing to ask.
+        if ((e.edit == Edit::ReferenceCells || e.edit == Edit::ContactCell) && o.asked())
+            wrong << QStringLiteral("asked about reference cells that name records one record carries each");
         // No edit of the table gives two rows one name: a question about names the file did not
         // make the same is about the codeplug's own.
         if (AsksOf(o, 99924))

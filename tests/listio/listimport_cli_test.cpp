@@ -466,4 +466,35 @@ TEST_F(ListImportCli, ZoneBarsImportNothing)
     }
 }
 
+// DTMF codes a spreadsheet read as numbers and saved so ("1313E4" as 13130000, "005" as 5, "7E95"
+// as "7E+095"): headless they are kept as the codeplug's codes and named among the remarks, the
+// codeplug written; --number-cells as-written stores them as written, which refuses the file for
+// the one no DTMF code holds, naming it, and writes nothing.
+TEST_F(ListImportCli, CodesASpreadsheetReadAsNumbersAreKeptUnlessAskedForAsWritten)
+{
+    writeFile(file("DTMFCode.CSV"), "\"DTMF Code\",\"Code list\"\r\n\"1\",\"1313E4\"\r\n\"2\",\"005\"\r\n\"3\",\"7E95\"\r\n");
+    ASSERT_EQ(import("DTMFCode.CSV").exitCode, 0);
+    ASSERT_TRUE(QFile::rename(file("out.rdt"), file("codes.rdt")));
+    const QByteArray codes = "\"DTMF Code\",\"Code list\"\r\n\"1\",\"1313E4\"\r\n\"2\",\"005\"\r\n\"3\",\"7E95\"\r\n";
+    writeFile(file("DTMFCode.CSV"), "\"DTMF Code\",\"Code list\"\r\n\"1\",\"13130000\"\r\n\"2\",\"5\"\r\n\"3\",\"7E+095\"\r\n");
+    const CliRun kept = import("DTMFCode.CSV", {}, "codes.rdt");
+    EXPECT_EQ(kept.exitCode, 0) << kept.out.toStdString();
+    EXPECT_TRUE(kept.out.contains("message: Import Complete! DTMF Code (11): DTMFCode.CSV: 3 cells that a spreadsheet saved as numbers"))
+        << kept.out.toStdString();
+    EXPECT_TRUE(kept.out.contains("Line 2: Column \"Code list\": the file holds \"13130000\", the codeplug \"1313E4\"")) << kept.out.toStdString();
+    EXPECT_TRUE(kept.out.contains("the file holds \"7E+095\", the codeplug \"7E95\"; the file cannot store the cell as written"))
+        << kept.out.toStdString();
+    EXPECT_EQ(exported(11), codes);
+    QFile::remove(file("out.rdt"));
+    const CliRun written = import("DTMFCode.CSV", {"--number-cells", "as-written"}, "codes.rdt");
+    EXPECT_EQ(written.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
+    EXPECT_TRUE(written.out.contains("Line 4: Column \"Code list\": \"7E+095\" is not a DTMF code")) << written.out.toStdString();
+    EXPECT_TRUE(written.out.contains("out.rdt was not written")) << written.out.toStdString();
+    writeFile(file("DTMFCode.CSV"), "\"DTMF Code\",\"Code list\"\r\n\"1\",\"13130000\"\r\n\"2\",\"5\"\r\n\"3\",\"7E95\"\r\n");
+    EXPECT_EQ(import("DTMFCode.CSV", {"--number-cells", "as-written"}, "codes.rdt").exitCode, 0);
+    EXPECT_EQ(exported(11), QByteArray("\"DTMF Code\",\"Code list\"\r\n\"1\",\"13130000\"\r\n\"2\",\"5\"\r\n\"3\",\"7E95\"\r\n"));
+    EXPECT_NE(import("DTMFCode.CSV", {"--number-cells", "later"}, "codes.rdt").exitCode, 0);
+}
+
 } // namespace

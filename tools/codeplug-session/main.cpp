@@ -117,7 +117,7 @@ const char kUsage[] =
     "       codeplug-session export-lists IN.rdt DIR\n"
     "       codeplug-session export-list IN.rdt KIND OUT.csv     (KIND: a list's number or name)\n"
     "       codeplug-session import-lists [--accept-changes] [--accept-replacement] [--encoding ENC]\n"
-    "                                     IN.rdt FILE OUT.rdt\n"
+    "                                     [--number-cells HOW] IN.rdt FILE OUT.rdt\n"
     "       codeplug-session --help\n";
 
 int usage()
@@ -207,6 +207,16 @@ int help()
                "                         store, a Chinese character inside a Latin word, ...) as\n"
                "                         it reads; a file with the UTF-8 byte-order mark is\n"
                "                         UTF-8.\n"
+               "  --number-cells HOW     what to store of a cell that a spreadsheet's number\n"
+               "                         reading made of the codeplug's text (a spreadsheet that\n"
+               "                         opened and saved the export drops leading zeros, writes\n"
+               "                         a DTMF code's \"1313E4\" as 13130000 and \"1.50\" as 1.5):\n"
+               "                         keep (the default) reads such a cell as the codeplug's\n"
+               "                         text and names it among the remarks on its file;\n"
+               "                         as-written stores it as written, as the import window's\n"
+               "                         Yes to its question does (a file that cannot store such\n"
+               "                         a cell is refused, naming it). A number cell of the\n"
+               "                         same value (\"123\" for \"123.0\") changes nothing either way.\n"
                "  --help                 this text\n"
                "\n"
                "import-lists writes OUT.rdt only when it refused no file and read a list: a file\n"
@@ -299,6 +309,7 @@ int main(int argc, char** argv)
     bool acceptReplacement = false;
     bool acceptChanges = false;
     std::optional<Mod_List::EncodingPolicy> encoding;
+    Mod_List::NumberCellsPolicy numberCells = Mod_List::NumberCellsPolicy::Keep;
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--port") && i + 1 < args.size())
@@ -315,6 +326,15 @@ int main(int argc, char** argv)
                 encoding = Mod_List::EncodingPolicy::Utf8;
             else if (e == QLatin1String("codepage"))
                 encoding = Mod_List::EncodingPolicy::CodePage;
+            else
+                return usage();
+        }
+        else if (args[i] == QLatin1String("--number-cells") && i + 1 < args.size()) {
+            const QString how = args[++i].toLower();
+            if (how == QLatin1String("as-written"))
+                numberCells = Mod_List::NumberCellsPolicy::AsWritten;
+            else if (how == QLatin1String("keep"))
+                numberCells = Mod_List::NumberCellsPolicy::Keep;
             else
                 return usage();
         }
@@ -349,6 +369,8 @@ int main(int argc, char** argv)
     Frm_Import_Logic::SetEndMessageHeld(true);
     // And a file whose encoding its text does not tell.
     Mod_List::SetEncodingPolicy(encoding.value_or(Mod_List::EncodingPolicy::Refuse));
+    // And a cell a spreadsheet's number reading made of the codeplug's text: kept unless asked for.
+    Mod_List::SetNumberCellsPolicy(numberCells);
     if (radio)
         gCommPortNo = port;
 
