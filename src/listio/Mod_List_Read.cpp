@@ -1157,6 +1157,25 @@ struct FileReader
     qsizetype fileBytes = 0;  // of a file held whole: its rows take about as many bytes
     bool keepCells = false;   // whether IdentifyRows reads the rows' cells
     QString lastWritten;      // the name as written of the last row the import renamed
+    // Texts stored shorter than the rows give them (cut to what the radio keeps), by record number;
+    // those of the row being parsed until it is kept.
+    struct CutNote
+    {
+        long rec;
+        Mod_ListPort::CutText cut;
+    };
+    std::vector<CutNote> cutNotes;
+    std::vector<Mod_ListPort::CutText> rowCuts;
+    void keepRowCuts(long rec)
+    {
+        for (Mod_ListPort::CutText& c : rowCuts)
+            cutNotes.push_back({rec, std::move(c)});
+        rowCuts.clear();
+    }
+    void dropCuts(long rec, const QString* stored = nullptr)
+    {
+        std::erase_if(cutNotes, [&](const CutNote& n) { return n.rec == rec && (!stored || n.cut.stored == *stored); });
+    }
 
     // The cells of a row, joined, after the rows kept before.
     void appendCells(const QStringList& cells)
@@ -1645,6 +1664,7 @@ struct FileReader
                 return false;
             if (newName.isEmpty())
                 continue;
+            dropCuts(d.later + 1, &d.name);
             noteRenamed(d.second, d.written, newName);
             Mod_ListPort::ParseImportField(kind, d.later + 1, column, newName);
             noteName(newName, d.later);
@@ -1872,6 +1892,9 @@ struct FileReader
                 cols.resize(static_cast<size_t>(std::max(rec, Mod_ListPort::GetListCapacity(kind))), 0);
             cols[static_cast<size_t>(rec - 1)] = parsed;
         }
+        rowCuts.clear();
+        Mod_ListPort::SetCutTextsNote(&rowCuts);
+        const auto noNote = qScopeGuard([] { Mod_ListPort::SetCutTextsNote(nullptr); });
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
             if (col >= 0 && col < 64 && (parsed & (uint64_t(1) << col))) {
@@ -1885,6 +1908,7 @@ struct FileReader
                 }
             }
         }
+        Mod_ListPort::SetCutTextsNote(nullptr);
         if (kind == ListFileKind::Channel && s.ChRowTx && rec >= 1 && rec <= kChannelSlots) {
             Mod_Edit::SetTxFreq(s.Channels[static_cast<size_t>(rec - 1)], *s.ChRowTx);
         }
@@ -2075,6 +2099,7 @@ struct FileReader
             appendCell(cells.at(onlyNameCell));
         else if (keepCells && !asExported)
             appendCells(cells);
+        keepRowCuts(rec);
         keptRows.push_back({static_cast<int32_t>(rec), static_cast<int32_t>(lineNo), static_cast<int32_t>(currentRow),
                             false, carriesOwn, besideOwn, asExported, from, notCarried, nameOnce, {}, written, butName});
         currentRow = -1;
@@ -2106,6 +2131,23 @@ struct FileReader
             if (renamedCount > kMaxNamedRows)
                 text += QStringLiteral(", ") + T(98405).arg(renamedCount - kMaxNamedRows);
             gImportNotes.push_back({kind, path, T(98402).arg(text)});
+        }
+        if (!cutNotes.empty()) {
+            // In the order of the rows (a row read again as the record it carries comes last).
+            std::vector<std::pair<RowPlace, const Mod_ListPort::CutText*>> cuts;
+            cuts.reserve(cutNotes.size());
+            for (const CutNote& n : cutNotes)
+                cuts.push_back({placeOf(static_cast<int>(n.rec - 1)), &n.cut});
+            std::stable_sort(cuts.begin(), cuts.end(), [](const auto& a, const auto& b) {
+                return a.first.line != b.first.line ? a.first.line < b.first.line : a.first.recordInFile < b.first.recordInFile;
+            });
+            QStringList named;
+            for (size_t i = 0; i < cuts.size() && i < static_cast<size_t>(kMaxNamedRows); ++i)
+                named << T(98403).arg(placeText(cuts[i].first), cuts[i].second->text, cuts[i].second->stored);
+            QString text = named.join(QStringLiteral(", "));
+            if (cuts.size() > static_cast<size_t>(kMaxNamedRows))
+                text += QStringLiteral(", ") + T(98412).arg(static_cast<long>(cuts.size()) - kMaxNamedRows);
+            gImportNotes.push_back({kind, path, T(98411).arg(text)});
         }
     }
 
@@ -2160,12 +2202,14 @@ struct FileReader
             const int from = was[r] >= 0 ? was[r] : static_cast<int>(rec - 1);
             // Read again from its own record: the errors of its first reading no longer hold.
             retractCellErrors(rows[r].tag);
+            dropCuts(rec);
             const long endLine = std::exchange(lineNo, rows[r].line);
             currentRow = rows[r].tag;
             Mod_ListPort::StartFromRecordAs(kind, from + 1, rec);
             const QStringList held = exportOf(from + 1);
             baseRecord = from;
             parseRow(Mod_ListPort::RowCells(kind, rows[r], gImportColumnMap, exportPos), rec, held, true, false);
+            keepRowCuts(rec);
             lineNo = endLine;
             currentRow = -1;
             // A row that read as no record of its own is the record it carries, in use after all.

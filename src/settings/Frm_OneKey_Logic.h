@@ -18,7 +18,8 @@ class Frm_OneKey_Logic
 public:
     enum Grid { QuickCallGrid = 0, StatusGrid = 1, KeyGrid = 2, GridCount = 3 };
     static constexpr int kKeyRows = 6;  // keys 1..6 have rows; 7..18 are never touched
-    static constexpr int kStatusTextBytes = 32;
+    // The radio keeps 31 bytes of a status message's 32 characters.
+    static constexpr int kStatusTextBytes = 31;
 
     // Which editor is laid over the current cell.
     enum class Editor {
@@ -82,7 +83,7 @@ public:
     int editCol(int grid) const { return EditCol[static_cast<std::size_t>(grid)]; }
     // The user's choice in the open list editor / the status text box's text.
     void setEditorSelection(int index);
-    // The text box's change rule: the text, cut to 32 bytes of the text code page when its
+    // The text box's change rule: the text, cut to 31 bytes of the text code page when its
     // trimmed form is longer; returns what the box must show.
     QString setEditorText(const QString& text);
     // Stores the open editor's value when the user changed it, hides it and shows its row again

@@ -108,7 +108,7 @@ TEST_F(ImportChanges, ARecordRenamedInItsFileKeepsItsPlaces)
         std::function<void()> check;
     };
     const Case cases[] = {
-        {0, "Channel.CSV", {{"\"Alpha\"", "\"Alpha Two\""}}, [] {
+        {0, "Channel.CSV", {{"\"Alpha\"", "\"Alpha 2\""}}, [] {
              EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 2);
              EXPECT_EQ(gZoneList[0].MemberSet.Members[0], 0);
              EXPECT_EQ(gScanListTable[1].MemberSet.cH_Count, 2);

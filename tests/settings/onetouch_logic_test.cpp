@@ -137,18 +137,18 @@ TEST_F(OneTouchLogic, StatusTextRules)
     EXPECT_EQ(ModShowFreFun::RTrimNul(l.edit().StatusMsgs[0].Content), QStringLiteral("Keep me"));
     EXPECT_EQ(l.cell(1, 1, 1), QString());
 
-    // A short text gets one NUL and blanks; 32 characters have no NUL.
+    // A short text gets one NUL and blanks; the box keeps the 31 bytes the radio keeps.
     ASSERT_TRUE(l.OpenEditor(1, 2, 1));
     l.setEditorText(QStringLiteral("Hi  "));
     l.CommitEdit();
     const StatusMsgRec& s2 = l.edit().StatusMsgs[1];
     EXPECT_EQ(s2.Valid, 1);
     EXPECT_EQ(s2.Content.str(), QStringLiteral("Hi") + QChar(u'\0') + QString(29, u' '));
-    const QString full(32, u'x');
+    const QString full(31, u'x');
     ASSERT_TRUE(l.OpenEditor(1, 3, 1));
-    EXPECT_EQ(l.setEditorText(full + QStringLiteral("yz")), full) << "cut to 32 bytes while typing";
+    EXPECT_EQ(l.setEditorText(full + QStringLiteral("yz")), full) << "cut to 31 bytes while typing";
     l.CommitEdit();
-    EXPECT_EQ(l.edit().StatusMsgs[2].Content.str(), full);
+    EXPECT_EQ(l.edit().StatusMsgs[2].Content.str(), full + QChar(u'\0'));
     EXPECT_EQ(l.edit().StatusMsgs[2].ID, gOneTouch.StatusMsgs[2].ID) << "the number never changes";
 
     // The second commit of the same cell stores nothing: the editor is hidden.
