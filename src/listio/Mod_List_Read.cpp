@@ -1157,24 +1157,46 @@ struct FileReader
     qsizetype fileBytes = 0;  // of a file held whole: its rows take about as many bytes
     bool keepCells = false;   // whether IdentifyRows reads the rows' cells
     QString lastWritten;      // the name as written of the last row the import renamed
-    // Texts stored shorter than the rows give them (cut to what the radio keeps), by record number;
-    // those of the row being parsed until it is kept.
+    // Texts stored shorter than the rows give them (cut to what the radio keeps): the first ones
+    // with their record numbers and columns, and how many there are, of each record and in all (a
+    // download's ten thousand cut remarks are counted, not held); those of the row being parsed
+    // until it is kept.
     struct CutNote
     {
         long rec;
+        int column;
         Mod_ListPort::CutText cut;
     };
     std::vector<CutNote> cutNotes;
-    std::vector<Mod_ListPort::CutText> rowCuts;
+    long cutCount = 0;
+    QHash<long, int> cutsOfRecord;     // records with texts cut: how many
+    QSet<long> namesCut;               // records whose name was cut
+    std::vector<std::pair<int, Mod_ListPort::CutText>> rowCuts;
     void keepRowCuts(long rec)
     {
-        for (Mod_ListPort::CutText& c : rowCuts)
-            cutNotes.push_back({rec, std::move(c)});
+        for (auto& [column, c] : rowCuts) {
+            if (cutNotes.size() < static_cast<size_t>(kMaxNamedRows))
+                cutNotes.push_back({rec, column, std::move(c)});
+            ++cutCount;
+            ++cutsOfRecord[rec];
+            if (column == Mod_ListPort::NameColumn(kind))
+                namesCut.insert(rec);
+        }
         rowCuts.clear();
     }
-    void dropCuts(long rec, const QString* stored = nullptr)
+    // The texts cut of a record read again, or its name alone (given a name of its own).
+    void dropCuts(long rec, bool nameOnly = false)
     {
-        std::erase_if(cutNotes, [&](const CutNote& n) { return n.rec == rec && (!stored || n.cut.stored == *stored); });
+        const auto it = cutsOfRecord.find(rec);
+        if (it == cutsOfRecord.end() || (nameOnly && !namesCut.contains(rec)))
+            return;
+        const int nameColumn = Mod_ListPort::NameColumn(kind);
+        std::erase_if(cutNotes, [&](const CutNote& n) { return n.rec == rec && (!nameOnly || n.column == nameColumn); });
+        const int dropped = nameOnly ? 1 : *it;
+        cutCount -= dropped;
+        namesCut.remove(rec);
+        if ((*it -= dropped) <= 0)
+            cutsOfRecord.erase(it);
     }
 
     // The cells of a row, joined, after the rows kept before.
@@ -1664,7 +1686,7 @@ struct FileReader
                 return false;
             if (newName.isEmpty())
                 continue;
-            dropCuts(d.later + 1, &d.name);
+            dropCuts(d.later + 1, true);
             noteRenamed(d.second, d.written, newName);
             Mod_ListPort::ParseImportField(kind, d.later + 1, column, newName);
             noteName(newName, d.later);
@@ -1893,13 +1915,17 @@ struct FileReader
             cols[static_cast<size_t>(rec - 1)] = parsed;
         }
         rowCuts.clear();
-        Mod_ListPort::SetCutTextsNote(&rowCuts);
+        std::vector<Mod_ListPort::CutText> cuts;
+        Mod_ListPort::SetCutTextsNote(&cuts);
         const auto noNote = qScopeGuard([] { Mod_ListPort::SetCutTextsNote(nullptr); });
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
             if (col >= 0 && col < 64 && (parsed & (uint64_t(1) << col))) {
                 try {
+                    cuts.clear();
                     Mod_ListPort::ParseImportField(kind, rec, col, cells.at(c));
+                    for (Mod_ListPort::CutText& t : cuts)
+                        rowCuts.push_back({col, std::move(t)});
                 } catch (const ImportError& e) {
                     const QString why = T(29179).arg(ModShowFreFun::TrimNul(titles.value(c)), e.reason);
                     if (oneByOne)
@@ -2132,7 +2158,7 @@ struct FileReader
                 text += QStringLiteral(", ") + T(98405).arg(renamedCount - kMaxNamedRows);
             gImportNotes.push_back({kind, path, T(98402).arg(text)});
         }
-        if (!cutNotes.empty()) {
+        if (cutCount > 0) {
             // In the order of the rows (a row read again as the record it carries comes last).
             std::vector<std::pair<RowPlace, const Mod_ListPort::CutText*>> cuts;
             cuts.reserve(cutNotes.size());
@@ -2142,11 +2168,11 @@ struct FileReader
                 return a.first.line != b.first.line ? a.first.line < b.first.line : a.first.recordInFile < b.first.recordInFile;
             });
             QStringList named;
-            for (size_t i = 0; i < cuts.size() && i < static_cast<size_t>(kMaxNamedRows); ++i)
-                named << T(98403).arg(placeText(cuts[i].first), cuts[i].second->text, cuts[i].second->stored);
+            for (const auto& [place, cut] : cuts)
+                named << T(98403).arg(placeText(place), cut->text, cut->stored);
             QString text = named.join(QStringLiteral(", "));
-            if (cuts.size() > static_cast<size_t>(kMaxNamedRows))
-                text += QStringLiteral(", ") + T(98412).arg(static_cast<long>(cuts.size()) - kMaxNamedRows);
+            if (cutCount > static_cast<long>(cuts.size()))
+                text += QStringLiteral(", ") + T(98412).arg(cutCount - static_cast<long>(cuts.size()));
             gImportNotes.push_back({kind, path, T(98411).arg(text)});
         }
     }

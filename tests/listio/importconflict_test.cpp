@@ -277,3 +277,25 @@ TEST(ImportConflictCli, ADownloadOfOneCutNameAsksAndRenames)
 }
 
 } // namespace
+
+namespace {
+
+// The end message names the first 20 texts stored shorter than typed, each at its line, then how
+// many more.
+TEST_F(ImportConflict, TextsCutToWhatTheRadioKeepsAreNamedTheFirst20ThenHowManyMore)
+{
+    QStringList names;
+    for (int i = 1; i <= 25; ++i)
+        names << QStringLiteral("C%1 and more").arg(i, 2, 10, QLatin1Char('0'));
+    names << QStringLiteral("Short");
+    ASSERT_TRUE(Mod_List::ImportFromFile(0, channels(names)));
+    EXPECT_EQ(name(0), QStringLiteral("C01 and"));
+    ASSERT_EQ(gImportNotes.size(), 1u);
+    const QString note = gImportNotes[0].reason;
+    EXPECT_TRUE(note.startsWith("L98411 ")) << note.toStdString();
+    EXPECT_EQ(note.count("L98403 "), 20) << note.toStdString();
+    EXPECT_TRUE(note.contains("L98403 L99925 2 %2 %3 %4 C01 and more C01 and")) << note.toStdString();
+    EXPECT_TRUE(note.contains(", L98412 5 ")) << note.toStdString();
+}
+
+} // namespace
