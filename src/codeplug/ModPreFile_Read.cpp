@@ -9,6 +9,8 @@
 #include "core/Mod_Progress.h"
 #include "platform/BinaryIO.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -91,28 +93,41 @@ qsizetype fixedBlocksSize()
     return n;
 }
 
+// Every step of the search for a count together may take at most this many: a few times what
+// the lists can hold, whatever the file's length. A search that would take more names no count.
+constexpr long long kSearchBudget = 16LL
+    * (kChannelSlots + kRadioIdSlots + kZoneSlots + kScanListSlots + kAddressBookSlots + kContactSlots
+       + 3 * kCallLogSlots + 4 * kSmsSlots + kRecordingSlots + kGCallListSlots);
+
 // The file measured from its bytes alone, one count taken otherwise than the file has it: does the
 // last block then end on the file's last byte? Nothing is looked at but the contact stream's length
 // and the head of each recording's data record, so that every count a list can hold is tried at
-// little cost; only a count that fits is read whole.
+// little cost; only a count that fits is read whole. Each step is counted, and none is taken once
+// the budget is spent.
 class Shape
 {
 public:
-    Shape(const QByteArray& bytes, const RecordCounts& counts)
-        : bytes_(bytes), counts_(counts),
+    Shape(const QByteArray& bytes, const RecordCounts& counts, long long& steps)
+        : bytes_(bytes), counts_(counts), steps_(steps),
           dataEnd_(bytes.size() - fixedBlocksSize() - counts[16] * recordSize(16))
     {
     }
+
+    // One step more; false once the budget is spent.
+    bool step() { return ++steps_ <= kSearchBudget; }
+    bool spent() const { return steps_ > kSearchBudget; }
 
     // Whether the file fits n records in the list block of slot (not the contacts), which begins at
     // blockAt, every other count as the file has it.
     bool fits(int slot, int32_t n, qsizetype blockAt)
     {
+        if (!step())
+            return false;
         qsizetype p = blockAt + n * recordSize(slot);
         if (slot == 16)
             return p + fixedBlocksSize() == bytes_.size();
         if (slot == 15)
-            return dataRecords(p) == n;
+            return dataRecords(p, n) == n;
         if (slot < 5) {
             p += listBytes(slot + 1, 4);
             if (p + 4 > bytes_.size())
@@ -124,7 +139,7 @@ public:
             slot = 6;
         }
         p += listBytes(slot + 1, 13) + counts_[15] * recordSize(15);
-        return dataRecords(p) == counts_[15];
+        return dataRecords(p, counts_[15]) == counts_[15];
     }
 
 private:
@@ -136,6 +151,38 @@ private:
             if (slot != 5 && Mod_File_Optimization::IsCountSlotUsed(slot))
                 n += counts_[static_cast<std::size_t>(slot)] * recordSize(slot);
         return n;
+    }
+
+    // How many recording data records lie from p to where the group lists begin, when they are at
+    // most want; -1 when none end there or more would. A walk stops after want records: a run of
+    // empty records (four zero bytes each) may be as long as the file. Walks from different places
+    // meet, and a walk that ended is not walked again.
+    int32_t dataRecords(qsizetype p, int32_t want)
+    {
+        path_.clear();
+        int32_t n = -1;
+        for (;;) {
+            if (p == dataEnd_) {
+                n = 0;
+                break;
+            }
+            if (p < 0 || p > dataEnd_)
+                break;
+            if (const auto it = ends_.find(p); it != ends_.end()) {
+                n = it->second;
+                break;
+            }
+            // Another record at least: more than want, unless what follows is known.
+            if (static_cast<qsizetype>(path_.size()) >= want || !step())
+                return -1;
+            path_.push_back(p);
+            p = nextData(p);
+        }
+        for (auto it = path_.rbegin(); it != path_.rend(); ++it) {
+            n = n < 0 ? -1 : n + 1;
+            ends_[*it] = n;
+        }
+        return n <= want ? n : -1;
     }
 
     // The byte after the recording data record at p; -1 where none can lie.
@@ -154,38 +201,86 @@ private:
         return p + 12 + size;
     }
 
-    // How many recording data records lie from p to where the group lists begin; -1 when none
-    // end there. Walks from different places meet, and each place is walked once.
-    int32_t dataRecords(qsizetype p)
-    {
-        std::vector<qsizetype> path;
-        int32_t n = -1;
-        for (;;) {
-            if (p == dataEnd_) {
-                n = 0;
-                break;
-            }
-            if (p < 0 || p > dataEnd_)
-                break;
-            if (const auto it = steps_.find(p); it != steps_.end()) {
-                n = it->second;
-                break;
-            }
-            path.push_back(p);
-            p = nextData(p);
-        }
-        for (auto it = path.rbegin(); it != path.rend(); ++it) {
-            n = n < 0 ? -1 : n + 1;
-            steps_[*it] = n;
-        }
-        return n;
-    }
-
     const QByteArray& bytes_;
     const RecordCounts& counts_;
+    long long& steps_;
     qsizetype dataEnd_;
-    std::unordered_map<qsizetype, int32_t> steps_;
+    std::unordered_map<qsizetype, int32_t> ends_;  // data records from a place to the end, or -1
+    std::vector<qsizetype> path_;
 };
+
+// The most records the list of slot can hold in the file where the read found count: more only
+// where each further record, read from where it would lie, is one in use in a place the list has
+// (as the read demands of every record). Each record looked at is a step.
+int32_t mostRecords(const QByteArray& bytes, int slot, int32_t count, qsizetype blockAt, Shape& shape)
+{
+    const qsizetype size = recordSize(slot);
+    const int32_t capacity = Mod_File_Optimization::CountSlotCapacity(slot);
+    // ID and Valid lead every list record; only the recordings' ID is a Long.
+    const bool longId = slot == 15;
+    int32_t n = count;
+    for (qsizetype p = blockAt + count * size; n < capacity && p + size <= bytes.size() && shape.step(); p += size) {
+        platform::LeReader r(bytes, p);
+        const int64_t id = longId ? r.i32() : r.i16();
+        if (r.i16() <= 0 || id > capacity)
+            break;
+        ++n;
+    }
+    return n;
+}
+
+// The largest data a recording's data record anywhere from `from` on could claim and the file
+// hold; -1 where none could hold any (every data record there is an empty one of four bytes).
+qsizetype largestData(const QByteArray& bytes, qsizetype from)
+{
+    qsizetype largest = -1;
+    for (qsizetype p = from; p + 12 <= bytes.size(); ++p) {
+        platform::LeReader r(bytes, p + 2);
+        if (r.i16() != 1)
+            continue;
+        const int32_t size = r.i32();
+        if (size >= 0 && r.i32() == 0 && size <= bytes.size() - p - 12)
+            largest = qMax<qsizetype>(largest, size);
+    }
+    return largest;
+}
+
+// Whole reads of the file one search may make.
+constexpr int kMostWholeReads = 16;
+
+// The most bytes after the last block that one count taken otherwise, or the contact stream's
+// length, could account for in a file read whole up to them, most[slot] being the most records
+// each list could hold there. The group lists and the blocks after them end the file, so the
+// recordings' data records take every byte that moves: a count of another list (and the stream
+// length read after it) shifts their start, the recordings' count adds records and data records.
+qsizetype explainedAtMost(const QByteArray& bytes, const ReadResult& read,
+                          const std::array<int32_t, kRecordCountSlots>& most)
+{
+    const auto& c = read.counts;
+    auto extra = [&](int slot) {
+        const auto s = static_cast<std::size_t>(slot);
+        return qMax<qsizetype>(0, most[s] - c[s]) * recordSize(slot);
+    };
+    const qsizetype recordingsAt = read.blockAt[15];
+    const qsizetype groupListsAt = read.blockAt[16];
+    const qsizetype dataAt = recordingsAt + c[15] * recordSize(15);
+    // The bytes k data records can take: four each while none could hold data.
+    qsizetype recordSpan = 4;
+    if (qMax(c[15], most[15]) > 0)
+        recordSpan = qMax<qsizetype>(4, 12 + largestData(bytes, kBlocksOffset));
+    auto span = [recordSpan](qsizetype k) { return k * recordSpan; };
+
+    qsizetype shift = cc::kStreamSize - read.streamLength;
+    for (int slot = 0; slot <= 13; ++slot) {
+        if (slot == 5 || !Mod_File_Optimization::IsCountSlotUsed(slot))
+            continue;
+        shift = qMax(shift, extra(slot) + (slot < 5 ? cc::kStreamSize - read.streamLength : 0));
+    }
+    qsizetype n = extra(16);
+    n = qMax(n, shift + span(c[15]) - (groupListsAt - dataAt));
+    n = qMax(n, span(most[15]) + most[15] * recordSize(15) - (groupListsAt - recordingsAt));
+    return n;
+}
 
 // The name of a block in messages: what a list holds ("channels"), or the block itself.
 QString blockName(Block b)
@@ -516,8 +611,13 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
     return res;
 }
 
-FileFault Diagnose(const QByteArray& bytes, const ReadResult& read)
+FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, long long* steps)
 {
+    long long taken = 0;
+    const auto counted = qScopeGuard([&] {
+        if (steps)
+            *steps = taken;
+    });
     const FileFault& fault = read.fault;
     switch (fault.kind) {
     case FileFault::CutShort:
@@ -535,12 +635,28 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read)
 
     // Only a count read before the fault can have led the read astray.
     const qsizetype limit = fault.kind == FileFault::BytesAfterEnd ? bytes.size() : fault.at;
+    Shape shape(bytes, read.counts, taken);
+    auto readBefore = [&](int slot) {
+        const qsizetype blockAt = read.blockAt[static_cast<std::size_t>(slot)];
+        return Mod_File_Optimization::IsCountSlotUsed(slot) && blockAt > 0 && blockAt <= limit;
+    };
+    // The most records each such list could hold in the file.
+    std::array<int32_t, kRecordCountSlots> most{};
+    for (int slot = 0; slot < kRecordCountSlots; ++slot)
+        if (slot != 5 && readBefore(slot))
+            most[static_cast<std::size_t>(slot)] = mostRecords(bytes, slot, read.counts[static_cast<std::size_t>(slot)],
+                                                               read.blockAt[static_cast<std::size_t>(slot)], shape);
+    if (fault.kind == FileFault::BytesAfterEnd && bytes.size() - fault.at > explainedAtMost(bytes, read, most))
+        return fault;  // more than any one count could account for: no need to look
+
     auto scratch = std::make_unique<CodeplugData>();
     std::vector<uint8_t> stream;
+    // A whole read costs what reading the file does: only a few are made.
+    int wholeReads = 0;
     auto whole = [&](const RecordCounts& counts, int32_t streamLength) {
         ReadResult res;
-        return readBody(bytes, read.tag, counts, *scratch, stream, false, streamLength, res)
-            && res.end == bytes.size();
+        return ++wholeReads <= kMostWholeReads && shape.step()
+            && readBody(bytes, read.tag, counts, *scratch, stream, false, streamLength, res) && res.end == bytes.size();
     };
     const cc::Packing packing = cc::PackingForTag(read.tag);
 
@@ -558,13 +674,10 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read)
     // Each count read before the fault, at any value its list can hold, in file order: a count
     // comes before the stream's length, which a count that leaves records out shifts too.
     std::vector<FileFault> found;
-    Shape shape(bytes, read.counts);
-    for (int slot = 0; slot < kRecordCountSlots; ++slot) {
-        if (!Mod_File_Optimization::IsCountSlotUsed(slot))
+    for (int slot = 0; slot < kRecordCountSlots && !shape.spent(); ++slot) {
+        if (!readBefore(slot))
             continue;
         const qsizetype blockAt = read.blockAt[static_cast<std::size_t>(slot)];
-        if (blockAt == 0 || blockAt > limit)
-            continue;
         const int32_t count = read.counts[static_cast<std::size_t>(slot)];
         RecordCounts counts = read.counts;
         if (slot == 5) {
@@ -579,7 +692,7 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read)
             continue;
         }
         std::vector<int32_t> fitting;
-        for (int32_t n = 0; n <= Mod_File_Optimization::CountSlotCapacity(slot); ++n)
+        for (int32_t n = 0; n <= most[static_cast<std::size_t>(slot)] && !shape.spent(); ++n)
             if (n != count && shape.fits(slot, n, blockAt))
                 fitting.push_back(n);
         // The nearest first: the fewer records a count is off, the likelier.
@@ -593,6 +706,8 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read)
             }
         }
     }
+    if (shape.spent())
+        return fault;  // no count named where not every count was tried
     if (!found.empty()) {
         FileFault f = found.front();
         if (found.size() > 1)
@@ -672,9 +787,14 @@ QString RefusalText(const FileFault& f, const QString& path)
             why = T(99516).arg(blockName(f.block), number(f.at), number(f.value), number(f.actual));
             break;
         }
+        // Items of one sentence, a line each: read on one line they still are one.
         why = T(99527);
-        for (const FileFault& e : f.either)
-            why += QLatin1Char('\n') + T(99528).arg(blockName(e.block), number(e.at), number(e.value), number(e.actual));
+        for (std::size_t i = 0; i < f.either.size(); ++i) {
+            const FileFault& e = f.either[i];
+            why += QLatin1Char('\n')
+                + T(i + 1 < f.either.size() ? 99537 : 99538)
+                      .arg(T(99528).arg(blockName(e.block), number(e.at), number(e.value), number(e.actual)));
+        }
         break;
     case FileFault::StreamLengthMismatch:
         lead = QStringLiteral("Open file RX_Contact Error!");

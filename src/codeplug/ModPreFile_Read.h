@@ -83,8 +83,12 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
 // A file whose read failed after its counts, or that holds bytes after its last block: the one
 // count, at any value its list can hold (or else the contact stream's length), that, as the file's
 // records have it, makes the file whole, every block read and the last ending on the file's last
-// byte. That count's fault where there is one, else the fault as read.
-FileFault Diagnose(const QByteArray& bytes, const ReadResult& read);
+// byte. That count's fault where there is one, else the fault as read. The search costs what the
+// lists can hold, whatever the file's length: bytes after the last block that no count could
+// account for are not searched at all, and a search that would take too many steps names no
+// count. steps (when given) receives the steps it took: counts tried, data records walked,
+// records looked at, whole reads.
+FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, long long* steps = nullptr);
 
 // The refusal of an open: the fixed text of the fault's kind, the path, and what is wrong.
 QString RefusalText(const FileFault& fault, const QString& path);

@@ -162,4 +162,22 @@ QStringList GetLangTexts(std::initializer_list<long long> ids)
     return out;
 }
 
+QString QuotedPart(const QString& text)
+{
+    // A file name is at most 255 bytes: one that long, or a cell as long, is shown whole.
+    constexpr qsizetype kWhole = 256, kStart = 64;
+    if (text.size() <= kWhole)
+        return text;
+    qsizetype n = kStart;
+    if (text[n - 1].isHighSurrogate())
+        --n;
+    return GetLangText(99533).arg(text.left(n)).arg(text.size());
+}
+
+QString QuotedPath(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return path.left(slash + 1) + QuotedPart(path.mid(slash + 1));
+}
+
 } // namespace ModFunLang

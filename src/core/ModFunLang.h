@@ -33,4 +33,12 @@ QString LangFilePath(int langIndex);
 // nothing is written to disk.
 void SetLanguage(int langIndex);
 
+// A text from outside the program (a file name, a cell of a file) as a message quotes it: whole
+// where it is no longer than a file name may be, else its start and its length ("Chan… (16000004
+// characters)"), so that no message grows with what a file holds.
+QString QuotedPart(const QString& text);
+// A path so: its folder whole (the system's own, as long as a path may be), its last part as
+// QuotedPart gives it.
+QString QuotedPath(const QString& path);
+
 } // namespace ModFunLang

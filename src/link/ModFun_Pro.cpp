@@ -68,24 +68,12 @@ void trace(const char* text)
         Mod_Log::AddLogText(QString::fromUtf8(text));
 }
 
-// Why the user may not open the device, with the way to it only where there is one for them:
-// joining its group helps only where that group may read and write it; where its owner alone
-// may, no group is named.
 QString permissionReason(const QString& path)
 {
     struct stat st;
     if (::stat(path.toLocal8Bit().constData(), &st) != 0)
-        return ModFunLang::GetLangText(99192).arg(path);
-    constexpr mode_t groupRw = S_IRGRP | S_IWGRP, ownerRw = S_IRUSR | S_IWUSR, otherRw = S_IROTH | S_IWOTH;
-    if ((st.st_mode & groupRw) == groupRw) {
-        const group* g = ::getgrgid(st.st_gid);
-        return ModFunLang::GetLangText(99190).arg(path, g ? QString::fromLocal8Bit(g->gr_name) : QString::number(st.st_gid));
-    }
-    if ((st.st_mode & ownerRw) == ownerRw && (st.st_mode & otherRw) != otherRw) {
-        const passwd* pw = ::getpwuid(st.st_uid);
-        return ModFunLang::GetLangText(99191).arg(path, pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(st.st_uid));
-    }
-    return ModFunLang::GetLangText(99192).arg(path);
+        return ModFunLang::GetLangText(99192).arg(ModFunLang::QuotedPath(path));
+    return ModFun_Pro::PermissionReason(path, st.st_mode, st.st_uid, st.st_gid);
 }
 
 // What keeps the port from opening, in the user's words, with its device path; settingsRefused
@@ -94,19 +82,23 @@ QString openFailureReason(const QString& port, bool settingsRefused)
 {
     if (port.trimmed().isEmpty())
         return ModFunLang::GetLangText(99407);
-    const QString path = platform::serial::devicePath(port);
+    // A name from the settings file may be of any length.
+    const QString path = ModFunLang::QuotedPath(platform::serial::devicePath(port));
     if (settingsRefused)
         return ModFunLang::GetLangText(99406).arg(path);
     using Mod_basComm::OpenError;
     switch (Mod_basComm::LastOpenError()) {
     case OpenError::NotFound:
+        // A name without a folder was looked for in /dev: the message says so.
+        if (!port.startsWith(QLatin1Char('/')))
+            return ModFunLang::GetLangText(99194).arg(path, ModFunLang::QuotedPart(port));
         return ModFunLang::GetLangText(99402).arg(path);
     case OpenError::Busy:
         return ModFunLang::GetLangText(99403).arg(path);
     case OpenError::NotSerial:
         return ModFunLang::GetLangText(99404).arg(path);
     case OpenError::Permission:
-        return permissionReason(path);
+        return permissionReason(platform::serial::devicePath(port));
     default:
         return ModFunLang::GetLangText(99405).arg(path);
     }
@@ -142,6 +134,30 @@ void finishRead()
 } // namespace
 
 namespace ModFun_Pro {
+
+// Joining the device's group helps only where that group may read and write it, and never where
+// that group is root's: who may join it may do anything already. Where only root may open the
+// device, the way is the administrator's.
+QString PermissionReason(const QString& path, mode_t mode, uid_t owner, gid_t group)
+{
+    const QString shown = ModFunLang::QuotedPath(path);
+    const bool ownerRw = (mode & (S_IRUSR | S_IWUSR)) == (S_IRUSR | S_IWUSR);
+    const bool groupRw = (mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP);
+    const bool otherRw = (mode & (S_IROTH | S_IWOTH)) == (S_IROTH | S_IWOTH);
+    if (groupRw && group != 0) {
+        const ::group* g = ::getgrgid(group);
+        return ModFunLang::GetLangText(99190).arg(shown, g ? QString::fromLocal8Bit(g->gr_name) : QString::number(group));
+    }
+    if (otherRw)
+        return ModFunLang::GetLangText(99192).arg(shown);
+    if ((ownerRw || groupRw) && (!ownerRw || owner == 0))
+        return ModFunLang::GetLangText(99193).arg(shown);
+    if (ownerRw && !groupRw) {
+        const passwd* pw = ::getpwuid(owner);
+        return ModFunLang::GetLangText(99191).arg(shown, pw ? QString::fromLocal8Bit(pw->pw_name) : QString::number(owner));
+    }
+    return ModFunLang::GetLangText(99192).arg(shown);
+}
 
 bool OpenCommPort()
 {

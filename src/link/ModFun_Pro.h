@@ -1,7 +1,9 @@
 #pragma once
 // Session-level services of the radio link: opening the session's port, sending a frame with its
 // read timeout, resends, checksums, the identity check and the end of every session.
+#include <QString>
 #include <cstdint>
+#include <sys/types.h>
 
 namespace ModFun_Pro {
 
@@ -36,5 +38,8 @@ void FinishSession(bool ok);
 void ConnectionLost();
 // Outcome of the last finished session (for the headless driver and tests).
 bool LastSessionOk();
+// Why the user may not open the device at path, whose permission bits are mode and whose owner
+// and group are owner and group, with the way to it only where there is one for them.
+QString PermissionReason(const QString& path, mode_t mode, uid_t owner, gid_t group);
 
 } // namespace ModFun_Pro

@@ -179,8 +179,9 @@ bool ExportList(const QString& path)
     Mod_List_Fun::FillDefaultListSet();
     if (platform::msgBox(platform::PlainCaption(T(29131)), {}, platform::Buttons::YesNo) != platform::Answer::Yes)
         return false;
-    const bool ok = Mod_List_Fun::ExportToFileList(path);
-    platform::msgBox(ok ? QStringLiteral("Export Complete!") : T(29186) + QLatin1Char('\n') + path);
+    // A set that failed was named with what its files hold now.
+    if (Mod_List_Fun::ExportToFileList(path))
+        platform::msgBox(QStringLiteral("Export Complete!"));
     return true;
 }
 

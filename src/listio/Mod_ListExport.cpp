@@ -573,20 +573,13 @@ bool WriteFile(const QString& path, const QByteArray& data, QString* error)
     return fileWriter()(path, data, error);
 }
 
-bool ExportToFile(int kind, const QString& path)
+bool MakeFile(int kind, QByteArray& bytes, QString& reason, long& barRecord)
 {
-    const QString prefix = QStringLiteral("ExportToFileError---") + QString::number(kind) + QStringLiteral("--") + path;
-    if (Mod_ListPort::GetListCapacity(kind) < 0) {
-        platform::msgBox(prefix);
-        return false;
-    }
-    if (!Mod_ListPort::IsOfferedKind(kind))
-        return true;
     gBarRecord = 0;
-    QString reason;
+    reason.clear();
     try {
         const QString text = BuildFileText(kind);
-        const QByteArray bytes = ModShowFreFun::ToTextBytes(text);
+        bytes = ModShowFreFun::ToTextBytes(text);
         if (ModShowFreFun::FromTextBytes(bytes) != text) {
             // Name the first row holding a character the code page cannot store.
             const QStringList lines = text.split(QStringLiteral("\r\n"));
@@ -597,20 +590,34 @@ bool ExportToFile(int kind, const QString& path)
                 }
             if (reason.isEmpty())
                 reason = T(29152).arg(QString());
-        } else {
-            QString error;
-            if (!WriteFile(path, bytes, &error))
-                reason = T(29153).arg(error);
         }
     } catch (const RowError& e) {
         reason = e.text;
     }
+    barRecord = gBarRecord;
+    return reason.isEmpty();
+}
+
+bool ExportToFile(int kind, const QString& path)
+{
+    const QString prefix = QStringLiteral("ExportToFileError---") + QString::number(kind) + QStringLiteral("--") + path;
+    if (Mod_ListPort::GetListCapacity(kind) < 0) {
+        platform::msgBox(prefix);
+        return false;
+    }
+    if (!Mod_ListPort::IsOfferedKind(kind))
+        return true;
+    QByteArray bytes;
+    QString reason, error;
+    long barRecord = 0;
+    if (MakeFile(kind, bytes, reason, barRecord) && !WriteFile(path, bytes, &error))
+        reason = T(29153).arg(error);
     if (!reason.isEmpty()) {
         platform::msgBox(prefix + QLatin1Char('\n') + reason);
         return false;
     }
-    if (gBarRecord > 0)
-        platform::msgBox(T(29150).arg(Mod_ListPort::KindName(kind)).arg(gBarRecord));
+    if (barRecord > 0)
+        platform::msgBox(T(29150).arg(Mod_ListPort::KindName(kind)).arg(barRecord));
     return true;
 }
 

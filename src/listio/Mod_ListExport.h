@@ -35,6 +35,10 @@ QString JoinCells(const QStringList& cells, bool trailingComma = false);
 
 // The whole file of a kind as text lines with CR LF, or throws RowError.
 QString BuildFileText(int kind);
+// The whole file of a kind in the code page of the codeplug: false, with reason, where a row
+// cannot be written as the format asks or holds a character the code page cannot store.
+// barRecord: the first record whose member names hold "|" (0: none).
+bool MakeFile(int kind, QByteArray& bytes, QString& reason, long& barRecord);
 // Writes one kind into path through a temporary file (the old file stays on any failure); shows
 // "ExportToFileError---<kind>--<path>" (and the reason) and returns false on failure. Kinds the
 // dialog does not offer are skipped (true).

@@ -243,17 +243,53 @@ bool ExportToFileList(const QString& path)
     QString index = QString::number(entries.size()) + QStringLiteral("\r\n");
     for (const ListSetEntry* e : entries)
         index += QString::number(e->Kind) + QStringLiteral(",\"") + e->FileName + QStringLiteral("\"\r\n");
-    // The index is complete before the first list is written, and names every list even when
-    // some of them fail.
-    QString why;
-    if (!Mod_ListExport::WriteFile(path, ModShowFreFun::ToTextBytes(index), &why)) {
-        platform::msgBox(QStringLiteral("ExportToFileListError\n") + path + QLatin1Char('\n') + why);
+    const QString lead = QStringLiteral("ExportToFileListError\n") + path + QLatin1Char('\n');
+    // Every file made before any is written: a list that cannot be written leaves the set as it was.
+    std::vector<platform::files::SetFile> files;
+    std::vector<std::pair<int, long>> bars;  // kind, first record whose member names hold "|"
+    auto listOf = [&](std::size_t i) {
+        return i < entries.size() ? Mod_ListPort::KindName(entries[i]->Kind) + QStringLiteral(" (")
+                + QString::number(entries[i]->Kind) + QStringLiteral("): ")
+                                  : QString();
+    };
+    for (const ListSetEntry* e : entries) {
+        files.push_back({folder + QLatin1Char('/') + e->FileName, {}});
+        QString reason;
+        long bar = 0;
+        if (!Mod_ListExport::MakeFile(e->Kind, files.back().data, reason, bar)) {
+            platform::msgBox(lead + listOf(files.size() - 1) + files.back().path + QStringLiteral(": ") + reason + QLatin1Char('\n')
+                             + ModFunLang::GetLangText(99534).arg(folder));
+            return false;
+        }
+        if (bar > 0)
+            bars.push_back({e->Kind, bar});
+    }
+    // The index last: it names a whole set only once its lists are in place.
+    files.push_back({path, ModShowFreFun::ToTextBytes(index)});
+    const platform::files::SetWrite written = platform::files::writeAtomicSet(files);
+    if (!written.ok) {
+        // The system's reason names the file.
+        QString text = lead + listOf(static_cast<std::size_t>(written.failed)) + written.error;
+        if (written.replaced.empty()) {
+            text += QLatin1Char('\n') + ModFunLang::GetLangText(99534).arg(folder);
+        } else {
+            // Renamed in part: which files hold this codeplug's lists, and which do not.
+            std::vector<bool> isNew(files.size(), false);
+            for (const int i : written.replaced)
+                isNew[static_cast<std::size_t>(i)] = true;
+            for (const bool now : {true, false}) {
+                text += QLatin1Char('\n') + ModFunLang::GetLangText(now ? 99535 : 99536);
+                for (std::size_t i = 0; i < files.size(); ++i)
+                    if (isNew[i] == now)
+                        text += QLatin1Char('\n') + files[i].path;
+            }
+        }
+        platform::msgBox(text);
         return false;
     }
-    bool ok = true;
-    for (const ListSetEntry* e : entries)
-        ok = Mod_ListExport::ExportToFile(e->Kind, folder + QLatin1Char('/') + e->FileName) && ok;
-    return ok;
+    for (const auto& [kind, record] : bars)
+        platform::msgBox(ModFunLang::GetLangText(29150).arg(Mod_ListPort::KindName(kind)).arg(record));
+    return true;
 }
 
 } // namespace Mod_List_Fun

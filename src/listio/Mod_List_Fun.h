@@ -60,8 +60,12 @@ long GetRecordNumber(int kind, const QString& text);
 // ---- Files ----
 // Folder of a path (without the trailing separator).
 QString GetFolderOfPath(const QString& path);
-// Writes the list index file at path (offered kinds of gListSet, in order) and then one CSV per
-// offered kind beside it. Returns false when anything failed (the messages were shown).
+// Writes the list index file at path (offered kinds of gListSet, in order) and one CSV per
+// offered kind beside it, as one set: every file is made and written before any replaces the file
+// of its name, so that a set that fails (a list that cannot be written as the format asks, a full
+// disk) leaves the files as they were, and the message says so. Only a rename failing after all
+// were written leaves some files new, and the message names which hold this codeplug's lists and
+// which still hold what they held before. Returns false when anything failed (the message shown).
 bool ExportToFileList(const QString& path);
 // Name of the index file a headless set export writes ("ListSet.LST").
 QString DefaultIndexFileName();

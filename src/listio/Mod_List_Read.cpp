@@ -1446,7 +1446,7 @@ struct FileReader
             for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c)
                 if (const QString t = ModShowFreFun::TrimNul(cells[c]);
                     !t.isEmpty() && gImportColumnMap[static_cast<size_t>(c)] < 0)
-                    unknownTitles << T(98401).arg(c + 1).arg(quotedTitle(t));
+                    unknownTitles << T(98401).arg(c + 1).arg(quotedTitle(ModFunLang::QuotedPart(t)));
         titles = cells;
         headerLine = lineNo;
         headerCells = static_cast<int>(cells.size());
@@ -2520,7 +2520,8 @@ struct FileReader
 
 QString errorPrefix(int kind, const QString& path)
 {
-    return QStringLiteral("ImportFromFileError---") + QString::number(kind) + QStringLiteral("--") + path;
+    return QStringLiteral("ImportFromFileError---") + QString::number(kind) + QStringLiteral("--")
+        + ModFunLang::QuotedPath(path);
 }
 
 // The reason of a header in another language's titles, with that language where the reason does
@@ -2560,14 +2561,14 @@ QString fileInItsFolder(const QString& path)
     // A name from an index file that names nothing in its folder is missing, not unreadable; a
     // folder that is not there is the system's to name.
     if (!info.exists() && !info.isSymLink())
-        throw ImportError(QFileInfo(info.absolutePath()).isDir() ? T(99733).arg(info.fileName())
+        throw ImportError(QFileInfo(info.absolutePath()).isDir() ? T(99733).arg(ModFunLang::QuotedPart(info.fileName()))
                                                                  : T(29178) + systemReason(path));
     if (real.isEmpty() || folder.isEmpty())
         throw ImportError(T(29178) + systemReason(path));
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     if (!real.startsWith(folder))
-        throw ImportError(T(29190).arg(real));
+        throw ImportError(T(29190).arg(ModFunLang::QuotedPath(real)));
     // What stands there instead of a file, where the system has no words of its own for it.
     using platform::files::FileType;
     switch (platform::files::typeOf(real)) {
@@ -2710,7 +2711,7 @@ QString entryFile(const QString& folder, const QString& name, QString& why)
         if (n.compare(name, Qt::CaseInsensitive) == 0)
             same << n;
     if (same.size() > 1)
-        why = T(29197).arg(name, same.join(QStringLiteral(", ")));
+        why = T(29197).arg(ModFunLang::QuotedPart(name), same.join(QStringLiteral(", ")));
     return same.size() == 1 ? folder + QLatin1Char('/') + same[0] : exact;
 }
 
@@ -3065,7 +3066,7 @@ bool ImportFromFileList(const QString& path)
             const auto kind = platform::num::toDouble(items[1 + 2 * e]);
             const QString name = items[2 + 2 * e];
             if (!kind || *kind < 0 || *kind >= ListFileKind::Count || *kind != std::floor(*kind)) {
-                why = T(29183).arg(e + 1).arg(items[1 + 2 * e]);
+                why = T(29183).arg(e + 1).arg(ModFunLang::QuotedPart(items[1 + 2 * e]));
             } else if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
                        || name == QLatin1String("..") || name == QLatin1String(".") || name.contains(QLatin1Char(':'))) {
                 why = T(29184).arg(e + 1);
@@ -3139,7 +3140,7 @@ QString ImportSummary(bool committed)
         if (f.kind >= 0)
             text += Mod_ListPort::KindName(f.kind) + QStringLiteral(" (")
                 + QString::number(f.kind) + QStringLiteral("): ");
-        return text + f.path + QStringLiteral(": ") + withLanguage(f.reason, f.language);
+        return text + ModFunLang::QuotedPath(f.path) + QStringLiteral(": ") + withLanguage(f.reason, f.language);
     };
     // A file of a list the import does not read failed nothing: beside lists imported it is
     // information (every set the program exports holds the zone bars); alone it imported nothing.
@@ -3167,7 +3168,7 @@ QString ImportSummary(bool committed)
         text += QLatin1Char('\n') + T(99923);
         for (const ImportFailure* f : notRead)
             text += QStringLiteral("\n") + Mod_ListPort::KindName(f->kind) + QStringLiteral(" (") + QString::number(f->kind)
-                + QStringLiteral("): ") + f->path;
+                + QStringLiteral("): ") + ModFunLang::QuotedPath(f->path);
     }
     // Files read with remarks (rows renamed, columns not read) under words of their own wherever
     // other lists come before them, so that none reads as a file not imported or a change.

@@ -113,7 +113,8 @@ void ModComm::Get5ToneCodeNFromCommData(Tone5CodeRec& code, int64_t addr, bool w
     code.ToneSet = gMemImage.byte(addr + 1);
     // Never more tones than the code's bytes hold.
     code.ToneCount = std::min<uint8_t>(gMemImage.byte(addr + 2), kCodeMaxTones);
-    code.ToneLong = periodOrDefault(gMemImage.byte(addr + 3));
+    // The period as the radio holds it; the encoder sends 70 for one outside 30..100.
+    code.ToneLong = gMemImage.byte(addr + 3);
     QString tones;
     for (int p = 0; p < (code.ToneCount + 1) / 2; ++p)
         tones += QStringLiteral("%1").arg(gMemImage.byte(addr + 4 + p), 2, 16, QChar(u'0')).toUpper();
@@ -130,10 +131,11 @@ void ModComm::Get5ToneCodeNFromCommData(Tone5CodeRec& code, int64_t addr, bool w
 
 void ModComm::Get5ToneCodeFromCommData(Tone5InfoRec& code, int64_t addr)
 {
-    const auto byteOrZero = [](int64_t a) -> uint8_t { return gMemImage.byte(a) == 255 ? 0 : gMemImage.byte(a); };
-    code.CodeType = byteOrZero(addr + 0);
-    code.UncodeAck = byteOrZero(addr + 1);
-    code.ToneCount = std::min<uint8_t>(byteOrZero(addr + 2), kInfoMaxTones);
+    // Type and acknowledgement as the radio holds them; a count of 255 (erased) is no tone.
+    code.CodeType = gMemImage.byte(addr + 0);
+    code.UncodeAck = gMemImage.byte(addr + 1);
+    const uint8_t count = gMemImage.byte(addr + 2);
+    code.ToneCount = count == 255 ? 0 : std::min<uint8_t>(count, kInfoMaxTones);
     QString tones;
     for (int i = 0; i < code.ToneCount; ++i)
         tones += QString::number(gMemImage.byte(addr + 3 + i), 16).toUpper();

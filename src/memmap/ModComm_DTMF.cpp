@@ -80,15 +80,12 @@ void ModComm::GetDTMFFromCommData()
     DtmfRec d = gDtmf;
     const int64_t s = kSettings;
     const auto byte = [](int64_t addr) -> int { return gMemImage.byte(addr); };
-    d.InterCode = static_cast<int16_t>(inRange(byte(s + 0), 10, 15) ? byte(s + 0) : 14);
-    d.GroupCode = static_cast<int16_t>(inRange(byte(s + 1), 10, 15) ? byte(s + 1) : 10);
-    // Out-of-range acknowledge and delay bytes are put right in the image as well.
-    if (byte(s + 2) > 2)
-        gMemImage.setByte(s + 2, 0);
+    // Every setting as the radio holds it, the group code's Off (255) too; one the encoder does
+    // not send as it is goes out by the encoder's own rule.
+    d.InterCode = static_cast<int16_t>(byte(s + 0));
+    d.GroupCode = static_cast<int16_t>(byte(s + 1));
     d.UncodeAck = static_cast<int16_t>(byte(s + 2));
     d.DTMF_TM = static_cast<int16_t>(byte(s + 3));
-    if (byte(s + 4) > 250)
-        gMemImage.setByte(s + 4, 0);
     d.EncodeDelay = static_cast<int16_t>(byte(s + 4));
     d.DTMF_DECTM = static_cast<int16_t>(byte(s + 5));
     QString id;

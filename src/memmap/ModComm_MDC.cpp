@@ -15,18 +15,6 @@ constexpr int64_t kBitmap = 0x24CCC80; // 16 bytes
 constexpr int64_t kHeader = 0x24CCC90; // 16 bytes
 constexpr int kFlag = 7; // shared with the two-tone
 
-uint8_t optionByte(int64_t addr)
-{
-    const uint8_t v = gMemImage.byte(addr);
-    return v == 255 ? 0 : v;
-}
-
-int32_t idWord(int64_t addr)
-{
-    const uint16_t v = gMemImage.u16(addr);
-    return v == 0xFFFF ? 0 : v;
-}
-
 } // namespace
 
 void ModComm::SetCommDataByMDC()
@@ -67,15 +55,16 @@ void ModComm::SetCommDataByMDC()
 
 void ModComm::GetMDCFromCommData()
 {
+    // Options and IDs as the radio holds them, 255 and 0xFFFF too: the encoder sends them back.
     MdcRec& m = gMdc;
     const int64_t h = kHeader;
-    m.Option1 = optionByte(h + 0);
-    m.Option2 = optionByte(h + 2);
-    m.Option3 = optionByte(h + 3);
-    m.IdA = idWord(h + 4);
-    m.IdB = idWord(h + 6);
-    m.Option4 = optionByte(h + 9);
-    m.Option5 = optionByte(h + 10);
+    m.Option1 = gMemImage.byte(h + 0);
+    m.Option2 = gMemImage.byte(h + 2);
+    m.Option3 = gMemImage.byte(h + 3);
+    m.IdA = gMemImage.u16(h + 4);
+    m.IdB = gMemImage.u16(h + 6);
+    m.Option4 = gMemImage.byte(h + 9);
+    m.Option5 = gMemImage.byte(h + 10);
     m.Flag1 = gMemImage.byte(h + 11);
     m.Flag2 = gMemImage.byte(h + 12);
     m.Option6 = gMemImage.byte(h + 13);
@@ -87,9 +76,9 @@ void ModComm::GetMDCFromCommData()
         if (row.Valid == 0)
             continue;
         const int64_t b = kRows + 32 * r;
-        row.Option1 = optionByte(b + 0);
-        row.Option2 = optionByte(b + 1);
-        row.Option3 = optionByte(b + 2);
+        row.Option1 = gMemImage.byte(b + 0);
+        row.Option2 = gMemImage.byte(b + 1);
+        row.Option3 = gMemImage.byte(b + 2);
         if (gMemImage.u16(b + 4) == 0xFFFF) {
             // An erased ID: the row is not present.
             row.Id = 0;
@@ -97,7 +86,7 @@ void ModComm::GetMDCFromCommData()
         } else {
             row.Id = gMemImage.u16(b + 4);
         }
-        row.Id2 = idWord(b + 6);
+        row.Id2 = gMemImage.u16(b + 6);
         row.Name = GetAnsiText(b + 8, 8);
     }
 }

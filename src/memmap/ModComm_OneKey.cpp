@@ -132,8 +132,9 @@ void ModComm::GetOneKeyFromCommData()
         const int64_t b = kKeys + 48 * k;
         e.Kind = 0;
         e.MenuType = gMemImage.byte(b + 1);
-        e.CallAttr = static_cast<int16_t>(ModPubFun::GetIndexFromByte(gMemImage.byte(b + 2), 1));
-        e.CallKind = static_cast<int16_t>(ModPubFun::GetIndexFromByte(gMemImage.byte(b + 3), 8));
+        // Attribute and call kind as the radio holds them (number + 1, 255 none), unknown ones too.
+        e.CallAttr = static_cast<int16_t>(ModPubFun::GetIndexFromByte(gMemImage.byte(b + 2), 254));
+        e.CallKind = static_cast<int16_t>(ModPubFun::GetIndexFromByte(gMemImage.byte(b + 3), 254));
         const int32_t target = (gMemImage.byte(b + 7) & 0x80) ? -1 : static_cast<int32_t>(gMemImage.u32(b + 4));
         e.CallList = ModPubFun::GetIndexFromLong(target, kContactSlots - 1);
         if (e.CallKind == kCallKindPreset)

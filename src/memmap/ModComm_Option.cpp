@@ -349,13 +349,17 @@ void decodeAprs(AprsRec& a)
     a.GateAdd = getAnsiText(A + 0x24, 21);
     getAnsiChar(a.GpsTable, A + 0x39);
     getAnsiChar(a.GpsIcon, A + 0x3A);
-    a.AprsTxPower = gMemImage.byte(A + 0x3B) & 3;
+    // The power, call type and slots as the radio holds them, above 3 too.
+    a.AprsTxPower = gMemImage.byte(A + 0x3B);
     for (int k = 0; k < 8; ++k)
         a.DigiUpChan[k] = static_cast<int16_t>(ModPubFun::GetIndexFromNum(gMemImage.u16(A + 0x3E + 2 * k), 255));
-    a.DigiUpId = gMemImage.byte(A + 0x4E) < 0x50 ? getBcdIdOrZero(A + 0x4E) : 1;
-    a.DigiUpAttr = gMemImage.byte(A + 0x52) & 3;
+    // All eight digits of the target ID (another tool may store 50000001); only an ID that is no
+    // decimal number falls back, to 1 where its first byte is 0x50 or more as before.
+    const std::optional<int32_t> id = CommFields::GetBcd(A + 0x4E);
+    a.DigiUpId = id ? *id : gMemImage.byte(A + 0x4E) < 0x50 ? 0 : 1;
+    a.DigiUpAttr = gMemImage.byte(A + 0x52);
     for (int k = 0; k < 8; ++k)
-        a.DigiAprsSlot[k] = gMemImage.byte(A + 0x53 + k) & 3;
+        a.DigiAprsSlot[k] = gMemImage.byte(A + 0x53 + k);
     a.ExtText = getAnsiText(A + 0x5B, 35);
     a.AprsTxText = getAnsiText(A + 0x80, 61);
 }

@@ -305,7 +305,45 @@ QString temporaryPrefix(const QString& fileName)
     return QFile::decodeName(prefixBytes(fileName));
 }
 
-bool writeAtomic(const QString& path, const QByteArray& data, QString* error, int mode)
+namespace {
+
+WriteFault& writeFault()
+{
+    static WriteFault f;
+    return f;
+}
+
+// The error a test puts in for this step of a write of target, else 0.
+int faultFor(const QString& target, WriteStep step)
+{
+    return writeFault() ? writeFault()(target, step) : 0;
+}
+
+// A new file written beside its target, not yet renamed over it.
+struct Temporary
+{
+    QString target;
+    QByteArray name;
+    int lock = -1;  // holds the lock until the rename is done
+
+    void unlock()
+    {
+        if (lock >= 0)
+            ::close(lock);
+        lock = -1;
+    }
+    void drop()
+    {
+        if (!name.isEmpty())
+            ::unlink(name.constData());
+        name.clear();
+        unlock();
+    }
+};
+
+// Writes data into a new temporary beside the file path names (links followed), with the mode
+// writeAtomic gives it; on failure nothing is left behind and error says why.
+bool writeTemporary(const QString& path, const QByteArray& data, int mode, Temporary& tmp, QString* error)
 {
     auto fail = [&](const QString& why) {
         if (error)
@@ -333,7 +371,9 @@ bool writeAtomic(const QString& path, const QByteArray& data, QString* error, in
     if (fd < 0)
         return failAt(path, errno);  // the folder exists: it takes no file of that name
     // Holds the lock past the close (whose error counts) until the rename is done.
-    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    tmp.lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    tmp.name = tmpl;
+    tmp.target = target;
     // The new file gets the mode asked for, else the old one's permissions or those of any new file.
     mode_t newMode;
     if (mode >= 0) {
@@ -347,29 +387,73 @@ bool writeAtomic(const QString& path, const QByteArray& data, QString* error, in
     }
     ::fchmod(fd, newMode);
 
-    const bool written = writeAllBytes(fd, data);
-    const int writeErr = errno;
+    const int fault = faultFor(target, WriteStep::Data);
+    const bool written = fault == 0 && writeAllBytes(fd, data);
+    const int writeErr = fault != 0 ? fault : errno;
     const bool synced = written && ::fsync(fd) == 0;
     const int syncErr = errno;
     const bool closed = ::close(fd) == 0;
     const int closeErr = errno;
-    auto unlock = [lock] {
-        if (lock >= 0)
-            ::close(lock);
-    };
     if (!written || !synced || !closed) {
-        ::unlink(tmpl.constData());
-        unlock();
+        tmp.drop();
         return failAt(path, !written ? writeErr : !synced ? syncErr : closeErr);
     }
-    if (::rename(tmpl.constData(), QFile::encodeName(target).constData()) != 0) {
-        const int err = errno;
-        ::unlink(tmpl.constData());
-        unlock();
-        return failAt(path, err);
-    }
-    unlock();
     return true;
+}
+
+// The temporary renamed over its target; dropped either way.
+bool renameTemporary(const QString& path, Temporary& tmp, QString* error)
+{
+    const int fault = faultFor(tmp.target, WriteStep::Rename);
+    if (fault != 0 || ::rename(tmp.name.constData(), QFile::encodeName(tmp.target).constData()) != 0) {
+        const int err = fault != 0 ? fault : errno;
+        tmp.drop();
+        if (error)
+            *error = path + QStringLiteral(": ") + systemError(err);
+        return false;
+    }
+    tmp.name.clear();
+    tmp.unlock();
+    return true;
+}
+
+} // namespace
+
+bool writeAtomic(const QString& path, const QByteArray& data, QString* error, int mode)
+{
+    Temporary tmp;
+    return writeTemporary(path, data, mode, tmp, error) && renameTemporary(path, tmp, error);
+}
+
+SetWrite writeAtomicSet(const std::vector<SetFile>& files)
+{
+    SetWrite result;
+    std::vector<Temporary> temporaries(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!writeTemporary(files[i].path, files[i].data, -1, temporaries[i], &result.error)) {
+            result.failed = static_cast<int>(i);
+            for (std::size_t j = 0; j < i; ++j)
+                temporaries[j].drop();
+            return result;
+        }
+    }
+    // Every file is written: only renames are left, and each that fails leaves its file as it was.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        QString why;
+        if (renameTemporary(files[i].path, temporaries[i], &why)) {
+            result.replaced.push_back(static_cast<int>(i));
+        } else if (result.failed < 0) {
+            result.failed = static_cast<int>(i);
+            result.error = why;
+        }
+    }
+    result.ok = result.failed < 0;
+    return result;
+}
+
+void setWriteFault(WriteFault fault)
+{
+    writeFault() = std::move(fault);
 }
 
 } // namespace platform::files

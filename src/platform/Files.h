@@ -4,7 +4,9 @@
 // device (also behind a link) would block or never end.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace platform::files {
 
@@ -61,6 +63,35 @@ private:
 // those of any new file. On failure error (when given) says why: the path concerned (path as
 // given, or its folder) and the system's reason ("/x/out.rdt: Is a directory").
 bool writeAtomic(const QString& path, const QByteArray& data, QString* error = nullptr, int mode = -1);
+
+// One file of a set that is written together.
+struct SetFile
+{
+    QString path;
+    QByteArray data;
+};
+// What writing a set did: ok when every file holds its new contents. Otherwise failed is the
+// first file that failed (its index in the set) and error why, as writeAtomic says it; replaced
+// the files (their indexes, in order) that hold their new contents all the same.
+struct SetWrite
+{
+    bool ok = false;
+    int failed = -1;
+    QString error;
+    std::vector<int> replaced;
+};
+// Writes a set of files so that it holds the new files or, where one of them cannot be written,
+// the old ones: every file is written to its temporary first, and only when all of them are
+// written is each renamed over its target. A rename that fails then (rare: the folder changed in
+// between) leaves that file as it was; the others are renamed still. Each file as writeAtomic
+// writes it otherwise (links followed, the old file's permissions kept).
+SetWrite writeAtomicSet(const std::vector<SetFile>& files);
+
+// Tests: an error (an errno value) that a step of a write of target takes instead of its own; 0
+// lets the step run. Both writeAtomic and writeAtomicSet ask it. Empty: no faults.
+enum class WriteStep { Data, Rename };
+using WriteFault = std::function<int(const QString& target, WriteStep step)>;
+void setWriteFault(WriteFault fault);
 
 // Name prefix of the temporaries of target fileName (the random part follows).
 QString temporaryPrefix(const QString& fileName);

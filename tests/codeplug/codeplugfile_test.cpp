@@ -4,6 +4,7 @@
 #include "HeldFifo.h"
 
 #include "codeplug/FileCommands.h"
+#include "codeplug/ModPreFile_Read.h"
 #include "codeplug/Mod_File_Optimization.h"
 #include "codeplug/Mod_Contact_Compression.h"
 #include "core/ModFunLang.h"
@@ -14,6 +15,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <map>
+#include <random>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,11 +114,19 @@ protected:
             EXPECT_FALSE(OpenCodeplugFile(path("bad.rdt")));
             const QString head = c.lead + "\n" + path("bad.rdt") + "\n";
             const QString shown = messages().join("\n---\n");
-            if (!c.either.isEmpty() && shown.startsWith(head + ModFunLang::GetLangText(99527)))
-                EXPECT_TRUE(shown.split("\n").contains(c.either)) << shown.toStdString();
-            else
+            if (!c.either.isEmpty() && shown.startsWith(head + ModFunLang::GetLangText(99527))) {
+                // The counts a line each, one sentence: each but the last ends as a clause does.
+                const QStringList items = shown.mid(head.size() + ModFunLang::GetLangText(99527).size() + 1).split("\n");
+                EXPECT_TRUE(items.contains(ModFunLang::GetLangText(99537).arg(c.either))
+                            || items.last() == ModFunLang::GetLangText(99538).arg(c.either))
+                    << shown.toStdString();
+                for (qsizetype i = 0; i < items.size(); ++i)
+                    EXPECT_TRUE(items[i].endsWith(ModFunLang::GetLangText(i + 1 < items.size() ? 99537 : 99538).arg("")))
+                        << shown.toStdString();
+            } else {
                 EXPECT_EQ(shown.toStdString(),
                           (c.why.isEmpty() ? c.lead + "\n" + path("bad.rdt") : head + c.why).toStdString());
+            }
             expectUnchanged(before);
             EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
             EXPECT_TRUE(Mod_Contact_Compression::gContactStream == stream);
@@ -374,6 +384,86 @@ TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
     }
 
     refuseEach(cases);
+}
+
+// A codeplug followed by bytes of any length (a padded, preallocated or half-copied file): zeros,
+// 0xFF and random bytes, short and long. Each is refused for those bytes, with their count, and
+// the search for a count that explains them takes as many steps whatever their length: what the
+// lists can hold bounds it. A codeplug without recordings and one with recordings (whose data
+// records a run of zero bytes could go on), and a count one too high that the tail then explains.
+TEST_F(CodeplugFile, BytesAfterTheEndCostWhatReadingTheFileDoes)
+{
+    constexpr unsigned kSeed = 20261215;
+    SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+    std::mt19937 random(kSeed);
+    auto tail = [&random](char kind, qsizetype size) {
+        QByteArray t(size, kind == 'r' ? '\0' : kind);
+        if (kind == 'r')
+            for (char& c : t)
+                c = static_cast<char>(random() & 0xFF);
+        return t;
+    };
+    auto T = [](int id) { return ModFunLang::GetLangText(id); };
+
+    for (const bool recordings : {false, true}) {
+        SCOPED_TRACE(recordings ? "with recordings" : "without recordings");
+        ModInitData::InitAllTables();
+        if (recordings)
+            fillSample();
+        ASSERT_TRUE(SaveCodeplugFile(path("good.rdt")));
+        const QByteArray good = readFile(path("good.rdt"));
+        for (const char kind : {'\0', '\xFF', 'r'}) {
+            std::map<qsizetype, long long> stepsOf;
+            for (const qsizetype size : {qsizetype(4) << 10, qsizetype(256) << 10, qsizetype(1) << 20, qsizetype(16) << 20}) {
+                SCOPED_TRACE(testing::Message() << "tail " << int(uint8_t(kind)) << " of " << size);
+                const QByteArray bytes = good + tail(kind, size);
+                auto data = std::make_unique<CodeplugData>();
+                std::vector<uint8_t> stream;
+                const auto read = ModPreFile::detail::ReadWholeFile(bytes, *data, stream, ModPreFile::detail::ReadMode::Open);
+                long long steps = -1;
+                const auto fault = ModPreFile::detail::Diagnose(bytes, read, &steps);
+                EXPECT_EQ(fault.kind, ModPreFile::detail::FileFault::BytesAfterEnd);
+                EXPECT_EQ(ModPreFile::detail::RefusalText(fault, "f"),
+                          T(99113) + "\nf\n" + T(99529).arg(good.size()).arg(size));
+                EXPECT_LT(steps, 1000);
+                stepsOf[size] = steps;
+                std::printf("tail %02X of %lld bytes%s: %lld steps\n", unsigned(uint8_t(kind)), static_cast<long long>(size),
+                            recordings ? ", recordings" : "", steps);
+            }
+            // The longer tail costs no more.
+            EXPECT_LE(stepsOf[qsizetype(16) << 20], stepsOf[qsizetype(1) << 20]);
+        }
+        // The open shows that refusal and keeps the codeplug, also for the longest.
+        writeFile(path("padded.rdt"), good + tail('\0', qsizetype(16) << 20));
+        prompter.shown.clear();
+        EXPECT_FALSE(OpenCodeplugFile(path("padded.rdt")));
+        EXPECT_EQ(messages(), QStringList{T(99113) + "\n" + path("padded.rdt") + "\n"
+                                          + T(99529).arg(good.size()).arg(qsizetype(16) << 20)});
+    }
+
+    // Records that a count leaves out, followed by zeros: still the count is found.
+    ModInitData::InitAllTables();
+    fillSample();
+    ASSERT_TRUE(SaveCodeplugFile(path("good.rdt")));
+    QByteArray bytes = readFile(path("good.rdt"));
+    const qsizetype countAt = ModPreFile::kCountsOffset + 4 * 16;
+    platform::LeWriter w;
+    w.i32(0);
+    bytes.replace(countAt, 4, w.data());  // the one group list left out
+    bytes += tail('\0', 4096);
+    auto data = std::make_unique<CodeplugData>();
+    std::vector<uint8_t> stream;
+    const auto read = ModPreFile::detail::ReadWholeFile(bytes, *data, stream, ModPreFile::detail::ReadMode::Open);
+    long long steps = -1;
+    const auto fault = ModPreFile::detail::Diagnose(bytes, read, &steps);
+    EXPECT_EQ(fault.kind, ModPreFile::detail::FileFault::BytesAfterEnd) << "zeros after the file: no count explains them";
+    bytes.chop(4096);
+    const auto read2 = ModPreFile::detail::ReadWholeFile(bytes, *data, stream, ModPreFile::detail::ReadMode::Open);
+    const auto fault2 = ModPreFile::detail::Diagnose(bytes, read2, &steps);
+    EXPECT_EQ(fault2.kind, ModPreFile::detail::FileFault::CountMismatch);
+    EXPECT_EQ(fault2.slot, 16);
+    EXPECT_EQ(fault2.actual, 1);
+    EXPECT_LT(steps, 1000);
 }
 
 // Every list's count any number of records off: 3 and 10 too low and too high, none where the

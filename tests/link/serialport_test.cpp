@@ -253,7 +253,7 @@ TEST_F(SerialPortTest, OpeningFailuresNameTheDeviceAndTheReason)
     };
     const Case cases[] = {
         {"/nonexistent/ttyUSB9", T(99402).arg("/nonexistent/ttyUSB9")},
-        {"ttyT410none", T(99402).arg("/dev/ttyT410none")}, // a bare name lives in /dev
+        {"ttyT410none", T(99194).arg("/dev/ttyT410none", "ttyT410none")}, // a bare name lives in /dev
         {regular.fileName(), T(99404).arg(regular.fileName())},
         {"/dev/null", T(99404).arg("/dev/null")},
         {held.path, T(99403).arg(held.path)},
@@ -284,8 +284,48 @@ std::pair<QString, QString> ownersOf(const QString& path)
 }
 
 // A device the user may not open: the hint names its group, to join, only where that group may
-// read and write it; where only its owner may, it says so and names no group; otherwise it names
-// neither (joining a group, or asking its owner, would not be the way).
+// read and write it and is not root's; where only root may, it says so and how the administrator
+// grants access; where only another owner may, it says so and names no group; otherwise it names
+// neither (joining a group, or asking its owner, would not be the way). Owners and groups as a
+// system may have them, the hint worked out from the device's bits alone.
+TEST_F(SerialPortTest, ThePermissionHintFollowsWhoMayReadAndWrite)
+{
+    const QString path = QStringLiteral("/dev/ttyUSB0");
+    const uid_t user = 4242;                              // an owner that is not root
+    const gid_t dialout = 20;                             // a group that is not root's
+    const ::group* g = ::getgrgid(dialout);
+    const QString dialoutName = g ? QString::fromLocal8Bit(g->gr_name) : QStringLiteral("20");
+    const ::passwd* pw = ::getpwuid(user);
+    const QString userName = pw ? QString::fromLocal8Bit(pw->pw_name) : QStringLiteral("4242");
+    const struct
+    {
+        mode_t mode;
+        uid_t owner;
+        gid_t group;
+        QString hint;
+    } cases[] = {
+        {0660, 0, dialout, T(99190).arg(path, dialoutName)},
+        {0666, 0, dialout, T(99190).arg(path, dialoutName)},
+        {0660, 0, 0, T(99193).arg(path)},        // root:root: joining group "root" is no advice
+        {0600, 0, 0, T(99193).arg(path)},
+        {0640, 0, dialout, T(99193).arg(path)},  // the group may only read
+        {0060, user, 0, T(99193).arg(path)},
+        {0660, user, 0, T(99192).arg(path)},     // its owner and root's group
+        {0666, 0, 0, T(99192).arg(path)},
+        {0600, user, dialout, T(99191).arg(path, userName)},
+        {0620, user, 0, T(99191).arg(path, userName)},
+        {0000, 0, 0, T(99192).arg(path)},
+        {0606, user, dialout, T(99192).arg(path)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.mode << std::dec << " " << c.owner << ":" << c.group);
+        EXPECT_EQ(ModFun_Pro::PermissionReason(path, c.mode, c.owner, c.group), c.hint);
+        EXPECT_FALSE(ModFun_Pro::PermissionReason(path, c.mode, c.owner, c.group).contains("\"root\"")) << "no group root to join";
+    }
+    EXPECT_FALSE(T(99193).isEmpty());
+}
+
+// The same on a device node the test makes, as the port's opening shows it.
 TEST_F(SerialPortTest, PermissionDeniedNamesAGroupOnlyWhereItMayReadAndWrite)
 {
     const QString path = QDir(platform::paths::userDir()).filePath(QStringLiteral("fake-ttyUSB0"));
@@ -300,6 +340,8 @@ TEST_F(SerialPortTest, PermissionDeniedNamesAGroupOnlyWhereItMayReadAndWrite)
     const auto [owner, group] = ownersOf(path);
     ASSERT_FALSE(group.isEmpty());
     ASSERT_FALSE(owner.isEmpty());
+    // Where the test runs as root the device is root's: only root may, not its owner by name.
+    const QString ownerOnly = ::geteuid() == 0 ? T(99193).arg(path) : T(99191).arg(path, owner);
     const struct
     {
         mode_t mode;
@@ -307,9 +349,9 @@ TEST_F(SerialPortTest, PermissionDeniedNamesAGroupOnlyWhereItMayReadAndWrite)
     } cases[] = {
         {0660, T(99190).arg(path, group)},
         {0666, T(99190).arg(path, group)},
-        {0600, T(99191).arg(path, owner)},
-        {0640, T(99191).arg(path, owner)},
-        {0620, T(99191).arg(path, owner)},
+        {0600, ownerOnly},
+        {0640, ownerOnly},
+        {0620, ownerOnly},
         {0000, T(99192).arg(path)},
         {0606, T(99192).arg(path)},
     };

@@ -210,4 +210,55 @@ TEST_F(ImportMessages, ARenamedFileBesideARefusedOneIsNamedAsImported)
     }
 }
 
+// A name or cell of megabytes from a file is quoted by its start and its length, never whole: an
+// index entry naming a file of 4 MB (not there), an entry whose list kind is 4 MB of digits, and a
+// list file with a column title of 60,000 characters. Every message stays short.
+TEST_F(ImportMessages, LongNamesFromFilesAreQuotedByTheirStartAndLength)
+{
+    for (int lang = 1; lang <= 3; ++lang) {
+        ModFunLang::SetLanguage(lang);
+        ASSERT_TRUE(whole(ModFunLang::QuotedPart(QString(300, u'x')))) << lang;
+    }
+    ModFunLang::SetLanguage(1);
+    const QString longName = QString(4 << 20, u'N') + QStringLiteral(".CSV");
+    const QString cut = ModFunLang::QuotedPart(longName);
+    EXPECT_EQ(cut, T(99533).arg(QString(64, u'N')).arg(longName.size()));
+    EXPECT_EQ(ModFunLang::QuotedPart(QString(256, u'n')), QString(256, u'n'));  // as long as a file name: whole
+    EXPECT_EQ(ModFunLang::QuotedPath("/a/b/" + longName), "/a/b/" + cut);
+    auto expectShort = [this](const char* what) {
+        for (const QString& m : messages())
+            EXPECT_LT(m.size(), 1000) << what << ": " << m.left(300).toStdString();
+    };
+
+    const QString lst = path("long.LST");
+    writeFile(lst, "1\r\n0,\"" + longName.toUtf8() + "\"\r\n");
+    prompter.shown.clear();
+    Mod_List_Fun::ResetImport();
+    EXPECT_TRUE(Mod_List::ImportFromFileList(lst));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0], "ImportFromFileError---0--" + QFileInfo(lst).absolutePath() + "/" + cut + "\n"
+                                 + T(99733).arg(cut));
+    EXPECT_TRUE(Mod_List::ImportSummary(false).contains(QFileInfo(lst).absolutePath() + "/" + cut + ": " + T(99733).arg(cut)));
+    expectShort("the file an entry names");
+    EXPECT_LT(Mod_List::ImportSummary(false).size(), 1000);
+
+    const QString kind = QString(4 << 20, u'7');
+    writeFile(lst, "1\r\n" + kind.toUtf8() + ",\"Channel.CSV\"\r\n");
+    prompter.shown.clear();
+    Mod_List_Fun::ResetImport();
+    EXPECT_FALSE(Mod_List::ImportFromFileList(lst));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(T(29183).arg(1).arg(ModFunLang::QuotedPart(kind)))) << messages()[0].left(300).toStdString();
+    expectShort("the list an entry names");
+
+    const QString title = QString(60000, u'T');
+    const QString ids = path("ids.CSV");
+    writeFile(ids, ModShowFreFun::ToTextBytes(Mod_ListExport::WriteHeaderRow(ListFileKind::RadioId) + ",\"" + title
+                                              + "\"\r\n\"1\",\"100\",\"Work\",\"\"\r\n"));
+    Frm_Import_Logic::SetChangesPolicy(Frm_Import_Logic::ChangesPolicy::Accept);
+    const QString end = import(ListFileKind::RadioId, ids, {});
+    EXPECT_TRUE(end.contains(T(98401).arg(4).arg(quoted(ModFunLang::QuotedPart(title))))) << end.left(300).toStdString();
+    expectShort("a column title");
+}
+
 } // namespace

@@ -33,6 +33,32 @@ TEST(ListExportCli, ExportsTheSetAndOneKind)
     EXPECT_TRUE(fm.out.contains("message: ExportToFileError---7--fm.csv"));
 }
 
+// A list by its name as its file in a set is named, in any letter case, with blanks or ".CSV":
+// the same file as by its number. A name or number of no list with a file writes nothing and
+// ends with exit 1; --help lists the lists.
+TEST(ListExportCli, ExportsOneListByItsNameOrNumber)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(runCli(dir, {"new", "a.rdt"}).exitCode, 0);
+    ASSERT_EQ(runCli(dir, {"export-list", "a.rdt", "1", "by-number.csv"}).exitCode, 0);
+    for (const char* name : {"RadioID", "radio id", "RADIOID.csv"}) {
+        QFile::remove(dir.filePath("by-name.csv"));
+        const CliRun run = runCli(dir, {"export-list", "a.rdt", name, "by-name.csv"});
+        EXPECT_EQ(run.exitCode, 0) << name << run.out.toStdString();
+        EXPECT_EQ(readFile(dir.filePath("by-name.csv")), readFile(dir.filePath("by-number.csv"))) << name;
+    }
+    for (const char* kind : {"Channels", "4", "6", "20", "-1"}) {
+        const CliRun run = runCli(dir, {"export-list", "a.rdt", kind, "none.csv"});
+        EXPECT_EQ(run.exitCode, 1) << kind;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("none.csv"))) << kind;
+    }
+    const CliRun help = runCli(dir, {"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* line : {"   0  Channel\n", "   1  RadioID\n", "  19  ZDC1200Code\n"})
+        EXPECT_TRUE(help.out.contains(line)) << line << help.out.toStdString();
+    EXPECT_FALSE(help.out.contains("  4  AddressBook"));
+}
+
 // The folder of a set is made where it is missing, folders above it too; one the system refuses
 // (a file in its place, or above it) is named with the system's reason, and nothing is written.
 TEST(ListExportCli, TheSetsFolderIsMadeOrNamedWithTheSystemsReason)

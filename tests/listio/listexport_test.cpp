@@ -8,7 +8,13 @@
 #include "listio/Mod_List_Fun.h"
 #include "listio/Mod_list_LineStr.h"
 
+#include "platform/Files.h"
+#include "platform/SystemError.h"
+
 #include <QDir>
+#include <algorithm>
+#include <cerrno>
+#include <map>
 
 namespace {
 
@@ -153,7 +159,7 @@ TEST_F(ListExport, FmRadioKindFailsWithoutAFile)
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
-TEST_F(ListExport, AnOverflowingAprsDelayLeavesTheOldFileAndTheSetGoesOn)
+TEST_F(ListExport, AnOverflowingAprsDelayLeavesTheOldFileAndTheSetAsItWas)
 {
     const QString dir = path("aprs");
     QDir().mkpath(dir);
@@ -167,13 +173,110 @@ TEST_F(ListExport, AnOverflowingAprsDelayLeavesTheOldFileAndTheSetGoesOn)
     EXPECT_EQ(readFile(file), good);
     EXPECT_EQ(filesIn(dir), QStringList{"APRS.CSV"});
 
+    // In a set, the list that cannot be written keeps the whole set from being written: the
+    // folder holds what it held, and the message says so.
     prompter.shown.clear();
     Mod_List_Fun::FillDefaultListSet();
     gListSet[ListFileKind::Aprs].FileName = "APRS.CSV";
     EXPECT_FALSE(Mod_List_Fun::ExportToFileList(dir + "/set.LST"));
-    EXPECT_EQ(messages().size(), 1);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith("ExportToFileListError\n" + dir + "/set.LST\nL29127 (17): " + file + ": "))
+        << messages()[0].toStdString();
+    EXPECT_TRUE(messages()[0].endsWith("\nL99534 " + dir)) << messages()[0].toStdString();
     EXPECT_EQ(readFile(file), good);
-    EXPECT_EQ(filesIn(dir).size(), 18); // index + 16 good files + the old APRS file
+    EXPECT_EQ(filesIn(dir), QStringList{"APRS.CSV"});
+}
+
+// A set whose writing fails part way (the disk full at its seventh file) leaves every file of the
+// earlier set as it was, the earlier codeplug's lists all of them, and no temporary; the message
+// names the file and that nothing was written. Where only a rename fails, after every file was
+// written, the message names the files that hold this codeplug's lists and those that do not.
+TEST_F(ListExport, ASetThatFailsPartWayHoldsOneCodeplugOrSaysWhichFilesHoldWhich)
+{
+    const QString dir = path("fullset");
+    QDir().mkpath(dir);
+    const QString index = dir + "/set.LST";
+    Mod_List_Fun::FillDefaultListSet();
+    ASSERT_TRUE(Mod_List_Fun::ExportToFileList(index));
+    auto contents = [&] {
+        std::map<QString, QByteArray> m;
+        for (const QString& f : filesIn(dir))
+            m[f] = readFile(dir + "/" + f);
+        return m;
+    };
+    const auto earlier = contents();
+    ASSERT_EQ(earlier.size(), 18u);
+    const QStringList names = filesIn(dir);
+
+    // Another codeplug: every list differs.
+    gChannelList[0].Name = QStringLiteral("Other");
+    gAprs.AprsTxDelay = 7;
+    ASSERT_TRUE(Mod_List_Fun::ExportToFileList(path("other.LST")));
+    Mod_List_Fun::FillDefaultListSet();
+    const QString seventh = dir + "/" + gListSet[static_cast<size_t>(Mod_ListPort::OfferedKinds()[6])].FileName;
+    const int seventhKind = Mod_ListPort::OfferedKinds()[6];
+    platform::files::setWriteFault([&](const QString& target, platform::files::WriteStep step) {
+        return target == seventh && step == platform::files::WriteStep::Data ? ENOSPC : 0;
+    });
+    prompter.shown.clear();
+    EXPECT_FALSE(Mod_List_Fun::ExportToFileList(index));
+    platform::files::setWriteFault({});
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0].toStdString(), ("ExportToFileListError\n" + index + "\nL" + QString::number(29110 + seventhKind) + " ("
+                                 + QString::number(seventhKind) + "): " + seventh + ": " + platform::systemReason(ENOSPC)
+                                 + "\nL99534 " + dir).toStdString());
+    EXPECT_TRUE(contents() == earlier) << "every file as it was, no temporary left";
+
+    // Every file written, the fifth not renamed: named apart from the others, which hold the
+    // new lists.
+    const QString fifth = dir + "/" + gListSet[static_cast<size_t>(Mod_ListPort::OfferedKinds()[4])].FileName;
+    platform::files::setWriteFault([&](const QString& target, platform::files::WriteStep step) {
+        return target == fifth && step == platform::files::WriteStep::Rename ? EACCES : 0;
+    });
+    prompter.shown.clear();
+    EXPECT_FALSE(Mod_List_Fun::ExportToFileList(index));
+    platform::files::setWriteFault({});
+    ASSERT_EQ(messages().size(), 1);
+    QStringList written;
+    for (const QString& f : names)
+        if (dir + "/" + f != fifth)
+            written << dir + "/" + f;
+    // In the set's order: the lists, then the index.
+    std::sort(written.begin(), written.end(), [&](const QString& a, const QString& b) {
+        auto rank = [&](const QString& p) {
+            for (size_t i = 0; i < gListSet.size(); ++i)
+                if (p == dir + "/" + gListSet[i].FileName)
+                    return static_cast<int>(i);
+            return 100;
+        };
+        return rank(a) < rank(b);
+    });
+    const QString fifthKind = QString::number(Mod_ListPort::OfferedKinds()[4]);
+    const QStringList expected = QStringList{"ExportToFileListError", index,
+                                             "L" + QString::number(29110 + Mod_ListPort::OfferedKinds()[4]) + " (" + fifthKind
+                                                 + "): " + fifth + ": " + platform::systemReason(EACCES),
+                                             "L99535"}
+        + written + QStringList{"L99536", fifth};
+    EXPECT_EQ(messages()[0].toStdString(), expected.join('\n').toStdString());
+    const auto now = contents();
+    ASSERT_EQ(now.size(), 18u);
+    for (const auto& [name, bytes] : now) {
+        if (dir + "/" + name == fifth) {
+            EXPECT_EQ(bytes, earlier.at(name)) << name.toStdString();
+        } else if (name != "set.LST") {
+            EXPECT_EQ(bytes, readFile(path("") + name)) << name.toStdString();
+        }
+    }
+
+    // Once the disk takes them, the whole set is this codeplug's.
+    prompter.shown.clear();
+    ASSERT_TRUE(Mod_List_Fun::ExportToFileList(index));
+    EXPECT_TRUE(messages().isEmpty());
+    for (const auto& [name, bytes] : contents()) {
+        if (name != "set.LST") {
+            EXPECT_EQ(bytes, readFile(path("") + name)) << name.toStdString();
+        }
+    }
 }
 
 TEST_F(ListExport, AWriterThatFailsLeavesTheOldFile)

@@ -313,7 +313,7 @@ TEST_F(codec_aprs, FieldsGoToTheirBytesAndComeBack)
     EXPECT_EQ(gAprs, want);
 }
 
-TEST_F(codec_aprs, GpsFlagSendsTheFixedPositionAndReadMasksTheSmallFields)
+TEST_F(codec_aprs, GpsFlagSendsTheFixedPositionAndReadKeepsTheSmallFieldsAsHeld)
 {
     gFeatureFlags[FeatureFlag::Gps] = 1;
     gAprs.FixPoinsion = 0;
@@ -328,11 +328,32 @@ TEST_F(codec_aprs, GpsFlagSendsTheFixedPositionAndReadMasksTheSmallFields)
     gAprs.FixPoinsion = 5;
     ModComm::GetOptionFromCommData();
     EXPECT_EQ(gAprs.FixPoinsion, 0);
-    EXPECT_EQ(gAprs.AprsTxPower, 2);
-    EXPECT_EQ(gAprs.DigiUpAttr, 3);
-    EXPECT_EQ(gAprs.DigiAprsSlot[0], 3);
+    // The power, call type and slot as the radio holds them, values no window offers too: a read
+    // written back sends them unchanged.
+    EXPECT_EQ(gAprs.AprsTxPower, 0xFE);
+    EXPECT_EQ(gAprs.DigiUpAttr, 7);
+    EXPECT_EQ(gAprs.DigiAprsSlot[0], 0xFF);
     EXPECT_EQ(gAprs.AprsDcs, 0);
     EXPECT_EQ(gAprs.GpsTable.str(), QString(QChar(0))); // empty symbol stays empty, writes 0 again
+}
+
+// Another tool may store a target ID of eight digits; the read keeps it, and the write sends the
+// same four bytes back.
+TEST_F(codec_aprs, EightDigitTargetIdComesBackWhole)
+{
+    for (const int32_t id : {50000001, 99999999, 16777215, 1}) {
+        SCOPED_TRACE(id);
+        gAprs.DigiUpId = id;
+        encodeOption();
+        ASSERT_TRUE(gEncodeOk);
+        const Bytes sent = bytesAt(0x250104E, 4);
+        gAprs.DigiUpId = -7;
+        ModComm::GetOptionFromCommData();
+        EXPECT_EQ(gAprs.DigiUpId, id);
+        encodeOption();
+        EXPECT_EQ(bytesAt(0x250104E, 4), sent);
+    }
+    EXPECT_EQ(bytesAt(0x250104E, 4), (Bytes{0x00, 0x00, 0x00, 0x01}));
 }
 
 TEST_F(codec_aprs, DoubleByteCharacterFailsTheEncoderAfterTheSettings)

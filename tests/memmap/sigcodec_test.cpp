@@ -164,11 +164,14 @@ TEST_F(codec_fivetone, DecodeOfErasedAndOddBytes)
     gMemImage.setU16(0x24C1000, 0xFFFF);       // a user tone the field cannot hold
     gTone5.UserToneSet[0] = 24000;
     ModComm::Get5ToneFromCommData();
-    EXPECT_EQ(gTone5.InfoCodes[0].CodeType, 0);
+    // Type and acknowledgement as the radio holds them; an erased count is no tone.
+    EXPECT_EQ(gTone5.InfoCodes[0].CodeType, 255);
+    EXPECT_EQ(gTone5.InfoCodes[0].UncodeAck, 255);
     EXPECT_EQ(gTone5.InfoCodes[0].ToneCount, 0);
     EXPECT_EQ(clean(gTone5.InfoCodes[0].ToneShow.view()), "");
     EXPECT_EQ(gTone5.PttIdBegin.ToneCount, 40);
-    EXPECT_EQ(gTone5.PttIdBegin.ToneLong, 70);
+    // A period outside 30..100 as the radio holds it; the write sends 70 for it.
+    EXPECT_EQ(gTone5.PttIdBegin.ToneLong, 255);
     EXPECT_EQ(clean(gTone5.UncodeTones.view()), "99999");
     EXPECT_EQ(gTone5.UserToneSet[0], 24000);
 }
@@ -271,7 +274,7 @@ TEST_F(codec_dtmf, SettingsCodesAndCorrections)
     gDtmf.DTMFSpeed = 7;
     ModComm::GetDTMFFromCommData();
     EXPECT_EQ(gDtmf.InterCode, 14);
-    EXPECT_EQ(gDtmf.GroupCode, 10);
+    EXPECT_EQ(gDtmf.GroupCode, 255); // Off stays Off
     EXPECT_EQ(clean(gDtmf.DTMFID.view()), "120");
     EXPECT_EQ(gDtmf.DTMFSpeed, 7); // belongs to the optional settings
     EXPECT_EQ(clean(gDtmf.Codes[0].Code.view()), "12E");
@@ -279,17 +282,32 @@ TEST_F(codec_dtmf, SettingsCodesAndCorrections)
     EXPECT_EQ(gDtmf.Codes[1].Length, 0);
     EXPECT_EQ(clean(gDtmf.ExtraCodes[3].Code.view()), "F0");
 
-    // Out-of-range bytes from the radio, also put right in the image.
+    // Bytes from the radio that no window writes: read as the radio holds them, the image left
+    // as it came; the write then sends what its own rules make of them.
     const Bytes radio{16, 9, 7, 0, 251, 0, 1, 0xFF, 3};
     gMemImage.write(0x24C1080, radio.data(), 9);
     ModComm::GetDTMFFromCommData();
-    EXPECT_EQ(gDtmf.InterCode, 14);
-    EXPECT_EQ(gDtmf.GroupCode, 10);
-    EXPECT_EQ(gDtmf.UncodeAck, 0);
-    EXPECT_EQ(gDtmf.EncodeDelay, 0);
+    EXPECT_EQ(gDtmf.InterCode, 16);
+    EXPECT_EQ(gDtmf.GroupCode, 9);
+    EXPECT_EQ(gDtmf.UncodeAck, 7);
+    EXPECT_EQ(gDtmf.EncodeDelay, 251);
     EXPECT_EQ(clean(gDtmf.DTMFID.view()), "000");
-    EXPECT_EQ(gMemImage.byte(0x24C1082), 0);
-    EXPECT_EQ(gMemImage.byte(0x24C1084), 0);
+    EXPECT_EQ(bytesAt(0x24C1080, 5), (Bytes{16, 9, 7, 0, 251}));
+    EXPECT_TRUE(encodeOnly("SetCommDataByDTMF").isEmpty());
+    EXPECT_EQ(bytesAt(0x24C1080, 5), (Bytes{14, 255, 0, 0, 0}));
+}
+
+// Every value the DTMF window stores for the group code reads back as itself, Off (255) too.
+TEST_F(codec_dtmf, EveryGroupCodeTheWindowStoresReadsBackAsItself)
+{
+    for (const int16_t group : {int16_t(255), int16_t(10), int16_t(11), int16_t(12), int16_t(13), int16_t(14), int16_t(15)}) {
+        SCOPED_TRACE(group);
+        gDtmf.GroupCode = group;
+        EXPECT_TRUE(encodeOnly("SetCommDataByDTMF").isEmpty());
+        gDtmf.GroupCode = 0;
+        ModComm::GetDTMFFromCommData();
+        EXPECT_EQ(gDtmf.GroupCode, group);
+    }
 }
 
 TEST_F(codec_dtmf, FailuresClearEncodeOk)
@@ -321,7 +339,8 @@ TEST_F(codec_zdc, LayoutDecodeAndFactoryMarks)
     EXPECT_TRUE(markedPass(0x24CCC80));
     EXPECT_TRUE(markedPass(0x24CCC90));
 
-    // Radio bytes: erased options read 0, an erased ID makes the row absent.
+    // Radio bytes: options and IDs as the radio holds them, 255 and FF FF too (written back so);
+    // an erased group ID makes the row absent.
     gMemImage.setByte(0x24CCC90, 255);
     gMemImage.setU16(0x24CCC96, 0xFFFF);
     gMemImage.setByte(0x24CC080, 255);
@@ -329,11 +348,11 @@ TEST_F(codec_zdc, LayoutDecodeAndFactoryMarks)
     gMemImage.setU16(0x24CC0A4, 0xFFFF);
     m.IdList[5].Name = QStringLiteral("Old");
     ModComm::GetMDCFromCommData();
-    EXPECT_EQ(m.Option1, 0);
+    EXPECT_EQ(m.Option1, 255);
     EXPECT_EQ(m.IdA, 0x1234);
-    EXPECT_EQ(m.IdB, 0);
+    EXPECT_EQ(m.IdB, 0xFFFF);
     EXPECT_EQ(m.IdList[4].Valid, 1);
-    EXPECT_EQ(m.IdList[4].Option1, 0);
+    EXPECT_EQ(m.IdList[4].Option1, 255);
     EXPECT_EQ(m.IdList[4].Id, 0x1234);
     EXPECT_EQ(m.IdList[4].Id2, 0xDEEE);
     EXPECT_EQ(clean(m.IdList[4].Name.view()), "Base");
@@ -425,16 +444,22 @@ TEST_F(codec_onetouch, QuickCallsStatusMessagesKeysAndContentCheck)
     EXPECT_EQ(b.OneKeys[3].Content_ID, 9); // other call kinds keep the model's content
     EXPECT_EQ(b.OneKeys[6].MenuType, 12);  // entries 6..17 are not the radio's
 
-    // Targets from the radio beyond their lists are "none".
+    // Targets from the radio beyond their lists are "none"; an attribute or a call kind no window
+    // offers is kept as the radio holds it, and written back so.
     const Bytes radio{1, 16, 2, 24, 3, 100, 9, 0};
     gMemImage.write(0x25C0000, radio.data(), 8);
     gMemImage.setU32(0x25C0504, 10000);
     gMemImage.setByte(0x25C0502, 2);
+    gMemImage.setByte(0x25C0503, 200);
     ModComm::GetOneKeyFromCommData();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(gOneTouch.QuickCalls[i].Call_ID, 0) << i;
     EXPECT_EQ(gOneTouch.OneKeys[0].CallList, 0);
-    EXPECT_EQ(gOneTouch.OneKeys[0].CallAttr, 0);
+    EXPECT_EQ(gOneTouch.OneKeys[0].CallAttr, 3);
+    EXPECT_EQ(gOneTouch.OneKeys[0].CallKind, 201);
+    gMemImage.fill(0x25C0500, 0, 48);
+    EXPECT_TRUE(encodeOnly("SetCommDataByOneKey").isEmpty());
+    EXPECT_EQ(bytesAt(0x25C0502, 2), (Bytes{2, 200}));
 }
 
 TEST_F(codec_onetouch, FailuresClearEncodeOk)

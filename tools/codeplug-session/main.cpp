@@ -115,7 +115,7 @@ const char kUsage[] =
     "       codeplug-session info --port PATH [--password PW]\n"
     "       codeplug-session export-db IN.rdt OUT.db3\n"
     "       codeplug-session export-lists IN.rdt DIR\n"
-    "       codeplug-session export-list IN.rdt KIND OUT.csv\n"
+    "       codeplug-session export-list IN.rdt KIND OUT.csv     (KIND: a list's number or name)\n"
     "       codeplug-session import-lists [--accept-changes] [--accept-replacement] [--encoding ENC]\n"
     "                                     IN.rdt FILE OUT.rdt\n"
     "       codeplug-session --help\n";
@@ -126,8 +126,50 @@ int usage()
     return 1;
 }
 
+// A list's name as export-list compares it: without ".CSV", "&" and blanks, in small letters.
+QString plainKindName(QString name)
+{
+    if (name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        name.chop(4);
+    name.remove(QLatin1Char('&')).remove(QLatin1Char(' '));
+    return name.toLower();
+}
+
+// The list export-list names by its number or its name (as its file in a set is named, or as
+// the export window's button reads); nullopt for none it writes.
+std::optional<int> exportKind(const QString& arg)
+{
+    bool isNumber = false;
+    const int n = arg.toInt(&isNumber);
+    for (const int k : Mod_ListPort::OfferedKinds()) {
+        if (isNumber ? n == k
+                     : plainKindName(arg) == plainKindName(Mod_ListPort::DefaultFileName(k))
+                         || plainKindName(arg) == plainKindName(Mod_ListPort::KindName(k)))
+            return k;
+    }
+    return std::nullopt;
+}
+
+// The lists export-list writes, a line each: number and name.
+QString exportKindLines()
+{
+    QString lines;
+    for (const int k : Mod_ListPort::OfferedKinds()) {
+        QString name = Mod_ListPort::DefaultFileName(k);
+        name.chop(4);
+        lines += QStringLiteral("  %1  %2\n").arg(k, 2).arg(name);
+    }
+    return lines;
+}
+
+void findProgramDir();
+
 int help()
 {
+    // The names of the lists are those of the language the program would speak.
+    findProgramDir();
+    ModMain::LoadEditionAndFlags();
+    ModMain::LoadLocaleAndLanguage();
     std::fputs(kUsage, stdout);
     std::fputs("\n"
                "Messages the program shows are printed as \"message: <text>\"; confirmations are\n"
@@ -183,6 +225,12 @@ int help()
                "before anything is imported. export-lists makes DIR where it is missing; one it\n"
                "cannot make is named with the system's reason.\n"
                "\n"
+               "export-list writes one list into OUT.csv. KIND is the list's number or its name,\n"
+               "as its file in a set is named (without .CSV; letter case and blanks do not\n"
+               "matter). The address book, the messages and the FM radio have no list file.\n",
+               stdout);
+    std::fputs(platform::toLocaleText(exportKindLines()).constData(), stdout);
+    std::fputs("\n"
                "The edition (CountryData.ini) and the language files come from the program folder:\n"
                "T410_PROGRAM_DIR, else build/bin beside the tools folder.\n",
                stdout);
@@ -336,9 +384,20 @@ int main(int argc, char** argv)
             ok = Mod_List_Fun::ExportToFileList(QDir(files[1]).filePath(Mod_List_Fun::DefaultIndexFileName()));
         }
     } else if (command == QLatin1String("export-list")) {
+        // The FM radio's number is taken for the export to refuse with its own message.
         bool isNumber = false;
-        const int kind = files[1].toInt(&isNumber);
-        ok = isNumber && ModPreFile::OpenCodeplugFile(files[0]) && Mod_ListExport::ExportToFile(kind, files[2]);
+        const int number = files[1].toInt(&isNumber);
+        std::optional<int> kind = exportKind(files[1]);
+        if (!kind && isNumber && number == ListFileKind::FmRadio)
+            kind = number;
+        if (!kind) {
+            std::fprintf(stderr, "export-list: %s is no list that has a file; KIND is one of these numbers or names:\n%s",
+                         platform::toLocaleText(files[1]).constData(),
+                         platform::toLocaleText(exportKindLines()).constData());
+            ok = false;
+        } else {
+            ok = ModPreFile::OpenCodeplugFile(files[0]) && Mod_ListExport::ExportToFile(*kind, files[2]);
+        }
     } else if (command == QLatin1String("import-lists")) {
         // A list index file, or one list file named as a set export names it (Channel.CSV, ...).
         ok = ModPreFile::OpenCodeplugFile(files[0]);

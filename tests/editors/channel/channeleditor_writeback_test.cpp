@@ -276,6 +276,35 @@ TEST_F(WriteBackTest, FrequencyBoxesSetDirectionAndOffset)
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
+// An offset worked out from the two frequencies lies on the radio's 10 Hz grid, exactly as a read
+// of the radio gives it back (its eight digits divided by 100000): 461.8375 - 456.8 is 5.0375,
+// not the 5.037499999999966 the subtraction leaves.
+TEST_F(WriteBackTest, OffsetOfTwoFrequenciesIsStoredAsTheRadioKeepsIt)
+{
+    struct OffsetCase
+    {
+        QString rx, tx;
+        int dup;
+        int32_t tenHz;  // the offset's digits on the radio
+    };
+    const OffsetCase cases[] = {
+        {"456.8", "461.8375", 1, 503750},
+        {"461.8375", "456.8", 2, 503750},
+        {"430.0125", "439.9875", 1, 997500},
+        {"479.99995", "400.00005", 2, 7999990},
+        {"438.5", "430.9", 2, 760000},
+    };
+    for (const OffsetCase& t : cases) {
+        logic.Text1[0].text = t.rx;
+        logic.Text1[1].text = t.tx;
+        logic.ApplyFrequencies();
+        EXPECT_EQ(gChannelEdit.Dup, t.dup) << t.rx.toStdString() << " " << t.tx.toStdString();
+        EXPECT_EQ(gChannelEdit.Offset_Fre, t.tenHz / 100000.0)
+            << t.rx.toStdString() << " " << t.tx.toStdString() << ": "
+            << QString::number(gChannelEdit.Offset_Fre, 'g', 17).toStdString();
+    }
+}
+
 TEST_F(WriteBackTest, OutOfBandFrequenciesWarnAndTalkAroundGoesWithAnOffset)
 {
     logic.SetCheck1(7, 1);
