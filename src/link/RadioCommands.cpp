@@ -7,6 +7,7 @@
 #include "link/ModCommFun.h"
 #include "link/RadioSession.h"
 #include "memmap/ModComm_Option.h"
+#include "memmap/RadioTexts.h"
 #include "platform/Prompt.h"
 
 namespace RadioCommands {
@@ -46,7 +47,31 @@ int emptyListName()
     return 0;
 }
 
+ShortenPolicy gShortenPolicy = ShortenPolicy::Ask;
+
+// Texts the radio would keep shorter than the codeplug holds them: asked (No the default), or by
+// the policy; false: nothing is written.
+bool shorteningAccepted()
+{
+    if (gShortenPolicy == ShortenPolicy::Accept)
+        return true;
+    const QString facts = RadioTexts::CutsText(RadioTexts::TextsTheRadioCuts());
+    if (facts.isEmpty())
+        return true;
+    if (gShortenPolicy == ShortenPolicy::Refuse) {
+        platform::msgBox(facts + QStringLiteral("\n\n") + lang(98416));
+        return false;
+    }
+    return platform::msgBox(facts + QStringLiteral("\n\n") + lang(98415), {}, Buttons::YesNoDefaultNo, Icon::Exclamation)
+        == Answer::Yes;
+}
+
 } // namespace
+
+void SetShortenPolicy(ShortenPolicy policy)
+{
+    gShortenPolicy = policy;
+}
 
 std::function<void()>& timeCheckHook()
 {
@@ -77,6 +102,10 @@ bool WriteCodeplug()
         return false;
     if (const int listName = emptyListName()) {
         platform::msgBox(lang(99125) + QLatin1Char(' ') + lang(listName));
+        gCommOpType = OpNone;
+        return false;
+    }
+    if (!shorteningAccepted()) {
         gCommOpType = OpNone;
         return false;
     }

@@ -14,8 +14,13 @@ std::function<void()>& timeCheckHook();
 // session. True when the session was started.
 bool ReadCodeplug();
 // Codeplug write: confirmation 99106, refusal of an empty radio-ID, contact or zone list, the
+// texts the radio would keep shorter than the codeplug holds them (by the ShortenPolicy), the
 // time-stamp question, then the session. True when the session was started.
 bool WriteCodeplug();
+// Texts the radio keeps shorter than the codeplug holds them, before a write: asked (No the
+// default; the window), refused naming them (headless), or written so (asked for headless).
+enum class ShortenPolicy { Ask, Refuse, Accept };
+void SetShortenPolicy(ShortenPolicy policy);
 // Embedded-information read: no question; the session runs inside this call.
 bool ReadEmbeddedInfo();
 

@@ -239,8 +239,24 @@ QString ExportedTitle(int kind, int column);
 // trimmed and cut to its field in the codeplug's code page as the parser stores it. The trimmed
 // cell for a kind without names, and for a text the parser refuses.
 QString StoredName(int kind, const QString& cell);
-// Bytes of the kind's name field; 0 for a kind without names.
+// Bytes of the kind's name field, or the fewer the radio keeps of it (a channel's); 0 for a kind
+// without names.
 int NameFieldBytes(int kind);
+// Of texts whose fields hold more than the radio keeps: the bytes of a channel's name (its field
+// 16) and of a status message (32), and the characters of a five-tone entry's name (8), the radio
+// keeps.
+constexpr int kChannelNameRadioBytes = 8;
+constexpr int kStatusTextRadioBytes = 31;
+constexpr int kTone5NameChars = 7;
+// A text as a cell gives it and as the parser stored it, shorter (cut to its field, or to what
+// the radio keeps of it).
+struct CutText
+{
+    QString text;
+    QString stored;
+};
+// While out is set, the parser adds every text it stores shorter than its cell gives it.
+void SetCutTextsNote(std::vector<CutText>* out);
 // Whether every character of the cells parsed from now on is one the codeplug's code page holds
 // (read in it, or as UTF-8 its encoding decision found so), so that they need no test of it.
 void SetCellsInCodePage(bool on);

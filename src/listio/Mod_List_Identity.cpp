@@ -70,7 +70,9 @@ QString liveKeyAsStored(int kind, size_t i)
     case ListFileKind::RoamChannel: return ModShowFreFun::RTrimNul(gRoamChannelList[i].WCName);
     case ListFileKind::RoamZone: return ModShowFreFun::RTrimNul(gRoamZoneList[i].Name);
     case ListFileKind::Tone2Code: return entryName(gTone2.Codes[i].ToneShow);
-    case ListFileKind::Tone5Code: return entryName(gTone5.IdList[i].ToneShow);
+    // One longer than the radio keeps (an older file's) as its row is read back: cut to it.
+    case ListFileKind::Tone5Code:
+        return ModShowFreFun::TrimNul(entryName(gTone5.IdList[i].ToneShow).left(Mod_ListPort::kTone5NameChars));
     case ListFileKind::MdcCode: return entryName(gMdc.IdList[i].Name);
     default: return {};
     }

@@ -1345,6 +1345,47 @@ struct FileReader
     // on only past them); nullptr: every row moves it.
     long rowsStepped = 0;
     long* rowsShown = nullptr;
+    // Texts stored shorter than the rows give them (cut to what the radio keeps): the first ones
+    // with their record numbers and columns, and how many there are, of each record and in all (a
+    // download's ten thousand cut remarks are counted, not held); those of the row being parsed
+    // until it is kept.
+    struct CutNote
+    {
+        long rec;
+        int column;
+        Mod_ListPort::CutText cut;
+    };
+    std::vector<CutNote> cutNotes;
+    long cutCount = 0;
+    QHash<long, int> cutsOfRecord;     // records with texts cut: how many
+    QSet<long> namesCut;               // records whose name was cut
+    std::vector<std::pair<int, Mod_ListPort::CutText>> rowCuts;
+    void keepRowCuts(long rec)
+    {
+        for (auto& [column, c] : rowCuts) {
+            if (cutNotes.size() < static_cast<size_t>(kMaxNamedRows))
+                cutNotes.push_back({rec, column, std::move(c)});
+            ++cutCount;
+            ++cutsOfRecord[rec];
+            if (column == Mod_ListPort::NameColumn(kind))
+                namesCut.insert(rec);
+        }
+        rowCuts.clear();
+    }
+    // The texts cut of a record read again, or its name alone (given a name of its own).
+    void dropCuts(long rec, bool nameOnly = false)
+    {
+        const auto it = cutsOfRecord.find(rec);
+        if (it == cutsOfRecord.end() || (nameOnly && !namesCut.contains(rec)))
+            return;
+        const int nameColumn = Mod_ListPort::NameColumn(kind);
+        std::erase_if(cutNotes, [&](const CutNote& n) { return n.rec == rec && (!nameOnly || n.column == nameColumn); });
+        const int dropped = nameOnly ? 1 : *it;
+        cutCount -= dropped;
+        namesCut.remove(rec);
+        if ((*it -= dropped) <= 0)
+            cutsOfRecord.erase(it);
+    }
 
     // The cells of a row, joined, after the rows kept before.
     void appendCells(const QStringList& cells)
@@ -1835,6 +1876,7 @@ struct FileReader
                 return false;
             if (newName.isEmpty())
                 continue;
+            dropCuts(d.later + 1, true);
             noteRenamed(d.second, d.written, newName);
             Mod_ListPort::ParseImportField(kind, d.later + 1, column, newName);
             noteName(newName, d.later);
@@ -2101,11 +2143,18 @@ struct FileReader
                 cols.resize(static_cast<size_t>(std::max(rec, Mod_ListPort::GetListCapacity(kind))), 0);
             cols[static_cast<size_t>(rec - 1)] = parsed;
         }
+        rowCuts.clear();
+        std::vector<Mod_ListPort::CutText> cuts;
+        Mod_ListPort::SetCutTextsNote(&cuts);
+        const auto noNote = qScopeGuard([] { Mod_ListPort::SetCutTextsNote(nullptr); });
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
             if (col >= 0 && col < 64 && (parsed & (uint64_t(1) << col))) {
                 try {
+                    cuts.clear();
                     Mod_ListPort::ParseImportField(kind, rec, col, cells.at(c));
+                    for (Mod_ListPort::CutText& t : cuts)
+                        rowCuts.push_back({col, std::move(t)});
                 } catch (const ImportError& e) {
                     const QString why = T(29179).arg(ModShowFreFun::TrimNul(titles.value(c)), e.reason);
                     if (oneByOne)
@@ -2114,6 +2163,7 @@ struct FileReader
                 }
             }
         }
+        Mod_ListPort::SetCutTextsNote(nullptr);
         if (kind == ListFileKind::Channel && s.ChRowTx && rec >= 1 && rec <= kChannelSlots) {
             Mod_Edit::SetTxFreq(s.Channels[static_cast<size_t>(rec - 1)], *s.ChRowTx);
         }
@@ -2314,6 +2364,7 @@ struct FileReader
             appendCell(cells.at(onlyNameCell));
         else if (keepCells && !asExported)
             appendCells(cells);
+        keepRowCuts(rec);
         keptRows.push_back({static_cast<int32_t>(rec), static_cast<int32_t>(lineNo), static_cast<int32_t>(currentRow),
                             false, carriesOwn, besideOwn, asExported, from, notCarried, nameOnce, {}, written, butName});
         currentRow = -1;
@@ -2349,6 +2400,23 @@ struct FileReader
             if (renamedCount > kMaxNamedRows)
                 text += QStringLiteral(", ") + T(98405).arg(renamedCount - kMaxNamedRows);
             gImportNotes.push_back({kind, path, T(98402).arg(text)});
+        }
+        if (cutCount > 0) {
+            // In the order of the rows (a row read again as the record it carries comes last).
+            std::vector<std::pair<RowPlace, const Mod_ListPort::CutText*>> cuts;
+            cuts.reserve(cutNotes.size());
+            for (const CutNote& n : cutNotes)
+                cuts.push_back({placeOf(static_cast<int>(n.rec - 1)), &n.cut});
+            std::stable_sort(cuts.begin(), cuts.end(), [](const auto& a, const auto& b) {
+                return a.first.line != b.first.line ? a.first.line < b.first.line : a.first.recordInFile < b.first.recordInFile;
+            });
+            QStringList named;
+            for (const auto& [place, cut] : cuts)
+                named << T(98403).arg(placeText(place), cut->text, cut->stored);
+            QString text = named.join(QStringLiteral(", "));
+            if (cutCount > static_cast<long>(cuts.size()))
+                text += QStringLiteral(", ") + T(98412).arg(cutCount - static_cast<long>(cuts.size()));
+            gImportNotes.push_back({kind, path, T(98411).arg(text)});
         }
     }
 
@@ -2403,12 +2471,14 @@ struct FileReader
             const int from = was[r] >= 0 ? was[r] : static_cast<int>(rec - 1);
             // Read again from its own record: the errors of its first reading no longer hold.
             retractCellErrors(rows[r].tag);
+            dropCuts(rec);
             const long endLine = std::exchange(lineNo, rows[r].line);
             currentRow = rows[r].tag;
             Mod_ListPort::StartFromRecordAs(kind, from + 1, rec);
             const QStringList held = exportOf(from + 1);
             baseRecord = from;
             parseRow(Mod_ListPort::RowCells(kind, rows[r], gImportColumnMap, exportPos), rec, held, true, false);
+            keepRowCuts(rec);
             lineNo = endLine;
             currentRow = -1;
             // A row that read as no record of its own is the record it carries, in use after all.

@@ -46,6 +46,10 @@ ImportStaging& gImport()
 
 namespace {
 
+using Mod_ListPort::kChannelNameRadioBytes;
+using Mod_ListPort::kTone5NameChars;
+using Mod_ListPort::kStatusTextRadioBytes;
+
 QString T(long long id) { return ListFileTexts::Other(id); }
 QString O(long long id) { return ListFileTexts::Option(id); }
 bool sameName() { return gSameName > 0; }
@@ -275,24 +279,35 @@ QString cutToField(const QString& text, int maxBytes)
     return cut;
 }
 
-// The text as the field can hold it (cutToField), padded with blanks or, withNul, ended by a NUL.
-template <std::size_t N>
-void setText(FixedText<N>& field, const QString& text, bool withNul = false)
+// Where the parser notes the texts it stores shorter than their cells give them (none: it does not).
+std::vector<Mod_ListPort::CutText>* gCutTexts = nullptr;
+
+void noteCut(const QString& text, const QString& cut)
 {
-    const QString cut = cutToField(text, static_cast<int>(N));
+    if (gCutTexts && cut.size() < text.size())
+        gCutTexts->push_back({text, ModShowFreFun::RTrimNul(cut)});
+}
+
+// The text as the field can hold it, or the fewer bytes the radio keeps of it (cutToField),
+// padded with blanks or, withNul, ended by a NUL.
+template <std::size_t N>
+void setText(FixedText<N>& field, const QString& text, bool withNul = false, int maxBytes = static_cast<int>(N))
+{
+    const QString cut = cutToField(text, maxBytes);
     field.assign(cut);
     if (withNul && static_cast<std::size_t>(cut.size()) < N)
         field.ch[static_cast<std::size_t>(cut.size())] = u'\0';
+    noteCut(text, cut);
 }
 
 // The name of a record other lists hold as a member: they list their members joined by "|", so a
 // name holding one would fall apart into names of nothing there.
 template <std::size_t N>
-void setMemberName(FixedText<N>& field, const QString& text, bool withNul = false)
+void setMemberName(FixedText<N>& field, const QString& text, bool withNul = false, int maxBytes = static_cast<int>(N))
 {
     if (text.contains(QLatin1Char('|')))
         throw ImportError(T(99731));
-    setText(field, text, withNul);
+    setText(field, text, withNul, maxBytes);
 }
 
 // Whether the text fits maxBytes in the codeplug's code page for certain, without converting it.
@@ -598,7 +613,7 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
     ChannelRec& c = s.Channels[i];
     switch (col) {
     case 1:
-        setMemberName(c.Name, t);
+        setMemberName(c.Name, t, false, kChannelNameRadioBytes);
         c.Valid = 1;
         break;
     // The template's receive frequency is no channel's: the cell must give one.
@@ -776,14 +791,18 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
 }
 
 // The signalling lists and APRS keep their texts a byte a character in the system's code page,
-// the radio the first radioChars of them: a character without a one-byte code cannot be written.
+// stored as the radio keeps them, chars at most: a character without a one-byte code cannot be
+// written.
 template <std::size_t N>
-void setOneByteText(FixedText<N>& field, const QString& text, int radioChars = static_cast<int>(N))
+void setOneByteText(FixedText<N>& field, const QString& text, int chars = static_cast<int>(N))
 {
-    setText(field, text);
+    const QString radio = text.left(chars);
     std::array<uint8_t, N> bytes{};
-    if (!ModShowFreFun::SetCommDataByAscii(bytes, 0, field.str(), radioChars))
+    if (!ModShowFreFun::SetCommDataByAscii(bytes, 0, radio, chars))
         throw ImportError(T(99808).arg(text.left(40)));
+    const QString cut = cutToField(radio, static_cast<int>(N));
+    field.assign(cut);
+    noteCut(text, cut);
 }
 
 void parseTone5(Tone5CodeRec& r, int col, const QString& t)
@@ -805,7 +824,7 @@ void parseTone5(Tone5CodeRec& r, int col, const QString& t)
     case 2: r.ToneSet = static_cast<uint8_t>(choice(choices::tone5Standard, t)); break;
     // The periods the five-tone editor offers.
     case 3: r.ToneLong = t.isEmpty() ? uint8_t(70) : static_cast<uint8_t>(whole(t, 30, 100)); break;
-    case 4: setOneByteText(r.ToneShow, t, 7); break;
+    case 4: setOneByteText(r.ToneShow, t, kTone5NameChars); break;
     default: break;
     }
 }
@@ -1595,7 +1614,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
         break;
     case ListFileKind::StatusMsg:
         if (column == 1) {
-            setText(s.StatusMsgs[i].Content, t);
+            setText(s.StatusMsgs[i].Content, t, false, kStatusTextRadioBytes);
             s.StatusMsgs[i].Valid = t.isEmpty() ? 0 : 1;
         }
         break;
@@ -1930,10 +1949,12 @@ bool NameBeyondField(int kind, QStringView name)
 
 void SetCellsInCodePage(bool on) { gCellsInCodePage = on; }
 
+void SetCutTextsNote(std::vector<CutText>* out) { gCutTexts = out; }
+
 int NameFieldBytes(int kind)
 {
     switch (kind) {
-    case ListFileKind::Channel: return decltype(ChannelRec::Name)::Size;
+    case ListFileKind::Channel: return kChannelNameRadioBytes;
     case ListFileKind::RadioId: return decltype(RadioIdRec::Name)::Size;
     case ListFileKind::Zone: return decltype(ZoneRec::ZoneName)::Size;
     case ListFileKind::ScanList: return decltype(ScanListRec::name)::Size;

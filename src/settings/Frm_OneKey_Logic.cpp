@@ -417,7 +417,7 @@ void Frm_OneKey_Logic::commitStatus(int row)
         return;
     }
     s.Valid = 1;
-    s.Content = text + QChar(u'\0');  // a text of all 32 characters keeps no NUL
+    s.Content = text + QChar(u'\0');
 }
 
 void Frm_OneKey_Logic::commitKey(int row, int col)

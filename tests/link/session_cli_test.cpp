@@ -105,6 +105,53 @@ TEST(SessionCli, WriteRefusesAnUnencodableChannelAndWarnsWhenStoppedMidway)
     sim.stop();
 }
 
+// A codeplug holding channel names longer than the radio keeps (an older file's): the write is
+// refused naming them and what the radio keeps, unless --accept-shortening; what the radio then
+// holds reads back as named, and that read written back asks nothing.
+TEST(SessionCli, WriteRefusesTextsTheRadioKeepsShorterUnlessAccepted)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString yard = dir.filePath("yard.rdt"), back = dir.filePath("back.rdt");
+    ASSERT_TRUE(saveWritableCodeplug(yard, [] {
+        gChannelList[0].Name = QStringLiteral("Yard North");
+        gChannelList[1].Valid = 1;
+        gChannelList[1].Name = QStringLiteral("Yard Northwest");
+    }));
+    radiosim::Simulator sim;
+    std::string err;
+    ASSERT_TRUE(sim.open(&err)) << err;
+    sim.start();
+    const QString tty = QString::fromStdString(sim.ttyPath());
+
+    CliRun r = runCli(dir, {"write", "--port", tty, yard});
+    EXPECT_EQ(r.exitCode, 1);
+    const QString channel = T(99401).arg(T(12000));
+    EXPECT_TRUE(r.out.contains(T(98413).arg(2))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(T(98414).arg(channel.arg(2), "Yard Northwest", "Yard Nor"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(T(98416))) << r.out.toStdString();
+    EXPECT_TRUE(sim.writtenBlocks().empty());
+
+    r = runCli(dir, {"write", "--port", tty, "--accept-shortening", yard});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(T(98416)));
+    EXPECT_FALSE(sim.writtenBlocks().empty());
+    r = runCli(dir, {"read", "--port", tty, back});
+    ASSERT_EQ(r.exitCode, 0) << r.out.toStdString();
+    r = runCli(dir, {"write", "--port", tty, back});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_FALSE(r.out.contains(T(98413).mid(2))) << r.out.toStdString();
+    sim.stop();
+
+    // What the radio kept, as the codeplug read back holds it.
+    platform::RecordingPrompter quiet;
+    platform::ScopedPrompter scoped(quiet);
+    ASSERT_TRUE(ModPreFile::OpenCodeplugFile(back));
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[0].Name), QStringLiteral("Yard Nor"));
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[1].Name), QStringLiteral("Yard Nor"));
+    EXPECT_TRUE(runCli(dir, {"--help"}).out.contains("--accept-shortening"));
+}
+
 TEST(SessionCli, NewWriteReadResaveAgainstSimulatedRadio)
 {
     QTemporaryDir dir;

@@ -122,15 +122,18 @@ inline QString NameOf(const Data& d, int kind, int i)
     }
 }
 
-// Bytes of the name field by which other lists find a record of the kind.
+// Bytes of the name field by which other lists find a record of the kind, or what the radio keeps
+// of it (a channel's 8 bytes).
 inline int NameBytes(int kind)
 {
     switch (kind) {
     case ListFileKind::GCallList: return 35;
-    case ListFileKind::Channel: case ListFileKind::RadioId: case ListFileKind::Zone: case ListFileKind::ScanList:
+    case ListFileKind::Channel: return Mod_ListPort::kChannelNameRadioBytes;
+    case ListFileKind::RadioId: case ListFileKind::Zone: case ListFileKind::ScanList:
     case ListFileKind::Contact: case ListFileKind::RoamChannel: case ListFileKind::RoamZone: return 16;
-    // The signalling lists' names: a byte a character.
-    case ListFileKind::Tone2Code: case ListFileKind::Tone5Code: case ListFileKind::MdcCode: return 8;
+    // The signalling lists' names: a byte a character, a five-tone entry's 7 of them.
+    case ListFileKind::Tone5Code: return Mod_ListPort::kTone5NameChars;
+    case ListFileKind::Tone2Code: case ListFileKind::MdcCode: return 8;
     default: return 0;
     }
 }
@@ -406,7 +409,7 @@ inline std::vector<Column> Columns(int kind)
             return Reader([kind, index](const Data& d, size_t i) { return NameOf(d, kind, static_cast<int>(index(d.ChannelList[i]))); });
         };
         c.push_back(RecordNo());
-        c.push_back(Reading(Txt(16, f(&K::Name, &K::Valid), true), TextOf(Ch, &K::Name)));
+        c.push_back(Reading(Txt(Mod_ListPort::kChannelNameRadioBytes, f(&K::Name, &K::Valid), true), TextOf(Ch, &K::Name)));
         c.push_back(Reading(Num(f(&K::RX_Fre, &K::Dup, &K::Offset_Fre), QStringLiteral("#0.00000")),
                             NumberOf(Ch, &K::RX_Fre, QStringLiteral("#0.00000"))));
         c.push_back(Reading(Num(f(&K::Dup, &K::Offset_Fre), QStringLiteral("#0.00000")), [](const Data& d, size_t i) {
@@ -582,7 +585,7 @@ inline std::vector<Column> Columns(int kind)
         c.back().upper = true;
         c.push_back(Reading(Pick(standards, Fields(T5, &R::ToneSet)), ChoiceOf(T5, &R::ToneSet)));
         c.push_back(Ranged(Reading(Num(Fields(T5, &R::ToneLong)), NumberOf(T5, &R::ToneLong)), 30, 100));
-        c.push_back(Reading(Txt(8, Fields(T5, &R::ToneShow)), TextOf(T5, &R::ToneShow)));
+        c.push_back(Reading(Txt(Mod_ListPort::kTone5NameChars, Fields(T5, &R::ToneShow)), TextOf(T5, &R::ToneShow)));
         break;
     }
     case ListFileKind::Tone2Code: {
@@ -613,7 +616,8 @@ inline std::vector<Column> Columns(int kind)
         break;
     case ListFileKind::StatusMsg:
         c.push_back(RecordNo());
-        c.push_back(Reading(Txt(32, Fields(Sm, &StatusMsgRec::Content, &StatusMsgRec::Valid)), TextOf(Sm, &StatusMsgRec::Content)));
+        c.push_back(Reading(Txt(Mod_ListPort::kStatusTextRadioBytes, Fields(Sm, &StatusMsgRec::Content, &StatusMsgRec::Valid)),
+                            TextOf(Sm, &StatusMsgRec::Content)));
         break;
     case ListFileKind::OneKey: {
         using R = OneKeyRec;
@@ -1575,7 +1579,9 @@ inline QStringList NotAsWritten(int kind, const Table& file, const ListMap* map 
             // The oracle's own reading of the fields where it has one: a meaning export and import
             // share wrongly shows only there.
             const QString got = col.value ? col.value(gCodeplug.work, static_cast<size_t>(rec - 1)) : Canon(col, now[k]);
-            if (want != got) {
+            // A record named by a name longer than its field (an older file's) is named as the
+            // cell naming it is stored: cut.
+            if (want != got && !(col.type == Cell::Ref && want == CutName(got, NameBytes(col.refKind)))) {
                 out << QStringLiteral("kind %1 line %2 record %3 column \"%4\": file \"%5\", codeplug \"%6\"")
                            .arg(kind)
                            .arg(file.lines[r])

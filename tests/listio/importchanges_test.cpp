@@ -108,7 +108,7 @@ TEST_F(ImportChanges, ARecordRenamedInItsFileKeepsItsPlaces)
         std::function<void()> check;
     };
     const Case cases[] = {
-        {0, "Channel.CSV", {{"\"Alpha\"", "\"Alpha Two\""}}, [] {
+        {0, "Channel.CSV", {{"\"Alpha\"", "\"Alpha 2\""}}, [] {
              EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 2);
              EXPECT_EQ(gZoneList[0].MemberSet.Members[0], 0);
              EXPECT_EQ(gScanListTable[1].MemberSet.cH_Count, 2);
@@ -418,3 +418,41 @@ TEST_F(ImportChanges, MessagesNameTheRepeatedIdAndAMissingFile)
 }
 
 } // namespace
+
+// A channel name typed longer than the radio keeps is stored as the radio keeps it, and said so;
+// a zone file naming the channel by the name typed finds it.
+TEST_F(ImportChanges, ANameCutToWhatTheRadioKeepsIsFoundByTheNameTyped)
+{
+    fresh();
+    const auto rowsOf = [](const QString& p) {
+        return ModShowFreFun::FromTextBytes(readFile(p)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    };
+    const QString ch = exported(0, "Channel.CSV"), zone = exported(2, "Zone.CSV");
+    ASSERT_LE(gChannelList[9].Valid, 0);
+    QStringList channels = rowsOf(ch);
+    QStringList added = Mod_list_LineStr::SplitCsvLine(channels[1]);
+    added[0] = QStringLiteral("10");
+    added[1] = QStringLiteral("Yard Northwest");
+    channels << Mod_ListExport::JoinCells(added);
+    writeFile(ch, ModShowFreFun::ToTextBytes(channels.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    QStringList zones = rowsOf(zone);
+    for (QString& line : zones) {
+        QStringList cells = Mod_list_LineStr::SplitCsvLine(line);
+        if (cells.value(1) == QStringLiteral("Zone A")) {
+            cells[2] += QStringLiteral("|Yard Northwest");
+            line = Mod_ListExport::JoinCells(cells);
+        }
+    }
+    writeFile(zone, ModShowFreFun::ToTextBytes(zones.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    std::array<QString, 20> paths;
+    paths[0] = ch;
+    paths[2] = zone;
+    ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths)) << messages().join('\n').toStdString();
+    const QString end = messages().last();
+    EXPECT_TRUE(end.startsWith("Import Complete!\n")) << end.toStdString();
+    EXPECT_TRUE(end.contains("L98411 L98403 L99925 " + QString::number(channels.size())) && end.contains("Yard Northwest Yard Nor "))
+        << end.toStdString();
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[9].Name), QStringLiteral("Yard Nor"));
+    const ZoneMembersRec& m = gZoneList[0].MemberSet;
+    EXPECT_EQ(m.Members[static_cast<size_t>(m.CH_Count - 1)], 9);
+}

@@ -92,8 +92,10 @@ TEST_F(ImportConflict, UniqueNames)
                      QStringLiteral("一二三四五六七八")})));
     EXPECT_EQ(name(10), "AB10");
     EXPECT_EQ(name(12), "CH1");
-    EXPECT_EQ(name(14), "ABCDEFGHIJKLMNO1");
-    EXPECT_EQ(name(16), QStringLiteral("一二三四五六七1"));
+    // A channel's name as the radio keeps it, its first 8 bytes.
+    EXPECT_EQ(name(13), "ABCDEFGH");
+    EXPECT_EQ(name(14), "ABCDEFG1");
+    EXPECT_EQ(name(16), QStringLiteral("一二三1"));
 }
 
 TEST_F(ImportConflict, RenamedDuplicatesFollowOneRule)
@@ -101,7 +103,8 @@ TEST_F(ImportConflict, RenamedDuplicatesFollowOneRule)
     // File rows and the names they are stored under once duplicates get new names: trailing
     // digits are replaced, the suffix widens at 10, names at the byte limit keep their beginning
     // and lose whole characters at their end (a character of two bytes is never halved), and a
-    // new name never takes one an earlier row holds.
+    // new name never takes one an earlier row holds. A channel's name is stored as the radio keeps
+    // it, its first 8 bytes.
     QStringList twelve, twelveOut{"AB"};
     for (int i = 0; i < 12; ++i)
         twelve << "AB";
@@ -109,7 +112,7 @@ TEST_F(ImportConflict, RenamedDuplicatesFollowOneRule)
         twelveOut << QStringLiteral("AB%1").arg(i);
     const QString cjk = QStringLiteral("一二三四五六七八");
     const QString cyrillic = QStringLiteral("Васильев");  // 16 bytes in GBK
-    const QString wideLast = QStringLiteral("ABCDEFGHIJKLMN一");
+    const QString wideLast = QStringLiteral("ABCDEF一");
     const struct
     {
         QStringList rows, stored;
@@ -118,11 +121,10 @@ TEST_F(ImportConflict, RenamedDuplicatesFollowOneRule)
         {{"A", "B", "A", "B", "A1", "A"}, {"A", "B", "A1", "B1", "A2", "A3"}},
         {{"X9", "X9", "X9", "X1"}, {"X9", "X1", "X2", "X3"}},
         {twelve, twelveOut},
-        {{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
-         {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNO1", "ABCDEFGHIJKLMNO2"}},
-        {{cjk, cjk, cjk}, {cjk, QStringLiteral("一二三四五六七1"), QStringLiteral("一二三四五六七2")}},
-        {{cyrillic, cyrillic}, {cyrillic, QStringLiteral("Василье1")}},
-        {{wideLast, wideLast, wideLast}, {wideLast, "ABCDEFGHIJKLMN1", "ABCDEFGHIJKLMN2"}},
+        {{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"}, {"ABCDEFGH", "ABCDEFG1", "ABCDEFG2"}},
+        {{cjk, cjk, cjk}, {QStringLiteral("一二三四"), QStringLiteral("一二三1"), QStringLiteral("一二三2")}},
+        {{cyrillic, cyrillic}, {QStringLiteral("Васи"), QStringLiteral("Вас1")}},
+        {{wideLast, wideLast, wideLast}, {wideLast, "ABCDEF1", "ABCDEF2"}},
     };
     for (const auto& c : cases) {
         Mod_List_Fun::ResetImport();
@@ -167,12 +169,12 @@ TEST_F(ImportConflict, NamesAreComparedAsTheyWillBeStored)
     const struct
     {
         int kind;
-        int bytes;  // the name field
+        int bytes;  // the name field, or what the radio keeps of it (a channel's 8)
         QString head;
         QString row;  // %1 record number, %2 name
         bool cgi = false;
     } kinds[] = {
-        {0, 16, "\"L10000\",\"L20001\"", "\"%1\",\"%2\""},
+        {0, 8, "\"L10000\",\"L20001\"", "\"%1\",\"%2\""},
         {1, 16, "\"L10100\",\"L10101\",\"L10103\"", "\"%1\",\"10%1\",\"%2\""},
         {2, 16, "\"L10200\",\"L20211\"", "\"%1\",\"%2\""},
         {3, 16, "\"L10300\",\"L20301\"", "\"%1\",\"%2\""},
@@ -272,6 +274,28 @@ TEST(ImportConflictCli, ADownloadOfOneCutNameAsksAndRenames)
     ASSERT_TRUE(csv);
     EXPECT_TRUE(csv->contains("\"1\",\"1001\",\"ABCDEFGHIJKLMNOP\"")) << csv->toStdString();
     EXPECT_TRUE(csv->contains("\"2\",\"1002\",\"ABCDEFGHIJKLMNO1\"")) << csv->toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The end message names the first 20 texts stored shorter than typed, each at its line, then how
+// many more.
+TEST_F(ImportConflict, TextsCutToWhatTheRadioKeepsAreNamedTheFirst20ThenHowManyMore)
+{
+    QStringList names;
+    for (int i = 1; i <= 25; ++i)
+        names << QStringLiteral("C%1 and more").arg(i, 2, 10, QLatin1Char('0'));
+    names << QStringLiteral("Short");
+    ASSERT_TRUE(Mod_List::ImportFromFile(0, channels(names)));
+    EXPECT_EQ(name(0), QStringLiteral("C01 and"));
+    ASSERT_EQ(gImportNotes.size(), 1u);
+    const QString note = gImportNotes[0].reason;
+    EXPECT_TRUE(note.startsWith("L98411 ")) << note.toStdString();
+    EXPECT_EQ(note.count("L98403 "), 20) << note.toStdString();
+    EXPECT_TRUE(note.contains("L98403 L99925 2 %2 %3 %4 C01 and more C01 and")) << note.toStdString();
+    EXPECT_TRUE(note.contains(", L98412 5 ")) << note.toStdString();
 }
 
 } // namespace

@@ -81,7 +81,8 @@ TEST_F(ImportModes, EveryPairOfNameModesImportsAnUnchangedSetUnchanged)
         make(c, asRead);
         const Snap before = Take();
         const QString from = aNameToRename();
-        const QString to = from.left(10) + QStringLiteral("Zq9");
+        // Within the 8 bytes the radio keeps of a channel's name.
+        const QString to = ModShowFreFun::CutNameToBytes(from, 5) + QStringLiteral("Zq9");
         std::array<ExportedSet, 2> sets;
         const QString here = folder(QStringLiteral("m%1").arg(n));
         for (const int mode : {0, 1}) {

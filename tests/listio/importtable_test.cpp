@@ -6,7 +6,9 @@
 // its name, the member kept in its place or moved; a channel's contact cell typed with another
 // contact's name; on the edge codeplug, members of names several channels share, on other
 // frequencies or on one frequency pair, added or taken out, and members beside one naming no
-// record; the numbers saved again by a spreadsheet, which changes nothing) x the four pairs of
+// record; a text typed longer than the radio keeps in every list with such a field, and two
+// channel names that the radio's 8 bytes make one; the numbers saved again by a spreadsheet,
+// which changes nothing) x the four pairs of
 // export and import name
 // modes x both editions x three codeplugs (as the editors leave them; written to the
 // radio and read back; with the states a radio holds that the editors do not make). Each case
@@ -81,6 +83,9 @@ enum class Edit {
     SwapWithZones,
     EmptyRows,
     Spreadsheet,
+    LongText,
+    LongNameEverywhere,
+    TwoCutToOne,
 };
 constexpr Edit kEdits[] = {Edit::DeleteFirst, Edit::DeleteLast,          Edit::SwapNumbers, Edit::MoveToFree,
                            Edit::Rename,      Edit::SwapNames,           Edit::SwapNamesEverywhere,
@@ -89,7 +94,7 @@ constexpr Edit kEdits[] = {Edit::DeleteFirst, Edit::DeleteLast,          Edit::S
                            Edit::MovedMemberFrequencies, Edit::AddSharedName, Edit::RemoveOneOfTwo,
                            Edit::AddSharedNameAndFrequencies, Edit::RemoveOneOfTwoOnOneFrequencyPair, Edit::OwnMember,
                            Edit::ContactCell, Edit::ReferenceCells, Edit::SwapNumbersOfOneName, Edit::SwapWithContacts, Edit::SwapWithZones, Edit::EmptyRows,
-                           Edit::Spreadsheet};
+                           Edit::Spreadsheet, Edit::LongText, Edit::LongNameEverywhere, Edit::TwoCutToOne};
 
 QString EditName(Edit e)
 {
@@ -121,6 +126,9 @@ QString EditName(Edit e)
     case Edit::SwapWithZones: return QStringLiteral("swap-names-of-channels-and-zones");
     case Edit::EmptyRows: return QStringLiteral("rows-of-empty-cells");
     case Edit::Spreadsheet: return QStringLiteral("numbers-as-a-spreadsheet-saves-them");
+    case Edit::LongText: return QStringLiteral("text-longer-than-the-radio-keeps");
+    case Edit::LongNameEverywhere: return QStringLiteral("name-longer-than-the-radio-keeps-in-every-file");
+    case Edit::TwoCutToOne: return QStringLiteral("two-names-the-radio-keeps-as-one");
     }
     return {};
 }
@@ -240,6 +248,24 @@ void AddNumberTexts(uint32_t seed)
     name(ListFileKind::RoamZone, QStringLiteral("06"), [](size_t i, const QString& t) { randomcodeplug::StoreName(gRoamZoneList[i].Name, t); });
 }
 
+// The column of a text whose field holds more than the radio keeps of it, and how much the radio
+// keeps (bytes in the codeplug's code page, a five-tone name's characters); -1 for none.
+int RadioTextColumn(int kind)
+{
+    switch (kind) {
+    case ListFileKind::Channel: return 1;
+    case ListFileKind::Tone5Code: return 4;
+    case ListFileKind::StatusMsg: return 1;
+    default: return -1;
+    }
+}
+int RadioTextBytes(int kind)
+{
+    return kind == ListFileKind::Channel ? Mod_ListPort::kChannelNameRadioBytes
+        : kind == ListFileKind::Tone5Code ? Mod_ListPort::kTone5NameChars
+                                           : Mod_ListPort::kStatusTextRadioBytes;
+}
+
 // Whether an edit is one a kind's file can take at all, exported in the mode given from a codeplug
 // of the origin given (whether this codeplug's file has the rows for it is the edit maker's to see).
 bool Applies(int kind, Edit e, int exportMode, Origin origin)
@@ -255,6 +281,9 @@ bool Applies(int kind, Edit e, int exportMode, Origin origin)
     case Edit::ContactCell: return kind == ListFileKind::Channel;
     case Edit::ReferenceCells:
         return kind == ListFileKind::Channel || kind == ListFileKind::ScanList || kind == ListFileKind::OneKey;
+    // The texts whose fields hold more than the radio keeps of them.
+    case Edit::LongText: return RadioTextColumn(kind) >= 0;
+    case Edit::LongNameEverywhere: case Edit::TwoCutToOne: return kind == ListFileKind::Channel;
     case Edit::SwapNumbersOfOneName:
         return origin == Origin::Edge && (kind == ListFileKind::Channel || kind == ListFileKind::Contact);
     case Edit::SwapWithContacts: case Edit::SwapWithZones: return kind == ListFileKind::Channel;
@@ -281,6 +310,15 @@ struct Edited
     bool everywhere = false;  // the set is imported whole
     // The cells of text columns a spreadsheet's number reading changed (numbers saved again).
     std::vector<NumberReadCell> numberCells;
+    // Texts typed longer than the radio keeps: the line, the text and what is stored; the later
+    // of two names that become one is renamed instead where the import asks.
+    struct Cut
+    {
+        int line;
+        QString typed, stored;
+        bool later = false;
+    };
+    std::vector<Cut> cuts;
 };
 
 // Makes the edits of one codeplug's export, in the files' own columns (the export's mode).
@@ -375,6 +413,42 @@ public:
         };
         switch (edit) {
         case Edit::Unchanged: return std::nullopt;
+        case Edit::LongText: case Edit::LongNameEverywhere: case Edit::TwoCutToOne: {
+            // A text of exactly what the radio keeps, no record's name (as stored) in the list,
+            // typed with more after it; in every file, the cells naming the record's name too.
+            const int bytes = RadioTextBytes(kind);
+            const int h = place(RadioTextColumn(kind));
+            const bool ascii = kind == ListFileKind::Tone5Code;
+            if (h < 0 || rows < (edit == Edit::TwoCutToOne ? 2 : 1))
+                return std::nullopt;
+            QStringList taken;
+            for (const QString& n : listNames())
+                taken << CutName(n, bytes).toLower();
+            QString base;
+            do {
+                base = texts.text(bytes, false, ascii);
+                while (ModShowFreFun::TextByteLength(base) < bytes)
+                    base += QChar(u'a' + r.in(0, 25));
+            } while (ModShowFreFun::TextByteLength(base) != bytes || taken.contains(base.toLower()));
+            const auto typed = [&] { return base + texts.text(6, false, ascii); };
+            const std::vector<int> two = edit != Edit::TwoCutToOne ? std::vector<int>{pickRow([&](int k) { return nameAt < 0 || unique(k); })}
+                                                                   : r.distinct(rows, 2);
+            if (two[0] < 0)
+                return std::nullopt;
+            const QString was = nameOf(two[0]);
+            for (const int row : two) {
+                const QString t = typed();
+                e.cuts.push_back({line(row), t, base, row == std::max(two.front(), two.back()) && two.size() == 2});
+                set(row, h, t);
+            }
+            if (edit == Edit::LongNameEverywhere) {
+                e.files[kind] = t;
+                e.everywhere = true;
+                swapInOtherFiles(e, kind, was, e.cuts[0].typed);
+                return e;
+            }
+            break;
+        }
         case Edit::Spreadsheet: {
             const int n = AsSpreadsheetSaves(t, kind, spreadsheetWay(r), &e.numberCells);
             e.what = QStringLiteral("%1: %2 numbers as a spreadsheet saves them, %3 of them texts").arg(file).arg(n).arg(e.numberCells.size());
@@ -1160,7 +1234,8 @@ protected:
         // Nor do its names swapped, given to other rows or rows renumbered: each reads as a name
         // the codeplug holds. Only a text typed anew may be asked about.
         const bool typedAnew = e.edit == Edit::Rename || e.edit == Edit::GiveOldName || e.edit == Edit::NameNoRecord
-            || e.edit == Edit::AddMember || e.edit == Edit::AddSharedName || e.edit == Edit::AddSharedNameAndFrequencies;
+            || e.edit == Edit::AddMember || e.edit == Edit::AddSharedName || e.edit == Edit::AddSharedNameAndFrequencies
+            || e.edit == Edit::OwnMember || e.edit == Edit::LongText || e.edit == Edit::LongNameEverywhere || e.edit == Edit::TwoCutToOne;
         if (!typedAnew && !o.encodingQuestions.isEmpty())
             wrong << QStringLiteral("asked about the encoding of names the codeplug holds:\n    ") + o.encodingQuestions.join(QLatin1Char('\n')).left(600);
         // Rows of empty cells say nothing: the files with them end as the files without them.
@@ -1181,10 +1256,14 @@ protected:
         // must name one) names that record, in every mode pair: nothing to ask.
         if ((e.edit == Edit::ReferenceCells || e.edit == Edit::ContactCell) && o.asked())
             wrong << QStringLiteral("asked about reference cells that name records one record carries each");
-        // No edit of the table gives two rows one name: a question about names the file did not
-        // make the same is about the codeplug's own.
-        if (AsksOf(o, 99924))
+        // No edit of the table gives two rows one name but two names the radio keeps as one: a
+        // question about names the file did not make the same is about the codeplug's own. Those
+        // two are one name in unique mode, asked about.
+        const bool madeOne = e.edit == Edit::TwoCutToOne && gSameName == 0;
+        if (AsksOf(o, 99924) && !madeOne)
             wrong << QStringLiteral("asked about two rows of one name, and the edit gave no row another's name");
+        if (madeOne && !AsksOf(o, 99924))
+            wrong << QStringLiteral("two names the radio keeps as one were not asked about");
         const QString shown = o.messages.join(QLatin1Char('\n'));
         for (int kind : o.refused) {
             const QString fileName = QFileInfo(set.paths.at(kind)).fileName();
@@ -1208,6 +1287,12 @@ protected:
                         + Lines(diff, 20).replace(QStringLiteral("\n  "), QStringLiteral("\n    "));
         }
         QString verdict;
+        // The end message names every text stored shorter than typed, as stored.
+        if (done.completed)
+            for (const Edited::Cut& c : e.cuts)
+                if (!(c.later && madeOne)
+                    && !done.messages.join(QLatin1Char('\n')).contains(T(98403).arg(T(99925).arg(c.line), c.typed, c.stored)))
+                    wrong << QStringLiteral("the end message does not name line %1's \"%2\" stored as \"%3\"").arg(c.line).arg(c.typed, c.stored);
         if (done.completed) {
             std::map<int, Table> files;
             if (whole)

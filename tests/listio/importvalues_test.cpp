@@ -69,7 +69,7 @@ TEST_F(ImportValues, ColumnsLeftOutKeepWhatTheRecordHeldOrTakeTheDefault)
     for (int i = 0; i < kChannelSlots; ++i)
         if (before[static_cast<size_t>(i)].Valid > 0)
             rows << Mod_ListExport::JoinCells({QString::number(i + 1), ModShowFreFun::RTrimNul(before[static_cast<size_t>(i)].Name)});
-    rows << "\"10\",\"NoFrequencies\"";
+    rows << "\"10\",\"NoFreqs\"";
     paths[0] = csv("narrow.CSV", rows);
     ASSERT_TRUE(Frm_Import_Logic::ImportPaths(paths));
     EXPECT_EQ(messages().last(), "Import Complete!") << messages().join('\n').toStdString();

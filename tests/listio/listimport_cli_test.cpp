@@ -211,12 +211,14 @@ TEST_F(ListImportCli, ARenamedChannelKeepsItsZoneAndNothingIsAsked)
     ASSERT_EQ(import("Zone.CSV").exitCode, 0);
     ASSERT_TRUE(QFile::rename(file("out.rdt"), file("zoned.rdt")));
 
+    // A name longer than the radio keeps is stored as it keeps it, and said so.
     channels[2][1] = "Simplex-Two";
     writeFile(file("Channel.CSV"), fileOf(channels));
     const CliRun run = import("Channel.CSV", {}, "zoned.rdt");
     ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("message: Import Complete!")) << run.out.toStdString();
-    EXPECT_TRUE(exported(2).contains(("\"" + first + "|Simplex-Two\"").toUtf8())) << exported(2).toStdString();
+    EXPECT_TRUE(run.out.contains("line 3: \"Simplex-Two\" stored as \"Simplex-\"")) << run.out.toStdString();
+    EXPECT_TRUE(exported(2).contains(("\"" + first + "|Simplex-\"").toUtf8())) << exported(2).toStdString();
 }
 
 TEST_F(ListImportCli, ChangesBeyondTheFilesAreRefusedUnlessAccepted)

@@ -5,6 +5,7 @@
 
 #include "codeplug/Tables.h"
 #include "core/ModMain.h"
+#include "core/ModShowFreFun.h"
 #include "link/ModCommFun.h"
 #include "link/Mod_Log.h"
 #include "link/Mod_basComm.h"
@@ -14,6 +15,7 @@
 #include "mainwin/ui/frmMain.h"
 #include "memmap/ModComm.h"
 #include "memmap/ModComm_Option.h"
+#include "memmap/RadioTexts.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -186,6 +188,47 @@ TEST_F(RadioCommandTest, WriteAsksTheTimeCheckBeforeThePortAndTracesNothing)
     ASSERT_EQ(ui.runs, 1);
     for (const QString& l : ui.traceAtStart)
         EXPECT_FALSE(l.startsWith(QStringLiteral("初始化"))) << l.toStdString();
+}
+
+// A codeplug holding texts longer than the radio keeps (an older file's) is asked about before
+// the write, naming them and what the radio keeps; No, the default, writes nothing.
+TEST_F(RadioCommandTest, WriteAsksBeforeTheRadioKeepsTextsShorterThanTheCodeplug)
+{
+    gRadioIdList[0].Valid = gContactList[0].Valid = gZoneList[0].Valid = 1;
+    gChannelList[0].Valid = gChannelList[1].Valid = 1;
+    gChannelList[0].Name = QStringLiteral("Yard North");
+    gChannelList[1].Name = QStringLiteral("Yard Northwest");
+    bool timeCheck = false;
+    RadioCommands::timeCheckHook() = [&] { timeCheck = true; };
+    const QString facts = RadioTexts::CutsText(RadioTexts::TextsTheRadioCuts());
+    ASSERT_TRUE(facts.contains("\"Yard Northwest\"") && facts.contains("\"Yard Nor\"")) << facts.toStdString();
+
+    prompter.answers = {platform::Answer::Ok, platform::Answer::No};
+    frmMain_Commands::MnuProWrite_Click();
+    EXPECT_EQ(texts(), QStringList({T(99106), facts + "\n\n" + T(98415)}));
+    EXPECT_EQ(prompter.shown[1].buttons, platform::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(prompter.shown[1].icon, platform::Icon::Exclamation);
+    EXPECT_FALSE(timeCheck);
+    EXPECT_EQ(gCommOpType, 0);
+    EXPECT_EQ(ui.runs, 0);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[1].Name), QStringLiteral("Yard Northwest"));
+
+    // Yes writes them so: the time check, then the session.
+    usePty();
+    prompter.shown.clear();
+    prompter.answers = {platform::Answer::Ok, platform::Answer::Yes};
+    frmMain_Commands::MnuProWrite_Click();
+    EXPECT_TRUE(timeCheck);
+    EXPECT_EQ(ui.runs, 1);
+
+    // Names the radio keeps whole ask nothing.
+    gChannelList[1].Name = QStringLiteral("Yard NW");
+    gChannelList[0].Name = QStringLiteral("Yard N");
+    prompter.shown.clear();
+    prompter.answers = {};
+    frmMain_Commands::MnuProWrite_Click();
+    EXPECT_EQ(texts(), QStringList{T(99106)});
+    EXPECT_EQ(ui.runs, 2);
 }
 
 TEST_F(RadioCommandTest, EmbeddedInformationReadAsksNothingAndKeepsTheImage)

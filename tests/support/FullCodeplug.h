@@ -7,14 +7,15 @@
 
 namespace fullcodeplug {
 
-// All 256 channels used: the default template, numbered and named.
+// All 256 channels used: the default template, numbered and named with the 8 bytes the radio
+// keeps of a channel's name.
 inline void FillChannels()
 {
     for (int i = 0; i < kChannelSlots; ++i) {
         gChannelList[i] = gDefaultChannel;
         gChannelList[i].ID = static_cast<int16_t>(i + 1);
         gChannelList[i].Valid = 1;
-        gChannelList[i].Name = QStringLiteral("Channel %1 full").arg(i, 3, 10, QLatin1Char('0'));
+        gChannelList[i].Name = QStringLiteral("Chan %1").arg(i, 3, 10, QLatin1Char('0'));
     }
 }
 

@@ -188,15 +188,16 @@ inline int16_t DefinedEntry(Rng& r, const std::vector<int>& defined)
     return defined.empty() ? int16_t(0) : static_cast<int16_t>(r.pick(defined));
 }
 
-// The signalling windows take names of one byte a character (ASCII); a name may be left blank.
-// With every list shaped for edits, the first two entries of a list have names of their own.
-inline QString EntryName(Rng& r, Texts& t, QSet<QString>& names)
+// The signalling windows take names of one byte a character (ASCII), chars at most (a five-tone
+// entry's 7, as the radio keeps them); a name may be left blank. With every list shaped for
+// edits, the first two entries of a list have names of their own.
+inline QString EntryName(Rng& r, Texts& t, QSet<QString>& names, int chars = 8)
 {
     const bool needed = r.everyList() && names.size() < 2;
     if (r.chance(0.2) && !needed)
         return {};
     for (;;) {
-        const QString s = t.text(8, true, true);
+        const QString s = t.text(chars, true, true);
         if (!r.everyList() || !names.contains(s.toLower())) {
             names.insert(s.toLower());
             return s;
@@ -237,7 +238,7 @@ inline void FillSignalling(Rng& r, Texts& t, Used& u)
     };
     for (int i : r.distinct(100, r.count(100, 30))) {
         Tone5CodeRec& e = tone5(i);
-        e.ToneShow = EntryName(r, t, names5);
+        e.ToneShow = EntryName(r, t, names5, 7);
         e.CodeType = static_cast<uint8_t>(r.chance(0.5) ? 0 : r.in(1, 255));  // as a radio read returns it
     }
     for (int i : r.distinct(100, r.count(100, 30))) {
@@ -425,10 +426,11 @@ inline void FillChannels(Rng& r, Texts& t, Used& u)
         // left to swap beside two channels of one name).
         const size_t own = r.everyList() ? 4 : 0;
         QString name;
+        // The 8 bytes the channel editor's box and the radio keep.
         if (gSameName > 0 && made.size() > own && r.chance(0.15))
             name = ModShowFreFun::RTrimNul(made[own + static_cast<size_t>(r.in(0, static_cast<int>(made.size() - own) - 1))]->Name);
         else
-            name = t.unique(names, 16);
+            name = t.unique(names, 8);
         StoreName(c.Name, name);
         c.RX_Fre = Frequency(r);
         const double tx = r.chance(0.5) ? c.RX_Fre : Frequency(r);
@@ -505,7 +507,7 @@ inline void FillChannels(Rng& r, Texts& t, Used& u)
         for (size_t b = 0; b < a; ++b)
             if (made[a]->Name == made[b]->Name && made[a]->RX_Fre == made[b]->RX_Fre
                 && Mod_Edit::GetTxFreqTextByRec(*made[a]) == Mod_Edit::GetTxFreqTextByRec(*made[b]))
-                StoreName(made[a]->Name, t.unique(names, 16));
+                StoreName(made[a]->Name, t.unique(names, 8));
     u.channels = UsedOf(kChannelSlots, [](int i) { return gChannelList[static_cast<size_t>(i)].Valid > 0; });
 }
 
@@ -653,7 +655,7 @@ inline void FillOneTouch(Rng& r, Texts& t, Used& u)
         s.ID = static_cast<int16_t>(i + 1);
         if (r.everyList() ? status[static_cast<size_t>(i)] : r.chance(0.4)) {
             s.Valid = 1;
-            StoreName(s.Content, t.text(32));
+            StoreName(s.Content, t.text(31));
         }
     }
     u.status = UsedOf(32, [](int i) { return gOneTouch.StatusMsgs[static_cast<size_t>(i)].Valid > 0; });
@@ -1055,8 +1057,9 @@ struct EdgeStates
     int bothZone = -1, bothScanList = -1, contactFirst = -1, contactSecond = -1;
     // A scan list whose priority channel is a channel in use that is no member of it.
     int priorityList = -1, priorityChannel = -1;
-    // In a GBK codeplug, a channel (a member of zone) and a contact (a member of groupList)
-    // whose stored names are longer than their fields, as an older file holds them.
+    // A channel (a member of zone) whose stored name is longer than the radio keeps, and in a GBK
+    // codeplug a contact (a member of groupList) whose stored name is longer than its field, as
+    // an older file holds them.
     int longChannel = -1, longContact = -1, groupList = -1;
     // A zone whose only member names no channel in use; a scan list whose first member names no
     // channel in use, beside one that does.
@@ -1083,7 +1086,12 @@ inline void AddMoreEdgeStates(uint32_t seed, EdgeStates& e)
     // between them where there is one; in another scan list, scanned in that zone. Two more
     // channels made one name on one frequency pair, in both lists alike.
     if (e.first >= 0) {
-        const std::vector<int> pool = others(channels, {e.first, e.second});
+        // Of names no other channel carries, so that the lists hold the pair's name twice only.
+        std::vector<int> pool = others(channels, {e.first, e.second});
+        const auto nameOf = [](int c) { return ModShowFreFun::RTrimNul(gChannelList[static_cast<size_t>(c)].Name); };
+        std::erase_if(pool, [&](int c) {
+            return std::count_if(channels.begin(), channels.end(), [&](int o) { return nameOf(o) == nameOf(c); }) > 1;
+        });
         if (pool.size() >= 3) {
             const std::vector<int> two = r.distinct(static_cast<int>(pool.size()), 2);
             e.pairFirst = pool[static_cast<size_t>(two[0])];
@@ -1158,6 +1166,23 @@ inline void AddMoreEdgeStates(uint32_t seed, EdgeStates& e)
         e.priorityChannel = r.pick(outside);
         gScanListTable[static_cast<size_t>(l)].Settings.Scn_PriorityCH2 = static_cast<int16_t>(e.priorityChannel + 2);
         break;
+    }
+    // A channel name longer than the radio keeps, as an older file holds it (its 16 characters).
+    if (ModShowFreFun::TextCodePage() != 936 && e.zone >= 0) {
+        const ZoneMembersRec& m = gZoneList[static_cast<size_t>(e.zone)].MemberSet;
+        std::vector<int> pool;
+        for (int k = 0; k < std::clamp<int>(m.CH_Count, 0, 16); ++k)
+            if (const int c = m.Members[static_cast<size_t>(k)];
+                c >= 0 && gChannelList[static_cast<size_t>(c)].Valid > 0 && c != e.first && c != e.second && c != e.priorityChannel
+                && c != e.pairFirst && c != e.pairSecond)
+                pool.push_back(c);
+        if (!pool.empty()) {
+            e.longChannel = r.pick(pool);
+            QString s;
+            while (s.size() < 16)
+                s += QChar(u'a' + r.in(0, 25));
+            gChannelList[static_cast<size_t>(e.longChannel)].Name = s;
+        }
     }
     // Names longer than their fields: whole GBK characters, twice the field's bytes.
     if (ModShowFreFun::TextCodePage() == 936) {

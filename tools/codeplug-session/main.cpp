@@ -111,7 +111,7 @@ const char kUsage[] =
     "usage: codeplug-session new [--accept-replacement] OUT.rdt\n"
     "       codeplug-session resave [--accept-replacement] IN.rdt OUT.rdt\n"
     "       codeplug-session read --port PATH [--password PW] [--accept-replacement] OUT.rdt\n"
-    "       codeplug-session write --port PATH [--password PW] IN.rdt\n"
+    "       codeplug-session write --port PATH [--password PW] [--accept-shortening] IN.rdt\n"
     "       codeplug-session info --port PATH [--password PW]\n"
     "       codeplug-session export-db IN.rdt OUT.db3\n"
     "       codeplug-session export-lists IN.rdt DIR\n"
@@ -182,6 +182,12 @@ int help()
                "                         contact texts keep ASCII only): they are saved with \"?\"\n"
                "                         in their place. Without it such a save is refused, naming\n"
                "                         how many texts and the first, and nothing is written.\n"
+               "  --accept-shortening    write also when texts of IN.rdt are longer than the\n"
+               "                         radio keeps (a channel name of more than 8 bytes, as\n"
+               "                         an older file or another tool's may hold it): the radio\n"
+               "                         keeps their first bytes. Without it such a write is\n"
+               "                         refused, naming how many texts and the first 20 with\n"
+               "                         what the radio would keep, and nothing is written.\n"
                "  --accept-changes       import also when the import changes more than its files\n"
                "                         say: a reference that finds no record (a zone member, a\n"
                "                         channel's contact, ...) dropped or moved to another, one\n"
@@ -308,6 +314,7 @@ int main(int argc, char** argv)
     std::optional<QString> password;
     bool acceptReplacement = false;
     bool acceptChanges = false;
+    bool acceptShortening = false;
     std::optional<Mod_List::EncodingPolicy> encoding;
     Mod_List::NumberCellsPolicy numberCells = Mod_List::NumberCellsPolicy::Keep;
     QStringList files;
@@ -320,6 +327,8 @@ int main(int argc, char** argv)
             acceptReplacement = true;
         else if (args[i] == QLatin1String("--accept-changes"))
             acceptChanges = true;
+        else if (args[i] == QLatin1String("--accept-shortening"))
+            acceptShortening = true;
         else if (args[i] == QLatin1String("--encoding") && i + 1 < args.size()) {
             const QString e = args[++i].toLower();
             if (e == QLatin1String("utf-8") || e == QLatin1String("utf8"))
@@ -365,6 +374,9 @@ int main(int argc, char** argv)
     Frm_Import_Logic::SetChangesPolicy(acceptChanges ? Frm_Import_Logic::ChangesPolicy::Accept
                                                      : Frm_Import_Logic::ChangesPolicy::Refuse);
     prompter.acceptChanges = acceptChanges && command == QLatin1String("import-lists");
+    // And a write that would leave the radio texts shorter than the codeplug holds them.
+    RadioCommands::SetShortenPolicy(acceptShortening ? RadioCommands::ShortenPolicy::Accept
+                                                     : RadioCommands::ShortenPolicy::Refuse);
     // The end of an import is told once its codeplug is written, never before.
     Frm_Import_Logic::SetEndMessageHeld(true);
     // And a file whose encoding its text does not tell.

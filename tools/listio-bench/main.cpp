@@ -25,7 +25,7 @@
 //                    imported into the codeplug of "contacts" (every contact renamed)
 //   contacts-jose-utf8  the same as UTF-8: every name is asked about ("José" or "Jos茅" in GBK,
 //                    "JosÃ©" in Windows-1252), answered "Read as UTF-8"
-//   channels-jose, channels-jose-utf8   its channels ("José 1"), so
+//   channels-jose, channels-jose-utf8   its channels ("José1"), so
 //   download-jose    a download of 100,000 records named "José 1" and so on, of "Zürich", in the
 //                    code page
 //   download-jose-utf8  the same as UTF-8: every name and city is asked about ("Jos茅 1" and
@@ -209,8 +209,9 @@ void fillNamed(bool gbk, const QString& contact, const QString& channel)
 void fillLatin(bool gbk) { fillNamed(gbk, QStringLiteral("Jürgen Müll%1"), QStringLiteral("Zürich %1")); }
 
 // fill() with Western names whose UTF-8 reads in GBK as a name too ("José" as "Jos茅"), so that a
-// GBK codeplug's import of them as UTF-8 asks about every one.
-void fillJose(bool gbk) { fillNamed(gbk, QStringLiteral("José Mü%1"), QStringLiteral("José %1")); }
+// GBK codeplug's import of them as UTF-8 asks about every one; the channels' within the 8 bytes
+// the radio keeps of a channel's name in GBK.
+void fillJose(bool gbk) { fillNamed(gbk, QStringLiteral("José Mü%1"), QStringLiteral("José%1")); }
 
 // fill() with every contact named alike, as a codeplug of same-name mode may hold them.
 void fillOneName(bool gbk)

@@ -1,0 +1,33 @@
+#pragma once
+// Texts the codeplug holds longer than the radio keeps them: a write sends the radio the first
+// bytes of each (a channel's name its first 8), so that a codeplug opened from an older file or
+// another tool's would reach the radio shorter than it shows. Told before a write, so that nothing
+// is shortened without a word.
+#include <QString>
+#include <vector>
+
+namespace RadioTexts {
+
+// A text and what the radio keeps of it, with the record and field it lies in.
+struct Cut
+{
+    QString where;  // "Channels, record 12", "Contact List, record 5 "Bob", City", ...
+    QString text;   // as the codeplug holds it (cleaned)
+    QString kept;   // as the radio keeps it, and a read gives it back
+};
+
+struct Cuts
+{
+    std::vector<Cut> first;  // the first ones, in the order of the write
+    long count = 0;          // all of them
+};
+
+// Every text of the records a write sends that the radio keeps shorter than the codeplug holds
+// it: the first max, and how many there are. Texts the radio keeps a byte a character (the
+// five-tone names) are counted in characters, the others in bytes of the radio's code page.
+Cuts TextsTheRadioCuts(size_t max = 20);
+
+// The texts for a message: how many, then one line each for the first 20 and how many more.
+QString CutsText(const Cuts& cuts);
+
+} // namespace RadioTexts

@@ -1,0 +1,242 @@
+// The texts a write would shorten, named before it: over generated codeplugs whose texts take
+// every length their fields hold, the check names exactly the texts that a write and a read give
+// back shorter, each with what they give back, and a codeplug as the read leaves it holds none.
+#include "CodecTestSupport.h"
+#include "RandomCodeplug.h"
+
+#include "codeplug/ModInitData.h"
+#include "codeplug/Mod_Check_List.h"
+#include "core/ModFunLang.h"
+#include "core/ModModel.h"
+#include "memmap/RadioTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+
+namespace {
+
+// A text field of a record: where it lies, its characters, and how to store a text in it.
+struct Field
+{
+    QString where;
+    int size;
+    std::function<QStringView()> view;
+    std::function<void(const QString&)> assign;
+};
+
+// Every text of the records a write sends that the radio keeps in the text code page or a byte a
+// character, in the tables as they stand (records in use only, as the encoders write them).
+std::vector<Field> radioTexts()
+{
+    std::vector<Field> out;
+    const auto add = [&](const QString& where, auto& t) {
+        out.push_back({where, static_cast<int>(t.Size), [&t] { return t.view(); }, [&t](const QString& s) { t.assign(s); }});
+    };
+    for (ChannelRec& c : gChannelList)
+        if (c.Valid > 0)
+            add(QStringLiteral("channel %1").arg(c.ID), c.Name);
+    for (size_t i = 0; i < gRadioIdList.size(); ++i)
+        if (gRadioIdList[i].Valid > 0)
+            add(QStringLiteral("radio ID %1").arg(i + 1), gRadioIdList[i].Name);
+    for (size_t i = 0; i < gZoneList.size(); ++i)
+        if (gZoneList[i].Valid > 0)
+            add(QStringLiteral("zone %1").arg(i + 1), gZoneList[i].ZoneName);
+    for (size_t i = 0; i < gScanListTable.size(); ++i)
+        if (gScanListTable[i].Valid > 0)
+            add(QStringLiteral("scan list %1").arg(i + 1), gScanListTable[i].name);
+    for (size_t i = 0; i < gGCallList.size(); ++i)
+        if (gGCallList[i].Valid > 0)
+            add(QStringLiteral("group list %1").arg(i + 1), gGCallList[i].G_Name);
+    for (size_t i = 0; i < gRoamChannelList.size(); ++i)
+        if (gRoamChannelList[i].Valid >= 1)
+            add(QStringLiteral("roaming channel %1").arg(i + 1), gRoamChannelList[i].WCName);
+    for (size_t i = 0; i < gRoamZoneList.size(); ++i)
+        if (gRoamZoneList[i].Valid > 0)
+            add(QStringLiteral("roaming zone %1").arg(i + 1), gRoamZoneList[i].Name);
+    for (size_t i = 0; i < gOneTouch.StatusMsgs.size(); ++i)
+        if (gOneTouch.StatusMsgs[i].Valid >= 1)
+            add(QStringLiteral("status message %1").arg(i + 1), gOneTouch.StatusMsgs[i].Content);
+    for (size_t i = 0; i < gTone5.IdList.size(); ++i)
+        if (gTone5.IdList[i].Valid > 0)
+            add(QStringLiteral("five-tone row %1").arg(i + 1), gTone5.IdList[i].ToneShow);
+    for (size_t i = 0; i < gTone5.InfoCodes.size(); ++i)
+        add(QStringLiteral("five-tone code %1").arg(i + 1), gTone5.InfoCodes[i].ToneShow);
+    add(QStringLiteral("alarm contact name"), gAlarm.AlarmContact.Name);
+    add(QStringLiteral("alarm contact city"), gAlarm.AlarmContact.City);
+    for (size_t i = 0; i < gContactList.size(); ++i) {
+        ContactRec& c = gContactList[i];
+        if (c.Valid <= 0)
+            continue;
+        const QString n = QStringLiteral("contact %1 ").arg(i + 1);
+        add(n + "name", c.Name);
+        add(n + "city", c.City);
+        add(n + "call sign", c.CallSign);
+        add(n + "state", c.Prov);
+        add(n + "country", c.Country);
+        add(n + "remarks", c.Remarks);
+    }
+    return out;
+}
+
+// A text as the user sees it: without the blanks a five-tone name keeps after its NUL either.
+QString shown(QStringView stored) { return ModShowFreFun::RTrimNul(ModShowFreFun::RTrimNul(stored)); }
+
+// Runs with the system locale and ANSI code page given (Windows 10), then restores them.
+class SystemAs
+{
+public:
+    SystemAs(const char* lcidHex, const char* ansiCp) : lcid_(gSysLcidHex), major_(gOsMajor)
+    {
+        gSysLcidHex = QString::fromLatin1(lcidHex);
+        gOsMajor = 10;
+        setenv("T410_ANSI_CP", ansiCp, 1);
+    }
+    ~SystemAs()
+    {
+        gSysLcidHex = lcid_;
+        gOsMajor = major_;
+        unsetenv("T410_ANSI_CP");
+    }
+
+private:
+    QString lcid_;
+    int16_t major_;
+};
+
+class RadioTextsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        codectest::resetCodecState();
+        ModFunLang::SetLanguage(1);
+    }
+    void TearDown() override { codectest::resetCodecState(); }
+};
+
+// A text of up to n characters: letters, digits and blanks, and characters of two bytes in the
+// radio's code page (GBK) unless ascii; never blanks at its ends.
+QString anyText(randomcodeplug::Rng& r, int n, bool gbk, bool ascii)
+{
+    static const QString han = QStringLiteral("信道区域联人组呼叫中继北京上海甲乙丙丁");
+    static const QString latin = QStringLiteral("éüàèóòùú");  // letters GBK holds, two bytes each there
+    static const QString plain = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -.");
+    QString s;
+    const int len = r.in(1, n);
+    while (s.size() < len) {
+        const int p = r.in(0, 99);
+        if (!ascii && p < 30)
+            s += gbk ? han[r.in(0, static_cast<int>(han.size()) - 1)] : latin[r.in(0, static_cast<int>(latin.size()) - 1)];
+        else
+            s += plain[r.in(0, static_cast<int>(plain.size()) - 1)];
+    }
+    s = s.trimmed();
+    return s.isEmpty() ? QStringLiteral("X") : s;
+}
+
+TEST_F(RadioTextsTest, TheCheckNamesExactlyTheTextsAWriteAndAReadGiveBackShorter)
+{
+    const uint32_t base = qEnvironmentVariableIsSet("T410_PROPERTY_SEED") ? qEnvironmentVariable("T410_PROPERTY_SEED").toUInt() : 20240613u;
+    std::cout << "[ seed     ] base seed " << base << " (T410_PROPERTY_SEED)" << std::endl;
+    for (uint32_t n = 0; n < 6; ++n) {
+        const uint32_t seed = base + 7919u * n;
+        const bool gbk = n % 2 == 0;
+        SCOPED_TRACE(QStringLiteral("seed %1, %2 codeplug").arg(seed).arg(gbk ? "GBK" : "English").toStdString());
+        codectest::resetCodecState();
+        const SystemAs sys(gbk ? "804" : "409", gbk ? "936" : "1252");
+        ModShowFreFun::SetCodeplugLanguageTag(gbk ? u"GBK" : u"English");
+        gRadioModelCode = QStringLiteral("MR47K");
+        ASSERT_TRUE(ModModel::ApplyBandCode(0));
+        ModInitData::InitAllTables();
+        randomcodeplug::Fill(seed, true);
+        Mod_Check_List::RemoveDuplicateMembers();
+        // Every text any length its field holds, now and then; the five-tone names a byte a
+        // character, as their encoder writes them.
+        randomcodeplug::Rng r(seed ^ 0xC0DEu);
+        int given = 0;
+        for (const Field& f : radioTexts())
+            if (r.chance(0.5)) {
+                f.assign(anyText(r, f.size, gbk, f.where.startsWith(QStringLiteral("five-tone"))));
+                ++given;
+            }
+        const RadioTexts::Cuts cuts = RadioTexts::TextsTheRadioCuts(1000000);
+        ASSERT_EQ(cuts.count, static_cast<long>(cuts.first.size()));
+        ASSERT_GT(cuts.count, 0) << "no text long enough among " << given;
+        std::multimap<QString, QString> named;
+        for (const RadioTexts::Cut& c : cuts.first)
+            named.insert({c.text, c.kept});
+
+        ASSERT_TRUE(codectest::runEncodeAll().isEmpty());
+        ASSERT_TRUE(gEncodeOk);
+        // As the contacts stand once the write has moved them to the front.
+        std::vector<QString> written;
+        for (const Field& f : radioTexts())
+            written.push_back(shown(f.view()));
+        ModComm::GetAllFromCommData();
+        const auto read = radioTexts();
+        ASSERT_EQ(read.size(), written.size());
+        for (size_t i = 0; i < read.size(); ++i) {
+            const QString back = shown(read[i].view());
+            if (back == written[i])
+                continue;
+            const auto it = std::find_if(named.lower_bound(written[i]), named.upper_bound(written[i]),
+                                         [&](const auto& e) { return e.second == back; });
+            EXPECT_TRUE(it != named.upper_bound(written[i]))
+                << read[i].where.toStdString() << ": \"" << written[i].toStdString() << "\" came back as \"" << back.toStdString()
+                << "\", and the check did not name it so";
+            if (it != named.upper_bound(written[i]))
+                named.erase(it);
+        }
+        for (const auto& [text, kept] : named)
+            ADD_FAILURE() << "named \"" << text.toStdString() << "\" as kept \"" << kept.toStdString() << "\", which came back whole";
+        // A codeplug as the read left it holds nothing the radio keeps shorter.
+        EXPECT_EQ(RadioTexts::TextsTheRadioCuts().count, 0);
+    }
+}
+
+TEST_F(RadioTextsTest, TheTextsNameTheRecordAndWhatTheRadioKeeps)
+{
+    const SystemAs sys("409", "1252");
+    ModShowFreFun::SetCodeplugLanguageTag(u"English");
+    ModInitData::InitAllTables();
+    EXPECT_EQ(RadioTexts::TextsTheRadioCuts().count, 0) << "a new codeplug";
+    EXPECT_TRUE(RadioTexts::CutsText(RadioTexts::TextsTheRadioCuts()).isEmpty());
+    gChannelList[0].Valid = gChannelList[1].Valid = 1;
+    gChannelList[0].Name = QStringLiteral("Yard North");
+    gChannelList[1].Name = QStringLiteral("Yard Northwest");
+    // Eight letters in the codeplug's Windows-1252, nine bytes in the radio's GBK: the radio keeps
+    // whole characters, without the blank the cut leaves.
+    gChannelList[2].Valid = 1;
+    gChannelList[2].Name = QStringLiteral("Zürich 1");
+    const RadioTexts::Cuts cuts = RadioTexts::TextsTheRadioCuts();
+    ASSERT_EQ(cuts.count, 3);
+    const auto T = [](long long id) { return ModFunLang::GetLangText(id); };
+    const QString channel = T(99401).arg(T(12000));
+    EXPECT_EQ(RadioTexts::CutsText(cuts),
+              T(98413).arg(3) + "\n" + T(98414).arg(channel.arg(1), "Yard North", "Yard Nor") + "\n"
+                  + T(98414).arg(channel.arg(2), "Yard Northwest", "Yard Nor") + "\n"
+                  + T(98414).arg(channel.arg(3), QStringLiteral("Zürich 1"), QStringLiteral("Zürich")));
+
+    // The first 20, then how many more; a contact's texts named with the contact and the field.
+    for (int i = 3; i < 30; ++i) {
+        gChannelList[static_cast<size_t>(i)].Valid = 1;
+        gChannelList[static_cast<size_t>(i)].Name = QStringLiteral("Channel %1").arg(i);
+    }
+    gContactList[0].Valid = 1;
+    gContactList[0].Name = QStringLiteral("Bob");
+    gContactList[0].City = QStringLiteral("Llanfairpwllgw");  // 14 of 15 bytes: fits
+    gContactList[0].Remarks = QStringLiteral("Zürich is homely");  // 17 bytes in GBK
+    const RadioTexts::Cuts many = RadioTexts::TextsTheRadioCuts(1000);
+    EXPECT_EQ(many.count, 31);
+    EXPECT_EQ(many.first.back().where, T(98417).arg(T(99620).arg(T(12005), "1", "Bob"), T(10509)));
+    EXPECT_EQ(many.first.back().kept, QStringLiteral("Zürich is homel"));
+    const QString text = RadioTexts::CutsText(RadioTexts::TextsTheRadioCuts());
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 21);
+    EXPECT_TRUE(text.endsWith("\n" + T(98412).arg(11))) << text.toStdString();
+}
+
+} // namespace
