@@ -13,8 +13,8 @@
 //                    record as UTF-8, so nothing is asked)
 //   channels-latin   the channels of that codeplug ("Zürich 1"), as the export writes them
 //   channels-utf8    the same as UTF-8 (a file that reads both ways)
-//   channels-renamed the channels above with every name typed over ("Channel 000 full" as
-//                    "Station 000 full"): each row the record of its number, renamed
+//   channels-renamed the channels above with every name typed over ("Chan 000" as "Site 000"):
+//                    each row the record of its number, renamed
 //   contacts-renamed the contacts of that codeplug with every name typed over ("Jörg Mayer00001"):
 //                    each row is the record of its number, renamed; in a GBK codeplug the names it
 //                    held are longer than their field ("ü" takes two bytes there)
@@ -835,10 +835,10 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
             if (!made || !bytes)
                 return false;
             QString text = ModShowFreFun::FromTextBytes(*bytes);
-            const QRegularExpression name(QStringLiteral("\"Channel (\\d{3}) full\""));
+            const QRegularExpression name(QStringLiteral("\"Chan (\\d{3})\""));
             if (text.count(name) != kChannelSlots)
                 return false;
-            text.replace(name, QStringLiteral("\"Station \\1 full\""));
+            text.replace(name, QStringLiteral("\"Site \\1\""));
             return platform::files::writeAtomic(path("channels-renamed"), ModShowFreFun::ToTextBytes(text));
         });
     if (want({"one-name-renumbered"}))
