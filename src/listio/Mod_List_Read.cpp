@@ -375,6 +375,21 @@ std::optional<SheetNumber> sheetNumber(QStringView t, bool written = false)
 // Whether a cell written as a spreadsheet writes a number may begin with c.
 bool mayBeNumber(QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; }
 
+// The digits of a text of digits alone after its leading zeros, where at most 14 are left: a whole
+// number a double holds exactly, and two of them differ by more than the tolerance below.
+std::optional<QStringView> plainWhole(QStringView t)
+{
+    for (const QChar ch : t)
+        if (ch < u'0' || ch > u'9')
+            return std::nullopt;
+    qsizetype z = 0;
+    while (z + 1 < t.size() && t[z] == u'0')
+        ++z;
+    if (t.size() - z > 14)
+        return std::nullopt;
+    return t.sliced(z);
+}
+
 // Whether a cell is what a spreadsheet saves of text (what the export writes for the record) once
 // it has read it as a number: the same number, written as a spreadsheet writes one, the texts apart.
 bool numberReading(QStringView text, QStringView cell)
@@ -383,6 +398,10 @@ bool numberReading(QStringView text, QStringView cell)
         return false;
     if (!mayBeNumber(cell[0]) || !(mayBeNumber(text[0]) || text[0] == u'+'))
         return false;
+    // Two whole numbers of digits alone (a call ID typed over, "007" saved as "7") are told by
+    // their digits, without parsing either: most cells that reach here are such.
+    if (const auto c = plainWhole(cell), x = plainWhole(text); c && x)
+        return (cell.size() == 1 || cell[0] != u'0') && *c == *x;
     const std::optional<SheetNumber> c = sheetNumber(cell, true);
     if (!c)
         return false;

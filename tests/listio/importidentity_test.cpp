@@ -2470,4 +2470,42 @@ TEST_F(ImportIdentity, ManyTextsASpreadsheetReadAsNumbers)
     EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty());
 }
 
+// Names of digits alone typed over with digits: the same number as a spreadsheet writes it ("0042"
+// as "42") is asked about; another number, or the same one with leading zeros no spreadsheet
+// writes, is a rename.
+TEST_F(ImportIdentity, NamesOfDigitsTypedOverWithDigits)
+{
+    const struct
+    {
+        const char *name, *cell;
+        bool asked;
+    } cases[] = {
+        {"0042", "42", true},
+        {"0043", "00043", false},
+        {"44", "45", false},
+        {"12345678901234", "12345678901235", false},
+        {"7", "07", false},
+    };
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i)
+        Contact(3 + i, QLatin1String(cases[i].name), 2000 + i, 0);
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("digitnames"));
+    Table t = set.tables.at(ListFileKind::Contact);
+    const int nameColumn = 2;  // after the number and the call ID
+    for (const auto& c : cases)
+        CellOf(t, ListFileKind::Contact, RowOf(t, ListFileKind::Contact, nameColumn, QLatin1String(c.name)), nameColumn) = QLatin1String(c.cell);
+    writeFile(set.paths.at(ListFileKind::Contact), TableBytes(t, ListFileKind::Contact));
+    gCodeplug.work = *before;
+    const Outcome o = ImportOne(ListFileKind::Contact, set.paths.at(ListFileKind::Contact), Answer::No);
+    const QString q = o.questions.value(0);
+    EXPECT_TRUE(q.startsWith(T(98150).arg(1))) << o.text().toStdString();
+    EXPECT_TRUE(o.complete()) << o.text().toStdString();
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        const auto& c = cases[i];
+        EXPECT_EQ(q.contains(T(98151).arg(QLatin1String(c.cell), QLatin1String(c.name))), c.asked) << c.name << " as " << c.cell;
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[static_cast<size_t>(3 + i)].Name), QLatin1String(c.asked ? c.name : c.cell))
+            << c.name << " as " << c.cell;
+    }
+}
+
 } // namespace
