@@ -4,6 +4,7 @@
 // give back, and a codeplug as the read leaves it holds none.
 #include "CodecTestSupport.h"
 #include "RandomCodeplug.h"
+#include "SystemAs.h"
 
 #include "codeplug/ModInitData.h"
 #include "codeplug/Mod_Check_List.h"
@@ -85,28 +86,6 @@ std::vector<Field> radioTexts()
 
 // A text as the user sees it: without the blanks a five-tone name keeps after its NUL either.
 QString shown(QStringView stored) { return ModShowFreFun::RTrimNul(ModShowFreFun::RTrimNul(stored)); }
-
-// Runs with the system locale and ANSI code page given (Windows 10), then restores them.
-class SystemAs
-{
-public:
-    SystemAs(const char* lcidHex, const char* ansiCp) : lcid_(gSysLcidHex), major_(gOsMajor)
-    {
-        gSysLcidHex = QString::fromLatin1(lcidHex);
-        gOsMajor = 10;
-        setenv("T410_ANSI_CP", ansiCp, 1);
-    }
-    ~SystemAs()
-    {
-        gSysLcidHex = lcid_;
-        gOsMajor = major_;
-        unsetenv("T410_ANSI_CP");
-    }
-
-private:
-    QString lcid_;
-    int16_t major_;
-};
 
 class RadioTextsTest : public ::testing::Test
 {
