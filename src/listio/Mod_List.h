@@ -248,6 +248,8 @@ int NameFieldBytes(int kind);
 constexpr int kChannelNameRadioBytes = 8;
 constexpr int kStatusTextRadioBytes = 31;
 constexpr int kTone5NameChars = 7;
+// The tones of a five-tone code the radio keeps.
+constexpr int kTone5CodeTones = 40;
 // A text as a cell gives it and as the parser stored it, shorter (cut to its field, or to what
 // the radio keeps of it).
 struct CutText

@@ -3,6 +3,7 @@
 #include "codeplug/Mod_Show_CBL.h"
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
+#include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "core/Mod_Edit_Format.h"
@@ -585,7 +586,7 @@ bool MakeFile(int kind, QByteArray& bytes, QString& reason, long& barRecord)
             const QStringList lines = text.split(QStringLiteral("\r\n"));
             for (const QString& line : lines)
                 if (ModShowFreFun::FromTextBytes(ModShowFreFun::ToTextBytes(line)) != line) {
-                    reason = T(29152).arg(line.left(200));
+                    reason = T(29152).arg(ModFunLang::QuotedPart(line));
                     break;
                 }
             if (reason.isEmpty())

@@ -984,13 +984,13 @@ QString cellPlace(const Enc::Shown& s, const QString& what)
 // A cell asked about, both ways.
 QString bothWays(const Enc::Shown& s)
 {
-    return cellPlace(s, T(99810).arg(s.codePage.left(60), codePageText(), s.utf8.left(60)));
+    return cellPlace(s, T(99810).arg(ModFunLang::QuotedPart(s.codePage), codePageText(), ModFunLang::QuotedPart(s.utf8)));
 }
 // A cell read one way whatever the answer, with its other reading.
 QString oneWay(const Enc::Shown& s)
 {
     const QString cp = codePageName(ModShowFreFun::TextCodePage());
-    return cellPlace(s, T(s.way == Enc::Way::Utf8 ? 98311 : 98310).arg(s.codePage.left(60), cp, s.utf8.left(60)));
+    return cellPlace(s, T(s.way == Enc::Way::Utf8 ? 98311 : 98310).arg(ModFunLang::QuotedPart(s.codePage), cp, ModFunLang::QuotedPart(s.utf8)));
 }
 
 // The file as it is: in the code page or UTF-8, with how many cells the other way.
@@ -1722,7 +1722,7 @@ struct FileReader
                 const QString value = ModShowFreFun::TrimNul(cells[c]);
                 if (value.isEmpty())
                     return T(99544).arg(title);
-                return numeric ? T(29179).arg(title, T(29160).arg(value.left(40))) : T(99546);
+                return numeric ? T(29179).arg(title, T(29160).arg(ModFunLang::QuotedPart(value))) : T(99546);
             }
         return T(99545).arg(Mod_ListPort::ExportedTitle(kind, column));
     }
@@ -1759,7 +1759,7 @@ struct FileReader
     {
         empty = false;
         if (over)
-            refuse(T(29172).arg(line.left(200)));
+            refuse(T(29172).arg(ModFunLang::QuotedPart(line)));
         // Such a row is not stored: its text is not what the file means to say.
         if (control) {
             ++records;
@@ -1809,7 +1809,7 @@ struct FileReader
                     const long n = Mod_List_Fun::GetRecordNumber(kind, t);
                     if (n < 1)
                         why = T(29179).arg(ModShowFreFun::TrimNul(titles.value(c)),
-                                           T(29161).arg(t.left(40), QStringLiteral("1"),
+                                           T(29161).arg(ModFunLang::QuotedPart(t), QStringLiteral("1"),
                                                         QString::number(Mod_ListPort::GetListCapacity(kind))));
                     return n < 1 ? -1 : n;
                 }
@@ -2703,7 +2703,7 @@ struct FileReader
                 cells << value;
                 noteControl(value);
                 if (cells.size() >= Mod_list_LineStr::kMaxCells)
-                    refuse(T(29172).arg(cells.join(QLatin1Char(',')).left(200)));
+                    refuse(T(29172).arg(ModFunLang::QuotedPart(cells.join(QLatin1Char(',')))));
                 return true;
             }
             // Every "<br/>" ends a record; what follows the last one begins the next.

@@ -4,6 +4,7 @@
 #include "codeplug/Mod_Default.h"
 #include "codeplug/Mod_Edit_Channel.h"
 #include "codeplug/Mod_Show_CBL.h"
+#include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
@@ -75,7 +76,7 @@ double need(const QString& text)
         throw ImportError(T(99570));
     const auto v = number(text);
     if (!v)
-        throw ImportError(T(29160).arg(text.left(40)));
+        throw ImportError(T(29160).arg(ModFunLang::QuotedPart(text)));
     return *v;
 }
 
@@ -156,7 +157,7 @@ long long whole(const QString& t, long long lo, long long hi)
     const double v = need(t);
     const auto n = v >= static_cast<double>(lo) - 1 && v <= static_cast<double>(hi) + 1 ? wholeSteps(t, kOne) : std::nullopt;
     if (!n || *n < lo || *n > hi)
-        throw ImportError(T(29161).arg(t.left(40), QString::number(lo), QString::number(hi)));
+        throw ImportError(T(29161).arg(ModFunLang::QuotedPart(t), QString::number(lo), QString::number(hi)));
     return *n;
 }
 
@@ -182,7 +183,7 @@ long long steps(const QString& t, Step step, long long lo, long long hi)
     const auto n = units >= static_cast<double>(lo) - 1 && units <= static_cast<double>(hi) + 1 ? wholeSteps(t, step)
                                                                                               : std::nullopt;
     if (!n || *n < lo || *n > hi)
-        throw ImportError(T(99801).arg(t.left(40), decimalText(static_cast<double>(lo) * step.value()),
+        throw ImportError(T(99801).arg(ModFunLang::QuotedPart(t), decimalText(static_cast<double>(lo) * step.value()),
                                        decimalText(static_cast<double>(hi) * step.value()), step.text()));
     return *n;
 }
@@ -192,7 +193,7 @@ long long steps(const QString& t, Step step, long long lo, long long hi)
 double onStep(const QString& t, double v, Step step)
 {
     if (!wholeSteps(t, step))
-        throw ImportError(T(99809).arg(t.left(40), step.text(), step.text(6)));
+        throw ImportError(T(99809).arg(ModFunLang::QuotedPart(t), step.text(), step.text(6)));
     return v;
 }
 
@@ -202,7 +203,7 @@ constexpr long long kMaxRadioId = 16776415;
 constexpr int32_t kAllCallId = 16777215;
 constexpr double kTone2Min = 288, kTone2Max = 3106;
 
-QString callIdRange(const QString& t) { return T(99804).arg(t.left(40), T(20552)); }
+QString callIdRange(const QString& t) { return T(99804).arg(ModFunLang::QuotedPart(t), T(20552)); }
 
 int32_t callId(const QString& t)
 {
@@ -482,7 +483,7 @@ int choice(const ListFileTexts::TextChoices& c, const QString& t)
     QStringList quoted;
     for (const QString& text : c.texts())
         quoted << T(99547) + text + T(99548);
-    throw ImportError(T(29192).arg(T(99807).arg(T(99547) + t.left(40) + T(99548), quoted.join(QStringLiteral(", ")))));
+    throw ImportError(T(29192).arg(T(99807).arg(T(99547) + ModFunLang::QuotedPart(t) + T(99548), quoted.join(QStringLiteral(", ")))));
 }
 int16_t choice16(const ListFileTexts::TextChoices& c, const QString& t) { return static_cast<int16_t>(choice(c, t)); }
 
@@ -560,7 +561,7 @@ void tone(const QString& text, int16_t& type, int16_t& ctcss, int16_t& dcs, int1
     for (int k = 1; ok && k <= 3; ++k)
         ok = u[k] >= u'0' && u[k] <= u'7';
     if (!ok)
-        throw ImportError(T(99805).arg(text.left(40), T(99547) + T(10050) + T(99548)));
+        throw ImportError(T(99805).arg(ModFunLang::QuotedPart(text), T(99547) + T(10050) + T(99548)));
     type = 2;
     ctcss = 0;
     dcs = static_cast<int16_t>(u.mid(1, 3).toInt(nullptr, 8) + (u.endsWith(u'I') ? 512 : 0));
@@ -604,7 +605,7 @@ QString dtmfCode(const QString& t)
         ok = ok && ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'));
     }
     if (!ok)
-        throw ImportError(T(99740).arg(t.left(40)).arg(kMax));
+        throw ImportError(T(99740).arg(ModFunLang::QuotedPart(t)).arg(kMax));
     return code;
 }
 
@@ -799,7 +800,7 @@ void setOneByteText(FixedText<N>& field, const QString& text, int chars = static
     const QString radio = text.left(chars);
     std::array<uint8_t, N> bytes{};
     if (!ModShowFreFun::SetCommDataByAscii(bytes, 0, radio, chars))
-        throw ImportError(T(99808).arg(text.left(40)));
+        throw ImportError(T(99808).arg(ModFunLang::QuotedPart(text)));
     const QString cut = cutToField(radio, static_cast<int>(N));
     field.assign(cut);
     noteCut(text, cut);
@@ -809,13 +810,13 @@ void parseTone5(Tone5CodeRec& r, int col, const QString& t)
 {
     switch (col) {
     case 1: {
-        if (t.size() > 255)
-            throw ImportError(T(29164).arg(t.left(40)));
         QString digits = t.toUpper();
         for (const QChar c : digits)
             if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F')))
-                throw ImportError(T(29164).arg(t.left(40)));
-        digits = digits.left(40);
+                throw ImportError(T(29164).arg(ModFunLang::QuotedPart(t)));
+        // The radio's code holds 40 tones: a longer one would dial another sequence.
+        if (digits.size() > Mod_ListPort::kTone5CodeTones)
+            throw ImportError(T(98420).arg(ModFunLang::QuotedPart(t)).arg(digits.size()).arg(Mod_ListPort::kTone5CodeTones));
         r.Tones.assign(digits);
         r.ToneCount = static_cast<uint8_t>(digits.size());
         r.Valid = digits.isEmpty() ? 0 : 1;
@@ -1589,7 +1590,7 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
             // No second tone is 0, which the export writes as "0.0".
             const double v = t.isEmpty() ? 0.0 : need(t);
             if (v != 0 && !(v >= kTone2Min && v <= kTone2Max))
-                throw ImportError(T(99806).arg(t.left(40), decimalText(kTone2Min), decimalText(kTone2Max)));
+                throw ImportError(T(99806).arg(ModFunLang::QuotedPart(t), decimalText(kTone2Min), decimalText(kTone2Max)));
             r.SecondTone = v == 0 ? 0.0 : tone2(t);
         } else if (column == 3) {
             setOneByteText(r.ToneShow, t);
@@ -2022,7 +2023,7 @@ void CheckImportRecord(int kind, long recordNumber, const QStringList& headerTit
         const QString target = ModShowFreFun::TrimNul(s.OneKeyText[i]);
         if (read({3, 4, 7}) && k.CallAttr != 1 && k.CallAttr != 2 && !target.isEmpty() && !isText(target, 30350)) {
             column = 4;
-            reason = T(99771).arg(target.left(40));
+            reason = T(99771).arg(ModFunLang::QuotedPart(target));
         } else if (read({3, 7}) && k.CallAttr != 2 && s.OneKeyId[i] >= 0) {
             column = 7;
             reason = T(99772).arg(QString::number(s.OneKeyId[i]));

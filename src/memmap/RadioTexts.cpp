@@ -33,7 +33,13 @@ public:
         const QString text = ModShowFreFun::RTrimNul(stored);
         if (fits(text, count))
             return;
-        add(where, text, ModShowFreFun::RTrimNul(ModShowFreFun::CutTextToBytes(text, count, codePage_)));
+        // What a read gives back: the whole characters that fit, those the radio's code page
+        // lacks as "?" (an English codeplug's texts go to the radio in GBK on most systems).
+        const QString cut = ModShowFreFun::CutTextToBytes(text, count, codePage_);
+        const QString kept = ModShowFreFun::RTrimNul(
+            ModShowFreFun::FromCodePageBytes(ModShowFreFun::ToCodePageBytes(cut, codePage_), codePage_));
+        if (kept != text)
+            add(where, text, kept);
     }
     // A text the encoders write a byte a character: its first count characters.
     void chars(QStringView stored, int count, const std::function<QString()>& where)
@@ -46,15 +52,16 @@ public:
     Cuts cuts;
 
 private:
-    // Most texts are told without converting them: 7-bit text takes a byte a character, and no
-    // character more than two in the code pages the radio uses.
+    // Most texts are told without converting them: 7-bit text takes a byte a character in the
+    // code pages the radio uses, and maps to itself.
     bool fits(const QString& text, int count) const
     {
-        if (text.size() * 2 <= count)
-            return true;
-        if (text.size() <= count && std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
-            return true;
-        return ModShowFreFun::ToCodePageBytes(text, codePage_).size() <= count;
+        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (ascii)
+            return text.size() <= count;
+        int unmappable = 0;
+        const QByteArray bytes = ModShowFreFun::ToCodePageBytes(text, codePage_, &unmappable);
+        return unmappable == 0 && bytes.size() <= count;
     }
     void add(const std::function<QString()>& where, const QString& text, const QString& kept)
     {

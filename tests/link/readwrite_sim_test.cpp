@@ -26,14 +26,7 @@ protected:
         gPcClock = [] { return QDateTime::currentDateTime(); };
         CodecSimFixture::TearDown();
     }
-    // Every block any write reached, with its bytes now.
-    std::map<uint32_t, Bytes> writtenMemory() const
-    {
-        std::map<uint32_t, Bytes> out;
-        for (uint32_t b : sim.writtenBlocks())
-            out[b] = sim.readMemory(b, 16);
-        return out;
-    }
+    std::map<uint32_t, Bytes> writtenMemory() const { return ::writtenMemory(sim); }
     void write(const QDateTime& clock)
     {
         gPcClock = [clock] { return clock; };
@@ -113,20 +106,8 @@ TEST_F(ReadWriteSim, AReadWrittenBackLeavesTheRadioAsItWas)
 
         // Written back unchanged, on another day, without the time stamp.
         ASSERT_NO_FATAL_FAILURE(write(QDateTime(QDate(2025, 11, 30), QTime(23, 59, 58))));
-        const std::map<uint32_t, Bytes> after = writtenMemory();
-        QStringList changed;
-        for (const auto& [block, bytes] : after) {
-            const auto was = radio.find(block);
-            for (uint32_t i = 0; i < 16; ++i) {
-                // A block the first write left alone holds what a blank radio holds.
-                const uint8_t before = was != radio.end() ? was->second[i] : radiosim::SimMemory::blankByte(block + i);
-                if (bytes[i] != before)
-                    changed << QStringLiteral("%1: %2 -> %3")
-                                   .arg(block + i, 7, 16, QLatin1Char('0'))
-                                   .arg(before, 2, 16, QLatin1Char('0'))
-                                   .arg(bytes[i], 2, 16, QLatin1Char('0'));
-            }
-        }
+        // A block the first write left alone holds what a blank radio holds.
+        const QStringList changed = changedBytes(radio, writtenMemory());
         EXPECT_TRUE(changed.isEmpty()) << changed.size() << " bytes changed:\n"
                                        << changed.mid(0, 40).join(u'\n').toStdString();
     }

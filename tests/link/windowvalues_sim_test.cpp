@@ -161,14 +161,7 @@ protected:
         prompter.shown.clear();
         return RadioSession::ReadCodeplug() && ModFun_Pro::LastSessionOk();
     }
-    // Every block any write reached, with its bytes now.
-    std::map<uint32_t, Bytes> writtenMemory() const
-    {
-        std::map<uint32_t, Bytes> out;
-        for (uint32_t b : sim.writtenBlocks())
-            out[b] = sim.readMemory(b, 16);
-        return out;
-    }
+    std::map<uint32_t, Bytes> writtenMemory() const { return ::writtenMemory(sim); }
     // The radio's memory written as a write session writes it, without the serial line: the
     // encoders' marked blocks, and only those, reach the simulated radio.
     bool writeDirect()
@@ -389,18 +382,7 @@ TEST_F(WindowValuesSim, GeneratedCodeplugReadAndWrittenBackLeavesTheRadioAsItWas
         everyfield::Fill(gCodeplug.work, seed);
         ASSERT_TRUE(read()) << messages();
         ASSERT_TRUE(write()) << messages();
-        QStringList changed;
-        for (const auto& [block, bytes] : writtenMemory()) {
-            const auto was = radio.find(block);
-            for (uint32_t i = 0; i < 16; ++i) {
-                const uint8_t before = was != radio.end() ? was->second[i] : radiosim::SimMemory::blankByte(block + i);
-                if (bytes[i] != before)
-                    changed << QStringLiteral("%1: %2 -> %3")
-                                   .arg(block + i, 7, 16, QLatin1Char('0'))
-                                   .arg(before, 2, 16, QLatin1Char('0'))
-                                   .arg(bytes[i], 2, 16, QLatin1Char('0'));
-            }
-        }
+        const QStringList changed = changedBytes(radio, writtenMemory());
         EXPECT_TRUE(changed.isEmpty()) << changed.size() << " bytes changed:\n"
                                        << changed.mid(0, 40).join(u'\n').toStdString();
         sim.clearLogs();

@@ -109,6 +109,10 @@ TEST_F(ImportCells, ACellItsColumnDoesNotTakeRefusesTheFileAndNamesIt)
         {9, head({"L60053", "L60079", "L60061", "L60080"}), "\"1\",\"123\",\"ZVEI9\",\"70\"", "L60061",
          "L29192 L99807 \"ZVEI9\""},
         {9, head({"L60053", "L60079", "L60061", "L60080"}), "\"1\",\"123\",\"\",\"20\"", "L60080", "L29161 20 30 100"},
+        // The radio's code holds 40 tones: one more would dial another sequence.
+        {9, head({"L60053", "L60079"}), "\"1\",\"" + QString(41, u'1') + "\"", "L60079", "L98420 " + QString(41, u'1') + " 41 40"},
+        // A long cell is quoted by its start and its length.
+        {0, kChannel, channelWith(Dtmf, QString(3000, u'x')), "L20030", "L29160 L99533 " + QString(64, u'x') + " 3000"},
         {10, head({"L60053", "L60054", "L60055"}), "\"1\",\"100\",\"0\"", "L60054", "L99801 100 288 3106 0.1"},
         {10, head({"L60053", "L60054", "L60055"}), "\"1\",\"1000\",\"5000\"", "L60055", "L99806 5000 288 3106"},
         // The radio keeps a two-tone tone in tenths of a Hz: a cell with more decimals is refused.
@@ -176,6 +180,7 @@ TEST_F(ImportCells, CellsAsTheExportWritesThemOrAsTypedAreStored)
          [&] { return s.Tone5Ids[0].ToneSet * 1000 + s.Tone5Ids[0].ToneLong; }, 15070},
         {12, head({"L30310", "L30311", "L30312"}), "\"1\",\"L30352\",\"L30350\"",
          [&] { return s.QuickCalls[0].Kind * 1000 + s.QuickCalls[0].Call_ID; }, 2000},
+        {9, head({"L60053", "L60079"}), "\"1\",\"" + QString(40, u'1') + "\"", [&] { return s.Tone5Ids[0].ToneCount; }, 40},
         {14, head({"L30330", "L30332"}), "\"1\",\"L30382\"", [&] { return s.OneKeys[0].MenuType; }, 13},
         {17, head({"L29931"}), "\"600\"", [&] { return s.Aprs.AprsTxDelay; }, 30},
     };

@@ -2035,6 +2035,24 @@ TEST_F(ImportIdentity, NamesSwappedBetweenRecordsThatDifferOnlyInTheirNames)
     gSameName = 0;
 }
 
+// The column of a kind's file that holds field f.
+int refColumn(int kind, Field f)
+{
+    const std::vector<Column> cols = Columns(kind);
+    for (size_t k = 0; k < cols.size(); ++k)
+        if (std::find(cols[k].refs.begin(), cols[k].refs.end(), f) != cols[k].refs.end())
+            return static_cast<int>(k);
+    ADD_FAILURE() << "no column";
+    return 0;
+}
+
+// Channel c's receive or transmit frequency as its file writes it.
+QString freqCell(int c, bool tx)
+{
+    const ChannelRec& r = gChannelList[static_cast<size_t>(c)];
+    return tx ? Mod_Edit::GetTxFreqText(r.RX_Fre, r.Dup, r.Offset_Fre) : Mod_Edit::GetFreqText(r.RX_Fre);
+}
+
 // 32. A single reference cell typed with a name several records carry, nothing beside it telling
 // which (in same-name mode a call ID or frequencies beside it that those records share too): the
 // first of them, asked about, naming the holder, the record Yes takes and all that carry the name;
@@ -2067,18 +2085,8 @@ TEST_F(ImportIdentity, ASingleReferenceTypedWithASharedName)
     scan.Settings.Scn_PriorityCH1 = 0 + 2;  // Alpha
     const Snap before = Take();
     const int ch = ListFileKind::Channel, zn = ListFileKind::Zone, sc = ListFileKind::ScanList, key = ListFileKind::OneKey;
-    const auto column = [](int kind, Field f) {
-        const std::vector<Column> cols = Columns(kind);
-        for (size_t k = 0; k < cols.size(); ++k)
-            if (std::find(cols[k].refs.begin(), cols[k].refs.end(), f) != cols[k].refs.end())
-                return static_cast<int>(k);
-        ADD_FAILURE() << "no column";
-        return 0;
-    };
-    const auto freq = [](int c, bool tx) {
-        const ChannelRec& r = gChannelList[static_cast<size_t>(c)];
-        return tx ? Mod_Edit::GetTxFreqText(r.RX_Fre, r.Dup, r.Offset_Fre) : Mod_Edit::GetFreqText(r.RX_Fre);
-    };
+    const auto column = refColumn;
+    const auto freq = freqCell;
     // The zone file with its A and B columns (and, in same-name mode, their frequencies), as each
     // zone holds them; the cells of the A or B of zone "Far" as given.
     const auto withAB = [&](Table t, const QString& a, int aChannel, const QString& b = {}, int bChannel = -1) {
@@ -2220,18 +2228,8 @@ TEST_F(ImportIdentity, EverySingleReferenceCellInEveryModePair)
     gZoneList[2].CurWorkCH_Sub = 0;
     const Snap before = Take();
     const int ch = ListFileKind::Channel, zn = ListFileKind::Zone, sc = ListFileKind::ScanList, key = ListFileKind::OneKey;
-    const auto column = [](int kind, Field f) {
-        const std::vector<Column> cols = Columns(kind);
-        for (size_t k = 0; k < cols.size(); ++k)
-            if (std::find(cols[k].refs.begin(), cols[k].refs.end(), f) != cols[k].refs.end())
-                return static_cast<int>(k);
-        ADD_FAILURE() << "no column";
-        return 0;
-    };
-    const auto freq = [](int c, bool tx) {
-        const ChannelRec& r = gChannelList[static_cast<size_t>(c)];
-        return tx ? Mod_Edit::GetTxFreqText(r.RX_Fre, r.Dup, r.Offset_Fre) : Mod_Edit::GetFreqText(r.RX_Fre);
-    };
+    const auto column = refColumn;
+    const auto freq = freqCell;
     // The zone file with its A and B columns (in a same-name file their frequencies too) as the
     // zones hold them, the A or B of "Zone A" typed with the name of channel c.
     const auto withAB = [&](Table t, bool sn, int slot, int c) {

@@ -1,6 +1,7 @@
 // Texts of the radio memory image in the codeplug's code page: GBK for a "GBK" codeplug on every
 // system, the locale rule for any other; a radio read decodes in the edition's.
 #include "CodecTestSupport.h"
+#include "SystemAs.h"
 
 #include "codeplug/ModPreFile.h"
 #include "core/ModTestData.h"
@@ -16,32 +17,6 @@ using codectest::Bytes;
 using codectest::bytesAt;
 
 constexpr int64_t kZoneName0 = 0x2540000;
-
-// Runs with the system locale and ANSI code page given (Windows 10) and an edition, then restores.
-class SystemAs
-{
-public:
-    SystemAs(const char* lcidHex, const char* ansiCp, const char* edition = "Soft_China")
-        : lcid_(gSysLcidHex), major_(gOsMajor), edition_(gEditionText)
-    {
-        gSysLcidHex = QString::fromLatin1(lcidHex);
-        gOsMajor = 10;
-        gEditionText = QString::fromLatin1(edition);
-        setenv("T410_ANSI_CP", ansiCp, 1);
-    }
-    ~SystemAs()
-    {
-        gSysLcidHex = lcid_;
-        gOsMajor = major_;
-        gEditionText = edition_;
-        unsetenv("T410_ANSI_CP");
-    }
-
-private:
-    QString lcid_;
-    int16_t major_;
-    QString edition_;
-};
 
 class codepage_codec : public ::testing::Test
 {
@@ -71,7 +46,7 @@ TEST_F(codepage_codec, GbkCodeplugTextsAreGbkOnEverySystem)
 {
     for (const char* lcid : {"409", "407", "419", "804"}) {
         SCOPED_TRACE(lcid);
-        const SystemAs sys(lcid, QLatin1String(lcid) == QLatin1String("419") ? "1251" : "1252");
+        const SystemAs sys(lcid, QLatin1String(lcid) == QLatin1String("419") ? "1251" : "1252", "Soft_China");
         ModShowFreFun::SetCodeplugLanguageTag(u"GBK    ");
         EXPECT_EQ(encodeZoneName(QStringLiteral("丂区")), padded({0x81, 0x40, 0xC7, 0xF8}));
         gZoneList[0].ZoneName = QString();
@@ -99,7 +74,7 @@ TEST_F(codepage_codec, EnglishCodeplugKeepsTheLocaleRule)
 
 TEST_F(codepage_codec, ReadDecodesInTheEditionsCodePageAndAFailureKeepsTheTag)
 {
-    const SystemAs sys("407", "1252");
+    const SystemAs sys("407", "1252", "Soft_China");
     ModShowFreFun::SetCodeplugLanguageTag(u"English");
     int seen = 0;
     ModComm::DecodeSteps() = {{QStringLiteral("probe"), {}, [&] { seen = ModShowFreFun::RadioTextCodePage(); }}};

@@ -1,8 +1,10 @@
-// The texts a write would shorten, named before it: over generated codeplugs whose texts take
+// The texts a write would change, named before it: over generated codeplugs whose texts take
 // every length their fields hold, the check names exactly the texts that a write and a read give
-// back shorter, each with what they give back, and a codeplug as the read leaves it holds none.
+// back otherwise (shorter, or a character the radio's code page lacks as "?"), each with what they
+// give back, and a codeplug as the read leaves it holds none.
 #include "CodecTestSupport.h"
 #include "RandomCodeplug.h"
+#include "SystemAs.h"
 
 #include "codeplug/ModInitData.h"
 #include "codeplug/Mod_Check_List.h"
@@ -85,28 +87,6 @@ std::vector<Field> radioTexts()
 // A text as the user sees it: without the blanks a five-tone name keeps after its NUL either.
 QString shown(QStringView stored) { return ModShowFreFun::RTrimNul(ModShowFreFun::RTrimNul(stored)); }
 
-// Runs with the system locale and ANSI code page given (Windows 10), then restores them.
-class SystemAs
-{
-public:
-    SystemAs(const char* lcidHex, const char* ansiCp) : lcid_(gSysLcidHex), major_(gOsMajor)
-    {
-        gSysLcidHex = QString::fromLatin1(lcidHex);
-        gOsMajor = 10;
-        setenv("T410_ANSI_CP", ansiCp, 1);
-    }
-    ~SystemAs()
-    {
-        gSysLcidHex = lcid_;
-        gOsMajor = major_;
-        unsetenv("T410_ANSI_CP");
-    }
-
-private:
-    QString lcid_;
-    int16_t major_;
-};
-
 class RadioTextsTest : public ::testing::Test
 {
 protected:
@@ -119,18 +99,22 @@ protected:
 };
 
 // A text of up to n characters: letters, digits and blanks, and characters of two bytes in the
-// radio's code page (GBK) unless ascii; never blanks at its ends.
+// radio's code page (GBK) unless ascii, now and then in an English codeplug one GBK lacks; never
+// blanks at its ends.
 QString anyText(randomcodeplug::Rng& r, int n, bool gbk, bool ascii)
 {
     static const QString han = QStringLiteral("信道区域联人组呼叫中继北京上海甲乙丙丁");
     static const QString latin = QStringLiteral("éüàèóòùú");  // letters GBK holds, two bytes each there
+    static const QString lacking = QStringLiteral("ßåøñÆ");  // letters Windows-1252 holds and GBK lacks
     static const QString plain = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 -.");
     QString s;
     const int len = r.in(1, n);
     while (s.size() < len) {
         const int p = r.in(0, 99);
         if (!ascii && p < 30)
-            s += gbk ? han[r.in(0, static_cast<int>(han.size()) - 1)] : latin[r.in(0, static_cast<int>(latin.size()) - 1)];
+            s += gbk ? han[r.in(0, static_cast<int>(han.size()) - 1)]
+                 : p < 3 ? lacking[r.in(0, static_cast<int>(lacking.size()) - 1)]
+                         : latin[r.in(0, static_cast<int>(latin.size()) - 1)];
         else
             s += plain[r.in(0, static_cast<int>(plain.size()) - 1)];
     }
@@ -237,6 +221,24 @@ TEST_F(RadioTextsTest, TheTextsNameTheRecordAndWhatTheRadioKeeps)
     const QString text = RadioTexts::CutsText(RadioTexts::TextsTheRadioCuts());
     EXPECT_EQ(text.count(QLatin1Char('\n')), 21);
     EXPECT_TRUE(text.endsWith("\n" + T(98412).arg(11))) << text.toStdString();
+}
+
+// An English codeplug's texts reach the radio in GBK on this system: a letter GBK lacks would come
+// back as "?", even in a text short enough, and is named so.
+TEST_F(RadioTextsTest, ALetterTheRadiosCodePageLacksIsNamed)
+{
+    const SystemAs sys("409", "1252");
+    ModShowFreFun::SetCodeplugLanguageTag(u"English");
+    ModInitData::InitAllTables();
+    gChannelList[0].Valid = 1;
+    gChannelList[0].Name = QStringLiteral("Straße");
+    gContactList[0].Valid = 1;
+    gContactList[0].Name = QStringLiteral("Bob");
+    gContactList[0].City = QStringLiteral("Zürich");  // GBK holds "ü"
+    const RadioTexts::Cuts cuts = RadioTexts::TextsTheRadioCuts();
+    ASSERT_EQ(cuts.count, 1);
+    EXPECT_EQ(cuts.first[0].text, QStringLiteral("Straße"));
+    EXPECT_EQ(cuts.first[0].kept, QStringLiteral("Stra?e"));
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <map>
+#include <vector>
 
 // Opens and starts the simulator and points the session's port at its pseudo-terminal.
 inline void startSim(radiosim::Simulator& sim)
@@ -61,6 +63,35 @@ inline void keepCodecsOnly(const QStringList& kinds)
     };
     std::erase_if(ModComm::EncodeSteps(), [&](const ModComm::CodecStep& s) { return !ours(s); });
     std::erase_if(ModComm::DecodeSteps(), [&](const ModComm::CodecStep& s) { return !ours(s); });
+}
+
+// Every block any write reached, with its 16 bytes now.
+inline std::map<uint32_t, std::vector<uint8_t>> writtenMemory(const radiosim::Simulator& sim)
+{
+    std::map<uint32_t, std::vector<uint8_t>> out;
+    for (uint32_t b : sim.writtenBlocks())
+        out[b] = sim.readMemory(b, 16);
+    return out;
+}
+
+// The bytes of after that differ from before, one line each ("address: was -> now"); a block
+// before lacks holds what a blank radio holds.
+inline QStringList changedBytes(const std::map<uint32_t, std::vector<uint8_t>>& before,
+                                const std::map<uint32_t, std::vector<uint8_t>>& after)
+{
+    QStringList changed;
+    for (const auto& [block, bytes] : after) {
+        const auto was = before.find(block);
+        for (uint32_t i = 0; i < 16; ++i) {
+            const uint8_t b = was != before.end() ? was->second[i] : radiosim::SimMemory::blankByte(block + i);
+            if (bytes[i] != b)
+                changed << QStringLiteral("%1: %2 -> %3")
+                               .arg(block + i, 7, 16, QLatin1Char('0'))
+                               .arg(b, 2, 16, QLatin1Char('0'))
+                               .arg(bytes[i], 2, 16, QLatin1Char('0'));
+        }
+    }
+    return changed;
 }
 
 // A saved default codeplug of an MR47K, all codecs in place and the simulator running.
