@@ -1377,17 +1377,17 @@ struct FileReader
     std::vector<CutNote> cutNotes;
     long cutCount = 0;
     QHash<long, int> cutsOfRecord;     // records with texts cut: how many
-    QSet<long> namesCut;               // records whose name was cut
+    QHash<long, QString> namesCut;     // records whose name was cut: the name as the file gives it
     std::vector<std::pair<int, Mod_ListPort::CutText>> rowCuts;
     void keepRowCuts(long rec)
     {
         for (auto& [column, c] : rowCuts) {
+            if (column == Mod_ListPort::NameColumn(kind))
+                namesCut.insert(rec, c.text);
             if (cutNotes.size() < static_cast<size_t>(kMaxNamedRows))
                 cutNotes.push_back({rec, column, std::move(c)});
             ++cutCount;
             ++cutsOfRecord[rec];
-            if (column == Mod_ListPort::NameColumn(kind))
-                namesCut.insert(rec);
         }
         rowCuts.clear();
     }
@@ -1845,7 +1845,9 @@ struct FileReader
 
     // Two rows of one name: the first time, whether to go on (No stops the import: false) and
     // whether the later rows get names of their own; newName: the later row's, where it gets one.
-    bool nameConflict(const QString& cell, RowPlace firstRow, RowPlace laterRow, QString& newName)
+    // firstRec: the first row's record; laterTyped: the later row's name as its file gives it.
+    bool nameConflict(const QString& cell, RowPlace firstRow, RowPlace laterRow, QString& newName, long firstRec,
+                      const QString& laterTyped)
     {
         newName.clear();
         if (!gNameConflictAsked) {
@@ -1854,7 +1856,12 @@ struct FileReader
             // Both questions name the rows; Yes to either changes what the file says.
             gNameConflictAsked = 1;
             const QString name = Mod_ListPort::StoredName(kind, cell);
-            const QString first = placeText(firstRow), later = placeText(laterRow);
+            // Names the radio keeps as one are told with what the file gives ("Yard North").
+            const auto typed = [&](RowPlace place, const QString& given) {
+                const QString t = ModShowFreFun::TrimNul(given);
+                return t.isEmpty() || t == name ? placeText(place) : T(98421).arg(placeText(place), ModFunLang::QuotedPart(t));
+            };
+            const QString first = typed(firstRow, namesCut.value(firstRec)), later = typed(laterRow, laterTyped);
             if (platform::msgBox(T(99924).arg(path, name, first, later), {}, platform::Buttons::YesNoDefaultNo,
                                  platform::Icon::Question)
                 != platform::Answer::Yes)
@@ -1891,7 +1898,7 @@ struct FileReader
                 continue;
             Mod_List_Conflict::CheckRowConflict(kind, d.later + 1, column, d.name);
             QString newName;
-            if (!nameConflict(d.name, d.first, d.second, newName))
+            if (!nameConflict(d.name, d.first, d.second, newName, d.earlier + 1, d.written))
                 return false;
             if (newName.isEmpty())
                 continue;
@@ -2296,7 +2303,7 @@ struct FileReader
                 }
             } else if (code == 2) {
                 QString newName;
-                if (!nameConflict(cells.at(c), placeOf(match), placeHere(), newName))
+                if (!nameConflict(cells.at(c), placeOf(match), placeHere(), newName, match + 1, cells.at(c)))
                     return false;
                 if (!newName.isEmpty())
                     rename(cells[c], newName);

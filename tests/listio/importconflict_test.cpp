@@ -235,8 +235,10 @@ TEST_F(ImportConflict, ADownloadWithNamesCutToOne)
     prompter.answers = {platform::Answer::Yes, platform::Answer::Yes};
     ASSERT_TRUE(Mod_List::ImportFromFile(5, p));
     // The questions name the file, the name, both records of the download and the new name.
-    EXPECT_EQ(messages(), (QStringList{"L99924 " + p + " ABCDEFGHIJKLMNOP L99926 1 %2 %3 %4 L99926 2 %2 %3 %4",
-                                       "L98404 " + p + " ABCDEFGHIJKLMNOP L99926 1 %2 %3 %4 L99926 2 %2 %3 %4 ABCDEFGHIJKLMNO1"}));
+    // Each row is told with the name its file gives, which the field keeps only the first 16 of.
+    const QString rows = " ABCDEFGHIJKLMNOP L98421 L99926 1 %2 %3 %4 ABCDEFGHIJKLMNOPQ %3 %4 %5 L98421 L99926 2 %2 %3 %4 ABCDEFGHIJKLMNOPQ %3 %4 %5";
+    EXPECT_EQ(messages(), (QStringList{"L99924 " + p + rows, "L98404 " + p + rows + " ABCDEFGHIJKLMNO1"}))
+        << messages().join('\n').toStdString();
     EXPECT_EQ(storedNames(5), (QStringList{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNO1", "ABCDEFGHIJKLMNO2"}));
 
     // Answered No: the import stops at the second contact.
@@ -258,8 +260,11 @@ TEST(ImportConflictCli, ADownloadOfOneCutNameAsksAndRenames)
     // The default codeplug's channels call its one contact, which the download replaces.
     const CliRun imp = runCli(dir, {"import-lists", "--accept-changes", "base.rdt", "long.cgi", "out.rdt"});
     ASSERT_EQ(imp.exitCode, 0) << imp.out.toStdString();
-    // Asked once, naming the rows and the new name; --accept-changes answers Yes.
-    EXPECT_EQ(imp.out.count("carry the same name \"ABCDEFGHIJKLMNOP\": record 1 of the download and record 2 of the download"), 1)
+    // Asked once, naming the rows with the names the file gives and the new name; --accept-changes
+    // answers Yes.
+    EXPECT_EQ(imp.out.count("carry the same name \"ABCDEFGHIJKLMNOP\": record 1 of the download (\"ABCDEFGHIJKLMNOPQ\" in "
+                            "the file) and record 2 of the download (\"ABCDEFGHIJKLMNOPQRST\" in the file)"),
+              1)
         << imp.out.toStdString();
     EXPECT_EQ(imp.out.count("would be stored as \"ABCDEFGHIJKLMNO1\""), 1) << imp.out.toStdString();
     // The end message names the renamed row by the name its file gives, not the one it was cut to.

@@ -1264,6 +1264,12 @@ protected:
             wrong << QStringLiteral("asked about two rows of one name, and the edit gave no row another's name");
         if (madeOne && !AsksOf(o, 99924))
             wrong << QStringLiteral("two names the radio keeps as one were not asked about");
+        // The question tells each row by the name its file gives, else both read alike.
+        if (madeOne && AsksOf(o, 99924))
+            for (const Edited::Cut& c : e.cuts)
+                if (std::none_of(o.questions.begin(), o.questions.end(),
+                                 [&](const QString& q) { return q.contains(T(98421).arg(QString(), Clean(c.typed)).mid(1)); }))
+                    wrong << QStringLiteral("the question on two names the radio keeps as one does not show \"%1\"").arg(c.typed);
         const QString shown = o.messages.join(QLatin1Char('\n'));
         for (int kind : o.refused) {
             const QString fileName = QFileInfo(set.paths.at(kind)).fileName();

@@ -136,6 +136,20 @@ TEST_F(ListImportCli, UtfEightWithoutItsMark)
     EXPECT_TRUE(exported(1).contains("\"1\",\"5\",\"Jos\xA8\xA6 M\xA8\xB9ller\""));
 }
 
+// A refusal no answer mends, printed on one line: each of its lines a statement of its own.
+TEST_F(ListImportCli, ARefusalOfMoreRowsThanTheListHoldsReadsAsSentences)
+{
+    // "Иван" reads as other text in GBK: without the refusal the file would be asked about.
+    QByteArray csv = "\"No.\",\"Radio ID\",\"Name\",\"Call Type\",\"Call Alert\"\r\n";
+    for (int i = 1; i <= 10001; ++i)
+        csv += QStringLiteral("\"%1\",\"%2\",\"Иван%1\",\"Private Call\",\"None\"\r\n").arg(i).arg(1000 + i).toUtf8();
+    writeFile(file("Contact.CSV"), csv);
+    const CliRun run = import("Contact.CSV");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("(10000). The same whether")) << run.out.toStdString();
+    EXPECT_FALSE(QFile::exists(file("out.rdt")));
+}
+
 TEST_F(ListImportCli, CellsTheColumnsDoNotTakeAreNamedAndNothingIsWritten)
 {
     const QByteArray head = "\"No.\",\"Channel Name\",\"RX Frequency (MHz)\",\"TX Frequency\",\"Power\",\"Time Slot\","

@@ -40,17 +40,23 @@ namespace {
 
 // A message on one line: its line breaks (a paragraph's blank line too) one blank each, after a
 // full stop where the line ended a statement without one (a window shows it as a line of its own;
-// a line without blanks is a title or a name, and keeps its last character).
+// a line without blanks is a title or a name, and keeps its last character; a closing bracket
+// ends a statement only after a full stop of its own).
 QString oneLine(const QString& text)
 {
-    static const QString ends = QStringLiteral(".:;,!?)]\u3002\uff1a\uff1b\uff0c\uff01\uff1f");
+    static const QString ends = QStringLiteral(".:;,!?\u3002\uff1a\uff1b\uff0c\uff01\uff1f");
     QString line;
     line.reserve(text.size());
     qsizetype start = 0;  // where the message's current line begins
     for (const QChar c : text) {
         if (c == u'\r' || c == u'\n') {
             if (line.size() > start && !line.endsWith(QLatin1Char(' '))) {
-                if (!ends.contains(line.back()) && line.indexOf(QLatin1Char(' '), start) >= 0)
+                // A bracket closes a statement only after its own full stop: "(10000)" does not.
+                const QChar last = line.back();
+                const bool bracket = last == u')' || last == u']' || last == u'\uff09';
+                const bool ended = bracket ? line.size() - start >= 2 && ends.contains(line.at(line.size() - 2))
+                                           : ends.contains(last);
+                if (!ended && line.indexOf(QLatin1Char(' '), start) >= 0)
                     line += QLatin1Char('.');
                 line += QLatin1Char(' ');
             }
@@ -210,11 +216,12 @@ int help()
                "                         is read in the code page, as it was typed). Without it\n"
                "                         such a file is refused, naming such cells both ways\n"
                "                         (the first 20, then how many more). Either way a cell\n"
-               "                         only one reading reads is read so, and one whose other\n"
-               "                         reading is no text for it (a letter the codeplug cannot\n"
-               "                         store, a Chinese character inside a Latin word, ...) as\n"
-               "                         it reads; a file with the UTF-8 byte-order mark is\n"
-               "                         UTF-8.\n"
+               "                         only one reading reads is read so, and so is one whose\n"
+               "                         other reading is no text at all (bytes invalid in that\n"
+               "                         encoding, control characters, characters no code page\n"
+               "                         of the editions holds) or whose one reading is what its\n"
+               "                         record holds already; a file with the UTF-8 byte-order\n"
+               "                         mark is UTF-8.\n"
                "  --number-cells HOW     what to store of a cell that a spreadsheet's number\n"
                "                         reading made of the codeplug's text (a spreadsheet that\n"
                "                         opened and saved the export drops leading zeros, writes\n"
