@@ -1167,15 +1167,20 @@ inline void AddMoreEdgeStates(uint32_t seed, EdgeStates& e)
         gScanListTable[static_cast<size_t>(l)].Settings.Scn_PriorityCH2 = static_cast<int16_t>(e.priorityChannel + 2);
         break;
     }
-    // A channel name longer than the radio keeps, as an older file holds it (its 16 characters).
-    if (ModShowFreFun::TextCodePage() != 936 && e.zone >= 0) {
-        const ZoneMembersRec& m = gZoneList[static_cast<size_t>(e.zone)].MemberSet;
+    // The zone's members in use that no other edge state names: one of them gets a long name.
+    const auto freeZoneMembers = [&] {
         std::vector<int> pool;
+        const ZoneMembersRec& m = gZoneList[static_cast<size_t>(e.zone)].MemberSet;
         for (int k = 0; k < std::clamp<int>(m.CH_Count, 0, 16); ++k)
             if (const int c = m.Members[static_cast<size_t>(k)];
                 c >= 0 && gChannelList[static_cast<size_t>(c)].Valid > 0 && c != e.first && c != e.second && c != e.priorityChannel
                 && c != e.pairFirst && c != e.pairSecond)
                 pool.push_back(c);
+        return pool;
+    };
+    // A channel name longer than the radio keeps, as an older file holds it (its 16 characters).
+    if (ModShowFreFun::TextCodePage() != 936 && e.zone >= 0) {
+        const std::vector<int> pool = freeZoneMembers();
         if (!pool.empty()) {
             e.longChannel = r.pick(pool);
             QString s;
@@ -1195,13 +1200,7 @@ inline void AddMoreEdgeStates(uint32_t seed, EdgeStates& e)
             return s;
         };
         if (e.zone >= 0) {
-            const ZoneMembersRec& m = gZoneList[static_cast<size_t>(e.zone)].MemberSet;
-            std::vector<int> pool;
-            for (int k = 0; k < std::clamp<int>(m.CH_Count, 0, 16); ++k)
-                if (const int c = m.Members[static_cast<size_t>(k)];
-                    c >= 0 && gChannelList[static_cast<size_t>(c)].Valid > 0 && c != e.first && c != e.second && c != e.priorityChannel
-                    && c != e.pairFirst && c != e.pairSecond)
-                    pool.push_back(c);
+            const std::vector<int> pool = freeZoneMembers();
             if (!pool.empty()) {
                 e.longChannel = r.pick(pool);
                 gChannelList[static_cast<size_t>(e.longChannel)].Name = longName();
