@@ -361,6 +361,7 @@ struct Body
         if (b != Block::RecordingData)
             res.blockAt[static_cast<std::size_t>(slot)] = r.pos();
         const auto capacity = static_cast<int64_t>(t.size());
+        int64_t previous = 0;  // the place the record before names
         for (int32_t i = 0; i < n; ++i) {
             const qsizetype at = r.pos();
             auto& entry = t[static_cast<std::size_t>(i)];
@@ -385,17 +386,29 @@ struct Body
                 // The file holds the records in use only: one that is not shows the counts astray.
                 if (entry.Valid <= 0)
                     return fail(inList(FileFault::NotInUse, b, slot, i + 1, at));
-                if (static_cast<int64_t>(entry.ID) > capacity) {
-                    FileFault f = inList(FileFault::PlaceBeyond, b, slot, i + 1, at);
-                    f.value = static_cast<int32_t>(entry.ID);
-                    f.actual = static_cast<int32_t>(capacity);
-                    return fail(f);
-                }
+                if (!placeOk(b, slot, i, at, entry.ID, capacity, previous))
+                    return false;
             }
             if (progress)
                 Mod_Progress::StepUnit();
         }
         return true;
+    }
+
+    // The place record i + 1 of a list names: one the list has, after the place of the record
+    // before. The file holds a list's records in the order of their places, each once; a place
+    // named twice, or out of that order, would have one record overwrite another on its way there.
+    bool placeOk(Block b, int slot, int32_t i, qsizetype at, int64_t id, int64_t capacity, int64_t& previous)
+    {
+        if (id >= 1 && id <= capacity && id > previous) {
+            previous = id;
+            return true;
+        }
+        const bool beyond = id < 1 || id > capacity;
+        FileFault f = inList(beyond ? FileFault::PlaceBeyond : FileFault::PlaceNotAfter, b, slot, i + 1, at);
+        f.value = static_cast<int32_t>(id);
+        f.actual = static_cast<int32_t>(beyond ? capacity : previous);
+        return fail(f);
     }
 
     template <class T>
@@ -457,6 +470,20 @@ struct Body
             f.at = at;
             f.actual = end;
             return fail(f);
+        }
+        int64_t previous = 0;
+        for (int32_t i = 0; i < n; ++i) {
+            const int64_t id = d.ContactList[static_cast<std::size_t>(i)].ID;
+            if (id >= 1 && id <= kContactSlots && id > previous) {
+                previous = id;
+                continue;
+            }
+            // Where the contact lies: looked for only in a file refused for it.
+            int32_t pos = 0;
+            ContactRec skipped;
+            for (int32_t k = 0; k < i; ++k)
+                cc::UnpackContact(pos, skipped, packing, stream);
+            return placeOk(Block::Stream, 5, i, at + pos, id, kContactSlots, previous);
         }
         return true;
     }
@@ -627,6 +654,7 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, long long* s
     case FileFault::BytesAfterEnd:
     case FileFault::NotInUse:
     case FileFault::PlaceBeyond:
+    case FileFault::PlaceNotAfter:
     case FileFault::BadDataBlock:
     case FileFault::StreamLengthOutOfRange:
     case FileFault::StreamMismatch: break;
@@ -769,7 +797,15 @@ QString RefusalText(const FileFault& f, const QString& path)
         break;
     case FileFault::NotInUse: why = T(99515).arg(number(f.at), recordOf(f)); break;
     case FileFault::PlaceBeyond:
-        why = T(99520).arg(number(f.at), recordOf(f), number(f.value), number(f.actual));
+    case FileFault::PlaceNotAfter:
+        if (f.slot == 5)
+            lead = QStringLiteral("Open file RX_Contact Error!");
+        if (f.kind == FileFault::PlaceBeyond)
+            why = T(99520).arg(number(f.at), recordOf(f), number(f.value), number(f.actual));
+        else if (f.value == f.actual)
+            why = T(99585).arg(number(f.at), recordOf(f), number(f.value), number(f.record - 1));
+        else
+            why = T(99586).arg(number(f.at), recordOf(f), number(f.value), number(f.actual), number(f.record - 1));
         break;
     case FileFault::BadDataBlock: why = T(99521).arg(number(f.at), recordOf(f)); break;
     case FileFault::StreamLengthOutOfRange:

@@ -35,6 +35,7 @@ struct FileFault
         CountOutOfRange,        // value: the count, actual: the list's capacity
         NotInUse,               // a record of a list block whose Valid is not above 0
         PlaceBeyond,            // value: the place (ID) the record names, actual: the capacity
+        PlaceNotAfter,          // value: the place the record names, actual: the place the one before names
         BadDataBlock,           // a recording's data block that is not one
         StreamLengthOutOfRange, // value: the length, actual: bytes after it
         StreamMismatch,         // the stream does not end after the contacts its count names

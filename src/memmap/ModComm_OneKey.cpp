@@ -92,8 +92,11 @@ void ModComm::SetCommDataByOneKey()
         gMemImage.setByte(b + 3, ModPubFun::GetByteFromIndex(e.CallKind, 255));
         if (!ModPubFun::SetCommDataByIndex(gMemImage.window(b + 4, 4), 0, e.CallList, kContactSlots))
             throw std::out_of_range("key entry outside the memory image");
-        // A key may only name a message that exists; otherwise it goes out without content.
-        if (!(e.Content_ID >= 1 && contentExists(o, e.CallKind, e.Content_ID)))
+        // A key that sends a message may only name one that exists; otherwise it goes out without
+        // content. The other call kinds send none: their content number goes out as it is, so that
+        // one a radio held goes back to it.
+        const bool sendsMessage = e.CallKind == kCallKindPreset || e.CallKind == kCallKindStatus;
+        if (sendsMessage && !(e.Content_ID >= 1 && contentExists(o, e.CallKind, e.Content_ID)))
             e.Content_ID = 0;
         gMemImage.setByte(b + 8, ModPubFun::GetByteFromIndex(e.Content_ID, 255));
     }
@@ -110,7 +113,11 @@ void ModComm::GetOneKeyFromCommData()
         QuickCallRec& q = o.QuickCalls[i];
         q.Kind = gMemImage.byte(kArea + 2 * i);
         const int target = gMemImage.byte(kArea + 2 * i + 1);
-        q.Call_ID = static_cast<int16_t>(target <= lastEntryOfKind(q.Kind) ? target + 1 : 0);
+        // A kind without a list (off, or one no window offers) keeps the target as the radio holds it.
+        if (lastEntryOfKind(q.Kind) < 0)
+            q.Call_ID = static_cast<int16_t>(ModPubFun::GetIndexFromByte(static_cast<uint8_t>(target), 254));
+        else
+            q.Call_ID = static_cast<int16_t>(target <= lastEntryOfKind(q.Kind) ? target + 1 : 0);
     }
 
     for (int j = 0; j < kStatusMsgs; ++j) {
@@ -141,6 +148,8 @@ void ModComm::GetOneKeyFromCommData()
             e.Content_ID = static_cast<int16_t>(ModPubFun::GetIndexFromByte(gMemImage.byte(b + 8), kSmsSlots - 1));
         else if (e.CallKind == kCallKindStatus)
             e.Content_ID = static_cast<int16_t>(ModPubFun::GetIndexFromByte(gMemImage.byte(b + 8), kStatusMsgs - 1));
+        else // as the radio holds it (number + 1, 255 none), though the kind sends no message
+            e.Content_ID = static_cast<int16_t>(ModPubFun::GetIndexFromByte(gMemImage.byte(b + 8), 254));
     }
 
     gOneTouch = o;

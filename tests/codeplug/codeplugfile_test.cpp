@@ -319,6 +319,27 @@ TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
         return T(99512).arg(n(record), n(at.counts[slot]), T(nameId), n(countAt(slot)));
     };
 
+    // Record numbers: the first two channels', and the contacts' in the stream (bytes 3 to 5 of each).
+    const qsizetype channelSize = rec::diskSize<ChannelRec>();
+    const int16_t firstChannel = platform::LeReader(good, at.list[0]).i16();
+    const int16_t secondChannel = platform::LeReader(good, at.list[0] + channelSize).i16();
+    std::vector<uint8_t> stream(Mod_Contact_Compression::kStreamSize, 0);
+    std::copy(good.cbegin() + at.streamAt, good.cbegin() + at.streamAt + at.streamLength, stream.begin());
+    int32_t secondContact = 0;
+    ContactRec first;
+    ASSERT_TRUE(Mod_Contact_Compression::UnpackContact(secondContact, first, Mod_Contact_Compression::Packing::Gbk, stream));
+    const int32_t firstContact = first.ID;
+    const qsizetype secondContactAt = at.streamAt + secondContact;
+    ASSERT_LT(firstContact, 10000);
+    auto contactNumbered = [&](qsizetype contactAt, int32_t id, QByteArray b = {}) {
+        if (b.isEmpty())
+            b = good;
+        b[contactAt + 3] = static_cast<char>(id & 0xFF);
+        b[contactAt + 4] = static_cast<char>((id >> 8) & 0xFF);
+        b[contactAt + 5] = static_cast<char>((b[contactAt + 5] & 0xF0) | ((id >> 16) & 0x0F));
+        return b;
+    };
+
     QByteArray otherModel = good;
     otherModel.replace(12, 5, "XR47K");
     QByteArray otherTag = good;
@@ -341,6 +362,21 @@ TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
         {"ID beyond the table", patch16(ModPreFile::kBlocksOffset, 300), readError,
          T(99520).arg(n(ModPreFile::kBlocksOffset), inRecord(1, 0, 99482), "300", "256")},
         {"record not in use", patch16(at.list[1] + 2, 0), readError, T(99515).arg(n(at.list[1]), inRecord(1, 1, 99483))},
+        // Each place of a list once, in ascending order: else one record would overwrite another.
+        {"two channels of one number", patch16(at.list[0] + channelSize, firstChannel), readError,
+         T(99585).arg(n(at.list[0] + channelSize), inRecord(2, 0, 99482), n(firstChannel), "1")},
+        {"channels out of order", patch16(at.list[0], secondChannel + 1), readError,
+         T(99586).arg(n(at.list[0] + channelSize), inRecord(2, 0, 99482), n(secondChannel), n(secondChannel + 1), "1")},
+        {"call log entry of number 0", patch16(at.list[7], 0), readError,
+         T(99520).arg(n(at.list[7]), inRecord(1, 7, 99488), "0", "256")},
+        {"two contacts of one number", contactNumbered(secondContactAt, firstContact), streamError,
+         T(99585).arg(n(secondContactAt), inRecord(2, 5, 99487), n(firstContact), "1")},
+        {"contact number beyond the list", contactNumbered(secondContactAt, 10001), streamError,
+         T(99520).arg(n(secondContactAt), inRecord(2, 5, 99487), "10001", "10000")},
+        {"contact number 0", contactNumbered(at.streamAt, 0), streamError,
+         T(99520).arg(n(at.streamAt), inRecord(1, 5, 99487), "0", "10000")},
+        {"contacts out of order", contactNumbered(secondContactAt, 9999, contactNumbered(at.streamAt, 10000)), streamError,
+         T(99586).arg(n(secondContactAt), inRecord(2, 5, 99487), "9999", "10000", "1")},
         // The stream's length against what its contacts take.
         {"stream length one too long", patch32(at.streamLengthAt, at.streamLength + 1), streamError,
          T(99517).arg(n(at.streamLengthAt), n(at.streamLength + 1), "2", n(at.streamLength))},

@@ -93,6 +93,11 @@ TEST_F(ReadWriteSim, AReadWrittenBackLeavesTheRadioAsItWas)
         row.ToneShow.clear();
         gTimeCheck = 0;
         ASSERT_NO_FATAL_FAILURE(write(QDateTime(QDate(2024, 3, 5), QTime(13, 7, 9))));
+        // Values no window writes that a radio may hold: a key without a call kind whose content
+        // byte holds 01, a quick call that is off with a target.
+        sim.writeMemory(0x25C0500 + 48 * 2 + 3, {0xFF});
+        sim.writeMemory(0x25C0500 + 48 * 2 + 8, {0x01});
+        sim.writeMemory(0x25C0000 + 2 * 2, {0x00, 0x04});
         const std::map<uint32_t, Bytes> radio = writtenMemory();
 
         // Another codeplug open in the program, every field its own, then the read.

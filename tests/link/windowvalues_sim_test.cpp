@@ -87,12 +87,6 @@ QStringList Differences(Settings want, Settings got)
     using namespace recorddiff;
     want.each([](auto& r) { CleanTexts(r); });
     got.each([](auto& r) { CleanTexts(r); });
-    // A key keeps a message number only for the call kinds that send one (the window shows none
-    // for the others, and the radio is sent none).
-    for (OneTouchRec* o : {&want.oneTouch, &got.oneTouch})
-        for (OneKeyRec& k : o->OneKeys)
-            if (k.CallKind != 4 && k.CallKind != 6)
-                k.Content_ID = 0;
     QStringList out;
     DiffTable(QStringLiteral("FiveTone"), want.tone5.IdList, got.tone5.IdList, out);
     DiffTable(QStringLiteral("TwoTone"), want.tone2.Codes, got.tone2.Codes, out);

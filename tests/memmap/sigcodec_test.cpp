@@ -399,7 +399,7 @@ TEST_F(codec_onetouch, QuickCallsStatusMessagesKeysAndContentCheck)
     gSmsContentList[5].Valid = 1;
     o.OneKeys[1] = {0, 8, 1, 10001, 4, 6, 0, 0};   // preset message 6 exists; contact beyond 10000
     o.OneKeys[2] = {0, 9, 0, 0, 6, 3, 0, 0};       // status message 3 exists
-    o.OneKeys[3] = {0, 1, 1, 1, 2, 9, 0, 0};       // no content for this call kind
+    o.OneKeys[3] = {0, 1, 1, 1, 2, 9, 0, 0};       // a call kind without content: its number goes as it is
     o.OneKeys[4] = {0, 2, 2, 1, 6, 4, 0, 0};       // status message 4 is free
     o.OneKeys[5] = {0, 3, 2, 1, 4, 101, 0, 0};     // no preset message 101
     o.OneKeys[6] = {5, 5, 2, 5, 6, 3, 0, 0};       // never sent
@@ -412,7 +412,7 @@ TEST_F(codec_onetouch, QuickCallsStatusMessagesKeysAndContentCheck)
     EXPECT_EQ(bytesAt(0x25C0500, 9), (Bytes{0, 7, 1, 3, 6, 0, 0, 0, 4}));
     EXPECT_EQ(bytesAt(0x25C0530, 9), (Bytes{0, 8, 0, 3, 0xFF, 0xFF, 0xFF, 0xFF, 5}));
     EXPECT_EQ(bytesAt(0x25C0560, 9), (Bytes{0, 9, 255, 5, 0xFF, 0xFF, 0xFF, 0xFF, 2}));
-    EXPECT_EQ(gMemImage.byte(0x25C0590 + 8), 255);
+    EXPECT_EQ(gMemImage.byte(0x25C0590 + 8), 8);
     EXPECT_EQ(gMemImage.byte(0x25C05C0 + 8), 255);
     EXPECT_EQ(gMemImage.byte(0x25C05F0 + 8), 255);
     EXPECT_EQ(bytesAt(0x25C0500 + 6 * 48, 48), Bytes(48, 0));
@@ -441,7 +441,7 @@ TEST_F(codec_onetouch, QuickCallsStatusMessagesKeysAndContentCheck)
     EXPECT_EQ(b.OneKeys[1].Content_ID, 6);
     EXPECT_EQ(b.OneKeys[2].CallAttr, 0);
     EXPECT_EQ(b.OneKeys[2].Content_ID, 3);
-    EXPECT_EQ(b.OneKeys[3].Content_ID, 9); // other call kinds keep the model's content
+    EXPECT_EQ(b.OneKeys[3].Content_ID, 9); // other call kinds: as the radio holds it
     EXPECT_EQ(b.OneKeys[6].MenuType, 12);  // entries 6..17 are not the radio's
 
     // Targets from the radio beyond their lists are "none"; an attribute or a call kind no window
@@ -452,14 +452,48 @@ TEST_F(codec_onetouch, QuickCallsStatusMessagesKeysAndContentCheck)
     gMemImage.setByte(0x25C0502, 2);
     gMemImage.setByte(0x25C0503, 200);
     ModComm::GetOneKeyFromCommData();
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         EXPECT_EQ(gOneTouch.QuickCalls[i].Call_ID, 0) << i;
+    EXPECT_EQ(gOneTouch.QuickCalls[3].Call_ID, 1); // a kind without a list keeps its target
     EXPECT_EQ(gOneTouch.OneKeys[0].CallList, 0);
     EXPECT_EQ(gOneTouch.OneKeys[0].CallAttr, 3);
     EXPECT_EQ(gOneTouch.OneKeys[0].CallKind, 201);
     gMemImage.fill(0x25C0500, 0, 48);
     EXPECT_TRUE(encodeOnly("SetCommDataByOneKey").isEmpty());
     EXPECT_EQ(bytesAt(0x25C0502, 2), (Bytes{2, 200}));
+}
+
+// A radio's quick calls and keys read and written straight back leave its bytes as they were
+// wherever the record can hold them: a key's content number under every call kind that sends no
+// message (no call kind, 01 in its content byte, is content 2 and goes back as 01, not FF), and a
+// quick call's target under a kind without a list (off, or one no window offers).
+TEST_F(codec_onetouch, ContentAndTargetsNoWindowWritesGoBackAsTheRadioHeldThem)
+{
+    // Call kinds as the radio holds them (the kind - 1, FF none); 03 and 05 send a message.
+    const Bytes keyKinds{0xFF, 0x00, 0x01, 0x02, 0x04, 0x06, 0x07, 0x08, 0xC8, 0xFE};
+    const Bytes quickKinds{0x00, 0x05, 0xC8, 0xFF};
+    for (int value = 0; value <= 0xFF; ++value) {
+        SCOPED_TRACE(value);
+        for (int k = 0; k < 6; ++k) {
+            const int64_t b = 0x25C0500 + 48 * k;
+            gMemImage.setByte(b + 1, static_cast<uint8_t>(k + 1));
+            gMemImage.setByte(b + 2, 0x00);
+            gMemImage.setByte(b + 3, keyKinds[static_cast<size_t>((value + k) % keyKinds.size())]);
+            gMemImage.setU32(b + 4, 0xFFFFFFFF);
+            gMemImage.setByte(b + 8, static_cast<uint8_t>(value));
+        }
+        for (int i = 0; i < 4; ++i) {
+            gMemImage.setByte(0x25C0000 + 2 * i, quickKinds[static_cast<size_t>(i)]);
+            gMemImage.setByte(0x25C0000 + 2 * i + 1, static_cast<uint8_t>(value));
+        }
+        const Bytes radio = bytesAt(0x25C0000, 0x620);
+        ModComm::GetOneKeyFromCommData();
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(gOneTouch.OneKeys[static_cast<size_t>(k)].Content_ID, value == 0xFF ? 0 : value + 1) << "key " << k;
+        gMemImage.fill(0x25C0000, 0, 0x620);
+        ASSERT_TRUE(encodeOnly("SetCommDataByOneKey").isEmpty());
+        EXPECT_EQ(bytesAt(0x25C0000, 0x620), radio);
+    }
 }
 
 TEST_F(codec_onetouch, FailuresClearEncodeOk)

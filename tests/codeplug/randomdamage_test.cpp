@@ -1,0 +1,143 @@
+// Codeplug files whose record numbers are damaged at random: a file that opens as good holds every
+// record its counts name, and saves back so that it reopens with every record equal. A damaged
+// file is either refused or opens as what a save keeps.
+#include "CodeplugFileFixture.h"
+#include "RandomCodeplug.h"
+#include "RecordDiff.h"
+
+#include "codeplug/Mod_Contact_Compression.h"
+#include "codeplug/Mod_File_Optimization.h"
+#include "codeplug/RecordIO.h"
+#include "platform/BinaryIO.h"
+
+#include <random>
+
+namespace {
+
+class RandomDamage : public CodeplugFileFixture
+{
+};
+
+// The record numbers of a file's lists, each as its byte and whether it is a contact's (bytes 3 to 5
+// of its head in the stream) or a record's (its first field).
+std::vector<std::pair<qsizetype, bool>> RecordNumbers(const QByteArray& file)
+{
+    std::vector<std::pair<qsizetype, bool>> out;
+    platform::LeReader counts(file, ModPreFile::kCountsOffset);
+    std::array<int32_t, kRecordCountSlots> c{};
+    for (auto& n : c)
+        n = counts.i32();
+    const qsizetype sizes[] = {rec::diskSize<ChannelRec>(), rec::diskSize<RadioIdRec>(), rec::diskSize<ZoneRec>(),
+                               rec::diskSize<ScanListRec>(), rec::diskSize<AddressBookRec>()};
+    qsizetype at = ModPreFile::kBlocksOffset;
+    for (int slot = 0; slot < 5; ++slot)
+        for (int i = 0; i < c[static_cast<size_t>(slot)]; ++i, at += sizes[slot])
+            out.emplace_back(at, false);
+    const int32_t length = platform::LeReader(file, at).i32();
+    const qsizetype streamAt = at + 4;
+    const bool gbk = file.mid(5, 3) == "GBK";
+    std::vector<uint8_t> stream(Mod_Contact_Compression::kStreamSize, 0);
+    std::copy(file.cbegin() + streamAt, file.cbegin() + streamAt + length, stream.begin());
+    int32_t pos = 0;
+    ContactRec skipped;
+    for (int i = 0; i < c[5]; ++i) {
+        out.emplace_back(streamAt + pos + 3, true);
+        Mod_Contact_Compression::UnpackContact(
+            pos, skipped, gbk ? Mod_Contact_Compression::Packing::Gbk : Mod_Contact_Compression::Packing::SevenBit,
+            stream);
+    }
+    at = streamAt + length;
+    for (int slot : {7, 8, 9, 10, 11, 12, 13}) {
+        const qsizetype size = slot < 10 ? rec::diskSize<CallLogRec>() : rec::diskSize<SmsRec>();
+        for (int i = 0; i < c[static_cast<size_t>(slot)]; ++i, at += size)
+            out.emplace_back(at, false);
+    }
+    for (int i = 0; i < c[15]; ++i, at += rec::diskSize<RecordingRec>())
+        out.emplace_back(at, false);
+    for (int i = 0; i < c[15]; ++i) {
+        platform::LeReader data(file, at + 2);
+        at += data.i16() == 0 ? 4 : 12 + data.i32();
+    }
+    for (int i = 0; i < c[16]; ++i, at += rec::diskSize<GCallListRec>())
+        out.emplace_back(at, false);
+    return out;
+}
+
+TEST_F(RandomDamage, AFileThatOpensHoldsItsRecordsAndSavesBackAsItOpened)
+{
+    constexpr uint32_t kSeed = 20270107;
+    constexpr int kFilesPerEdition = 200;
+    SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+    std::mt19937 random(kSeed);
+    auto in = [&random](qsizetype lo, qsizetype hi) {
+        return std::uniform_int_distribution<qsizetype>(lo, hi)(random);
+    };
+    int opened = 0, numbersDamaged = 0;
+    for (const char* edition : {"Soft_China", "Soft_English"}) {
+        SCOPED_TRACE(edition);
+        gEditionText = edition;
+        ResetCodeplugState();
+        ModInitData::InitAllTables();
+        randomcodeplug::Fill(kSeed, true);
+        prompter.answers = QList<platform::Answer>(8, platform::Answer::Yes);
+        ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("good.rdt")));
+        const QByteArray good = readFile(path("good.rdt"));
+        const auto numbers = RecordNumbers(good);
+        ASSERT_GT(numbers.size(), 100u);
+        const auto start = std::make_unique<Codeplug>(gCodeplug);
+
+        for (int n = 0; n < kFilesPerEdition; ++n) {
+            // One to three record numbers set to a neighbour's or to any value, or a byte of a
+            // contact's head (its call ID, number, call type and ring) to any value.
+            QByteArray bad = good;
+            QStringList what;
+            for (int k = static_cast<int>(in(1, 3)); k > 0; --k) {
+                const auto [at, contact] = numbers[static_cast<size_t>(in(0, static_cast<qsizetype>(numbers.size()) - 1))];
+                if (contact && in(0, 2) == 0) {
+                    const qsizetype head = at - 3 + in(0, 5);
+                    bad[head] = static_cast<char>(in(0, 255));
+                    what << QStringLiteral("contact byte %1").arg(head);
+                    continue;
+                }
+                const uint32_t old = static_cast<uint8_t>(bad[at]) | (static_cast<uint8_t>(bad[at + 1]) << 8);
+                const uint32_t id = in(0, 3) == 0 ? static_cast<uint32_t>(in(0, 0xFFFF))
+                                                  : old + static_cast<uint32_t>(in(-2, 2));
+                bad[at] = static_cast<char>(id & 0xFF);
+                bad[at + 1] = static_cast<char>((id >> 8) & 0xFF);
+                what << QStringLiteral("number at %1: %2 -> %3").arg(at).arg(old).arg(id & 0xFFFF);
+                ++numbersDamaged;
+            }
+            SCOPED_TRACE(what.join(", ").toStdString());
+            gCodeplug = *start;
+            writeFile(path("bad.rdt"), bad);
+            prompter.shown.clear();
+            if (!ModPreFile::OpenCodeplugFile(path("bad.rdt")))
+                continue;
+            ++opened;
+            // Every record the counts name is in its place: none overwrote another.
+            Mod_File_Optimization::RecordCounts counts{};
+            platform::LeReader r(bad, ModPreFile::kCountsOffset);
+            for (auto& c : counts)
+                c = r.i32();
+            const auto used = Mod_File_Optimization::CountUsed(gCodeplug.work);
+            for (int slot = 0; slot < kRecordCountSlots; ++slot) {
+                if (Mod_File_Optimization::IsCountSlotUsed(slot)) {
+                    EXPECT_EQ(used[static_cast<size_t>(slot)], counts[static_cast<size_t>(slot)]) << "count slot " << slot;
+                }
+            }
+            const auto asOpened = std::make_unique<CodeplugData>(gCodeplug.work);
+            prompter.answers = QList<platform::Answer>(8, platform::Answer::Yes);
+            ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("again.rdt"))) << prompter.texts().join('\n').toStdString();
+            ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path("again.rdt"))) << prompter.texts().join('\n').toStdString();
+            const QStringList differ = recorddiff::DiffWhole(*asOpened, gCodeplug.work);
+            EXPECT_TRUE(differ.isEmpty()) << differ.join('\n').toStdString();
+            if (HasFailure())
+                return;
+        }
+    }
+    // The damage reaches both outcomes: refused files and files that open.
+    EXPECT_GT(opened, 20);
+    EXPECT_GT(numbersDamaged, 100);
+}
+
+} // namespace
