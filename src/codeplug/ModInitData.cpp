@@ -5,6 +5,7 @@
 #include "codeplug/Tables.h"
 #include "core/ModMain.h"
 #include "core/ModModel.h"
+#include "core/ModTestData.h"
 #include "core/StartupHooks.h"
 #include "platform/Paths.h"
 
@@ -160,8 +161,11 @@ void InitTone5Data()
         c.Tones = emptyNul();
         c.ToneShow = emptyNul();
     }
-    t.PttIdBegin.Valid = 0;
-    t.PttIdEnd.Valid = 0;
+    // The PTT-ID codes' tone length as the five-tone window offers and shows it (30 to 100 ms).
+    for (Tone5CodeRec* c : {&t.PttIdBegin, &t.PttIdEnd}) {
+        c->Valid = 0;
+        c->ToneLong = 70;
+    }
     numberUnused(t.IdList, [](Tone5CodeRec& r, std::size_t) {
         r.CodeType = 0;
         r.ToneSet = 0;
@@ -193,9 +197,11 @@ void InitDtmfData()
     d.DTMFID = emptyNul();
     d.DTMF_Beep = 0;
     d.DTMF_ENDTM = 20;
-    d.DTMF_LOCKOUTTM = 10;
+    // Pause time off (a pause needs a reset time at least as long; the reset time is 0.0 s) and
+    // PTT ID off: the values the DTMF window offers and shows for them.
+    d.DTMF_LOCKOUTTM = 0;
     d.DTMFSpeed = 1;
-    d.PTTID = 10;
+    d.PTTID = 0;
     d.D_Code = 10;
 }
 
@@ -232,6 +238,8 @@ void InitOptionData()
 {
     OptionRec& o = gOption;
     o.Beep = o.AutoPowerOff = o.TOT = o.Language = o.SQL1 = o.PowerSave = o.VOX = 0;
+    // The China edition's optional settings offer (and store) its radios' one language, Chinese.
+    o.Language = gChinaEdition ? 1 : 0;
     o.VOX_Delay = 10;
     o.MicLevel = 1;
     for (std::size_t k = 0; k < o.PfKeys.size(); ++k)

@@ -14,8 +14,8 @@ namespace ModFunLang {
 
 namespace {
 
-// One text as the two readers give it: cut as the 255-character profile buffer cuts it, and that
-// cut trimmed.
+// One text as the two readers give it: whole, and trimmed. No text is cut: a question or a message
+// longer than a profile buffer would hold is still read to its end.
 struct Text
 {
     QString raw;
@@ -73,8 +73,7 @@ SectionTexts indexSection(const platform::ini::Snapshot& file, const QString& se
         const long long id = key.toLongLong(&ok);
         if (!ok || QString::number(id) != key || out.contains(id))
             continue;
-        const QString raw = value.left(254);
-        out.insert(id, {raw, raw.trimmed()});
+        out.insert(id, {value, value.trimmed()});
     }
     return out;
 }
@@ -102,7 +101,6 @@ const Text* find(long long id, const QString& section)
 
 QString GetLangText(long long id, const QString& section)
 {
-    // The profile buffer holds 254 characters; the cut comes before the final trim.
     const Text* t = find(id, section);
     return t ? t->trimmed : QString();
 }
@@ -117,7 +115,7 @@ QString GetLangTextRaw(const QString& key, const QString& section)
 {
     if (gLangFilePath.isEmpty())
         return {};
-    return current().file.value(section, key).left(254);
+    return current().file.value(section, key);
 }
 
 QString LangFileFullPath()

@@ -9,14 +9,14 @@
 
 namespace ModFunLang {
 
-// Text of key id (decimal) in section of the current language file, trimmed at both ends and at
-// most 254 characters; "" when the file, the section or the key is missing.
+// Text of key id (decimal) in section of the current language file, whole and trimmed at both
+// ends; "" when the file, the section or the key is missing.
 QString GetLangText(long long id, const QString& section = QStringLiteral("OTHER"));
 // The texts of section OTHER for ids, in their order (the entries of a fixed choice list).
 QStringList GetLangTexts(std::initializer_list<long long> ids);
 
-// The same key as the dialogs that read the language file themselves take it: not trimmed beyond
-// what the profile reader does, at most 254 characters (a buffer of 255); "" when missing.
+// The same key as the dialogs that read the language file themselves take it: whole, not trimmed
+// beyond what the profile reader does; "" when missing.
 QString GetLangTextRaw(long long id, const QString& section);
 // The same for a key that is not a number (such as "900C" in section MSG).
 QString GetLangTextRaw(const QString& key, const QString& section);

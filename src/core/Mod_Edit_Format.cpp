@@ -2,6 +2,7 @@
 
 #include "core/ModShowFreFun.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "core/Mod_Show_Item.h"
 #include "platform/Numbers.h"
 
@@ -56,18 +57,44 @@ QString GetToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t c
     }
 }
 
-QString GetOptSignalText(int16_t type, int16_t dtmfCode, int16_t twoToneCode, int16_t fiveToneCode)
+QString GetEntryText(long long firstId, int count, long long value)
 {
-    const QString text = ModFunLang::GetLangText(10063 + type);
+    return value >= 0 && value < count ? ModFunLang::GetLangText(firstId + value) : ModPubFun::KeptEntryText(value);
+}
+
+QString GetChannelTypeText(int16_t type)
+{
+    return GetEntryText(10053, 4, type);
+}
+
+QString GetPowerText(int16_t power)
+{
+    return GetEntryText(10057, 4, power);
+}
+
+QString GetBandwidthText(int16_t bandwidth)
+{
+    return GetEntryText(10067, 3, bandwidth);
+}
+
+QString GetOptSignalText(int16_t type, int16_t dtmfCode, int16_t twoToneCode, int16_t fiveToneCode,
+                         int16_t zdcCode)
+{
+    // Codes count as the editor's lists number their entries: stored 0 is entry 1.
+    const auto entry = [](int16_t code) { return QString::number(code + 1); };
     switch (type) {
+    case 0:
+        return ModFunLang::GetLangText(10063);
     case 1:
-        return text + u' ' + QString::number(dtmfCode + 1);
+        return ModFunLang::GetLangText(10064) + u' ' + entry(dtmfCode);
     case 2:
-        return text + u' ' + QString::number(twoToneCode);
+        return ModFunLang::GetLangText(10065) + u' ' + entry(twoToneCode);
     case 3:
-        return text + u' ' + QString::number(fiveToneCode);
+        return ModFunLang::GetLangText(10066) + u' ' + entry(fiveToneCode);
+    case 4:
+        return QStringLiteral("ZDC1200 ") + entry(zdcCode);
     default:
-        return text;
+        return ModPubFun::KeptEntryText(type);
     }
 }
 

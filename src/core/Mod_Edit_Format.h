@@ -15,8 +15,22 @@ const QStringList& CtcssToneList();
 // other kinds, or a negative CTCSS index, "".
 QString GetToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t customCtcss);
 
-// Signalling text: text 10063 + type, then " " and DTMF code + 1, two-tone or five-tone code.
-QString GetOptSignalText(int16_t type, int16_t dtmfCode, int16_t twoToneCode, int16_t fiveToneCode);
+// Text of entry value of a fixed list whose entries are the language texts firstId, firstId + 1 ...
+// (count of them); a value no entry stands for reads as the windows show a kept value (99900),
+// never as the text of the id that happens to follow the list.
+QString GetEntryText(long long firstId, int count, long long value);
+
+// A channel's type (text 10053 + type), power (10057 + power) and bandwidth (10067 + bandwidth),
+// with the entries the channel editor offers.
+QString GetChannelTypeText(int16_t type);
+QString GetPowerText(int16_t power);
+QString GetBandwidthText(int16_t bandwidth);
+
+// Signalling text: text 10063 + type (0 to 3) or "ZDC1200" (4), then " " and the number of the
+// entry the channel editor shows for its code (code + 1) of DTMF, two-tone, five-tone or ZDC1200;
+// type 0 alone, any other type kept.
+QString GetOptSignalText(int16_t type, int16_t dtmfCode, int16_t twoToneCode, int16_t fiveToneCode,
+                         int16_t zdcCode);
 
 // The highest colour code a channel holds: the editors offer 0 to this, the list import takes no other.
 constexpr int kMaxColorCode = 15;

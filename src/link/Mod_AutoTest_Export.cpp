@@ -1,7 +1,6 @@
 #include "link/Mod_AutoTest_Export.h"
 
 #include "codeplug/Mod_Edit_Channel.h"
-#include "core/ModFunLang.h"
 #include "core/Mod_Edit_Format.h"
 #include "core/RunGlobals.h"
 #include "memmap/ModComm.h"
@@ -161,11 +160,6 @@ void writeBlockMap(EpmWriter& out, int64_t lines)
     }
 }
 
-QString lang(long long id)
-{
-    return ModFunLang::GetLangText(id);
-}
-
 } // namespace
 
 namespace Mod_AutoTest {
@@ -195,11 +189,11 @@ void AddChannelTestData(const ChannelRec& ch, int displayOffset, int commOffset)
                  Mod_Edit::GetToneText(ch.Dec_Type, ch.Dec_CTCSS, ch.Dec_DCS, ch.Define_CTCSS));
     SetTestField(5, QString::fromUtf8("编码"),
                  Mod_Edit::GetToneText(ch.Enc_Type, ch.Enc_CTCSS, ch.Enc_DCS, ch.Define_CTCSS));
-    SetTestField(6, QString::fromUtf8("功率"), lang(10057 + ch.Power));
-    SetTestField(7, QString::fromUtf8("宽窄带"), lang(10067 + ch.WN));
+    SetTestField(6, QString::fromUtf8("功率"), Mod_Edit::GetPowerText(ch.Power));
+    SetTestField(7, QString::fromUtf8("宽窄带"), Mod_Edit::GetBandwidthText(ch.WN));
     SetTestField(8, QString::fromUtf8("可选信令"),
-                 Mod_Edit::GetOptSignalText(ch.RPGA, ch.DTMFCode, ch.RPGRCODE_2T, ch.RPGRCODE_5T));
-    SetTestField(9, QString::fromUtf8("信道类型"), lang(10053 + ch.Type));
+                 Mod_Edit::GetOptSignalText(ch.RPGA, ch.DTMFCode, ch.RPGRCODE_2T, ch.RPGRCODE_5T, ch.ExtValue));
+    SetTestField(9, QString::fromUtf8("信道类型"), Mod_Edit::GetChannelTypeText(ch.Type));
     ++gFactoryTestCount;
 }
 

@@ -28,8 +28,8 @@ QString lookUp(long long id, const QString& section)
 {
     if (!gLanguage)
         return ModFunLang::GetLangText(id, section);
-    // As the current language gives its texts: the 254 characters of the profile buffer, trimmed.
-    return gLanguage->value(section, QString::number(id)).left(254).trimmed();
+    // As the current language gives its texts: whole, trimmed.
+    return gLanguage->value(section, QString::number(id)).trimmed();
 }
 
 QString kept(QHash<long long, QString> Kept::*table, long long id, const QString& section)

@@ -5,6 +5,7 @@
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "core/ModPubFun_Convert.h"
 #include "core/ModShowFreFun.h"
 #include "core/Mod_Edit_Format.h"
@@ -40,6 +41,18 @@ QString tenths(int v)
     return platform::num::format(v * 0.1, QStringLiteral("#0.0"));
 }
 
+// A tone as the editor offers it; a kind, CTCSS index or DCS code no entry stands for is kept.
+QString toneText(int16_t kind, int16_t ctcss, int16_t dcs, int16_t custom)
+{
+    if (kind < 0 || kind > 2)
+        return ModPubFun::KeptEntryText(kind);
+    if (kind == 1 && ctcss < 0)
+        return ModPubFun::KeptEntryText(ctcss);
+    if (kind == 2 && (dcs < 0 || dcs > 1023))
+        return ModPubFun::KeptEntryText(dcs);
+    return GetToneText(kind, ctcss, dcs, custom);
+}
+
 void renderChannel(int i, int row, GridCells& g)
 {
     const ChannelRec& r = gChannelList[static_cast<std::size_t>(i)];
@@ -47,15 +60,15 @@ void renderChannel(int i, int row, GridCells& g)
         return;
     g.setCell(row, 1, GetFreqText(r.RX_Fre));
     g.setCell(row, 2, GetTxFreqText(r.RX_Fre, r.Dup, r.Offset_Fre));
-    g.setCell(row, 3, lang(10053 + r.Type));
-    g.setCell(row, 4, lang(10057 + r.Power));
-    g.setCell(row, 5, lang(10067 + r.WN));
-    g.setCell(row, 6, GetToneText(r.Dec_Type, r.Dec_CTCSS, r.Dec_DCS, r.Define_CTCSS));
-    g.setCell(row, 7, GetToneText(r.Enc_Type, r.Enc_CTCSS, r.Enc_DCS, r.Define_CTCSS));
+    g.setCell(row, 3, GetChannelTypeText(r.Type));
+    g.setCell(row, 4, GetPowerText(r.Power));
+    g.setCell(row, 5, GetBandwidthText(r.WN));
+    g.setCell(row, 6, toneText(r.Dec_Type, r.Dec_CTCSS, r.Dec_DCS, r.Define_CTCSS));
+    g.setCell(row, 7, toneText(r.Enc_Type, r.Enc_CTCSS, r.Enc_DCS, r.Define_CTCSS));
     g.setCell(row, 8, clean(r.Name));
     g.setCell(row, 9, Mod_Show_CBL::GetContactName(r.Call_ID));
     g.setCell(row, 10, Mod_Show_CBL::GetRadioIdName(r.Own_ID)); // "" outside 0..249
-    g.setCell(row, 11, GetOptSignalText(r.RPGA, r.DTMFCode, r.RPGRCODE_2T, r.RPGRCODE_5T));
+    g.setCell(row, 11, GetOptSignalText(r.RPGA, r.DTMFCode, r.RPGRCODE_2T, r.RPGRCODE_5T, r.ExtValue));
 }
 
 void renderContact(int i, int row, GridCells& g)
@@ -63,14 +76,15 @@ void renderContact(int i, int row, GridCells& g)
     const ContactRec& r = gContactList[static_cast<std::size_t>(i)];
     if (r.Valid <= 0)
         return;
+    // Without vibration the editor offers none and ring; the vibrating alerts show as none there.
     int ring = r.Ring;
-    if (gFeatureFlags[FeatureFlag::Vibration] == 0 && ring > 1)
+    if (gFeatureFlags[FeatureFlag::Vibration] == 0 && (ring == 2 || ring == 3))
         ring = 0;
     g.setCell(row, 1, dec(r.Code));
-    g.setCell(row, 2, lang(10553 + ring));
+    g.setCell(row, 2, GetEntryText(10553, 4, ring));
     g.setCell(row, 3, clean(r.Name));
     g.setCell(row, 4, clean(r.City));
-    g.setCell(row, 5, lang(10550 + r.Call_Type));
+    g.setCell(row, 5, GetEntryText(10550, 3, r.Call_Type));
     g.setCell(row, 6, clean(r.CallSign));
     g.setCell(row, 7, clean(r.Prov));
     g.setCell(row, 8, clean(r.Country));
@@ -85,7 +99,7 @@ void renderScanList(int i, int row, GridCells& g)
     const ScanSettingRec& s = r.Settings;
     g.setCell(row, 1, clean(r.name));
     g.setCell(row, 2, dec(r.MemberSet.cH_Count));
-    g.setCell(row, 3, lang(2430 + s.Scn_Mode));
+    g.setCell(row, 3, GetEntryText(2430, 2, s.Scn_Mode));
     g.setCell(row, 4, Mod_Show_CBL::GetChannelChoiceText(s.Scn_PriorityCH1, QString()));
     g.setCell(row, 5, Mod_Show_CBL::GetChannelChoiceText(s.Scn_PriorityCH2, QString()));
     g.setCell(row, 6, tenths(s.Scn_LookBackTimeA));
@@ -99,16 +113,16 @@ void renderZoneBars(int i, int row, GridCells& g)
     // Fields by position: Enable, Zone, latitude degree/minutes/hundredths/side, the same for
     // longitude, then the number.
     const ZoneBarsRec& r = gZoneBarsList[static_cast<std::size_t>(i)];
-    g.setCell(row, 1, lang(39006 + r.Zone1));
+    g.setCell(row, 1, GetEntryText(39006, 2, r.Zone1));
     g.setCell(row, 2, r.Zone2 < gZoneNames.size() ? gZoneNames.at(r.Zone2) : QString());
     g.setCell(row, 3, dec(r.Option1));
     g.setCell(row, 4, dec(r.LatDegree));
     g.setCell(row, 5, dec(r.LatMinute));
-    g.setCell(row, 6, lang(10913 + r.LatSide));
+    g.setCell(row, 6, GetEntryText(10913, 2, r.LatSide));
     g.setCell(row, 7, dec(r.Option2));
     g.setCell(row, 8, dec(r.LonDegree));
     g.setCell(row, 9, dec(r.LonMinute));
-    g.setCell(row, 10, lang(10915 + r.LonSide));
+    g.setCell(row, 10, GetEntryText(10915, 2, r.LonSide));
     g.setCell(row, 11, dec(r.Number));
 }
 
@@ -118,8 +132,8 @@ void renderSms(const SmsRec& r, int row, GridCells& g, int attrBase, bool readed
         return;
     g.setCell(row, 1, dec(r.Code));
     if (readed)
-        g.setCell(row, 2, lang(11050 + r.Readed));
-    g.setCell(row, 3, lang(attrBase + r.Attr));
+        g.setCell(row, 2, GetEntryText(11050, 2, r.Readed));
+    g.setCell(row, 3, GetEntryText(attrBase, 3, r.Attr)); // private, group and all call
     g.setCell(row, 4, GetOneLineText(r.Context.view()));
 }
 
@@ -230,8 +244,9 @@ void ShowGridRowByData(int16_t kind, int32_t row, GridCells& g)
             const RoamChannelRec& r = gRoamChannelList[i];
             g.setCell(row, 1, GetFreqText(r.RX_Freq));
             g.setCell(row, 2, GetFreqText(r.TX_Freq));
-            g.setCell(row, 3, GetColorCodeText(r.CC));
-            g.setCell(row, 4, GetTimeSlotText(r.Slot));
+            // The editor's last entries (colour code 16, slot 2) stand for none; beyond them, kept.
+            g.setCell(row, 3, r.CC <= kMaxColorCode + 1 ? GetColorCodeText(r.CC) : ModPubFun::KeptEntryText(r.CC));
+            g.setCell(row, 4, r.Slot <= 2 ? GetTimeSlotText(r.Slot) : ModPubFun::KeptEntryText(r.Slot));
             g.setCell(row, 5, clean(r.WCName));
         }
         break;

@@ -21,7 +21,7 @@ struct Parsed;
 QString read(const QString& path, const QString& section, const QString& key, const QString& def = {});
 
 // The same, cut as a Windows caller's buffer of bufferSize characters cuts it (at most
-// bufferSize - 1 characters), e.g. 255 for the language texts the windows read themselves.
+// bufferSize - 1 characters).
 QString readLimited(const QString& path, const QString& section, const QString& key, const QString& def,
                     int bufferSize);
 

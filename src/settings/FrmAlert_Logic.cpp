@@ -111,6 +111,17 @@ void FrmAlert_Logic::ShowValue(AlarmListState& list, int pos, int value)
     list.current = pos;
 }
 
+void FrmAlert_Logic::ShowChannel(AlarmListState& list, int index)
+{
+    // Index 0 is what the channel upkeep leaves when no channel of the kind is in use (a new
+    // codeplug's analog alarm): with no channel to offer, the list shows nothing.
+    if (index == 0 && list.count() == 0) {
+        list.current = -1;
+        return;
+    }
+    ShowValue(list, ChannelPosition(list, index), index + 1);
+}
+
 void FrmAlert_Logic::SetCaptions()
 {
     caption = T(2600);
@@ -188,11 +199,11 @@ void FrmAlert_Logic::ShowRecord()
     show1(TxTimeList, a.Tx_Time, 1);
     show1(RxTimeList, a.Rx_Time, 1);
     show1(AnaModeList, a.Set1);
-    ShowValue(Combo1[AnaChanList], ChannelPosition(Combo1[AnaChanList], a.AnaChan), a.AnaChan + 1);
+    ShowChannel(Combo1[AnaChanList], a.AnaChan);
     show1(AnaCycleList, a.Cycle);
 
     show2(DigiKindList, a.DigiKind);
-    ShowValue(Combo2[DigiChanList], ChannelPosition(Combo2[DigiChanList], a.DigiChan), a.DigiChan + 1);
+    ShowChannel(Combo2[DigiChanList], a.DigiChan);
     show2(CallTypeList, a.AlarmContact.Call_Type);
     show2(RingList, a.AlarmContact.Ring);
     show2(DigiTimeList, a.Digi_Time, 1);

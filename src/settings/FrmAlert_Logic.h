@@ -94,6 +94,8 @@ public:
 private:
     // Shows value at pos, or as an extra entry when pos lies outside the list.
     static void ShowValue(AlarmListState& list, int pos, int value);
+    // Shows channel index in a list of channels of one kind.
+    static void ShowChannel(AlarmListState& list, int index);
     void SetCaptions();
     void FillChoiceLists();
     void ShowRecord();

@@ -473,6 +473,12 @@ void Frm_Opt_Logic::showStoredValue(int k)
         pos = int(s.data.indexOf(value));
         break;
     case Rule::ZoneByName:
+        // Zone 0 is what the zone upkeep leaves when no zone is in use (a new codeplug): with no
+        // zone to offer, the list shows nothing.
+        if (value == 0 && n == 0) {
+            s.current = -1;
+            return;
+        }
         if (value >= 0 && value < int(gZoneList.size()) && gZoneList[size_t(value)].Valid > 0)
             pos = int(s.texts.indexOf(Mod_Show_CBL::GetZoneName(value)));
         break;

@@ -75,9 +75,60 @@ TEST_F(LanguageTest, GetLangTextAsTheWindowsUseIt)
     EXPECT_EQ(GetLangText(9001), "") << "missing key in OTHER";
     EXPECT_EQ(GetLangText(99999), "");
     EXPECT_EQ(GetLangText(1, "NOPE"), "");
-    EXPECT_EQ(GetLangText(300), QString(254, 'y'));
+    EXPECT_EQ(GetLangText(300), QString(260, 'y')) << "no text is cut";
     gLangFilePath = "language/missing.ini";
     EXPECT_EQ(GetLangText(1), "");
+}
+
+// A question of several hundred characters (longer than the 254 a Windows profile buffer holds)
+// is read to its end, in both readers and in every section, with and without a byte-order mark.
+TEST_F(LanguageTest, LongTextIsReadWhole)
+{
+    QString sentence;
+    for (int n = 1; sentence.size() < 700; ++n)
+        sentence += QStringLiteral("Clause %1 of the question goes on, ").arg(n);
+    sentence += QStringLiteral("and the codeplug's texts are kept: Yes or No?");
+    for (const QByteArray& bom : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        SCOPED_TRACE(bom.isEmpty() ? "no mark" : "byte-order mark");
+        writeProgramFile("language/long.ini", bom + "[OTHER]\n7= " + sentence.toUtf8() + " \n[MSG]\n900C=" +
+                                                  sentence.toUtf8() + "\n[OPTION]\n60302=" + sentence.toUtf8() + "\n");
+        platform::ini::clearCache();
+        gLangFilePath = "language/long.ini";
+        EXPECT_EQ(GetLangText(7), sentence);
+        EXPECT_EQ(ModFunLang::GetLangTextRaw(7, "OTHER"), sentence);
+        EXPECT_EQ(ModFunLang::GetLangTextRaw("900C", "MSG"), sentence);
+        EXPECT_EQ(ModFunLang::GetLangTextRaw(60302, "OPTION"), sentence);
+    }
+}
+
+// Every text of the three language files the program ships reads as the file holds it, the long
+// questions among them (the spreadsheet's number cells, contacts that do not fit) to their end.
+TEST_F(LanguageTest, EveryShippedTextIsReadWhole)
+{
+    int longTexts = 0;
+    for (int lang = 1; lang <= 3; ++lang) {
+        ModFunLang::SetLanguage(lang);
+        const platform::ini::Snapshot file = platform::ini::snapshot(ModFunLang::LangFileFullPath());
+        for (const char* section : {"OTHER", "MSG", "OPTION"}) {
+            const auto entries = file.entries(QString::fromLatin1(section));
+            if (lang == 1 && QLatin1String(section) == QLatin1String("OTHER"))
+                ASSERT_GT(entries.size(), 1000) << "the English file was read";
+            for (const auto& [key, value] : entries) {
+                bool number = false;
+                const long long id = key.toLongLong(&number);
+                if (!number || QString::number(id) != key)
+                    continue;
+                if (value.size() > 254)
+                    ++longTexts;
+                ASSERT_EQ(GetLangText(id, QString::fromLatin1(section)), value.trimmed())
+                    << ModFunLang::LangFileName(lang).toStdString() << " " << section << " " << id;
+            }
+        }
+    }
+    EXPECT_GT(longTexts, 0) << "the files hold texts longer than a profile buffer";
+    ModFunLang::SetLanguage(1);
+    const QString question = GetLangText(98150);
+    EXPECT_TRUE(question.endsWith(QStringLiteral(":"))) << question.toStdString();
 }
 
 // The texts are read once: no look-up goes to the file, which is read again only when it may have

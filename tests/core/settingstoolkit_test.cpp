@@ -300,7 +300,7 @@ TEST(SettingsToolkitLanguage, TrimmedAndRawReads)
     EXPECT_EQ(ModFunLang::GetLangTextRaw(30100, QStringLiteral("OPTION")), QStringLiteral("T30100"));
     EXPECT_EQ(ModFunLang::GetLangTextRaw(5, QStringLiteral("MSG")), QStringLiteral(" padded "));
     EXPECT_EQ(ModFunLang::GetLangText(5, QStringLiteral("MSG")), QStringLiteral("padded"));
-    EXPECT_EQ(ModFunLang::GetLangTextRaw(6, QStringLiteral("MSG")).size(), 254);
+    EXPECT_EQ(ModFunLang::GetLangTextRaw(6, QStringLiteral("MSG")).size(), 300) << "read whole";
     EXPECT_EQ(ModFunLang::GetLangTextRaw(7, QStringLiteral("MSG")), QString());
     EXPECT_EQ(ModFunLang::GetLangTextRaw(19999, QStringLiteral("OTHER")), QString());
 }

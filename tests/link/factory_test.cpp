@@ -349,7 +349,7 @@ TEST_F(factory, ChannelsOneAndThreeGiveTwoRowsAndTheirBlocks)
         quoted("编码", ModFunLang::GetLangText(10050)),
         quoted("功率", QStringLiteral("Middle")),
         quoted("宽窄带", QStringLiteral("Narrow")),
-        quoted("可选信令", Mod_Edit::GetOptSignalText(c1.RPGA, c1.DTMFCode, c1.RPGRCODE_2T, c1.RPGRCODE_5T)),
+        quoted("可选信令", Mod_Edit::GetOptSignalText(c1.RPGA, c1.DTMFCode, c1.RPGRCODE_2T, c1.RPGRCODE_5T, c1.ExtValue)),
         quoted("信道类型", QStringLiteral("Analog")),
     };
     EXPECT_EQ(e.head.mid(1, 10), row1);

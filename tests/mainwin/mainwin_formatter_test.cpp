@@ -1,6 +1,7 @@
 // The display formatters of the grid rows: every edge case of their number formats.
 #include "codeplug/Mod_Edit_Channel.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "core/Mod_Edit_Format.h"
 #include "mainwin/Mod_Edit_Rows.h"
 #include "platform/Ini.h"
@@ -60,10 +61,14 @@ TEST_F(English, Tones)
 
 TEST_F(English, SignallingColourCodeSlot)
 {
-    EXPECT_EQ(GetOptSignalText(1, 0, 5, 6), T(10064) + " 1");
-    EXPECT_EQ(GetOptSignalText(2, 0, 0, 6), T(10065) + " 0");
-    EXPECT_EQ(GetOptSignalText(3, 0, 0, 6), T(10066) + " 6");
-    EXPECT_EQ(GetOptSignalText(0, 3, 3, 3), T(10063));
+    // Every code as the channel editor numbers its entries (stored 0 is entry 1).
+    EXPECT_EQ(GetOptSignalText(1, 0, 5, 6, 7), T(10064) + " 1");
+    EXPECT_EQ(GetOptSignalText(2, 0, 0, 6, 7), T(10065) + " 1");
+    EXPECT_EQ(GetOptSignalText(3, 0, 0, 6, 7), T(10066) + " 7");
+    EXPECT_EQ(GetOptSignalText(4, 0, 0, 6, 7), "ZDC1200 8");
+    EXPECT_EQ(GetOptSignalText(0, 3, 3, 3, 3), T(10063));
+    EXPECT_EQ(GetOptSignalText(5, 3, 3, 3, 3), ModPubFun::KeptEntryText(5));
+    EXPECT_EQ(GetOptSignalText(-1, 3, 3, 3, 3), ModPubFun::KeptEntryText(-1));
     EXPECT_EQ(GetColorCodeText(15), "15");
     EXPECT_EQ(GetColorCodeText(16), T(11912));
     EXPECT_EQ(GetTimeSlotText(0), T(11910));

@@ -30,6 +30,7 @@ inline void buildSignalling()
     Tone5Rec& t = gTone5;
     t.Ptt_ID = 2; t.UncodeToneCount = 5; t.UncodeTones = QStringLiteral("13579"); t.Beep = 1;
     t.PttIdBegin = Tone5CodeRec{0, 1, 0, 1, 4, 50, QStringLiteral("1234"), QString(), {}};
+    t.PttIdEnd.ToneLong = 0; // another tool's period, no entry stands for it: corrected by the write
     for (int k : {0, 17, 99}) {
         Tone5CodeRec& r = t.IdList[k];
         r.Valid = 1; r.ToneSet = static_cast<uint8_t>(k % 3); r.ToneCount = static_cast<uint8_t>(5 + k % 4);

@@ -147,12 +147,23 @@ TEST_F(DtmfLogic, ShowingStoresNothingAndValuesNoEntryStandsForShowAsStored)
     EXPECT_EQ(l3.Stored(gDtmf).GroupCode, 12);
 }
 
-TEST_F(DtmfLogic, NewCodeplugPauseShowsAsStoredUntilTheResetTimeIsPicked)
+TEST_F(DtmfLogic, NewCodeplugPauseIsOffAndAPauseBeyondTheResetShowsAsStored)
 {
+    // A new codeplug holds what the window offers: no pause beside the reset time 0.0.
     ModInitData::InitDtmfData();
+    {
+        L logic;
+        logic.Form_Load();
+        EXPECT_EQ(logic.resetItems.value(logic.reset), QStringLiteral("0.0"));
+        EXPECT_EQ(logic.pauseItems, QStringList({ModFunLang::GetLangText(1755)}));
+        EXPECT_EQ(logic.pause, 0);
+        EXPECT_FALSE(logic.pttId);
+        EXPECT_EQ(logic.Stored(gDtmf), gDtmf);
+    }
+    // Another tool's pause of 10 s with that reset time stays until the reset time is picked.
+    gDtmf.DTMF_LOCKOUTTM = 10;
     L logic;
     logic.Form_Load();
-    EXPECT_EQ(logic.resetItems.value(logic.reset), QStringLiteral("0.0"));
     EXPECT_EQ(logic.pauseItems, QStringList({ModFunLang::GetLangText(1755), ModPubFun::KeptEntryText(10)}));
     EXPECT_EQ(logic.Stored(gDtmf).DTMF_LOCKOUTTM, 10);
     logic.SelectReset(70);  // 7.0 s: pauses up to 7, the stored 10 gives way

@@ -22,14 +22,14 @@ TEST_F(FivetoneLogicTest, NewCodeplugShowsItsDefaults)
     EXPECT_EQ(e.Combo1[2].text(), QStringLiteral("T60057"));
     const std::pair<int, const char*> shown[] = {{3, "70"}, {4, "200"}, {5, "0.0"}, {6, "200"}, {7, "10"},
                                                  {8, "200"}, {9, "200"}, {10, "T1755"}, {11, "20"}, {12, "0"}};
-    // The PTT-ID codes of a new codeplug hold period 0, which no entry stands for.
     for (const auto& [i, text] : shown)
         EXPECT_EQ(e.Combo1[static_cast<std::size_t>(i)].text(), QString::fromLatin1(text)) << i;
     const int counts[] = {0, 15, 3, 71, 255, 251, 255, 72, 255, 256, 5, 201, 251};
     for (int i = 1; i <= 12; ++i)
         EXPECT_EQ(e.Combo1[static_cast<std::size_t>(i)].count(), counts[i]) << i;
     EXPECT_EQ(e.Combo3.count(), 71);
-    EXPECT_EQ(e.Combo5[0].count(), 72);
+    // The PTT-ID codes of a new codeplug hold the period 70, an entry of their lists.
+    EXPECT_EQ(e.Combo5[0].count(), 71);
     EXPECT_EQ(e.Combo1[5].items.at(3), QStringLiteral("0.3"));
     EXPECT_EQ(e.Combo1[5].items.last(), QStringLiteral("25.0"));
     EXPECT_FALSE(e.Combo1[9].enabled);
@@ -44,7 +44,8 @@ TEST_F(FivetoneLogicTest, NewCodeplugShowsItsDefaults)
     for (int k : {0, 1}) {
         EXPECT_EQ(e.Text4[static_cast<std::size_t>(k)].text, QString());
         EXPECT_EQ(e.Combo4[static_cast<std::size_t>(k)].text(), QStringLiteral("ZVEI1"));
-        EXPECT_EQ(e.Combo5[static_cast<std::size_t>(k)].text(), ModPubFun::KeptEntryText(QStringLiteral("0")));
+        EXPECT_EQ(e.Combo5[static_cast<std::size_t>(k)].text(), QStringLiteral("70"));
+        EXPECT_EQ(e.Combo5[static_cast<std::size_t>(k)].kept, -1);
     }
     EXPECT_EQ(e.CurInfoCodeID, 1);
     EXPECT_EQ(e.Frame3, QStringLiteral("T30051"));
