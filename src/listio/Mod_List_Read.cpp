@@ -311,10 +311,12 @@ int conflictMatch(int kind, int key, const QString& cell, int& code)
 // record's text: kept as the codeplug's text until the user says otherwise.
 
 // A text a spreadsheet reads as a number (a sign, digits with a decimal point, an exponent:
-// "005", "+5", "1.50", "1313E4"): its value; written: in a form a spreadsheet writes a number in
-// (no leading zero, no zero ending a fraction, no sign but a minus: "5", "1.5", "1.313E+07",
-// "7E+095"); digits: the significant digits of one with an exponent (shown so, a long number may
-// be rounded), 0 for one without.
+// "005", "+5", "1.50", "1313E4"): its value; written: in a form a spreadsheet writes a number in,
+// under any of its number formats: no leading zero, a fraction of any digits ("1.5", "5.00"), an
+// exponent of any digits after a mantissa of one digit ("1.313E+07", "7E+095", "1.00E+05", as a
+// scientific format shows "1E5") or of up to three whose exponent is a signed multiple of 3
+// ("13.13E+06", engineering notation), a sign before it ("-5", "+5"); digits: the significant
+// digits of one with an exponent (shown so, a number is rounded to them), 0 for one without.
 struct SheetNumber
 {
     double value = 0;
@@ -326,7 +328,6 @@ std::optional<SheetNumber> sheetNumber(QStringView t, bool written = false)
 {
     const qsizetype n = t.size();
     qsizetype i = 0;
-    const bool plus = i < n && t[i] == u'+';
     if (i < n && (t[i] == u'+' || t[i] == u'-'))
         ++i;
     const auto digitsFrom = [&] {
@@ -345,22 +346,35 @@ std::optional<SheetNumber> sheetNumber(QStringView t, bool written = false)
     }
     if (w0 == w1 && f0 == f1)
         return std::nullopt;
-    bool exponent = false;
+    bool exponent = false, exponentSigned = false;
+    int exponentValue = 0;
     if (i < n && (t[i] == u'E' || t[i] == u'e')) {
         ++i;
-        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        exponentSigned = i < n && (t[i] == u'+' || t[i] == u'-');
+        if (exponentSigned)
             ++i;
         const qsizetype e0 = digitsFrom();
         if (e0 == i)
             return std::nullopt;
         exponent = true;
+        // Only its remainder by 3 matters, and a double's exponents have few digits.
+        for (qsizetype k = e0; k < i; ++k)
+            exponentValue = (exponentValue * 10 + (t[k].unicode() - u'0')) % 3;
     }
     if (i != n)
         return std::nullopt;
     SheetNumber out;
     const qsizetype whole = w1 - w0;
-    out.written = !plus && whole >= 1 && (t[w0] != u'0' || whole == 1) && (!point || (f1 > f0 && t[f1 - 1] != u'0'))
-        && (!exponent || (whole == 1 && t[w0] != u'0'));
+    // Zero in a scientific format: "0.00E+00".
+    const auto zeroMantissa = [&] {
+        for (qsizetype k = w0; k < f1; ++k)
+            if (t[k] != u'0' && t[k] != u'.')
+                return false;
+        return true;
+    };
+    out.written = whole >= 1 && (t[w0] != u'0' || whole == 1) && (!point || f1 > f0)
+        && (!exponent || (whole == 1 && (t[w0] != u'0' || zeroMantissa()))
+            || (whole <= 3 && t[w0] != u'0' && exponentSigned && exponentValue == 0));
     if (exponent)
         out.digits = static_cast<int>(whole + (f1 - f0));
     if (written && !out.written)
@@ -373,7 +387,7 @@ std::optional<SheetNumber> sheetNumber(QStringView t, bool written = false)
 }
 
 // Whether a cell written as a spreadsheet writes a number may begin with c.
-bool mayBeNumber(QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == u'.'; }
+bool mayBeNumber(QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == u'.'; }
 
 // The digits of a text of digits alone after its leading zeros, where at most 14 are left: a whole
 // number a double holds exactly, and two of them differ by more than the tolerance below.
@@ -396,7 +410,7 @@ bool numberReading(QStringView text, QStringView cell)
 {
     if (cell == text || cell.isEmpty() || text.isEmpty())
         return false;
-    if (!mayBeNumber(cell[0]) || !(mayBeNumber(text[0]) || text[0] == u'+'))
+    if (!mayBeNumber(cell[0]) || !mayBeNumber(text[0]))
         return false;
     // Two whole numbers of digits alone (a call ID typed over, "007" saved as "7") are told by
     // their digits, without parsing either: most cells that reach here are such.
@@ -408,11 +422,12 @@ bool numberReading(QStringView text, QStringView cell)
     const std::optional<SheetNumber> x = sheetNumber(text);
     if (!x)
         return false;
-    double v = x->value;
+    const double v = x->value;
     if (c->digits > 0 && v != 0) {
-        // Shown with an exponent: the text's number to the digits shown.
+        // Shown with an exponent: the text's number rounded to the digits shown is the cell's, to
+        // the last of them ("1.23457E+15" of 1234567890123456, not "1.23456E+15").
         const double scale = std::pow(10.0, c->digits - 1 - std::floor(std::log10(std::fabs(v))));
-        v = std::round(v * scale) / scale;
+        return std::round(v * scale) == std::round(c->value * scale);
     }
     return v == c->value || std::fabs(v - c->value) <= 1e-14 * std::max(std::fabs(v), std::fabs(c->value));
 }

@@ -846,25 +846,39 @@ inline std::optional<QString> AsSpreadsheetWrites(const QString& cell, int way)
     return n;
 }
 
+// How a spreadsheet writes a number it read from a text (AsNumberReadingWrites).
+enum class NumberForm {
+    General,      // as it shows it by default
+    Wide,         // the same, an exponent of three digits
+    Special,      // LibreOffice's "Detect special numbers": a text with an exponent in "0.00E+00"
+    SpecialWide,  // the same, an exponent of three digits
+};
+
 // A text a spreadsheet reads as a number (a sign, digits with a point, an exponent: "005",
 // "1.50", "1313E4"), as it saves it again once read: the number in up to 15 significant digits,
 // without leading zeros or a fraction's ending zeros, from 10^15 on with an exponent of two
-// digits ("1.23456789012346E+15", "7E+95") or, wide, three ("7E+095"); nullopt for any other
+// digits ("1.23456789012346E+15", "7E+95") or, wide, three ("7E+095"); a text written with an
+// exponent, read as LibreOffice does with "Detect special numbers", in a scientific format of two
+// decimals ("1.00E+05" of "1E5", "1.31E+07" of "1313E4", wide "7.00E+095"); nullopt for any other
 // text (a name, a DCS code, members joined by "|").
-inline std::optional<QString> AsNumberReadingWrites(const QString& cell, bool wide = false)
+inline std::optional<QString> AsNumberReadingWrites(const QString& cell, NumberForm form = NumberForm::General)
 {
     static const QRegularExpression number(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     const QString c = Clean(cell);
-    if (!number.match(c).hasMatch())
+    const QRegularExpressionMatch m = number.match(c);
+    if (!m.hasMatch())
         return std::nullopt;
     const std::optional<double> v = platform::num::toDouble(c);
     if (!v || !std::isfinite(*v))
         return std::nullopt;
-    QString n = QString::number(*v == 0 ? 0.0 : *v, 'g', 15);
+    const bool special = (form == NumberForm::Special || form == NumberForm::SpecialWide) && m.capturedLength(2) > 0;
+    QString n = special ? QString::number(*v == 0 ? 0.0 : *v, 'e', 2) : QString::number(*v == 0 ? 0.0 : *v, 'g', 15);
     const qsizetype e = n.indexOf(QLatin1Char('e'));
     if (e >= 0) {
         QString exponent = n.mid(e + 2);
-        while (exponent.size() < (wide ? 3 : 2))
+        while (exponent.startsWith(QLatin1Char('0')) && exponent.size() > 1)
+            exponent.remove(0, 1);
+        while (exponent.size() < (form == NumberForm::Wide || form == NumberForm::SpecialWide ? 3 : 2))
             exponent.prepend(QLatin1Char('0'));
         n = n.left(e) + QLatin1Char('E') + n[e + 1] + exponent;
     }
@@ -884,10 +898,12 @@ struct NumberReadCell
 // numbers, tones, a member's frequency alone) that holds one number written as AsSpreadsheetWrites
 // gives, the way of each cell chosen by way(); every other cell that reads as a number (a DTMF
 // code "1313E4", a name "0042", a status message "1.50") saved as AsNumberReadingWrites gives,
-// each such cell changed noted in readAsNumbers where given. Returns how many cells changed;
-// where none would, the first number cell takes blanks around it.
+// each such cell changed noted in readAsNumbers where given, with "Detect special numbers" ticked
+// where specialNumbers says (then a text with an exponent is written in a scientific format on half
+// the rows). Exponents have three digits on every other row. Returns how many cells changed; where
+// none would, the first number cell takes blanks around it.
 inline int AsSpreadsheetSaves(Table& t, int kind, const std::function<int()>& way,
-                              std::vector<NumberReadCell>* readAsNumbers = nullptr)
+                              std::vector<NumberReadCell>* readAsNumbers = nullptr, bool specialNumbers = false)
 {
     const std::vector<Column> cols = Columns(kind);
     const std::vector<int> at = MapHeader(t, cols);
@@ -903,7 +919,8 @@ inline int AsSpreadsheetSaves(Table& t, int kind, const std::function<int()>& wa
             if (type != Cell::RecordNo && type != Cell::Number && type != Cell::Tone && type != Cell::NumberList) {
                 if (type == Cell::Ignored)
                     continue;
-                const std::optional<QString> now = AsNumberReadingWrites(cell, (r & 1) != 0);
+                const std::optional<QString> now = AsNumberReadingWrites(
+                    cell, specialNumbers ? static_cast<NumberForm>(r % 4) : (r & 1) != 0 ? NumberForm::Wide : NumberForm::General);
                 if (!now || *now == Clean(cell))
                     continue;
                 if (readAsNumbers)

@@ -2468,6 +2468,157 @@ TEST_F(ImportIdentity, ManyTextsASpreadsheetReadAsNumbers)
     EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty());
 }
 
+// 38. Every form a spreadsheet writes of a text's number, under any of its number options: as it
+// shows it by default ("1313E4" as "1.313E+07" or 13130000, "1.50" as "1.5", a code of 12 to 16
+// digits rounded to the digits it shows, "1.23457E+15"), with LibreOffice's "Detect special
+// numbers" ("1E5" as "1.00E+05", "7E95" as "7.00E+95"), or in a number format of its own (a
+// fraction's ending zeros, an exponent of three digits, a sign, engineering notation), in every
+// text and code field: one question names the cell and No keeps the codeplug's text; headless it
+// is kept and named, or stored as written on request (a code that cannot hold the cell refused,
+// naming it). A number of another value, or a form no spreadsheet writes ("005", "10E4" of a
+// DTMF code "1E5"), is a change of its cell, stored or refused unasked.
+TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsNumber)
+{
+    struct Place
+    {
+        const char* what;
+        int kind;
+        std::function<void(const QString&)> set;
+        std::function<QString()> get;
+        int chars;  // what the field holds
+        bool code;  // a DTMF or five-tone code: digits and letters alone
+    };
+    const Place places[] = {
+        {"radio ID name", ListFileKind::RadioId, [](const QString& t) { gRadioIdList[0].Name = t; },
+         [] { return ModShowFreFun::RTrimNul(gRadioIdList[0].Name); }, 16, false},
+        {"contact name", ListFileKind::Contact, [](const QString& t) { gContactList[2].Name = t; },
+         [] { return ModShowFreFun::RTrimNul(gContactList[2].Name); }, 16, false},
+        {"status message", ListFileKind::StatusMsg,
+         [](const QString& t) {
+             gOneTouch.StatusMsgs[0].Valid = 1;
+             gOneTouch.StatusMsgs[0].Content = t;
+         },
+         [] { return ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[0].Content); }, 32, false},
+        {"roaming channel name", ListFileKind::RoamChannel, [](const QString& t) { gRoamChannelList[1].WCName = t; },
+         [] { return ModShowFreFun::RTrimNul(gRoamChannelList[1].WCName); }, 16, false},
+        {"ZDC1200 name", ListFileKind::MdcCode, [](const QString& t) { gMdc.IdList[0].Name = t; },
+         [] { return ModShowFreFun::RTrimNul(gMdc.IdList[0].Name); }, 8, false},
+        {"DTMF code", ListFileKind::DtmfCode,
+         [](const QString& t) { gDtmf.Codes[3] = {FixedText<16>(t), static_cast<int16_t>(t.size())}; },
+         [] { return ModShowFreFun::RTrimNul(gDtmf.Codes[3].Code); }, 16, true},
+        {"five-tone code", ListFileKind::Tone5Code,
+         [](const QString& t) {
+             gTone5.IdList[1].Tones = t;
+             gTone5.IdList[1].ToneCount = static_cast<uint8_t>(t.size());
+         },
+         [] { return ModShowFreFun::RTrimNul(gTone5.IdList[1].Tones); }, 40, true},
+    };
+    enum Where { Every, Names, Codes };
+    const struct
+    {
+        Where where;
+        const char *text, *cell;
+        bool reading;  // the text's number as a spreadsheet writes it
+    } forms[] = {
+        {Every, "1E5", "1.00E+05", true},
+        {Every, "1E5", "1.0E+05", true},
+        {Every, "1E5", "1.00E+005", true},
+        {Every, "1E5", "1E+05", true},
+        {Every, "1E5", "100000", true},
+        {Every, "7E95", "7.00E+95", true},
+        {Every, "7E95", "7E+095", true},
+        {Every, "1313E4", "1.313E+07", true},
+        {Every, "1313E4", "1.31E+07", true},
+        {Every, "1313E4", "13130000", true},
+        {Every, "1313E4", "13.13E+06", true},
+        {Every, "0E5", "0.00E+00", true},
+        {Every, "1E5", "2.00E+05", false},
+        {Every, "1E5", "10.0E+04", false},
+        {Every, "1E5", "10E4", false},
+        {Every, "1313E4", "1.32E+07", false},
+        {Names, "-1E5", "-1.00E+05", true},
+        {Names, "1E-5", "1.00E-05", true},
+        {Names, "5", "+5", true},
+        {Names, "5", "5.00", true},
+        {Names, "1.50", "1.5", true},
+        {Names, "0042", "42", true},
+        {Names, "5", "005", false},
+        {Names, "1.50", "1.49", false},
+        {Codes, "1234567890123456", "1.23457E+15", true},
+        {Codes, "1234567890123456", "1.23456789012346E+15", true},
+        {Codes, "123456789012", "1.23457E+11", true},
+        {Codes, "1234567890123456", "1.23456E+15", false},
+        {Codes, "1234567890123456", "1.2345678901234E+15", false},
+        {Codes, "1234567890123456", "1.23456789012345E+15", false},
+    };
+    const Data base = gCodeplug.work;
+    int n = 0;
+    for (const Place& place : places)
+        for (const auto& form : forms) {
+            if ((form.where == Names && place.code) || (form.where == Codes && !place.code))
+                continue;
+            const QString text = QLatin1String(form.text), cell = QLatin1String(form.cell);
+            SCOPED_TRACE(QStringLiteral("%1 \"%2\" saved as \"%3\"").arg(QLatin1String(place.what), text, cell).toStdString());
+            gCodeplug.work = base;
+            place.set(text);
+            const Snap before = Take();
+            const QString p = exported(place.kind, QStringLiteral("form%1.CSV").arg(n++));
+            Table t = ReadTable(p, place.kind);
+            QString* at = nullptr;
+            for (QStringList& row : t.rows)
+                for (QString& c : row)
+                    if (Clean(c) == text) {
+                        ASSERT_EQ(at, nullptr) << "the export writes the text twice";
+                        at = &c;
+                    }
+            ASSERT_NE(at, nullptr) << "the export does not write the text";
+            *at = cell;
+            writeFile(p, TableBytes(t, place.kind));
+            const bool storable = !place.code || std::all_of(cell.begin(), cell.end(), [](QChar ch) { return ch.isLetterOrNumber(); });
+            const QString named = T(98151).arg(cell, text);
+            // Stored as written: the cell (as much as the field holds), or the file refused naming it.
+            const auto asWritten = [&](const Outcome& o) {
+                EXPECT_TRUE(o.questions.isEmpty()) << o.text().toStdString();
+                if (storable) {
+                    EXPECT_TRUE(o.completed && o.refused.empty()) << o.text().toStdString();
+                    EXPECT_EQ(place.get(), cell.left(place.chars));
+                } else {
+                    EXPECT_EQ(o.refused, std::set<int>{place.kind}) << o.text().toStdString();
+                    EXPECT_TRUE(o.failures.join(' ').contains(cell)) << o.text().toStdString();
+                    EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty()) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
+                }
+            };
+            // The window, answered No.
+            gCodeplug.work = *before;
+            Outcome o = ImportOne(place.kind, p, Answer::No);
+            if (form.reading) {
+                EXPECT_TRUE(o.questions.size() == 1 && o.questions[0].startsWith(T(98150).arg(1)) && o.questions[0].contains(named))
+                    << o.text().toStdString();
+                EXPECT_TRUE(o.complete()) << o.text().toStdString();
+                EXPECT_EQ(place.get(), text);
+                EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty()) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
+            } else {
+                asWritten(o);
+            }
+            // Headless: kept and named, or as written.
+            for (const auto policy : {Mod_List::NumberCellsPolicy::Keep, Mod_List::NumberCellsPolicy::AsWritten}) {
+                gCodeplug.work = *before;
+                Mod_List::SetNumberCellsPolicy(policy);
+                o = ImportOne(place.kind, p, Answer::No);
+                Mod_List::SetNumberCellsPolicy(Mod_List::NumberCellsPolicy::Ask);
+                if (form.reading && policy == Mod_List::NumberCellsPolicy::Keep) {
+                    EXPECT_TRUE(o.questions.isEmpty()) << o.text().toStdString();
+                    EXPECT_TRUE(o.completed && o.refused.empty()) << o.text().toStdString();
+                    EXPECT_TRUE(o.messages.join(' ').contains(T(98154).arg(1)) && o.messages.join(' ').contains(named))
+                        << o.text().toStdString();
+                    EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty()) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
+                } else {
+                    asWritten(o);
+                }
+            }
+        }
+}
+
 // Names of digits alone typed over with digits: the same number as a spreadsheet writes it ("0042"
 // as "42") is asked about; another number, or the same one with leading zeros no spreadsheet
 // writes, is a rename.

@@ -186,8 +186,9 @@ QString NumberQuestionWrong(const Outcome& o, const std::vector<NumberReadCell>&
 // Texts that read as numbers, as technicians type them, one record of each list in use: DTMF codes
 // "1313*4" (stored and written "1313E4"), "005" and "7*95" (a spreadsheet writes its number "7E+95",
 // which no DTMF code holds), a five-tone code "1E1" (the repeat tone) and names "07", "08" and
-// "09" of the signalling entries, a status message "007", names "00123", "0042", "001", "1.50",
-// "2.0", "010", "05" and "06" (a channel's contact, a zone's member, a key's target may name them).
+// "09" of the signalling entries, status messages "007" and "1E5", names "00123", "0042", "001",
+// "1.50", "2.0", "010", "05" and "06" (a channel's contact, a zone's member, a key's target may
+// name them).
 // A text is left out where the list holds a name a spreadsheet would save it as already.
 void AddNumberTexts(uint32_t seed)
 {
@@ -231,8 +232,12 @@ void AddNumberTexts(uint32_t seed)
     if (const int m = used(100, [](int i) { return gMdc.IdList[static_cast<size_t>(i)].Valid != 0; });
         m >= 0 && free(ListFileKind::MdcCode, QStringLiteral("09")))
         randomcodeplug::StoreName(gMdc.IdList[static_cast<size_t>(m)].Name, QStringLiteral("09"));
-    if (const int m = used(32, [](int i) { return gOneTouch.StatusMsgs[static_cast<size_t>(i)].Valid > 0; }); m >= 0)
+    const auto msgUsed = [](int i) { return gOneTouch.StatusMsgs[static_cast<size_t>(i)].Valid > 0; };
+    if (const int m = used(32, msgUsed); m >= 0) {
         randomcodeplug::StoreName(gOneTouch.StatusMsgs[static_cast<size_t>(m)].Content, QStringLiteral("007"));
+        if (const int m2 = used(32, msgUsed, m); m2 >= 0)
+            randomcodeplug::StoreName(gOneTouch.StatusMsgs[static_cast<size_t>(m2)].Content, QStringLiteral("1E5"));
+    }
     const auto name = [&](int kind, const QString& text, const auto& set) {
         const int i = used(Capacity(kind), [kind](int j) { return InUse(gCodeplug.work, kind, j); });
         if (i >= 0 && free(kind, text))
@@ -450,7 +455,7 @@ public:
             break;
         }
         case Edit::Spreadsheet: {
-            const int n = AsSpreadsheetSaves(t, kind, spreadsheetWay(r), &e.numberCells);
+            const int n = AsSpreadsheetSaves(t, kind, spreadsheetWay(r), &e.numberCells, true);
             e.what = QStringLiteral("%1: %2 numbers as a spreadsheet saves them, %3 of them texts").arg(file).arg(n).arg(e.numberCells.size());
             break;
         }
@@ -1028,7 +1033,7 @@ public:
             if (!Mod_ListPort::IsImportRead(kind))
                 continue;
             Table t = table;
-            n += AsSpreadsheetSaves(t, kind, spreadsheetWay(r), &e.numberCells);
+            n += AsSpreadsheetSaves(t, kind, spreadsheetWay(r), &e.numberCells, true);
             e.files[kind] = t;
         }
         e.what = QStringLiteral("every file: %1 numbers as a spreadsheet saves them, %2 of them texts").arg(n).arg(e.numberCells.size());
