@@ -179,6 +179,8 @@ enum class ChangeWhy : uint8_t {
                   // records, nothing beside it telling which: the one nearest its place kept
     Shared,       // a member a file adds under a name several records carry, nothing beside it
                   // telling which: the first of them taken
+    Beside,       // in same-name mode, a single reference cell's name one record carries, the call
+                  // ID or frequencies beside it another record's or none: the record of the name
 };
 
 // One change counted in gImportChanges: the kind of change (the line that counts it), the field of

@@ -526,6 +526,7 @@ long long howWords(ChangeWhy why, bool member)
     case ChangeWhy::FirstOfKind: return 99982;
     case ChangeWhy::Ambiguous: return 98111;
     case ChangeWhy::Shared: return member ? 98140 : 98143;
+    case ChangeWhy::Beside: return 99665;
     case ChangeWhy::Emptied: return 99711;
     }
     return 99973;
@@ -695,6 +696,7 @@ private:
     void noteEmptied(Field f, int record);
     void noteMemberZone(int list, int channel, int was, int now);
     void noteShared(Field f, int record, int found, const QString& name, double rx, double tx, int32_t id);
+    void noteBeside(Field f, int record, int found, const Cell& cell, Target t);
     std::vector<int> carrying(Field f, int record, const QString& name, double rx, double tx, int32_t id);
     QString holderText(Field f, int record) const;
 
@@ -705,10 +707,12 @@ private:
     void settleMembers(Field f, int record);
     void settleRevertMember(int list);
     // among: how many records the look-up chose the first of (several: nothing told which).
-    int channelOfCell(const QString& name, double rx, double tx, int* among = nullptr);
-    int memberOfCell(Field f, int record, const QString& name, double rx, double tx, int* among);
+    // stale, where given: a single cell's name found alone in same-name mode, the frequencies or
+    // call ID beside it no record's of the name (set true then).
+    int channelOfCell(const QString& name, double rx, double tx, int* among = nullptr, bool* stale = nullptr);
+    int memberOfCell(Field f, int record, const QString& name, double rx, double tx, int* among, bool* stale = nullptr);
     int heldByName(Field f, int record, int slot, const Cell& cell, Target t, const QString& name) const;
-    int32_t contactOfCell(const QString& name, int32_t id, bool member, int* among = nullptr);
+    int32_t contactOfCell(const QString& name, int32_t id, bool member, int* among = nullptr, bool* stale = nullptr);
     void verify();
 };
 
@@ -950,6 +954,39 @@ void Resolution::noteShared(Field f, int r, int found, const QString& name, doub
     });
 }
 
+// A single reference cell in same-name mode whose name one record carries, the call ID or
+// frequencies beside it another record's or none (a name typed over, what stood beside it left as
+// exported): the name tells, and the question says what each says.
+void Resolution::noteBeside(Field f, int r, int found, const Cell& cell, Target t)
+{
+    ImportChange c;
+    c.field = f;
+    c.record = r;
+    c.was = kFromCell;
+    c.now = found;
+    c.why = ChangeWhy::Beside;
+    items.push_back(c);
+    firsts.push_back([this, f, r, found, t, cell](bool done) {
+        const bool contact = References::ListOf(t) == Target::Contact;
+        QString beside, other;
+        if (contact) {
+            beside = T(99668).arg(cell.id);
+            for (int i = 0; i < kContactSlots && other.isEmpty(); ++i)
+                if (gContactList[at(i)].Valid > 0 && gContactList[at(i)].Code == cell.id)
+                    other = recordText(now_, Target::Contact, i);
+        } else {
+            beside = T(99669).arg(Mod_Edit::GetFreqText(cell.rx), Mod_Edit::GetFreqText(cell.tx));
+            for (int i = 0; i < kChannelSlots && other.isEmpty(); ++i)
+                if (gChannelList[at(i)].Valid > 0 && onFreqs(gChannelList[at(i)], cell.rx, cell.tx))
+                    other = recordText(now_, Target::Channel, i);
+        }
+        const QString holder = holderText(f, r), named = recordText(now_, t, found);
+        if (other.isEmpty())
+            return withArgs(T(done ? 99671 : 99667), {holder, named, beside});
+        return withArgs(T(done ? 99670 : 99666), {holder, named, beside, other});
+    });
+}
+
 // The records a cell's name may be, in their order: those of the name, and of the frequencies or
 // call ID beside it where the look-up went by them; for a field that must name a member of its
 // list (a zone's A and B, a scan list's priority channels), that list's members alone.
@@ -1091,7 +1128,7 @@ void Resolution::fallBack(Field f, int r, int s, int was, ChangeWhy why, bool co
 // (in same-name mode they must agree; in unique mode they tell apart channels of one name or are
 // passed over); by its name alone, the first channel of the name, where the file has no such
 // columns (a unique-mode file read in same-name mode).
-int Resolution::channelOfCell(const QString& name, double rx, double tx, int* among)
+int Resolution::channelOfCell(const QString& name, double rx, double tx, int* among, bool* stale)
 {
     if (among)
         *among = 0;
@@ -1099,11 +1136,14 @@ int Resolution::channelOfCell(const QString& name, double rx, double tx, int* am
         return -1;
     if (rx > 0 && tx > 0 && (sameName() || look_.channelCount(name) > 1)) {
         const int byFreqs = look_.channelByFreqs(name, rx, tx);
-        if (byFreqs >= 0 || sameName()) {
+        // A member's frequencies must be its channel's; a single cell's name tells alone.
+        if (byFreqs >= 0 || (sameName() && (!stale || look_.channelCount(name) == 0))) {
             if (among)
                 *among = look_.channelFreqCount(name, rx, tx);
             return byFreqs;
         }
+        if (stale && sameName())
+            *stale = true;
     }
     if (among)
         *among = look_.channelCount(name);
@@ -1113,14 +1153,16 @@ int Resolution::channelOfCell(const QString& name, double rx, double tx, int* am
 // A channel a cell names that must be a member of its list: of several channels of the name (and
 // frequencies), the list's members among them tell which, the first of them where several are;
 // among: how many members carry it (several: nothing told which).
-int Resolution::memberOfCell(Field f, int r, const QString& name, double rx, double tx, int* among)
+int Resolution::memberOfCell(Field f, int r, const QString& name, double rx, double tx, int* among, bool* stale)
 {
     int many = 0;
-    const int ch = channelOfCell(name, rx, tx, &many);
+    const int ch = channelOfCell(name, rx, tx, &many, stale);
     *among = 0;
     if (many <= 1)
         return ch;
-    const std::vector<int> of = carrying(f, r, name, rx, tx, -1);
+    // Frequencies beside the name that no channel of it has tell nothing.
+    const bool byName = stale && *stale;
+    const std::vector<int> of = carrying(f, r, name, byName ? -1 : rx, byName ? -1 : tx, -1);
     if (of.empty())
         return ch;
     *among = static_cast<int>(of.size());
@@ -1153,7 +1195,7 @@ int Resolution::heldByName(Field f, int r, int s, const Cell& cell, Target t, co
     return to;
 }
 
-int32_t Resolution::contactOfCell(const QString& name, int32_t id, bool member, int* among)
+int32_t Resolution::contactOfCell(const QString& name, int32_t id, bool member, int* among, bool* stale)
 {
     if (among)
         *among = 0;
@@ -1163,12 +1205,15 @@ int32_t Resolution::contactOfCell(const QString& name, int32_t id, bool member, 
     // same-name file) tells which of two contacts of one name it is, as frequencies tell channels.
     const bool byId = id >= 0;
     const int32_t found = member ? look_.member(name, id, byId) : look_.contact(name, byId ? id : -1);
-    if (found >= 0 || !byId || sameName()) {
+    // A member's call ID must be its contact's; a single cell's name tells alone.
+    if (found >= 0 || !byId || (sameName() && !stale)) {
         if (among && found >= 0)
             *among = look_.contactCount(name, byId ? id : -1, member);
         return found;
     }
     const int32_t byName = member ? look_.member(name, id, false) : look_.contact(name, -1);
+    if (stale && sameName() && byName >= 0)
+        *stale = true;
     if (among && byName >= 0)
         *among = look_.contactCount(name, -1, member);
     return byName;
@@ -1198,11 +1243,13 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
     // Of a name the field did not name before: how many records it may be, and the name as looked up.
     int among = 0;
     QString looked = text;
+    // In same-name mode: the name found alone, the call ID or frequencies beside it no record's of it.
+    bool stale = false;
     // A cell naming the record its field named before keeps it (of two records of one name, the
     // one it was); any other name is looked up.
     const int held = none ? -1 : heldByName(f, r, s, cell, t, text);
     switch (f) {
-    case Field::ChannelContact: found = held >= 0 ? held : contactOfCell(text, cell.id, false, &among); break;
+    case Field::ChannelContact: found = held >= 0 ? held : contactOfCell(text, cell.id, false, &among, &stale); break;
     case Field::ChannelRadioId:
         found = none ? -1 : held >= 0 ? held : look_.radioId(text);
         if (!none && held < 0)
@@ -1224,7 +1271,7 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
             found = held;
             break;
         }
-        const int ch = memberOfCell(f, r, text, cell.rx, cell.tx, &among);
+        const int ch = memberOfCell(f, r, text, cell.rx, cell.tx, &among, &stale);
         if (ch >= 0 && References::InUse(now_, Target::ZoneMember, ch, r, s))
             found = ch;
         break;
@@ -1252,11 +1299,13 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
                 return;
             }
         }
-        const int ch = kept >= 0 ? kept : memberOfCell(f, r, stored, cell.rx, cell.tx, &among);
+        const int ch = kept >= 0 ? kept : memberOfCell(f, r, stored, cell.rx, cell.tx, &among, &stale);
         if (ch >= 0 && References::InUse(now_, Target::ScanMember, ch, r, s)) {
             code = static_cast<int16_t>(ch + 2);
             if (among > 1)
-                noteShared(f, r, ch, stored, cell.rx, cell.tx, cell.id);
+                noteShared(f, r, ch, stored, stale ? -1 : cell.rx, stale ? -1 : cell.tx, cell.id);
+            else if (stale)
+                noteBeside(f, r, ch, cell, t);
             return;
         }
         // The list's lowest member stands in.
@@ -1285,7 +1334,7 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
             // Matched as the contact's name is stored: a long name finds the contact it was cut for.
             const QString stored = Mod_ListPort::StoredName(ListFileKind::Contact, text);
             const int kept = heldByName(f, r, s, cell, t, stored);
-            found = kept >= 0 ? kept : contactOfCell(stored, cell.id, false, &among);
+            found = kept >= 0 ? kept : contactOfCell(stored, cell.id, false, &among, &stale);
             looked = stored;
         }
         break;
@@ -1296,7 +1345,9 @@ void Resolution::settleFromCell(Field f, int r, int s, const Cell& cell, Target 
         References::Set(now_, f, r, s, found);
         // A name several records carry, nothing beside it telling which: the first, asked about.
         if (among > 1)
-            noteShared(f, r, found, looked, cell.rx, cell.tx, cell.id);
+            noteShared(f, r, found, looked, stale ? -1 : cell.rx, stale ? -1 : cell.tx, stale ? -1 : cell.id);
+        else if (stale)
+            noteBeside(f, r, found, cell, t);
         return;
     }
     // An empty cell leaves the field to its default.

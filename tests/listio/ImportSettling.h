@@ -177,7 +177,7 @@ inline Field MembersFieldOf(int kind)
 
 inline const char* WhyName(ChangeWhy w)
 {
-    static const char* const names[] = {"Followed", "Gone", "NotMember", "WrongKind", "Duplicate", "Emptied", "NotFound", "FirstOfKind", "Ambiguous", "Shared"};
+    static const char* const names[] = {"Followed", "Gone", "NotMember", "WrongKind", "Duplicate", "Emptied", "NotFound", "FirstOfKind", "Ambiguous", "Shared", "Beside"};
     const size_t k = static_cast<size_t>(w);
     return k < std::size(names) ? names[k] : "?";
 }
@@ -1257,11 +1257,13 @@ inline ItemKey KeyOf(const ImportChange& c)
 // The single reference cells a file gives anew (a new record's, or one naming another record than
 // the field named before) under a name several records carry, nothing beside it telling which:
 // each takes the first of them, asked about. A call ID or frequencies beside the name tell the
-// records apart where they are one record's (in same-name mode they must be; a channel's contact
-// cell goes by its call ID in same-name mode alone); a priority channel is one of its list's
-// members. (field, holder) of each.
+// records apart where they are one record's (a channel's contact cell goes by its call ID in
+// same-name mode alone); a priority channel is one of its list's members. (field, holder) of
+// each. beside: in same-name mode, the cells whose name one record carries, the call ID or
+// frequencies beside it no record's of the name: that record, asked about.
 inline std::set<std::pair<int, int>> SharedCells(const Data& before, const Data& after, const Identity& id,
-                                                 const std::map<int, Table>& files)
+                                                 const std::map<int, Table>& files,
+                                                 std::set<std::pair<int, int>>* besideCells = nullptr)
 {
     std::set<std::pair<int, int>> out;
     std::map<int, std::map<QString, std::vector<int>>> names;  // per kind: the records of each name after
@@ -1316,29 +1318,44 @@ inline std::set<std::pair<int, int>> SharedCells(const Data& before, const Data&
                     }))
                     continue;
                 std::vector<int> of = carrying(col.refKind, CutName(cell, NameBytes(col.refKind)));
+                const std::vector<int> ofAll = of;
                 if (channel)
                     std::erase_if(of, [&](int i) { return !Takes(after, Target::ScanMember, i, n, 0); });
                 std::vector<int> told;
+                // Whether what stands beside the name is a record's of it (for a priority channel,
+                // of any channel of the name, member or not).
+                bool tells = false, given = false;
                 if (channel && beside.size() >= 2 && beside[0] && beside[1] && *beside[0] > 0 && *beside[1] > 0) {
-                    for (const int i : of) {
+                    given = true;
+                    const auto on = [&](int i) {
                         const ChannelRec& c = after.ChannelList[static_cast<size_t>(i)];
                         const double tx = c.Dup == 1 ? c.RX_Fre + c.Offset_Fre : c.Dup == 2 ? c.RX_Fre - c.Offset_Fre : c.RX_Fre;
-                        if (std::abs(c.RX_Fre - *beside[0]) < 5e-6 && std::abs(tx - *beside[1]) < 5e-6)
+                        return std::abs(c.RX_Fre - *beside[0]) < 5e-6 && std::abs(tx - *beside[1]) < 5e-6;
+                    };
+                    tells = std::any_of(ofAll.begin(), ofAll.end(), on);
+                    for (const int i : of)
+                        if (on(i))
                             told.push_back(i);
-                    }
-                    if (sn || !told.empty())
-                        of = told;
                 } else if (!channel && !beside.empty() && beside[0] && (f == Field::OneKeyTarget || sn)) {
+                    given = true;
                     for (const int i : of)
                         if (after.ContactList[static_cast<size_t>(i)].Code == *beside[0])
                             told.push_back(i);
+                    tells = !told.empty();
+                }
+                if (tells) {
                     if (sn || !told.empty())
                         of = told;
+                } else if (given && sn && of.size() == 1 && besideCells) {
+                    // What stands beside the name is no record's of it: the name tells, and in
+                    // same-name mode the question says so.
+                    besideCells->insert({static_cast<int>(f), n});
                 }
                 if (of.size() < 2)
                     continue;
-                // A cell naming the record its field named before keeps it.
-                if (const int o = m.Old(n); o >= 0) {
+                // A cell naming the record its field named before keeps it (where nothing beside
+                // the name says another).
+                if (const int o = m.Old(n); o >= 0 && !(given && !tells && sn)) {
                     const std::optional<int> v = References::Get(ViewOf(before), f, o, 0);
                     if (v && InList(before, TargetIn(before, f, o), *v)) {
                         const int now = id.of(col.refKind).replaced ? id.of(col.refKind).New(*v) : *v;
@@ -1394,9 +1411,17 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
         rule.insert({KeyOf(c), &c});
     std::vector<const ImportChange*> cellItems;
     // A single reference a cell names under a shared name: one item each, for the first record.
-    const std::set<std::pair<int, int>> shared = SharedCells(before, after, id, files);
-    std::set<std::pair<int, int>> sharedGot, sharedZones;
+    std::set<std::pair<int, int>> beside;
+    const std::set<std::pair<int, int>> shared = SharedCells(before, after, id, files, &beside);
+    std::set<std::pair<int, int>> sharedGot, sharedZones, besideGot;
     for (const ImportChange& c : items) {
+        if (c.was == kFromCell && c.why == ChangeWhy::Beside) {
+            // A zone's A and B cells have no column of the oracle's: their items are the cases' own.
+            auto& got = c.field == Field::ZoneA || c.field == Field::ZoneB ? sharedZones : besideGot;
+            if (!got.insert({static_cast<int>(c.field), c.record}).second)
+                v.unchanged << ItemText(c) + QStringLiteral(" (twice)");
+            continue;
+        }
         if (c.was == kFromCell && c.why == ChangeWhy::Shared && !MemberField(c.field)) {
             // A zone's A and B cells have no column of the oracle's: their items are the cases' own.
             auto& got = c.field == Field::ZoneA || c.field == Field::ZoneB ? sharedZones : sharedGot;
@@ -1425,6 +1450,12 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
     for (const auto& [f, r] : sharedGot)
         if (!shared.count({f, r}))
             v.unchanged << ItemText(ImportChange{0, static_cast<Field>(f), r, -1, kFromCell, -1, ChangeWhy::Shared});
+    for (const auto& [f, r] : beside)
+        if (!besideGot.count({f, r}))
+            v.unnamed << ItemText(ImportChange{0, static_cast<Field>(f), r, -1, kFromCell, -1, ChangeWhy::Beside});
+    for (const auto& [f, r] : besideGot)
+        if (!beside.count({f, r}))
+            v.unchanged << ItemText(ImportChange{0, static_cast<Field>(f), r, -1, kFromCell, -1, ChangeWhy::Beside});
 
     // The names of changed members cells that find no member: one item each, with its reason.
     {
@@ -1600,6 +1631,7 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
         for (const ImportChange& c : s.cellItems)
             want.insert({static_cast<int>(c.field), c.record});
         want.insert(shared.begin(), shared.end());
+        want.insert(beside.begin(), beside.end());
         want.insert(sharedZones.begin(), sharedZones.end());
         for (const auto& [at, slot] : named)
             for (Field f : id.of(at.kind).cols[static_cast<size_t>(at.column)].refs)
@@ -1626,7 +1658,8 @@ inline Verdict Judge(const Data& before, const Data& after, const std::map<int, 
             if (!want.count(p))
                 v.unchanged << name(p);
     }
-    v.asks = !s.items.empty() || !s.cellItems.empty() || cellsAsk || !shared.empty() || !sharedGot.empty() || !sharedZones.empty();
+    v.asks = !s.items.empty() || !s.cellItems.empty() || cellsAsk || !shared.empty() || !sharedGot.empty() || !sharedZones.empty()
+        || !beside.empty() || !besideGot.empty();
     v.dangling = Dangling(after, &before, &id);
     return v;
 }

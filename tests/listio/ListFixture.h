@@ -86,6 +86,13 @@ protected:
         range(98140, 98140);
         range(98141, 98141, QStringLiteral(" %1 %2 %3"));
         range(98142, 98142, QStringLiteral(" %1"));
+        range(99665, 99665);
+        range(99666, 99666, QStringLiteral(" %1 %2 %3 %4"));
+        range(99667, 99667, QStringLiteral(" %1 %2 %3"));
+        range(99668, 99668, QStringLiteral(" %1"));
+        range(99669, 99669, QStringLiteral(" %1 %2"));
+        range(99670, 99670, QStringLiteral(" %1 %2 %3 %4"));
+        range(99671, 99671, QStringLiteral(" %1 %2 %3"));
         range(98150, 98150, QStringLiteral(" %1"));
         range(98151, 98151, QStringLiteral(" %1 %2"));
         range(98152, 98152, QStringLiteral(" %1"));

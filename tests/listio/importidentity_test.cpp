@@ -2319,6 +2319,126 @@ TEST_F(ImportIdentity, EverySingleReferenceCellInEveryModePair)
     gSameName = 0;
 }
 
+// A single reference cell typed with the name of another record, the call ID or frequencies beside
+// it left as the export wrote them (another record's) or typed as no record's, in every pair of
+// export and import name modes: the field names the record of the name. In same-name mode the
+// question says so, naming the record the name says (Yes takes it) and what the call ID or
+// frequencies say, never that the name is not in the codeplug; No stores nothing. In unique mode
+// what stands beside the name is passed over, unasked. A name several records carry is asked
+// about as such whatever stands beside it.
+TEST_F(ImportIdentity, ASingleReferenceCellBesideAStaleCallIdOrFrequencies)
+{
+    Contact(3, QStringLiteral("Pair"), 400, 1);
+    Contact(4, QStringLiteral("Pair"), 500, 0);
+    gZoneList[1].CurWorkCH = 3;  // every zone's A and B a member, as the A and B cells say
+    gZoneList[1].CurWorkCH_Sub = 4;
+    gZoneList[2].CurWorkCH_Sub = 0;
+    const Snap before = Take();
+    const int ch = ListFileKind::Channel, zn = ListFileKind::Zone, sc = ListFileKind::ScanList, key = ListFileKind::OneKey;
+    const auto column = refColumn;
+    const auto freq = freqCell;
+    const auto contact = [](int i) { return T(99995).arg(T(99875).arg(i + 1), Clean(NameOf(gCodeplug.work, ListFileKind::Contact, i))); };
+    const auto channel = [](int i) { return T(99995).arg(T(99874).arg(i + 1), Clean(NameOf(gCodeplug.work, ListFileKind::Channel, i))); };
+    // The zone file with its A and B columns (in a same-name file their frequencies too) as the
+    // zones hold them, the A of "Zone A" typed with the name of channel c.
+    const auto withA = [&](Table t, bool sn, int c) {
+        t.header << T(20221) << T(20222);
+        if (sn)
+            for (const long long title : {20221, 20222})
+                t.header << T(title) + QStringLiteral(" ") + T(99014) << T(title) + QStringLiteral(" ") + T(99015);
+        for (QStringList& row : t.rows) {
+            int z = -1;
+            for (int i = 0; i < 3; ++i)
+                if (NameOf(gCodeplug.work, zn, i) == Clean(row.value(1)))
+                    z = i;
+            const ZoneRec& rec = gZoneList[static_cast<size_t>(z)];
+            const bool member = rec.MemberSet.CH_Count > 0;
+            const int ab[2] = {member ? rec.CurWorkCH : -1, member ? rec.CurWorkCH_Sub : -1};
+            while (row.size() < 3)
+                row << QString();
+            for (int k = 0; k < 2; ++k)
+                row << (ab[k] < 0 ? QString() : Clean(NameOf(gCodeplug.work, ch, z == 0 && k == 0 ? c : ab[k])));
+            if (sn)
+                for (const int a : ab)
+                    row << (a >= 0 ? freq(a, false) : QString()) << (a >= 0 ? freq(a, true) : QString());
+        }
+        return t;
+    };
+    // The holder's cell of the field typed with text; in a same-name file the call ID beside it
+    // typed too where one is given (else left as exported).
+    const auto typed = [&](int kind, int nameColumn, const QString& holder, Field f, const QString& text, const QString& id = {}) {
+        return [=, this](const ExportedSet& set, bool sn) {
+            Table t = set.tables.at(kind);
+            const int row = RowOf(t, kind, nameColumn, holder);
+            CellOf(t, kind, row, column(kind, f)) = text;
+            if (sn && !id.isEmpty())
+                CellOf(t, kind, row, column(kind, f) + 1) = id;
+            return t;
+        };
+    };
+    struct Case
+    {
+        const char* what;
+        int kind;
+        std::function<Table(const ExportedSet&, bool sn)> edit;
+        Field field;
+        int record;
+        int takes;
+        bool shared;                          // a name several records carry: asked in every mode pair
+        std::function<QStringList()> beside;  // what the question says beside the name, in same-name mode
+    };
+    const std::vector<Case> cases{
+        {"a channel's contact, the call ID beside it another contact's", ch,
+         typed(ch, 1, QStringLiteral("Alpha"), Field::ChannelContact, QStringLiteral("Crew")), Field::ChannelContact, 0, 2, false,
+         [&] { return QStringList{T(99668).arg(100), contact(0), contact(2)}; }},
+        {"a channel's contact, the call ID beside it no contact's", ch,
+         typed(ch, 1, QStringLiteral("Alpha"), Field::ChannelContact, QStringLiteral("Crew"), QStringLiteral("999")), Field::ChannelContact, 0, 2,
+         false, [&] { return QStringList{T(99668).arg(999), contact(2)}; }},
+        {"a scan list's priority channel, the frequencies beside it another member's", sc,
+         typed(sc, 1, QStringLiteral("Scan 1"), Field::ScanPriority1, QStringLiteral("Delta")), Field::ScanPriority1, 0, 3, false,
+         [&] { return QStringList{T(99669).arg(freq(1, false), freq(1, true)), channel(1), channel(3)}; }},
+        {"a one-touch key's target, the call ID beside it another contact's", key,
+         typed(key, 0, QStringLiteral("1"), Field::OneKeyTarget, QStringLiteral("Base")), Field::OneKeyTarget, 0, 0, false,
+         [&] { return QStringList{T(99668).arg(200), contact(1), contact(0)}; }},
+        {"a zone's A, the frequencies beside it another member's", zn, [&](const ExportedSet& set, bool sn) { return withA(set.tables.at(zn), sn, 0); },
+         Field::ZoneA, 0, 0, false, [&] { return QStringList{T(99669).arg(freq(1, false), freq(1, true)), channel(1), channel(0)}; }},
+        {"a channel's contact typed with a name two contacts carry", ch,
+         typed(ch, 1, QStringLiteral("Alpha"), Field::ChannelContact, QStringLiteral("Pair")), Field::ChannelContact, 0, 3, true, {}},
+    };
+    for (const int exportMode : {0, 1}) {
+        gCodeplug.work = *before;
+        gSameName = static_cast<int16_t>(exportMode);
+        const ExportedSet set = exportAll(QStringLiteral("stalebeside%1").arg(exportMode));
+        for (const int importMode : {0, 1})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(QStringLiteral("%1>%2, %3").arg(exportMode).arg(importMode).arg(QLatin1String(c.what)).toStdString());
+                gCodeplug.work = *before;
+                gSameName = static_cast<int16_t>(exportMode);
+                const Table t = c.edit(set, exportMode > 0);
+                gSameName = static_cast<int16_t>(importMode);
+                const bool beside = exportMode > 0 && importMode > 0 && !c.shared;
+                const bool asked = beside || c.shared;
+                const Field field = c.field;
+                const int record = c.record, takes = c.takes;
+                expectEnd(*before, set, {{c.kind, t}}, c.kind, asked ? End::Asked : End::OnlyCells,
+                          asked ? std::vector<ImportChange>{Item(field, record, kFromCell, takes, beside ? ChangeWhy::Beside : ChangeWhy::Shared)}
+                                : std::vector<ImportChange>{},
+                          [&] { EXPECT_EQ(References::Get(References::Live(), field, record, 0), std::optional<int>(takes)); });
+                // The question's words: what the name says and what beside it says, both true.
+                gCodeplug.work = *before;
+                const Outcome o = ImportOne(c.kind, set.paths.at(c.kind), Answer::No);
+                const QString q = o.questions.join(QLatin1Char('\n'));
+                EXPECT_FALSE(q.contains(T(99980))) << q.toStdString();
+                EXPECT_EQ(q.contains(T(99665)), beside) << q.toStdString();
+                if (beside) {
+                    for (const QString& words : c.beside())
+                        EXPECT_TRUE(q.contains(words)) << words.toStdString() << " not in: " << q.toStdString();
+                }
+            }
+    }
+    gSameName = 0;
+}
+
 // 36. Texts a spreadsheet read as numbers and saved so (its defaults, opening the program's own
 // export): DTMF codes "1313*4" (written "1313E4", saved 13130000), "005" (5), "7*95" (saved
 // "7E+095", which no DTMF code holds) and a 16-digit code (saved 1.23456789012346E+15), a

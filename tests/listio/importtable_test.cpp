@@ -4,7 +4,8 @@
 // reordered, a member no record has beside members that stay; in a same-name zone or scan-list
 // file, frequencies beside a member that are another channel's of its name, else no channel's of
 // its name, the member kept in its place or moved; a channel's contact cell typed with another
-// contact's name; on the edge codeplug, members of names several channels share, on other
+// contact's name; in a same-name file, every reference cell typed with another record's name, the
+// call ID or frequencies beside it left as exported; on the edge codeplug, members of names several channels share, on other
 // frequencies or on one frequency pair, added or taken out, and members beside one naming no
 // record; a text typed longer than the radio keeps in every list with such a field, and two
 // channel names that the radio's 8 bytes make one; the numbers saved again by a spreadsheet,
@@ -78,6 +79,7 @@ enum class Edit {
     OwnMember,
     ContactCell,
     ReferenceCells,
+    StaleBeside,
     SwapNumbersOfOneName,
     SwapWithContacts,
     SwapWithZones,
@@ -93,7 +95,7 @@ constexpr Edit kEdits[] = {Edit::DeleteFirst, Edit::DeleteLast,          Edit::S
                            Edit::ReorderMembers, Edit::NameNoRecord, Edit::MemberFrequencies,
                            Edit::MovedMemberFrequencies, Edit::AddSharedName, Edit::RemoveOneOfTwo,
                            Edit::AddSharedNameAndFrequencies, Edit::RemoveOneOfTwoOnOneFrequencyPair, Edit::OwnMember,
-                           Edit::ContactCell, Edit::ReferenceCells, Edit::SwapNumbersOfOneName, Edit::SwapWithContacts, Edit::SwapWithZones, Edit::EmptyRows,
+                           Edit::ContactCell, Edit::ReferenceCells, Edit::StaleBeside, Edit::SwapNumbersOfOneName, Edit::SwapWithContacts, Edit::SwapWithZones, Edit::EmptyRows,
                            Edit::Spreadsheet, Edit::LongText, Edit::LongNameEverywhere, Edit::TwoCutToOne};
 
 QString EditName(Edit e)
@@ -121,6 +123,7 @@ QString EditName(Edit e)
     case Edit::OwnMember: return QStringLiteral("members-beside-one-naming-no-record");
     case Edit::ContactCell: return QStringLiteral("contact-cell-typed");
     case Edit::ReferenceCells: return QStringLiteral("reference-cells-typed");
+    case Edit::StaleBeside: return QStringLiteral("reference-cells-typed-beside-stale-values");
     case Edit::SwapNumbersOfOneName: return QStringLiteral("swap-numbers-of-two-of-one-name");
     case Edit::SwapWithContacts: return QStringLiteral("swap-names-of-channels-and-contacts");
     case Edit::SwapWithZones: return QStringLiteral("swap-names-of-channels-and-zones");
@@ -286,6 +289,10 @@ bool Applies(int kind, Edit e, int exportMode, Origin origin)
     case Edit::ContactCell: return kind == ListFileKind::Channel;
     case Edit::ReferenceCells:
         return kind == ListFileKind::Channel || kind == ListFileKind::ScanList || kind == ListFileKind::OneKey;
+    // Only a same-name export writes a call ID or frequencies beside a reference to leave stale
+    // (in a unique-mode file the edit is the two above).
+    case Edit::StaleBeside:
+        return exportMode > 0 && (kind == ListFileKind::Channel || kind == ListFileKind::ScanList || kind == ListFileKind::OneKey);
     // The texts whose fields hold more than the radio keeps of them.
     case Edit::LongText: return RadioTextColumn(kind) >= 0;
     case Edit::LongNameEverywhere: case Edit::TwoCutToOne: return kind == ListFileKind::Channel;
@@ -324,6 +331,9 @@ struct Edited
         bool later = false;
     };
     std::vector<Cut> cuts;
+    // Reference cells typed with another record's name whose call ID or frequencies beside them,
+    // left as exported, are not that record's.
+    int stale = 0;
 };
 
 // Makes the edits of one codeplug's export, in the files' own columns (the export's mode).
@@ -510,16 +520,18 @@ public:
                 set(row, idAt, QString::number(before_.ContactList[static_cast<size_t>(to)].Code));
             break;
         }
-        case Edit::ReferenceCells: {
+        case Edit::ReferenceCells: case Edit::StaleBeside: {
             // The single reference cells of one row (a channel's radio ID and group list, a scan
             // list's priority channels, a key's target where it calls a contact) each typed with
             // the name of another record that one record carries, a scan list's priority channels
             // with another member's; in a same-name file what the export writes beside it for that
-            // record too (a channel's contact cell has an edit of its own).
+            // record too (a channel's contact cell has an edit of its own). Beside stale values:
+            // the channel's contact cell too, and what stands beside each cell left as exported.
+            const bool stale = edit == Edit::StaleBeside;
             std::vector<int> refCols;
             for (size_t k = 0; k < cols.size(); ++k)
                 if (cols[k].type == Cell::Ref && place(static_cast<int>(k)) >= 0
-                    && !(kind == ListFileKind::Channel && cols[k].refKind == ListFileKind::Contact))
+                    && (stale || !(kind == ListFileKind::Channel && cols[k].refKind == ListFileKind::Contact)))
                     refCols.push_back(static_cast<int>(k));
             const int membersAt = membersCol < 0 ? -1 : place(membersCol);
             // The records of a list that alone carry their names, by index.
@@ -570,10 +582,21 @@ public:
                 const int refKind = cols[static_cast<size_t>(k)].refKind;
                 set(row, place(k), NameOf(before_, refKind, i));
                 const QStringList beside = besideOf(refKind, i);
+                bool differs = false;
                 for (int b = 0; b < beside.size(); ++b)
-                    if (k + 1 + b < static_cast<int>(cols.size()) && cols[static_cast<size_t>(k + 1 + b)].extra && place(k + 1 + b) >= 0)
-                        set(row, place(k + 1 + b), beside[b]);
+                    if (k + 1 + b < static_cast<int>(cols.size()) && cols[static_cast<size_t>(k + 1 + b)].extra && place(k + 1 + b) >= 0) {
+                        if (stale) {
+                            // A call ID or frequency the export wrote (a channel's are above 0).
+                            const std::optional<double> was = NumberIn(cell(row, place(k + 1 + b)));
+                            differs = differs || (was && *was >= 0 && was != NumberIn(beside[b]));
+                        }
+                        else
+                            set(row, place(k + 1 + b), beside[b]);
+                    }
+                e.stale += differs ? 1 : 0;
             }
+            if (stale && e.stale == 0)
+                return std::nullopt;
             break;
         }
         case Edit::SwapNumbersOfOneName: {
@@ -1261,6 +1284,15 @@ protected:
         // must name one) names that record, in every mode pair: nothing to ask.
         if ((e.edit == Edit::ReferenceCells || e.edit == Edit::ContactCell) && o.asked())
             wrong << QStringLiteral("asked about reference cells that name records one record carries each");
+        // So it does beside a call ID or frequencies left as exported: in unique mode those are
+        // passed over; in same-name mode the question says what the name and what beside it say,
+        // and never that a name the codeplug holds is not in it.
+        if (e.edit == Edit::StaleBeside && gSameName == 0 && o.asked())
+            wrong << QStringLiteral("asked in unique mode about reference cells that name records one record carries each");
+        if (e.edit == Edit::StaleBeside && gSameName > 0 && !AsksOf(o, 99665))
+            wrong << QStringLiteral("did not ask about reference cells whose call ID or frequencies beside them are another record's");
+        if (e.edit == Edit::StaleBeside && AsksOf(o, 99980))
+            wrong << QStringLiteral("said a name the codeplug holds is not in it");
         // No edit of the table gives two rows one name but two names the radio keeps as one: a
         // question about names the file did not make the same is about the codeplug's own. Those
         // two are one name in unique mode, asked about.
