@@ -250,6 +250,29 @@ UnpackResult UnpackContacts(int32_t n, ContactTable& into, Packing packing, cons
     return result(pos == len - 1 ? UnpackResult::Ok : UnpackResult::Long);
 }
 
+int32_t FirstUnkeptByte(int32_t n, const ContactTable& contacts, Packing packing, const std::vector<uint8_t>& stream,
+                        int32_t len, int32_t* record)
+{
+    std::array<uint8_t, kMaxContactBytes> buf;
+    int32_t pos = 0;
+    for (int32_t i = 0; i < n && i < static_cast<int32_t>(contacts.size()); ++i) {
+        int changed = 0, first = -1;
+        const int size = packOne(contacts[static_cast<std::size_t>(i)], packing, buf, changed, first);
+        // The packing is read back the way it is written: where the bytes agree, the contact read
+        // ends where its pack does.
+        for (int k = 0; k < size; ++k) {
+            const auto at = static_cast<std::size_t>(pos + k);
+            if (at >= stream.size() || buf[static_cast<std::size_t>(k)] != stream[at]) {
+                *record = i + 1;
+                return pos + k;
+            }
+        }
+        pos += std::max(size, 0);
+    }
+    *record = 0;
+    return len >= 1 && stream[static_cast<std::size_t>(len - 1)] != 0 ? len - 1 : -1;
+}
+
 int32_t CountContacts(Packing packing, const std::vector<uint8_t>& stream, int32_t len)
 {
     int32_t pos = 0;
