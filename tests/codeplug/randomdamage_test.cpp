@@ -28,6 +28,14 @@ struct Layout
 {
     std::vector<std::pair<qsizetype, bool>> numbers;
     std::vector<std::pair<qsizetype, qsizetype>> records;
+    // Member lists of zones and scan lists: where the count lies, where the channels begin, how
+    // many the list holds.
+    struct Members
+    {
+        qsizetype countAt, channelsAt;
+        int capacity;
+    };
+    std::vector<Members> members;
     qsizetype streamAt = 0, streamLength = 0, fixedAt = 0;
 };
 
@@ -46,6 +54,12 @@ Layout FileLayout(const QByteArray& file)
         for (int i = 0; i < c[static_cast<size_t>(slot)]; ++i, at += sizes[slot]) {
             out.emplace_back(at, false);
             layout.records.emplace_back(at, sizes[slot]);
+            if (slot == 2)
+                layout.members.push_back({at + 4, at + 6, 16});
+            if (slot == 3) {
+                const qsizetype countAt = at + 2 + 2 + 16 + 1 + rec::diskSize<ScanSettingRec>();
+                layout.members.push_back({countAt, countAt + 2 + 2 * 32, 32});
+            }
         }
     const int32_t length = platform::LeReader(file, at).i32();
     const qsizetype streamAt = at + 4;
@@ -84,13 +98,14 @@ Layout FileLayout(const QByteArray& file)
 TEST_F(RandomDamage, AFileThatOpensHoldsItsRecordsAndSavesBackAsItOpened)
 {
     constexpr uint32_t kSeed = 20270107;
-    const int kFilesPerEdition = qEnvironmentVariableIsSet("EXPLORE") ? qEnvironmentVariableIntValue("EXPLORE") : 200;
+    constexpr int kFilesPerEdition = 200;
     SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+    std::printf("seed %u\n", kSeed);
     std::mt19937 random(kSeed);
     auto in = [&random](qsizetype lo, qsizetype hi) {
         return std::uniform_int_distribution<qsizetype>(lo, hi)(random);
     };
-    int opened = 0, numbersDamaged = 0;
+    int opened = 0, numbersDamaged = 0, bytesDamaged = 0;
     for (const char* edition : {"Soft_China", "Soft_English"}) {
         SCOPED_TRACE(edition);
         gEditionText = edition;
@@ -106,14 +121,16 @@ TEST_F(RandomDamage, AFileThatOpensHoldsItsRecordsAndSavesBackAsItOpened)
         const auto start = std::make_unique<Codeplug>(gCodeplug);
 
         for (int n = 0; n < kFilesPerEdition; ++n) {
-            // One to three record numbers set to a neighbour's or to any value, or a byte of a
+            // One to three record numbers set to a neighbour's or to any value, a byte of a
             // contact's head (its call ID, number, call type and ring), of a record, of the
-            // contact stream, of the settings record or of the fixed blocks to any value.
+            // contact stream, of the settings record or of the fixed blocks to any value, or a
+            // member of a zone or scan list.
             QByteArray bad = good;
             QStringList what;
             for (int k = static_cast<int>(in(1, 3)); k > 0; --k) {
                 const auto anyByte = [&](qsizetype from, qsizetype size, const char* where) {
                     const qsizetype at = from + in(0, size - 1);
+                    ++bytesDamaged;
                     const int old = static_cast<uint8_t>(bad[at]);
                     bad[at] = static_cast<char>(in(0, 255));
                     what << QStringLiteral("%1 byte %2: %3 -> %4")
@@ -122,7 +139,13 @@ TEST_F(RandomDamage, AFileThatOpensHoldsItsRecordsAndSavesBackAsItOpened)
                                 .arg(old)
                                 .arg(static_cast<uint8_t>(bad[at]));
                 };
-                switch (in(0, 5)) {
+                const auto set16 = [&](qsizetype at, int v, const char* where) {
+                    const int old = platform::LeReader(bad, at).i16();
+                    bad[at] = static_cast<char>(v & 0xFF);
+                    bad[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+                    what << QStringLiteral("%1 at %2: %3 -> %4").arg(QLatin1String(where)).arg(at).arg(old).arg(int16_t(v));
+                };
+                switch (in(0, 6)) {
                 case 0: {
                     const auto [from, size] = layout.records[static_cast<size_t>(
                         in(0, static_cast<qsizetype>(layout.records.size()) - 1))];
@@ -132,6 +155,22 @@ TEST_F(RandomDamage, AFileThatOpensHoldsItsRecordsAndSavesBackAsItOpened)
                 case 1: anyByte(layout.streamAt, layout.streamLength, "stream"); continue;
                 case 2: anyByte(ModPreFile::kSettingsOffset, ModPreFile::kCountsOffset - ModPreFile::kSettingsOffset, "settings"); continue;
                 case 3: anyByte(layout.fixedAt, good.size() - layout.fixedAt, "fixed block"); continue;
+                case 4: {
+                    // A zone's or scan list's member count, or a member set to another member's
+                    // channel, to -1 or to any value.
+                    ++bytesDamaged;
+                    const auto& m = layout.members[static_cast<size_t>(in(0, static_cast<qsizetype>(layout.members.size()) - 1))];
+                    const int count = platform::LeReader(bad, m.countAt).i16();
+                    if (count <= 0 || in(0, 3) == 0) {
+                        set16(m.countAt, static_cast<int>(in(0, m.capacity + 2)), "member count");
+                        continue;
+                    }
+                    const qsizetype at = m.channelsAt + 2 * in(0, qMin(count, m.capacity) - 1);
+                    const int other = platform::LeReader(bad, m.channelsAt + 2 * in(0, qMin(count, m.capacity) - 1)).i16();
+                    const int pick = static_cast<int>(in(0, 2));
+                    set16(at, pick == 0 ? other : pick == 1 ? -1 : static_cast<int>(in(-32768, 32767)), "member");
+                    continue;
+                }
                 default: break;
                 }
                 const auto [at, contact] = numbers[static_cast<size_t>(in(0, static_cast<qsizetype>(numbers.size()) - 1))];
@@ -177,20 +216,19 @@ TEST_F(RandomDamage, AFileThatOpensHoldsItsRecordsAndSavesBackAsItOpened)
                 ++first;
             EXPECT_TRUE(again == bad) << "the save differs from byte " << first << " (" << again.size() << " bytes, "
                                       << bad.size() << " opened)";
-            if (false) std::cout << "the save differs from byte " << first << " (" << again.size() << " bytes, "
-                                         << bad.size() << " opened)";
             ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path("again.rdt"))) << prompter.texts().join('\n').toStdString();
             const QStringList differ = recorddiff::DiffWhole(*asOpened, gCodeplug.work);
             EXPECT_TRUE(differ.isEmpty()) << differ.join('\n').toStdString();
-            if (HasFailure() && !qEnvironmentVariableIsSet("EXPLORE"))
+            if (HasFailure())
                 return;
         }
     }
-    std::printf("seed %u: %d of %d damaged files opened, %d record numbers damaged\n", kSeed, opened,
-                2 * kFilesPerEdition, numbersDamaged);
+    std::printf("seed %u: %d of %d damaged files opened; %d record numbers and %d other bytes damaged\n", kSeed,
+                opened, 2 * kFilesPerEdition, numbersDamaged, bytesDamaged);
     // The damage reaches both outcomes: refused files and files that open.
     EXPECT_GT(opened, 20);
     EXPECT_GT(numbersDamaged, 100);
+    EXPECT_GT(bytesDamaged, 200);
 }
 
 } // namespace
