@@ -297,21 +297,21 @@ int32_t unkeptIn(const ContactRec& c, Packing packing, const std::vector<uint8_t
     }
     for (const QStringView text : texts) {
         const QStringView t = ModShowFreFun::RTrimNulView(text);
-        int32_t end = pos;
-        bool ascii = true;
-        while (end < size && s[end] != 0) {
-            ascii = ascii && s[end] < 0x80;
-            ++end;
-        }
-        if (ascii) {
-            for (qsizetype i = 0; pos < end || i < t.size(); ++i, ++pos)
-                if (pos >= end || i >= t.size() || t[i].unicode() != s[pos])
-                    return pos;
-        } else {
+        // ASCII is written as it stands: compared as it is read, up to a byte that is not.
+        const int32_t from = pos;
+        qsizetype i = 0;
+        for (; pos < size && s[pos] != 0 && s[pos] < 0x80; ++pos, ++i)
+            if (i >= t.size() || t[i].unicode() != s[pos])
+                return pos;
+        if (pos < size && s[pos] != 0) {
+            // Other bytes: the text encoded again, from its start.
             const QByteArray b = ModShowFreFun::ToCodePageBytes(t, platform::cp::Gbk, nullptr);
-            for (qsizetype i = 0; pos < end || i < b.size(); ++i, ++pos)
-                if (pos >= end || i >= b.size() || static_cast<uint8_t>(b[i]) != s[pos])
+            pos = from;
+            for (i = 0; (pos < size && s[pos] != 0) || i < b.size(); ++i, ++pos)
+                if (pos >= size || s[pos] == 0 || i >= b.size() || static_cast<uint8_t>(b[i]) != s[pos])
                     return pos;
+        } else if (i != t.size() || pos >= size) {
+            return pos;
         }
         ++pos;  // its 0
     }
