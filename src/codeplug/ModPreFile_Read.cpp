@@ -332,11 +332,21 @@ struct Body
     bool progress;
     int32_t streamLengthOverride;  // -1: as the file says
     ReadResult& res;
+    bool checkKept;  // refuse what a save would write otherwise (File Open)
 
     bool fail(FileFault f)
     {
         res.fault = std::move(f);
         return false;
+    }
+
+    // Damage that a save would write otherwise: the first is kept and the read goes on, so that a
+    // count astray or bytes after the end, which shift what is read, are named before it.
+    bool unkept(FileFault f)
+    {
+        if (res.unkept.kind == FileFault::None)
+            res.unkept = std::move(f);
+        return true;
     }
 
     FileFault inList(FileFault::Kind kind, Block b, int slot, int record, qsizetype at) const
@@ -389,8 +399,66 @@ struct Body
                 if (!placeOk(b, slot, i, at, entry.ID, capacity, previous))
                     return false;
             }
+            if (!keptOk(b, slot, i, at, entry))
+                return false;
             if (progress)
                 Mod_Progress::StepUnit();
+        }
+        return true;
+    }
+
+    // Record i + 1 of a list as a save would write it back: its texts as the code page reads them,
+    // and the members of a zone or scan list as File Open leaves them (it drops repeats and
+    // negative members). Anything else would open as good and be changed by the next save.
+    template <class Rec>
+    bool keptOk(Block b, int slot, int32_t i, qsizetype at, const Rec& entry)
+    {
+        if (!checkKept)
+            return true;
+        if (r.unkept() >= 0) {
+            const bool data = std::is_same_v<Rec, RecordTextRec>;
+            FileFault f = inList(data ? FileFault::EmptyDataBlockNotKept : FileFault::TextNotKept, b, slot, i + 1,
+                                 r.unkept());
+            f.value = r.codePage();
+            r.clearUnkept();
+            return unkept(f);
+        }
+        if constexpr (std::is_same_v<Rec, ZoneRec>)
+            return membersOk(b, slot, i, at + 4, entry.MemberSet.CH_Count, entry.MemberSet.Members);
+        if constexpr (std::is_same_v<Rec, ScanListRec>) {
+            static const qsizetype countAt = 2 + 2 + 16 + 1 + rec::diskSize<ScanSettingRec>();
+            return membersOk(b, slot, i, at + countAt, entry.MemberSet.cH_Count, entry.MemberSet.MemberChannels,
+                             2 + 2 * 32);
+        }
+        return true;
+    }
+
+    // The first count members (channels from the byte membersAfter past the count's): none
+    // negative, none repeated, and the count one the list can hold.
+    template <std::size_t N>
+    bool membersOk(Block b, int slot, int32_t i, qsizetype countAt, int16_t count, const std::array<int16_t, N>& m,
+                   qsizetype membersAfter = 2)
+    {
+        FileFault f = inList(FileFault::MemberCountBeyond, b, slot, i + 1, countAt);
+        if (count > static_cast<int>(N)) {
+            f.value = count;
+            f.actual = static_cast<int32_t>(N);
+            return unkept(f);
+        }
+        for (int k = 0; k < count; ++k) {
+            f.member = k + 1;
+            f.at = countAt + membersAfter + 2 * k;
+            f.value = m[static_cast<std::size_t>(k)];
+            if (m[static_cast<std::size_t>(k)] < 0) {
+                f.kind = FileFault::MemberNegative;
+                return unkept(f);
+            }
+            for (int j = 0; j < k; ++j)
+                if (m[static_cast<std::size_t>(j)] == m[static_cast<std::size_t>(k)]) {
+                    f.kind = FileFault::MemberRepeated;
+                    f.actual = j + 1;
+                    return unkept(f);
+                }
         }
         return true;
     }
@@ -415,8 +483,20 @@ struct Body
     bool fixed(Block b, T& v)
     {
         const qsizetype at = r.pos();
-        if (r.read(v))
-            return true;
+        if (r.read(v)) {
+            if (r.unkept() < 0)
+                return true;
+            FileFault f;
+            f.kind = FileFault::TextNotKept;
+            f.block = b;
+            f.blockAt = at;
+            f.at = r.unkept();
+            f.value = r.codePage();
+            if constexpr (requires { v.size(); v[0]; })
+                f.record = static_cast<int>((f.at - at) / rec::diskSize(v[0])) + 1;
+            r.clearUnkept();
+            return unkept(f);
+        }
         FileFault f;
         f.kind = FileFault::CutShort;
         f.block = b;
@@ -485,6 +565,17 @@ struct Body
                 cc::UnpackContact(pos, skipped, packing, stream);
             return placeOk(Block::Stream, 5, i, at + pos, id, kContactSlots, previous);
         }
+        if (checkKept) {
+            int32_t record = 0;
+            const int32_t unkept = cc::FirstUnkeptByte(n, d.ContactList, packing, stream, len, &record);
+            if (unkept >= 0) {
+                f.at = at + unkept;
+                f.record = record;
+                f.kind = record > 0 ? FileFault::ContactNotKept : FileFault::StreamEndNotKept;
+                f.value = record > 0 ? 0 : stream[static_cast<std::size_t>(unkept)];
+                return this->unkept(f);
+            }
+        }
         return true;
     }
 
@@ -509,7 +600,8 @@ struct Body
 };
 
 bool readBody(const QByteArray& bytes, const QString& tag, const RecordCounts& counts, CodeplugData& d,
-              std::vector<uint8_t>& stream, bool progress, int32_t streamLengthOverride, ReadResult& res)
+              std::vector<uint8_t>& stream, bool progress, int32_t streamLengthOverride, ReadResult& res,
+              bool checkKept = true)
 {
     Body body{bytes,
               rec::RecordReader(bytes, kBlocksOffset, ModShowFreFun::TextCodePageForTag(tag)),
@@ -519,7 +611,9 @@ bool readBody(const QByteArray& bytes, const QString& tag, const RecordCounts& c
               cc::PackingForTag(tag),
               progress,
               streamLengthOverride,
-              res};
+              res,
+              checkKept};
+    body.r.checkKept(checkKept);
     return body.run();
 }
 
@@ -541,6 +635,16 @@ QString number(qint64 n)
 QString recordOf(const FileFault& f)
 {
     return T(99512).arg(number(f.record), number(f.count), blockName(f.block), number(kCountsOffset + 4 * f.slot));
+}
+
+// A record of a list, an entry of a fixed block ("entry 3 of the encryption keys, from byte
+// 60000") or a block.
+QString placeOf(const FileFault& f)
+{
+    if (f.slot >= 0 && f.record > 0)
+        return recordOf(f);
+    const QString block = T(99511).arg(blockName(f.block), number(f.blockAt));
+    return f.record > 0 ? T(99588).arg(number(f.record), block) : block;
 }
 
 } // namespace
@@ -581,6 +685,7 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
 
     // Every text of the file is read in the code page of its own tag.
     rec::RecordReader r(bytes, kSettingsOffset, ModShowFreFun::TextCodePageForTag(res.tag));
+    r.checkKept(mode == ReadMode::Open);
     if (!r.read(data.GeneralSettings)) {
         f.kind = FileFault::CutShort;
         f.block = Block::Settings;
@@ -600,6 +705,33 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
         f.kind = FileFault::UnknownBand;
         f.value = gs.BandCode;
         return res;
+    }
+
+    // Damage a save would write otherwise is named only once the file is found whole.
+    FileFault& unkept = res.unkept;
+    if (r.unkept() >= 0) {
+        unkept.kind = FileFault::TextNotKept;
+        unkept.block = Block::Settings;
+        unkept.blockAt = kSettingsOffset;
+        unkept.at = r.unkept();
+        unkept.value = r.codePage();
+    }
+    // A status message in use carries a number of the 32: the keys that send one and the radio
+    // number them by their place. (A list import that moved one to another place kept its old number,
+    // so a number of another place is not damage.)
+    for (std::size_t i = 0; mode == ReadMode::Open && i < gs.OneTouch.StatusMsgs.size(); ++i) {
+        const StatusMsgRec& m = gs.OneTouch.StatusMsgs[i];
+        if (unkept.kind == FileFault::None && m.Valid > 0
+            && (m.ID < 1 || m.ID > static_cast<int>(gs.OneTouch.StatusMsgs.size()))) {
+            static const qsizetype first = kSettingsOffset + rec::diskSize<GeneralSettingsRec>()
+                - rec::diskSize<OneTouchRec>() + rec::diskSize<std::array<QuickCallRec, 4>>();
+            unkept.kind = FileFault::StatusMsgNumber;
+            unkept.block = Block::Settings;
+            unkept.blockAt = kSettingsOffset;
+            unkept.at = first + static_cast<qsizetype>(i) * rec::diskSize<StatusMsgRec>() + 2;
+            unkept.record = static_cast<int>(i) + 1;
+            unkept.value = m.ID;
+        }
     }
 
     for (int i = 0; i < kRecordCountSlots; ++i) {
@@ -622,7 +754,7 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
     }
     if (onCounts)
         onCounts(res.counts);
-    if (!readBody(bytes, res.tag, res.counts, data, stream, progress, -1, res))
+    if (!readBody(bytes, res.tag, res.counts, data, stream, progress, -1, res, mode == ReadMode::Open))
         return res;
     // The blocks the counts name end where the file does: bytes after them are records some count
     // leaves out, or damage; either way the file does not hold what its counts say.
@@ -631,6 +763,10 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
         f.block = Block::Mdc;
         f.at = res.end;
         f.value = static_cast<int32_t>(qMin<qsizetype>(bytes.size() - res.end, INT32_MAX));
+        return res;
+    }
+    if (unkept.kind != FileFault::None) {
+        f = unkept;
         return res;
     }
     // The places the records name were checked as they were read, so this cannot fail.
@@ -838,6 +974,28 @@ QString RefusalText(const FileFault& f, const QString& path)
         break;
     case FileFault::BytesAfterEnd:
         why = f.value == 1 ? T(99530).arg(number(f.at)) : T(99529).arg(number(f.at), number(f.value));
+        break;
+    case FileFault::TextNotKept: why = T(99587).arg(number(f.at), placeOf(f), number(f.value)); break;
+    case FileFault::EmptyDataBlockNotKept: why = T(99589).arg(number(f.at), recordOf(f)); break;
+    case FileFault::ContactNotKept:
+        lead = QStringLiteral("Open file RX_Contact Error!");
+        why = T(99590).arg(number(f.at), recordOf(f));
+        break;
+    case FileFault::StreamEndNotKept:
+        lead = QStringLiteral("Open file RX_Contact Error!");
+        why = T(99591).arg(number(f.at), number(f.value));
+        break;
+    case FileFault::MemberRepeated:
+        why = T(99592).arg(number(f.at), recordOf(f), number(f.member), number(f.value + 1), number(f.actual));
+        break;
+    case FileFault::MemberNegative:
+        why = T(99593).arg(number(f.at), recordOf(f), number(f.member), number(f.value));
+        break;
+    case FileFault::StatusMsgNumber:
+        why = T(99595).arg(number(f.at), number(f.record), number(f.value));
+        break;
+    case FileFault::MemberCountBeyond:
+        why = T(99594).arg(number(f.at), recordOf(f), number(f.value), number(f.actual));
         break;
     }
     return lead + QLatin1Char('\n') + path + (why.isEmpty() ? QString() : QLatin1Char('\n') + why);

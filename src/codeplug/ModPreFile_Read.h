@@ -42,6 +42,15 @@ struct FileFault
         CountMismatch,          // value: the count, actual: the records the file holds
         StreamLengthMismatch,   // value: the length, actual: the length the contacts take
         BytesAfterEnd,          // at: where the last block ends, value: the bytes after it
+        // Damage a read takes in but a save would write otherwise (File Open only):
+        TextNotKept,            // at: a byte of a text the code page does not read back (value: code page)
+        EmptyDataBlockNotKept,  // at: a recording's data block of 0 bytes written with its dimension
+        ContactNotKept,         // at: the first byte of a contact a save would pack otherwise
+        StreamEndNotKept,       // at: the stream's last byte, value: what it holds (a save writes 0)
+        MemberRepeated,         // member (1-based) names channel value (0-based) as member actual did
+        MemberNegative,         // member (1-based) is value
+        MemberCountBeyond,      // value: the member count, actual: the most the list holds
+        StatusMsgNumber,        // record: the status message in use (1-based), value: the number it holds
     };
     Kind kind = None;
     Block block = Block::Magic;
@@ -52,6 +61,7 @@ struct FileFault
     int32_t count = 0;      // the count of the list block
     int32_t value = 0;
     int32_t actual = 0;
+    int member = 0;         // 1-based member of a zone or scan list (member faults)
     qsizetype valueAt = 0;  // where the stream length lies (stream faults)
     QString text, text2;
     // Counts of lists of one record size can take each other's records: where the file reads whole
@@ -64,6 +74,7 @@ enum class ReadMode { Open, DefaultFile };
 struct ReadResult
 {
     FileFault fault;  // None when the file was read
+    FileFault unkept;  // the first damage a save would write otherwise (the fault once the file reads whole)
     QString magic, tag;
     Mod_File_Optimization::RecordCounts counts{};
     qsizetype end = 0;  // the first byte after the last block

@@ -6,6 +6,8 @@
 #include "platform/CodePage.h"
 #include "platform/Prompt.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 
@@ -183,7 +185,9 @@ bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::ve
     if (packing == Packing::SevenBit) {
         int q = 0;
         for (int k = 0; k < 6; ++k) {
-            QString text;
+            // Gathered first and made a text once: appending to a text a character at a time
+            // cost more than the rest of File Open.
+            QVarLengthArray<char16_t, 128> text;
             for (;;) {
                 if (pos >= size || (q > 1 && pos + 1 >= size))
                     return false;
@@ -192,13 +196,13 @@ bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::ve
                     v += (s[pos + 1] & ((1u << (q - 1)) - 1)) << (8 - q);
                 else
                     v &= 127;
-                text.append(QChar(static_cast<char16_t>(v)));  // the 0 code ends it as a NUL
+                text.append(static_cast<char16_t>(v));  // the 0 code ends it as a NUL
                 pos += (q + 7) / 8;
                 q = (q + 7) % 8;
                 if (v == 0)
                     break;
             }
-            store(k, text);
+            store(k, QString(reinterpret_cast<const QChar*>(text.constData()), text.size()));
         }
         if (q > 0)
             ++pos;
@@ -248,6 +252,87 @@ UnpackResult UnpackContacts(int32_t n, ContactTable& into, Packing packing, cons
         }
     }
     return result(pos == len - 1 ? UnpackResult::Ok : UnpackResult::Long);
+}
+
+namespace {
+
+// The first byte of the contact read at pos that a pack of c would write otherwise, -1 for none;
+// pos moves past the contact. Read as the unpacking reads and compared as the packing writes,
+// without building the pack: the head's bits are all kept, so only the texts are looked at.
+int32_t unkeptIn(const ContactRec& c, Packing packing, const std::vector<uint8_t>& s, int32_t& pos)
+{
+    const QStringView texts[6] = {c.Name.view(), c.City.view(), c.CallSign.view(),
+                                  c.Prov.view(), c.Country.view(), c.Remarks.view()};
+    const auto size = static_cast<int32_t>(s.size());
+    pos += 6;
+    if (packing == Packing::SevenBit) {
+        int q = 0;
+        for (const QStringView text : texts) {
+            const QStringView t = ModShowFreFun::RTrimNulView(text);
+            for (qsizetype i = 0;; ++i) {
+                const int32_t at = pos;
+                if (pos >= size || (q > 1 && pos + 1 >= size))
+                    return at;
+                unsigned v = s[pos] >> q;
+                if (q > 1)
+                    v += (s[pos + 1] & ((1u << (q - 1)) - 1)) << (8 - q);
+                else
+                    v &= 127;
+                pos += (q + 7) / 8;
+                q = (q + 7) % 8;
+                const unsigned want = i < t.size() ? (t[i].unicode() < 127 ? t[i].unicode() : u'?') : 0;
+                if (v != want)
+                    return at;
+                if (v == 0)
+                    break;
+            }
+        }
+        // The bits after the last text are written as 0.
+        if (q > 0) {
+            if (pos >= size || (s[pos] >> q) != 0)
+                return pos;
+            ++pos;
+        }
+        return -1;
+    }
+    for (const QStringView text : texts) {
+        const QStringView t = ModShowFreFun::RTrimNulView(text);
+        // ASCII is written as it stands: compared as it is read, up to a byte that is not.
+        const int32_t from = pos;
+        qsizetype i = 0;
+        for (; pos < size && s[pos] != 0 && s[pos] < 0x80; ++pos, ++i)
+            if (i >= t.size() || t[i].unicode() != s[pos])
+                return pos;
+        if (pos < size && s[pos] != 0) {
+            // Other bytes: the text encoded again, from its start.
+            const QByteArray b = ModShowFreFun::ToCodePageBytes(t, platform::cp::Gbk, nullptr);
+            pos = from;
+            for (i = 0; (pos < size && s[pos] != 0) || i < b.size(); ++i, ++pos)
+                if (pos >= size || s[pos] == 0 || i >= b.size() || static_cast<uint8_t>(b[i]) != s[pos])
+                    return pos;
+        } else if (i != t.size() || pos >= size) {
+            return pos;
+        }
+        ++pos;  // its 0
+    }
+    return -1;
+}
+
+} // namespace
+
+int32_t FirstUnkeptByte(int32_t n, const ContactTable& contacts, Packing packing, const std::vector<uint8_t>& stream,
+                        int32_t len, int32_t* record)
+{
+    int32_t pos = 0;
+    for (int32_t i = 0; i < n && i < static_cast<int32_t>(contacts.size()); ++i) {
+        const int32_t at = unkeptIn(contacts[static_cast<std::size_t>(i)], packing, stream, pos);
+        if (at >= 0) {
+            *record = i + 1;
+            return at;
+        }
+    }
+    *record = 0;
+    return len >= 1 && stream[static_cast<std::size_t>(len - 1)] != 0 ? len - 1 : -1;
 }
 
 int32_t CountContacts(Packing packing, const std::vector<uint8_t>& stream, int32_t len)

@@ -55,6 +55,12 @@ bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::ve
 // receives the position after the last contact read. Nothing is shown: the caller refuses the file.
 UnpackResult UnpackContacts(int32_t n, ContactTable& into, Packing packing, const std::vector<uint8_t>& stream,
                             int32_t len, bool progress = true, int32_t* end = nullptr);
+// After an Ok unpack of n contacts: the first byte of the stream that a pack of those contacts would
+// write otherwise (a text longer than its field, bytes of a text the packing does not write back,
+// padding bits, the last byte not 0), -1 for none; record receives the 1-based contact it lies in,
+// 0 for the last byte.
+int32_t FirstUnkeptByte(int32_t n, const ContactTable& contacts, Packing packing, const std::vector<uint8_t>& stream,
+                        int32_t len, int32_t* record);
 // How many whole contacts the stream of length len holds, ending on its last byte; -1 when they
 // do not end there (or would be more than a contact list holds).
 int32_t CountContacts(Packing packing, const std::vector<uint8_t>& stream, int32_t len);

@@ -4,6 +4,8 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+
 namespace rec {
 
 QByteArray encodeFixedText(const char16_t* ch, std::size_t n, int codePage, bool* changed)
@@ -95,7 +97,24 @@ void RecordReader::dataBlock(QByteArray& data)
         fail(QStringLiteral("data block with lower bound %1").arg(lower));
         return;
     }
+    // Read as empty, and an empty block is written without its dimension.
+    if (checkKept_ && count == 0 && unkept_ < 0)
+        unkept_ = in_.pos() - 10;
     data = in_.bytes(count);
+}
+
+void RecordReader::noteUnkeptText(const QByteArray& bytes, const char16_t* ch, std::size_t n, qsizetype at)
+{
+    // ASCII reads and writes back as it stands; only other bytes are encoded again to compare.
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<uchar>(c) < 0x80; });
+    if (ascii || bytes.size() != static_cast<qsizetype>(n))
+        return;
+    const QByteArray again = encodeFixedText(ch, n, cp_);
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        if (again.at(i) != bytes.at(i)) {
+            unkept_ = at + i;
+            return;
+        }
 }
 
 void RecordReader::fail(const QString& why)

@@ -103,13 +103,22 @@ public:
     qsizetype remaining() const { return in_.remaining(); }
     // Code page of the fixed texts.
     int codePage() const { return cp_; }
+    // Whether to look for bytes a write of what was read would not give back (a text the code page
+    // cannot read as it stands, an empty data block written as one of 0 bytes).
+    void checkKept(bool on) { checkKept_ = on; }
+    // The first such byte since the last clearUnkept(), -1 for none.
+    qsizetype unkept() const { return unkept_; }
+    void clearUnkept() { unkept_ = -1; }
 
 private:
     struct Visit;
     void dataBlock(QByteArray& data);
+    void noteUnkeptText(const QByteArray& bytes, const char16_t* ch, std::size_t n, qsizetype at);
     platform::LeReader in_;
     int cp_;
     bool failed_ = false;
+    bool checkKept_ = false;
+    qsizetype unkept_ = -1;
     QString why_;
 };
 
@@ -158,7 +167,11 @@ struct RecordReader::Visit
     template <std::size_t N>
     void operator()(FixedText<N>& t)
     {
-        decodeFixedText(r.in_.bytes(static_cast<qsizetype>(N)), t, r.cp_);
+        const qsizetype at = r.in_.pos();
+        const QByteArray bytes = r.in_.bytes(static_cast<qsizetype>(N));
+        decodeFixedText(bytes, t, r.cp_);
+        if (r.checkKept_ && r.unkept_ < 0)
+            r.noteUnkeptText(bytes, t.ch.data(), N, at);
     }
     template <class E, std::size_t N>
     void operator()(std::array<E, N>& a)

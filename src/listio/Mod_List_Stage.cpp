@@ -1280,6 +1280,7 @@ bool StartFromRecordAs(int kind, long liveNumber, long n)
         case ListFileKind::RoamZone: s.RoamZones[i].ID = id; break;
         case ListFileKind::Tone5Code: s.Tone5Ids[i].ID = id; break;
         case ListFileKind::Tone2Code: s.Tone2Codes[i].ID = id; break;
+        case ListFileKind::StatusMsg: s.StatusMsgs[i].ID = id; break;
         default: break;
         }
     }

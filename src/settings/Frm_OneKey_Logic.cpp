@@ -510,9 +510,10 @@ std::vector<ComboItemRec> Frm_OneKey_Logic::InitCBList_Content(int type) const
             if (m.Valid > 0)
                 items.push_back({QString::number(m.ID), m.ID});
     } else if (type == 6) {
-        for (const StatusMsgRec& s : OneTouchEdit.StatusMsgs)
-            if (s.Valid > 0)
-                items.push_back({QString::number(s.ID), s.ID});
+        // By place, as a key's content names a status message (a moved one may hold another number).
+        for (int i = 1; i <= static_cast<int>(OneTouchEdit.StatusMsgs.size()); ++i)
+            if (OneTouchEdit.StatusMsgs[static_cast<std::size_t>(i - 1)].Valid > 0)
+                items.push_back({QString::number(i), i});
     }
     return items;
 }

@@ -271,6 +271,24 @@ TEST_F(OneTouchLogic, StatusContentFollowsTheEditsOfTheStatusTab)
     EXPECT_FALSE(l.cellEnabled(2, 1, 6));
 }
 
+// A key names a status message by its place, as the radio does: one numbered otherwise (a list
+// import that moved it kept its old number) is offered under its place.
+TEST_F(OneTouchLogic, StatusContentIsOfferedByPlace)
+{
+    addContact(0, 1, 200, "Group");
+    setContactKey(0, 1, 6);
+    setStatus(2, "Three");
+    gOneTouch.StatusMsgs[2].ID = 7;
+    Logic l;
+    l.Form_Load();
+    ASSERT_TRUE(l.OpenEditor(2, 1, 6));
+    EXPECT_EQ(data(l.editor().items), (std::vector<int32_t>{0, 3}));
+    l.setEditorSelection(1);
+    l.CommitEdit();
+    EXPECT_EQ(l.edit().OneKeys[0].Content_ID, 3);
+    EXPECT_EQ(l.cell(2, 1, 6), QStringLiteral("Three"));
+}
+
 TEST_F(OneTouchLogic, OpenAndOkWithoutEditsChangesNothingAndAnEditedKeyIsTidied)
 {
     gOneTouch.QuickCalls[0] = {2, 9};  // two-tone 9 not defined: kept, nobody re-checks it
