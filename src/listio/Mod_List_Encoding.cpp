@@ -1,8 +1,7 @@
 // Deciding the encoding of a list file, cell by cell, in one pass over its bytes.
 //
 // The rule: a cell whose two readings differ is read silently in one of them only where the other
-// is no text at all (bytes that encoding does not read, a control character, a character no code
-// page of the editions holds), or where a sign says which for certain (a title of the list, what
+// is no text at all (bytes that encoding does not read, a control character), or where a sign says which for certain (a title of the list, what
 // the export writes for the record of its row, a name the codeplug holds); every other one is
 // asked about, shown both ways, whatever its letters are, and the answer reads exactly the cells it
 // showed. Nothing a cell says is taken for another cell: a file may hold cells of both encodings.
@@ -203,9 +202,6 @@ QByteArrayView unquotedCell(QByteArrayView raw, int quotes, QByteArray& buffer)
 
 // ---- What is text ----
 
-// The code pages the editions read texts in: GBK, or the system's code page, one of these.
-constexpr int kEditionCodePages[] = {936, 950, 932, 949, 874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258};
-
 // Whether code page codePage holds c: it comes back from the code page as it went.
 bool holds(int codePage, char32_t c)
 {
@@ -215,13 +211,12 @@ bool holds(int codePage, char32_t c)
     return unmappable == 0 && ModShowFreFun::FromCodePageBytes(b, codePage) == s;
 }
 
-// Characters as a code page and the editions see them: whether the code page stores each one,
-// and whether any code page of the editions holds it (what none holds, no one typed as text).
-// Looked up once a character and kept for every file read in the code page.
+// Characters as a code page sees them: whether it stores each one. Looked up once a character
+// and kept for every file read in the code page.
 class Characters
 {
 public:
-    enum : uint8_t { Known = 1, Storable = 2, Mapped = 4 };
+    enum : uint8_t { Known = 1, Storable = 2 };
     explicit Characters(int codePage) : codePage_(codePage), table_(tableOf(codePage)) {}
 
     uint8_t operator()(char32_t c)
@@ -233,9 +228,7 @@ public:
             return *it;
         uint8_t f = Known;
         if (holds(codePage_, c))
-            f |= Storable | Mapped;
-        else if (mappedElsewhere(c))
-            f |= Mapped;
+            f |= Storable;
         if (block)
             block[c & 0xFF] = f;
         else
@@ -252,16 +245,16 @@ public:
     }
 
     // Whether text is text at all: nothing its bytes do not read (U+FFFD), no control character
-    // (a tab aside), no character that no code page of the editions holds.
-    bool text(QStringView text)
+    // (a tab aside). Every other character is one someone may have typed, whatever its script and
+    // whether or not a code page holds it (Hebrew, Thai, an emoji pasted as UTF-8).
+    static bool text(QStringView text)
     {
-        bool all = true;
-        each(text, [&](char32_t c) {
-            if (c < 0x80)
-                return (all = c >= 0x20 ? c != 0x7F : c == u'\t');
-            return (all = c > 0x9F && c != 0xFFFD && ((*this)(c) & Mapped));
-        });
-        return all;
+        for (const QChar ch : text) {
+            const char16_t c = ch.unicode();
+            if (c < 0x80 ? (c < 0x20 ? c != u'\t' : c == 0x7F) : (c <= 0x9F || c == 0xFFFD))
+                return false;
+        }
+        return true;
     }
 
 private:
@@ -279,18 +272,6 @@ private:
             if (!f(c))
                 return;
         }
-    }
-    bool mappedElsewhere(char32_t c) const
-    {
-        static QHash<char32_t, bool> known;
-        if (const auto it = known.constFind(c); it != known.cend())
-            return *it;
-        bool any = false;
-        for (const int cp : kEditionCodePages)
-            if (cp != codePage_ && (any = holds(cp, c)))
-                break;
-        known.insert(c, any);
-        return any;
     }
     // Of the characters of the BMP, by blocks of 256 made as a character of theirs is first looked
     // at (a file looks at a few of them).
@@ -317,9 +298,9 @@ private:
 
 // How a cell that reads two ways is read: one way only where its other reading is no text at all;
 // where both are text (or neither is), it is asked about, whatever its letters are.
-Way looks(Characters& chars, QStringView cp, QStringView utf8)
+Way looks(QStringView cp, QStringView utf8)
 {
-    const bool a = chars.text(cp), u = chars.text(utf8);
+    const bool a = Characters::text(cp), u = Characters::text(utf8);
     return a == u ? Way::Ask : a ? Way::CodePage : Way::Utf8;
 }
 
@@ -639,7 +620,7 @@ private:
             }
             const Place place{line, 0, h.cell.k};
             if (!h.decided)
-                h.way = looks(text_, h.cp, h.utf8);
+                h.way = looks(h.cp, h.utf8);
             record(base_ + h.cell.begin, place, h.cp, h.utf8, h.way, text_.stores(h.utf8));
             cpHeader_ << h.cp;
             utf8Header_ << h.utf8;
@@ -972,7 +953,7 @@ private:
                         o = *it;
                 }
                 if (!known) {
-                    o.way = looks(text_, cp, utf8);
+                    o.way = looks(cp, utf8);
                     if (known_.size() < kKnown)
                         known_.insert(key_, o);
                 }

@@ -196,8 +196,8 @@ protected:
     static QStringList textBothWays() { return {"канал 1", "база", "депо", "завод", "вокзал", "αθήνα", "κανάλι", "José", "Zoë", "Müller"}; }
     // Simplified names whose UTF-8 bytes are Big5 too ("段丽" reads "畾萎蜇"): asked about in Big5.
     static QStringList simplifiedAsBig5() { return {"段丽", "马平", "谢丽"}; }
-    // Chinese names whose GBK bytes are valid UTF-8 too, and whether that reading is text: "Сд"
-    // and "λ" are, "һ" and "ϵ" no code page holds.
+    // Chinese names whose GBK bytes are valid UTF-8 too, and whether that reading is text: it is,
+    // every one ("Сд", "λ", "һ" and "ϵ" alike: a character no code page holds may have been typed).
     struct Passing
     {
         QString text;
@@ -205,18 +205,18 @@ protected:
     };
     static QList<Passing> passingNames()
     {
-        return {{"小写", true}, {"一", false}, {"位", true}, {"系", false}, {"BG7小写", true}, {"Tom小写", true}, {"小写 一", false}};
+        return {{"小写", true}, {"一", true}, {"位", true}, {"系", true}, {"BG7小写", true}, {"Tom小写", true}, {"小写 一", true}};
     }
     // Names of the table test's GBK codeplugs whose GBK bytes are valid UTF-8 too, and whether
-    // that reading is text: "伪W9uHCdP" as "αW9uHCdP", "n违" as "nΥ" are; "jBo5AG台" as "jBo5AG"
-    // with a combining ogonek, "Gtr扫Yu3" with the phonetic ɨ, "T要jgl(qQ26" with Ҫ, "f频ZBYiuHB"
-    // with Ƶ, "谓2pzFHy十Zxe0MP" with ʮ are not: no code page holds those.
+    // that reading is text: "伪W9uHCdP" as "αW9uHCdP", "n违" as "nΥ", "jBo5AG台" as "jBo5AG" with a
+    // combining ogonek, "Gtr扫Yu3" with the phonetic ɨ, "T要jgl(qQ26" with Ҫ, "f频ZBYiuHB" with Ƶ,
+    // "谓2pzFHy十Zxe0MP" with ʮ: all are.
     static QList<Passing> technicianNames()
     {
-        return {{"jBo5AG台", false},       {"伪W9uHCdP", true},     {"Gtr扫Yu3", false},   {"T要jgl(qQ26", false},
-                {"f频ZBYiuHB", false},     {"n违", true},           {"u_j尾TtnMFVu", true}, {"-KJUT协m+U", true},
-                {"Xy频uGG", false},        {"5台RyrgM", false},     {"3T(违e台5w9ggWRt", false},
-                {"ie斜vxYQOzkqDcJ2", true}, {"扫uNz唯V", false},     {"谓2pzFHy十Zxe0MP", false}};
+        return {{"jBo5AG台", true},        {"伪W9uHCdP", true},     {"Gtr扫Yu3", true},    {"T要jgl(qQ26", true},
+                {"f频ZBYiuHB", true},      {"n违", true},           {"u_j尾TtnMFVu", true}, {"-KJUT协m+U", true},
+                {"Xy频uGG", true},         {"5台RyrgM", true},      {"3T(违e台5w9ggWRt", true},
+                {"ie斜vxYQOzkqDcJ2", true}, {"扫uNz唯V", true},      {"谓2pzFHy十Zxe0MP", true}};
     }
     // Names of those codeplugs whose GBK bytes are no UTF-8.
     static QStringList technicianPlainNames() { return {"域GZNzOwtub", "W信46r写", "Wh频bZ上"}; }
@@ -296,7 +296,7 @@ protected:
         }
         // Chinese names in GBK that pass for UTF-8: asked about where that reading is text, alone,
         // beside Chinese names only GBK reads, under Chinese titles in GBK and in UTF-8 alike (a
-        // Chinese file makes "Сд" no less text); read in GBK unasked where it is none.
+        // Chinese file makes "Сд" no less text).
         for (const Passing& p : passingNames()) {
             out << Row{"GBK " + p.text, {{"Own", CodePage}, {p.text, Gbk, p.asked}}};
             out << Row{"GBK " + p.text + " beside names in GBK", {{"张三", Gbk}, {p.text, Gbk, p.asked}, {"北京", Gbk}}};
@@ -361,8 +361,8 @@ protected:
         }
         for (const QString& n : greekAndCyrillicNames())
             out << Row{n + " in a UTF-8 file, UTF-8 titles", {{"陈静怡", Utf8}, {n, Utf8, true}, {"北京市", Utf8}}, Header::Utf8};
-        out << Row{"UTF-8 names beside GBK ones of an edited export", {{"陈静怡", Utf8}, {"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}}};
-        out << Row{"UTF-8 titles, GBK names of an edited export pasted", {{"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}}, Header::Utf8};
+        out << Row{"UTF-8 names beside GBK ones of an edited export", {{"陈静怡", Utf8}, {"jBo5AG台", Gbk, true}, {"域GZNzOwtub", Gbk}}};
+        out << Row{"UTF-8 titles, GBK names of an edited export pasted", {{"jBo5AG台", Gbk, true}, {"域GZNzOwtub", Gbk}}, Header::Utf8};
         // GBK "涓颁负" is the UTF-8 "丰为", "A木" the UTF-8 "Aľ": asked, unless one reading is a name
         // the codeplug holds.
         for (const Header h : {Header::English, Header::Gbk}) {
