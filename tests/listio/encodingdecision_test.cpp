@@ -598,6 +598,91 @@ TEST_F(EncodingDecision, EveryGeneratedNameIsReadAsTypedOrAskedAboutOrRefusedNev
 
 // The same names are decided alike under every system locale: what the decision weighs is the
 // file and the code page it reads, nothing of the system.
+// Past the cells a question lists, a cell's outcome is worked out from its bytes alone, without
+// its readings as strings: for generated cells of every script, emoji, blanks, tabs and control
+// characters at either end or inside, typed as UTF-8 or in the code page, each cell is read in a
+// download of many (after 100 asked about) as it is in a download of itself alone, and the counts
+// and whether the code page stores the cells asked about are those of the cells alone together.
+TEST_F(EncodingDecision, ACellPastTheListedOnesIsDecidedAsItIsAlone)
+{
+    const unsigned seed = 20261218;
+    std::printf("seed %u\n", seed);
+    std::mt19937 rng(seed);
+    QStringList pieces = QStringLiteral("a b Z 7 0 é ü ß Ø ł č а б д я Ж α β ο Ω 张 丽 一 小 写 聞 系 位 張 麗 あ カ 가 ש ل ส ư ă 🚒 😀 ∮ ☎ ¤ · ¡ ÿ ")
+                             .split(QLatin1Char(' '));
+    // Blanks and control characters, some of them both (a tab, NEL, VT), to trim or not.
+    for (const char16_t c : {u'\t', u'\x01', u'\x0B', u'\x7F', u'\x84', u'\x85', u'\xA0', u'\u2028', u'\u3000', u'\uFEFF'})
+        pieces << QString(QChar(c));
+    auto cell = [&] {
+        QString n;
+        const int len = 1 + static_cast<int>(rng() % 6);
+        for (int i = 0; i < len; ++i) {
+            const QString piece = pieces[static_cast<qsizetype>(rng() % pieces.size())];
+            n += piece.isEmpty() ? QStringLiteral(" ") : piece;
+        }
+        return n;
+    };
+    int compared = 0;
+    for (const Setting& s : {kSettings[0], kSettings[5], kSettings[8], kSettings[7]}) {
+        const int codePage = use(s);
+        const QByteArray head = "Radio ID,Name,City<br/>";
+        QByteArray many = head;
+        // 110 cells asked about, and 110 read in the code page whatever the answer (U+0084 as UTF-8,
+        // a control character, is text in the code page but in Big5): both lists of a question full.
+        for (int i = 0; i < 110; ++i)
+            many += QByteArray::number(i) + "," + QStringLiteral("José %1").arg(i).toUtf8() + ",Ann" + QByteArray::number(i) + "\xC2\x84<br/>";
+        struct Typed
+        {
+            QByteArray bytes;
+            qsizetype at;
+        };
+        std::vector<Typed> typed;
+        // Generated, and a few of letters of two bytes in UTF-8 with a control character or a
+        // blank that is one at an end or inside.
+        const QStringList picked{QStringLiteral("a\x01б"), QStringLiteral("б\x7F"), QStringLiteral("\x0Bбд"), QStringLiteral("бд\u0085"),
+                                 QStringLiteral("\u0085é"), QStringLiteral("é\tü"), QStringLiteral("ü\u00A0"), QStringLiteral("\u00A0ß")};
+        for (int i = 0; i < 400 + picked.size(); ++i) {
+            const QString n = i < 400 ? cell() : picked[i - 400];
+            int unmappable = 0;
+            const QByteArray inCodePage = platform::cp::fromUnicode(n, codePage, &unmappable);
+            const QByteArray bytes = rng() % 3 == 0 && unmappable == 0 ? inCodePage : n.toUtf8();
+            if (bytes.contains(',') || bytes.contains('<') || bytes.contains('\r') || bytes.contains('\n') || bytes.contains('"'))
+                continue;
+            many += QByteArray::number(1000 + i) + ",";
+            typed.push_back({bytes, many.size()});
+            many += bytes + ",x<br/>";
+        }
+        Enc::Signs none;
+        const Enc::Decision d = Enc::decide(many, {codePage, true, false}, none);
+        ASSERT_GE(d.asked, 100) << where(s, codePage).toStdString();
+        long asked = 0, cpCells = 0, utf8Cells = 0;
+        bool askedUnstorable = false, utf8Unstorable = false;
+        for (const Typed& t : typed) {
+            const QByteArray alone = head + "1," + t.bytes + ",x<br/>";
+            const Enc::Decision a = Enc::decide(alone, {codePage, true, false}, none);
+            const std::string what = where(s, codePage).toStdString() + ": \"" + t.bytes.toHex(' ').toStdString() + "\"";
+            // (A cell that does not read two ways is marked nowhere: the counts tell of it.)
+            if (!a.runs.empty())
+                EXPECT_EQ(d.wayAt(t.at), a.wayAt(head.size() + 2)) << what;
+            asked += a.asked;
+            cpCells += a.codePageCells;
+            utf8Cells += a.utf8Cells;
+            askedUnstorable = askedUnstorable || a.askedUnstorable;
+            utf8Unstorable = utf8Unstorable || a.utf8Unstorable;
+            ++compared;
+        }
+        // (The 110 records before, alone: as many of each.)
+        const Enc::Decision before = Enc::decide(many.left(typed.front().at), {codePage, true, false}, none);
+        EXPECT_EQ(d.asked, asked + before.asked) << where(s, codePage).toStdString();
+        EXPECT_EQ(d.codePageCells, cpCells + before.codePageCells) << where(s, codePage).toStdString();
+        EXPECT_EQ(d.utf8Cells, utf8Cells + before.utf8Cells) << where(s, codePage).toStdString();
+        EXPECT_EQ(d.askedUnstorable, askedUnstorable || before.askedUnstorable) << where(s, codePage).toStdString();
+        EXPECT_EQ(d.utf8Unstorable, utf8Unstorable || before.utf8Unstorable) << where(s, codePage).toStdString();
+    }
+    std::printf("compared %d\n", compared);
+    EXPECT_GT(compared, 1000);
+}
+
 TEST_F(EncodingDecision, TheSystemLocaleChangesNothingForOneCodePage)
 {
     const QList<Name> names{{"小写", Gbk}, {"一", Gbk}, {"José", Utf8}, {"Müller", Utf8}, {"王芳", Utf8}, {"位", Gbk}, {"张三", Gbk}};

@@ -1330,6 +1330,39 @@ TEST_F(ImportEncoding, TheEncodingQuestionComesOnlyAfterTheTitlesAreAccepted)
     EXPECT_TRUE(gCodeplug.work == before);
 }
 
+// A file whose titles only one reading reads (a title "José" as UTF-8 that in GBK, "Jos茅", is
+// a title of another language file), refused in that reading (a radio ID 0): refused with its
+// reason and asked nothing, in the window and headless; mended of its radio ID, it is asked about.
+TEST_F(ImportEncoding, AFileOnlyOneReadingReadsAndThatReadingRefusesIsRefusedUnasked)
+{
+    QString ini = QString::fromUtf8(readFile(prog() + "/language/english.ini"));
+    ASSERT_TRUE(ini.contains("\n10103=L10103\n"));
+    ini.replace("\n10103=L10103\n", "\n10103=Jos茅\n");
+    writeFile(prog() + "/language/chinese.ini", ini.toUtf8());
+    platform::ini::clearCache();
+    const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
+    const QByteArray head = "\"L10100\",\"L10101\",\"L10103\",\"" + QStringLiteral("José").toUtf8() + "\"\r\n";
+    writeFile(path("RadioID.CSV"), head + "\"1\",\"1234567\",\"Own\",\"x\"\r\n\"2\",\"0\",\"Zero\",\"y\"\r\n");
+    Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes, Utf8);
+    EXPECT_TRUE(o.questions.isEmpty()) << o.questions.value(0).toStdString();
+    EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("L29165 3 %2 %3: L29179 L10101 L29161 0 ")
+                && !o.summary.contains("L98320") && !o.summary.contains("L98314"))
+        << o.summary.toStdString();
+    EXPECT_TRUE(gCodeplug.work == *before);
+    Mod_List::SetEncodingPolicy(Policy::Refuse);
+    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes);
+    Mod_List::SetEncodingPolicy(Policy::Ask);
+    EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("L29161 0 ") && !o.summary.contains("L98314"))
+        << "headless: " << o.summary.toStdString();
+    EXPECT_TRUE(gCodeplug.work == *before);
+    // Mended: asked, offered UTF-8 alone.
+    writeFile(path("RadioID.CSV"), head + "\"1\",\"1234567\",\"Own\",\"x\"\r\n\"2\",\"7\",\"Seven\",\"y\"\r\n");
+    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes, Nothing);
+    ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+    EXPECT_EQ(o.buttons[0].size(), 2) << o.buttons[0].join('|').toStdString();
+    EXPECT_TRUE(gCodeplug.work == *before);
+}
+
 #ifdef CODEPLUG_SESSION_BIN
 // Each answer of the question has its encoding named headless that does the same: a file of two
 // encodings imported by codeplug-session with --encoding codepage and --encoding utf-8 is stored
