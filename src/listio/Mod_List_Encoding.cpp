@@ -1222,8 +1222,7 @@ private:
                 const char16_t c = static_cast<char16_t>(((b & 0x1F) << 6) | (p[i + 1] & 0x3F));
                 if (c <= 0x9F)
                     u8Ok = false;
-                else
-                    storable = storable && text_.storesChar(c);
+                storable = storable && text_.storesChar(c);
                 same = same && c == d;
                 i += 2;
             }
@@ -1298,7 +1297,8 @@ private:
                 if (c == 0)
                     return false;
                 utf8Text = utf8Text && !noText(c);
-            } else {
+            }
+            if (c >= 0x80) {
                 storable = storable && text_.storesChar(c);
                 if (c >= 0xFEFF) {
                     if (c == 0xFEFF)

@@ -640,7 +640,8 @@ TEST_F(EncodingDecision, ACellPastTheListedOnesIsDecidedAsItIsAlone)
         // Generated, and a few of letters of two bytes in UTF-8 with a control character or a
         // blank that is one at an end or inside.
         const QStringList picked{QStringLiteral("a\x01б"), QStringLiteral("б\x7F"), QStringLiteral("\x0Bбд"), QStringLiteral("бд\u0085"),
-                                 QStringLiteral("\u0085é"), QStringLiteral("é\tü"), QStringLiteral("ü\u00A0"), QStringLiteral("\u00A0ß")};
+                                 QStringLiteral("\u0085é"), QStringLiteral("é\tü"), QStringLiteral("ü\u00A0"), QStringLiteral("\u00A0ß"),
+                                 QStringLiteral("\x01\u0084")};
         for (int i = 0; i < 400 + picked.size(); ++i) {
             const QString n = i < 400 ? cell() : picked[i - 400];
             int unmappable = 0;
@@ -678,6 +679,14 @@ TEST_F(EncodingDecision, ACellPastTheListedOnesIsDecidedAsItIsAlone)
         EXPECT_EQ(d.utf8Cells, utf8Cells + before.utf8Cells) << where(s, codePage).toStdString();
         EXPECT_EQ(d.askedUnstorable, askedUnstorable || before.askedUnstorable) << where(s, codePage).toStdString();
         EXPECT_EQ(d.utf8Unstorable, utf8Unstorable || before.utf8Unstorable) << where(s, codePage).toStdString();
+        // Whether the code page stores a cell, each of those picked alone after the others.
+        for (const QString& n : picked) {
+            const QByteArray bytes = n.toUtf8();
+            const Enc::Decision one = Enc::decide(many.left(typed.front().at) + bytes + ",x<br/>", {codePage, true, false}, none);
+            const Enc::Decision a = Enc::decide(head + "1," + bytes + ",x<br/>", {codePage, true, false}, none);
+            EXPECT_EQ(one.askedUnstorable, before.askedUnstorable || a.askedUnstorable) << where(s, codePage).toStdString() << ": " << n.toStdString();
+            EXPECT_EQ(one.utf8Unstorable, before.utf8Unstorable || a.utf8Unstorable) << where(s, codePage).toStdString() << ": " << n.toStdString();
+        }
     }
     std::printf("compared %d\n", compared);
     EXPECT_GT(compared, 1000);
