@@ -1241,6 +1241,51 @@ private:
                 return true;
             }
         }
+        // A one-byte code page and a cell of ASCII and UTF-8 sequences of two bytes: both
+        // readings in one pass; they differ (the code page reads each byte of a sequence).
+        if (chars_) {
+            const std::array<char16_t, 256>& table = *chars_;
+            bool cpOk = true, u8Ok = true, storable = true, any = false;
+            qsizetype i = 0;
+            for (; i < n;) {
+                const uchar b = p[i];
+                if (b < 0x80) {
+                    if (b < 0x20 || b == 0x7F) {
+                        if (b == 0)
+                            return false;
+                        cpOk = cpOk && b == u'\t';
+                        u8Ok = u8Ok && b == u'\t';
+                    }
+                    ++i;
+                    continue;
+                }
+                if (b >= 0xE0)
+                    break;
+                for (const char16_t d : {table[b], table[p[i + 1]]}) {
+                    if (d == 0xFFFD || d == 0)
+                        return false;
+                    if (d <= 0x9F)
+                        cpOk = cpOk && !noText(d);
+                }
+                const char16_t c = static_cast<char16_t>(((b & 0x1F) << 6) | (p[i + 1] & 0x3F));
+                if (c <= 0x9F)
+                    u8Ok = false;
+                storable = storable && text_.storesChar(c);
+                any = true;
+                i += 2;
+            }
+            if (i == n) {
+                auto utf8At = [&](qsizetype at) { return static_cast<char16_t>(((p[at] & 0x1F) << 6) | (p[at + 1] & 0x3F)); };
+                const bool firstPlain = p[0] < 0x80, lastPlain = p[n - 1] < 0x80;
+                const char16_t u8First = firstPlain ? char16_t(p[0]) : utf8At(0), u8Last = lastPlain ? char16_t(p[n - 1]) : utf8At(n - 2);
+                if (QChar::isSpace(table[p[0]]) || QChar::isSpace(table[p[n - 1]]) || QChar::isSpace(u8First) || QChar::isSpace(u8Last))
+                    return false;
+                o.storable = storable;
+                o.kind = any ? Outcome::Differs : Outcome::Same;
+                o.way = cpOk == u8Ok ? Way::Ask : cpOk ? Way::CodePage : Way::Utf8;
+                return true;
+            }
+        }
         // The code page's reading: its units, whether it is text, its first and last.
         qsizetype m = 0;
         bool cpText = true;
