@@ -1,8 +1,7 @@
 // Deciding the encoding of a list file, cell by cell, in one pass over its bytes.
 //
 // The rule: a cell whose two readings differ is read silently in one of them only where the other
-// is no text at all (bytes that encoding does not read, a control character, a character no code
-// page of the editions holds), or where a sign says which for certain (a title of the list, what
+// is no text at all (bytes that encoding does not read, a control character), or where a sign says which for certain (a title of the list, what
 // the export writes for the record of its row, a name the codeplug holds); every other one is
 // asked about, shown both ways, whatever its letters are, and the answer reads exactly the cells it
 // showed. Nothing a cell says is taken for another cell: a file may hold cells of both encodings.
@@ -203,9 +202,6 @@ QByteArrayView unquotedCell(QByteArrayView raw, int quotes, QByteArray& buffer)
 
 // ---- What is text ----
 
-// The code pages the editions read texts in: GBK, or the system's code page, one of these.
-constexpr int kEditionCodePages[] = {936, 950, 932, 949, 874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258};
-
 // Whether code page codePage holds c: it comes back from the code page as it went.
 bool holds(int codePage, char32_t c)
 {
@@ -215,13 +211,12 @@ bool holds(int codePage, char32_t c)
     return unmappable == 0 && ModShowFreFun::FromCodePageBytes(b, codePage) == s;
 }
 
-// Characters as a code page and the editions see them: whether the code page stores each one,
-// and whether any code page of the editions holds it (what none holds, no one typed as text).
-// Looked up once a character and kept for every file read in the code page.
+// Characters as a code page sees them: whether it stores each one. Looked up once a character
+// and kept for every file read in the code page.
 class Characters
 {
 public:
-    enum : uint8_t { Known = 1, Storable = 2, Mapped = 4 };
+    enum : uint8_t { Known = 1, Storable = 2 };
     explicit Characters(int codePage) : codePage_(codePage), table_(tableOf(codePage)) {}
 
     uint8_t operator()(char32_t c)
@@ -233,9 +228,7 @@ public:
             return *it;
         uint8_t f = Known;
         if (holds(codePage_, c))
-            f |= Storable | Mapped;
-        else if (mappedElsewhere(c))
-            f |= Mapped;
+            f |= Storable;
         if (block)
             block[c & 0xFF] = f;
         else
@@ -243,25 +236,60 @@ public:
         return f;
     }
 
-    // Whether the code page stores every character of text.
+    // Whether the code page stores c (beyond ASCII): through a bit a character of the BMP.
+    bool storesChar(char32_t c)
+    {
+        if (c >= 0x10000)
+            return (*this)(c) & Storable;
+        const uint64_t bit = uint64_t(1) << (c & 63);
+        uint64_t& known = table_.knownBits[c >> 6];
+        if (!(known & bit)) {
+            if ((*this)(c) & Storable)
+                table_.storableBits[c >> 6] |= bit;
+            known |= bit;
+        }
+        return table_.storableBits[c >> 6] & bit;
+    }
+
+    // Whether the code page stores every character of text. Those of the BMP through a bit each
+    // (a download asks this of every name).
     bool stores(QStringView text)
     {
-        bool all = true;
-        each(text, [&](char32_t c) { return (all = c < 0x80 || ((*this)(c) & Storable)); });
-        return all;
+        const char16_t* p = text.utf16();
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = p[i];
+            if (c < 0x80)
+                continue;
+            if (QChar::isSurrogate(c)) {
+                bool all = true;
+                each(text.sliced(i), [&](char32_t u) { return (all = u < 0x80 || ((*this)(u) & Storable)); });
+                return all;
+            }
+            const uint64_t bit = uint64_t(1) << (c & 63);
+            uint64_t& known = table_.knownBits[c >> 6];
+            if (!(known & bit)) {
+                if ((*this)(c) & Storable)
+                    table_.storableBits[c >> 6] |= bit;
+                known |= bit;
+            }
+            if (!(table_.storableBits[c >> 6] & bit))
+                return false;
+        }
+        return true;
     }
 
     // Whether text is text at all: nothing its bytes do not read (U+FFFD), no control character
-    // (a tab aside), no character that no code page of the editions holds.
-    bool text(QStringView text)
+    // (a tab aside). Every other character is one someone may have typed, whatever its script and
+    // whether or not a code page holds it (Hebrew, Thai, an emoji pasted as UTF-8).
+    static bool text(QStringView text)
     {
-        bool all = true;
-        each(text, [&](char32_t c) {
-            if (c < 0x80)
-                return (all = c >= 0x20 ? c != 0x7F : c == u'\t');
-            return (all = c > 0x9F && c != 0xFFFD && ((*this)(c) & Mapped));
-        });
-        return all;
+        for (const QChar ch : text) {
+            const char16_t c = ch.unicode();
+            if (c < 0x80 ? (c < 0x20 ? c != u'\t' : c == 0x7F) : (c <= 0x9F || c == 0xFFFD))
+                return false;
+        }
+        return true;
     }
 
 private:
@@ -280,24 +308,14 @@ private:
                 return;
         }
     }
-    bool mappedElsewhere(char32_t c) const
-    {
-        static QHash<char32_t, bool> known;
-        if (const auto it = known.constFind(c); it != known.cend())
-            return *it;
-        bool any = false;
-        for (const int cp : kEditionCodePages)
-            if (cp != codePage_ && (any = holds(cp, c)))
-                break;
-        known.insert(c, any);
-        return any;
-    }
     // Of the characters of the BMP, by blocks of 256 made as a character of theirs is first looked
     // at (a file looks at a few of them).
     struct Table
     {
         std::array<std::unique_ptr<std::array<uint8_t, 256>>, 256> bmp;
         QHash<char32_t, uint8_t> more;
+        // Of the BMP: looked up, and stored, a bit a character.
+        std::array<uint64_t, 1024> knownBits{}, storableBits{};
         uint8_t* block(char32_t c)
         {
             std::unique_ptr<std::array<uint8_t, 256>>& b = bmp[c >> 8];
@@ -317,9 +335,9 @@ private:
 
 // How a cell that reads two ways is read: one way only where its other reading is no text at all;
 // where both are text (or neither is), it is asked about, whatever its letters are.
-Way looks(Characters& chars, QStringView cp, QStringView utf8)
+Way looks(QStringView cp, QStringView utf8)
 {
-    const bool a = chars.text(cp), u = chars.text(utf8);
+    const bool a = Characters::text(cp), u = Characters::text(utf8);
     return a == u ? Way::Ask : a ? Way::CodePage : Way::Utf8;
 }
 
@@ -639,7 +657,7 @@ private:
             }
             const Place place{line, 0, h.cell.k};
             if (!h.decided)
-                h.way = looks(text_, h.cp, h.utf8);
+                h.way = looks(h.cp, h.utf8);
             record(base_ + h.cell.begin, place, h.cp, h.utf8, h.way, text_.stores(h.utf8));
             cpHeader_ << h.cp;
             utf8Header_ << h.utf8;
@@ -802,7 +820,13 @@ private:
     }
     QStringView cellView(QStringView text) const
     {
-        return opt_.index || opt_.download ? text.trimmed() : ModShowFreFun::TrimNulView(text);
+        if (!(opt_.index || opt_.download))
+            return ModShowFreFun::TrimNulView(text);
+        // (Most cells have no blank at either end: no call for them.)
+        if (!text.isEmpty() && text.front().unicode() > 0x20 && text.front().unicode() < 0x7F && text.back().unicode() > 0x20
+            && text.back().unicode() < 0x7F)
+            return text;
+        return text.trimmed();
     }
 
     // UTF-8 bytes read into out as QString::fromUtf8 reads them; false where they are not UTF-8
@@ -857,7 +881,27 @@ private:
         key_.resize(raw.size());
         char* o = key_.data();
         bool digits = false;
-        for (const char ch : raw) {
+        // Eight bytes without a digit at a time where they follow (a name's digits are few): a byte
+        // between '/' and ':' exclusive is found among them without a test a byte.
+        constexpr uint64_t ones = 0x0101010101010101ULL;
+        auto hasDigit = [](uint64_t x) {
+            return ((ones * (127 + ':') - (x & ones * 127)) & ~x & ((x & ones * 127) + ones * (127 - '/')) & ones * 128) != 0;
+        };
+        const char* d = raw.data();
+        const qsizetype n = raw.size();
+        for (qsizetype i = 0; i < n;) {
+            if (i + 8 <= n) {
+                uint64_t w;
+                std::memcpy(&w, d + i, 8);
+                if (!hasDigit(w)) {
+                    std::memcpy(o, &w, 8);
+                    o += 8;
+                    i += 8;
+                    digits = false;
+                    continue;
+                }
+            }
+            const char ch = d[i++];
             const bool digit = ch >= '0' && ch <= '9';
             if (!digit || !digits)
                 *o++ = digit ? '0' : ch;
@@ -909,8 +953,8 @@ private:
             Outcome o;
             bool known = false;
             if (!signs) {
-                const auto it = known_.constFind(keyOf(raw));
-                known = it != known_.cend();
+                const Outcome* it = known_.find(keyOf(raw));
+                known = it != nullptr;
                 if (known) {
                     o = *it;
                     if (settledByBytes(o, at))
@@ -921,6 +965,18 @@ private:
                         continue;
                     }
                 }
+            }
+            // Past the cells a question lists, where nothing but the bytes tells, the outcome alone.
+            if (!signs && !known && valid && full(Way::Ask) && quickOutcome(raw, o)) {
+                if (o.kind == Outcome::Same)
+                    continue;
+                if (full(o.way)) {
+                    if (known_.size() < kKnown)
+                        known_.insert(key_, o);
+                    tally(at, o.way, o.storable, [] { return Item{}; });
+                    continue;
+                }
+                o = Outcome{};  // listed: made again with its readings
             }
             if (!valid || !utf8Into(raw, utf8Text_))
                 utf8Text_ = valid ? QString::fromUtf8(raw) : mixedReading(raw, opt_.codePage);
@@ -966,13 +1022,13 @@ private:
             }
             if (!known) {
                 if (signs) {
-                    const auto it = known_.constFind(keyOf(raw));
-                    known = it != known_.cend();
+                    const Outcome* it = known_.find(keyOf(raw));
+                    known = it != nullptr;
                     if (known)
                         o = *it;
                 }
                 if (!known) {
-                    o.way = looks(text_, cp, utf8);
+                    o.way = looks(cp, utf8);
                     if (known_.size() < kKnown)
                         known_.insert(key_, o);
                 }
@@ -1089,6 +1145,235 @@ private:
         return o.kind == Outcome::Same || o.kind == Outcome::Utf8Only;
     }
 
+    // The outcome of a cell of UTF-8 bytes as the readings made as strings give it (Same or
+    // Differs, its way as looks() gives it, whether the code page stores its UTF-8 reading), in
+    // one pass over its bytes each way and without the strings; false where it cannot tell so
+    // (a byte the code page's tables do not read, a NUL, a blank at either end of a reading: the
+    // strings' trimming would count) and the strings are to be made.
+    bool quickOutcome(QByteArrayView raw, Outcome& o)
+    {
+        const auto* p = reinterpret_cast<const uchar*>(raw.data());
+        const qsizetype n = raw.size();
+        if (n == 0 || (!chars_ && !pairs_))
+            return false;
+        // (Most characters lie beyond U+009F or are printable ASCII: one test each.)
+        auto noText = [](char32_t c) { return (c < 0x20 && c != u'\t') || (c >= 0x7F && c <= 0x9F) || c == 0xFFFD; };
+        // The code page's next unit at byte i (i moves past it); 0 where the tables cannot tell.
+        auto cpUnit = [&](qsizetype& i) -> char16_t {
+            if (p[i] < 0x80)
+                return p[i++];
+            if (chars_)
+                return (*chars_)[p[i++]];
+            if (i + 1 >= n)
+                return 0;
+            const std::array<char16_t, 256>* firsts = (*pairs_)[p[i] - 0x80].get();
+            char16_t c = firsts ? (*firsts)[p[i + 1]] : char16_t(0);
+            if (c == 0)
+                c = pairChar(*pairs_, p + i, opt_.codePage);
+            i += 2;
+            return c == 0xFFFF ? char16_t(0) : c;
+        };
+        // The UTF-8 reading's next character at byte i (the bytes are UTF-8 throughout).
+        auto utf8Char = [&](qsizetype& i) -> char32_t {
+            const uchar b = p[i];
+            if (b < 0x80) {
+                ++i;
+                return b;
+            }
+            if (b < 0xE0) {
+                i += 2;
+                return (char32_t(b & 0x1F) << 6) | (p[i - 1] & 0x3F);
+            }
+            const int len = b >= 0xF0 ? 4 : 3;
+            char32_t c = b & (0xFF >> (len + 1));
+            for (int j = 1; j < len; ++j)
+                c = (c << 6) | (p[i + j] & 0x3F);
+            i += len;
+            return c;
+        };
+        // A double-byte code page and a cell of ASCII and UTF-8 sequences of two bytes (Cyrillic,
+        // Greek, accented Latin letters): each sequence is a pair of the code page too, the two
+        // readings unit for unit, in one pass.
+        if (pairs_) {
+            bool cpOk = true, u8Ok = true, storable = true, same = true;
+            qsizetype i = 0;
+            for (; i < n;) {
+                const uchar b = p[i];
+                if (b < 0x80) {
+                    if (b < 0x20 || b == 0x7F) {
+                        if (b == 0)
+                            return false;
+                        cpOk = cpOk && b == u'\t';
+                        u8Ok = u8Ok && b == u'\t';
+                    }
+                    ++i;
+                    continue;
+                }
+                if (b >= 0xE0)
+                    break;
+                const std::array<char16_t, 256>* firsts = (*pairs_)[b - 0x80].get();
+                char16_t d = firsts ? (*firsts)[p[i + 1]] : char16_t(0);
+                if (d == 0)
+                    d = pairChar(*pairs_, p + i, opt_.codePage);
+                if (d == 0xFFFF || d == 0xFFFD || d == 0)
+                    return false;
+                if (d <= 0x9F)
+                    cpOk = cpOk && !noText(d);
+                const char16_t c = static_cast<char16_t>(((b & 0x1F) << 6) | (p[i + 1] & 0x3F));
+                if (c <= 0x9F)
+                    u8Ok = false;
+                storable = storable && text_.storesChar(c);
+                same = same && c == d;
+                i += 2;
+            }
+            if (i == n) {
+                // The first and last units of each reading.
+                auto pairAt = [&](qsizetype at) { return pairChar(*pairs_, p + at, opt_.codePage); };
+                auto utf8At = [&](qsizetype at) { return static_cast<char16_t>(((p[at] & 0x1F) << 6) | (p[at + 1] & 0x3F)); };
+                const bool firstPlain = p[0] < 0x80, lastPlain = p[n - 1] < 0x80;
+                const char16_t cpFirst = firstPlain ? char16_t(p[0]) : pairAt(0), u8First = firstPlain ? char16_t(p[0]) : utf8At(0);
+                const char16_t cpLast = lastPlain ? char16_t(p[n - 1]) : pairAt(n - 2), u8Last = lastPlain ? char16_t(p[n - 1]) : utf8At(n - 2);
+                if (QChar::isSpace(cpFirst) || QChar::isSpace(cpLast) || QChar::isSpace(u8First) || QChar::isSpace(u8Last))
+                    return false;
+                o.storable = storable;
+                o.kind = same ? Outcome::Same : Outcome::Differs;
+                o.way = cpOk == u8Ok ? Way::Ask : cpOk ? Way::CodePage : Way::Utf8;
+                return true;
+            }
+        }
+        // A one-byte code page and a cell of ASCII and UTF-8 sequences of two bytes: both
+        // readings in one pass; they differ (the code page reads each byte of a sequence).
+        if (chars_) {
+            const std::array<char16_t, 256>& table = *chars_;
+            bool cpOk = true, u8Ok = true, storable = true, any = false;
+            qsizetype i = 0;
+            for (; i < n;) {
+                const uchar b = p[i];
+                if (b < 0x80) {
+                    if (b < 0x20 || b == 0x7F) {
+                        if (b == 0)
+                            return false;
+                        cpOk = cpOk && b == u'\t';
+                        u8Ok = u8Ok && b == u'\t';
+                    }
+                    ++i;
+                    continue;
+                }
+                if (b >= 0xE0)
+                    break;
+                for (const char16_t d : {table[b], table[p[i + 1]]}) {
+                    if (d == 0xFFFD || d == 0)
+                        return false;
+                    if (d <= 0x9F)
+                        cpOk = cpOk && !noText(d);
+                }
+                const char16_t c = static_cast<char16_t>(((b & 0x1F) << 6) | (p[i + 1] & 0x3F));
+                if (c <= 0x9F)
+                    u8Ok = false;
+                storable = storable && text_.storesChar(c);
+                any = true;
+                i += 2;
+            }
+            if (i == n) {
+                auto utf8At = [&](qsizetype at) { return static_cast<char16_t>(((p[at] & 0x1F) << 6) | (p[at + 1] & 0x3F)); };
+                const bool firstPlain = p[0] < 0x80, lastPlain = p[n - 1] < 0x80;
+                const char16_t u8First = firstPlain ? char16_t(p[0]) : utf8At(0), u8Last = lastPlain ? char16_t(p[n - 1]) : utf8At(n - 2);
+                if (QChar::isSpace(table[p[0]]) || QChar::isSpace(table[p[n - 1]]) || QChar::isSpace(u8First) || QChar::isSpace(u8Last))
+                    return false;
+                o.storable = storable;
+                o.kind = any ? Outcome::Differs : Outcome::Same;
+                o.way = cpOk == u8Ok ? Way::Ask : cpOk ? Way::CodePage : Way::Utf8;
+                return true;
+            }
+        }
+        // The code page's reading: its units, whether it is text, its first and last.
+        qsizetype m = 0;
+        bool cpText = true;
+        char16_t c = 0;
+        auto look = [&] {
+            if (c <= 0x9F || c == 0xFFFD) {
+                if (c == 0 || c == 0xFFFD)
+                    return false;
+                cpText = cpText && !noText(c);
+            }
+            return true;
+        };
+        if (chars_) {
+            for (qsizetype i = 0; i < n; ++i) {
+                c = (*chars_)[p[i]];
+                if (!look())
+                    return false;
+            }
+            m = n;
+        } else {
+            // (A loop of its own: the tables' tests out of it.)
+            const PairChars& pairs = *pairs_;
+            for (qsizetype i = 0; i < n; ++m) {
+                const uchar b = p[i];
+                if (b < 0x80) {
+                    c = b;
+                    ++i;
+                } else {
+                    if (i + 1 >= n)
+                        return false;
+                    const std::array<char16_t, 256>* firsts = pairs[b - 0x80].get();
+                    c = firsts ? (*firsts)[p[i + 1]] : char16_t(0);
+                    if (c == 0)
+                        c = pairChar(*pairs_, p + i, opt_.codePage);
+                    if (c == 0xFFFF)
+                        return false;
+                    i += 2;
+                }
+                if (!look())
+                    return false;
+            }
+        }
+        const char16_t cpLast = c;
+        qsizetype zero = 0;
+        const char16_t cpFirst = cpUnit(zero);
+        if (QChar::isSpace(cpFirst) || QChar::isSpace(cpLast))
+            return false;
+        // The UTF-8 reading: its units, whether it is text and the code page stores it.
+        bool utf8Text = true, storable = true, beyondBmp = false;
+        qsizetype k = 0;
+        for (qsizetype i = 0; i < n; ++k) {
+            const char32_t c = utf8Char(i);
+            if (c <= 0x9F || c == 0xFFFD) {
+                if (c == 0)
+                    return false;
+                utf8Text = utf8Text && !noText(c);
+            }
+            if (c >= 0x80) {
+                storable = storable && text_.storesChar(c);
+                if (c >= 0xFEFF) {
+                    if (c == 0xFEFF)
+                        return false;  // (left to fromUtf8, as utf8Into leaves it)
+                    if (c >= 0x10000) {
+                        beyondBmp = true;
+                        ++k;
+                    }
+                }
+            }
+        }
+        // Its first and last characters (the last: back past its continuation bytes).
+        qsizetype at = 0, lastAt = n - 1;
+        while (lastAt > 0 && (p[lastAt] & 0xC0) == 0x80)
+            --lastAt;
+        const char32_t first = utf8Char(at), last = utf8Char(lastAt);
+        if (QChar::isSpace(first) || QChar::isSpace(last))
+            return false;
+        // The same text only where as many units: then compared, to the first that differs.
+        bool same = k == m;
+        if (same && beyondBmp)
+            return false;
+        for (qsizetype i = 0, j = 0; same && i < n;)
+            same = cpUnit(i) == utf8Char(j);
+        o.storable = storable;
+        o.kind = same ? Outcome::Same : Outcome::Differs;
+        o.way = cpText == utf8Text ? Way::Ask : cpText ? Way::CodePage : Way::Utf8;
+        return true;
+    }
+
     // Whether the code page reads every byte of a cell (a lone first byte of a pair, a pair it
     // does not define, a byte a one-byte code page leaves out it does not).
     bool codePageReads(QByteArrayView raw)
@@ -1165,7 +1450,81 @@ private:
     bool utf8Unstorable_ = false, askedUnstorable_ = false;
     // The first cells of each kind, as a question shows them.
     std::vector<Item> askedItems_, oneWayItems_;
-    QHash<QByteArray, Outcome> known_;
+    // The outcomes of cells by their keys (keyOf), kKnown at most: a table of its own, open and
+    // probed in line, made at the first one (a look-up of a QHash cost as much as the rest of a
+    // cell's key).
+    class Known
+    {
+    public:
+        qsizetype size() const { return size_; }
+        const Outcome* find(const QByteArray& key) const
+        {
+            if (slots_.empty())
+                return nullptr;
+            const uint64_t h = hashOf(key);
+            for (size_t i = h & kMask;; i = (i + 1) & kMask) {
+                const Slot& s = slots_[i];
+                if (!s.used)
+                    return nullptr;
+                if (s.hash == h && s.key == key)
+                    return &s.outcome;
+            }
+        }
+        void insert(const QByteArray& key, const Outcome& o)
+        {
+            if (slots_.empty())
+                slots_.resize(kMask + 1);
+            const uint64_t h = hashOf(key);
+            for (size_t i = h & kMask;; i = (i + 1) & kMask) {
+                Slot& s = slots_[i];
+                if (!s.used) {
+                    s = Slot{h, key, o, true};
+                    ++size_;
+                    return;
+                }
+                if (s.hash == h && s.key == key) {
+                    s.outcome = o;
+                    return;
+                }
+            }
+        }
+
+    private:
+        static uint64_t hashOf(const QByteArray& key)
+        {
+            const char* d = key.constData();
+            const qsizetype n = key.size();
+            uint64_t h = 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(n);
+            auto mix = [&h](uint64_t w) {
+                h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
+                h ^= h >> 32;
+            };
+            qsizetype i = 0;
+            for (; i + 8 <= n; i += 8) {
+                uint64_t w;
+                std::memcpy(&w, d + i, 8);
+                mix(w);
+            }
+            if (i < n) {
+                uint64_t w = 0;
+                std::memcpy(&w, d + i, static_cast<size_t>(n - i));
+                mix(w);
+            }
+            return h;
+        }
+        struct Slot
+        {
+            uint64_t hash = 0;
+            QByteArray key;
+            Outcome outcome;
+            bool used = false;
+        };
+        // Twice the outcomes kept: probes stay short.
+        static constexpr size_t kMask = 2 * 4096 - 1;
+        std::vector<Slot> slots_;
+        qsizetype size_ = 0;
+    };
+    Known known_;
 };
 
 Decider::Decider(const Options& options, Signs& signs) : scan_(std::make_unique<Scan>(options, signs)) {}

@@ -175,6 +175,15 @@ QString toUnicode(const QByteArray& bytes, int codePage)
         --inLeft;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
+    // The decoders of Windows-1255 and 1258 hold a letter back until they see whether combining
+    // marks follow: without this the last letter of a Hebrew or Vietnamese text would be lost.
+    const qsizetype done = (o - reinterpret_cast<char*>(out.data())) / 2;
+    if (outLeft < 8) {
+        out.resize(done + 4);
+        o = reinterpret_cast<char*>(out.data()) + done * 2;
+        outLeft = size_t(out.size() - done) * 2;
+    }
+    iconv(cd, nullptr, nullptr, &o, &outLeft);
     out.truncate((o - reinterpret_cast<char*>(out.data())) / 2);
     return out;
 }

@@ -196,8 +196,8 @@ protected:
     static QStringList textBothWays() { return {"канал 1", "база", "депо", "завод", "вокзал", "αθήνα", "κανάλι", "José", "Zoë", "Müller"}; }
     // Simplified names whose UTF-8 bytes are Big5 too ("段丽" reads "畾萎蜇"): asked about in Big5.
     static QStringList simplifiedAsBig5() { return {"段丽", "马平", "谢丽"}; }
-    // Chinese names whose GBK bytes are valid UTF-8 too, and whether that reading is text: "Сд"
-    // and "λ" are, "һ" and "ϵ" no code page holds.
+    // Chinese names whose GBK bytes are valid UTF-8 too, and whether that reading is text: it is,
+    // every one ("Сд", "λ", "һ" and "ϵ" alike: a character no code page holds may have been typed).
     struct Passing
     {
         QString text;
@@ -205,18 +205,18 @@ protected:
     };
     static QList<Passing> passingNames()
     {
-        return {{"小写", true}, {"一", false}, {"位", true}, {"系", false}, {"BG7小写", true}, {"Tom小写", true}, {"小写 一", false}};
+        return {{"小写", true}, {"一", true}, {"位", true}, {"系", true}, {"BG7小写", true}, {"Tom小写", true}, {"小写 一", true}};
     }
     // Names of the table test's GBK codeplugs whose GBK bytes are valid UTF-8 too, and whether
-    // that reading is text: "伪W9uHCdP" as "αW9uHCdP", "n违" as "nΥ" are; "jBo5AG台" as "jBo5AG"
-    // with a combining ogonek, "Gtr扫Yu3" with the phonetic ɨ, "T要jgl(qQ26" with Ҫ, "f频ZBYiuHB"
-    // with Ƶ, "谓2pzFHy十Zxe0MP" with ʮ are not: no code page holds those.
+    // that reading is text: "伪W9uHCdP" as "αW9uHCdP", "n违" as "nΥ", "jBo5AG台" as "jBo5AG" with a
+    // combining ogonek, "Gtr扫Yu3" with the phonetic ɨ, "T要jgl(qQ26" with Ҫ, "f频ZBYiuHB" with Ƶ,
+    // "谓2pzFHy十Zxe0MP" with ʮ: all are.
     static QList<Passing> technicianNames()
     {
-        return {{"jBo5AG台", false},       {"伪W9uHCdP", true},     {"Gtr扫Yu3", false},   {"T要jgl(qQ26", false},
-                {"f频ZBYiuHB", false},     {"n违", true},           {"u_j尾TtnMFVu", true}, {"-KJUT协m+U", true},
-                {"Xy频uGG", false},        {"5台RyrgM", false},     {"3T(违e台5w9ggWRt", false},
-                {"ie斜vxYQOzkqDcJ2", true}, {"扫uNz唯V", false},     {"谓2pzFHy十Zxe0MP", false}};
+        return {{"jBo5AG台", true},        {"伪W9uHCdP", true},     {"Gtr扫Yu3", true},    {"T要jgl(qQ26", true},
+                {"f频ZBYiuHB", true},      {"n违", true},           {"u_j尾TtnMFVu", true}, {"-KJUT协m+U", true},
+                {"Xy频uGG", true},         {"5台RyrgM", true},      {"3T(违e台5w9ggWRt", true},
+                {"ie斜vxYQOzkqDcJ2", true}, {"扫uNz唯V", true},      {"谓2pzFHy十Zxe0MP", true}};
     }
     // Names of those codeplugs whose GBK bytes are no UTF-8.
     static QStringList technicianPlainNames() { return {"域GZNzOwtub", "W信46r写", "Wh频bZ上"}; }
@@ -296,7 +296,7 @@ protected:
         }
         // Chinese names in GBK that pass for UTF-8: asked about where that reading is text, alone,
         // beside Chinese names only GBK reads, under Chinese titles in GBK and in UTF-8 alike (a
-        // Chinese file makes "Сд" no less text); read in GBK unasked where it is none.
+        // Chinese file makes "Сд" no less text).
         for (const Passing& p : passingNames()) {
             out << Row{"GBK " + p.text, {{"Own", CodePage}, {p.text, Gbk, p.asked}}};
             out << Row{"GBK " + p.text + " beside names in GBK", {{"张三", Gbk}, {p.text, Gbk, p.asked}, {"北京", Gbk}}};
@@ -361,8 +361,8 @@ protected:
         }
         for (const QString& n : greekAndCyrillicNames())
             out << Row{n + " in a UTF-8 file, UTF-8 titles", {{"陈静怡", Utf8}, {n, Utf8, true}, {"北京市", Utf8}}, Header::Utf8};
-        out << Row{"UTF-8 names beside GBK ones of an edited export", {{"陈静怡", Utf8}, {"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}}};
-        out << Row{"UTF-8 titles, GBK names of an edited export pasted", {{"jBo5AG台", Gbk}, {"域GZNzOwtub", Gbk}}, Header::Utf8};
+        out << Row{"UTF-8 names beside GBK ones of an edited export", {{"陈静怡", Utf8}, {"jBo5AG台", Gbk, true}, {"域GZNzOwtub", Gbk}}};
+        out << Row{"UTF-8 titles, GBK names of an edited export pasted", {{"jBo5AG台", Gbk, true}, {"域GZNzOwtub", Gbk}}, Header::Utf8};
         // GBK "涓颁负" is the UTF-8 "丰为", "A木" the UTF-8 "Aľ": asked, unless one reading is a name
         // the codeplug holds.
         for (const Header h : {Header::English, Header::Gbk}) {
@@ -598,6 +598,100 @@ TEST_F(EncodingDecision, EveryGeneratedNameIsReadAsTypedOrAskedAboutOrRefusedNev
 
 // The same names are decided alike under every system locale: what the decision weighs is the
 // file and the code page it reads, nothing of the system.
+// Past the cells a question lists, a cell's outcome is worked out from its bytes alone, without
+// its readings as strings: for generated cells of every script, emoji, blanks, tabs and control
+// characters at either end or inside, typed as UTF-8 or in the code page, each cell is read in a
+// download of many (after 100 asked about) as it is in a download of itself alone, and the counts
+// and whether the code page stores the cells asked about are those of the cells alone together.
+TEST_F(EncodingDecision, ACellPastTheListedOnesIsDecidedAsItIsAlone)
+{
+    const unsigned seed = 20261218;
+    std::printf("seed %u\n", seed);
+    std::mt19937 rng(seed);
+    QStringList pieces = QStringLiteral("a b Z 7 0 é ü ß Ø ł č а б д я Ж α β ο Ω 张 丽 一 小 写 聞 系 位 張 麗 あ カ 가 ש ل ส ư ă 🚒 😀 ∮ ☎ ¤ · ¡ ÿ ")
+                             .split(QLatin1Char(' '));
+    // Blanks and control characters, some of them both (a tab, NEL, VT), to trim or not.
+    for (const char16_t c : {u'\t', u'\x01', u'\x0B', u'\x7F', u'\x84', u'\x85', u'\xA0', u'\u2028', u'\u3000', u'\uFEFF'})
+        pieces << QString(QChar(c));
+    auto cell = [&] {
+        QString n;
+        const int len = 1 + static_cast<int>(rng() % 6);
+        for (int i = 0; i < len; ++i) {
+            const QString piece = pieces[static_cast<qsizetype>(rng() % pieces.size())];
+            n += piece.isEmpty() ? QStringLiteral(" ") : piece;
+        }
+        return n;
+    };
+    int compared = 0;
+    for (const Setting& s : {kSettings[0], kSettings[5], kSettings[8], kSettings[7]}) {
+        const int codePage = use(s);
+        const QByteArray head = "Radio ID,Name,City<br/>";
+        QByteArray many = head;
+        // 110 cells asked about, and 110 read in the code page whatever the answer (U+0084 as UTF-8,
+        // a control character, is text in the code page but in Big5): both lists of a question full.
+        for (int i = 0; i < 110; ++i)
+            many += QByteArray::number(i) + "," + QStringLiteral("José %1").arg(i).toUtf8() + ",Ann" + QByteArray::number(i) + "\xC2\x84<br/>";
+        struct Typed
+        {
+            QByteArray bytes;
+            qsizetype at;
+        };
+        std::vector<Typed> typed;
+        // Generated, and a few of letters of two bytes in UTF-8 with a control character or a
+        // blank that is one at an end or inside.
+        const QStringList picked{QStringLiteral("a\x01б"), QStringLiteral("б\x7F"), QStringLiteral("\x0Bбд"), QStringLiteral("бд\u0085"),
+                                 QStringLiteral("\u0085é"), QStringLiteral("é\tü"), QStringLiteral("ü\u00A0"), QStringLiteral("\u00A0ß"),
+                                 QStringLiteral("\x01\u0084")};
+        for (int i = 0; i < 400 + picked.size(); ++i) {
+            const QString n = i < 400 ? cell() : picked[i - 400];
+            int unmappable = 0;
+            const QByteArray inCodePage = platform::cp::fromUnicode(n, codePage, &unmappable);
+            const QByteArray bytes = rng() % 3 == 0 && unmappable == 0 ? inCodePage : n.toUtf8();
+            if (bytes.contains(',') || bytes.contains('<') || bytes.contains('\r') || bytes.contains('\n') || bytes.contains('"'))
+                continue;
+            many += QByteArray::number(1000 + i) + ",";
+            typed.push_back({bytes, many.size()});
+            many += bytes + ",x<br/>";
+        }
+        Enc::Signs none;
+        const Enc::Decision d = Enc::decide(many, {codePage, true, false}, none);
+        ASSERT_GE(d.asked, 100) << where(s, codePage).toStdString();
+        long asked = 0, cpCells = 0, utf8Cells = 0;
+        bool askedUnstorable = false, utf8Unstorable = false;
+        for (const Typed& t : typed) {
+            const QByteArray alone = head + "1," + t.bytes + ",x<br/>";
+            const Enc::Decision a = Enc::decide(alone, {codePage, true, false}, none);
+            const std::string what = where(s, codePage).toStdString() + ": \"" + t.bytes.toHex(' ').toStdString() + "\"";
+            // (A cell that does not read two ways is marked nowhere: the counts tell of it.)
+            if (!a.runs.empty())
+                EXPECT_EQ(d.wayAt(t.at), a.wayAt(head.size() + 2)) << what;
+            asked += a.asked;
+            cpCells += a.codePageCells;
+            utf8Cells += a.utf8Cells;
+            askedUnstorable = askedUnstorable || a.askedUnstorable;
+            utf8Unstorable = utf8Unstorable || a.utf8Unstorable;
+            ++compared;
+        }
+        // (The 110 records before, alone: as many of each.)
+        const Enc::Decision before = Enc::decide(many.left(typed.front().at), {codePage, true, false}, none);
+        EXPECT_EQ(d.asked, asked + before.asked) << where(s, codePage).toStdString();
+        EXPECT_EQ(d.codePageCells, cpCells + before.codePageCells) << where(s, codePage).toStdString();
+        EXPECT_EQ(d.utf8Cells, utf8Cells + before.utf8Cells) << where(s, codePage).toStdString();
+        EXPECT_EQ(d.askedUnstorable, askedUnstorable || before.askedUnstorable) << where(s, codePage).toStdString();
+        EXPECT_EQ(d.utf8Unstorable, utf8Unstorable || before.utf8Unstorable) << where(s, codePage).toStdString();
+        // Whether the code page stores a cell, each of those picked alone after the others.
+        for (const QString& n : picked) {
+            const QByteArray bytes = n.toUtf8();
+            const Enc::Decision one = Enc::decide(many.left(typed.front().at) + bytes + ",x<br/>", {codePage, true, false}, none);
+            const Enc::Decision a = Enc::decide(head + "1," + bytes + ",x<br/>", {codePage, true, false}, none);
+            EXPECT_EQ(one.askedUnstorable, before.askedUnstorable || a.askedUnstorable) << where(s, codePage).toStdString() << ": " << n.toStdString();
+            EXPECT_EQ(one.utf8Unstorable, before.utf8Unstorable || a.utf8Unstorable) << where(s, codePage).toStdString() << ": " << n.toStdString();
+        }
+    }
+    std::printf("compared %d\n", compared);
+    EXPECT_GT(compared, 1000);
+}
+
 TEST_F(EncodingDecision, TheSystemLocaleChangesNothingForOneCodePage)
 {
     const QList<Name> names{{"小写", Gbk}, {"一", Gbk}, {"José", Utf8}, {"Müller", Utf8}, {"王芳", Utf8}, {"位", Gbk}, {"张三", Gbk}};

@@ -6,6 +6,7 @@
 #include "platform/Files.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 
 namespace {
@@ -126,6 +127,10 @@ TEST_F(ImportConflict, RenamedDuplicatesFollowOneRule)
         {{cyrillic, cyrillic}, {QStringLiteral("Васи"), QStringLiteral("Вас1")}},
         {{wideLast, wideLast, wideLast}, {wideLast, "ABCDEF1", "ABCDEF2"}},
     };
+    // The files are in the code page ("ABCDEF一" in GBK reads "ABCDEFһ" as UTF-8, text too: the
+    // question on its encoding answered so).
+    Mod_List::SetEncodingPolicy(Mod_List::EncodingPolicy::CodePage);
+    const auto policy = qScopeGuard([] { Mod_List::SetEncodingPolicy(Mod_List::EncodingPolicy::Ask); });
     for (const auto& c : cases) {
         Mod_List_Fun::ResetImport();
         prompter.answers = {platform::Answer::Yes, platform::Answer::Yes};

@@ -10,12 +10,14 @@
 #include "codeplug/ModPreFile.h"
 #include "listio/Frm_ListFiles_Logic.h"
 #include "listio/Mod_List_Encoding.h"
+#include "listio/Mod_list_LineStr.h"
 #include "platform/CodePage.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -127,15 +129,14 @@ protected:
 };
 
 // Chinese names whose GBK bytes are valid UTF-8 too (小写 reads as the Cyrillic "Сд", 位 as "λ",
-// 一 as "һ", 系 as "ϵ", which no code page holds), saved in GBK or as UTF-8 without the mark, in a
-// file of otherwise ASCII names: a GBK codeplug stores them as typed, asking wherever the other
-// reading is text too, answered with the encoding they were saved in; an English one cannot store
+// 一 as "һ", 系 as "ϵ", which no code page holds but someone may have typed), saved in GBK or as
+// UTF-8 without the mark, in a file of otherwise ASCII names: a GBK codeplug stores them as typed,
+// asking about each, answered with the encoding they were saved in; an English one cannot store
 // them as UTF-8: it asks or refuses, and nothing else is stored. (GBK is no encoding an English
 // codeplug reads: its bytes are read in the code page as what they are there.)
 TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLetters)
 {
     const QStringList names{"小写", "位", "一", "系", "Tom小写", "小写 一", "BG7小写", "BG7一"};
-    const QStringList askedInGbk{"小写", "位", "Tom小写", "BG7小写"};
     for (const bool gbkCodeplug : {true, false}) {
         for (const QString& name : names) {
             for (const bool utf8 : {false, true}) {
@@ -151,7 +152,7 @@ TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLette
                 const std::string what = (name + (utf8 ? " as UTF-8" : " in GBK") + (gbkCodeplug ? ", GBK codeplug" : ", English codeplug")).toStdString();
                 if (gbkCodeplug) {
                     if (!utf8)
-                        EXPECT_EQ(o.questions.size(), askedInGbk.contains(name) ? 1 : 0) << what << ": " << o.summary.toStdString();
+                        EXPECT_EQ(o.questions.size(), 1) << what << ": " << o.summary.toStdString();
                     if (!o.questions.isEmpty()) {
                         EXPECT_TRUE(gCodeplug.work == before) << what;
                         importFile(ListFileKind::RadioId, p, Answer::No, utf8 ? Utf8 : CodePage);
@@ -171,9 +172,9 @@ TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLette
 // GB2312 names whose GBK bytes pass for UTF-8, typed into UTF-8 files under Chinese titles (in
 // UTF-8 or as a GBK export's header kept), in both Chinese editions' codeplugs under every system
 // locale: decided alike in every locale. A Chinese file makes no reading less text: "小写" is
-// asked about as "Сд", beside "王芳" and "José Müller" (text in GBK too); "一" ("һ") and "系" ("ϵ")
-// are read in GBK unasked. Answered UTF-8, every cell the question showed is read so, the others
-// as typed.
+// asked about as "Сд", beside "王芳" and "José Müller" (text in GBK too), and so are "一" ("һ") and
+// "系" ("ϵ"). Answered UTF-8, every cell the question showed is read so, the others as typed; where
+// GBK cannot store that reading ("һ", "ϵ") the file is refused naming it.
 TEST_F(ImportEncoding, GbkNamesThatPassForUtf8InUtf8FilesAreDecidedAlikeUnderEveryLocale)
 {
     const auto restore = chineseTitles();
@@ -182,8 +183,9 @@ TEST_F(ImportEncoding, GbkNamesThatPassForUtf8InUtf8FilesAreDecidedAlikeUnderEve
     const struct
     {
         QString name;
-        QString answeredUtf8;  // as the UTF-8 answer stores it
-    } passing[] = {{"小写", "Сд"}, {"一", "一"}, {"位", "λ"}, {"系", "系"}, {"BG7小写", "BG7Сд"}, {"小写 一", "小写 一"}};
+        QString answeredUtf8;  // as the UTF-8 answer reads it
+        bool storable;
+    } passing[] = {{"小写", "Сд", true}, {"一", "һ", false}, {"位", "λ", true}, {"系", "ϵ", false}, {"BG7小写", "BG7Сд", true}, {"小写 一", "Сд һ", false}};
     for (const bool gbkTitles : {false, true}) {
         for (const auto& p : passing) {
             QStringList first;
@@ -198,9 +200,15 @@ TEST_F(ImportEncoding, GbkNamesThatPassForUtf8InUtf8FilesAreDecidedAlikeUnderEve
                 const std::string what = (p.name + (gbkTitles ? ", GBK titles, " : ", UTF-8 titles, ") + lcid).toStdString();
                 const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::No, Utf8);
                 ASSERT_EQ(o.questions.size(), 1) << what << ": " << o.summary.toStdString();
-                EXPECT_TRUE(o.completed) << what << ": " << o.summary.toStdString();
                 const QStringList stored{radioIdName(0), radioIdName(1), radioIdName(2)};
-                EXPECT_EQ(stored, (QStringList{"王芳", p.answeredUtf8, "José Müller"})) << what;
+                if (p.storable) {
+                    EXPECT_TRUE(o.completed) << what << ": " << o.summary.toStdString();
+                    EXPECT_EQ(stored, (QStringList{"王芳", p.answeredUtf8, "José Müller"})) << what;
+                } else {
+                    EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("L29165 3 ") && o.summary.contains(p.answeredUtf8))
+                        << what << ": " << o.summary.toStdString();
+                    EXPECT_NE(stored[1], p.name) << what;
+                }
                 if (first.isEmpty()) {
                     first = stored;
                     firstQuestion = o.questions[0];
@@ -382,6 +390,132 @@ TEST_F(ImportEncoding, EveryGeneratedNameIsStoredAsTypedOrAskedAboutOrRefusedNev
     EXPECT_GT(asked, 30);
     EXPECT_GT(unasked, 30);
     EXPECT_GT(refused, 30);
+}
+
+// Names generated of characters the codeplug's code page does not hold, most of them no code page
+// of the editions either (Hebrew, Arabic, Thai, Devanagari, Georgian, Ethiopic, Vietnamese letters,
+// emoji, signs), each pasted as UTF-8 into the name cell of a row of the code-page export of
+// every list with names, in both editions on systems of several code pages: its GBK or Windows
+// reading is text too ("שלום" reads "砖诇讜诐" in GBK, "Fire🚒" "Fire馃殥"), so the import asks,
+// showing both readings, the UTF-8 one as typed, and the default imports nothing; answered UTF-8
+// the name is stored as typed (as far as its field holds it) or the file is refused naming the
+// row's line. Never is the name stored as other letters.
+TEST_F(ImportEncoding, EveryNamePastedAsUtf8IntoACodePageExportIsAskedAboutNeverStoredAsOtherLetters)
+{
+    const unsigned seed = 20261216;
+    std::printf("seed %u\n", seed);
+    std::mt19937 rng(seed);
+    const QStringList pieces[] = {
+        QStringLiteral("שלוםאבגדהוזחטיכלמנסעפצקרשת").split(QString(), Qt::SkipEmptyParts),
+        QStringLiteral("مرحباسلامعليكمبيت").split(QString(), Qt::SkipEmptyParts),
+        QStringLiteral("สวัสดีครับกขคง").split(QString(), Qt::SkipEmptyParts),
+        QStringLiteral("नमस्तेकखगघ").split(QString(), Qt::SkipEmptyParts),
+        QStringLiteral("ქართულიაბგ").split(QString(), Qt::SkipEmptyParts),
+        QStringLiteral("ሰላምሀለሐ").split(QString(), Qt::SkipEmptyParts),
+        QStringLiteral("ươăđƯƠĂĐạảấầ").split(QString(), Qt::SkipEmptyParts),
+        {QStringLiteral("🚒"), QStringLiteral("🔥"), QStringLiteral("📻"), QStringLiteral("😀"), QStringLiteral("🚓"), QStringLiteral("∮"), QStringLiteral("☎"), QStringLiteral("✓")},
+    };
+    const QStringList latin = QStringLiteral("Fire Unit Base Tr Av 7 B2").split(QLatin1Char(' '));
+    auto name = [&] {
+        const QStringList& script = pieces[rng() % std::size(pieces)];
+        QString n = rng() % 2 ? latin[static_cast<qsizetype>(rng() % latin.size())] : QString();
+        const int len = 1 + static_cast<int>(rng() % 3);
+        for (int i = 0; i < len; ++i)
+            n += script[static_cast<qsizetype>(rng() % script.size())];
+        return n;
+    };
+    const struct
+    {
+        const char *edition, *lcid, *ansi;
+    } systems[] = {{"GBK", "804", "936"}, {"English", "409", "1252"}, {"English", "40D", "1255"},
+                   {"English", "41E", "874"}, {"English", "42A", "1258"}, {"English", "404", "950"}};
+    int asked = 0, stored = 0, refused = 0, lists = 0;
+    for (int kind = 0; kind < ListFileKind::Count; ++kind) {
+        if (Mod_ListPort::NameColumn(kind) < 0 || !Mod_ListPort::IsImportRead(kind))
+            continue;
+        bool listed = false;
+        for (const auto& s : systems) {
+            for (int i = 0; i < 3; ++i) {
+                FillFixture();
+                systemAs(s.lcid, s.ansi);
+                ModShowFreFun::SetCodeplugLanguageTag(QString::fromLatin1(s.edition));
+                if (std::strcmp(s.edition, "GBK") != 0) {
+                    // The fixture's Chinese names, which these code pages do not hold.
+                    gChannelList[2].Name = QStringLiteral("Chan three");
+                    gContactList[1].Name = QStringLiteral("Zhang San");
+                }
+                const QString n = name();
+                const int cp = ModShowFreFun::TextCodePage();
+                int unmappable = 0;
+                platform::cp::fromUnicode(n, cp, &unmappable);
+                const std::string what = QStringLiteral("\"%1\" pasted as UTF-8 into list %2's export, %3 edition, code page %4")
+                                             .arg(n)
+                                             .arg(kind)
+                                             .arg(s.edition)
+                                             .arg(cp)
+                                             .toStdString();
+                // The export, its first row's name cell replaced by the name as UTF-8.
+                const QString file = path(QStringLiteral("list%1.CSV").arg(kind));
+                ASSERT_TRUE(Mod_ListExport::ExportToFile(kind, file)) << what;
+                const QStringList lines = ModShowFreFun::FromTextBytes(readFile(file)).split(QStringLiteral("\r\n"));
+                if (lines.size() < 3)
+                    break;  // the fixture holds no record of the list
+                const QStringList head = Mod_list_LineStr::SplitCsvLine(lines[0]);
+                QStringList cells = Mod_list_LineStr::SplitCsvLine(lines[1]);
+                qsizetype at = -1;
+                for (qsizetype c = 0; c < head.size() && at < 0; ++c)
+                    if (Mod_ListPort::GetHeaderColumn(kind, head[c]) == Mod_ListPort::NameColumn(kind))
+                        at = c;
+                ASSERT_GE(at, 0) << what;
+                ASSERT_LT(at, cells.size()) << what;
+                cells[at] = QStringLiteral("\x01");
+                for (QString& c : cells)
+                    c = '"' + c.replace('"', QStringLiteral("\"\"")) + '"';
+                QString text = lines[0] + "\r\n" + cells.join(',') + "\r\n";
+                for (qsizetype l = 2; l < lines.size(); ++l)
+                    text += lines[l] + (l + 1 < lines.size() ? "\r\n" : "");
+                writeFile(file, ModShowFreFun::ToTextBytes(text).replace("\x01", n.toUtf8()));
+                listed = true;
+                const QString cpReading = platform::cp::toUnicode(n.toUtf8(), cp);
+                const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
+                Outcome o = importFile(kind, file, Answer::Yes, Nothing);
+                if (o.questions.isEmpty()) {
+                    // Only UTF-8 reads it ("ง" holds 0x87, no character of Windows-874).
+                    EXPECT_TRUE(cpReading.contains(QChar(0xFFFD)) || o.summary.startsWith("L29181"))
+                        << what << ": unasked, though it reads \"" << cpReading.toStdString() << "\" too\n" << o.summary.toStdString();
+                } else {
+                    // Asked, both ways, at its line; the default imports nothing.
+                    ASSERT_EQ(o.questions.size(), 1) << what;
+                    ++asked;
+                    EXPECT_TRUE(o.questions[0].contains("L29165 2 ") && o.questions[0].contains(n) && o.questions[0].contains(cpReading))
+                        << what << "\n" << o.questions[0].toStdString();
+                    EXPECT_TRUE(gCodeplug.work == *before) << what << ": the default imports nothing";
+                    o = importFile(kind, file, Answer::Yes, Utf8);
+                }
+                if (o.summary.startsWith("L29181")) {
+                    ++refused;
+                    EXPECT_TRUE(o.summary.contains("L29165 2 ")) << what << ": refused without naming its line\n" << o.summary.toStdString();
+                    EXPECT_TRUE(gCodeplug.work == *before) << what;
+                    EXPECT_GT(unmappable, 0) << what << ": the code page holds it, yet refused\n" << o.summary.toStdString();
+                    continue;
+                }
+                ++stored;
+                EXPECT_EQ(unmappable, 0) << what << ": stored though the code page cannot hold it";
+                // What the codeplug now holds, as its export writes it: the name as typed, or as
+                // much of it as the field holds.
+                ASSERT_TRUE(Mod_ListExport::ExportToFile(kind, file)) << what;
+                const QStringList again = ModShowFreFun::FromTextBytes(readFile(file)).split(QStringLiteral("\r\n"));
+                const QString kept = ModShowFreFun::TrimNul(Mod_list_LineStr::SplitCsvLine(again.value(1)).value(at));
+                EXPECT_TRUE(!kept.isEmpty() && n.startsWith(kept)) << what << ": stored as \"" << kept.toStdString() << '"';
+            }
+        }
+        lists += listed ? 1 : 0;
+    }
+    std::printf("lists %d, asked %d, stored %d, refused %d\n", lists, asked, stored, refused);
+    EXPECT_GE(lists, 8);
+    EXPECT_GT(asked, 40);
+    EXPECT_GT(stored, 5);
+    EXPECT_GT(refused, 20);
 }
 
 // Files of two encodings as a technician makes them: names pasted from a Windows-1252 file into
@@ -715,7 +849,7 @@ TEST_F(ImportEncoding, ExportedCellsTitlesAndFilesFoundTellTheReadings)
 // names swapped, a record given another's name, a new row, a zone moved to a free number whose
 // members are channels "A木" and "B木" (beside the zone "区域A", no UTF-8). Nothing of the edited
 // rows is what the export writes for their records any more: they read in GBK unasked by the
-// names the codeplug holds, and are stored as typed. A name pasted into the file as UTF-8 is read
+// names the codeplug holds, and are stored as typed, as is the new row's "Wh频bZ上" (no UTF-8). A name pasted into the file as UTF-8 is read
 // as typed where its GBK reading is no text at all ("陈静怡"), and asked about where it is
 // ("José"), the titles in GBK notwithstanding: alone, each answer storing every cell as the
 // question showed it; import nothing keeps the codeplug as it was.
@@ -749,10 +883,10 @@ TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
     QString edited = ids;
     edited.replace("\"伪W9uHCdP\"", "\"@1\"").replace("\"A木\"", "\"伪W9uHCdP\"").replace("\"@1\"", "\"A木\"");
     edited.replace("\"jBo5AG台\"", "\"@2\"").replace("\"域GZNzOwtub\"", "\"jBo5AG台\"").replace("\"@2\"", "\"域GZNzOwtub\"");
-    edited += "\"6\",\"11\",\"Gtr扫Yu3\"\r\n";
+    edited += "\"6\",\"11\",\"Wh频bZ上\"\r\n";
     writeFile(path("RadioID.CSV"), inGbk(edited));
     writeFile(path("Zone.CSV"), inGbk(QString(zones).replace("\"2\",\"Zone B\"", "\"5\",\"Zone B\"")));
-    const QStringList typed{"Own", "A木", "域GZNzOwtub", "jBo5AG台", "伪W9uHCdP", "Gtr扫Yu3"};
+    const QStringList typed{"Own", "A木", "域GZNzOwtub", "jBo5AG台", "伪W9uHCdP", "Wh频bZ上"};
     {
         const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes);
         EXPECT_TRUE(o.completed && o.questions.isEmpty()) << o.questions.join('\n').toStdString() << o.summary.toStdString();
@@ -775,20 +909,20 @@ TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
     // typed, unasked.
     {
         gCodeplug.work = *before;
-        writeFile(path("RadioID.CSV"), inGbk(edited).replace(inGbk("Gtr扫Yu3"), QStringLiteral("陈静怡").toUtf8()));
+        writeFile(path("RadioID.CSV"), inGbk(edited).replace(inGbk("Wh频bZ上"), QStringLiteral("陈静怡").toUtf8()));
         const Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes);
         EXPECT_TRUE(o.completed && o.questions.isEmpty()) << o.questions.join('\n').toStdString() << o.summary.toStdString();
         EXPECT_EQ(radioIdName(5), "陈静怡");
     }
     // "José" pasted as UTF-8 reads "Jos茅" in GBK, text too: that cell alone is asked about,
     // shown both ways; the titles and the other names that read two ways are listed as read in
-    // GBK whatever the answer ("时隙" is a title in GBK only, "一" as UTF-8 is "һ", which no code
-    // page holds, "A木" a name the codeplug holds). Each answer stores every cell as the question
+    // GBK whatever the answer ("时隙" is a title in GBK only, "聞" as UTF-8 is the control character
+    // U+0084, "A木" a name the codeplug holds). Each answer stores every cell as the question
     // showed it, and the column titled "时隙" is read: its radio ID changed in the file is stored.
     QString pasted = edited;
     pasted.replace("\"2\",\"7\",", "\"2\",\"77\",");
-    pasted += "\"7\",\"12\",\"一\"\r\n";
-    writeFile(path("RadioID.CSV"), inGbk(pasted).replace(inGbk("Gtr扫Yu3"), QStringLiteral("José").toUtf8()));
+    pasted += "\"7\",\"12\",\"聞\"\r\n";
+    writeFile(path("RadioID.CSV"), inGbk(pasted).replace(inGbk("Wh频bZ上"), QStringLiteral("José").toUtf8()));
     gCodeplug.work = *before;
     Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes, Nothing);
     ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
@@ -797,7 +931,7 @@ TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
     EXPECT_EQ(q.count("L99810"), 1) << q.toStdString();
     for (const QString& part : {QStringLiteral("L29165 7 %2 %3: L29179 名称 L99810 Jos茅 L99815 GBK %2 %3 %4 José"),
                                 QStringLiteral("L29165 1 %2 %3: L29196 2 L98310 时隙 GBK ʱ϶"),
-                                QStringLiteral("L29165 8 %2 %3: L29179 名称 L98310 一 GBK һ"),
+                                QStringLiteral("L29165 8 %2 %3: L29179 名称 L98310 聞 GBK \u0084"),
                                 QStringLiteral("L29179 名称 L98310 A木 GBK Aľ")})
         EXPECT_TRUE(q.contains(part)) << part.toStdString() << "\n" << q.toStdString();
     EXPECT_TRUE(gCodeplug.work == *before);
@@ -808,7 +942,7 @@ TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
         QStringList stored;
         for (int i = 0; i < 7; ++i)
             stored << radioIdName(i);
-        EXPECT_EQ(stored, (QStringList{"Own", "A木", "域GZNzOwtub", "jBo5AG台", "伪W9uHCdP", r == Utf8 ? "José" : "Jos茅", "一"}))
+        EXPECT_EQ(stored, (QStringList{"Own", "A木", "域GZNzOwtub", "jBo5AG台", "伪W9uHCdP", r == Utf8 ? "José" : "Jos茅", "聞"}))
             << (r == Utf8 ? "UTF-8" : "GBK");
         EXPECT_EQ(gRadioIdList[1].Code, 77) << "the column titled 时隙";
     }
@@ -1194,6 +1328,39 @@ TEST_F(ImportEncoding, TheEncodingQuestionComesOnlyAfterTheTitlesAreAccepted)
                 && o.summary.contains("L1502"))
         << o.summary.toStdString();
     EXPECT_TRUE(gCodeplug.work == before);
+}
+
+// A file whose titles only one reading reads (a title "José" as UTF-8 that in GBK, "Jos茅", is
+// a title of another language file), refused in that reading (a radio ID 0): refused with its
+// reason and asked nothing, in the window and headless; mended of its radio ID, it is asked about.
+TEST_F(ImportEncoding, AFileOnlyOneReadingReadsAndThatReadingRefusesIsRefusedUnasked)
+{
+    QString ini = QString::fromUtf8(readFile(prog() + "/language/english.ini"));
+    ASSERT_TRUE(ini.contains("\n10103=L10103\n"));
+    ini.replace("\n10103=L10103\n", "\n10103=Jos茅\n");
+    writeFile(prog() + "/language/chinese.ini", ini.toUtf8());
+    platform::ini::clearCache();
+    const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
+    const QByteArray head = "\"L10100\",\"L10101\",\"L10103\",\"" + QStringLiteral("José").toUtf8() + "\"\r\n";
+    writeFile(path("RadioID.CSV"), head + "\"1\",\"1234567\",\"Own\",\"x\"\r\n\"2\",\"0\",\"Zero\",\"y\"\r\n");
+    Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes, Utf8);
+    EXPECT_TRUE(o.questions.isEmpty()) << o.questions.value(0).toStdString();
+    EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("L29165 3 %2 %3: L29179 L10101 L29161 0 ")
+                && !o.summary.contains("L98320") && !o.summary.contains("L98314"))
+        << o.summary.toStdString();
+    EXPECT_TRUE(gCodeplug.work == *before);
+    Mod_List::SetEncodingPolicy(Policy::Refuse);
+    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes);
+    Mod_List::SetEncodingPolicy(Policy::Ask);
+    EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("L29161 0 ") && !o.summary.contains("L98314"))
+        << "headless: " << o.summary.toStdString();
+    EXPECT_TRUE(gCodeplug.work == *before);
+    // Mended: asked, offered UTF-8 alone.
+    writeFile(path("RadioID.CSV"), head + "\"1\",\"1234567\",\"Own\",\"x\"\r\n\"2\",\"7\",\"Seven\",\"y\"\r\n");
+    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes, Nothing);
+    ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+    EXPECT_EQ(o.buttons[0].size(), 2) << o.buttons[0].join('|').toStdString();
+    EXPECT_TRUE(gCodeplug.work == *before);
 }
 
 #ifdef CODEPLUG_SESSION_BIN

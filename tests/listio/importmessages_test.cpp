@@ -122,7 +122,7 @@ TEST_F(ImportMessages, TheQuestionsAndMessagesSayWhatTheReadmeSaysInEveryLanguag
 // the answer, the first 100 and then exactly how many it leaves out; the file described by the
 // cells read each way. Headless, the refusal lists the first 20 and how many more. A download of
 // n records, each with a name asked about ("José 7" reads "Jos茅 7" in GBK, text too), a city
-// typed in GBK read so whatever the answer ("一" reads "һ" as UTF-8, which no code page holds) and
+// typed in GBK read so whatever the answer ("聞" reads as UTF-8 the control character U+0084) and
 // a state typed in GBK that is no UTF-8.
 TEST_F(ImportMessages, TheEncodingQuestionCountsWhatItSaysAtAnySize)
 {
@@ -131,7 +131,7 @@ TEST_F(ImportMessages, TheEncodingQuestionCountsWhatItSaysAtAnySize)
         QByteArray bytes = "Radio ID,Callsign,Name,City,State<br/>\r\n";
         for (int i = 1; i <= n; ++i)
             bytes += QByteArray::number(3100000 + i) + ",HB9," + QStringLiteral("José %1").arg(i).toUtf8() + ","
-                + ModShowFreFun::ToGbkBytes(QStringLiteral("一")) + "," + ModShowFreFun::ToGbkBytes(QStringLiteral("北京")) + "<br/>\r\n";
+                + ModShowFreFun::ToGbkBytes(QStringLiteral("聞")) + "," + ModShowFreFun::ToGbkBytes(QStringLiteral("北京")) + "<br/>\r\n";
         const QString p = path(QStringLiteral("dl%1.cgi").arg(n));
         writeFile(p, bytes);
         const long listed = std::min(n, 100), more = n - listed;
@@ -151,7 +151,7 @@ TEST_F(ImportMessages, TheEncodingQuestionCountsWhatItSaysAtAnySize)
                 << at << ": " << q.left(400).toStdString();
             // The first 100 of each, in file order, then how many more.
             EXPECT_EQ(q.count(QStringLiteral("José ")), listed) << at;
-            EXPECT_EQ(q.count(QStringLiteral("һ")), listed) << at;
+            EXPECT_EQ(q.count(QStringLiteral("聞")), listed) << at;
             auto name = [](long i) { return QRegularExpression(QStringLiteral("José %1(?![0-9])").arg(i)); };
             EXPECT_TRUE(q.contains(name(listed))) << at;
             EXPECT_FALSE(q.contains(name(listed + 1))) << at;

@@ -25,6 +25,24 @@ TEST(CodePage, ChineseRoundTripsThroughGbkExactly)
     EXPECT_EQ(cp::fromUnicode(QString::fromUtf8("Grüße €"), 1252), QByteArray("Gr\xFC\xDF" "e \x80"));
 }
 
+// The Hebrew and Vietnamese code pages read their last letter too (their decoders hold a letter
+// back for the combining marks that may follow it).
+TEST(CodePage, HebrewAndVietnameseRoundTripToTheirLastLetter)
+{
+    const struct
+    {
+        int codePage;
+        const char* text;
+    } cases[] = {{1255, "ש"}, {1255, "שלום"}, {1255, "Shalom שלום 1"}, {1258, "ư"}, {1258, "Trương Văn"}, {1258, "Đà"}};
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        int unmappable = 0;
+        const QByteArray bytes = cp::fromUnicode(text, c.codePage, &unmappable);
+        EXPECT_EQ(unmappable, 0) << c.text;
+        EXPECT_EQ(cp::toUnicode(bytes, c.codePage), text) << c.text << " in " << c.codePage;
+    }
+}
+
 TEST(CodePage, UnmappableCharacterBecomesOneQuestionMark)
 {
     // One "?" per character, also for a character outside the BMP (a surrogate pair).

@@ -35,6 +35,9 @@
 //                    answered "Read as UTF-8"; the English codeplug's code page holds no
 //                    Cyrillic: its records carry German names, cities and country
 //   download-asked-twin  the same records in the code page, which nothing asks about
+//   download-distinct  the same as download-asked but every name and city of its own letters
+//                    (no two of the 100,000 alike but for their digits), each asked about
+//   download-distinct-twin  the same records in the code page, which nothing asks about
 //   one-name         10,000 contacts that all carry one name, which the duplicate renaming spreads
 //   one-name-renumbered  in same-name mode, a codeplug of 10,000 contacts of one name, its export's
 //                    rows in reverse order under the numbers of their places: every record moved
@@ -336,6 +339,8 @@ const BenchFile kFiles[] = {
     {"download-jose-utf8", 5, "DownloadJoseUtf8.cgi", "UTF-8", BenchFile::Plain},
     {"download-asked", 5, "DownloadAsked.cgi", "UTF-8", BenchFile::Plain},
     {"download-asked-twin", 5, "DownloadAskedTwin.cgi", "code page", BenchFile::Plain},
+    {"download-distinct", 5, "DownloadDistinct.cgi", "UTF-8", BenchFile::Plain},
+    {"download-distinct-twin", 5, "DownloadDistinctTwin.cgi", "code page", BenchFile::Plain},
     {"one-name", 5, "OneName.CSV", "code page", BenchFile::Plain},
     {"one-name-renumbered", 5, "OneNameRenumbered.CSV", "code page", BenchFile::OneName, true},
     {"full-set", -1, "full/ListSet.LST", "code page", BenchFile::Full},
@@ -351,7 +356,7 @@ const std::pair<const char*, const char*> kBothWays[] = {
     {"contacts-utf8", "contacts-latin"},         {"channels-utf8", "channels-latin"},
     {"download-utf8", "download"},               {"contacts-jose-utf8", "contacts-jose"},
     {"channels-jose-utf8", "channels-jose"},     {"download-jose-utf8", "download-jose"},
-    {"download-asked", "download-asked-twin"}};
+    {"download-asked", "download-asked-twin"},   {"download-distinct", "download-distinct-twin"}};
 
 const BenchFile* findFile(const QByteArray& name)
 {
@@ -646,7 +651,7 @@ bool writeDownload(const QString& path, bool utf8, const QString& name = QString
 // about. The English codeplug's code page holds no Cyrillic: there its records carry German names,
 // Austrian cities and country, which it holds. (A GBK name field of 16 bytes holds a record's
 // number up to 10,000 and a name of five letters.)
-bool writeAskedDownload(const QString& path, bool utf8, bool gbk)
+bool writeAskedDownload(const QString& path, bool utf8, bool gbk, bool distinct = false)
 {
     const QStringList names =
         (gbk ? QStringLiteral("Ольга Юрий Ирина Борис Глеб Олег Вера Нина Павел Антон")
@@ -656,13 +661,23 @@ bool writeAskedDownload(const QString& path, bool utf8, bool gbk)
                                     : QStringLiteral("Mödling Bärnbach Gänserndorf Völkermarkt Kötschach"))
                                    .split(QLatin1Char(' '));
     const QString country = gbk ? QStringLiteral("Россия") : QStringLiteral("Österreich");
+    // Letters that spell a record's number (base 16, from its last digit on) into a name or city
+    // no other record's is, but for its digits.
+    const QString letters = gbk ? QStringLiteral("абвгдежзиклмнопр") : QStringLiteral("äöüßéèáàâêîôûçëï");
+    auto spelled = [&](int i, const QString& word) {
+        QString s = word;
+        for (int k = 0; k < 5; ++k, i >>= 4)
+            s += letters[i & 15];
+        return s;
+    };
     QString text = QStringLiteral("Radio ID,Callsign,Name,City,Country,Remarks<br/>\r\n");
     text.reserve(kDownloadRecords * 64);
     for (int i = 1; i <= kDownloadRecords; ++i) {
         const QString n = QString::number(i);
+        const QString name = names[i % names.size()], city = cities[i % cities.size()];
         text += QString::number(2500000 + i) + QStringLiteral(",R") + n + QLatin1Char(',') + n + QLatin1Char(' ')
-            + names[i % names.size()] + QLatin1Char(',') + cities[i % cities.size()] + QLatin1Char(',') + country
-            + QStringLiteral(",Zürich<br/>\r\n");
+            + (distinct ? spelled(i, name) : name) + QLatin1Char(',') + (distinct ? spelled(i * 7 + 3, city) : city)
+            + QLatin1Char(',') + country + QStringLiteral(",Zürich<br/>\r\n");
     }
     if (!utf8 && ModShowFreFun::FromTextBytes(ModShowFreFun::ToTextBytes(text)) != text) {
         std::fprintf(stderr, "%s: the code page does not hold the records\n", qPrintable(path));
@@ -787,6 +802,10 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
         step("download-asked", [&] { return writeAskedDownload(path("download-asked"), true, gbk); });
     if (want({"download-asked-twin"}))
         step("download-asked-twin", [&] { return writeAskedDownload(path("download-asked-twin"), false, gbk); });
+    if (want({"download-distinct"}))
+        step("download-distinct", [&] { return writeAskedDownload(path("download-distinct"), true, gbk, true); });
+    if (want({"download-distinct-twin"}))
+        step("download-distinct-twin", [&] { return writeAskedDownload(path("download-distinct-twin"), false, gbk, true); });
     if (want({"one-name"}))
         step("one-name", [&] { return writeOneName(path("one-name")); });
     if (want({"download-jose"}))
