@@ -4,6 +4,7 @@
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "core/TextBoxRules.h"
+#include "editors/lists/ComboState.h"
 #include "editors/lists/EditorText.h"
 
 SmsRec gSmsEdit;
@@ -13,12 +14,6 @@ namespace {
 int16_t knownList(int16_t listNo)
 {
     return Frm_X_SMS_Logic::ListOf(listNo) ? listNo : Frm_X_SMS_Logic::kEditableList;
-}
-
-// Position index of a list of count items; the first item when index lies outside.
-int itemOrFirst(int index, qsizetype count)
-{
-    return index >= 0 && index < count ? index : 0;
 }
 
 } // namespace
@@ -68,8 +63,9 @@ void Frm_X_SMS_Logic::LoadRecord()
     }
     numberText = Mod_Show_CBL::FormatLong(gSmsEdit.Code);
     messageText = ModShowFreFun::RTrimNul(gSmsEdit.Context);
-    statusIndex = itemOrFirst(gSmsEdit.Readed, statusItems.size());
-    sendTypeIndex = itemOrFirst(gSmsEdit.Attr, sendTypeItems.size());
+    // A value no entry stands for shows as stored.
+    statusIndex = KeptChoice::Show(statusItems, 2, gSmsEdit.Readed);
+    sendTypeIndex = KeptChoice::Show(sendTypeItems, 3, gSmsEdit.Attr);
 }
 
 bool Frm_X_SMS_Logic::ApplyTextLimit()

@@ -1,5 +1,6 @@
 // The message editor: the dialog's own list numbering, the editable and view-only modes, the save
 // of the text alone (CR LF kept, blank texts empty the record), the 200-byte cut while typing.
+#include "core/ModPubFun.h"
 #include "editors/lists/Frm_X_SMS_Logic.h"
 #include "editors/lists/ui/Frm_X_SMS.h"
 #include "support/EditorFixture.h"
@@ -59,11 +60,11 @@ TEST_F(SmsEditor, ListNumbersChooseTheMessageListsAndTheirChoices)
         EXPECT_EQ(e->statusItems, QStringList({"0", "1"}));
         EXPECT_FALSE(e->statusVisible);
     }
-    // Positions outside the lists show the first entry; an unused record shows nothing.
+    // Positions outside the lists show as stored; an unused record shows nothing.
     addMessage(gSmsContentList, 5, "x", 7, 9, -1);
     auto e = open(12, 5);
-    EXPECT_EQ(e->statusIndex, 0);
-    EXPECT_EQ(e->sendTypeIndex, 0);
+    EXPECT_EQ(e->statusItems.value(e->statusIndex), ModPubFun::KeptEntryText(9));
+    EXPECT_EQ(e->sendTypeItems.value(e->sendTypeIndex), ModPubFun::KeptEntryText(-1));
     e = open(12, 6);
     EXPECT_TRUE(e->messageText.isEmpty());
     EXPECT_TRUE(e->numberText.isEmpty());
