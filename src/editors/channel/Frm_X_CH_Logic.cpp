@@ -387,7 +387,8 @@ void Frm_X_CH_Logic::InitSquelchModeList(const ChoiceList& allModes, ChoiceList&
     if (allModes.keptChosen())
         at = target.showKept(*allModes.kept);
     if (&target == &Combo1[8]) {
-        showCombo1ByPosOrFirst(8, at >= 0 ? at : 0);
+        if (target.count() > 0)
+            SelectCombo1(8, at >= 0 ? at : 0);
     } else if (target.count() > 0) {
         target.index = at >= 0 ? at : 0;
     }

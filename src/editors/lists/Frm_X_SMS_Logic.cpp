@@ -91,10 +91,14 @@ bool Frm_X_SMS_Logic::SaveRecord()
     QString bare = text;
     bare.remove(QStringLiteral("\r\n"));
     if (!TextBoxRules::TrimBlanks(bare).isEmpty()) {
-        gSmsEdit.Code = 0;
+        // The number and the two lists are not edited here: a message in use keeps them, a new
+        // one starts from 0.
+        if (gSmsEdit.Valid < 1) {
+            gSmsEdit.Code = 0;
+            gSmsEdit.Readed = 0;
+            gSmsEdit.Attr = 0;
+        }
         EditorText::StoreName(gSmsEdit.Context, text);
-        gSmsEdit.Readed = 0;
-        gSmsEdit.Attr = 0;
         gSmsEdit.Valid = 1;
     } else {
         gSmsEdit.Valid = 0;

@@ -84,10 +84,11 @@ TEST_F(SmsEditor, SaveStoresTheTextAloneWithItsLineBreaks)
     e->numberText = "999";
     e->statusIndex = 1;
     ASSERT_EQ(e->Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    // The number and the lists are never stored: a message in use keeps them.
     EXPECT_EQ(r.Valid, 1);
-    EXPECT_EQ(r.Code, 0);
-    EXPECT_EQ(r.Readed, 0);
-    EXPECT_EQ(r.Attr, 0);
+    EXPECT_EQ(r.Code, 555);
+    EXPECT_EQ(r.Readed, 1);
+    EXPECT_EQ(r.Attr, 2);
     EXPECT_EQ(r.Seq, 42);
     EXPECT_EQ(r.Context.str(), QStringLiteral("Hello\r\nworld") + QChar(0) + QString(200 - 13, u' '));
     // Shown again with its pair.
