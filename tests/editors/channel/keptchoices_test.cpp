@@ -391,3 +391,34 @@ TEST_F(KeptChoices, DialogsOkWithoutAnEditKeepTheValues)
 }
 
 } // namespace
+
+namespace {
+
+// A new codeplug holds only values its editors offer: no list of the channel editor (every used
+// channel and the template) shows a kept value.
+TEST_F(KeptChoices, NewCodeplugShowsNoValueAsStored)
+{
+    const auto expectNoneKept = [this](const QString& where) {
+        for (int i = 0; i < Frm_X_CH_Logic::kCombo1Count; ++i)
+            EXPECT_FALSE(logic.Combo1[size_t(i)].kept.has_value())
+                << where.toStdString() << " Combo1(" << i << ") " << logic.Combo1[size_t(i)].text().toStdString();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_FALSE(logic.Combo3[size_t(i)].kept.has_value()) << where.toStdString() << " Combo3(" << i << ")";
+        EXPECT_FALSE(logic.Combo4.kept.has_value()) << where.toStdString();
+    };
+    int used = 0;
+    for (int r = 1; r <= Frm_X_CH_Logic::kChannelRows; ++r) {
+        if (channel(r).Valid <= 0)
+            continue;
+        ++used;
+        open(r);
+        expectNoneKept(QStringLiteral("channel %1").arg(r));
+    }
+    EXPECT_GT(used, 0);
+    gDefaultChannelMode = -1;
+    logic.Form_Load();
+    expectNoneKept(QStringLiteral("template"));
+    gDefaultChannelMode = 0;
+}
+
+} // namespace
