@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <limits>
 
@@ -203,7 +204,7 @@ QStringList dataCells(int kind, long n)
         t << Mod_Show_CBL::GetRadioIdName(c.Own_ID) << GetValueText(0, 11, c.RepLock, c.Type)
           << GetValueText(0, 12, c.SQLCON) << GetValueText(0, 13, c.RPGA) << num(c.DTMFCode + 1)
           << num(c.RPGRCODE_2T + 1) << num(c.RPGRCODE_5T + 1) << GetValueText(0, 17, c.Ptt_ID) << num(c.CC)
-          << (c.Slot == 1 ? QStringLiteral("2") : QStringLiteral("1")) << QString()
+          << (c.Slot == 0 ? QStringLiteral("1") : c.Slot == 1 ? QStringLiteral("2") : KeptValueText(c.Slot)) << QString()
           << Mod_Show_CBL::GetGroupListName(c.GroupID) << GetValueText(0, 22, c.OVIE) << GetValueText(0, 23, c.Invert)
           << GetValueText(0, 24, c.TDMA) << GetValueText(0, 25, c.TRUNK) << GetValueText(0, 26, c.EMG_Kind)
           << GetValueText(0, 27, c.EMG_Key) << GetValueText(0, 28, c.OacsuSet) << GetValueText(0, 29, c.TalkAround)
@@ -358,8 +359,9 @@ QStringList dataCells(int kind, long n)
         const RoamChannelRec& r = gRoamChannelList[i];
         if (r.Valid <= 0)
             return {};
-        return {num(n), f5(r.RX_Freq), f5(r.TX_Freq), Mod_Edit::GetColorCodeText(r.CC),
-                Mod_Edit::GetTimeSlotText(r.Slot), fixed(r.WCName)};
+        return {num(n), f5(r.RX_Freq), f5(r.TX_Freq),
+                r.CC <= Mod_Edit::kMaxColorCode + 1 ? Mod_Edit::GetColorCodeText(r.CC) : KeptValueText(r.CC),
+                r.Slot <= 2 ? Mod_Edit::GetTimeSlotText(r.Slot) : KeptValueText(r.Slot), fixed(r.WCName)};
     }
     case ListFileKind::RoamZone: {
         const RoamZoneRec& z = gRoamZoneList[i];
@@ -459,30 +461,39 @@ QString valueText(int kind, int column, int value, int extra)
                 return T(id);
         return otherwise ? T(otherwise) : QString();
     };
+    // A value no text stands for is written as the windows show it, and read back as itself.
+    auto kept = [&] { return Mod_ListExport::KeptValueText(value); };
+    auto only = [&](std::initializer_list<std::pair<int, long long>> items) {
+        for (const auto& [v, id] : items)
+            if (v == value)
+                return T(id);
+        return kept();
+    };
     const int code = kind * 100 + column;
     switch (code) {
-    case 4: return pick({{0, 20053}, {1, 20054}, {2, 20055}, {3, 20056}}, 20054);
-    case 5: return pick({{1, 20058}, {2, 20059}, {3, 20060}}, 20057);
-    case 6: return pick({{0, 10067}, {1, 10068}, {2, 10069}}, 0);
+    case 4: return only({{0, 20053}, {1, 20054}, {2, 20055}, {3, 20056}});
+    case 5: return only({{0, 20057}, {1, 20058}, {2, 20059}, {3, 20060}});
+    case 6: return only({{0, 10067}, {1, 10068}, {2, 10069}});
     case 11:
         if (extra % 2 == 0)
-            return pick({{1, 20066}, {2, 20067}}, 20050);
+            return only({{0, 20050}, {1, 20066}, {2, 20067}});
         if (extra > 0)
-            return pick({{1, 20083}, {2, 20084}, {3, 20088}}, 20082);
-        return {};
-    case 12: return pick({{1, 20069}, {2, 20070}, {3, 20071}, {4, 20072}}, 20068);
-    case 13: return value == 4 ? QStringLiteral("ZDC1200") : pick({{1, 20063}, {2, 20064}, {3, 20065}}, 20050);
-    case 17: return pick({{1, 20073}, {2, 20074}, {3, 20075}}, 20050);
-    case 22: case 23: case 24: case 25: case 28: case 29: case 30: case 32: return pick({{1, 20085}}, 20050);
-    case 26: return pick({{1, 20087}}, 20086);
+            return only({{0, 20082}, {1, 20083}, {2, 20084}, {3, 20088}});
+        return value == 0 ? QString() : kept();
+    case 12: return only({{0, 20068}, {1, 20069}, {2, 20070}, {3, 20071}, {4, 20072}});
+    case 13: return value == 4 ? QStringLiteral("ZDC1200") : only({{0, 20050}, {1, 20063}, {2, 20064}, {3, 20065}});
+    case 17: return only({{0, 20050}, {1, 20073}, {2, 20074}, {3, 20075}});
+    case 22: case 23: case 24: case 25: case 28: case 29: case 30: case 32: return only({{0, 20050}, {1, 20085}});
+    case 26: return only({{0, 20086}, {1, 20087}});
     case 27: return value == 0 ? T(20050) : num(value);
-    case 303: return pick({{1, 2431}}, 2430);
+    case 303: return only({{0, 2430}, {1, 2431}});
     case 304:
         switch (value) {
+        case 0: return T(2430);
         case 1: return T(2403) + QLatin1Char('1');
         case 2: return T(2403) + QLatin1Char('2');
         case 3: return T(2403) + QStringLiteral("1 + ") + T(2403) + QLatin1Char('2');
-        default: return T(2430);
+        default: return kept();
         }
     case 307:
         switch (value) {
@@ -494,22 +505,22 @@ QString valueText(int kind, int column, int value, int extra)
         case 6: return T(2403) + QStringLiteral("1 + ") + T(2433);
         case 7: return T(2403) + QStringLiteral("2 + ") + T(2433);
         case 8: return T(2440);
-        default: return T(2432);
+        case 0: return T(2432);
+        default: return kept();
         }
-    case 508: return pick({{1, 20551}, {2, 20552}}, 20550);
+    case 508: return only({{0, 20550}, {1, 20551}, {2, 20552}});
     // Every call alert a contact can hold has its text, whether or not the radio vibrates.
-    case 509: return pick({{1, 20554}, {2, 20555}, {3, 20556}}, 20553);
+    case 509: return only({{0, 20553}, {1, 20554}, {2, 20555}, {3, 20556}});
     case 702: return pick({{0, 21350}}, 21351);
     case 902: return Mod_List_Fun::GetTone5StandardName(value);
-    case 1201: return value == 4 ? QStringLiteral("ZDC1200") : pick({{1, 30351}, {2, 30352}, {3, 30353}}, 30350);
+    case 1201: return value == 4 ? QStringLiteral("ZDC1200") : only({{0, 30350}, {1, 30351}, {2, 30352}, {3, 30353}});
     case 1202: return value == 0 ? T(30350) : num(value);
-    case 1401: return pick({{0, 30354}}, 30355);
-    case 1402: return value >= 1 && value <= 13 ? T(30369 + value) : T(30350);
-    case 1403: return pick({{1, 30356}, {2, 30357}}, 30350);
+    case 1401: return only({{0, 30354}, {1, 30355}});
+    case 1402: return value >= 1 && value <= 13 ? T(30369 + value) : value == 0 ? T(30350) : kept();
+    case 1403: return only({{0, 30350}, {1, 30356}, {2, 30357}});
     case 1405:
-        return pick({{1, 30358}, {2, 30359}, {3, 30383}, {4, 30360}, {5, 30361}, {6, 30362}, {7, 30384}, {8, 30385},
-                     {9, 30386}},
-                    30350);
+        return only({{0, 30350}, {1, 30358}, {2, 30359}, {3, 30383}, {4, 30360}, {5, 30361}, {6, 30362}, {7, 30384},
+                     {8, 30385}, {9, 30386}});
     default: return {};
     }
 }
@@ -523,6 +534,29 @@ struct ValueTexts
 ValueTexts gValueTexts;
 
 } // namespace
+
+QString KeptValueText(long long value)
+{
+    const QString form = T(99900);
+    const QString n = QString::number(value);
+    return form.contains(QLatin1String("%1")) ? form.arg(n) : QLatin1Char('[') + n + QLatin1Char(']');
+}
+
+std::optional<long long> KeptValueOf(const QString& text)
+{
+    const QString form = T(99900);
+    const qsizetype at = form.indexOf(QLatin1String("%1"));
+    const QString prefix = at >= 0 ? form.left(at) : QStringLiteral("[");
+    const QString suffix = at >= 0 ? form.mid(at + 2) : QStringLiteral("]");
+    if (text.size() <= prefix.size() + suffix.size() || !text.startsWith(prefix) || !text.endsWith(suffix))
+        return std::nullopt;
+    const QString digits = text.mid(prefix.size(), text.size() - prefix.size() - suffix.size());
+    // Written as QString::number writes: an optional minus and decimal digits, nothing else.
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]{1,18}$"));
+    if (!plain.match(digits).hasMatch())
+        return std::nullopt;
+    return digits.toLongLong();
+}
 
 QString GetValueText(int kind, int column, int value, int extra)
 {

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace Mod_ListExport {
@@ -27,6 +28,11 @@ QStringList DataCells(int kind, long recordNumber);
 // Value text of a stored choice under a column of a kind ("" for what the tables do not list).
 // While a file is written each text is worked out once per file.
 QString GetValueText(int kind, int column, int value, int extra = 0);
+// A stored choice no text stands for (a file or radio of other firmware may hold one) is written
+// as the windows show it, "<value> (as stored)" in the file's language; the import reads such a
+// text back as the value. KeptValueOf: the value of such a text, nullopt for any other text.
+QString KeptValueText(long long value);
+std::optional<long long> KeptValueOf(const QString& text);
 // Cleaned name of a used roaming channel; "" for anything else.
 QString GetRoamChannelName(int index);
 // The quoted cells of a line joined by commas (embedded quotes doubled), a comma after the last

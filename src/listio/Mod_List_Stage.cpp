@@ -476,10 +476,15 @@ const TextChoices timeSlot{{{11910, 0}, {11911, 1}, {11912, 2}}, -1};
 } // namespace choices
 
 // The value of a choice cell; a text that is none of the column's refuses the file, naming them.
-int choice(const ListFileTexts::TextChoices& c, const QString& t)
+// A value the export wrote as kept ("<n> (as stored)") reads back as itself where the field holds it
+// (lo..hi).
+int choice(const ListFileTexts::TextChoices& c, const QString& t, int lo = std::numeric_limits<int16_t>::min(),
+           int hi = std::numeric_limits<int16_t>::max())
 {
     if (const auto v = c.valueOf(t))
         return *v;
+    if (const std::optional<long long> kept = Mod_ListExport::KeptValueOf(t); kept && *kept >= lo && *kept <= hi)
+        return static_cast<int>(*kept);
     QStringList quoted;
     for (const QString& text : c.texts())
         quoted << T(99547) + text + T(99548);
@@ -581,7 +586,13 @@ double bandFrequency(const QString& t)
 double tone2(const QString& t) { return static_cast<double>(steps(t, kTenth, 2880, 31060)) / 10.0; }
 
 // A colour code the editors offer; anything else the radio cannot take.
-int16_t colourCode(const QString& t) { return int16(t, 0, Mod_Edit::kMaxColorCode); }
+// A colour code 0..15, or one the export wrote as kept (lo..hi: what the field holds).
+int16_t colourCode(const QString& t, int lo = 0, int hi = Mod_Edit::kMaxColorCode)
+{
+    if (const std::optional<long long> kept = Mod_ListExport::KeptValueOf(t); kept && *kept >= lo && *kept <= hi)
+        return static_cast<int16_t>(*kept);
+    return int16(t, 0, Mod_Edit::kMaxColorCode);
+}
 
 // An entry number of a signalling list of count entries, stored 0-based; an empty cell leaves
 // -1, which the resolution turns into an entry defined.
@@ -658,7 +669,14 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
         break;
     case 17: c.Ptt_ID = choice16(choices::pttId, t); break;
     case 18: c.CC = t.isEmpty() ? int16_t(0) : colourCode(t); break;
-    case 19: c.Slot = static_cast<int16_t>(t.isEmpty() ? 0 : int16(t, 1, 2) - 1); break;
+    case 19: {
+        // The slot as the export writes it: 1 or 2, or a slot no number stands for as kept.
+        const std::optional<long long> kept = Mod_ListExport::KeptValueOf(t);
+        c.Slot = kept && *kept >= std::numeric_limits<int16_t>::min() && *kept <= std::numeric_limits<int16_t>::max()
+                     ? static_cast<int16_t>(*kept)
+                     : static_cast<int16_t>(t.isEmpty() ? 0 : int16(t, 1, 2) - 1);
+        break;
+    }
     case 21:
         s.ChGroupListName[i] = referredName(ListFileKind::GCallList, t);
         s.ChGroupListOld[i] = kFromCell;
@@ -679,7 +697,7 @@ void parseChannel(ImportStaging& s, size_t i, int col, const QString& t)
         s.ChContactId[i] = t.isEmpty() ? -1 : long32(t);
         s.ChContactOld[i] = kFromCell;
         break;
-    case 33: c.GPS_Report = static_cast<uint8_t>(choice(choices::onOff, t)); break;
+    case 33: c.GPS_Report = static_cast<uint8_t>(choice(choices::onOff, t, 0, 255)); break;
     default: break;
     }
 }
@@ -709,8 +727,8 @@ void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
         l.MemberSet.cH_Count = static_cast<int16_t>(names.size() - names.count(QString()));
         break;
     }
-    case 3: st.Scn_Mode = static_cast<uint8_t>(choice(choices::scanMode, t)); break;
-    case 4: st.Scn_PriorityCh = static_cast<uint8_t>(choice(choices::scanPriorityMode, t)); break;
+    case 3: st.Scn_Mode = static_cast<uint8_t>(choice(choices::scanMode, t, 0, 255)); break;
+    case 4: st.Scn_PriorityCh = static_cast<uint8_t>(choice(choices::scanPriorityMode, t, 0, 255)); break;
     case 5:
         r.Priority1Text = t;
         r.Priority1Old = kFromCell;
@@ -719,7 +737,7 @@ void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
         r.Priority2Text = t;
         r.Priority2Old = kFromCell;
         break;
-    case 7: st.Scn_RevertCh = static_cast<uint8_t>(choice(choices::scanRevert, t)); break;
+    case 7: st.Scn_RevertCh = static_cast<uint8_t>(choice(choices::scanRevert, t, 0, 255)); break;
     case 8: case 9: case 10: case 11:
         if (!t.isEmpty()) {
             uint8_t* f[] = {&st.Scn_LookBackTimeA, &st.Scn_LookBackTimeB, &st.Scn_DropoutDelay, &st.Scn_DwellTime};
@@ -822,7 +840,7 @@ void parseTone5(Tone5CodeRec& r, int col, const QString& t)
         r.Valid = digits.isEmpty() ? 0 : 1;
         break;
     }
-    case 2: r.ToneSet = static_cast<uint8_t>(choice(choices::tone5Standard, t)); break;
+    case 2: r.ToneSet = static_cast<uint8_t>(choice(choices::tone5Standard, t, 0, 255)); break;
     // The periods the five-tone editor offers.
     case 3: r.ToneLong = t.isEmpty() ? uint8_t(70) : static_cast<uint8_t>(whole(t, 30, 100)); break;
     case 4: setOneByteText(r.ToneShow, t, kTone5NameChars); break;
@@ -888,9 +906,9 @@ void parseRoamChannel(RoamChannelRec& r, int col, const QString& t)
     switch (col) {
     case 1: r.RX_Freq = bandFrequency(t); break;
     case 2: r.TX_Freq = bandFrequency(t); break;
-    case 3: r.CC = static_cast<uint8_t>(isText(t, 11912) ? 16 : colourCode(t)); break;
+    case 3: r.CC = static_cast<uint8_t>(isText(t, 11912) ? 16 : colourCode(t, 0, 255)); break;
     case 4: {
-        const int slot = choice(choices::timeSlot, t);
+        const int slot = choice(choices::timeSlot, t, 0, 255);
         if (slot < 0)
             throw ImportError(T(99570));
         r.Slot = static_cast<uint8_t>(slot);

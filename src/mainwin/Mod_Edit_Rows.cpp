@@ -76,12 +76,10 @@ void renderContact(int i, int row, GridCells& g)
     const ContactRec& r = gContactList[static_cast<std::size_t>(i)];
     if (r.Valid <= 0)
         return;
-    // Without vibration the editor offers none and ring; the vibrating alerts show as none there.
-    int ring = r.Ring;
-    if (gFeatureFlags[FeatureFlag::Vibration] == 0 && (ring == 2 || ring == 3))
-        ring = 0;
+    // Without vibration the editor offers none and ring only; a vibrating alert shows as stored.
+    const int rings = gFeatureFlags[FeatureFlag::Vibration] != 0 ? 4 : 2;
     g.setCell(row, 1, dec(r.Code));
-    g.setCell(row, 2, GetEntryText(10553, 4, ring));
+    g.setCell(row, 2, GetEntryText(10553, rings, r.Ring));
     g.setCell(row, 3, clean(r.Name));
     g.setCell(row, 4, clean(r.City));
     g.setCell(row, 5, GetEntryText(10550, 3, r.Call_Type));

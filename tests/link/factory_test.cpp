@@ -13,6 +13,7 @@
 #include "link/Mod_AutoTest_Export.h"
 #include "link/ui/Frm_AutoTest.h"
 #include "mainwin/Mod_Edit_Rows.h"
+#include "memmap/BlockMap.h"
 #include "memmap/ModComm.h"
 #include "platform/CodePage.h"
 #include "platform/Ini.h"
@@ -161,11 +162,16 @@ protected:
         ModInitData::InitAllTables();
         ModComm::ResetCodecSteps();
         Mod_AutoTest::InstallChannelTestHook();
+        // The factory image's test rows and block marks outlive a test: each starts from none.
+        gFactoryTestCount = 0;
+        gFactoryBlockMap.clear();
     }
     void TearDown() override
     {
         ModComm::ResetCodecSteps();
         gAddChannelTestDataHook = nullptr;
+        gFactoryTestCount = 0;
+        gFactoryBlockMap.clear();
         qputenv("T410_ANSI_CP", oldCp);
         ResetRunGlobals();
     }

@@ -128,9 +128,11 @@ TEST_F(ListExport, RowsAndCellsFollowTheFormat)
     EXPECT_EQ(Mod_list_LineStr::SplitCsvLine(Mod_ListExport::WriteDataRow(ListFileKind::ZoneBars, 1))[6], "07.00");
     EXPECT_EQ(Mod_list_LineStr::SplitCsvLine(Mod_ListExport::WriteDataRow(ListFileKind::ZoneBars, 1))[7], "3512.00");
     EXPECT_EQ(Mod_ListExport::WriteDataRow(ListFileKind::FmRadio, 1), "");
-    EXPECT_EQ(Mod_ListExport::GetValueText(0, 6, 5), "");
+    // A value no text stands for is written as kept, which the import reads back as itself.
+    EXPECT_EQ(Mod_ListExport::GetValueText(0, 6, 5), Mod_ListExport::KeptValueText(5));
     EXPECT_EQ(Mod_ListExport::GetValueText(0, 27, 3), "3");
-    EXPECT_EQ(Mod_ListExport::GetValueText(0, 11, 1, -1), "");
+    EXPECT_EQ(Mod_ListExport::GetValueText(0, 11, 0, -1), "");
+    EXPECT_EQ(Mod_ListExport::GetValueText(0, 11, 1, -1), Mod_ListExport::KeptValueText(1));
     EXPECT_EQ(Mod_ListExport::GetValueText(3, 4, 3), "L24031 + L24032");
 }
 

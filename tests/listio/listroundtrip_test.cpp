@@ -7,6 +7,7 @@
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
 #include "listio/Frm_ListFiles_Logic.h"
+#include "listio/Mod_ListExport.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -334,6 +335,83 @@ TEST(ListRoundTripCli, ExportImportExport)
     bad.close();
     EXPECT_EQ(runCli(dir, {"import-lists", "a.rdt", "Channel.CSV", "c.rdt"}).exitCode, 1);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("c.rdt")));
+}
+
+} // namespace
+
+namespace {
+
+// Stored choices no text of the file stands for (a radio or a file of other firmware may hold
+// them): the export writes each as the windows show it, and the import reads it back as itself.
+class ListRoundTripKept : public ListRoundTrip
+{
+};
+
+TEST_F(ListRoundTripKept, ValuesNoTextStandsForComeBackUnchanged)
+{
+    AddRoaming();
+    int row = 0;
+    while (row < kChannelSlots && gChannelList[static_cast<size_t>(row)].Valid <= 0)
+        ++row;
+    ASSERT_LT(row, kChannelSlots);
+    const auto at = [](auto& table, int i) -> auto& { return table[static_cast<size_t>(i)]; };
+    ChannelRec& c = at(gChannelList, row);
+    c.Type = 9;
+    c.Power = 7;
+    c.WN = 3;
+    c.RepLock = 6;
+    c.SQLCON = 5;
+    c.Ptt_ID = -1;
+    c.Slot = 2;
+    c.OVIE = 2;
+    c.TDMA = 3;
+    c.EMG_Kind = 4;
+    c.GPS_Report = 200;
+    int contact = 0;
+    while (contact < kContactSlots && (at(gContactList, contact).Valid <= 0 || at(gContactList, contact).Call_Type != 0))
+        ++contact;
+    ASSERT_LT(contact, kContactSlots);
+    at(gContactList, contact).Ring = 5;
+    at(gContactList, contact).Call_Type = 0;
+    int scan = 0;
+    while (scan < kScanListSlots && at(gScanListTable, scan).Valid <= 0)
+        ++scan;
+    ASSERT_LT(scan, kScanListSlots);
+    ScanSettingRec& st = at(gScanListTable, scan).Settings;
+    st.Scn_Mode = 2;
+    st.Scn_PriorityCh = 4;
+    st.Scn_RevertCh = 9;
+    ASSERT_GT(gRoamChannelList[0].Valid, 0);
+    gRoamChannelList[0].CC = 40;
+    gRoamChannelList[0].Slot = 5;
+    const ChannelRec channel = c;
+    const ContactRec contactBefore = at(gContactList, contact);
+    const ScanSettingRec scanBefore = st;
+    const RoamChannelRec roamBefore = gRoamChannelList[0];
+
+    // Into a new codeplug: every value comes from the files' texts.
+    const QString index = exportSet(QStringLiteral("kept"));
+    ModInitData::InitAllTables();
+    prompter.answers = {platform::Answer::Yes, platform::Answer::Yes};
+    ASSERT_TRUE(Frm_Import_Logic::ImportList(index)) << messages().join(u'|').toStdString();
+    const ChannelRec& back = at(gChannelList, row);
+    const auto fields = [](const ChannelRec& r) {
+        return std::vector<int>{r.Type, r.Power, r.WN, r.RepLock, r.SQLCON, r.Ptt_ID, r.Slot, r.OVIE, r.TDMA,
+                                r.EMG_Kind, r.GPS_Report};
+    };
+    EXPECT_EQ(fields(back), fields(channel));
+    EXPECT_EQ(at(gContactList, contact).Ring, contactBefore.Ring);
+    EXPECT_EQ(at(gContactList, contact).Call_Type, contactBefore.Call_Type);
+    EXPECT_EQ(at(gScanListTable, scan).Settings.Scn_Mode, scanBefore.Scn_Mode);
+    EXPECT_EQ(at(gScanListTable, scan).Settings.Scn_PriorityCh, scanBefore.Scn_PriorityCh);
+    EXPECT_EQ(at(gScanListTable, scan).Settings.Scn_RevertCh, scanBefore.Scn_RevertCh);
+    EXPECT_EQ(gRoamChannelList[0].CC, roamBefore.CC);
+    EXPECT_EQ(gRoamChannelList[0].Slot, roamBefore.Slot);
+    // The export writes the kept form the windows show; only that form reads as a kept value.
+    EXPECT_EQ(Mod_ListExport::GetValueText(0, 4, 9), Mod_ListExport::KeptValueText(9));
+    EXPECT_EQ(Mod_ListExport::KeptValueOf(Mod_ListExport::KeptValueText(-3)), -3);
+    for (const char* other : {"9", "", "x 9"})
+        EXPECT_FALSE(Mod_ListExport::KeptValueOf(QString::fromLatin1(other)).has_value()) << other;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/FeatureFlags.h"
 #include "core/GridPosition.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "mainwin/ListGridModel.h"
 #include "mainwin/Mod_Edit_Rows.h"
 #include "mainwin/frmMain_Logic.h"
@@ -168,7 +169,8 @@ TEST_F(Grids, ContactRingFollowsTheVibrationFlag)
         gFeatureFlags[FeatureFlag::Vibration] = static_cast<uint8_t>(flag);
         ShowGridRowByData(5, 1, *g);
         ShowGridRowByData(5, 2, *g);
-        EXPECT_EQ(g->text(1, 2), T(flag ? 10556 : 10553));
+        // Without vibration a vibrating alert shows as stored, as the contact editor shows it.
+        EXPECT_EQ(g->text(1, 2), flag ? T(10556) : ModPubFun::KeptEntryText(3));
         EXPECT_EQ(g->text(2, 2), T(10554));
     }
     EXPECT_EQ(row(*g, 1).mid(0, 5), QStringList({"1234", T(10556), "Bob", "", T(10551)}));

@@ -41,6 +41,12 @@ QString T(long long id)
 }
 
 using ModFunLang::GetLangTexts;
+
+// The entries of a list that stand for a value (a kept value's entry comes after them).
+int entriesOf(const ChoiceList& c)
+{
+    return c.kept ? c.count() - 1 : c.count();
+}
 using ModPubFun::NumberTexts;
 
 } // namespace
@@ -62,7 +68,23 @@ void ChoiceList::setItems(const QStringList& texts, const QList<int32_t>& itemDa
     items = texts;
     data = itemData;
     index = -1;
+    kept.reset();
     ++rev;
+}
+
+int ChoiceList::showKept(int32_t value, std::optional<long long> shown)
+{
+    if (kept) {
+        items.removeLast();
+        if (data.size() > items.size())
+            data.removeLast();
+    }
+    kept = value;
+    items << ModPubFun::KeptEntryText(shown.value_or(value));
+    if (!data.isEmpty())
+        data << value;
+    ++rev;
+    return count() - 1;
 }
 
 // ---- Frm_X_CH_Logic ----
@@ -196,7 +218,7 @@ void Frm_X_CH_Logic::InitChoiceLists()
     set(20, decode);
     set(29, QStringList{T(39006)} << NumberTexts(1, 11) << T(39083));
     QStringList scramble;
-    for (int tenths = 13; tenths <= 41; ++tenths) // shortest decimal text: 2k, not 2.0k
+    for (int tenths = kScrambleFreqFirst; tenths <= 41; ++tenths) // shortest decimal text: 2k, not 2.0k
         scramble << (tenths % 10 == 0 ? QString::number(tenths / 10)
                                       : QString::number(tenths / 10) + QLatin1Char('.') + QString::number(tenths % 10)) +
                         QLatin1Char('k');
@@ -245,11 +267,16 @@ void Frm_X_CH_Logic::InitBusyLockList(int type)
 {
     ChoiceList& c = Combo1[7];
     const int remembered = c.index;
+    // A kept value stays as stored (or takes its entry where this list has one).
+    const bool hadKept = c.keptChosen();
+    const int32_t kept = hadKept ? c.kept.value_or(0) : 0;
     const bool odd = type % 2 != 0;
     Label2[7] = T(odd ? 20081 : 20027);
     c.setItems(odd ? GetLangTexts({20082, 20083, 20084, 20088}) : GetLangTexts({20050, 20066, 20067}));
-    if (remembered != -1)
-        showCombo1ByPos(7, remembered);
+    if (hadKept)
+        showCombo1ByPos(7, kept);
+    else if (remembered != -1)
+        showCombo1ByPosOrFirst(7, remembered);
 }
 
 void Frm_X_CH_Logic::EnableSignallingCodes(int signalling)
@@ -352,12 +379,16 @@ void Frm_X_CH_Logic::InitSquelchModeList(const ChoiceList& allModes, ChoiceList&
         modes << 2;
     QStringList items;
     for (int m : modes)
-        if (m < allModes.count())
+        if (m < entriesOf(allModes))
             items << allModes.items.at(m);
     target.setItems(items);
-    const int at = static_cast<int>(items.indexOf(allModes.text()));
+    // A mode kept as stored stays so, whatever the tones and signalling allow.
+    int at = static_cast<int>(items.indexOf(allModes.text()));
+    if (allModes.keptChosen())
+        at = target.showKept(*allModes.kept);
     if (&target == &Combo1[8]) {
-        showCombo1ByPos(8, at >= 0 ? at : 0);
+        if (target.count() > 0)
+            SelectCombo1(8, at >= 0 ? at : 0);
     } else if (target.count() > 0) {
         target.index = at >= 0 ? at : 0;
     }
@@ -378,27 +409,39 @@ void Frm_X_CH_Logic::EnableAprsReportCombos()
 
 void Frm_X_CH_Logic::showCombo1ByPos(int i, int value)
 {
-    const ChoiceList& c = Combo1[static_cast<std::size_t>(i)];
+    ChoiceList& c = Combo1[static_cast<std::size_t>(i)];
     if (c.count() == 0)
-        return;
-    SelectCombo1(i, value >= 0 && value < c.count() ? value : 0);
+        return; // no entries at all: nothing is shown (the field stays as it is)
+    SelectCombo1(i, value >= 0 && value < entriesOf(c) ? value : c.showKept(value));
 }
 
-void Frm_X_CH_Logic::showCombo1ByText(int i, const QString& text)
+void Frm_X_CH_Logic::showCombo1ByPosOrFirst(int i, int value)
 {
     const ChoiceList& c = Combo1[static_cast<std::size_t>(i)];
     if (c.count() == 0)
         return;
+    SelectCombo1(i, value >= 0 && value < entriesOf(c) ? value : 0);
+}
+
+void Frm_X_CH_Logic::showCombo1ByText(int i, const QString& text, std::optional<int32_t> stored,
+                                      long long shownOffset)
+{
+    ChoiceList& c = Combo1[static_cast<std::size_t>(i)];
+    if (c.count() == 0)
+        return;
     const int at = static_cast<int>(c.items.indexOf(text));
-    SelectCombo1(i, at >= 0 ? at : 0);
+    if (at >= 0 && at < entriesOf(c))
+        SelectCombo1(i, at);
+    else
+        SelectCombo1(i, stored ? c.showKept(*stored, *stored + shownOffset) : 0);
 }
 
 void Frm_X_CH_Logic::showCombo3ByPos(int i, int value)
 {
-    const ChoiceList& c = Combo3[static_cast<std::size_t>(i)];
+    ChoiceList& c = Combo3[static_cast<std::size_t>(i)];
     if (c.count() == 0)
         return;
-    SelectCombo3(i, value >= 0 && value < c.count() ? value : 0);
+    SelectCombo3(i, value >= 0 && value < entriesOf(c) ? value : c.showKept(value));
 }
 
 void Frm_X_CH_Logic::LoadChannel()
@@ -451,11 +494,10 @@ void Frm_X_CH_Logic::LoadChannel()
     showCombo1ByText(6, Mod_Show_CBL::GetRadioIdName(ch.Own_ID));
 
     // 10-14. Squelch mode table, signalling type and codes, scan list.
-    if (Combo4.count() > 0)
-        Combo4.index = ch.SQLCON >= 0 && ch.SQLCON < Combo4.count() ? ch.SQLCON : 0;
+    Combo4.index = ch.SQLCON >= 0 && ch.SQLCON < entriesOf(Combo4) ? ch.SQLCON : Combo4.showKept(ch.SQLCON);
     showCombo1ByPos(9, ch.RPGA);
     for (int i : ChannelCodeLists::kCombo)
-        showCombo1ByText(i, QString::number(*CodeField(ch, i) + 1));
+        showCombo1ByText(i, QString::number(*CodeField(ch, i) + 1), *CodeField(ch, i), 1);
     showCombo1ByText(32, Mod_Show_CBL::GetScanListName(ch.ScanListIds[0]));
     if (Combo1[9].enabled)
         EnableSignallingCodes(Combo1[9].index);
@@ -501,7 +543,7 @@ void Frm_X_CH_Logic::LoadChannel()
     {
         const ChoiceList& keys = Combo1[25];
         const int at = ch.EMG_Key >= 1 ? static_cast<int>(keys.data.indexOf(ch.EMG_Key)) : -1;
-        showCombo1ByPos(25, at >= 0 ? at : 0);
+        showCombo1ByPosOrFirst(25, at >= 0 ? at : 0);
     }
     // 20-21.
     setCombo1Enabled({27, 28}, Combo1[0].index > 0 && Combo1[25].index > 0);
@@ -512,7 +554,11 @@ void Frm_X_CH_Logic::LoadChannel()
     // 22-23.
     rebuildSquelchModes();
     showCombo1ByPos(29, Scramble(ch));
-    showCombo1ByPos(30, ScrambleFreq(ch) - 13);
+    // The custom frequency in 100 Hz units from 1.3k; a value outside shows as stored.
+    if (ScrambleFreq(ch) >= kScrambleFreqFirst && ScrambleFreq(ch) - kScrambleFreqFirst < Combo1[30].count())
+        SelectCombo1(30, ScrambleFreq(ch) - kScrambleFreqFirst);
+    else
+        SelectCombo1(30, Combo1[30].showKept(ScrambleFreq(ch)));
 
     // 24. The channel's scan lists, tidied in the working copy at once.
     Mod_Edit_ScanList::LoadChScanList(ch.ScanListIds);
@@ -531,12 +577,17 @@ void Frm_X_CH_Logic::takeShownReferences()
     // use, its list shows its first entry (the lowest record in use, or none), and that is taken.
     const int16_t loading = IsLoading;
     IsLoading = 0;
+    const auto take = [this](int i) {
+        ChoiceList& c = Combo1[static_cast<std::size_t>(i)];
+        if (c.keptChosen())
+            c.index = entriesOf(c) > 0 ? 0 : -1;
+        if (c.index >= 0)
+            Combo1_Click(i);
+    };
     for (int i : {6, 17, 20, 25, 32})
-        if (Combo1[static_cast<std::size_t>(i)].index >= 0)
-            Combo1_Click(i);
+        take(i);
     for (int i : ChannelCodeLists::kCombo)
-        if (Combo1[static_cast<std::size_t>(i)].index >= 0)
-            Combo1_Click(i);
+        take(i);
     IsLoading = loading;
     if (Mod_Show_CBL::GetContactId(gChannelEdit.Call_ID) < 0) {
         const auto first = std::find_if(gContactList.begin(), gContactList.end(), [](const ContactRec& c) { return c.Valid > 0; });
@@ -592,6 +643,21 @@ void Frm_X_CH_Logic::Check1_Click(int k)
     ChannelRec& ch = gChannelEdit;
     const int v = Check1[static_cast<std::size_t>(k)].value;
     const auto b = static_cast<uint8_t>(v);
+    // A field holding another non-zero value than 1 (a radio's TDMA of 2 or 3, say) shows ticked;
+    // only the user's own toggle rewrites a box's field. The scrambler and talk-around still clear
+    // each other while the channel loads.
+    if (IsLoading) {
+        if (k == 1 && v == 1) {
+            ch.TalkAround = 0;
+            SetCheck1(7, 0);
+        } else if (k == 7 && v == 1) {
+            ch.Invert = 0;
+            SetCheck1(1, 0);
+        }
+        if (k == 1)
+            rebuildSquelchModes();
+        return;
+    }
     switch (k) {
     case 0: ch.OVIE = static_cast<int16_t>(v); break;
     case 1:
@@ -602,11 +668,7 @@ void Frm_X_CH_Logic::Check1_Click(int k)
         }
         rebuildSquelchModes();
         break;
-    case 2:
-        // A radio's TDMA of 2 or 3 shows ticked; only the user's own toggle rewrites it.
-        if (!IsLoading)
-            ch.TDMA = static_cast<int16_t>(v);
-        break;
+    case 2: ch.TDMA = static_cast<int16_t>(v); break;
     case 3: ch.TRUNK = static_cast<int16_t>(v); break;
     case 4: ch.BS_Mode = static_cast<int16_t>(v); break;
     case 6: ch.OacsuSet = static_cast<int16_t>(v); break;
@@ -631,7 +693,9 @@ void Frm_X_CH_Logic::Check1_Click(int k)
 void Frm_X_CH_Logic::Combo3_Click(int i)
 {
     ChannelRec& ch = gChannelEdit;
-    const auto pos = static_cast<int16_t>(Combo3[static_cast<std::size_t>(i)].index);
+    const ChoiceList& c = Combo3[static_cast<std::size_t>(i)];
+    // The kept value's entry stores that value again.
+    const auto pos = static_cast<int16_t>(c.keptChosen() ? *c.kept : c.index);
     switch (i) {
     case 0: ch.Dec_CTCSS = pos; break;
     case 1: ch.Enc_CTCSS = pos; break;
@@ -650,6 +714,11 @@ void Frm_X_CH_Logic::Combo1_Click(int i)
     if (pos < 0)
         return;
     ChannelRec& ch = gChannelEdit;
+    // The kept value's entry stores that value again, whatever list it is.
+    if (c.keptChosen()) {
+        storeKept(i, *c.kept);
+        return;
+    }
     const auto pos16 = static_cast<int16_t>(pos);
     const auto posByte = static_cast<uint8_t>(pos);
     // The entry number an item shows ("1", "2" ...); none for an item that is no number.
@@ -721,9 +790,79 @@ void Frm_X_CH_Logic::Combo1_Click(int i)
         Scramble(ch) = posByte;
         Combo1[30].enabled = Scramble(ch) == kCustomScramblePos;
         break;
-    case 30: ScrambleFreq(ch) = static_cast<uint8_t>(pos + 13); break;
+    case 30: ScrambleFreq(ch) = static_cast<uint8_t>(pos + kScrambleFreqFirst); break;
     case 32: ch.ScanListIds[0] = static_cast<uint8_t>(Mod_Show_CBL::FindScanListByName(c.text(), 255)); break;
     default: break; // 5, 16: hidden, no field
+    }
+}
+
+void Frm_X_CH_Logic::storeKept(int i, int32_t value)
+{
+    ChannelRec& ch = gChannelEdit;
+    const auto v16 = static_cast<int16_t>(value);
+    const auto vByte = static_cast<uint8_t>(value);
+    if (int16_t* code = CodeField(ch, i)) {
+        *code = v16;
+        return;
+    }
+    switch (i) {
+    case 0:
+        ch.Type = v16;
+        EnableByChannelType(ch.Type);
+        break;
+    case 1: ch.Power = v16; break;
+    case 2: ch.WN = v16; break;
+    case 3:
+        ch.Dec_Type = v16;
+        ShowToneCombos();
+        rebuildSquelchModes();
+        break;
+    case 4:
+        ch.Enc_Type = v16;
+        ShowToneCombos();
+        rebuildSquelchModes();
+        break;
+    case 6: ch.Own_ID = v16; break;
+    case 7: ch.RepLock = v16; break;
+    case 8:
+        Combo4.index = Combo4.count() - 1;
+        ch.SQLCON = v16;
+        break;
+    case 9:
+        ch.RPGA = v16;
+        if (Combo1[9].enabled)
+            EnableSignallingCodes(Combo1[9].index);
+        rebuildSquelchModes();
+        break;
+    case 13: ch.Ptt_ID = v16; break;
+    case 14: ch.CC = v16; break;
+    case 15: ch.Slot = v16; break;
+    case 17: ch.GroupID = v16; break;
+    case 18: ch.NormalEmgCode = vByte; break;
+    case 19: EncryptType(ch) = v16; break;
+    case 20: ch.R2ToneDecGroup = v16; break;
+    case 21:
+        ch.AprsUpDateKind = vByte;
+        EnableAprsReportCombos();
+        break;
+    case 22: ch.AnaAprsUpDate = vByte; break;
+    case 23: ch.DigiAprsUpDate = vByte; break;
+    case 24: ch.DigiAprsUpNum = vByte; break;
+    case 25:
+        Combo2.index = value >= 0 && value < Combo2.count() ? static_cast<int>(value) : 0;
+        ch.EMG_Key = v16;
+        setCombo1Enabled({27, 28}, Combo1[0].index > 0);
+        break;
+    case 26: ch.roam_forbid = vByte; break;
+    case 27: ch.mul_emg = vByte; break;
+    case 28: ch.random_emg = vByte; break;
+    case 29:
+        Scramble(ch) = vByte;
+        Combo1[30].enabled = false;
+        break;
+    case 30: ScrambleFreq(ch) = vByte; break;
+    case 32: ch.ScanListIds[0] = vByte; break;
+    default: break;
     }
 }
 

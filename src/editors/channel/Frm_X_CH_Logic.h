@@ -15,12 +15,15 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 extern ChannelRec gChannelEdit;       // the channel being edited
 extern int16_t gDefaultChannelMode;   // True while the editor edits the default channel template
 
 // One choice list: its items (with item data where the list keeps some), the selected position
-// (-1 none), and whether it is enabled and shown. rev changes whenever the items change.
+// (-1 none), and whether it is enabled and shown. rev changes whenever the items change. A stored
+// value no item stands for shows as one more item, last, reading "<value> (as stored)"; kept holds
+// that value, which the list stores again while its item is chosen.
 struct ChoiceList
 {
     QStringList items;
@@ -29,6 +32,13 @@ struct ChoiceList
     bool enabled = true;
     bool visible = true;
     int rev = 0;
+    std::optional<int32_t> kept;
+
+    // Whether the kept value's item is the one chosen.
+    bool keptChosen() const { return kept.has_value() && index == count() - 1; }
+    // Appends the item of a kept value (replacing an earlier one) and returns its position; the
+    // item reads shown where the list numbers its entries otherwise than the field.
+    int showKept(int32_t value, std::optional<long long> shown = std::nullopt);
 
     int count() const { return static_cast<int>(items.size()); }
     // The selected item's text; "" when nothing is selected.
@@ -64,6 +74,7 @@ public:
     static constexpr int kChannelRows = 256;
     static constexpr int kNameBytes = 8;            // Text3 MaxLength
     static constexpr int kCustomScramblePos = 12;   // Combo1(29): the custom frequency
+    static constexpr int kScrambleFreqFirst = 13;   // Combo1(30)'s first entry: 1.3k in 100 Hz units
 
     Frm_X_CH_Logic();
 
@@ -165,8 +176,15 @@ private:
     void takeShownReferences();
     // Sets a list by position (first item for a position outside it) or by text (first item when
     // no item has it), running the reaction on a change.
+    // Shows a stored value; one no item stands for shows as kept. A list chosen by text shows its
+    // first item for a text it lacks (a reference to no record), or the field's value stored kept.
     void showCombo1ByPos(int i, int value);
-    void showCombo1ByText(int i, const QString& text);
+    void showCombo1ByText(int i, const QString& text, std::optional<int32_t> stored = std::nullopt,
+                          long long shownOffset = 0);
+    // Selects a position the program chose, the first item when the list has no such position.
+    void showCombo1ByPosOrFirst(int i, int value);
+    // The kept value's entry of Combo1(i) chosen: the value goes back into its field.
+    void storeKept(int i, int32_t value);
     void showCombo3ByPos(int i, int value);
     void setCombo1Enabled(std::initializer_list<int> indexes, bool on);
     void setCheck1Enabled(std::initializer_list<int> indexes, bool on);

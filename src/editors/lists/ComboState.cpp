@@ -60,3 +60,25 @@ void ComboState::selectByTextData(const QString& text, int32_t itemData)
     }
     selectOrFirst(0);
 }
+
+int KeptChoice::Show(QStringList& items, int entries, long long value, int first)
+{
+    if (items.size() > entries)
+        items.resize(entries);
+    const long long at = value - first;
+    if (at >= 0 && at < items.size())
+        return static_cast<int>(at);
+    items << ModPubFun::KeptEntryText(value);
+    return static_cast<int>(items.size()) - 1;
+}
+
+int KeptChoice::Show(ComboState& list, int entries, long long value, int first, const QString& shown)
+{
+    if (list.count() > entries)
+        list.entries.resize(static_cast<std::size_t>(entries));
+    const long long at = value - first;
+    if (at >= 0 && at < list.count())
+        return list.index = static_cast<int>(at);
+    list.add(shown.isEmpty() ? ModPubFun::KeptEntryText(value) : ModPubFun::KeptEntryText(shown), -1);
+    return list.index = list.count() - 1;
+}

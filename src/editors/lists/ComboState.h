@@ -31,3 +31,21 @@ struct ComboState
     // Selects the entry with this text and item data, else the first entry (none when empty).
     void selectByTextData(const QString& text, int32_t itemData);
 };
+
+// A stored value no entry of a list stands for (a file or radio of other firmware may hold one)
+// shows as one more entry, last, reading "<value> (as stored)"; leaving it chosen stores the value
+// as it was. For lists whose first `entries` entries stand for first, first + 1 ... by position;
+// kept entries of an earlier record after them are dropped.
+namespace KeptChoice {
+// The position showing value: its own entry, else the kept entry appended to the list.
+int Show(QStringList& items, int entries, long long value, int first = 0);
+// shown: the kept entry's value as the list writes its entries, when not the plain number.
+int Show(ComboState& list, int entries, long long value, int first = 0, const QString& shown = {});
+// The value position stands for: first + position on one of the first `entries` entries, else
+// stored (the kept entry, or nothing chosen).
+template <class T>
+T Store(int position, int entries, T stored, int first = 0)
+{
+    return position >= 0 && position < entries ? static_cast<T>(first + position) : stored;
+}
+} // namespace KeptChoice

@@ -38,6 +38,7 @@ void Frm_X_Contact_Logic::FillChoiceLists()
     const int rings = gFeatureFlags[FeatureFlag::Vibration] != 0 ? 4 : 2;
     for (int k = 0; k < rings; ++k)
         ringItems << ModFunLang::GetLangText(20553 + k);
+    ringEntries_ = rings;
     ringIndex = 0;
     callTypeItems.clear();
     for (int t = 0; t <= 2; ++t)
@@ -62,9 +63,10 @@ void Frm_X_Contact_Logic::LoadRecord()
         text[4] = ModShowFreFun::RTrimNul(work.Prov);
         text[5] = ModShowFreFun::RTrimNul(work.Country);
         text[6] = ModShowFreFun::RTrimNul(work.Remarks);
-        // A value the list cannot show selects its first entry.
-        ringIndex = work.Ring >= 0 && work.Ring < ringItems.size() ? work.Ring : 0;
-        Combo1_Click_CallType(work.Call_Type >= 0 && work.Call_Type < callTypeItems.size() ? work.Call_Type : 0);
+        // A value no entry stands for shows as stored and is kept. The ring shows as stored for
+        // every call type: only the user's change of call type clears it.
+        Combo1_Click_CallType(KeptChoice::Show(callTypeItems, kCallTypes, work.Call_Type));
+        ringIndex = KeptChoice::Show(ringItems, ringEntries_, work.Ring);
     }
     if (text[0] == kAllCallText)
         idEnabled = false;
@@ -128,6 +130,7 @@ bool Frm_X_Contact_Logic::SaveRecord()
     const QString name = ModShowFreFun::RTrimNul(text[1]);
     const int16_t oldValid = work.Valid;
     const int16_t oldCallType = work.Call_Type;
+    const int16_t callType = KeptChoice::Store(callTypeIndex, kCallTypes, work.Call_Type);
     if (Mod_Batch::IsOnlyCallType1Contact(index())
         && (idText.isEmpty() || name.isEmpty() || callTypeIndex != ContactCallType::Group)) {
         ShowMessage(99006);
@@ -136,7 +139,7 @@ bool Frm_X_Contact_Logic::SaveRecord()
     if (name.isEmpty() || idText.isEmpty()) {
         work.Valid = 0;
     } else {
-        if (!Mod_Show_CBL::IsIdUnique(index(), kind(), idText, callTypeIndex)) {
+        if (!Mod_Show_CBL::IsIdUnique(index(), kind(), idText, callType)) {
             ShowMessage(99001);
             return false;
         }
@@ -152,8 +155,8 @@ bool Frm_X_Contact_Logic::SaveRecord()
         EditorText::StoreName(work.Prov, ModShowFreFun::RTrimNul(text[4]));
         EditorText::StoreName(work.Country, ModShowFreFun::RTrimNul(text[5]));
         EditorText::StoreName(work.Remarks, ModShowFreFun::RTrimNul(text[6]));
-        work.Ring = static_cast<int16_t>(ringIndex);
-        work.Call_Type = static_cast<int16_t>(callTypeIndex);
+        work.Ring = KeptChoice::Store(ringIndex, ringEntries_, work.Ring);
+        work.Call_Type = callType;
         work.Valid = 1;
     }
     gContactList[static_cast<std::size_t>(index())] = work;

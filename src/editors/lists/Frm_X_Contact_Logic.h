@@ -5,6 +5,7 @@
 // are unique per call type; names are unique only while gSameName is 0; five optional text rows
 // follow the feature flags.
 #include "codeplug/Records.h"
+#include "editors/lists/ComboState.h"
 #include "editors/lists/RecordEditor.h"
 
 #include <QStringList>
@@ -52,4 +53,7 @@ protected:
 
 private:
     void SetCaptions();
+    // Entries of the ring list standing for a value (a kept value's entry comes after them).
+    int ringEntries_ = 2;
+    static constexpr int kCallTypes = 3;
 };

@@ -5,6 +5,7 @@
 #include "codeplug/Mod_Update.h"
 #include "codeplug/Tables.h"
 #include "core/ModShowFreFun.h"
+#include "editors/lists/ComboState.h"
 #include "editors/lists/EditorText.h"
 
 Frm_X_Person_Logic::Frm_X_Person_Logic()
@@ -15,7 +16,7 @@ Frm_X_Person_Logic::Frm_X_Person_Logic()
 void Frm_X_Person_Logic::FillChoiceLists()
 {
     ccItems.clear();
-    for (int i = 0; i <= 15; ++i)
+    for (int i = 0; i < kColourCodes; ++i)
         ccItems << QString::number(i);
     ccIndex = 0;
 }
@@ -30,7 +31,7 @@ void Frm_X_Person_Logic::LoadRecord()
         return;
     }
     idText = Mod_Show_CBL::FormatLong(r.Code);
-    ccIndex = r.CC >= 0 && r.CC < ccItems.size() ? r.CC : 0;
+    ccIndex = KeptChoice::Show(ccItems, kColourCodes, r.CC);
     nameText = ModShowFreFun::RTrimNul(r.Name);
 }
 
@@ -66,7 +67,7 @@ bool Frm_X_Person_Logic::SaveRecord()
         if (name.isEmpty())
             name = Mod_Batch::GetDefaultRadioIdName(static_cast<int16_t>(index()));
         r.Code = EditorText::NumberOf(id);
-        r.CC = static_cast<int16_t>(ccIndex);
+        r.CC = KeptChoice::Store(ccIndex, kColourCodes, r.CC);
         EditorText::StoreName(r.Name, name);
         r.Valid = 1;
     }

@@ -11,6 +11,7 @@ public:
     static constexpr int kIdMaxBytes = 8;
     static constexpr int kNameMaxBytes = 16;
     static constexpr int32_t kMaxId = 16776415;
+    static constexpr int kColourCodes = 16;
 
     Frm_X_Person_Logic();
 

@@ -4,6 +4,7 @@
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "core/TextBoxRules.h"
+#include "editors/lists/ComboState.h"
 #include "editors/lists/EditorText.h"
 
 SmsRec gSmsEdit;
@@ -13,12 +14,6 @@ namespace {
 int16_t knownList(int16_t listNo)
 {
     return Frm_X_SMS_Logic::ListOf(listNo) ? listNo : Frm_X_SMS_Logic::kEditableList;
-}
-
-// Position index of a list of count items; the first item when index lies outside.
-int itemOrFirst(int index, qsizetype count)
-{
-    return index >= 0 && index < count ? index : 0;
 }
 
 } // namespace
@@ -68,8 +63,9 @@ void Frm_X_SMS_Logic::LoadRecord()
     }
     numberText = Mod_Show_CBL::FormatLong(gSmsEdit.Code);
     messageText = ModShowFreFun::RTrimNul(gSmsEdit.Context);
-    statusIndex = itemOrFirst(gSmsEdit.Readed, statusItems.size());
-    sendTypeIndex = itemOrFirst(gSmsEdit.Attr, sendTypeItems.size());
+    // A value no entry stands for shows as stored.
+    statusIndex = KeptChoice::Show(statusItems, 2, gSmsEdit.Readed);
+    sendTypeIndex = KeptChoice::Show(sendTypeItems, 3, gSmsEdit.Attr);
 }
 
 bool Frm_X_SMS_Logic::ApplyTextLimit()
@@ -95,10 +91,14 @@ bool Frm_X_SMS_Logic::SaveRecord()
     QString bare = text;
     bare.remove(QStringLiteral("\r\n"));
     if (!TextBoxRules::TrimBlanks(bare).isEmpty()) {
-        gSmsEdit.Code = 0;
+        // The number and the two lists are not edited here: a message in use keeps them, a new
+        // one starts from 0.
+        if (gSmsEdit.Valid < 1) {
+            gSmsEdit.Code = 0;
+            gSmsEdit.Readed = 0;
+            gSmsEdit.Attr = 0;
+        }
         EditorText::StoreName(gSmsEdit.Context, text);
-        gSmsEdit.Readed = 0;
-        gSmsEdit.Attr = 0;
         gSmsEdit.Valid = 1;
     } else {
         gSmsEdit.Valid = 0;

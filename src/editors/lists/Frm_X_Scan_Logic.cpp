@@ -58,10 +58,10 @@ void Frm_X_Scan_Logic::FillChoiceLists()
     fullRevert.setTexts({T(2432), T(2432) + talkBack, prio + QStringLiteral("1"), prio + QStringLiteral("2"), T(2434),
                          T(2435), prio + QStringLiteral("1") + talkBack, prio + QStringLiteral("2") + talkBack,
                          T(2440)});
-    combo[LookBackA].setTexts(timeTexts(5));
-    combo[LookBackB].setTexts(timeTexts(5));
-    combo[Dropout].setTexts(timeTexts(1));
-    combo[Dwell].setTexts(timeTexts(1));
+    combo[LookBackA].setTexts(timeTexts(kLookBackFirst));
+    combo[LookBackB].setTexts(timeTexts(kLookBackFirst));
+    combo[Dropout].setTexts(timeTexts(kDelayFirst));
+    combo[Dwell].setTexts(timeTexts(kDelayFirst));
 }
 
 void Frm_X_Scan_Logic::LoadRecord()
@@ -127,7 +127,9 @@ void Frm_X_Scan_Logic::InitRevertList()
 {
     ComboState& rv = combo[Revert];
     rv.clear();
-    const int mode = combo[PriorityMode].index;
+    // A mode kept as stored offers every revert choice and both priority channels.
+    const int shown = combo[PriorityMode].index;
+    const int mode = shown >= kPriorityModes ? kPriorityModes - 1 : shown;
     for (int p : RevertChoices(mode))
         rv.add(fullRevert.entries[static_cast<std::size_t>(p)].Text);
     priority1Enabled = mode == 1 || mode == 3;
@@ -147,12 +149,29 @@ void Frm_X_Scan_Logic::PriorityModeChanged()
     RevertChanged();
 }
 
+void Frm_X_Scan_Logic::ShowStoredRevert()
+{
+    InitRevertList();
+    ComboState& rv = combo[Revert];
+    const int v = settings.Scn_RevertCh;
+    const int at = v < fullRevert.count() ? rv.indexOfText(fullRevert.entries[static_cast<std::size_t>(v)].Text) : -1;
+    // A choice the mode does not offer, or none stands for, shows as stored and is kept.
+    if (at >= 0) {
+        rv.index = at;
+    } else {
+        rv.add(ModPubFun::KeptEntryText(v), -1);
+        rv.index = rv.count() - 1;
+    }
+    revertKept_ = settings.Scn_RevertCh;
+    RevertChanged();
+}
+
 void Frm_X_Scan_Logic::RevertChanged()
 {
-    const int p = std::max(0, fullRevert.indexOfText(combo[Revert].text()));
-    settings.Scn_RevertCh = static_cast<uint8_t>(p);
+    const int p = fullRevert.indexOfText(combo[Revert].text());
+    settings.Scn_RevertCh = p >= 0 ? static_cast<uint8_t>(p) : revertKept_;
     fullRevert.index = p;
-    revertMemberEnabled = p == kRevertMember;
+    revertMemberEnabled = settings.Scn_RevertCh == kRevertMember;
 }
 
 void Frm_X_Scan_Logic::Combo1_Click(int i, int position)
@@ -168,17 +187,31 @@ void Frm_X_Scan_Logic::Combo1_Click(int i, int position)
 
 void Frm_X_Scan_Logic::ShowSettings()
 {
-    combo[PriorityMode].selectOrFirst(settings.Scn_PriorityCh);
-    PriorityModeChanged();
+    // A list in use shows a value no entry stands for as stored and keeps it; a list being made
+    // shows the first entries, which it takes.
+    const bool inUse = work.Valid > 0;
+    if (inUse) {
+        KeptChoice::Show(combo[PriorityMode], kPriorityModes, settings.Scn_PriorityCh);
+        ShowStoredRevert();
+    } else {
+        combo[PriorityMode].selectOrFirst(settings.Scn_PriorityCh);
+        PriorityModeChanged();
+    }
     combo[Priority1].selectByTextData(Mod_Show_CBL::GetChannelChoiceText(settings.Scn_PriorityCH1, QString()),
                                       settings.Scn_PriorityCH1);
     combo[Priority2].selectByTextData(Mod_Show_CBL::GetChannelChoiceText(settings.Scn_PriorityCH2, QString()),
                                       settings.Scn_PriorityCH2);
     combo[RevertMember].selectOrFirst(combo[RevertMember].indexOfData(settings.ExtraSetting));
-    combo[LookBackA].selectOrFirst(settings.Scn_LookBackTimeA - 5);
-    combo[LookBackB].selectOrFirst(settings.Scn_LookBackTimeB - 5);
-    combo[Dropout].selectOrFirst(settings.Scn_DropoutDelay - 1);
-    combo[Dwell].selectOrFirst(settings.Scn_DwellTime - 1);
+    const auto show = [inUse](ComboState& list, int entries, int value, int first) {
+        if (inUse)
+            KeptChoice::Show(list, entries, value, first, QString::number(value / 10.0, 'f', 1));
+        else
+            list.selectOrFirst(value - first);
+    };
+    show(combo[LookBackA], kLookBackTimes, settings.Scn_LookBackTimeA, kLookBackFirst);
+    show(combo[LookBackB], kLookBackTimes, settings.Scn_LookBackTimeB, kLookBackFirst);
+    show(combo[Dropout], kDelayTimes, settings.Scn_DropoutDelay, kDelayFirst);
+    show(combo[Dwell], kDelayTimes, settings.Scn_DwellTime, kDelayFirst);
 }
 
 void Frm_X_Scan_Logic::Text1_Change(const QString& text)
@@ -241,14 +274,17 @@ bool Frm_X_Scan_Logic::SaveRecord()
             return false;
         }
         EditorText::StoreName(work.name, name);
-        settings.Scn_PriorityCh = static_cast<uint8_t>(std::max(0, combo[PriorityMode].index));
+        settings.Scn_PriorityCh = KeptChoice::Store(combo[PriorityMode].index, kPriorityModes, settings.Scn_PriorityCh);
         settings.Scn_PriorityCH1 = static_cast<int16_t>(combo[Priority1].data(0));
         settings.Scn_PriorityCH2 = static_cast<int16_t>(combo[Priority2].data(0));
-        settings.Scn_RevertCh = static_cast<uint8_t>(std::max(0, fullRevert.indexOfText(combo[Revert].text())));
-        settings.Scn_LookBackTimeA = static_cast<uint8_t>(std::max(0, combo[LookBackA].index) + 5);
-        settings.Scn_LookBackTimeB = static_cast<uint8_t>(std::max(0, combo[LookBackB].index) + 5);
-        settings.Scn_DropoutDelay = static_cast<uint8_t>(std::max(0, combo[Dropout].index) + 1);
-        settings.Scn_DwellTime = static_cast<uint8_t>(std::max(0, combo[Dwell].index) + 1);
+        RevertChanged();
+        settings.Scn_LookBackTimeA =
+            KeptChoice::Store(combo[LookBackA].index, kLookBackTimes, settings.Scn_LookBackTimeA, kLookBackFirst);
+        settings.Scn_LookBackTimeB =
+            KeptChoice::Store(combo[LookBackB].index, kLookBackTimes, settings.Scn_LookBackTimeB, kLookBackFirst);
+        settings.Scn_DropoutDelay =
+            KeptChoice::Store(combo[Dropout].index, kDelayTimes, settings.Scn_DropoutDelay, kDelayFirst);
+        settings.Scn_DwellTime = KeptChoice::Store(combo[Dwell].index, kDelayTimes, settings.Scn_DwellTime, kDelayFirst);
         settings.ExtraSetting = static_cast<int16_t>(combo[RevertMember].data(0));
         work.Settings = settings;
         ScanMembersRec& m = work.MemberSet;

@@ -27,6 +27,12 @@ public:
                  RevertMember, ComboCount };
     // The position of the designated-member entry in the full revert list.
     static constexpr int kRevertMember = 8;
+    static constexpr int kPriorityModes = 4;
+    // The look-back times are 0.5 .. 5.0 s, the dropout and dwell times 0.1 .. 5.0 s, in tenths.
+    static constexpr int kLookBackFirst = 5;
+    static constexpr int kLookBackTimes = 46;
+    static constexpr int kDelayFirst = 1;
+    static constexpr int kDelayTimes = 50;
 
     Frm_X_Scan_Logic();
 
@@ -71,9 +77,12 @@ protected:
 private:
     void PriorityModeChanged();
     void RevertChanged();
+    // Shows the stored revert choice (a kept entry when the mode offers none for it).
+    void ShowStoredRevert();
     void FillPriorityLists();
     void RefreshPriorityLists();
     void FillRevertMemberList();
 
     QStringList revertMemberKeys_; // member keys of Combo1(9)'s entries, by position
+    uint8_t revertKept_ = 0;       // the revert choice a kept entry stands for
 };

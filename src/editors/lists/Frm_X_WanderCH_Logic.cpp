@@ -7,6 +7,7 @@
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
 #include "core/Mod_Edit_Format.h"
+#include "editors/lists/ComboState.h"
 #include "platform/Numbers.h"
 
 Frm_X_WanderCH_Logic::Frm_X_WanderCH_Logic()
@@ -31,9 +32,9 @@ void Frm_X_WanderCH_Logic::LoadRecord()
         text[RxBox] = Mod_Edit::GetFreqText(work.RX_Freq);
         text[TxBox] = Mod_Edit::GetFreqText(work.TX_Freq);
         text[NameBox] = ModShowFreFun::RTrimNul(work.WCName);
-        // A value the list cannot show selects its first entry.
-        ccIndex = work.CC < ccItems.size() ? work.CC : 0;
-        slotIndex = work.Slot < slotItems.size() ? work.Slot : 0;
+        // A value no entry stands for shows as stored and is kept.
+        ccIndex = KeptChoice::Show(ccItems, kNoColourCode + 1, work.CC);
+        slotIndex = KeptChoice::Show(slotItems, kSlots, work.Slot);
     } else {
         text[RxBox].clear();
         text[TxBox].clear();
@@ -80,8 +81,8 @@ bool Frm_X_WanderCH_Logic::SaveRecord()
         work.Valid = 1;
         work.RX_Freq = rxMhz;
         work.TX_Freq = txMhz;
-        work.CC = static_cast<uint8_t>(std::max(0, ccIndex));
-        work.Slot = static_cast<uint8_t>(std::max(0, slotIndex));
+        work.CC = KeptChoice::Store(ccIndex, kNoColourCode + 1, work.CC);
+        work.Slot = KeptChoice::Store(slotIndex, kSlots, work.Slot);
     }
     gRoamChannelList[static_cast<std::size_t>(index())] = work;
     return true;

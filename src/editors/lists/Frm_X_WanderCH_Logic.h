@@ -17,6 +17,7 @@ public:
     static constexpr int kFreqMaxLength = 9;
     static constexpr int kNameMaxBytes = 16;
     static constexpr int kNoColourCode = 16; // the last colour code entry (text 11912)
+    static constexpr int kSlots = 3;
 
     Frm_X_WanderCH_Logic();
 

@@ -3,6 +3,7 @@
 #include "codeplug/Tables.h"
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
+#include "editors/lists/ComboState.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ namespace {
 
 const QString kOff = QStringLiteral("Off");
 constexpr double kDegreeLimit[2] = {90.0, 180.0};
+constexpr int kDegrees[2] = {91, 181};
 
 QString minutesFormat(double v)
 {
@@ -68,23 +70,34 @@ void Frm_X_ZONE_BARS_Logic::FillChoiceLists()
 void Frm_X_ZONE_BARS_Logic::LoadRecord()
 {
     work = gZoneBarsList[static_cast<std::size_t>(index())];
-    enableIndex = listIndex(work.Zone1, enableItems);
-    // A stored zone that is neither "Off" nor a named zone shows no choice and is kept.
+    // A value no entry stands for shows as stored and is kept: the switch, a zone that is neither
+    // "Off" nor a named zone, a hemisphere.
+    enableIndex = KeptChoice::Show(enableItems, 2, work.Zone1);
     const QString zoneText = zoneValues.value(work.Zone2);
     zoneIndex = zoneText.isEmpty() ? -1 : static_cast<int>(zoneItems.indexOf(zoneText));
+    if (zoneIndex < 0) {
+        zoneItems << ModPubFun::KeptEntryText(work.Zone2);
+        zoneIndex = static_cast<int>(zoneItems.size()) - 1;
+    }
     const int16_t degree[2] = {work.Option1, work.Option2};
     const int16_t whole[2] = {work.LatDegree, work.LonDegree};
     const int16_t hundredths[2] = {work.LatMinute, work.LonMinute};
     const int16_t kind[2] = {work.LatSide, work.LonSide};
     for (int a = 0; a < 2; ++a) {
-        const int k = listIndex(kind[a], kindItems[a]);
+        const int k = KeptChoice::Show(kindItems[a], 2, kind[a]);
         kindIndex[a] = {k, k};
         const double minutes = hundredths[a] * 0.01 + whole[a];
         minutesText[a] = minutesFormat(minutes);
-        degreeIndex[a] = listIndex(degree[a], degreeItems[a]);
+        degreeIndex[a] = KeptChoice::Show(degreeItems[a], kDegrees[a], degree[a]);
+        degreeKept_[a] = degree[a];
         decimalText[a] = decimalFormat(minutes / 60.0 + degree[a]);
     }
     valueText = QString::number(work.Number);
+}
+
+int16_t Frm_X_ZONE_BARS_Logic::DegreeValue(int axis) const
+{
+    return KeptChoice::Store(degreeIndex[axis], kDegrees[axis], degreeKept_[axis]);
 }
 
 void Frm_X_ZONE_BARS_Logic::ZoneChosen(int position)
@@ -131,7 +144,7 @@ QString Frm_X_ZONE_BARS_Logic::CheckedNumber(const QString& text)
 
 void Frm_X_ZONE_BARS_Logic::MinutesBox_LostFocus(int axis)
 {
-    const bool atLimit = degreeIndex[axis] == static_cast<int>(kDegreeLimit[axis]);
+    const bool atLimit = DegreeValue(axis) >= static_cast<int>(kDegreeLimit[axis]);
     minutesText[axis] = CheckedMinutes(minutesText[axis], atLimit);
     ConvertPosition(0);
 }
@@ -160,7 +173,7 @@ void Frm_X_ZONE_BARS_Logic::ConvertPosition(int pageLeft)
             degreeIndex[a] = listIndex(static_cast<int>(whole), degreeItems[a]);
             minutesText[a] = minutesFormat((v - whole) * 60.0);
         } else {
-            decimalText[a] = decimalFormat(degreeIndex[a] + numberOf(minutesText[a]) / 60.0);
+            decimalText[a] = decimalFormat(DegreeValue(a) + numberOf(minutesText[a]) / 60.0);
         }
     }
 }
@@ -191,14 +204,17 @@ bool Frm_X_ZONE_BARS_Logic::SaveRecord()
         }
     }
     NumberBox_LostFocus();
-    work.Zone1 = static_cast<uint8_t>(std::max(0, enableIndex));
-    // No choice shown (a stored zone without a name): the loaded value stays.
-    if (zoneIndex >= 0 && zoneIndex < zoneItems.size())
-        work.Zone2 = static_cast<uint8_t>(zoneValues.indexOf(zoneItems[zoneIndex]));
-    work.Option1 = static_cast<int16_t>(std::max(0, degreeIndex[Lat]));
-    work.LatSide = static_cast<int16_t>(std::max(0, kindIndex[Lat][0]));
-    work.Option2 = static_cast<int16_t>(std::max(0, degreeIndex[Lon]));
-    work.LonSide = static_cast<int16_t>(std::max(0, kindIndex[Lon][0]));
+    work.Zone1 = KeptChoice::Store(enableIndex, 2, work.Zone1);
+    // The kept entry (a stored zone without a name) or no choice: the loaded value stays.
+    const int zone = zoneIndex >= 0 && zoneIndex < zoneItems.size()
+                         ? static_cast<int>(zoneValues.indexOf(zoneItems[zoneIndex]))
+                         : -1;
+    if (zone >= 0)
+        work.Zone2 = static_cast<uint8_t>(zone);
+    work.Option1 = DegreeValue(Lat);
+    work.LatSide = KeptChoice::Store(kindIndex[Lat][0], 2, work.LatSide);
+    work.Option2 = DegreeValue(Lon);
+    work.LonSide = KeptChoice::Store(kindIndex[Lon][0], 2, work.LonSide);
     int16_t* whole[2] = {&work.LatDegree, &work.LonDegree};
     int16_t* hundredths[2] = {&work.LatMinute, &work.LonMinute};
     for (int a = 0; a < 2; ++a) {

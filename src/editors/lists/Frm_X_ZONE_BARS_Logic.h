@@ -30,6 +30,8 @@ public:
     QStringList zoneValues;  // 256 entries: zone names 0..15, "Off" at 255
     std::array<QStringList, 2> degreeItems;  // "0".."90", "0".."180"
     std::array<int, 2> degreeIndex{};
+    // The degree an axis's list stands for: its position, or the stored value its kept entry shows.
+    int16_t DegreeValue(int axis) const;
     std::array<QStringList, 2> kindItems;    // texts 10913/10914, 10915/10916
     // Hemisphere choice per axis and page (the pages are coupled).
     std::array<std::array<int, 2>, 2> kindIndex{};
@@ -61,4 +63,7 @@ protected:
     void FillChoiceLists() override;
     void LoadRecord() override;
     bool SaveRecord() override;
+
+private:
+    std::array<int16_t, 2> degreeKept_{}; // the stored degrees, for a kept entry
 };

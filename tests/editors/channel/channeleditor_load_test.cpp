@@ -4,6 +4,7 @@
 
 #include "codeplug/ModPreFile.h"
 #include "codeplug/Mod_Show_CBL.h"
+#include "core/ModPubFun.h"
 #include "core/ModShowFreFun.h"
 #include "editors/channel/ChannelEditFields.h"
 #include "editors/channel/Mod_Edit_ScanList.h"
@@ -17,7 +18,8 @@ struct PositionCase
     const char* what;
     void (*set)(ChannelRec&);
     int combo;
-    int expected;
+    int expected;  // the position shown; -1: the kept value's entry
+    int kept = 0;  // the value that entry shows
 };
 
 } // namespace
@@ -86,27 +88,27 @@ TEST_F(ChannelLogicFixture, TableListsFollowTheCodeplug)
     EXPECT_EQ(logic.Combo2.items.at(6), "66");
 }
 
-TEST_F(ChannelLogicFixture, ValuesByPositionOutsideTheirListShowTheFirstItem)
+TEST_F(ChannelLogicFixture, ValuesByPositionOutsideTheirListShowAsStored)
 {
     const PositionCase cases[] = {
-        {"Type 9", [](ChannelRec& c) { c.Type = 9; }, 0, 0},
-        {"Power 7", [](ChannelRec& c) { c.Power = 7; }, 1, 0},
+        {"Type 9", [](ChannelRec& c) { c.Type = 9; }, 0, -1, 9},
+        {"Power 7", [](ChannelRec& c) { c.Power = 7; }, 1, -1, 7},
         {"Power 3", [](ChannelRec& c) { c.Power = 3; }, 1, 3},
-        {"WN 3", [](ChannelRec& c) { c.WN = 3; }, 2, 0},
-        {"Ptt_ID -1", [](ChannelRec& c) { c.Ptt_ID = -1; }, 13, 0},
-        {"CC 16", [](ChannelRec& c) { c.CC = 16; }, 14, 0},
+        {"WN 3", [](ChannelRec& c) { c.WN = 3; }, 2, -1, 3},
+        {"Ptt_ID -1", [](ChannelRec& c) { c.Ptt_ID = -1; }, 13, -1, -1},
+        {"CC 16", [](ChannelRec& c) { c.CC = 16; }, 14, -1, 16},
         {"CC 5", [](ChannelRec& c) { c.CC = 5; }, 14, 5},
-        {"Slot 2", [](ChannelRec& c) { c.Slot = 2; }, 15, 0},
-        {"NormalEmgCode 33", [](ChannelRec& c) { c.NormalEmgCode = 33; }, 18, 0},
+        {"Slot 2", [](ChannelRec& c) { c.Slot = 2; }, 15, -1, 2},
+        {"NormalEmgCode 33", [](ChannelRec& c) { c.NormalEmgCode = 33; }, 18, -1, 33},
         {"EncryptType 2", [](ChannelRec& c) { EncryptType(c) = 2; }, 19, 2},
-        {"AprsUpDateKind 3", [](ChannelRec& c) { c.AprsUpDateKind = 3; }, 21, 0},
+        {"AprsUpDateKind 3", [](ChannelRec& c) { c.AprsUpDateKind = 3; }, 21, -1, 3},
         {"DigiAprsUpNum 7", [](ChannelRec& c) { c.DigiAprsUpNum = 7; }, 24, 7},
-        {"DigiAprsUpNum 8", [](ChannelRec& c) { c.DigiAprsUpNum = 8; }, 24, 0},
-        {"roam_forbid 2", [](ChannelRec& c) { c.roam_forbid = 2; }, 26, 0},
+        {"DigiAprsUpNum 8", [](ChannelRec& c) { c.DigiAprsUpNum = 8; }, 24, -1, 8},
+        {"roam_forbid 2", [](ChannelRec& c) { c.roam_forbid = 2; }, 26, -1, 2},
         {"Scramble 12", [](ChannelRec& c) { Scramble(c) = 12; }, 29, 12},
-        {"Scramble 13", [](ChannelRec& c) { Scramble(c) = 13; }, 29, 0},
+        {"Scramble 13", [](ChannelRec& c) { Scramble(c) = 13; }, 29, -1, 13},
         {"ScrambleFreq 20", [](ChannelRec& c) { ScrambleFreq(c) = 20; }, 30, 7},
-        {"ScrambleFreq 0", [](ChannelRec& c) { ScrambleFreq(c) = 0; }, 30, 0},
+        {"ScrambleFreq 0", [](ChannelRec& c) { ScrambleFreq(c) = 0; }, 30, -1, 0},
         {"ScrambleFreq 41", [](ChannelRec& c) { ScrambleFreq(c) = 41; }, 30, 28},
     };
     for (const PositionCase& t : cases) {
@@ -114,7 +116,10 @@ TEST_F(ChannelLogicFixture, ValuesByPositionOutsideTheirListShowTheFirstItem)
         t.set(c);
         const ChannelRec stored = c;
         open(3);
-        EXPECT_EQ(combo(t.combo).index, t.expected) << t.what;
+        if (t.expected >= 0)
+            EXPECT_EQ(combo(t.combo).index, t.expected) << t.what;
+        else
+            EXPECT_EQ(combo(t.combo).text(), ModPubFun::KeptEntryText(t.kept)) << t.what;
         EXPECT_EQ(gChannelEdit, stored) << t.what << ": the load writes no list's value back";
     }
 }
@@ -168,10 +173,11 @@ TEST_F(ChannelLogicFixture, CodeListsShowTheEntryNumber)
     c.Type = 0;
     c.RPGA = 1;
     c.DTMFCode = static_cast<int16_t>(dtmf.at(1).toInt() - 1);
-    *CodeField(c, 34) = 999;  // no such entry
+    *CodeField(c, 34) = 999;  // no such entry: shows as stored, by its entry number
     open(3);
     EXPECT_EQ(combo(10).text(), dtmf.at(1));
-    EXPECT_EQ(combo(34).text(), dtmf.at(0));
+    EXPECT_EQ(combo(34).text(), ModPubFun::KeptEntryText(1000));
+    EXPECT_EQ(*CodeField(gChannelEdit, 34), 999);
     EXPECT_TRUE(enabled(10) && enabled(33) && enabled(34));
     EXPECT_FALSE(enabled(11) || enabled(12) || enabled(31));
 }
@@ -196,16 +202,21 @@ TEST_F(ChannelLogicFixture, CustomCtcssShowsDefineAndItsFrequency)
     EXPECT_FALSE(logic.Combo3[1].visible);
 }
 
-TEST_F(ChannelLogicFixture, ToneListMovedToItsFirstItemStoresZero)
+TEST_F(ChannelLogicFixture, ToneOutsideItsListShowsAsStoredAndIsKept)
 {
     ChannelRec& c = useChannel(3, QStringLiteral("Probe"));
     c.Dec_CTCSS = 60;
     c.Enc_DCS = 2000;
     open(3);
-    EXPECT_EQ(logic.Combo3[0].index, 0);
-    EXPECT_EQ(gChannelEdit.Dec_CTCSS, 0);
-    EXPECT_EQ(gChannelEdit.Enc_DCS, 0);
-    EXPECT_EQ(channel(3).Dec_CTCSS, 60) << "the table keeps its value until a commit";
+    EXPECT_EQ(logic.Combo3[0].text(), ModPubFun::KeptEntryText(60));
+    EXPECT_EQ(logic.Combo3[3].text(), ModPubFun::KeptEntryText(2000));
+    EXPECT_EQ(gChannelEdit.Dec_CTCSS, 60);
+    EXPECT_EQ(gChannelEdit.Enc_DCS, 2000);
+    // Another tone chosen and the kept one again: the stored value comes back.
+    logic.SelectCombo3(0, 3);
+    EXPECT_EQ(gChannelEdit.Dec_CTCSS, 3);
+    logic.SelectCombo3(0, logic.Combo3[0].count() - 1);
+    EXPECT_EQ(gChannelEdit.Dec_CTCSS, 60);
 }
 
 TEST_F(ChannelLogicFixture, UnusedRowStartsFromTheTemplateUnderAUniqueName)

@@ -252,7 +252,7 @@ TEST_F(GridTexts, OtherGridsChoiceColumns)
             for (int v : values(4, false)) {
                 c.Ring = static_cast<int16_t>(v);
                 const QString shown = cell(ListKind::Contact, 1, 2);
-                if (v < 0 || v > 3) {
+                if (v < 0 || v >= (vibration ? 4 : 2)) {
                     EXPECT_EQ(shown, kept(v)) << v;
                     continue;
                 }

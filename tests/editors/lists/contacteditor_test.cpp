@@ -1,6 +1,7 @@
 // The contact editor: call-type rules and the all-call ID, call-ID normalisation, the save order
 // (last group-call guard, emptying, per-type ID uniqueness, names by gSameName), ring list, hidden
 // optional rows, and the dialog's rows and all-call box.
+#include "core/ModPubFun.h"
 #include "editors/lists/Frm_X_Contact_Logic.h"
 #include "editors/lists/ui/Frm_X_Contact.h"
 #include "support/EditorFixture.h"
@@ -162,24 +163,35 @@ TEST_F(ContactEditor, RingListFollowsTheVibrationFlag)
     addContact(0, 0, 77, "Ringer");
     c.Ring = 3;
     open(1);
-    ASSERT_EQ(e.ringItems.size(), 2);
-    EXPECT_EQ(e.ringIndex, 0);
+    // Without the flag a vibrating alert shows as stored and an untouched save keeps it.
+    ASSERT_EQ(e.ringItems.size(), 3);
+    EXPECT_EQ(e.ringItems.value(e.ringIndex), ModPubFun::KeptEntryText(3));
     EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
-    EXPECT_EQ(c.Ring, 0);
+    EXPECT_EQ(c.Ring, 3);
+    open(1);
+    e.ringIndex = 1;
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(c.Ring, 1);
     gFeatureFlags[FeatureFlag::Vibration] = 1;
     c.Ring = 3;
     open(1);
-    ASSERT_EQ(e.ringItems.size(), 4);
+    ASSERT_EQ(e.ringItems.size(), 4);  // the kept entry of the record shown before is gone
     EXPECT_EQ(e.ringItems[3], text(20556));
     EXPECT_EQ(e.ringIndex, 3);
     EXPECT_TRUE(e.ringEnabled);
     EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_EQ(c.Ring, 3);
-    // Group calls store ring 0.
+    // A change to a group call stores ring 0; a group call saved untouched keeps its ring.
     open(1);
     e.Combo1_Click_CallType(1);
     EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_EQ(c.Ring, 0);
+    c.Ring = 2;
+    open(1);
+    EXPECT_FALSE(e.ringEnabled);
+    EXPECT_EQ(e.ringIndex, 2);
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(c.Ring, 2);
 }
 
 TEST_F(ContactEditor, HiddenOptionalFieldsSurviveASave)

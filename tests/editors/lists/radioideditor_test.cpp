@@ -1,5 +1,6 @@
 // The radio ID editor: ID normalisation and clamp, emptying, uniqueness order, names, colour code
 // and the channel upkeep.
+#include "core/ModPubFun.h"
 #include "editors/lists/Frm_X_Person_Logic.h"
 #include "support/EditorFixture.h"
 
@@ -109,13 +110,14 @@ TEST_F(RadioIdEditor, NamesAndColourCode)
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_EQ(clean(gRadioIdList[2].Name.view()), "Radio 1");
 
-    // A stored colour code of 16 is saved back as 0; 9 stays 9.
+    // A stored colour code of 16 shows as stored and is saved back as it was; 9 stays 9.
     addRadioId(10, 11, "CC16", 16);
     addRadioId(11, 12, "CC9", 9);
     open(11);
-    EXPECT_EQ(e.ccIndex, 0);
+    EXPECT_EQ(e.ccItems.value(e.ccIndex), ModPubFun::KeptEntryText(16));
     ASSERT_EQ(e.Press(RecordEditor::ModeNext), RecordEditor::Outcome::Reloaded);
-    EXPECT_EQ(gRadioIdList[10].CC, 0);
+    EXPECT_EQ(gRadioIdList[10].CC, 16);
+    EXPECT_EQ(e.ccItems.size(), 16);
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_EQ(gRadioIdList[11].CC, 9);
 }

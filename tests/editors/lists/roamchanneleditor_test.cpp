@@ -1,6 +1,7 @@
 // The roaming channel editor: loading used and unused records, the save order (emptying, the
 // frequency and name tests, the band check, equal frequencies), colour codes and the dialog's
 // key rules and focus on a refused save.
+#include "core/ModPubFun.h"
 #include "editors/lists/Frm_X_WanderCH_Logic.h"
 #include "editors/lists/ui/Frm_X_WanderCH.h"
 #include "support/EditorFixture.h"
@@ -116,7 +117,7 @@ TEST_F(RoamChannelEditor, AllEmptyEmptiesAndKeepsFields)
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
-TEST_F(RoamChannelEditor, ColourCodesOutsideTheListSaveAsZero)
+TEST_F(RoamChannelEditor, ColourCodesOutsideTheListShowAsStoredAndAreKept)
 {
     setChannel(0, 430.1, 435.5, "A", 16, 2);
     setChannel(1, 431.1, 436.5, "B", 20, 7);
@@ -124,11 +125,11 @@ TEST_F(RoamChannelEditor, ColourCodesOutsideTheListSaveAsZero)
     EXPECT_EQ(e.ccIndex, 16);
     ASSERT_EQ(e.Press(RecordEditor::ModeNext), RecordEditor::Outcome::Reloaded);
     EXPECT_EQ(gRoamChannelList[0].CC, 16);
-    EXPECT_EQ(e.ccIndex, 0);
-    EXPECT_EQ(e.slotIndex, 0);
+    EXPECT_EQ(e.ccItems.value(e.ccIndex), ModPubFun::KeptEntryText(20));
+    EXPECT_EQ(e.slotItems.value(e.slotIndex), ModPubFun::KeptEntryText(7));
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
-    EXPECT_EQ(gRoamChannelList[1].CC, 0);
-    EXPECT_EQ(gRoamChannelList[1].Slot, 0);
+    EXPECT_EQ(gRoamChannelList[1].CC, 20);
+    EXPECT_EQ(gRoamChannelList[1].Slot, 7);
 }
 
 TEST_F(RoamChannelEditor, DialogKeysAndFocusOnRefusal)

@@ -1,6 +1,7 @@
 // The scan list editor: members found through the used zones, the priority mode and revert lists,
 // the priority channel lists after In and Out, the designated member following the member order,
 // times, the frame following the name, saving and the channel upkeep.
+#include "core/ModPubFun.h"
 #include "editors/lists/Frm_X_Scan_Logic.h"
 #include "editors/lists/ui/Frm_X_Scan.h"
 #include "support/EditorFixture.h"
@@ -145,12 +146,18 @@ TEST_F(ScanListEditor, PriorityModesOfferTheirRevertChoices)
     EXPECT_FALSE(e.revertMemberEnabled);
 }
 
-TEST_F(ScanListEditor, StoredRevertNotOfferedShowsFirstAndSavesZero)
+TEST_F(ScanListEditor, StoredRevertNotOfferedShowsAsStoredAndIsKept)
 {
     ScanListRec& s = setList(0, "S", {0});
     s.Settings.Scn_PriorityCh = 0;
     s.Settings.Scn_RevertCh = 7;
     open(1);
+    EXPECT_EQ(e.combo[L::Revert].text(), ModPubFun::KeptEntryText(7));
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_RevertCh, 7);
+    // A change of priority mode is the user's: the revert list then offers its first entry.
+    open(1);
+    e.Combo1_Click(L::PriorityMode, 1);
     EXPECT_EQ(e.combo[L::Revert].index, 0);
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_EQ(gScanListTable[0].Settings.Scn_RevertCh, 0);
@@ -244,14 +251,15 @@ TEST_F(ScanListEditor, TimesShowAndSaveByPosition)
     open(1);
     EXPECT_EQ(e.combo[L::LookBackA].text(), "2.0");
     EXPECT_EQ(e.combo[L::Dropout].text(), "3.1");
-    EXPECT_EQ(e.combo[L::LookBackB].text(), "0.5");
-    EXPECT_EQ(e.combo[L::Dwell].text(), "0.1");
+    // Times no entry stands for show as stored and are kept.
+    EXPECT_EQ(e.combo[L::LookBackB].text(), ModPubFun::KeptEntryText(QStringLiteral("0.0")));
+    EXPECT_EQ(e.combo[L::Dwell].text(), ModPubFun::KeptEntryText(QStringLiteral("0.0")));
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     const ScanSettingRec& t = gScanListTable[0].Settings;
     EXPECT_EQ(t.Scn_LookBackTimeA, 20);
     EXPECT_EQ(t.Scn_DropoutDelay, 31);
-    EXPECT_EQ(t.Scn_LookBackTimeB, 5);
-    EXPECT_EQ(t.Scn_DwellTime, 1);
+    EXPECT_EQ(t.Scn_LookBackTimeB, 0);
+    EXPECT_EQ(t.Scn_DwellTime, 0);
     EXPECT_EQ(t.Scn_Mode, 7); // passes through
 }
 

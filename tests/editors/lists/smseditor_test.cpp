@@ -1,5 +1,6 @@
 // The message editor: the dialog's own list numbering, the editable and view-only modes, the save
 // of the text alone (CR LF kept, blank texts empty the record), the 200-byte cut while typing.
+#include "core/ModPubFun.h"
 #include "editors/lists/Frm_X_SMS_Logic.h"
 #include "editors/lists/ui/Frm_X_SMS.h"
 #include "support/EditorFixture.h"
@@ -59,11 +60,11 @@ TEST_F(SmsEditor, ListNumbersChooseTheMessageListsAndTheirChoices)
         EXPECT_EQ(e->statusItems, QStringList({"0", "1"}));
         EXPECT_FALSE(e->statusVisible);
     }
-    // Positions outside the lists show the first entry; an unused record shows nothing.
+    // Positions outside the lists show as stored; an unused record shows nothing.
     addMessage(gSmsContentList, 5, "x", 7, 9, -1);
     auto e = open(12, 5);
-    EXPECT_EQ(e->statusIndex, 0);
-    EXPECT_EQ(e->sendTypeIndex, 0);
+    EXPECT_EQ(e->statusItems.value(e->statusIndex), ModPubFun::KeptEntryText(9));
+    EXPECT_EQ(e->sendTypeItems.value(e->sendTypeIndex), ModPubFun::KeptEntryText(-1));
     e = open(12, 6);
     EXPECT_TRUE(e->messageText.isEmpty());
     EXPECT_TRUE(e->numberText.isEmpty());
@@ -83,10 +84,11 @@ TEST_F(SmsEditor, SaveStoresTheTextAloneWithItsLineBreaks)
     e->numberText = "999";
     e->statusIndex = 1;
     ASSERT_EQ(e->Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    // The number and the lists are never stored: a message in use keeps them.
     EXPECT_EQ(r.Valid, 1);
-    EXPECT_EQ(r.Code, 0);
-    EXPECT_EQ(r.Readed, 0);
-    EXPECT_EQ(r.Attr, 0);
+    EXPECT_EQ(r.Code, 555);
+    EXPECT_EQ(r.Readed, 1);
+    EXPECT_EQ(r.Attr, 2);
     EXPECT_EQ(r.Seq, 42);
     EXPECT_EQ(r.Context.str(), QStringLiteral("Hello\r\nworld") + QChar(0) + QString(200 - 13, u' '));
     // Shown again with its pair.

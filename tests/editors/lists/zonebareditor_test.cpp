@@ -1,5 +1,6 @@
 // The zone bar editor: lists, showing an entry (stored values outside the lists included), the
 // box checks and the conversion between the two pages, the number box, and what a store writes.
+#include "core/ModPubFun.h"
 #include "editors/lists/Frm_X_ZONE_BARS_Logic.h"
 #include "editors/lists/ui/Frm_X_ZONE_BARS.h"
 #include "support/EditorFixture.h"
@@ -134,15 +135,16 @@ TEST_F(ZoneBarEditor, StoredValuesOutsideTheListsAndUnnamedZone)
     r.Number = 500;
     gZoneBarsList[1].Zone2 = 255;
     open(1);
-    EXPECT_EQ(e.enableIndex, 0);
-    EXPECT_EQ(e.zoneIndex, -1);
-    EXPECT_EQ(e.degreeIndex[Z::Lat], 0);
-    EXPECT_EQ(e.kindIndex[Z::Lat][0], 0);
+    // Each shows as stored, and an untouched save keeps it.
+    EXPECT_EQ(e.enableItems.value(e.enableIndex), ModPubFun::KeptEntryText(2));
+    EXPECT_EQ(e.zoneItems.value(e.zoneIndex), ModPubFun::KeptEntryText(20));
+    EXPECT_EQ(e.degreeItems[Z::Lat].value(e.degreeIndex[Z::Lat]), ModPubFun::KeptEntryText(95));
+    EXPECT_EQ(e.kindItems[Z::Lat].value(e.kindIndex[Z::Lat][0]), ModPubFun::KeptEntryText(3));
     ASSERT_EQ(e.Press(RecordEditor::ModeNext), RecordEditor::Outcome::Reloaded);
-    EXPECT_EQ(r.Zone1, 0);
+    EXPECT_EQ(r.Zone1, 2);
     EXPECT_EQ(r.Zone2, 20);
-    EXPECT_EQ(r.Option1, 0);
-    EXPECT_EQ(r.LatSide, 0);
+    EXPECT_EQ(r.Option1, 95);
+    EXPECT_EQ(r.LatSide, 3);
     EXPECT_EQ(r.Number, 500);
     EXPECT_EQ(e.zoneItems.value(e.zoneIndex), "Off");
     e.ZoneChosen(1); // "Away" = zone index 2
