@@ -41,7 +41,7 @@ struct FileFault
         StreamMismatch,         // the stream does not end after the contacts its count names
         CountMismatch,          // value: the count, actual: the records the file holds
         StreamLengthMismatch,   // value: the length, actual: the length the contacts take
-        BytesAfterEnd,          // at: where the last block ends, value: the bytes after it
+        BytesAfterEnd,          // at: where the last block ends, bytesAfter: the bytes after it
     };
     Kind kind = None;
     Block block = Block::Magic;
@@ -53,6 +53,7 @@ struct FileFault
     int32_t value = 0;
     int32_t actual = 0;
     qsizetype valueAt = 0;  // where the stream length lies (stream faults)
+    qint64 bytesAfter = 0;  // BytesAfterEnd: the bytes after the last block, however many
     QString text, text2;
     // Counts of lists of one record size can take each other's records: where the file reads whole
     // with any one of several counts corrected, each of them (CountMismatch faults).
