@@ -433,9 +433,9 @@ TEST_F(CodeplugFile, BytesAfterTheEndAreCountedBeyondTwoGiB)
     for (const qint64 after : {qint64(1), qint64(2), qint64(INT32_MAX), qint64(2202009600LL), qint64(1) << 40}) {
         f.bytesAfter = after;
         f.value = static_cast<int32_t>(qMin<qint64>(after, INT32_MAX));
-        EXPECT_EQ(ModPreFile::detail::RefusalText(f, "f"),
-                  T(99113) + "\nf\n" + (after == 1 ? T(99530).arg("3000000000") : T(99529).arg("3000000000").arg(after)))
-            << after;
+        EXPECT_EQ(ModPreFile::detail::RefusalText(f, "f").toStdString(),
+                  (T(99113) + "\nf\n" + (after == 1 ? T(99530).arg("3000000000") : T(99529).arg("3000000000").arg(after)))
+                      .toStdString());
     }
 }
 
