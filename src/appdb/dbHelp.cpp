@@ -1,5 +1,6 @@
 #include "appdb/dbHelp.h"
 
+#include "core/ModFunLang.h"
 #include "platform/Files.h"
 
 #include <charconv>
@@ -164,8 +165,16 @@ bool DbConnection::SaveToFile(const QString& path)
     sqlite3_free(bytes);
     // The file carries the programming password, the Bluetooth PIN and the keys: owner only.
     QString why;
-    if (!platform::files::writeAtomic(path, image, &why, 0600))
+    std::vector<QString> left;
+    if (!platform::files::writeAtomic(path, image, &why, 0600, &left)) {
+        // Temporaries the folder would not let go (made read-only meanwhile) are named.
+        why = ModFunLang::QuotedReason(why);
+        if (!left.empty())
+            why += QLatin1Char('\n') + ModFunLang::GetLangText(99680);
+        for (const QString& p : left)
+            why += QLatin1Char('\n') + ModFunLang::QuotedPath(p);
         return fail(why);
+    }
     return true;
 }
 

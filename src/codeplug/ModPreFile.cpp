@@ -427,7 +427,9 @@ bool SaveCodeplugFile(const QString& path)
         // The path once: the writer's reason names it already where the file itself was refused.
         const bool named = why.startsWith(path + QStringLiteral(": "));
         platform::msgBox(errorText() + QLatin1Char('\n')
-                         + (named ? why : path + (why.isEmpty() ? QString() : QStringLiteral("\n") + why)));
+                         + (named ? ModFunLang::QuotedReason(why)
+                                  : ModFunLang::QuotedPath(path)
+                                      + (why.isEmpty() ? QString() : QStringLiteral("\n") + ModFunLang::QuotedReason(why))));
         return false;
     }
     if (!replacedFacts.isEmpty())
@@ -455,7 +457,7 @@ bool OpenCodeplugFile(const QString& path)
     QString why;
     const auto bytes = platform::files::readAll(path, -1, &why);
     if (!bytes) {
-        platform::msgBox(errorText() + QLatin1Char('\n') + path + QStringLiteral(": ") + why);
+        platform::msgBox(errorText() + QLatin1Char('\n') + ModFunLang::QuotedPath(path) + QStringLiteral(": ") + why);
         return false;
     }
     // Read into fresh storage laid over the current twins (and a stream of its own); swap in only
@@ -471,7 +473,7 @@ bool OpenCodeplugFile(const QString& path)
         progress.shown = false;
     }
     if (res.fault.kind != detail::FileFault::None) {
-        platform::msgBox(detail::RefusalText(detail::Diagnose(*bytes, res), path));
+        platform::msgBox(detail::RefusalText(detail::Diagnose(*bytes, res), ModFunLang::QuotedPath(path)));
         return false;
     }
 

@@ -763,6 +763,7 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
         f.block = Block::Mdc;
         f.at = res.end;
         f.value = static_cast<int32_t>(qMin<qsizetype>(bytes.size() - res.end, INT32_MAX));
+        f.bytesAfter = bytes.size() - res.end;
         return res;
     }
     if (unkept.kind != FileFault::None) {
@@ -973,7 +974,7 @@ QString RefusalText(const FileFault& f, const QString& path)
         why = T(99517).arg(number(f.valueAt), number(f.value), number(f.count), number(f.actual));
         break;
     case FileFault::BytesAfterEnd:
-        why = f.value == 1 ? T(99530).arg(number(f.at)) : T(99529).arg(number(f.at), number(f.value));
+        why = f.bytesAfter == 1 ? T(99530).arg(number(f.at)) : T(99529).arg(number(f.at), number(f.bytesAfter));
         break;
     case FileFault::TextNotKept: why = T(99587).arg(number(f.at), placeOf(f), number(f.value)); break;
     case FileFault::EmptyDataBlockNotKept: why = T(99589).arg(number(f.at), recordOf(f)); break;

@@ -41,7 +41,7 @@ struct FileFault
         StreamMismatch,         // the stream does not end after the contacts its count names
         CountMismatch,          // value: the count, actual: the records the file holds
         StreamLengthMismatch,   // value: the length, actual: the length the contacts take
-        BytesAfterEnd,          // at: where the last block ends, value: the bytes after it
+        BytesAfterEnd,          // at: where the last block ends, bytesAfter: the bytes after it
         // Damage a read takes in but a save would write otherwise (File Open only):
         TextNotKept,            // at: a byte of a text the code page does not read back (value: code page)
         EmptyDataBlockNotKept,  // at: a recording's data block of 0 bytes written with its dimension
@@ -63,6 +63,7 @@ struct FileFault
     int32_t actual = 0;
     int member = 0;         // 1-based member of a zone or scan list (member faults)
     qsizetype valueAt = 0;  // where the stream length lies (stream faults)
+    qint64 bytesAfter = 0;  // BytesAfterEnd: the bytes after the last block, however many
     QString text, text2;
     // Counts of lists of one record size can take each other's records: where the file reads whole
     // with any one of several counts corrected, each of them (CountMismatch faults).

@@ -167,15 +167,34 @@ QString QuotedPart(const QString& text)
     if (text.size() <= kWhole)
         return text;
     qsizetype n = kStart;
-    if (text[n - 1].isHighSurrogate())
+    // Never half a character: one of two UTF-16 units (an emoji) stays whole or goes.
+    if (text[n - 1].isHighSurrogate() && text[n].isLowSurrogate())
         --n;
-    return GetLangText(99533).arg(text.left(n)).arg(text.size());
+    // The length in characters as the user counts them, a pair of units being one.
+    qsizetype characters = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i)
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) {
+            --characters;
+            ++i;
+        }
+    return GetLangText(99533).arg(text.left(n)).arg(characters);
 }
 
 QString QuotedPath(const QString& path)
 {
+    // No folder of the system is longer than a path may be (4096 bytes): a longer one comes from
+    // a file or the user and is quoted with its last part.
+    constexpr qsizetype kPathMax = 4096;
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash + 1 > kPathMax)
+        return QuotedPart(path);
     return path.left(slash + 1) + QuotedPart(path.mid(slash + 1));
+}
+
+QString QuotedReason(const QString& reason)
+{
+    const qsizetype colon = reason.lastIndexOf(QStringLiteral(": "));
+    return colon < 0 ? reason : QuotedPath(reason.left(colon)) + reason.mid(colon);
 }
 
 } // namespace ModFunLang

@@ -33,12 +33,17 @@ QString LangFilePath(int langIndex);
 // nothing is written to disk.
 void SetLanguage(int langIndex);
 
-// A text from outside the program (a file name, a cell of a file) as a message quotes it: whole
-// where it is no longer than a file name may be, else its start and its length ("Chan… (16000004
-// characters)"), so that no message grows with what a file holds.
+// A text from outside the program (a file name, a cell of a file, a name typed) as a message
+// quotes it: whole where it is no longer than a file name may be, else its start and its length
+// ("Chan… (16000004 characters)"), so that no message grows with what a file holds. The start
+// never ends inside a character of two UTF-16 units, and such a character counts as one.
 QString QuotedPart(const QString& text);
 // A path so: its folder whole (the system's own, as long as a path may be), its last part as
-// QuotedPart gives it.
+// QuotedPart gives it; a folder longer than a path may be, with its last part, as QuotedPart
+// gives them.
 QString QuotedPath(const QString& path);
+// A system's reason that leads with the path it concerns ("/x/out.csv: Permission denied"), the
+// path as QuotedPath gives it.
+QString QuotedReason(const QString& reason);
 
 } // namespace ModFunLang

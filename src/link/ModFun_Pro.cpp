@@ -89,9 +89,11 @@ QString openFailureReason(const QString& port, bool settingsRefused)
     using Mod_basComm::OpenError;
     switch (Mod_basComm::LastOpenError()) {
     case OpenError::NotFound:
-        // A name without a folder was looked for in /dev: the message says so.
+        // A name not beginning with "/" was looked for in /dev: the message says so, and names
+        // no folder missing where the name holds one ("serial/by-id/...").
         if (!port.startsWith(QLatin1Char('/')))
-            return ModFunLang::GetLangText(99194).arg(path, ModFunLang::QuotedPart(port));
+            return ModFunLang::GetLangText(port.contains(QLatin1Char('/')) ? 99681 : 99194)
+                .arg(path, ModFunLang::QuotedPart(port));
         return ModFunLang::GetLangText(99402).arg(path);
     case OpenError::Busy:
         return ModFunLang::GetLangText(99403).arg(path);

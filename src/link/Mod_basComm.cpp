@@ -44,6 +44,7 @@ Mod_basComm::OpenError gLastOpenError = Mod_basComm::OpenError::None;
 QString gLinkLost; // why the open port stopped working; the first reason counts
 std::function<Mod_basComm::OpenError(const QString&)> gOpenFault;
 std::function<bool()> gWaitEnd;
+std::function<bool()> gReplyOwed;
 int gWriteTimeout = 300;
 std::array<uint8_t, 128> gReadBuf{};
 Clock::time_point gLastWindowPass;
@@ -79,6 +80,13 @@ Clock::duration msToDuration(double ms)
 }
 
 constexpr short kHangUp = POLLHUP | POLLERR | POLLNVAL;
+
+// Whether fd has bytes to read (or hung up) now, without waiting.
+bool bytesWaiting(int fd)
+{
+    pollfd p {fd, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0;
+}
 
 // Waits until fd is readable (or writable), hung up, or until the deadline; returns the events
 // seen, 0 at the deadline.
@@ -204,16 +212,21 @@ int ReadPort(int32_t handle)
     // reply leaves the window system to the pass between frames, which also takes user input.
     auto passAt = std::max(gLastWindowPass, start) + kWindowPassEvery;
     int got = 0;
+    // A test's peer that still owes its reply holds the deadline; once it has sent it, what it
+    // sent is taken even where the deadline passed meanwhile.
+    auto overAt = [&](Clock::time_point now, Clock::time_point deadline) {
+        return now >= deadline && !(gReplyOwed && (gReplyOwed() || bytesWaiting(fd)));
+    };
     // The reply cannot be there yet when the frame has just gone out: wait first, then read.
     while (got < want) {
         const auto deadline = got > 0 ? std::min(total, lastByteAt + t) : total; // gap after the last byte
         auto now = Clock::now();
-        if (now >= deadline)
+        if (overAt(now, deadline))
             break;
-        const short seen = waitFor(fd, POLLIN, std::min(deadline, passAt));
+        const short seen = waitFor(fd, POLLIN, now >= deadline ? passAt : std::min(deadline, passAt));
         if (seen == 0) {
             now = Clock::now();
-            if (now >= deadline)
+            if (overAt(now, deadline))
                 break;
             if (now >= passAt) {
                 // Repaints and timers, but no user input: nothing may start another session step.
@@ -399,6 +412,11 @@ void SetOpenFault(std::function<OpenError(const QString&)> fault)
 void SetWaitEnd(std::function<bool()> ended)
 {
     gWaitEnd = std::move(ended);
+}
+
+void SetReplyOwed(std::function<bool()> owed)
+{
+    gReplyOwed = std::move(owed);
 }
 
 } // namespace Mod_basComm

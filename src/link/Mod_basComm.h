@@ -76,5 +76,9 @@ void SetOpenFault(std::function<OpenError(const QString& port)> fault);
 // window pass the wait gives (none: a wait ends at its timeout, as in the program). A test can so
 // end a wait on what happened during it rather than on the clock.
 void SetWaitEnd(std::function<bool()> ended);
+// Tests: while owed returns true (the peer has not yet sent all of its reply to the frame in
+// flight) a read waits past its timeout; bytes the peer sent by then are read whatever the clock
+// says. A busy machine that delays the peer so never turns its reply into a timeout.
+void SetReplyOwed(std::function<bool()> owed);
 
 } // namespace Mod_basComm

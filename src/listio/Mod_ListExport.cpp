@@ -595,10 +595,24 @@ QString BuildFileText(int kind)
     return text;
 }
 
+QString LeftBehindText(const std::vector<QString>& paths)
+{
+    if (paths.empty())
+        return {};
+    QString text = QLatin1Char('\n') + ModFunLang::GetLangText(99680);
+    for (const QString& p : paths)
+        text += QLatin1Char('\n') + ModFunLang::QuotedPath(p);
+    return text;
+}
+
 FileWriter& fileWriter()
 {
     static FileWriter w = [](const QString& path, const QByteArray& data, QString* error) {
-        return platform::files::writeAtomic(path, data, error);
+        std::vector<QString> left;
+        const bool ok = platform::files::writeAtomic(path, data, error, -1, &left);
+        if (error && !ok)
+            *error = ModFunLang::QuotedReason(*error) + LeftBehindText(left);
+        return ok;
     };
     return w;
 }
@@ -635,7 +649,8 @@ bool MakeFile(int kind, QByteArray& bytes, QString& reason, long& barRecord)
 
 bool ExportToFile(int kind, const QString& path)
 {
-    const QString prefix = QStringLiteral("ExportToFileError---") + QString::number(kind) + QStringLiteral("--") + path;
+    const QString prefix =
+        QStringLiteral("ExportToFileError---") + QString::number(kind) + QStringLiteral("--") + ModFunLang::QuotedPath(path);
     if (Mod_ListPort::GetListCapacity(kind) < 0) {
         platform::msgBox(prefix);
         return false;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace Mod_ListExport {
 
@@ -50,7 +51,12 @@ bool MakeFile(int kind, QByteArray& bytes, QString& reason, long& barRecord);
 // dialog does not offer are skipped (true).
 bool ExportToFile(int kind, const QString& path);
 
-// The file writer (atomic by default); tests put in one that fails.
+// The paths of temporaries a failed write could not remove, as a message names them ("" for
+// none): a line of their own each, below the words that say what they are.
+QString LeftBehindText(const std::vector<QString>& paths);
+
+// The file writer (atomic by default; a failure's reason also names the temporaries it could not
+// remove); tests put in one that fails.
 using FileWriter = std::function<bool(const QString& path, const QByteArray& data, QString* error)>;
 FileWriter& fileWriter();
 bool WriteFile(const QString& path, const QByteArray& data, QString* error = nullptr);

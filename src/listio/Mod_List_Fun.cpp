@@ -244,7 +244,7 @@ bool ExportToFileList(const QString& path)
     QString index = QString::number(entries.size()) + QStringLiteral("\r\n");
     for (const ListSetEntry* e : entries)
         index += QString::number(e->Kind) + QStringLiteral(",\"") + e->FileName + QStringLiteral("\"\r\n");
-    const QString lead = QStringLiteral("ExportToFileListError\n") + path + QLatin1Char('\n');
+    const QString lead = QStringLiteral("ExportToFileListError\n") + ModFunLang::QuotedPath(path) + QLatin1Char('\n');
     // Every file made before any is written: a list that cannot be written leaves the set as it was.
     std::vector<platform::files::SetFile> files;
     std::vector<std::pair<int, long>> bars;  // kind, first record whose member names hold "|"
@@ -258,8 +258,8 @@ bool ExportToFileList(const QString& path)
         QString reason;
         long bar = 0;
         if (!Mod_ListExport::MakeFile(e->Kind, files.back().data, reason, bar)) {
-            platform::msgBox(lead + listOf(files.size() - 1) + files.back().path + QStringLiteral(": ") + reason + QLatin1Char('\n')
-                             + ModFunLang::GetLangText(99534).arg(folder));
+            platform::msgBox(lead + listOf(files.size() - 1) + ModFunLang::QuotedPath(files.back().path) + QStringLiteral(": ")
+                             + reason + QLatin1Char('\n') + ModFunLang::GetLangText(99534).arg(ModFunLang::QuotedPath(folder)));
             return false;
         }
         if (bar > 0)
@@ -270,9 +270,9 @@ bool ExportToFileList(const QString& path)
     const platform::files::SetWrite written = platform::files::writeAtomicSet(files);
     if (!written.ok) {
         // The system's reason names the file.
-        QString text = lead + listOf(static_cast<std::size_t>(written.failed)) + written.error;
+        QString text = lead + listOf(static_cast<std::size_t>(written.failed)) + ModFunLang::QuotedReason(written.error);
         if (written.replaced.empty()) {
-            text += QLatin1Char('\n') + ModFunLang::GetLangText(99534).arg(folder);
+            text += QLatin1Char('\n') + ModFunLang::GetLangText(99534).arg(ModFunLang::QuotedPath(folder));
         } else {
             // Renamed in part: which files hold this codeplug's lists, and which do not.
             std::vector<bool> isNew(files.size(), false);
@@ -282,10 +282,10 @@ bool ExportToFileList(const QString& path)
                 text += QLatin1Char('\n') + ModFunLang::GetLangText(now ? 99535 : 99536);
                 for (std::size_t i = 0; i < files.size(); ++i)
                     if (isNew[i] == now)
-                        text += QLatin1Char('\n') + files[i].path;
+                        text += QLatin1Char('\n') + ModFunLang::QuotedPath(files[i].path);
             }
         }
-        platform::msgBox(text);
+        platform::msgBox(text + Mod_ListExport::LeftBehindText(written.leftBehind));
         return false;
     }
     for (const auto& [kind, record] : bars)

@@ -475,7 +475,7 @@ constexpr long kNamedNumberCells = 20;
 
 QString numberCellText(const QString& path, const NumberCell& c, bool withFile)
 {
-    QString what = T(98151).arg(c.cell, c.text);
+    QString what = T(98151).arg(ModFunLang::QuotedPart(c.cell), c.text);
     if (!c.storable)
         what = T(98152).arg(what);
     const QString place = withFile ? QFileInfo(path).fileName() + QStringLiteral(", ") + T(99925).arg(c.line)
@@ -1877,12 +1877,12 @@ struct FileReader
                 return t.isEmpty() || t == name ? placeText(place) : T(98421).arg(placeText(place), ModFunLang::QuotedPart(t));
             };
             const QString first = typed(firstRow, namesCut.value(firstRec)), later = typed(laterRow, laterTyped);
-            if (platform::msgBox(T(99924).arg(path, name, first, later), {}, platform::Buttons::YesNoDefaultNo,
+            if (platform::msgBox(T(99924).arg(ModFunLang::QuotedPath(path), name, first, later), {}, platform::Buttons::YesNoDefaultNo,
                                  platform::Icon::Question)
                 != platform::Answer::Yes)
                 return false;
             const QString candidate = Mod_List_Conflict::MakeUniqueName(kind, cell);
-            gNameConflictChoice = platform::msgBox(T(98404).arg(path, name, first, later, candidate), {},
+            gNameConflictChoice = platform::msgBox(T(98404).arg(ModFunLang::QuotedPath(path), name, first, later, candidate), {},
                                                    platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
                     == platform::Answer::Yes
                 ? 1
@@ -2421,13 +2421,13 @@ struct FileReader
     void rename(QString& cell, const QString& newName)
     {
         if (renamedCount++ < kMaxNamedRows)
-            renamed << T(98403).arg(placeText(placeHere()), cell, newName);
+            renamed << T(98403).arg(placeText(placeHere()), ModFunLang::QuotedPart(cell), newName);
         cell = newName;
     }
     void noteRenamed(RowPlace place, const QString& name, const QString& newName)
     {
         if (renamedCount++ < kMaxNamedRows)
-            renamed << T(98403).arg(placeText(place), name, newName);
+            renamed << T(98403).arg(placeText(place), ModFunLang::QuotedPart(name), newName);
     }
 
     // What the end message says of a file imported beside "Import Complete!": the columns it
@@ -2453,7 +2453,7 @@ struct FileReader
             });
             QStringList named;
             for (const auto& [place, cut] : cuts)
-                named << T(98403).arg(placeText(place), cut->text, cut->stored);
+                named << T(98403).arg(placeText(place), ModFunLang::QuotedPart(cut->text), cut->stored);
             QString text = named.join(QStringLiteral(", "));
             if (cutCount > static_cast<long>(cuts.size()))
                 text += QStringLiteral(", ") + T(98412).arg(cutCount - static_cast<long>(cuts.size()));
@@ -3562,7 +3562,7 @@ bool ImportFromFileList(const QString& path)
         return false;  // the question on its encoding answered No
     why += why.isEmpty() ? QString() : readAs;
     if (!why.isEmpty()) {
-        platform::msgBox(QStringLiteral("ImportFromFileListError\n") + path + QStringLiteral(": ") + why);
+        platform::msgBox(QStringLiteral("ImportFromFileListError\n") + ModFunLang::QuotedPath(path) + QStringLiteral(": ") + why);
         gImportFailures.push_back({-1, path, why});
         return false;
     }

@@ -332,10 +332,15 @@ struct Temporary
             ::close(lock);
         lock = -1;
     }
-    void drop()
+    // Removes the temporary; one the folder no longer lets go (made read-only meanwhile) is kept
+    // in leftBehind, by path, for the caller to name.
+    void drop(std::vector<QString>* leftBehind)
     {
-        if (!name.isEmpty())
-            ::unlink(name.constData());
+        if (!name.isEmpty()) {
+            const int fault = faultFor(target, WriteStep::Remove);
+            if ((fault != 0 || (::unlink(name.constData()) != 0 && errno != ENOENT)) && leftBehind)
+                leftBehind->push_back(QFile::decodeName(name));
+        }
         name.clear();
         unlock();
     }
@@ -343,7 +348,8 @@ struct Temporary
 
 // Writes data into a new temporary beside the file path names (links followed), with the mode
 // writeAtomic gives it; on failure nothing is left behind and error says why.
-bool writeTemporary(const QString& path, const QByteArray& data, int mode, Temporary& tmp, QString* error)
+bool writeTemporary(const QString& path, const QByteArray& data, int mode, Temporary& tmp, QString* error,
+                    std::vector<QString>* leftBehind)
 {
     auto fail = [&](const QString& why) {
         if (error)
@@ -395,19 +401,19 @@ bool writeTemporary(const QString& path, const QByteArray& data, int mode, Tempo
     const bool closed = ::close(fd) == 0;
     const int closeErr = errno;
     if (!written || !synced || !closed) {
-        tmp.drop();
+        tmp.drop(leftBehind);
         return failAt(path, !written ? writeErr : !synced ? syncErr : closeErr);
     }
     return true;
 }
 
 // The temporary renamed over its target; dropped either way.
-bool renameTemporary(const QString& path, Temporary& tmp, QString* error)
+bool renameTemporary(const QString& path, Temporary& tmp, QString* error, std::vector<QString>* leftBehind)
 {
     const int fault = faultFor(tmp.target, WriteStep::Rename);
     if (fault != 0 || ::rename(tmp.name.constData(), QFile::encodeName(tmp.target).constData()) != 0) {
         const int err = fault != 0 ? fault : errno;
-        tmp.drop();
+        tmp.drop(leftBehind);
         if (error)
             *error = path + QStringLiteral(": ") + systemError(err);
         return false;
@@ -419,10 +425,10 @@ bool renameTemporary(const QString& path, Temporary& tmp, QString* error)
 
 } // namespace
 
-bool writeAtomic(const QString& path, const QByteArray& data, QString* error, int mode)
+bool writeAtomic(const QString& path, const QByteArray& data, QString* error, int mode, std::vector<QString>* leftBehind)
 {
     Temporary tmp;
-    return writeTemporary(path, data, mode, tmp, error) && renameTemporary(path, tmp, error);
+    return writeTemporary(path, data, mode, tmp, error, leftBehind) && renameTemporary(path, tmp, error, leftBehind);
 }
 
 SetWrite writeAtomicSet(const std::vector<SetFile>& files)
@@ -430,17 +436,17 @@ SetWrite writeAtomicSet(const std::vector<SetFile>& files)
     SetWrite result;
     std::vector<Temporary> temporaries(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (!writeTemporary(files[i].path, files[i].data, -1, temporaries[i], &result.error)) {
+        if (!writeTemporary(files[i].path, files[i].data, -1, temporaries[i], &result.error, &result.leftBehind)) {
             result.failed = static_cast<int>(i);
             for (std::size_t j = 0; j < i; ++j)
-                temporaries[j].drop();
+                temporaries[j].drop(&result.leftBehind);
             return result;
         }
     }
     // Every file is written: only renames are left, and each that fails leaves its file as it was.
     for (std::size_t i = 0; i < files.size(); ++i) {
         QString why;
-        if (renameTemporary(files[i].path, temporaries[i], &why)) {
+        if (renameTemporary(files[i].path, temporaries[i], &why, &result.leftBehind)) {
             result.replaced.push_back(static_cast<int>(i));
         } else if (result.failed < 0) {
             result.failed = static_cast<int>(i);

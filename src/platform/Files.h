@@ -61,8 +61,11 @@ private:
 // those of other targets and of writes in progress never. The new file takes mode (such as
 // 0600 for a file only its owner may read) or, when mode is -1, the old file's permissions or
 // those of any new file. On failure error (when given) says why: the path concerned (path as
-// given, or its folder) and the system's reason ("/x/out.rdt: Is a directory").
-bool writeAtomic(const QString& path, const QByteArray& data, QString* error = nullptr, int mode = -1);
+// given, or its folder) and the system's reason ("/x/out.rdt: Is a directory"), and leftBehind
+// (when given) receives the paths of temporaries the failed write could not remove (a folder
+// made read-only while it ran).
+bool writeAtomic(const QString& path, const QByteArray& data, QString* error = nullptr, int mode = -1,
+                 std::vector<QString>* leftBehind = nullptr);
 
 // One file of a set that is written together.
 struct SetFile
@@ -79,6 +82,7 @@ struct SetWrite
     int failed = -1;
     QString error;
     std::vector<int> replaced;
+    std::vector<QString> leftBehind;  // temporaries that could not be removed, by path
 };
 // Writes a set of files so that it holds the new files or, where one of them cannot be written,
 // the old ones: every file is written to its temporary first, and only when all of them are
@@ -88,8 +92,9 @@ struct SetWrite
 SetWrite writeAtomicSet(const std::vector<SetFile>& files);
 
 // Tests: an error (an errno value) that a step of a write of target takes instead of its own; 0
-// lets the step run. Both writeAtomic and writeAtomicSet ask it. Empty: no faults.
-enum class WriteStep { Data, Rename };
+// lets the step run. Both writeAtomic and writeAtomicSet ask it. Empty: no faults. Remove is the
+// removal of the temporary of a write that failed: a fault keeps the temporary.
+enum class WriteStep { Data, Rename, Remove };
 using WriteFault = std::function<int(const QString& target, WriteStep step)>;
 void setWriteFault(WriteFault fault);
 

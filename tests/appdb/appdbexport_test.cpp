@@ -6,8 +6,10 @@
 #include "appdb/dbHelp.h"
 #include "appdb/frm_dataExport_Logic.h"
 #include "core/ModFunLang.h"
+#include "platform/Files.h"
 
 #include <QFileInfo>
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -158,6 +160,30 @@ TEST_F(AppDbExport, UnwritableTargetIsReportedAndLeavesNothing)
     EXPECT_TRUE(QFileInfo(target()).isDir());
     EXPECT_TRUE(filesInDir().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir() + "/missing"));
+}
+
+// A folder that takes no changes by the time the file is put in place: the temporary that cannot
+// be removed either is named, and is all that is left.
+TEST_F(AppDbExport, ATemporaryThatCannotBeRemovedIsNamed)
+{
+    using platform::files::WriteStep;
+    platform::files::setWriteFault([](const QString&, WriteStep step) {
+        return step == WriteStep::Rename || step == WriteStep::Remove ? EACCES : 0;
+    });
+    prompter.fileNames = {target()};
+    EXPECT_FALSE(cmdCommand1_Click());
+    platform::files::setWriteFault({});
+    ASSERT_EQ(prompter.shown.size(), 1);
+    const QStringList left = filesInDir();
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left[0].startsWith(".")) << left[0].toStdString();
+    EXPECT_TRUE(prompter.shown[0].text.endsWith("\n" + ModFunLang::GetLangText(99680) + "\n" + dir() + "/" + left[0]))
+        << prompter.shown[0].text.toStdString();
+    // The next export removes it.
+    prompter.shown.clear();
+    prompter.fileNames = {target()};
+    ASSERT_TRUE(cmdCommand1_Click());
+    EXPECT_EQ(filesInDir(), QStringList{"app.db3"});
 }
 
 TEST_F(AppDbExport, SavedFileFollowsTheBandCode)

@@ -495,6 +495,23 @@ TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
     refuseEach(cases);
 }
 
+// The count of bytes after the end is true beyond 2 GiB (a tail of 2,202,009,600 bytes), and one
+// byte is told as one; the file's path of great length is quoted by its start and length.
+TEST_F(CodeplugFile, BytesAfterTheEndAreCountedBeyondTwoGiB)
+{
+    auto T = [](int id) { return ModFunLang::GetLangText(id); };
+    ModPreFile::detail::FileFault f;
+    f.kind = ModPreFile::detail::FileFault::BytesAfterEnd;
+    f.at = 3000000000LL;
+    for (const qint64 after : {qint64(1), qint64(2), qint64(INT32_MAX), qint64(2202009600LL), qint64(1) << 40}) {
+        f.bytesAfter = after;
+        f.value = static_cast<int32_t>(qMin<qint64>(after, INT32_MAX));
+        EXPECT_EQ(ModPreFile::detail::RefusalText(f, "f").toStdString(),
+                  (T(99113) + "\nf\n" + (after == 1 ? T(99530).arg("3000000000") : T(99529).arg("3000000000").arg(after)))
+                      .toStdString());
+    }
+}
+
 // A codeplug followed by bytes of any length (a padded, preallocated or half-copied file): zeros,
 // 0xFF and random bytes, short and long. Each is refused for those bytes, with their count, and
 // the search for a count that explains them takes as many steps whatever their length: what the
@@ -756,7 +773,8 @@ TEST_F(CodeplugFile, SaveIntoAMissingFolderFailsAndCreatesNothing)
 }
 
 // A save the system refuses names the path once, with the system's reason: a folder in the file's
-// place, a name too long for a file name, a folder that takes no files whatever its permissions say.
+// place, a name too long for a file name (quoted by its start and length), a folder that takes no
+// files whatever its permissions say.
 TEST_F(CodeplugFile, RefusedSaveNamesThePathOnce)
 {
     gChannelList[0].RX_Fre = 401.0;
@@ -775,8 +793,9 @@ TEST_F(CodeplugFile, RefusedSaveNamesThePathOnce)
         EXPECT_FALSE(SaveCodeplugFile(c.target));
         ASSERT_EQ(messages().size(), 1);
         const QString shown = messages().front();
-        EXPECT_TRUE(shown.startsWith(ModFunLang::GetLangText(99113) + "\n" + c.target + ": " + c.reason)) << shown.toStdString();
-        EXPECT_EQ(shown.count(c.target), 1) << shown.toStdString();
+        const QString target = ModFunLang::QuotedPath(c.target);
+        EXPECT_TRUE(shown.startsWith(ModFunLang::GetLangText(99113) + "\n" + target + ": " + c.reason)) << shown.toStdString();
+        EXPECT_EQ(shown.count(target), 1) << shown.toStdString();
         EXPECT_EQ(shown.count("\n"), 1) << shown.toStdString();
         EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
         EXPECT_EQ(gUntitled, -1);

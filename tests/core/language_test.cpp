@@ -131,6 +131,52 @@ TEST_F(LanguageTest, EveryShippedTextIsReadWhole)
     EXPECT_TRUE(question.endsWith(QStringLiteral(":"))) << question.toStdString();
 }
 
+// A text from outside quoted in a message: whole up to the length of a file name, else its first
+// 64 UTF-16 units and its length in characters; a character of two units (an emoji) that the cut
+// would halve is left out of the start, and counts as one character.
+TEST_F(LanguageTest, LongTextsAreQuotedByTheirStartAndLength)
+{
+    ModFunLang::SetLanguage(1);
+    const QString e = QString::fromUcs4(U"\U0001F600");
+    ASSERT_EQ(e.size(), 2);
+    auto rep = [](const QString& s, int n) { return s.repeated(n); };
+    auto quoted = [](const QString& start, qsizetype length) { return GetLangText(99533).arg(start).arg(length); };
+    struct Case
+    {
+        const char* what;
+        QString text;
+        QString want;
+    };
+    const Case cases[] = {
+        {"short", QStringLiteral("Yard"), QStringLiteral("Yard")},
+        {"as long as a file name", rep("a", 256), rep("a", 256)},
+        {"one more", rep("a", 257), quoted(rep("a", 64), 257)},
+        {"an emoji across the cut", rep("a", 63) + e + rep("b", 300), quoted(rep("a", 63), 364)},
+        {"an emoji ending at the cut", rep("a", 62) + e + rep("b", 300), quoted(rep("a", 62) + e, 363)},
+        {"emojis only", rep(e, 200), quoted(rep(e, 32), 200)},
+        {"an emoji just after the cut", rep("a", 64) + e + rep("b", 300), quoted(rep("a", 64), 365)},
+        {"short with an emoji", rep("a", 63) + e, rep("a", 63) + e},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString got = ModFunLang::QuotedPart(c.text);
+        EXPECT_EQ(got, c.want);
+        for (qsizetype i = 0; i < got.size(); ++i)  // never half a character
+            ASSERT_FALSE(got[i].isHighSurrogate() && (i + 1 == got.size() || !got[i + 1].isLowSurrogate())) << i;
+    }
+
+    // A path: its folder whole as long as the system's may be, else the whole path quoted so.
+    const QString name = rep("n", 300) + e;
+    EXPECT_EQ(ModFunLang::QuotedPath("/dev/serial/" + name), "/dev/serial/" + ModFunLang::QuotedPart(name));
+    const QString deep = "/dev/" + rep("d/", 59537) + "ttyUSB0";
+    ASSERT_EQ(deep.size(), 119086);
+    EXPECT_EQ(ModFunLang::QuotedPath(deep), quoted("/dev/" + rep("d/", 29) + "d", 119086));
+    // A system's reason leads with its path.
+    EXPECT_EQ(ModFunLang::QuotedReason("/tmp/" + name + ": Permission denied"),
+              "/tmp/" + ModFunLang::QuotedPart(name) + ": Permission denied");
+    EXPECT_EQ(ModFunLang::QuotedReason("/tmp/x.csv: Permission denied"), "/tmp/x.csv: Permission denied");
+}
+
 // The texts are read once: no look-up goes to the file, which is read again only when it may have
 // changed (an explicit drop, the program's own write, another file, folder or language).
 TEST_F(LanguageTest, TextsAreHeldUntilTheFileMayHaveChanged)

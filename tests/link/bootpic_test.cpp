@@ -201,7 +201,7 @@ protected:
     }
     void TearDown() override
     {
-        Mod_basComm::SetWaitEnd(nullptr);
+        stopSimWaits();
         sim.stop();
         setSessionUi(nullptr);
         Mod_Pic_Comm::SetPicWindow({});

@@ -315,7 +315,7 @@ protected:
 
     void TearDown() override
     {
-        Mod_basComm::SetWaitEnd(nullptr);
+        stopSimWaits();
         sim.stop();
         setSessionUi(nullptr);
         LinkHooks::resetHooks();

@@ -251,22 +251,28 @@ TEST_F(SerialPortTest, OpeningFailuresNameTheDeviceAndTheReason)
         QString port;
         QString reason;
     };
+    const QString deep = "/nonexistent/" + QStringLiteral("folder/").repeated(17000) + "ttyUSB9";
     const Case cases[] = {
         {"/nonexistent/ttyUSB9", T(99402).arg("/nonexistent/ttyUSB9")},
         {"ttyT410none", T(99194).arg("/dev/ttyT410none", "ttyT410none")}, // a bare name lives in /dev
+        // A name with folders of its own not beginning with "/" is looked for below /dev too.
+        {"serial/by-id/usb-T410none", T(99681).arg("/dev/serial/by-id/usb-T410none", "serial/by-id/usb-T410none")},
+        // Folders longer than any the system takes: the path quoted by its start and length.
+        {deep, T(99405).arg(ModFunLang::QuotedPart(deep))},
         {regular.fileName(), T(99404).arg(regular.fileName())},
         {"/dev/null", T(99404).arg("/dev/null")},
         {held.path, T(99403).arg(held.path)},
         {"", T(99407)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.port.toStdString());
+        SCOPED_TRACE(c.port.left(100).toStdString());
         prompter.shown.clear();
         gCommPortNo = c.port;
         gCommOpType = OpReadCodeplug;
         EXPECT_FALSE(ModFun_Pro::OpenCommPort());
         EXPECT_EQ(texts(), QStringList{T(2002) + "\n\n" + c.reason});
         EXPECT_FALSE(c.reason.isEmpty());
+        EXPECT_LT(c.reason.size(), 1000);
     }
     platform::serial::close(holder);
 }

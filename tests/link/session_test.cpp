@@ -143,7 +143,7 @@ protected:
 
     void TearDown() override
     {
-        Mod_basComm::SetWaitEnd(nullptr);
+        stopSimWaits();
         sim.stop();
         setSessionUi(nullptr);
         ModComm::ResetCodecSteps();

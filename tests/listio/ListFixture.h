@@ -51,6 +51,7 @@ protected:
         range(99533, 99533, QStringLiteral(" %1 %2"));
         range(99534, 99534, QStringLiteral(" %1"));
         range(99535, 99536);
+        range(99680, 99680);
         range(99540, 99546, QStringLiteral(" %1 %2 %3 %4"));
         out += QStringLiteral("99547=\"\n99548=\"\n");
         range(99549, 99569, QStringLiteral(" %1 %2 %3 %4"));

@@ -260,6 +260,14 @@ TEST_F(ImportMessages, LongNamesFromFilesAreQuotedByTheirStartAndLength)
     const QString end = import(ListFileKind::RadioId, ids, {});
     EXPECT_TRUE(end.contains(T(98401).arg(4).arg(quoted(ModFunLang::QuotedPart(title))))) << end.left(300).toStdString();
     expectShort("a column title");
+
+    // A name cell of 40,960 characters, stored as the radio keeps it: the end message quotes it.
+    const QString cell = QString(40960, u'W');
+    writeFile(ids, ModShowFreFun::ToTextBytes(Mod_ListExport::WriteHeaderRow(ListFileKind::RadioId) + "\r\n\"1\",\"100\",\""
+                                              + cell + "\"\r\n"));
+    const QString cutEnd = import(ListFileKind::RadioId, ids, {});
+    EXPECT_TRUE(cutEnd.contains(ModFunLang::QuotedPart(cell))) << cutEnd.left(300).toStdString();
+    EXPECT_LT(cutEnd.size(), 1000) << cutEnd.left(300).toStdString();
 }
 
 } // namespace

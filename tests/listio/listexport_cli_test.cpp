@@ -52,6 +52,13 @@ TEST(ListExportCli, ExportsOneListByItsNameOrNumber)
         EXPECT_EQ(run.exitCode, 1) << kind;
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("none.csv"))) << kind;
     }
+    // A kind typed at length is quoted by its start and its length, whatever its length.
+    const QString longKind = QString(120000, u'k');
+    const CliRun longRun = runCli(dir, {"export-list", "a.rdt", longKind, "none.csv"});
+    EXPECT_EQ(longRun.exitCode, 1);
+    EXPECT_TRUE(longRun.err.startsWith("export-list: " + QString(64, u'k') + "… (120000 characters) is no list"))
+        << longRun.err.left(300).toStdString();
+    EXPECT_LT(longRun.err.size(), 2000);
     const CliRun help = runCli(dir, {"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* line : {"   0  Channel\n", "   1  RadioID\n", "  19  ZDC1200Code\n"})

@@ -281,6 +281,64 @@ TEST_F(ListExport, ASetThatFailsPartWayHoldsOneCodeplugOrSaysWhichFilesHoldWhich
     }
 }
 
+// A folder made read-only part way through an export: the message says nothing was written and
+// names, one a line, the temporaries it could not remove, which are all that is left beside the
+// old files; once the folder takes changes again the next export removes them. The same for one
+// list's file.
+TEST_F(ListExport, TemporariesAFailedExportCannotRemoveAreNamed)
+{
+    using platform::files::WriteStep;
+    const QString dir = path("readonly");
+    QDir().mkpath(dir);
+    const QString index = dir + "/set.LST";
+    Mod_List_Fun::FillDefaultListSet();
+    const QString fourth = dir + "/" + gListSet[static_cast<size_t>(Mod_ListPort::OfferedKinds()[3])].FileName;
+    auto temporaries = [&] {
+        QStringList t;
+        for (const QString& f : filesIn(dir))
+            if (f.startsWith(QLatin1Char('.')))
+                t << dir + "/" + f;
+        return t;
+    };
+    auto leftNamed = [](const QString& message) {
+        QStringList named = message.section(QStringLiteral("\nL99680\n"), 1).split(QLatin1Char('\n'));
+        named.sort();
+        return named;
+    };
+    // Three lists written to their temporaries, the fourth refused; none can be removed then.
+    platform::files::setWriteFault([&](const QString& target, WriteStep step) {
+        return step == WriteStep::Remove || (target == fourth && step == WriteStep::Data) ? EACCES : 0;
+    });
+    prompter.shown.clear();
+    EXPECT_FALSE(Mod_List_Fun::ExportToFileList(index));
+    platform::files::setWriteFault({});
+    ASSERT_EQ(messages().size(), 1);
+    const QString message = messages()[0];
+    EXPECT_TRUE(message.contains("\nL99534 " + dir + "\nL99680\n")) << message.toStdString();
+    EXPECT_EQ(temporaries().size(), 4);
+    EXPECT_EQ(leftNamed(message), temporaries()) << message.toStdString();
+
+    prompter.shown.clear();
+    ASSERT_TRUE(Mod_List_Fun::ExportToFileList(index));
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(temporaries().isEmpty()) << temporaries().join(", ").toStdString();
+
+    // One list: its temporary written, not renamed, not removed.
+    const QString file = dir + "/Channel.CSV";
+    platform::files::setWriteFault([&](const QString&, WriteStep step) {
+        return step == WriteStep::Remove || step == WriteStep::Rename ? EACCES : 0;
+    });
+    prompter.shown.clear();
+    EXPECT_FALSE(Mod_ListExport::ExportToFile(ListFileKind::Channel, file));
+    platform::files::setWriteFault({});
+    ASSERT_EQ(messages().size(), 1);
+    ASSERT_EQ(temporaries().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(": " + platform::systemReason(EACCES) + "\nL99680\n" + temporaries()[0]))
+        << messages()[0].toStdString();
+    ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::Channel, file));
+    EXPECT_TRUE(temporaries().isEmpty());
+}
+
 TEST_F(ListExport, AWriterThatFailsLeavesTheOldFile)
 {
     const QString file = path("Contact.CSV");

@@ -11,6 +11,7 @@ struct CliRun
     int exitCode = -1;  // -1 when it crashed or did not end
     QString out;        // its output read as UTF-8
     QByteArray bytes;   // the same as written (a GBK locale's terminal gets GBK)
+    QString err;        // what it printed on its error output, read as UTF-8
 };
 
 // A run that has not ended after timeoutMs is killed (and counts as failed). env is set last
@@ -33,7 +34,8 @@ inline CliRun runCodeplugSession(const QString& program, const QTemporaryDir& di
         p.waitForFinished();
     }
     const QByteArray bytes = p.readAllStandardOutput();
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(bytes), bytes};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(bytes), bytes,
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
 #ifdef CODEPLUG_SESSION_BIN

@@ -230,12 +230,13 @@ TEST(radiosim, BlankRadioHoldsFFOnlyInContactAreas)
     EXPECT_EQ(r.sim->readMemory(0x2640010, 2), (Bytes{0x00, 0xFF}));
 }
 
-// Waits up to five seconds for the simulator to reach a state; on a loaded machine its thread may
-// not run for a while, and a test that sends on meanwhile would merge frames the PC kept apart.
+// Waits for the simulator to reach a state; on a loaded machine its thread may not run for a
+// while, and a test that sends on meanwhile would merge frames the PC kept apart. The minute is
+// only a limit for a state that never comes.
 template <class Pred>
 bool eventually(Pred pred)
 {
-    const auto end = SteadyClock::now() + Ms(5000);
+    const auto end = SteadyClock::now() + Ms(60000);
     while (!pred()) {
         if (SteadyClock::now() >= end)
             return false;
@@ -588,8 +589,9 @@ TEST(radiosim, PreloadsAndDumps)
     EXPECT_EQ(r.pc->exchange(writeFrame(0x800000, data), 1), kAck);
     EXPECT_FALSE(std::filesystem::exists(opt.dumpWrittenFile)) << "nothing dumped before END";
     EXPECT_EQ(r.pc->exchange(text("END"), 1), kAck);
-    // The dumps follow the reply; give the radio a moment.
-    for (int i = 0; i < 250 && !std::filesystem::exists(opt.dumpFile); ++i)
+    // The dumps follow the reply: wait for them (the minute is only a limit for dumps that never
+    // come).
+    for (int i = 0; i < 3000 && !std::filesystem::exists(opt.dumpFile); ++i)
         ::usleep(20000);
     r.sim->stop();
 

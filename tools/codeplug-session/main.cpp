@@ -424,7 +424,7 @@ int main(int argc, char** argv)
             kind = number;
         if (!kind) {
             std::fprintf(stderr, "export-list: %s is no list that has a file; KIND is one of these numbers or names:\n%s",
-                         platform::toLocaleText(files[1]).constData(),
+                         platform::toLocaleText(ModFunLang::QuotedPart(files[1])).constData(),
                          platform::toLocaleText(exportKindLines()).constData());
             ok = false;
         } else {

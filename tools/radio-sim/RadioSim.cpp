@@ -444,6 +444,7 @@ void Simulator::handleFrame(const uint8_t* frame, const Scan& scan, Clock::time_
     addLog({sinceStartUs(now), Direction::FromPc, scan.kind, scan.valid, Bytes(frame, frame + scan.length)});
     const size_t index = answered_.size();
     answered_.push_back(false);
+    owed_.push_back(false);
     if (!scan.valid || dead_)
         return; // silence is the radio's only refusal
     const uint32_t kindIndex = ++kindCount_[int(scan.kind)];
@@ -529,13 +530,17 @@ void Simulator::handleFrame(const uint8_t* frame, const Scan& scan, Clock::time_
     }
     if (!out_.empty())
         due = std::max(due, out_.back().due); // replies leave in the order of their frames
+    // A reply delayed on purpose is one the PC is meant to wait for by the clock, and so is the
+    // rest of a reply split on purpose.
+    const int64_t owedFrame = delay == std::chrono::nanoseconds(0) ? int64_t(index) : -1;
+    owed_[index] = owedFrame >= 0;
     if (splitPauseMs >= 0 && reply.size() > 1) {
         const size_t half = reply.size() / 2;
-        out_.push_back({due, Bytes(reply.begin(), reply.begin() + long(half)), scan.kind});
+        out_.push_back({due, Bytes(reply.begin(), reply.begin() + long(half)), scan.kind, false, owedFrame});
         out_.push_back({due + std::chrono::milliseconds(splitPauseMs), Bytes(reply.begin() + long(half), reply.end()),
                         scan.kind, holdSplitRests_});
     } else {
-        out_.push_back({due, std::move(reply), scan.kind});
+        out_.push_back({due, std::move(reply), scan.kind, false, owedFrame});
     }
 }
 
@@ -635,6 +640,8 @@ void Simulator::flushDue(Clock::time_point now)
                 continue;
             if (errno == EAGAIN)
                 return; // the run loop waits for room
+            if (p.frame >= 0)
+                owed_[size_t(p.frame)] = false;
             out_.pop_front(); // nobody to talk to; drop it
             continue;
         }
@@ -644,6 +651,8 @@ void Simulator::flushDue(Clock::time_point now)
             p.bytes.erase(p.bytes.begin(), p.bytes.begin() + n);
             return;
         }
+        if (p.frame >= 0)
+            owed_[size_t(p.frame)] = false;
         out_.pop_front();
     }
 }
@@ -703,6 +712,14 @@ bool Simulator::isUnanswered(uint64_t nth) const
 {
     std::lock_guard lock(mu_);
     return nth >= 1 && nth <= answered_.size() && !answered_[size_t(nth - 1)];
+}
+
+bool Simulator::owesReply(uint64_t nth) const
+{
+    std::lock_guard lock(mu_);
+    if (nth < 1 || !thread_.joinable() || stopRequested_)
+        return false;
+    return nth > owed_.size() || owed_[size_t(nth - 1)];
 }
 
 std::set<uint32_t> Simulator::writtenBlocks() const

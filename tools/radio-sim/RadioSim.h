@@ -145,6 +145,11 @@ public:
     // too) is one the radio does not answer; false until that frame has arrived. A test can end
     // the PC's wait for such a frame at once instead of waiting out its timeout.
     bool isUnanswered(uint64_t nth) const;
+    // Whether the radio still owes the PC its reply to the nth frame: the frame has not arrived
+    // or been taken yet, or its answer is not sent. A reply a fault delays on purpose, and the
+    // rest of one split on purpose, is owed by the clock, not here. A test can so hold the PC's wait until the reply is there, however
+    // busy the machine.
+    bool owesReply(uint64_t nth) const;
     uint64_t bytesReceived() const { return rxBytes_; }
     uint64_t bytesSent() const { return txBytes_; }
     bool playbackMode() const { return playMode_; }
@@ -169,6 +174,7 @@ private:
         Bytes bytes;
         FrameKind kind;
         bool held = false; // waits for releaseHeld
+        int64_t frame = -1; // the frame whose owed reply this piece ends (-1: none)
     };
 
     void handleInput(Clock::time_point now);
@@ -197,6 +203,7 @@ private:
     std::vector<PlayEvent> plays_;
     uint32_t kindCount_[int(FrameKind::Any) + 1] = {};
     std::vector<bool> answered_; // per frame received, in order
+    std::vector<bool> owed_;     // per frame received: its reply is queued, not yet all sent
     bool holdSplitRests_ = false;
     bool dead_ = false;
     Bytes rx_;

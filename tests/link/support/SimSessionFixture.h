@@ -34,14 +34,21 @@ inline void startSim(radiosim::Simulator& sim)
 }
 
 // Ends each wait for a frame the simulated radio does not answer at the first window pass of that
-// wait, as its timeout would; a wait for a reply keeps its full length, so that a late reply on a
-// busy machine is never taken for silence. The session's frames are counted from this call on,
-// so call it while the simulator has received nothing; undo with Mod_basComm::SetWaitEnd(nullptr)
-// before the simulator goes.
+// wait, as its timeout would; a wait for a reply lasts until the reply is there, so that a late
+// reply on a busy machine is never taken for silence (only a reply a fault delays on purpose is
+// waited for by the clock). The session's frames are counted from this call on, so call it while
+// the simulator has received nothing; undo with stopSimWaits() before the simulator goes.
 inline void endWaitsOnSilence(const radiosim::Simulator& sim)
 {
     const uint64_t before = Mod_basComm::FramesWritten();
     Mod_basComm::SetWaitEnd([&sim, before] { return sim.isUnanswered(Mod_basComm::FramesWritten() - before); });
+    Mod_basComm::SetReplyOwed([&sim, before] { return sim.owesReply(Mod_basComm::FramesWritten() - before); });
+}
+
+inline void stopSimWaits()
+{
+    Mod_basComm::SetWaitEnd(nullptr);
+    Mod_basComm::SetReplyOwed(nullptr);
 }
 
 // A no-answer message as the session shows it: the text, then the port it waited on.
