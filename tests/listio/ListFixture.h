@@ -134,7 +134,9 @@ protected:
         gDtmf.Codes.fill({});
         gMdc.IdList.fill({});
         gOneTouch.QuickCalls.fill({});
-        gOneTouch.StatusMsgs.fill({});
+        // Numbered by place, as a new codeplug numbers them.
+        for (size_t i = 0; i < gOneTouch.StatusMsgs.size(); ++i)
+            gOneTouch.StatusMsgs[i] = {0, static_cast<int16_t>(i + 1), {}};
         gOneTouch.OneKeys.fill({});
     }
 

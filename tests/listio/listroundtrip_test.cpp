@@ -154,7 +154,8 @@ TEST_F(ListRoundTrip, TheSameThroughTheCommandLine)
     ASSERT_TRUE(ModPreFile::SaveCodeplugFile(dir.filePath("A.rdt")));
     // The program's own language files from here on: file names and titles as users see them.
     setEnv("T410_PROGRAM_DIR", QFile::encodeName(QCoreApplication::applicationDirPath() + "/../bin"));
-    ASSERT_EQ(runCli(dir, {"export-lists", "A.rdt", "D1"}).exitCode, 0);
+    const CliRun exported = runCli(dir, {"export-lists", "A.rdt", "D1"});
+    ASSERT_EQ(exported.exitCode, 0) << exported.out.toStdString() << exported.err.toStdString();
     ASSERT_EQ(runCli(dir, {"new", "N.rdt"}).exitCode, 0);
     // Refused while the new codeplug's alarm channel would move; taken when that is accepted.
     const CliRun refused = runCli(dir, {"import-lists", "N.rdt", "D1/ListSet.LST", "B.rdt"});
