@@ -4,6 +4,7 @@
 
 #include "codeplug/Tables.h"
 #include "core/ModShowFreFun.h"
+#include "core/RadioTextForm.h"
 #include "memmap/ModComm_Fields.h"
 #include "memmap/ModComm_Signal.h"
 
@@ -58,8 +59,14 @@ void putByte(int64_t addr, int64_t v)
 
 void ModComm::PutAnsiText(int64_t addr, const QString& text, int count)
 {
-    if (!ModShowFreFun::SetCommDataByAscii(gMemImage.window(addr, count), 0, text, count))
-        throw std::invalid_argument("character without a one-byte code");
+    // As the radio keeps a one-byte field on every system: a character it cannot show goes as "?",
+    // which the write's check names first (RadioTexts).
+    const QByteArray bytes = RadioTextForm::Bytes(text, {RadioTextForm::Code::OneByte, count});
+    auto w = gMemImage.window(addr, count);
+    if (static_cast<int64_t>(w.size()) < count)
+        throw std::out_of_range("text outside the image");
+    std::fill(w.begin(), w.begin() + count, uint8_t{0});
+    std::copy(bytes.begin(), bytes.end(), w.begin());
 }
 
 QString ModComm::GetAnsiText(int64_t addr, int count)

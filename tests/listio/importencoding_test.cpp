@@ -906,7 +906,8 @@ TEST_F(ImportEncoding, ARefusalNamesTheEncodingTheFileWasReadIn)
 // nothing, in the window and headless alike, whatever encoding is named: a field of one-byte
 // characters given other characters in both readings (a two-tone name "Дмитрий" typed as UTF-8,
 // "袛屑懈褌褉懈泄" in GBK, neither of one byte in the system's code page GBK), more rows than the list
-// holds beside a name asked about, a name no reading lets the codeplug store ("刘洋" as UTF-8 in
+// holds beside a name asked about (and beside names the radio keeps as one, which a question would
+// ask about too), a name no reading lets the codeplug store ("刘洋" as UTF-8 in
 // Big5, beside "段丽" asked about), and an index file whose count is not its entries beside a
 // file name asked about. Each file mended of that fault alone is asked about.
 TEST_F(ImportEncoding, ARefusalNoAnswerMendsComesBeforeAnyQuestion)
@@ -939,6 +940,14 @@ TEST_F(ImportEncoding, ARefusalNoAnswerMendsComesBeforeAnyQuestion)
                 + (i % 2 ? utf8Jose + QByteArray::number(i) : inGbk("张" + QString::number(i))) + "\"\r\n";
         return b;
     };
+    // Channels named "José Yard 1", "José Yard 2", ...: read either way, cut to the 8 bytes the
+    // radio keeps they meet as one name, which a question would ask about.
+    auto channelRows = [&](int rows) {
+        QByteArray b = "\"L10000\",\"L20001\",\"L20010\"\r\n";
+        for (int i = 1; i <= rows; ++i)
+            b += "\"" + QByteArray::number(i) + "\",\"" + utf8Jose + " Yard " + QByteArray::number(i) + "\",\"440\"\r\n";
+        return b;
+    };
     const QByteArray big5Head = kRadioIdHead.toLatin1();
     const struct
     {
@@ -952,9 +961,10 @@ TEST_F(ImportEncoding, ARefusalNoAnswerMendsComesBeforeAnyQuestion)
         // file that asks has its question elsewhere.)
         {"a two-tone name of other characters", ListFileKind::Tone2Code,
          QByteArray(twoTones).replace("\"Two\"", "\"" + QStringLiteral("Дмитрий").toUtf8() + "\""),
-         {}, "L99808"},
+         {}, "L99630"},
         {"251 radio IDs", ListFileKind::RadioId, radioIdRows(251), radioIdRows(250), "L29165 252 %2 %3: L29171 250"},
         {"10,005 contacts", ListFileKind::Contact, contactRows(10005), contactRows(10000), "L29171 10000"},
+        {"260 channels of names cut alike", ListFileKind::Channel, channelRows(260), channelRows(256), "L29171 256"},
         {"刘洋 beside 段丽 in Big5", ListFileKind::RadioId,
          big5Head + "\"1\",\"7\",\"" + QStringLiteral("段丽").toUtf8() + "\"\r\n\"2\",\"8\",\"" + QStringLiteral("刘洋").toUtf8() + "\"\r\n",
          big5Head + "\"1\",\"7\",\"" + QStringLiteral("段丽").toUtf8() + "\"\r\n\"2\",\"8\",\"" + QStringLiteral("陳大文").toUtf8() + "\"\r\n",
