@@ -158,7 +158,8 @@ void putAnsiText(int64_t addr, const QString& text, int count, uint8_t pad)
 {
     const QString t = ModShowFreFun::RTrimNul(text);
     ModComm::PutAnsiText(addr, t, count);
-    const qsizetype used = RadioTextForm::Bytes(t, {RadioTextForm::Code::OneByte, count}).size();
+    // A byte a character (a pair of surrogates one "?").
+    const qsizetype used = std::min<qsizetype>(count, t.toUcs4().size());
     if (pad != 0 && used < count)
         gMemImage.fill(addr + used, pad, count - used);
 }
