@@ -156,13 +156,8 @@ AnsiCodePageScope::~AnsiCodePageScope()
 
 int RadioTextCodePage()
 {
-    if (gCodeplugGbk)
-        return platform::cp::Gbk;
-    // The ANSI code page is looked up only when the rule can choose it.
-    const bool chinese = gSysLcidHex == u"404" || gSysLcidHex == u"804";
-    const bool ansiLocale = gSysLcidHex == u"407" || gSysLcidHex == u"419";
-    if ((!chinese && gOsMajor < 6) || ansiLocale)
-        return platform::locale::ansiCodePage();
+    // The radio shows its names in GBK whatever the PC's locale or the codeplug's edition: bytes of
+    // another code page would show as other characters there (RadioTextForm).
     return platform::cp::Gbk;
 }
 

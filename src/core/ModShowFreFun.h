@@ -33,9 +33,9 @@ QString TrimNul(const QString& text);
 template <std::size_t N>
 QString TrimNul(const FixedText<N>& text) { return TrimNul(text.view()); }
 
-// Code page of radio texts for a system locale (hex text such as "804"), a Windows major version
-// and the system ANSI code page: the ANSI one for "407", "419", and for non-Chinese locales before
-// version 6; GBK (936) otherwise.
+// The older rule of a text code page by system locale (hex text such as "804"), Windows major
+// version and system ANSI code page: the ANSI one for "407", "419", and for non-Chinese locales
+// before version 6; GBK (936) otherwise. The radio's texts no longer follow it (RadioTextCodePage).
 int TextCodePageFor(QStringView sysLcidHex, int osMajor, int ansiCodePage);
 
 // ---- The codeplug's text code page ----
@@ -66,8 +66,8 @@ public:
 private:
     bool outermost_;
 };
-// Code page of the codeplug's texts in the radio memory image: 936 for a "GBK" codeplug, else
-// TextCodePageFor this system (gSysLcidHex, gOsMajor, the system ANSI code page).
+// Code page of the codeplug's texts in the radio memory image: GBK (936) for every codeplug on
+// every system, as the radio keeps them (core/RadioTextForm.h).
 int RadioTextCodePage();
 // Text to bytes, bytes to text and the byte count in TextCodePage() (unmappable characters
 // become "?", one byte each).

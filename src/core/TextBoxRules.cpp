@@ -2,6 +2,7 @@
 
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
+#include "core/RadioTextForm.h"
 
 namespace TextBoxRules {
 
@@ -58,9 +59,24 @@ std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept ke
 {
     if (maxBytes <= 0)
         return std::nullopt;
+    if (kept != Kept::Codeplug) {
+        const RadioTextForm::Code code = kept == Kept::OneByte ? RadioTextForm::Code::OneByte : RadioTextForm::Code::Gbk;
+        if (RadioTextForm::FirstUnheld(text, code)) {
+            // Typed or pasted, a character the radio cannot keep there leaves the box at once.
+            QString held;
+            for (qsizetype i = 0; i < text.size();) {
+                const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+                const char32_t c = n == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+                if (RadioTextForm::Holds(c, code))
+                    held += text.mid(i, n);
+                i += n;
+            }
+            return ApplyByteLimit(held, maxBytes, kept).value_or(held);
+        }
+    }
     const QString trimmed = TrimBlanks(text);
     const int cp = ModShowFreFun::TextCodePage();
-    const int radio = kept == Kept::Radio ? ModShowFreFun::RadioTextCodePage() : cp;
+    const int radio = kept == Kept::Radio ? ModShowFreFun::RadioTextCodePage() : cp;  // one-byte text: 7-bit
     const bool longInCodeplug = ModShowFreFun::IsTextTooLong(trimmed, maxBytes, cp);
     const bool longInRadio = radio != cp && ModShowFreFun::IsTextTooLong(trimmed, maxBytes, radio);
     if (!longInCodeplug && !longInRadio)

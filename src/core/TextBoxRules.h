@@ -37,13 +37,16 @@ QString TrimBlanks(const QString& text);
 // Where the text of a box is kept: in the codeplug only, or in the radio as well, which keeps it in
 // its own code page (ModShowFreFun::RadioTextCodePage()), where a character may take more bytes
 // than in the codeplug's (an accented letter of an English codeplug takes two in GBK).
-enum class Kept { Codeplug, Radio };
+// OneByte: a one-byte field of the radio (five-tone, two-tone and ZDC1200 names, APRS texts).
+enum class Kept { Codeplug, Radio, OneByte };
 
 // The change rule of a box with a byte limit: the text trimmed of blanks and measured in bytes of
 // the codeplug's text code page (ModShowFreFun::TextCodePage()) and, for a text the radio keeps,
 // of the radio's; when it takes more than maxBytes in either, the longest beginning of the trimmed
-// text that fits both (a double-byte character split by the cut is lost). nullopt when the text is
-// within the limit (it stays as typed, untrimmed) or maxBytes <= 0.
+// text that fits both (a double-byte character split by the cut is lost). A box of a text the radio
+// keeps also drops the characters its field cannot hold (core/RadioTextForm.h), as the import
+// refuses them. nullopt when the text is within the limit and holds no such character (it stays as
+// typed, untrimmed) or maxBytes <= 0.
 std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept kept = Kept::Codeplug);
 
 } // namespace TextBoxRules

@@ -1375,6 +1375,16 @@ struct FileReader
     // a question on the file's encoding comes first. false: the import stops.
     std::function<bool()> beforeQuestion;
     bool questionMayCome() const { return !beforeQuestion || beforeQuestion(); }
+    // Set while a reading looks for what no answer mends before anything is asked: a question it
+    // meets is noted (questionAhead), not asked, and the reading goes on as if it were not there;
+    // the file is read again to ask it once nothing refuses the file.
+    bool deferQuestions = false;
+    bool questionAhead = false;
+    bool deferred()
+    {
+        questionAhead = questionAhead || deferQuestions;
+        return deferQuestions;
+    }
     // Rows stored, and of them those the progress has shown already (a file read again moves it
     // on only past them); nullptr: every row moves it.
     long rowsStepped = 0;
@@ -1866,6 +1876,8 @@ struct FileReader
     {
         newName.clear();
         if (!gNameConflictAsked) {
+            if (deferred())
+                return true;
             if (!questionMayCome())
                 return false;
             // Both questions name the rows; Yes to either changes what the file says.
@@ -2306,7 +2318,7 @@ struct FileReader
             if (match >= 0)
                 code = Mod_List_Conflict::CheckRowConflict(kind, rec, col, cells.at(c));
             if (code == 1) {
-                if (!gIdConflictShown) {
+                if (!gIdConflictShown && !deferred()) {
                     if (!questionMayCome())
                         return false;
                     const auto v = platform::num::toDouble(ModShowFreFun::TrimNul(cells.at(c)));
@@ -2354,7 +2366,8 @@ struct FileReader
             const int match = gKeys.ids.value(idKey(c.Code, c.Call_Type), -1);
             const bool ownBefore = idAsHeld && gKeys.idsAsHeld.contains(match);
             if (c.Valid > 0 && !isAllCall(c) && !ownBefore
-                && Mod_List_Conflict::CheckIdConflict(kind, rec, c.Code, c.Call_Type) == 1 && !gIdConflictShown) {
+                && Mod_List_Conflict::CheckIdConflict(kind, rec, c.Code, c.Call_Type) == 1 && !gIdConflictShown
+                && !deferred()) {
                 if (!questionMayCome())
                     return false;
                 platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n')
@@ -2918,24 +2931,21 @@ struct FileReading
     // Why it was refused, and the line that says how it was read ("" where nothing to say).
     QString refusal, readAs;
     int language = 0;  // the other language file whose titles a refused header holds
+    bool questionAhead = false;  // a reading with questions deferred met one
 };
 
-// Thrown out of a reading at a question it meets before the question on the file's encoding was
-// answered, where the answer names the other reading (or headless, where nothing answers it).
-struct EncodingFirst
-{
-};
 
 // Reads a list file as d (answered) says into the staging tables. beforeQuestion: called before
 // the reading asks anything; rowsShown: the rows the progress has shown of this file already.
 FileReading readFile(int kind, const QString& path, bool cgi, FileBytes& bytes, ListSigns& signs, const Enc::Decision& d,
-                     std::function<bool()> beforeQuestion = {}, long* rowsShown = nullptr)
+                     std::function<bool()> beforeQuestion = {}, long* rowsShown = nullptr, bool deferQuestions = false)
 {
     FileReading r;
     r.reader = std::make_unique<FileReader>(kind, path, cgi);
     FileReader& reader = *r.reader;
     reader.beforeQuestion = std::move(beforeQuestion);
     reader.rowsShown = rowsShown;
+    reader.deferQuestions = deferQuestions;
     // How the file was read, for a refusal (its words made only for one).
     std::optional<Enc::Decision> readAs;
     if (d.high || d.marked) {
@@ -2966,6 +2976,7 @@ FileReading readFile(int kind, const QString& path, bool cgi, FileBytes& bytes, 
         }
         reader.refuseCells();
         reader.finish();
+        r.questionAhead = reader.questionAhead;
     } catch (const ImportError& e) {
         r.outcome = FileReading::Refused;
         r.refusal = reader.withCellErrors(e.reason);
@@ -2979,9 +2990,9 @@ FileReading readFile(int kind, const QString& path, bool cgi, FileBytes& bytes, 
 // A file some of whose cells read two ways, both readings text and nothing telling which: read
 // in the likelier way first, and asked about once that reading (and where it is refused, the other
 // one too) has shown what no answer can mend: a file refused both ways is refused so, unasked. A
-// question the reading meets before (two rows of one name) comes after the one on the encoding,
-// and a reading the answer does not take is read again the other way. Headless, where no encoding
-// is named, the question is a refusal naming the cells both ways. titles: checks the header.
+// question the readings meet (two rows of one name) waits for the one on the encoding and is asked
+// on a reading again in the way answered. Headless, where no encoding is named, the question is a
+// refusal naming the cells both ways. titles: checks the header.
 FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes, ListSigns& signs, const Enc::Decision& d,
                       FileReader& titles)
 {
@@ -2991,26 +3002,14 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
     const Enc::Way first = offer[slot(d.likelier())] ? d.likelier() : otherWay(d.likelier());
     const Enc::Way second = otherWay(first);
     std::optional<Enc::Way> chosen;
-    bool asked = false, undecidedHere = false;
     // The question, once: false where nothing is to be imported.
     auto ask = [&]() -> bool {
-        asked = true;
-        if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse) {
-            undecidedHere = true;
-            throw EncodingFirst{};
-        }
+        if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse)
+            throw undecided(d);
         chosen = askEncoding(path, d, offer[0], offer[1]);
         if (chosen)
             gEncodingAnswers.insert(path, *chosen);  // a second reading as written asks none
         return chosen.has_value();
-    };
-    Enc::Way reading = first;
-    const std::function<bool()> beforeQuestion = [&]() -> bool {
-        if (!asked && !ask())
-            return false;
-        if (*chosen != reading)
-            throw EncodingFirst{};
-        return true;
     };
     long rowsShown = 0;
     const qsizetype conflictLines = gConflictLines.size();
@@ -3019,65 +3018,55 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
         while (gConflictLines.size() > conflictLines)
             gConflictLines.removeLast();
     };
-    auto readIn = [&](Enc::Way way, bool questionsWait) -> std::optional<FileReading> {
+    // Read so; before the question on the encoding, with the reading's own questions deferred.
+    auto readIn = [&](Enc::Way way, bool deferQuestions) -> FileReading {
         Enc::Decision answered = d;
         answered.answer(way);
-        reading = way;
-        try {
-            return readFile(kind, path, cgi, bytes, signs, answered, questionsWait ? beforeQuestion : std::function<bool()>(),
-                            &rowsShown);
-        } catch (const EncodingFirst&) {
-            dropConflictLines();
-            if (undecidedHere)
-                throw undecided(d);
-            return std::nullopt;
-        }
+        return readFile(kind, path, cgi, bytes, signs, answered, {}, &rowsShown, deferQuestions);
+    };
+    // The reading answered; read again to ask the questions it deferred.
+    auto taken = [&](FileReading&& r, Enc::Way way) -> FileReading {
+        if (r.outcome != FileReading::Read || !r.questionAhead)
+            return std::move(r);
+        r.reader.reset();
+        dropConflictLines();
+        return readIn(way, false);
     };
     auto stopped = [] {
         FileReading r;
         r.outcome = FileReading::Stopped;
         return r;
     };
-    try {
-        std::optional<FileReading> r = readIn(first, true);
-        // Asked at a question of the reading, answered the other way.
-        if (!r)
-            return *readIn(second, false);
-        if (r->outcome == FileReading::Stopped)
-            return std::move(*r);
-        if (r->outcome == FileReading::Read || asked || !offer[slot(second)]) {
-            if (r->outcome == FileReading::Refused && !asked)
-                return std::move(*r);  // the one answer offered cannot mend it
-            if (!asked && !ask())
-                return stopped();
-            if (*chosen == first)
-                return std::move(*r);
-            r.reset();
-            dropConflictLines();
-            return *readIn(second, false);
-        }
-        // Refused in the likelier way before any question: the other way may mend it.
-        std::optional<FileReading> s = readIn(second, true);
-        if (!s)
-            return std::move(*r);  // answered the way it is refused
-        if (s->outcome == FileReading::Stopped)
-            return std::move(*s);
-        if (s->outcome == FileReading::Refused && !asked) {
-            FileReading both;
-            both.outcome = FileReading::Refused;
-            const FileReading& cp = first == Enc::Way::CodePage ? *r : *s;
-            const FileReading& utf8 = first == Enc::Way::CodePage ? *s : *r;
-            both.refusal = refusedBothWays(cp.refusal, utf8.refusal);
-            both.language = cp.language == utf8.language ? cp.language : 0;
-            return both;
-        }
-        if (!asked && !ask())
+    FileReading r = readIn(first, true);
+    if (r.outcome == FileReading::Stopped)
+        return r;
+    if (r.outcome == FileReading::Read || !offer[slot(second)]) {
+        if (r.outcome == FileReading::Refused)
+            return r;  // the one answer offered cannot mend it
+        if (!ask())
             return stopped();
-        return *chosen == second ? std::move(*s) : std::move(*r);
-    } catch (const EncodingFirst&) {
-        // (Headless, asked once both readings were made.)
-        throw undecided(d);
+        if (*chosen == first)
+            return taken(std::move(r), first);
+        r.reader.reset();
+        dropConflictLines();
+        return readIn(second, false);
     }
+    // Refused in the likelier way: the other way may mend it.
+    FileReading s = readIn(second, true);
+    if (s.outcome == FileReading::Stopped)
+        return s;
+    if (s.outcome == FileReading::Refused) {
+        FileReading both;
+        both.outcome = FileReading::Refused;
+        const FileReading& cp = first == Enc::Way::CodePage ? r : s;
+        const FileReading& utf8 = first == Enc::Way::CodePage ? s : r;
+        both.refusal = refusedBothWays(cp.refusal, utf8.refusal);
+        both.language = cp.language == utf8.language ? cp.language : 0;
+        return both;
+    }
+    if (!ask())
+        return stopped();
+    return *chosen == second ? taken(std::move(s), second) : std::move(r);
 }
 
 // Items of a list index file: the count, then kind and name pairs; lines, when given, receives
@@ -3512,11 +3501,20 @@ bool ImportFromFile(int kind, const QString& path)
         if (d.ask() && !named && gReadingAsWritten)
             if (const auto it = gEncodingAnswers.constFind(path); it != gEncodingAnswers.cend())
                 named = *it;
-        if (!d.ask()) {
-            r = readFile(kind, path, cgi, bytes, signs, d);
-        } else if (named) {
-            d.answer(*named);
-            r = readFile(kind, path, cgi, bytes, signs, d);
+        if (!d.ask() || named) {
+            if (named)
+                d.answer(*named);
+            // A question the reading meets (two rows of one name) waits until the whole file has
+            // shown what no answer mends (rows beyond the list, a character no field keeps).
+            long rowsShown = 0;
+            const qsizetype conflictLines = gConflictLines.size();
+            r = readFile(kind, path, cgi, bytes, signs, d, {}, &rowsShown, true);
+            if (r.outcome == FileReading::Read && r.questionAhead) {
+                r.reader.reset();
+                while (gConflictLines.size() > conflictLines)
+                    gConflictLines.removeLast();
+                r = readFile(kind, path, cgi, bytes, signs, d, {}, &rowsShown);
+            }
         } else {
             r = readAsked(kind, path, cgi, bytes, signs, d, titles);
         }

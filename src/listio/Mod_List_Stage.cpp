@@ -9,6 +9,7 @@
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
 #include "core/Mod_Edit_Format.h"
+#include "core/RadioTextForm.h"
 #include "listio/ListFileTexts.h"
 #include "listio/Mod_ListExport.h"
 #include "listio/Mod_ListPort.h"
@@ -217,8 +218,9 @@ int32_t callId(const QString& t)
 // Whether a cell holds the language text, letter case aside.
 bool isText(const QString& t, long long id) { return t.compare(T(id), Qt::CaseInsensitive) == 0; }
 
-// The text cut to a field of maxBytes bytes in the codeplug's code page, never inside a
-// double-byte character; a character the code page cannot store refuses the file.
+// The text cut to a field the radio keeps in maxBytes bytes of GBK (RadioTextForm), never inside a
+// double-byte character; a character the codeplug's code page or the radio cannot store refuses
+// the cell.
 bool surelyFits(QStringView text, int maxBytes);
 
 // Whether the cells being parsed were read from a file in the codeplug's code page: each of their
@@ -248,30 +250,55 @@ std::optional<qsizetype> unitsThatFit(QStringView text, qsizetype byteCount, int
     return fit < 0 ? text.size() : fit;
 }
 
+// The refusal of a text holding a character the radio cannot keep in its field, naming it.
+ImportError unheldCharacter(const QString& text, const QString& character, long long id)
+{
+    return ImportError(T(id).arg(ModFunLang::QuotedPart(text), ModFunLang::QuotedPart(character)));
+}
+
+// A cut text without the blanks the cut leaves at its end, which the radio does not keep (a
+// contact's field, ended by a NUL, would keep them).
+QString withoutEndBlanks(QString cut)
+{
+    while (cut.endsWith(QLatin1Char(' ')))
+        cut.chop(1);
+    return cut;
+}
+
 QString cutToField(const QString& text, int maxBytes)
 {
     // 7-bit text is the same in every code page the program meets, a byte a character.
     if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
-        return text.size() <= maxBytes ? text : text.left(maxBytes);
-    // Text read in the code page comes back from it as it is: only its length is to be seen to.
-    if (gCellsInCodePage && surelyFits(text, maxBytes))
+        return text.size() <= maxBytes ? text : withoutEndBlanks(text.left(maxBytes));
+    const int codePage = ModShowFreFun::TextCodePage();
+    const bool gbkCodeplug = codePage == platform::cp::Gbk;
+    // Text read in a GBK codeplug's code page is text the radio keeps: only its length is to be
+    // seen to.
+    if (gCellsInCodePage && gbkCodeplug && surelyFits(text, maxBytes))
         return text;
     // The conflict check cuts a long name just before the parser stores the same name: the last
     // cut is kept, so the second costs a comparison, not the conversions.
     static QString lastText, lastCut;
     static int lastBytes = -1, lastCodePage = -1;
-    const int codePage = ModShowFreFun::TextCodePage();
     if (maxBytes == lastBytes && codePage == lastCodePage && text == lastText)
         return lastCut;
-    const QByteArray bytes = ModShowFreFun::ToTextBytes(text);
-    if (ModShowFreFun::FromTextBytes(bytes) != text)
-        throw ImportError(T(29162).arg(text));
-    // A text that fits comes back from the code page unchanged (just tested): no cut to work out;
-    // a longer one is cut from the bytes it took, where they tell its characters' widths.
+    // The radio keeps GBK whatever the codeplug's code page: an English codeplug's "ß" it cannot
+    // keep, and its "é" takes two bytes there.
+    int unmappable = 0;
+    const QByteArray radio = platform::cp::fromUnicode(text, platform::cp::Gbk, &unmappable);
+    if (unmappable != 0 || platform::cp::toUnicode(radio, platform::cp::Gbk) != text)
+        throw unheldCharacter(text, RadioTextForm::FirstUnheld(text, RadioTextForm::Code::Gbk).value_or(text), 99631);
+    if (!gbkCodeplug) {
+        const QByteArray bytes = ModShowFreFun::ToTextBytes(text);
+        if (ModShowFreFun::FromTextBytes(bytes) != text)
+            throw ImportError(T(29162).arg(text));
+    }
+    // A text that fits comes back unchanged (just tested); a longer one is cut from the bytes it
+    // took, where they tell its characters' widths.
     QString cut = text;
-    if (bytes.size() > maxBytes) {
-        const std::optional<qsizetype> fit = unitsThatFit(text, bytes.size(), maxBytes, codePage);
-        cut = fit ? text.left(*fit) : ModShowFreFun::CutTextToBytes(text, maxBytes, codePage);
+    if (radio.size() > maxBytes) {
+        const std::optional<qsizetype> fit = unitsThatFit(text, radio.size(), maxBytes, platform::cp::Gbk);
+        cut = withoutEndBlanks(fit ? text.left(*fit) : RadioTextForm::Cut(text, {RadioTextForm::Code::Gbk, maxBytes}));
     }
     lastText = text;
     lastCut = cut;
@@ -318,11 +345,8 @@ bool surelyFits(QStringView text, int maxBytes)
     const qsizetype size = text.size();
     if (size > maxBytes)
         return false;
-    const int codePage = ModShowFreFun::TextCodePage();
-    // The Windows code pages of one byte a character: a text they hold takes a byte a character.
-    if (codePage >= 1250 && codePage <= 1258)
-        return true;
-    const bool gbk = codePage == platform::cp::Gbk;
+    // Measured in the radio's GBK bytes, whatever the codeplug's code page.
+    const bool gbk = true;
     // Two bytes a unit at most in GBK: a name of half its field's bytes needs no count.
     if (gbk && size * 2 <= maxBytes)
         return true;
@@ -809,17 +833,15 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
     }
 }
 
-// The signalling lists and APRS keep their texts a byte a character in the system's code page,
-// stored as the radio keeps them, chars at most: a character without a one-byte code cannot be
-// written.
+// The signalling lists and APRS keep their texts a byte a character (RadioTextForm's one-byte
+// fields), stored as the radio keeps them, chars at most: a character the radio cannot show there
+// refuses the cell, whatever the system or the codeplug.
 template <std::size_t N>
 void setOneByteText(FixedText<N>& field, const QString& text, int chars = static_cast<int>(N))
 {
-    const QString radio = text.left(chars);
-    std::array<uint8_t, N> bytes{};
-    if (!ModShowFreFun::SetCommDataByAscii(bytes, 0, radio, chars))
-        throw ImportError(T(99808).arg(ModFunLang::QuotedPart(text)));
-    const QString cut = cutToField(radio, static_cast<int>(N));
+    if (const std::optional<QString> c = RadioTextForm::FirstUnheld(text, RadioTextForm::Code::OneByte))
+        throw unheldCharacter(text, *c, 99630);
+    const QString cut = text.size() > std::min(chars, static_cast<int>(N)) ? withoutEndBlanks(text.left(std::min(chars, static_cast<int>(N)))) : text;
     field.assign(cut);
     noteCut(text, cut);
 }

@@ -4,6 +4,7 @@
 
 #include "codeplug/Tables.h"
 #include "core/ModShowFreFun.h"
+#include "core/RadioTextForm.h"
 #include "memmap/ModComm_Fields.h"
 #include "memmap/ModComm_Signal.h"
 
@@ -58,8 +59,21 @@ void putByte(int64_t addr, int64_t v)
 
 void ModComm::PutAnsiText(int64_t addr, const QString& text, int count)
 {
-    if (!ModShowFreFun::SetCommDataByAscii(gMemImage.window(addr, count), 0, text, count))
-        throw std::invalid_argument("character without a one-byte code");
+    // As the radio keeps a one-byte field on every system: a character it cannot show goes as "?",
+    // which the write's check names first (RadioTexts).
+    // Character for character as given (blanks too), the first count of them.
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size() && bytes.size() < count;) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const char32_t c = n == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+        bytes += c == 0 || RadioTextForm::Holds(c, RadioTextForm::Code::OneByte) ? static_cast<char>(c) : '?';
+        i += n;
+    }
+    auto w = gMemImage.window(addr, count);
+    if (static_cast<int64_t>(w.size()) < count)
+        throw std::out_of_range("text outside the image");
+    std::fill(w.begin(), w.begin() + count, uint8_t{0});
+    std::copy(bytes.begin(), bytes.end(), w.begin());
 }
 
 QString ModComm::GetAnsiText(int64_t addr, int count)

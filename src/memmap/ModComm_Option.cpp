@@ -5,9 +5,11 @@
 #include "core/FeatureFlags.h"
 #include "core/ModPubFun_Convert.h"
 #include "core/ModShowFreFun.h"
+#include "core/RadioTextForm.h"
 #include "memmap/ModComm.h"
 #include "memmap/ModComm_Fields.h"
 #include "memmap/ModComm_PassWord.h"
+#include "memmap/ModComm_Signal.h"
 
 #include <stdexcept>
 
@@ -151,14 +153,15 @@ void visitAprsBytes(Aprs& a, F&& f)
     f(0x3C, a.AprsPrewave);
 }
 
-// Texts of these areas are single-byte ANSI codes: the cleaned text cut to count bytes, then pad.
+// Texts of these areas are one-byte codes (RadioTextForm): the cleaned text cut to count bytes, then pad.
 void putAnsiText(int64_t addr, const QString& text, int count, uint8_t pad)
 {
     const QString t = ModShowFreFun::RTrimNul(text);
-    if (!ModShowFreFun::SetCommDataByAscii(gMemImage.window(addr, count), 0, t, count))
-        throw std::invalid_argument("character without a single-byte code");
-    if (pad != 0 && t.size() < count)
-        gMemImage.fill(addr + t.size(), pad, count - t.size());
+    ModComm::PutAnsiText(addr, t, count);
+    // A byte a character (a pair of surrogates one "?").
+    const qsizetype used = std::min<qsizetype>(count, t.toUcs4().size());
+    if (pad != 0 && used < count)
+        gMemImage.fill(addr + used, pad, count - used);
 }
 
 // Up to count characters at addr, one per byte, ending at the first 0x00 or 0xFF.
@@ -177,12 +180,10 @@ QString getAnsiText(int64_t addr, int count)
 // A one-character text as its code; the zero state of the field (NUL) gives 0.
 uint8_t ansiCode(QChar c)
 {
-    if (c.unicode() < 0x80)
-        return static_cast<uint8_t>(c.unicode());
-    const QByteArray b = ModShowFreFun::ToAnsiBytes(QString(c));
-    if (b.size() != 1)
-        throw std::invalid_argument("character without a single-byte code");
-    return static_cast<uint8_t>(b[0]);
+    if (c.unicode() == 0)
+        return 0;
+    // As every one-byte field: "?" for a character the radio cannot show.
+    return RadioTextForm::Holds(c.unicode(), RadioTextForm::Code::OneByte) ? static_cast<uint8_t>(c.unicode()) : uint8_t('?');
 }
 
 // Channel word of the settings area: number - 1, 0xFFFF for none.

@@ -3,7 +3,7 @@
 #include "codeplug/Tables.h"
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
-#include "core/ModShowFreFun_Check.h"
+#include "core/RadioTextForm.h"
 
 #include <functional>
 
@@ -24,45 +24,21 @@ QString recordText(long long listId, int number, QStringView name = {})
 class Collector
 {
 public:
-    Collector(size_t max, int codePage) : max_(max), codePage_(codePage) {}
+    explicit Collector(size_t max) : max_(max) {}
 
-    // A text the encoders write in the radio's code page into count bytes: whole characters
-    // while they fit, without blanks at the end.
-    void bytes(QStringView stored, int count, const std::function<QString()>& where)
+    // A text as the encoders write it into its field (RadioTextForm): what a read gives back
+    // differs where the text is longer than the field keeps or holds a character the field
+    // cannot (kept as "?").
+    void text(QStringView stored, RadioTextForm::Field field, const std::function<QString()>& where)
     {
-        const QString text = ModShowFreFun::RTrimNul(stored);
-        if (fits(text, count))
+        if (RadioTextForm::KeptAsIs(stored, field))
             return;
-        // What a read gives back: the whole characters that fit, those the radio's code page
-        // lacks as "?" (an English codeplug's texts go to the radio in GBK on most systems).
-        const QString cut = ModShowFreFun::CutTextToBytes(text, count, codePage_);
-        const QString kept = ModShowFreFun::RTrimNul(
-            ModShowFreFun::FromCodePageBytes(ModShowFreFun::ToCodePageBytes(cut, codePage_), codePage_));
-        if (kept != text)
-            add(where, text, kept);
-    }
-    // A text the encoders write a byte a character: its first count characters.
-    void chars(QStringView stored, int count, const std::function<QString()>& where)
-    {
-        const QString text = ModShowFreFun::RTrimNul(stored);
-        if (text.size() > count)
-            add(where, text, ModShowFreFun::RTrimNul(text.left(count)));
+        add(where, ModShowFreFun::RTrimNul(stored), RadioTextForm::Kept(stored, field));
     }
 
     Cuts cuts;
 
 private:
-    // Most texts are told without converting them: 7-bit text takes a byte a character in the
-    // code pages the radio uses, and maps to itself.
-    bool fits(const QString& text, int count) const
-    {
-        const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-        if (ascii)
-            return text.size() <= count;
-        int unmappable = 0;
-        const QByteArray bytes = ModShowFreFun::ToCodePageBytes(text, codePage_, &unmappable);
-        return unmappable == 0 && bytes.size() <= count;
-    }
     void add(const std::function<QString()>& where, const QString& text, const QString& kept)
     {
         if (cuts.first.size() < max_)
@@ -71,7 +47,6 @@ private:
     }
 
     size_t max_;
-    int codePage_;
 };
 
 // The field of a record: "Contact List, record 5 "Bob", City".
@@ -81,46 +56,47 @@ QString fieldOf(const QString& record, long long fieldId) { return T(98417).arg(
 
 Cuts TextsTheRadioCuts(size_t max)
 {
-    Collector c(max, ModShowFreFun::RadioTextCodePage());
+    Collector c(max);
+    namespace F = RadioTextForm::fields;
     // In the order of encode-all, with the byte counts its encoders write.
     for (const ChannelRec& ch : gChannelList)
         if (ch.Valid > 0)
-            c.bytes(ch.Name.view(), 8, [&] { return recordText(12000, ch.ID); });
+            c.text(ch.Name.view(), F::ChannelName, [&] { return recordText(12000, ch.ID); });
     for (size_t i = 0; i < gRadioIdList.size(); ++i)
         if (const RadioIdRec& r = gRadioIdList[i]; r.Valid > 0)
-            c.bytes(r.Name.view(), 16, [&] { return recordText(12001, static_cast<int>(i + 1)); });
+            c.text(r.Name.view(), F::RadioIdName, [&] { return recordText(12001, static_cast<int>(i + 1)); });
     for (size_t i = 0; i < gZoneList.size(); ++i)
         if (const ZoneRec& z = gZoneList[i]; z.Valid > 0)
-            c.bytes(z.ZoneName.view(), 16, [&] { return recordText(12002, static_cast<int>(i + 1)); });
+            c.text(z.ZoneName.view(), F::ZoneName, [&] { return recordText(12002, static_cast<int>(i + 1)); });
     {
         const Tone5Rec& t = gTone5;
         for (size_t j = 0; j < t.InfoCodes.size(); ++j)
-            c.chars(t.InfoCodes[j].ToneShow.view(), 7, [&] { return T(98418).arg(T(12021), QString::number(j + 1)); });
+            c.text(t.InfoCodes[j].ToneShow.view(), F::Tone5Name, [&] { return T(98418).arg(T(12021), QString::number(j + 1)); });
         for (size_t k = 0; k < t.IdList.size(); ++k)
             if (t.IdList[k].Valid > 0)
-                c.chars(t.IdList[k].ToneShow.view(), 7, [&] { return recordText(12021, static_cast<int>(k + 1)); });
+                c.text(t.IdList[k].ToneShow.view(), F::Tone5Name, [&] { return recordText(12021, static_cast<int>(k + 1)); });
     }
     for (size_t i = 0; i < gScanListTable.size(); ++i)
         if (const ScanListRec& l = gScanListTable[i]; l.Valid > 0)
-            c.bytes(l.name.view(), 16, [&] { return recordText(12003, static_cast<int>(i + 1)); });
+            c.text(l.name.view(), F::ScanListName, [&] { return recordText(12003, static_cast<int>(i + 1)); });
     {
         const ContactRec& a = gAlarm.AlarmContact;
         const QString alarm = T(98417).arg(T(12025), T(20025));
-        c.bytes(a.Name.view(), 18, [&] { return alarm; });
-        c.bytes(a.City.view(), 16, [&] { return T(98417).arg(alarm, T(10504)); });
+        c.text(a.Name.view(), F::AlarmContactName, [&] { return alarm; });
+        c.text(a.City.view(), F::AlarmContactCity, [&] { return T(98417).arg(alarm, T(10504)); });
     }
     for (size_t j = 0; j < gOneTouch.StatusMsgs.size(); ++j)
         if (gOneTouch.StatusMsgs[j].Valid >= 1)
-            c.bytes(gOneTouch.StatusMsgs[j].Content.view(), 31, [&] { return recordText(30302, static_cast<int>(j + 1)); });
+            c.text(gOneTouch.StatusMsgs[j].Content.view(), F::StatusMessage, [&] { return recordText(30302, static_cast<int>(j + 1)); });
     for (size_t g = 0; g < gGCallList.size(); ++g)
         if (const GCallListRec& l = gGCallList[g]; l.Valid > 0)
-            c.bytes(l.G_Name.view(), 35, [&] { return recordText(12015, static_cast<int>(g + 1)); });
+            c.text(l.G_Name.view(), F::GroupListName, [&] { return recordText(12015, static_cast<int>(g + 1)); });
     for (size_t r = 0; r < gRoamChannelList.size(); ++r)
         if (const RoamChannelRec& ch = gRoamChannelList[r]; ch.Valid >= 1)
-            c.bytes(ch.WCName.view(), 16, [&] { return recordText(12007, static_cast<int>(r + 1)); });
+            c.text(ch.WCName.view(), F::RoamChannelName, [&] { return recordText(12007, static_cast<int>(r + 1)); });
     for (size_t z = 0; z < gRoamZoneList.size(); ++z)
         if (const RoamZoneRec& zone = gRoamZoneList[z]; zone.Valid > 0)
-            c.bytes(zone.Name.view(), 16, [&] { return recordText(12006, static_cast<int>(z + 1)); });
+            c.text(zone.Name.view(), F::RoamZoneName, [&] { return recordText(12006, static_cast<int>(z + 1)); });
     for (size_t j = 0; j < gContactList.size(); ++j) {
         const ContactRec& ct = gContactList[j];
         if (ct.Valid <= 0)
@@ -131,12 +107,33 @@ Cuts TextsTheRadioCuts(size_t max)
                 return field ? fieldOf(record, field) : record;
             };
         };
-        c.bytes(ct.Name.view(), 16, [&] { return recordText(12005, static_cast<int>(j + 1)); });
-        c.bytes(ct.City.view(), 15, where(10504));
-        c.bytes(ct.CallSign.view(), 8, where(10506));
-        c.bytes(ct.Prov.view(), 16, where(10507));
-        c.bytes(ct.Country.view(), 16, where(10508));
-        c.bytes(ct.Remarks.view(), 16, where(10509));
+        c.text(ct.Name.view(), F::ContactName, [&] { return recordText(12005, static_cast<int>(j + 1)); });
+        c.text(ct.City.view(), F::ContactCity, where(10504));
+        c.text(ct.CallSign.view(), F::ContactCallSign, where(10506));
+        c.text(ct.Prov.view(), F::ContactProvince, where(10507));
+        c.text(ct.Country.view(), F::ContactCountry, where(10508));
+        c.text(ct.Remarks.view(), F::ContactRemarks, where(10509));
+    }
+    // The one-byte fields of the signalling lists and APRS.
+    for (size_t e = 0; e < gTone2.Codes.size(); ++e)
+        if (gTone2.Codes[e].Valid > 0)
+            c.text(gTone2.Codes[e].ToneShow.view(), F::Tone2EncodeName, [&] { return recordText(20031, static_cast<int>(e + 1)); });
+    for (size_t d = 0; d < gTone2DecodeList.size(); ++d)
+        if (gTone2DecodeList[d].Valid > 0)
+            c.text(gTone2DecodeList[d].ToneShow.view(), F::Tone2DecodeName, [&] { return recordText(20150, static_cast<int>(d + 1)); });
+    for (size_t r = 0; r < gMdc.IdList.size(); ++r)
+        if (gMdc.IdList[r].Valid != 0)
+            c.text(gMdc.IdList[r].Name.view(), F::MdcName, [&] { return recordText(12010, static_cast<int>(r + 1)); });
+    {
+        const AprsRec& a = gAprs;
+        const auto aprs = [](long long field) { return [field] { return T(98417).arg(T(12029), T(field)); }; };
+        c.text(a.DestAdd.view(), F::AprsDestination, aprs(29911));
+        c.text(a.SourceAdd.view(), F::AprsOwnCallsign, aprs(29912));
+        c.text(a.GateAdd.view(), F::AprsPath, aprs(29913));
+        c.text(a.ExtText.view(), F::AprsExtText, aprs(29913));  // the path's continuation
+        c.text(a.GpsTable.view(), F::AprsSymbol, aprs(29914));
+        c.text(a.GpsIcon.view(), F::AprsSymbol, aprs(29915));
+        c.text(a.AprsTxText.view(), F::AprsBeaconText, aprs(29916));
     }
     return std::move(c.cuts);
 }

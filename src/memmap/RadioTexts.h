@@ -2,7 +2,8 @@
 // Texts the radio would keep otherwise than the codeplug holds them: a write sends the radio the
 // first bytes of each (a channel's name its first 8) in the radio's code page, so that a codeplug
 // opened from an older file or another tool's would reach the radio shorter than it shows, and a
-// character that code page lacks (an English codeplug's "ß" where the radio keeps GBK) as "?".
+// character its field lacks (an English codeplug's "ß" where the radio keeps GBK, "тон" in a
+// one-byte five-tone name) as "?".
 // Told before a write, so that nothing is changed without a word.
 #include <QString>
 #include <vector>
@@ -24,9 +25,9 @@ struct Cuts
 };
 
 // Every text of the records a write sends that the radio keeps shorter than the codeplug holds
-// it, or with characters its code page lacks: the first max, and how many there are. Texts the
-// radio keeps a byte a character (the five-tone names) are counted in characters, the others in
-// bytes of the radio's code page.
+// it, or with characters its field cannot hold: the first max, and how many there are. Each
+// field is measured in its form (core/RadioTextForm.h): GBK bytes, or the one-byte codes of the
+// signalling names and APRS texts.
 Cuts TextsTheRadioCuts(size_t max = 20);
 
 // The texts for a message: how many, then one line each for the first 20 and how many more.

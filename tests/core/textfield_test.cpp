@@ -125,14 +125,10 @@ TEST(TextFieldCodePage, RuleByLocaleAndWindowsVersion)
         EXPECT_EQ(TextCodePageFor(QStringView(c.lcid), c.major, ansi), c.expected)
             << QString::fromUtf16(c.lcid).toStdString() << " major " << c.major;
 
-    // The run's rule reads the globals and the system code page.
-    {
-        const SystemAs sys(QStringLiteral("419"), 10, "1251");
-        EXPECT_EQ(RadioTextCodePage(), 1251);
-    }
-    {
-        const SystemAs sys(QStringLiteral("409"), 10, "1252");
-        EXPECT_EQ(RadioTextCodePage(), 936);
+    // The radio keeps its texts in GBK whatever the system: no locale rule for them.
+    for (const char* lcid : {"419", "407", "409"}) {
+        const SystemAs sys(QString::fromLatin1(lcid), 5, "1251");
+        EXPECT_EQ(RadioTextCodePage(), 936) << lcid;
     }
 }
 
@@ -160,11 +156,11 @@ TEST(TextFieldRead, StopsAtFfOrNulAndAppendsNul)
         EXPECT_EQ(GetStrFromCommData(c.image, c.addr, c.count), c.expected) << "addr " << c.addr;
 }
 
-TEST(TextFieldRead, AnsiLocaleReadsItsOwnCodePage)
+TEST(TextFieldRead, ARussianSystemReadsTheRadiosGbk)
 {
     const SystemAs sys(QStringLiteral("419"), 10, "1251");
-    const std::vector<uint8_t> image = bytes({0xC0, 0xC1, 0x00});
-    EXPECT_EQ(GetStrFromCommData(image, 0, 3), withNul(u"АБ"));
+    const std::vector<uint8_t> image = bytes({0xA7, 0xA1, 0xA7, 0xA2, 0x00});
+    EXPECT_EQ(GetStrFromCommData(image, 0, 5), withNul(u"АБ"));
 }
 
 TEST(TextFieldWrite, ExactCountZeroFilledAndCut)

@@ -140,9 +140,15 @@ TEST(textfilter_Rules, ByteLimitOfATextTheRadioKeepsCountsTheRadiosCodePageToo)
     // Within both limits the text stays as typed; plain letters count alike in both.
     EXPECT_EQ(TextBoxRules::ApplyByteLimit(QStringLiteral("  ") + e.repeated(4), 8, Kept::Radio), std::nullopt);
     EXPECT_EQ(TextBoxRules::ApplyByteLimit(QString(9, u'A'), 8, Kept::Radio), QString(8, u'A'));
-    // A character the radio's code page lacks is one "?" there: the box keeps it as typed.
-    EXPECT_EQ(TextBoxRules::ApplyByteLimit(QString(QChar(0x0152)).repeated(9), 8, Kept::Radio),
-              QString(QChar(0x0152)).repeated(8));
+    // A character the radio's GBK lacks would reach it as "?": the box drops it, as the import
+    // refuses it; the box of a text the codeplug alone keeps takes it.
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(QStringLiteral("A") + QChar(0x0152) + QStringLiteral("B"), 8, Kept::Radio),
+              QStringLiteral("AB"));
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(QString(QChar(0x0152)).repeated(9), 8), QString(QChar(0x0152)).repeated(8));
+    // A one-byte field of the radio keeps printable 7-bit characters alone, on any system.
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(QStringLiteral("Aтон1"), 6, Kept::OneByte), QStringLiteral("A1"));
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(QStringLiteral("ABCDEFG"), 6, Kept::OneByte), QStringLiteral("ABCDEF"));
+    EXPECT_EQ(TextBoxRules::ApplyByteLimit(QStringLiteral("ABC"), 6, Kept::OneByte), std::nullopt);
     gSysLcidHex = oldLcid;
     gOsMajor = oldOs;
     if (oldCp.isNull())

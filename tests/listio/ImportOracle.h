@@ -4,6 +4,7 @@
 // (choice texts and their values, ranges, units), the cells of a file compared with what the
 // codeplug holds after the import, which row of a file is which record before, and the import
 // run headless with its questions answered and recorded. ImportSettling.h settles the references.
+#include "core/RadioTextForm.h"
 #include "RecordDiff.h"
 
 #include "codeplug/References.h"
@@ -1022,9 +1023,15 @@ inline bool LeavesUnused(int kind, const QStringList& row, const std::vector<int
 
 // ---- Cells compared as the export writes them ----
 
+// A text as the import stores it in a field the radio keeps in bytes of GBK, whatever the
+// codeplug's code page: whole characters, without the blanks a cut leaves at its end.
 inline QString CutName(const QString& text, int bytes)
 {
-    const QString cut = bytes > 0 ? ModShowFreFun::CutNameToBytes(text, bytes) : text;
+    if (bytes <= 0 || RadioTextForm::KeptAsIs(text, {RadioTextForm::Code::Gbk, bytes}))
+        return ModShowFreFun::RTrimNul(text);
+    QString cut = RadioTextForm::Cut(text, {RadioTextForm::Code::Gbk, bytes});
+    while (cut.endsWith(QLatin1Char(' ')))
+        cut.chop(1);
     return ModShowFreFun::RTrimNul(cut);
 }
 

@@ -56,6 +56,7 @@ protected:
         out += QStringLiteral("99547=\"\n99548=\"\n");
         range(99549, 99569, QStringLiteral(" %1 %2 %3 %4"));
         range(99570, 99599);
+        range(99630, 99649, QStringLiteral(" %1 %2"));
         range(99700, 99799, QStringLiteral(" %1 %2 %3 %4"));
         range(99800, 99819, QStringLiteral(" %1 %2 %3 %4"));
         range(99850, 99873, QStringLiteral(" %1 %2 %3 %4 %5"));

@@ -8,6 +8,7 @@
 
 #include "../support/CodeplugSessionCli.h"
 #include "codeplug/ModPreFile.h"
+#include "core/RadioTextForm.h"
 #include "listio/Frm_ListFiles_Logic.h"
 #include "listio/Mod_List_Encoding.h"
 #include "listio/Mod_list_LineStr.h"
@@ -282,7 +283,8 @@ TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOr
                         } else {
                             EXPECT_EQ(radioIdName(1), name) << what << ": stored unasked as another text";
                         }
-                        if (!gbkEdition && codePage == 1252 && western.contains(name) && saved == Cp1252) {
+                        if (!gbkEdition && codePage == 1252 && western.contains(name) && saved == Cp1252
+                            && !RadioTextForm::FirstUnheld(name, RadioTextForm::Code::Gbk)) {
                             EXPECT_FALSE(refused) << what << ": " << o.summary.toStdString();
                         }
                         continue;
@@ -540,12 +542,14 @@ TEST_F(ImportEncoding, FilesOfTwoEncodingsAreReadAsTypedAndTheirDoubtfulCellsAsk
         QString described;  // the question's words on the file
         QStringList asCp;   // as the code-page answer stores the names
     } cases[] = {
+        // (An English codeplug's names reach the radio in GBK: "Ángel", read as UTF-8 unasked, is
+        // refused for its "Á", which GBK lacks; "è" it holds.)
         {"Ángel beside Renée and Café", false, false, {{"Ángel", U}, {"Renée", C}, {"Café", C}}, {}, {}, {}},
         {"Renée, Café and Ángel", false, false, {{"Renée", C}, {"Café", C}, {"Ángel", U}}, {}, {}, {}},
-        {"Zoë beside Renée and Café", false, false, {{"Zoë", U}, {"Renée", C}, {"Café", C}}, {"Zoë"},
-         "L98303 RadioID.CSV Windows-1252 %3 %4", {"ZoÃ«", "Renée", "Café"}},
-        {"ÄŒR beside Renée", false, false, {{"ÄŒR", C}, {"Renée", C}, {"Zoë", U}}, {"ČR", "Zoë"},
-         "L98303 RadioID.CSV Windows-1252 %3 %4", {"ÄŒR", "Renée", "ZoÃ«"}},
+        {"Zoè beside Renée and Café", false, false, {{"Zoè", U}, {"Renée", C}, {"Café", C}}, {"Zoè"},
+         "L98303 RadioID.CSV Windows-1252 %3 %4", {"ZoÃ¨", "Renée", "Café"}},
+        {"é·· beside Renée", false, false, {{"é··", C}, {"Renée", C}}, {"鷷"}, "L98303 RadioID.CSV Windows-1252 %3 %4",
+         {"é··", "Renée"}},
         {"陈静怡 as UTF-8 beside 张三", true, false, {{"陈静怡", U}, {"张三", C}}, {}, {}, {}},
         {"张伟 as UTF-8 beside 张三", true, false, {{"张伟", U}, {"张三", C}}, {"张伟"}, "L98303 RadioID.CSV GBK %3 %4",
          {"寮犱紵", "张三"}},
@@ -591,6 +595,12 @@ TEST_F(ImportEncoding, FilesOfTwoEncodingsAreReadAsTypedAndTheirDoubtfulCellsAsk
         const Answer yes = c.download ? Answer::Yes : Answer::No;
         Outcome o = importFile(kind, p, yes, c.asked.isEmpty() ? std::optional<Reading>() : Nothing);
         if (c.asked.isEmpty()) {
+            if (std::any_of(typed.begin(), typed.end(), [](const QString& n) { return RadioTextForm::FirstUnheld(n, RadioTextForm::Code::Gbk).has_value(); })) {
+                EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("L99631 ") && o.questions.isEmpty())
+                    << c.what << ": " << o.summary.toStdString();
+                EXPECT_TRUE(gCodeplug.work == *before) << c.what;
+                continue;
+            }
             EXPECT_TRUE(o.completed && o.questions.isEmpty()) << c.what << ": " << o.questions.join('\n').toStdString();
             EXPECT_EQ(names(), typed) << c.what;
             continue;
@@ -616,8 +626,12 @@ TEST_F(ImportEncoding, FilesOfTwoEncodingsAreReadAsTypedAndTheirDoubtfulCellsAsk
                 EXPECT_TRUE(o.completed) << c.what << ": " << o.summary.toStdString();
                 EXPECT_EQ(names(), r == Utf8 ? typed : c.asCp) << c.what;
             } else {
-                // Only a UTF-8 reading the codeplug cannot store is refused.
-                EXPECT_EQ(r, Utf8) << c.what << ": " << o.summary.toStdString();
+                // Only a reading the codeplug or the radio cannot store is refused: a UTF-8 one, or
+                // a code-page one holding a letter the radio's GBK lacks ("Ã" of "ZoÃ¨").
+                const bool radioLacks = std::any_of(c.asCp.begin(), c.asCp.end(), [](const QString& n) {
+                    return RadioTextForm::FirstUnheld(n, RadioTextForm::Code::Gbk).has_value();
+                });
+                EXPECT_TRUE(r == Utf8 || radioLacks) << c.what << ": " << o.summary.toStdString();
                 EXPECT_TRUE(gCodeplug.work == *before) << c.what;
             }
             const auto window = std::make_unique<CodeplugData>(gCodeplug.work);
@@ -689,18 +703,31 @@ TEST_F(ImportEncoding, ADownloadOfNamesThatReadTwoWaysIsReadAsWritten)
 // Western names saved as UTF-8 without the mark read in Windows-1252 as "JosÃ©", text too: an
 // English codeplug asks about them (no guess that a valid UTF-8 sequence is UTF-8), and answered
 // UTF-8 stores them as typed; saved in its code page they are stored unasked. A name whose
-// Windows-1252 reading holds a byte it does not read ("Ángel": 0x81) is read as UTF-8 unasked.
+// Windows-1252 reading holds a byte it does not read ("Ángel": 0x81) is read as UTF-8 unasked. A
+// name holding a letter the radio's GBK lacks ("ß", "Ø", "ë", "Á") is refused naming it, unasked,
+// saved either way (its Windows-1252 reading of UTF-8 holds "Ã", which GBK lacks too).
 TEST_F(ImportEncoding, WesternNamesInUtf8AreAskedAboutInAnEnglishCodeplug)
 {
-    for (const QString& name : {QStringLiteral("José"), QStringLiteral("Straße"), QStringLiteral("Ørsted"),
-                               QStringLiteral("Zoë Müller"), QStringLiteral("Ángel")}) {
+    for (const QString& name : {QStringLiteral("José"), QStringLiteral("Müller"),
+                               QStringLiteral("Straße"), QStringLiteral("Ørsted"), QStringLiteral("Zoë Müller"),
+                               QStringLiteral("Ángel")}) {
+        const bool radioKeeps = !RadioTextForm::FirstUnheld(name, RadioTextForm::Code::Gbk);
         for (const bool utf8 : {true, false}) {
             FillFixture();
             english();
+            const CodeplugData before = gCodeplug.work;
             const QString p = radioIds(name, utf8 ? inUtf8 : inCodePage);
-            const bool asked = utf8 && name != "Ángel";
+            if (!utf8 && ModShowFreFun::FromTextBytes(ModShowFreFun::ToTextBytes(name)) != name)
+                continue;  // Windows-1252 cannot hold it
+            const bool asked = utf8 && radioKeeps;
             Outcome o = importFile(ListFileKind::RadioId, p);
             EXPECT_EQ(o.questions.size(), asked ? 1 : 0) << name.toStdString() << " " << utf8 << ": " << o.summary.toStdString();
+            if (!radioKeeps) {
+                EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("L99631 ")) << name.toStdString() << " " << utf8
+                                                                                              << ": " << o.summary.toStdString();
+                EXPECT_TRUE(gCodeplug.work == before) << name.toStdString();
+                continue;
+            }
             if (asked)
                 o = importFile(ListFileKind::RadioId, p, Answer::No, Utf8);
             EXPECT_TRUE(o.completed) << name.toStdString() << " " << utf8 << ": " << o.summary.toStdString();
@@ -1008,12 +1035,12 @@ TEST_F(ImportEncoding, ARefusalNamesTheEncodingTheFileWasReadIn)
         QByteArray bytes;
         const char* says;
     } cases[] = {
-        {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Ørsted\"\r\n"), "L29162 Ørsted"},
+        {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Ørsted\"\r\n"), "L99631 Ørsted Ø"},
         {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Ørsted\"\r\n"), "L99814 UTF-8"},
         {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Ørsted\"\r\n\"2\",\"8\",\"") + inGbk("张三") + "\"\r\n", "L98315 L99815 GBK"},
         // Refused either way (a radio ID 0, and as UTF-8 "Ø" too): unasked, each reading's reasons.
         {inUtf8(kRadioIdHead + "\"1\",\"7\",\"Ørsted\"\r\n\"2\",\"0\",\"") + inGbk("张三") + "\"\r\n",
-         "L98320 GBK %2 %3 %4\nL29165 3 %2 %3: L29179 L10101 L29161 0 1 16776415 %3\nL98321 %1 %2 %3 %4\nL29165 2 %2 %3: L29179 L10103 L29162 Ørsted"},
+         "L98320 GBK %2 %3 %4\nL29165 3 %2 %3: L29179 L10101 L29161 0 1 16776415 %3\nL98321 %1 %2 %3 %4\nL29165 2 %2 %3: L29179 L10103 L99631 Ørsted Ø"},
         {inCodePage(kRadioIdHead + "\"1\",\"0\",\"张三\"\r\n"), "L99814 L99815 GBK"},
         {"\xEF\xBB\xBF" + inUtf8(kRadioIdHead + "\"1\",\"0\",\"x\"\r\n"), "L99814 UTF-8"},
     };
@@ -1040,7 +1067,8 @@ TEST_F(ImportEncoding, ARefusalNamesTheEncodingTheFileWasReadIn)
 // nothing, in the window and headless alike, whatever encoding is named: a field of one-byte
 // characters given other characters in both readings (a two-tone name "Дмитрий" typed as UTF-8,
 // "袛屑懈褌褉懈泄" in GBK, neither of one byte in the system's code page GBK), more rows than the list
-// holds beside a name asked about, a name no reading lets the codeplug store ("刘洋" as UTF-8 in
+// holds beside a name asked about (and beside names the radio keeps as one, which a question would
+// ask about too), a name no reading lets the codeplug store ("刘洋" as UTF-8 in
 // Big5, beside "段丽" asked about), and an index file whose count is not its entries beside a
 // file name asked about. Each file mended of that fault alone is asked about.
 TEST_F(ImportEncoding, ARefusalNoAnswerMendsComesBeforeAnyQuestion)
@@ -1073,6 +1101,14 @@ TEST_F(ImportEncoding, ARefusalNoAnswerMendsComesBeforeAnyQuestion)
                 + (i % 2 ? utf8Jose + QByteArray::number(i) : inGbk("张" + QString::number(i))) + "\"\r\n";
         return b;
     };
+    // Channels named "José Yard 1", "José Yard 2", ...: read either way, cut to the 8 bytes the
+    // radio keeps they meet as one name, which a question would ask about.
+    auto channelRows = [&](int rows) {
+        QByteArray b = "\"L10000\",\"L20001\",\"L20010\"\r\n";
+        for (int i = 1; i <= rows; ++i)
+            b += "\"" + QByteArray::number(i) + "\",\"" + utf8Jose + " Yard " + QByteArray::number(i) + "\",\"440\"\r\n";
+        return b;
+    };
     const QByteArray big5Head = kRadioIdHead.toLatin1();
     const struct
     {
@@ -1086,9 +1122,10 @@ TEST_F(ImportEncoding, ARefusalNoAnswerMendsComesBeforeAnyQuestion)
         // file that asks has its question elsewhere.)
         {"a two-tone name of other characters", ListFileKind::Tone2Code,
          QByteArray(twoTones).replace("\"Two\"", "\"" + QStringLiteral("Дмитрий").toUtf8() + "\""),
-         {}, "L99808"},
+         {}, "L99630"},
         {"251 radio IDs", ListFileKind::RadioId, radioIdRows(251), radioIdRows(250), "L29165 252 %2 %3: L29171 250"},
         {"10,005 contacts", ListFileKind::Contact, contactRows(10005), contactRows(10000), "L29171 10000"},
+        {"260 channels of names cut alike", ListFileKind::Channel, channelRows(260), channelRows(256), "L29171 256"},
         {"刘洋 beside 段丽 in Big5", ListFileKind::RadioId,
          big5Head + "\"1\",\"7\",\"" + QStringLiteral("段丽").toUtf8() + "\"\r\n\"2\",\"8\",\"" + QStringLiteral("刘洋").toUtf8() + "\"\r\n",
          big5Head + "\"1\",\"7\",\"" + QStringLiteral("段丽").toUtf8() + "\"\r\n\"2\",\"8\",\"" + QStringLiteral("陳大文").toUtf8() + "\"\r\n",
@@ -1393,13 +1430,14 @@ TEST_F(ImportEncoding, TheWindowsAnswersStoreWhatTheEncodingsNamedHeadlessStore)
         const QByteArray rows = gbk ? "\"1\",\"7\",\"" + inGbk("张三") + "\"\r\n\"2\",\"8\",\"" + QString("José").toUtf8()
                                         + "\"\r\n\"3\",\"9\",\"" + QString("王芳").toUtf8() + "\"\r\n\"4\",\"10\",\""
                                         + QString("Фаина").toUtf8() + "\"\r\n"
-                                  : "\"1\",\"7\",\"" + QString("Zoë").toUtf8() + "\"\r\n\"2\",\"8\",\"Ren\xE9\x65\"\r\n\"3\",\"9\",\"\xC4\x8CR\"\r\n";
+                                  : "\"1\",\"8\",\"Ren\xE9\x65\"\r\n\"2\",\"9\",\"\xE9\xB7\xB7\"\r\n";
         const QString csv = dir.filePath("RadioID.CSV");
         writeFile(csv, head + rows);
-        // "José" and "Фаина" ("肖邪懈薪邪" in GBK) in a GBK file and "ÄŒR" in a Windows-1252 one are
-        // asked about ("ČR" as UTF-8, which the English codeplug cannot store: that answer refuses
-        // the file, as the command does).
-        const QStringList typed = gbk ? QStringList{"张三", "José", "王芳", "Фаина"} : QStringList{"Zoë", "Renée", "ÄŒR"};
+        // "José" and "Фаина" ("肖邪懈薪邪" in GBK) in a GBK file and "é··" in a Windows-1252 one are
+        // asked about ("鷷" as UTF-8, which the English codeplug cannot store: that answer refuses
+        // the file, as the command does). (A Western name as UTF-8 reads in Windows-1252 with "Ã",
+        // which the radio's GBK lacks: no answer would store such a file in the code page.)
+        const QStringList typed = gbk ? QStringList{"张三", "José", "王芳", "Фаина"} : QStringList{"Renée", "é··"};
         for (const Reading r : {CodePage, Utf8}) {
             const std::string what = std::string(gbk ? "GBK" : "English") + (r == Utf8 ? ", UTF-8" : ", the code page");
             const QString out = dir.filePath("out.rdt"), window = dir.filePath("window.rdt");
@@ -1413,7 +1451,7 @@ TEST_F(ImportEncoding, TheWindowsAnswersStoreWhatTheEncodingsNamedHeadlessStore)
             EXPECT_EQ(prompter.choices.size(), 1) << what << ": the question on its encoding";
             if (refused) {
                 EXPECT_FALSE(QFileInfo::exists(out)) << what;
-                EXPECT_TRUE(run.out.contains("ČR") && o.summary.contains("ČR")) << what << ": " << o.summary.toStdString();
+                EXPECT_TRUE(run.out.contains("鷷") && o.summary.contains("鷷")) << what << ": " << o.summary.toStdString();
                 continue;
             }
             ASSERT_TRUE(o.completed) << what << ": " << o.summary.toStdString();

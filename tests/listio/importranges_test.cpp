@@ -75,17 +75,17 @@ const Field kFields[] = {
     {17, {}, {}, "L29946", "0", "2550", "-10", "2560", "L99801 %1 0 2550 10"},
     // Texts: the radio keeps one byte a character in the system's code page (here GBK) and
     // hexadecimal DTMF digits. An APRS row of empty cells is no row: another cell keeps it one.
-    {9, {"L60053", "L60079"}, {"1", "123"}, "L60305", "", "1234567", nullptr, "123456中", "L99808 %1"},
-    {10, {"L60053", "L60054"}, {"1", "1000"}, "L60304", "", "12345678", nullptr, "中", "L99808 %1"},
-    {19, kMdc, kMdcRow, "L23015", "", "12345678", nullptr, "Name中", "L99808 %1"},
-    {17, {"L29945"}, {"0"}, "L29911", "", "BG7ABC", nullptr, "中", "L99808 %1"},
-    {17, {"L29945"}, {"0"}, "L29912", "", "BG7ABC", nullptr, "中", "L99808 %1"},
+    {9, {"L60053", "L60079"}, {"1", "123"}, "L60305", "", "1234567", nullptr, "123456中", "L99630 %1 中"},
+    {10, {"L60053", "L60054"}, {"1", "1000"}, "L60304", "", "12345678", nullptr, "中", "L99630 %1 中"},
+    {19, kMdc, kMdcRow, "L23015", "", "12345678", nullptr, "Name中", "L99630 %1 中"},
+    {17, {"L29945"}, {"0"}, "L29911", "", "BG7ABC", nullptr, "中", "L99630 %1 中"},
+    {17, {"L29945"}, {"0"}, "L29912", "", "BG7ABC", nullptr, "中", "L99630 %1 中"},
     // A symbol of one byte: a character of two bytes in the codeplug's code page does not fit.
     {17, {"L29945"}, {"0"}, "L29914", "", "/", nullptr, nullptr, ""},
     {17, {"L29945"}, {"0"}, "L29915", "", ">", nullptr, nullptr, ""},
-    {17, {"L29945"}, {"0"}, "L29913", "", "WIDE1-1,WIDE2-1,ABCD", nullptr, "WIDE1-1,中", "L99808 %1"},
+    {17, {"L29945"}, {"0"}, "L29913", "", "WIDE1-1,WIDE2-1,ABCD", nullptr, "WIDE1-1,中", "L99630 %1 中"},
     {17, {"L29945"}, {"0"}, "L29916", "", "012345678901234567890123456789012345678901234567890123456789", nullptr, "Hello 中",
-     "L99808 %1"},
+     "L99630 %1 中"},
     {11, {"L20030"}, {"1"}, "L1602", "0", "0123456789ABCD*#", nullptr, "HELLO", "L99740 %1 16"},
 };
 

@@ -442,9 +442,9 @@ public:
             QString base;
             do {
                 base = texts.text(bytes, false, ascii);
-                while (ModShowFreFun::TextByteLength(base) < bytes)
+                while (randomcodeplug::TextBytes(base) < bytes)
                     base += QChar(u'a' + r.in(0, 25));
-            } while (ModShowFreFun::TextByteLength(base) != bytes || taken.contains(base.toLower()));
+            } while (randomcodeplug::TextBytes(base) != bytes || taken.contains(base.toLower()));
             const auto typed = [&] { return base + texts.text(6, false, ascii); };
             const std::vector<int> two = edit != Edit::TwoCutToOne ? std::vector<int>{pickRow([&](int k) { return nameAt < 0 || unique(k); })}
                                                                    : r.distinct(rows, 2);

@@ -1,5 +1,5 @@
 // Texts of the radio memory image in the codeplug's code page: GBK for a "GBK" codeplug on every
-// system, the locale rule for any other; a radio read decodes in the edition's.
+// system and for any other too, as the radio keeps them; a radio read decodes in the edition's.
 #include "CodecTestSupport.h"
 #include "SystemAs.h"
 
@@ -57,18 +57,18 @@ TEST_F(codepage_codec, GbkCodeplugTextsAreGbkOnEverySystem)
     }
 }
 
-TEST_F(codepage_codec, EnglishCodeplugKeepsTheLocaleRule)
+TEST_F(codepage_codec, EnglishCodeplugTextsAreGbkInTheRadioOnEverySystem)
 {
+    // The radio shows GBK whatever the PC: a German or Russian system, or one before Windows 6,
+    // sends the same bytes as any other.
     const QString e = QStringLiteral("é");
-    {
-        const SystemAs sys("409", "1252", "Soft_English");
+    for (const char* lcid : {"409", "407", "419"}) {
+        SCOPED_TRACE(lcid);
+        const SystemAs sys(lcid, QLatin1String(lcid) == QLatin1String("419") ? "1251" : "1252", "Soft_English");
         ModShowFreFun::SetCodeplugLanguageTag(u"English");
-        EXPECT_EQ(encodeZoneName(e), padded({0xA8, 0xA6}));  // GBK from Windows 6 on
-    }
-    {
-        const SystemAs sys("407", "1252", "Soft_English");
-        ModShowFreFun::SetCodeplugLanguageTag(u"English");
-        EXPECT_EQ(encodeZoneName(e), padded({0xE9}));  // a German system keeps its own
+        EXPECT_EQ(encodeZoneName(e), padded({0xA8, 0xA6}));
+        gOsMajor = 5;
+        EXPECT_EQ(encodeZoneName(e), padded({0xA8, 0xA6}));
     }
 }
 

@@ -1,6 +1,6 @@
 // The texts a write would change, named before it: over generated codeplugs whose texts take
 // every length their fields hold, the check names exactly the texts that a write and a read give
-// back otherwise (shorter, or a character the radio's code page lacks as "?"), each with what they
+// back otherwise (shorter, or a character its field lacks as "?", the one-byte fields' among them), each with what they
 // give back, and a codeplug as the read leaves it holds none.
 #include "CodecTestSupport.h"
 #include "RandomCodeplug.h"
@@ -67,6 +67,20 @@ std::vector<Field> radioTexts()
             add(QStringLiteral("five-tone row %1").arg(i + 1), gTone5.IdList[i].ToneShow);
     for (size_t i = 0; i < gTone5.InfoCodes.size(); ++i)
         add(QStringLiteral("five-tone code %1").arg(i + 1), gTone5.InfoCodes[i].ToneShow);
+    // The one-byte fields of the two-tone and ZDC1200 lists and of APRS.
+    for (size_t i = 0; i < gTone2.Codes.size(); ++i)
+        if (gTone2.Codes[i].Valid > 0)
+            add(QStringLiteral("two-tone code %1").arg(i + 1), gTone2.Codes[i].ToneShow);
+    for (size_t i = 0; i < gTone2DecodeList.size(); ++i)
+        if (gTone2DecodeList[i].Valid > 0)
+            add(QStringLiteral("two-tone decode %1").arg(i + 1), gTone2DecodeList[i].ToneShow);
+    for (size_t i = 0; i < gMdc.IdList.size(); ++i)
+        if (gMdc.IdList[i].Valid != 0)
+            add(QStringLiteral("ZDC1200 row %1").arg(i + 1), gMdc.IdList[i].Name);
+    add(QStringLiteral("APRS destination"), gAprs.DestAdd);
+    add(QStringLiteral("APRS own callsign"), gAprs.SourceAdd);
+    add(QStringLiteral("APRS path"), gAprs.GateAdd);
+    add(QStringLiteral("APRS beacon text"), gAprs.AprsTxText);
     add(QStringLiteral("alarm contact name"), gAlarm.AlarmContact.Name);
     add(QStringLiteral("alarm contact city"), gAlarm.AlarmContact.City);
     for (size_t i = 0; i < gContactList.size(); ++i) {
@@ -138,13 +152,13 @@ TEST_F(RadioTextsTest, TheCheckNamesExactlyTheTextsAWriteAndAReadGiveBackShorter
         ModInitData::InitAllTables();
         randomcodeplug::Fill(seed, true);
         Mod_Check_List::RemoveDuplicateMembers();
-        // Every text any length its field holds, now and then; the five-tone names a byte a
-        // character, as their encoder writes them.
+        // Every text any length its field holds, now and then, the one-byte fields' too (a
+        // character they cannot show is written as "?").
         randomcodeplug::Rng r(seed ^ 0xC0DEu);
         int given = 0;
         for (const Field& f : radioTexts())
             if (r.chance(0.5)) {
-                f.assign(anyText(r, f.size, gbk, f.where.startsWith(QStringLiteral("five-tone"))));
+                f.assign(anyText(r, f.size, gbk, false));
                 ++given;
             }
         const RadioTexts::Cuts cuts = RadioTexts::TextsTheRadioCuts(1000000);
@@ -239,6 +253,32 @@ TEST_F(RadioTextsTest, ALetterTheRadiosCodePageLacksIsNamed)
     ASSERT_EQ(cuts.count, 1);
     EXPECT_EQ(cuts.first[0].text, QStringLiteral("Straße"));
     EXPECT_EQ(cuts.first[0].kept, QStringLiteral("Stra?e"));
+}
+
+// A one-byte field keeps only printable 7-bit characters on every system: "тон" in a five-tone
+// name or the APRS own callsign, "王芳" in a two-tone name, would reach the radio as "?" and are
+// named, in the China edition's GBK codeplug and in an English one, on any locale.
+TEST_F(RadioTextsTest, AOneByteFieldsLetterTheRadioCannotShowIsNamedOnEverySystem)
+{
+    for (const auto& [lcid, cp] : {std::pair{"409", "1252"}, std::pair{"804", "936"}, std::pair{"419", "1251"}})
+        for (const char16_t* tag : {u"GBK", u"English"}) {
+            SCOPED_TRACE(std::string(lcid) + (tag[0] == u'G' ? " GBK" : " English"));
+            codectest::resetCodecState();
+            const SystemAs sys(lcid, cp);
+            ModShowFreFun::SetCodeplugLanguageTag(tag);
+            ModInitData::InitAllTables();
+            gTone5.IdList[0].Valid = 1;
+            gTone5.IdList[0].ToneShow = QStringLiteral("тон");
+            gAprs.SourceAdd = QStringLiteral("тон");
+            gAprs.AprsTxText = QStringLiteral("маяк");
+            gTone2.Codes[0].Valid = 1;
+            gTone2.Codes[0].ToneShow = QStringLiteral("王芳");
+            const RadioTexts::Cuts cuts = RadioTexts::TextsTheRadioCuts();
+            QStringList kept;
+            for (const RadioTexts::Cut& c : cuts.first)
+                kept << c.text + "=" + c.kept;
+            EXPECT_EQ(kept.join(u','), QStringLiteral("тон=???,王芳=??,тон=???,маяк=????"));
+        }
 }
 
 } // namespace

@@ -356,15 +356,15 @@ TEST_F(codec_aprs, EightDigitTargetIdComesBackWhole)
     EXPECT_EQ(bytesAt(0x250104E, 4), (Bytes{0x00, 0x00, 0x00, 0x01}));
 }
 
-TEST_F(codec_aprs, DoubleByteCharacterFailsTheEncoderAfterTheSettings)
+TEST_F(codec_aprs, ACharacterTheRadioCannotShowGoesAsAQuestionMark)
 {
+    // One-byte codes on every system: "中" has none, and goes as "?" (the write's check named it).
     qputenv("T410_ANSI_CP", "936");
-    gAprs.DestAdd = QString::fromUtf8("中");
+    gAprs.DestAdd = QString::fromUtf8("中A");
     encodeOption();
-    EXPECT_FALSE(gEncodeOk);
-    EXPECT_EQ(messages(), QStringList{QStringLiteral("SetCommDataByOptionError")});
-    EXPECT_TRUE(marked(gBlockPassMap, 0x2500000));
-    EXPECT_FALSE(marked(gBlockPassMap, 0x2501000));
+    EXPECT_TRUE(gEncodeOk);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(bytesAt(0x2501000 + 0x16, 6), (Bytes{'?', 'A', ' ', ' ', ' ', ' '}));
 }
 
 TEST_F(codec_zonebar, EntriesGoToTheirBytesAndComeBack)

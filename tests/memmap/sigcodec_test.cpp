@@ -186,11 +186,6 @@ TEST_F(codec_fivetone, FailuresClearEncodeOk)
     expectFails(enc, err, [] { gTone5.FirstDelay = 256; });
     expectFails(enc, err, [] { gTone5.UserToneSet[3] = -1; });
     expectFails(enc, err, [] { gTone5.IdList[9].Valid = 1; gTone5.IdList[9].ToneCount = 41; });
-    expectFails(enc, err, [] {
-        qputenv("T410_ANSI_CP", "936");
-        gTone5.IdList[9].Valid = 1;
-        gTone5.IdList[9].ToneShow = QString::fromUtf8("中文");
-    });
 }
 
 // ---- Two-tone ------------------------------------------------------------------------------------
@@ -241,11 +236,6 @@ TEST_F(codec_twotone, FailuresClearEncodeOk)
     const char* err = "SetCommDataBy2ToneError";
     expectFails(enc, err, [] { gTone2.Codes[0].Valid = 1; gTone2.Codes[0].FirstTone = 6553.6; });
     expectFails(enc, err, [] { gTone2DecodeList[0].Valid = 1; gTone2DecodeList[0].SecondTone = -1; });
-    expectFails(enc, err, [] {
-        qputenv("T410_ANSI_CP", "936");
-        gTone2.Codes[0].Valid = 1;
-        gTone2.Codes[0].ToneShow = QString::fromUtf8("中");
-    });
 }
 
 // ---- DTMF ----------------------------------------------------------------------------------------
@@ -376,11 +366,33 @@ TEST_F(codec_zdc, FailuresClearEncodeOk)
     const char* err = "SetCommDataByMDCError";
     expectFails(enc, err, [] { gMdc.IdList[0].Valid = 1; gMdc.IdList[0].Id = 0x10000; });
     expectFails(enc, err, [] { gMdc.IdA = -1; });
-    expectFails(enc, err, [] {
-        qputenv("T410_ANSI_CP", "936");
-        gMdc.IdList[0].Valid = 1;
-        gMdc.IdList[0].Name = QString::fromUtf8("中");
-    });
+}
+
+// A one-byte name holding a character the radio cannot show there fails no encoder: it goes as
+// "?" (one a character, an emoji's pair of units one), as the write's check has told before, on
+// any system.
+TEST_F(codec_zdc, AOneByteNameTheRadioCannotShowGoesAsQuestionMarks)
+{
+    qputenv("T410_ANSI_CP", "936");
+    gTone5.IdList[9].Valid = 1;
+    gTone5.IdList[9].ToneCount = 1;
+    gTone5.IdList[9].Tones = QStringLiteral("1");
+    gTone5.IdList[9].ToneShow = QString::fromUtf8("中文A");
+    gTone2.Codes[0].Valid = 1;
+    gTone2.Codes[0].FirstTone = 1000;
+    gTone2.Codes[0].ToneShow = QString::fromUtf8("тон");
+    gMdc.IdList[0].Valid = 1;
+    gMdc.IdList[0].Name = QString::fromUtf8("A🚒B");
+    ModComm::SetCommDataBy5Tone();
+    ModComm::SetCommDataBy2Tone();
+    ModComm::SetCommDataByMDC();
+    ASSERT_TRUE(gEncodeOk);
+    ModComm::GetMDCFromCommData();
+    ModComm::Get2ToneFromCommData();
+    ModComm::Get5ToneFromCommData();
+    EXPECT_EQ(codectest::clean(gTone5.IdList[9].ToneShow.view()).trimmed(), QStringLiteral("??A"));
+    EXPECT_EQ(codectest::clean(gTone2.Codes[0].ToneShow.view()), QStringLiteral("???"));
+    EXPECT_EQ(codectest::clean(gMdc.IdList[0].Name.view()), QStringLiteral("A?B"));
 }
 
 // ---- One-touch, quick calls, status messages -------------------------------------------------------

@@ -79,11 +79,15 @@ private:
     bool everyList_ = false;
 };
 
-// Bytes of a text in the codeplug's code page.
-inline int TextBytes(const QString& s) { return static_cast<int>(ModShowFreFun::ToTextBytes(s).size()); }
+// Bytes of a text as the radio keeps it: in GBK, whatever the codeplug's code page (an English
+// codeplug's "é" takes one byte in its file, two in the radio).
+inline int TextBytes(const QString& s)
+{
+    return static_cast<int>(std::max(ModShowFreFun::ToTextBytes(s).size(), ModShowFreFun::ToCodePageBytes(s, 936).size()));
+}
 
-// Random texts in the codeplug's code page: ASCII, and Chinese characters in a GBK codeplug or
-// Western letters in an English one; never "|" (it joins members), never blanks at either end,
+// Random texts in the codeplug's code page that the radio keeps: ASCII, and Chinese characters in
+// a GBK codeplug or Western letters in an English one (those GBK holds too); never "|" (it joins members), never blanks at either end,
 // never a text the list files use as a fixed word.
 class Texts
 {
@@ -147,7 +151,8 @@ private:
         "信道区域扫描联系人组呼叫中继电台频率测试北京上海广州深圳南京东西南北甲乙丙丁一二三四五六七八九十"
         "危韦违围唯伪尾未味胃位谓小孝校笑效些鞋协携邪斜写谢芯"
         "学要业");
-    inline static const QString kLatin = QStringLiteral("éèüöäßñøÅÉçÆ");
+    // Western letters both Windows-1252 and the radio's GBK hold.
+    inline static const QString kLatin = QStringLiteral("éèüàáóòùúêíì");
     inline static const QRegularExpression kReserved{QStringLiteral("^(L\\d|QuickCall|Define$|off$|none$)"),
                                                      QRegularExpression::CaseInsensitiveOption};
 };
@@ -725,8 +730,8 @@ inline void FillAprs(Rng& r, Texts& t)
     a.ExtText = path.size() > 20 ? path.mid(20, 35) : QString();
     a.GpsTable = t.digits(QStringLiteral("/\\"), 1);
     a.GpsIcon = t.digits(QStringLiteral(">[-kvY"), 1);
-    // The beacon text is one byte a character in the radio: ASCII in a GBK codeplug.
-    a.AprsTxText = r.chance(0.3) ? QString() : t.text(60, true, ModShowFreFun::TextCodePage() == 936);
+    // The beacon text is one byte a character in the radio: ASCII on every system.
+    a.AprsTxText = r.chance(0.3) ? QString() : t.text(60, true, true);
     std::vector<int> digital{0};
     for (int c = 0; c < kChannelSlots; ++c)
         if (gChannelList[static_cast<size_t>(c)].Valid > 0 && gChannelList[static_cast<size_t>(c)].Type % 2 == 1)

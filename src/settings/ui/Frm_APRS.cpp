@@ -221,6 +221,7 @@ void Frm_APRS::BuildControls()
         o.blockClipboard = true;
         o.enterToTab = true;
         o.maxBytes = L::BoxMaxLength(i);
+        o.kept = TextBoxRules::Kept::OneByte;  // every APRS text is a one-byte field of the radio
         o.onFocusOut = [this, i] {
             logic_.Text1_LostFocus(i);
             ShowState();

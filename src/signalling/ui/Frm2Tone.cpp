@@ -167,6 +167,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent)
     TextBoxFilter::Options name;
     name.keys = TextBoxRules::Keys::AsciiSafe;
     name.blockClipboard = true;
+    name.kept = TextBoxRules::Kept::OneByte;
     name.maxBytes = Frm2Tone_Logic::kEncodeNameMax;
     TextBoxFilter::Install(Text3, name);
     name.maxBytes = Frm2Tone_Logic::kDecodeNameMax;

@@ -138,6 +138,11 @@ Frm_MDC::Frm_MDC(QWidget* parent) : QDialog(parent)
         o.keys = i < 4 ? TextBoxRules::Keys::HexUpper : TextBoxRules::Keys::Any;
         o.keyHook = LengthLimited(b, digits);
         o.blockClipboard = i < 4;
+        if (i == 4) {
+            // The name is a one-byte field of the radio: what it cannot show leaves the box.
+            o.kept = TextBoxRules::Kept::OneByte;
+            o.maxBytes = Frm_MDC_Logic::kNameMax;
+        }
         o.enterToTab = true;
         if (i < 4)
             o.onFocusOut = [this, i] {
