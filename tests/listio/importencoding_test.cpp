@@ -401,7 +401,8 @@ TEST_F(ImportEncoding, EveryGeneratedNameIsStoredAsTypedOrAskedAboutOrRefusedNev
 // reading is text too ("שלום" reads "砖诇讜诐" in GBK, "Fire🚒" "Fire馃殥"), so the import asks,
 // showing both readings, the UTF-8 one as typed, and the default imports nothing; answered UTF-8
 // the name is stored as typed (as far as its field holds it) or the file is refused naming the
-// row's line. Never is the name stored as other letters.
+// row's line; where neither reading is one the codeplug and the radio's GBK can keep, it is
+// refused unasked. Never is the name stored as other letters.
 TEST_F(ImportEncoding, EveryNamePastedAsUtf8IntoACodePageExportIsAskedAboutNeverStoredAsOtherLetters)
 {
     const unsigned seed = 20261216;
@@ -415,6 +416,8 @@ TEST_F(ImportEncoding, EveryNamePastedAsUtf8IntoACodePageExportIsAskedAboutNever
         QStringLiteral("ქართულიაბგ").split(QString(), Qt::SkipEmptyParts),
         QStringLiteral("ሰላምሀለሐ").split(QString(), Qt::SkipEmptyParts),
         QStringLiteral("ươăđƯƠĂĐạảấầ").split(QString(), Qt::SkipEmptyParts),
+        // Letters the radio's GBK holds, beside those it lacks.
+        QStringLiteral("приветтонαβγδε").split(QString(), Qt::SkipEmptyParts),
         {QStringLiteral("🚒"), QStringLiteral("🔥"), QStringLiteral("📻"), QStringLiteral("😀"), QStringLiteral("🚓"), QStringLiteral("∮"), QStringLiteral("☎"), QStringLiteral("✓")},
     };
     const QStringList latin = QStringLiteral("Fire Unit Base Tr Av 7 B2").split(QLatin1Char(' '));
@@ -450,6 +453,7 @@ TEST_F(ImportEncoding, EveryNamePastedAsUtf8IntoACodePageExportIsAskedAboutNever
                 const int cp = ModShowFreFun::TextCodePage();
                 int unmappable = 0;
                 platform::cp::fromUnicode(n, cp, &unmappable);
+                const bool radioLacks = RadioTextForm::FirstUnheld(n, RadioTextForm::Code::Gbk).has_value();
                 const std::string what = QStringLiteral("\"%1\" pasted as UTF-8 into list %2's export, %3 edition, code page %4")
                                              .arg(n)
                                              .arg(kind)
@@ -498,11 +502,15 @@ TEST_F(ImportEncoding, EveryNamePastedAsUtf8IntoACodePageExportIsAskedAboutNever
                     ++refused;
                     EXPECT_TRUE(o.summary.contains("L29165 2 ")) << what << ": refused without naming its line\n" << o.summary.toStdString();
                     EXPECT_TRUE(gCodeplug.work == *before) << what;
-                    EXPECT_GT(unmappable, 0) << what << ": the code page holds it, yet refused\n" << o.summary.toStdString();
+                    // Refused only for a character the codeplug's code page or the radio's field
+                    // cannot hold (the radio keeps GBK, or a byte a character, in every edition).
+                    EXPECT_TRUE(unmappable > 0 || radioLacks || o.summary.contains("L99630"))
+                        << what << ": the code page and the radio hold it, yet refused\n" << o.summary.toStdString();
                     continue;
                 }
                 ++stored;
                 EXPECT_EQ(unmappable, 0) << what << ": stored though the code page cannot hold it";
+                EXPECT_FALSE(radioLacks) << what << ": stored though the radio cannot keep it";
                 // What the codeplug now holds, as its export writes it: the name as typed, or as
                 // much of it as the field holds.
                 ASSERT_TRUE(Mod_ListExport::ExportToFile(kind, file)) << what;
@@ -515,8 +523,8 @@ TEST_F(ImportEncoding, EveryNamePastedAsUtf8IntoACodePageExportIsAskedAboutNever
     }
     std::printf("lists %d, asked %d, stored %d, refused %d\n", lists, asked, stored, refused);
     EXPECT_GE(lists, 8);
-    EXPECT_GT(asked, 40);
-    EXPECT_GT(stored, 5);
+    EXPECT_GT(asked, 15);
+    EXPECT_GE(stored, 3);
     EXPECT_GT(refused, 20);
 }
 
