@@ -2,6 +2,7 @@
 // Text helpers the list editors share: the number box's losing-focus normalisation with a clamp,
 // and names stored into fixed-length fields.
 #include "core/FixedText.h"
+#include "core/ModShowFreFun.h"
 
 #include <QString>
 #include <cstdint>
@@ -23,10 +24,12 @@ int HexKey(int keyAscii);
 int AsciiKey(int keyAscii);
 
 // Stores text & Chr(0) left-justified into a fixed field: a text that fills the field keeps no NUL.
+// A field that already reads as text keeps its bytes, so that OK without an edit changes nothing.
 template <std::size_t N>
 void StoreName(FixedText<N>& field, const QString& text)
 {
-    field = text + QChar(u'\0');
+    if (ModShowFreFun::RTrimNul(field.view()) != text)
+        field = text + QChar(u'\0');
 }
 
 } // namespace EditorText

@@ -365,11 +365,11 @@ TEST_F(KeptChoices, DialogsOkWithoutAnEditKeepTheValues)
     r.Call_Type = ContactCallType::Private;
     r.Ring = 3;  // vibration, while the accessory flag is off
     const QString empty(QChar(u'\0'));  // empty texts as the editor stores them
-    r.City = empty;
+    r.City = QStringLiteral("Unknown");   // blank-padded without a NUL, as a new codeplug holds it
     r.CallSign = empty;
     r.Prov = empty;
     r.Country = empty;
-    r.Remarks = empty;
+    r.Remarks = QString();  // all blanks
     gContactList[1] = r;
     gContactList[1].Call_Type = ContactCallType::Group;
     gContactList[1].Code = 9;
