@@ -2,6 +2,7 @@
 #include "core/ModShowFreFun_Check.h"
 
 #include "core/ModMain.h"
+#include "core/RadioTextForm.h"
 #include "platform/CodePage.h"
 #include "platform/Locale.h"
 
@@ -94,13 +95,19 @@ QString TrimNul(const QString& text)
     return kept.size() == text.size() ? text : kept.toString();
 }
 
-int TextCodePageFor(QStringView sysLcidHex, int osMajor, int ansiCodePage)
+namespace {
+// Whether the text code-page rule gives the system's own ANSI code page (else GBK).
+bool systemCodePageRule(QStringView sysLcidHex, int osMajor)
 {
     if (sysLcidHex != u"404" && sysLcidHex != u"804" && osMajor < 6)
-        return ansiCodePage;
-    if (sysLcidHex == u"407" || sysLcidHex == u"419")
-        return ansiCodePage;
-    return platform::cp::Gbk;
+        return true;
+    return sysLcidHex == u"407" || sysLcidHex == u"419";
+}
+} // namespace
+
+int TextCodePageFor(QStringView sysLcidHex, int osMajor, int ansiCodePage)
+{
+    return systemCodePageRule(sysLcidHex, osMajor) ? ansiCodePage : platform::cp::Gbk;
 }
 
 namespace {
@@ -154,11 +161,17 @@ AnsiCodePageScope::~AnsiCodePageScope()
         gHeldAnsiCodePage = 0;
 }
 
+bool GbkCodeplug()
+{
+    return gCodeplugGbk;
+}
+
 int RadioTextCodePage()
 {
-    // The radio shows its names in GBK whatever the PC's locale or the codeplug's edition: bytes of
-    // another code page would show as other characters there (RadioTextForm).
-    return platform::cp::Gbk;
+    if (gCodeplugGbk)
+        return platform::cp::Gbk;
+    // The system's code page is looked up only where the rule chooses it.
+    return systemCodePageRule(gSysLcidHex, gOsMajor) ? ansiCodePage() : platform::cp::Gbk;
 }
 
 QByteArray ToTextBytes(const QString& text)
@@ -206,16 +219,10 @@ bool SetCommDataByStr(std::span<uint8_t> image, int64_t addr, const QString& tex
         return count == 0;
     if (!inside(image.size(), addr, count))
         return false;
-    const int codePage = RadioTextCodePage();
-    QByteArray bytes = ToCodePageBytes(text, codePage);
-    // A text longer than its field loses whole characters: half a double-byte character would
-    // read back as no character at all.
-    if (bytes.size() > count)
-        bytes = ToCodePageBytes(CutTextToBytes(text, count, codePage), codePage);
-    // Blanks at the end (a cut may leave one) are written as 0, as a read gives the text back
-    // without them: a read written back then leaves the radio's bytes as they were.
-    while (bytes.endsWith(' '))
-        bytes.chop(1);
+    // As the radio keeps the text (RadioTextForm): whole characters within count bytes, without
+    // blanks at the end, which a read gives back without (so a read written back leaves the
+    // radio's bytes as they were); a character it cannot keep as "?", as the write's check says.
+    const QByteArray bytes = RadioTextForm::Bytes(text, {RadioTextForm::Code::Text, count});
     const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(count), static_cast<std::size_t>(bytes.size()));
     uint8_t* dst = image.data() + addr;
     std::memcpy(dst, bytes.constData(), n);

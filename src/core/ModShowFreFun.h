@@ -33,9 +33,10 @@ QString TrimNul(const QString& text);
 template <std::size_t N>
 QString TrimNul(const FixedText<N>& text) { return TrimNul(text.view()); }
 
-// The older rule of a text code page by system locale (hex text such as "804"), Windows major
-// version and system ANSI code page: the ANSI one for "407", "419", and for non-Chinese locales
-// before version 6; GBK (936) otherwise. The radio's texts no longer follow it (RadioTextCodePage).
+// The text code-page rule by system locale (hex text such as "804"), Windows major version and
+// system ANSI code page: the ANSI one for "407", "419", and for non-Chinese locales before version
+// 6; GBK (936) otherwise. The radio's texts of a codeplug not tagged "GBK" follow it
+// (RadioTextCodePage).
 int TextCodePageFor(QStringView sysLcidHex, int osMajor, int ansiCodePage);
 
 // ---- The codeplug's text code page ----
@@ -66,8 +67,13 @@ public:
 private:
     bool outermost_;
 };
-// Code page of the codeplug's texts in the radio memory image: GBK (936) for every codeplug on
-// every system, as the radio keeps them (core/RadioTextForm.h).
+// Whether the codeplug in memory is tagged "GBK".
+bool GbkCodeplug();
+// Code page of the codeplug's texts in the radio memory image (core/RadioTextForm.h): GBK (936)
+// for a "GBK" codeplug on every system; for any other, TextCodePageFor the system (gSysLcidHex,
+// gOsMajor and the system ANSI code page, the one an AnsiCodePageScope holds): the system's own on
+// German and Russian locales and before Windows 6 outside the Chinese ones, GBK elsewhere. Cheap
+// to ask: the system's code page is read only where the rule takes it.
 int RadioTextCodePage();
 // Text to bytes, bytes to text and the byte count in TextCodePage() (unmappable characters
 // become "?", one byte each).
@@ -75,9 +81,9 @@ QByteArray ToTextBytes(const QString& text);
 QString FromTextBytes(const QByteArray& bytes);
 int TextByteLength(const QString& text);
 
-// Writes exactly count bytes at addr: text in RadioTextCodePage(), cut to whole characters within
-// count bytes, without blanks at its end, then zeros. False, and nothing written, when the range
-// lies outside the image.
+// Writes exactly count bytes at addr: text in RadioTextCodePage() as the radio keeps it
+// (RadioTextForm::Bytes: whole characters within count bytes, without blanks at its end, one it
+// cannot keep as "?"), then zeros. False, and nothing written, when the range lies outside the image.
 bool SetCommDataByStr(std::span<uint8_t> image, int64_t addr, const QString& text, int32_t count);
 
 // Reads up to count bytes at addr, stopping before the first 0x00 or 0xFF, converts them with

@@ -28,6 +28,8 @@ bool printableAllowed(Keys keys, int c)
     return false;
 }
 
+RadioTextForm::Code codeOf(Kept kept) { return kept == Kept::OneByte ? RadioTextForm::Code::OneByte : RadioTextForm::Code::Text; }
+
 } // namespace
 
 int FilterKey(Keys keys, int keyAscii, const KeyHook& hook)
@@ -59,8 +61,10 @@ std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept ke
 {
     if (maxBytes <= 0)
         return std::nullopt;
+    // The radio's and the codeplug's code pages read once for the change.
+    const ModShowFreFun::AnsiCodePageScope codePage;
     if (kept != Kept::Codeplug) {
-        const RadioTextForm::Code code = kept == Kept::OneByte ? RadioTextForm::Code::OneByte : RadioTextForm::Code::Gbk;
+        const RadioTextForm::Code code = codeOf(kept);
         if (RadioTextForm::FirstUnheld(text, code)) {
             // Typed or pasted, a character the radio cannot keep there leaves the box at once.
             QString held;
@@ -76,7 +80,7 @@ std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept ke
     }
     const QString trimmed = TrimBlanks(text);
     const int cp = ModShowFreFun::TextCodePage();
-    const int radio = kept == Kept::Radio ? ModShowFreFun::RadioTextCodePage() : cp;  // one-byte text: 7-bit
+    const int radio = kept == Kept::Radio ? ModShowFreFun::RadioTextCodePage() : cp;  // one-byte text: a byte a character
     const bool longInCodeplug = ModShowFreFun::IsTextTooLong(trimmed, maxBytes, cp);
     const bool longInRadio = radio != cp && ModShowFreFun::IsTextTooLong(trimmed, maxBytes, radio);
     if (!longInCodeplug && !longInRadio)
@@ -84,6 +88,17 @@ std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept ke
     const QString cut = longInCodeplug ? ModShowFreFun::CutTextToBytes(trimmed, maxBytes, cp) : trimmed;
     // The radio would drop what lies past its bytes on the write: the box stops there.
     return radio != cp ? ModShowFreFun::LeftWithinBytes(cut, maxBytes, radio) : cut;
+}
+
+std::optional<QString> DropReason(const QString& text, Kept kept)
+{
+    if (kept == Kept::Codeplug)
+        return std::nullopt;
+    const RadioTextForm::Code code = codeOf(kept);
+    const std::optional<QString> c = RadioTextForm::FirstUnheld(text, code);
+    if (!c)
+        return std::nullopt;
+    return RadioTextForm::UnheldText(text, *c, code);
 }
 
 } // namespace TextBoxRules

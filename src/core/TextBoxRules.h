@@ -37,7 +37,8 @@ QString TrimBlanks(const QString& text);
 // Where the text of a box is kept: in the codeplug only, or in the radio as well, which keeps it in
 // its own code page (ModShowFreFun::RadioTextCodePage()), where a character may take more bytes
 // than in the codeplug's (an accented letter of an English codeplug takes two in GBK).
-// OneByte: a one-byte field of the radio (five-tone, two-tone and ZDC1200 names, APRS texts).
+// OneByte: a one-byte field of the radio (five-tone, two-tone and ZDC1200 names, APRS texts); a
+// character above 127 is judged by the field, not by the key policy (the field may hold "ä").
 enum class Kept { Codeplug, Radio, OneByte };
 
 // The change rule of a box with a byte limit: the text trimmed of blanks and measured in bytes of
@@ -48,5 +49,9 @@ enum class Kept { Codeplug, Radio, OneByte };
 // refuses them. nullopt when the text is within the limit and holds no such character (it stays as
 // typed, untrimmed) or maxBytes <= 0.
 std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept kept = Kept::Codeplug);
+
+// Why ApplyByteLimit drops a character of text, for the box to say: the first character the radio
+// cannot keep, named with the code page, as the import names it; nullopt where it drops none.
+std::optional<QString> DropReason(const QString& text, Kept kept);
 
 } // namespace TextBoxRules

@@ -7,6 +7,7 @@
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
+#include "core/RadioTextForm.h"
 #include "core/Mod_Progress.h"
 #include "listio/ListFileTexts.h"
 #include "listio/Mod_ListExport.h"
@@ -1058,9 +1059,11 @@ ImportError undecided(const Enc::Decision& d)
 }
 
 // The question on the cells whose encoding their text does not tell: read them in the code page,
-// as UTF-8 (each where the header it gives can be read), or import nothing (the default, also
-// Enter and Escape). nullopt: import nothing.
-std::optional<Enc::Way> askEncoding(const QString& path, const Enc::Decision& d, bool offerCodePage, bool offerUtf8)
+// as UTF-8 (each where the header it gives can be read and the reading can be stored), or import
+// nothing (the default, also Enter and Escape); notOffered: why a reading is not offered. nullopt:
+// import nothing.
+std::optional<Enc::Way> askEncoding(const QString& path, const Enc::Decision& d, bool offerCodePage, bool offerUtf8,
+                                    const QString& notOffered = {})
 {
     const QString cp = codePageName(ModShowFreFun::TextCodePage());
     QStringList buttons;
@@ -1075,7 +1078,8 @@ std::optional<Enc::Way> askEncoding(const QString& path, const Enc::Decision& d,
     }
     buttons << T(99912);
     const int nothing = static_cast<int>(buttons.size()) - 1;
-    const QString text = twoReadingsText(path, d) + QStringLiteral("\n\n") + T(99910);
+    const QString text = twoReadingsText(path, d) + QStringLiteral("\n\n") + (notOffered.isEmpty() ? QString() : notOffered + QStringLiteral("\n\n"))
+        + T(99910);
     const int chosen = platform::choiceBox(text, buttons, nothing, platform::Icon::Question);
     if (chosen < 0 || chosen >= nothing)
         return std::nullopt;
@@ -2470,7 +2474,7 @@ struct FileReader
             QString text = named.join(QStringLiteral(", "));
             if (cutCount > static_cast<long>(cuts.size()))
                 text += QStringLiteral(", ") + T(98412).arg(cutCount - static_cast<long>(cuts.size()));
-            gImportNotes.push_back({kind, path, T(98411).arg(text)});
+            gImportNotes.push_back({kind, path, T(98411).arg(text, RadioTextForm::CodePageText())});
         }
     }
 
@@ -2988,11 +2992,13 @@ FileReading readFile(int kind, const QString& path, bool cgi, FileBytes& bytes, 
 }
 
 // A file some of whose cells read two ways, both readings text and nothing telling which: read
-// in the likelier way first, and asked about once that reading (and where it is refused, the other
-// one too) has shown what no answer can mend: a file refused both ways is refused so, unasked. A
-// question the readings meet (two rows of one name) waits for the one on the encoding and is asked
-// on a reading again in the way answered. Headless, where no encoding is named, the question is a
-// refusal naming the cells both ways. titles: checks the header.
+// both ways its titles allow before anything is asked, so that the question offers no reading
+// that cannot be stored (and says why it offers one alone) and a file refused both ways is refused
+// so, unasked. The other way is read first, so that the likelier reading, the answer most often
+// given, is the one held when the question is answered. A question the readings meet (two rows of
+// one name) waits for the one on the encoding and is asked on a reading again in the way answered.
+// Headless, where no encoding is named, the question is a refusal naming the cells both ways.
+// titles: checks the header.
 FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes, ListSigns& signs, const Enc::Decision& d,
                       FileReader& titles)
 {
@@ -3002,11 +3008,12 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
     const Enc::Way first = offer[slot(d.likelier())] ? d.likelier() : otherWay(d.likelier());
     const Enc::Way second = otherWay(first);
     std::optional<Enc::Way> chosen;
-    // The question, once: false where nothing is to be imported.
-    auto ask = [&]() -> bool {
+    // The question, once, offering the readings that can be stored: false where nothing is to be
+    // imported.
+    auto ask = [&](std::array<bool, 2> offered, const QString& why) -> bool {
         if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse)
             throw undecided(d);
-        chosen = askEncoding(path, d, offer[0], offer[1]);
+        chosen = askEncoding(path, d, offered[0], offered[1], why);
         if (chosen)
             gEncodingAnswers.insert(path, *chosen);  // a second reading as written asks none
         return chosen.has_value();
@@ -3037,36 +3044,46 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
         r.outcome = FileReading::Stopped;
         return r;
     };
+    std::optional<FileReading> s;
+    if (offer[slot(second)]) {
+        s = readIn(second, true);
+        if (s->outcome == FileReading::Stopped)
+            return std::move(*s);
+        s->reader.reset();
+        dropConflictLines();
+    }
     FileReading r = readIn(first, true);
     if (r.outcome == FileReading::Stopped)
         return r;
-    if (r.outcome == FileReading::Read || !offer[slot(second)]) {
-        if (r.outcome == FileReading::Refused)
+    const bool firstRead = r.outcome == FileReading::Read, secondRead = s && s->outcome == FileReading::Read;
+    if (!firstRead && !secondRead) {
+        if (!s)
             return r;  // the one answer offered cannot mend it
-        if (!ask())
-            return stopped();
-        if (*chosen == first)
-            return taken(std::move(r), first);
-        r.reader.reset();
-        dropConflictLines();
-        return readIn(second, false);
-    }
-    // Refused in the likelier way: the other way may mend it.
-    FileReading s = readIn(second, true);
-    if (s.outcome == FileReading::Stopped)
-        return s;
-    if (s.outcome == FileReading::Refused) {
         FileReading both;
         both.outcome = FileReading::Refused;
-        const FileReading& cp = first == Enc::Way::CodePage ? r : s;
-        const FileReading& utf8 = first == Enc::Way::CodePage ? s : r;
+        const FileReading& cp = first == Enc::Way::CodePage ? r : *s;
+        const FileReading& utf8 = first == Enc::Way::CodePage ? *s : r;
         both.refusal = refusedBothWays(cp.refusal, utf8.refusal);
         both.language = cp.language == utf8.language ? cp.language : 0;
         return both;
     }
-    if (!ask())
+    // A reading refused is not offered; the question says why.
+    std::array<bool, 2> offered{};
+    offered[slot(first)] = firstRead;
+    offered[slot(second)] = secondRead;
+    QString why;
+    if (!firstRead || (s && !secondRead)) {
+        const Enc::Way refused = firstRead ? second : first;
+        why = (refused == Enc::Way::CodePage ? T(98320).arg(codePageName(ModShowFreFun::TextCodePage())) : T(98321))
+            + QLatin1Char('\n') + (firstRead ? s->refusal + s->readAs : r.refusal + r.readAs);
+    }
+    if (!ask(offered, why))
         return stopped();
-    return *chosen == second ? taken(std::move(s), second) : std::move(r);
+    if (*chosen == first)
+        return taken(std::move(r), first);
+    r.reader.reset();
+    dropConflictLines();
+    return readIn(second, false);
 }
 
 // Items of a list index file: the count, then kind and name pairs; lines, when given, receives
@@ -3322,7 +3339,11 @@ bool readIndex(const QString& path, const QByteArray& bytes, QString& why, QStri
             why = undecided(d).reason;
             return true;
         }
-        chosen = askEncoding(path, d, true, true);
+        // A reading refused is not offered; the question says why.
+        const QString notOffered = !cpWhy.isEmpty() ? T(98320).arg(codePageName(codePage)) + QLatin1Char('\n') + cpWhy
+                                   : !utf8Why.isEmpty() ? T(98321) + QLatin1Char('\n') + utf8Why
+                                                         : QString();
+        chosen = askEncoding(path, d, cpWhy.isEmpty(), utf8Why.isEmpty(), notOffered);
         if (!chosen)
             return false;
     }

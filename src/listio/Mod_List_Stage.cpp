@@ -218,9 +218,9 @@ int32_t callId(const QString& t)
 // Whether a cell holds the language text, letter case aside.
 bool isText(const QString& t, long long id) { return t.compare(T(id), Qt::CaseInsensitive) == 0; }
 
-// The text cut to a field the radio keeps in maxBytes bytes of GBK (RadioTextForm), never inside a
-// double-byte character; a character the codeplug's code page or the radio cannot store refuses
-// the cell.
+// The text cut to a field the radio keeps in maxBytes bytes of its code page (RadioTextForm), never
+// inside a double-byte character; a character the radio or the codeplug file cannot keep in the
+// field (file: where the file keeps it) refuses the cell.
 bool surelyFits(QStringView text, int maxBytes);
 
 // Whether the cells being parsed were read from a file in the codeplug's code page: each of their
@@ -250,12 +250,6 @@ std::optional<qsizetype> unitsThatFit(QStringView text, qsizetype byteCount, int
     return fit < 0 ? text.size() : fit;
 }
 
-// The refusal of a text holding a character the radio cannot keep in its field, naming it.
-ImportError unheldCharacter(const QString& text, const QString& character, long long id)
-{
-    return ImportError(T(id).arg(ModFunLang::QuotedPart(text), ModFunLang::QuotedPart(character)));
-}
-
 // A cut text without the blanks the cut leaves at its end, which the radio does not keep (a
 // contact's field, ended by a NUL, would keep them).
 QString withoutEndBlanks(QString cut)
@@ -265,45 +259,62 @@ QString withoutEndBlanks(QString cut)
     return cut;
 }
 
-QString cutToField(const QString& text, int maxBytes)
+// Refuses a text holding a character the codeplug file cannot keep in the field, naming it; the
+// radio's own code page being the file's, a fixed text the radio keeps the file keeps too.
+void refuseUnkeptInFile(const QString& text, RadioTextForm::Field field, int radioCodePage)
 {
-    // 7-bit text is the same in every code page the program meets, a byte a character.
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+    if (field.file == RadioTextForm::InFile::Fixed && radioCodePage == ModShowFreFun::TextCodePage())
+        return;
+    if (const std::optional<QString> c = RadioTextForm::FirstUnkeptInFile(text, field))
+        throw ImportError(RadioTextForm::UnkeptInFileText(text, *c, field));
+}
+
+QString cutToField(const QString& text, int maxBytes, RadioTextForm::InFile file = RadioTextForm::InFile::Fixed)
+{
+    const RadioTextForm::Field field{RadioTextForm::Code::Text, maxBytes, file};
+    // 7-bit text is the same in every code page the program meets, a byte a character (but for
+    // code 127, which a contact's text packed in 7 bits loses).
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x7F; }))
         return text.size() <= maxBytes ? text : withoutEndBlanks(text.left(maxBytes));
-    const int codePage = ModShowFreFun::TextCodePage();
-    const bool gbkCodeplug = codePage == platform::cp::Gbk;
-    // Text read in a GBK codeplug's code page is text the radio keeps: only its length is to be
-    // seen to.
-    if (gCellsInCodePage && gbkCodeplug && surelyFits(text, maxBytes))
+    const int codePage = ModShowFreFun::RadioTextCodePage();
+    const int fileCodePage = ModShowFreFun::TextCodePage();
+    const bool packed7 = file == RadioTextForm::InFile::Packed && !ModShowFreFun::GbkCodeplug();
+    // Text read in the code page of the file, which is the radio's, is text both keep (but for a
+    // character of the byte that ends a text in the radio): only its length is to be seen to.
+    if (gCellsInCodePage && codePage == fileCodePage && !packed7 && surelyFits(text, maxBytes)
+        && !RadioTextForm::HoldsTheEndByte(text))
         return text;
     // The conflict check cuts a long name just before the parser stores the same name: the last
     // cut is kept, so the second costs a comparison, not the conversions.
     static QString lastText, lastCut;
-    static int lastBytes = -1, lastCodePage = -1;
-    if (maxBytes == lastBytes && codePage == lastCodePage && text == lastText)
+    static int lastBytes = -1, lastCodePage = -1, lastFileCodePage = -1;
+    static bool lastPacked7 = false;
+    if (maxBytes == lastBytes && codePage == lastCodePage && fileCodePage == lastFileCodePage && packed7 == lastPacked7
+        && text == lastText)
         return lastCut;
-    // The radio keeps GBK whatever the codeplug's code page: an English codeplug's "ß" it cannot
-    // keep, and its "é" takes two bytes there.
+    // The radio keeps its own code page whatever the codeplug's: an English codeplug's "ß" GBK
+    // cannot keep, and its "é" takes two bytes there; nor a character of the byte 0xFF, which ends
+    // a text in the radio ("я" in code page 1251).
     int unmappable = 0;
-    const QByteArray radio = platform::cp::fromUnicode(text, platform::cp::Gbk, &unmappable);
-    if (unmappable != 0 || platform::cp::toUnicode(radio, platform::cp::Gbk) != text)
-        throw unheldCharacter(text, RadioTextForm::FirstUnheld(text, RadioTextForm::Code::Gbk).value_or(text), 99631);
-    if (!gbkCodeplug) {
-        const QByteArray bytes = ModShowFreFun::ToTextBytes(text);
-        if (ModShowFreFun::FromTextBytes(bytes) != text)
-            throw ImportError(T(29162).arg(text));
+    const QByteArray radio = platform::cp::fromUnicode(text, codePage, &unmappable);
+    if (unmappable != 0 || radio.contains('\xFF') || platform::cp::toUnicode(radio, codePage) != text) {
+        const QString c = RadioTextForm::FirstUnheld(text, RadioTextForm::Code::Text).value_or(text);
+        throw ImportError(RadioTextForm::UnheldText(text, c, RadioTextForm::Code::Text));
     }
+    refuseUnkeptInFile(text, field, codePage);
     // A text that fits comes back unchanged (just tested); a longer one is cut from the bytes it
     // took, where they tell its characters' widths.
     QString cut = text;
     if (radio.size() > maxBytes) {
-        const std::optional<qsizetype> fit = unitsThatFit(text, radio.size(), maxBytes, platform::cp::Gbk);
-        cut = withoutEndBlanks(fit ? text.left(*fit) : RadioTextForm::Cut(text, {RadioTextForm::Code::Gbk, maxBytes}));
+        const std::optional<qsizetype> fit = unitsThatFit(text, radio.size(), maxBytes, codePage);
+        cut = withoutEndBlanks(fit ? text.left(*fit) : RadioTextForm::Cut(text, field));
     }
     lastText = text;
     lastCut = cut;
     lastBytes = maxBytes;
     lastCodePage = codePage;
+    lastFileCodePage = fileCodePage;
+    lastPacked7 = packed7;
     return cut;
 }
 
@@ -319,23 +330,32 @@ void noteCut(const QString& text, const QString& cut)
 // The text as the field can hold it, or the fewer bytes the radio keeps of it (cutToField),
 // padded with blanks or, withNul, ended by a NUL.
 template <std::size_t N>
-void setText(FixedText<N>& field, const QString& text, bool withNul = false, int maxBytes = static_cast<int>(N))
+void setText(FixedText<N>& field, const QString& text, bool withNul = false, int maxBytes = static_cast<int>(N),
+             RadioTextForm::InFile file = RadioTextForm::InFile::Fixed)
 {
-    const QString cut = cutToField(text, maxBytes);
+    const QString cut = cutToField(text, maxBytes, file);
     field.assign(cut);
     if (withNul && static_cast<std::size_t>(cut.size()) < N)
         field.ch[static_cast<std::size_t>(cut.size())] = u'\0';
     noteCut(text, cut);
 }
 
+// A text of a contact, which the codeplug file keeps in its packed stream, ended by a NUL.
+template <std::size_t N>
+void setContactText(FixedText<N>& field, const QString& text)
+{
+    setText(field, text, true, static_cast<int>(N), RadioTextForm::InFile::Packed);
+}
+
 // The name of a record other lists hold as a member: they list their members joined by "|", so a
 // name holding one would fall apart into names of nothing there.
 template <std::size_t N>
-void setMemberName(FixedText<N>& field, const QString& text, bool withNul = false, int maxBytes = static_cast<int>(N))
+void setMemberName(FixedText<N>& field, const QString& text, bool withNul = false, int maxBytes = static_cast<int>(N),
+                   RadioTextForm::InFile file = RadioTextForm::InFile::Fixed)
 {
     if (text.contains(QLatin1Char('|')))
         throw ImportError(T(99731));
-    setText(field, text, withNul, maxBytes);
+    setText(field, text, withNul, maxBytes, file);
 }
 
 // Whether the text fits maxBytes in the codeplug's code page for certain, without converting it.
@@ -345,9 +365,12 @@ bool surelyFits(QStringView text, int maxBytes)
     const qsizetype size = text.size();
     if (size > maxBytes)
         return false;
-    // Measured in the radio's GBK bytes, whatever the codeplug's code page.
+    // Measured in the radio's bytes: a byte a character in a code page of one byte a character.
+    if (RadioTextForm::OneBytePerCharacter())
+        return true;
     const bool gbk = true;
-    // Two bytes a unit at most in GBK: a name of half its field's bytes needs no count.
+    // Two bytes a unit at most in the double-byte code pages: a name of half its field's bytes
+    // needs no count.
     if (gbk && size * 2 <= maxBytes)
         return true;
     // A 7-bit character takes one byte in every code page, any other at most two in GBK. Counted
@@ -413,7 +436,8 @@ int gCutNamesCodePage = -1;
 
 const QString& cutStoredName(int kind, QStringView name)
 {
-    if (const int codePage = ModShowFreFun::TextCodePage(); codePage != gCutNamesCodePage) {
+    // Cut in the radio's code page, stored in the file's.
+    if (const int codePage = ModShowFreFun::RadioTextCodePage() * 65536 + ModShowFreFun::TextCodePage(); codePage != gCutNamesCodePage) {
         for (QHash<QString, QString>& cuts : gCutNames)
             cuts.clear();
         gCutNamesCodePage = codePage;
@@ -835,14 +859,18 @@ void parseGroupList(ImportStaging& s, size_t i, int col, const QString& t)
 
 // The signalling lists and APRS keep their texts a byte a character (RadioTextForm's one-byte
 // fields), stored as the radio keeps them, chars at most: a character the radio cannot show there
-// refuses the cell, whatever the system or the codeplug.
+// refuses the cell. withNul: ended by a NUL where shorter than the field, as a name the radio
+// gives back whole (a five-tone name is written with what follows it in the field).
 template <std::size_t N>
-void setOneByteText(FixedText<N>& field, const QString& text, int chars = static_cast<int>(N))
+void setOneByteText(FixedText<N>& field, const QString& text, int chars = static_cast<int>(N), bool withNul = false)
 {
     if (const std::optional<QString> c = RadioTextForm::FirstUnheld(text, RadioTextForm::Code::OneByte))
-        throw unheldCharacter(text, *c, 99630);
+        throw ImportError(RadioTextForm::UnheldText(text, *c, RadioTextForm::Code::OneByte));
+    refuseUnkeptInFile(text, {RadioTextForm::Code::OneByte, chars}, RadioTextForm::CodePage());
     const QString cut = text.size() > std::min(chars, static_cast<int>(N)) ? withoutEndBlanks(text.left(std::min(chars, static_cast<int>(N)))) : text;
     field.assign(cut);
+    if (withNul && static_cast<std::size_t>(cut.size()) < N)
+        field.ch[static_cast<std::size_t>(cut.size())] = u'\0';
     noteCut(text, cut);
 }
 
@@ -865,7 +893,7 @@ void parseTone5(Tone5CodeRec& r, int col, const QString& t)
     case 2: r.ToneSet = static_cast<uint8_t>(choice(choices::tone5Standard, t, 0, 255)); break;
     // The periods the five-tone editor offers.
     case 3: r.ToneLong = t.isEmpty() ? uint8_t(70) : static_cast<uint8_t>(whole(t, 30, 100)); break;
-    case 4: setOneByteText(r.ToneShow, t, kTone5NameChars); break;
+    case 4: setOneByteText(r.ToneShow, t, kTone5NameChars, true); break;
     default: break;
     }
 }
@@ -1606,12 +1634,12 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
             c.Code = t.isEmpty() ? 0 : callId(t);
             c.Valid = t.isEmpty() ? 0 : 1;
             break;
-        case 2: setText(c.CallSign, t, true); break;
-        case 3: setMemberName(c.Name, t, true); break;
-        case 4: setText(c.City, t, true); break;
-        case 5: setText(c.Prov, t, true); break;
-        case 6: setText(c.Country, t, true); break;
-        case 7: setText(c.Remarks, t, true); break;
+        case 2: setContactText(c.CallSign, t); break;
+        case 3: setMemberName(c.Name, t, true, static_cast<int>(decltype(c.Name)::Size), RadioTextForm::InFile::Packed); break;
+        case 4: setContactText(c.City, t); break;
+        case 5: setContactText(c.Prov, t); break;
+        case 6: setContactText(c.Country, t); break;
+        case 7: setContactText(c.Remarks, t); break;
         case 8: c.Call_Type = choice16(choices::callType, t); break;
         case 9: c.Ring = choice16(choices::ring, t); break;
         default: break;

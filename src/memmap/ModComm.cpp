@@ -3,6 +3,7 @@
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
 #include "codeplug/Mod_Check_List.h"
+#include "core/ModShowFreFun.h"
 #include "core/RunGlobals.h"
 #include "memmap/CodeplugSnapshot.h"
 #include "memmap/ModComm_Fields.h"
@@ -121,6 +122,8 @@ void ModComm::SetCommDataByAll()
     // sequence is skipped then.
     if (gCommObjSel[1] <= 0)
         return;
+    // The radio's code page read once for every text written.
+    const ModShowFreFun::AnsiCodePageScope codePage;
     for (const CodecStep& s : EncodeSteps()) {
         try {
             if (s.run)
@@ -144,6 +147,7 @@ bool runDecodeSteps()
 {
     // The codeplug read becomes a new one of this edition: its texts are decoded as such.
     ModPreFile::TakeEditionLanguageTag();
+    const ModShowFreFun::AnsiCodePageScope codePage;
     try {
         for (const ModComm::CodecStep& s : ModComm::DecodeSteps())
             if (s.run)

@@ -59,16 +59,10 @@ void putByte(int64_t addr, int64_t v)
 
 void ModComm::PutAnsiText(int64_t addr, const QString& text, int count)
 {
-    // As the radio keeps a one-byte field on every system: a character it cannot show goes as "?",
-    // which the write's check names first (RadioTexts).
-    // Character for character as given (blanks too), the first count of them.
-    QByteArray bytes;
-    for (qsizetype i = 0; i < text.size() && bytes.size() < count;) {
-        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-        const char32_t c = n == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
-        bytes += c == 0 || RadioTextForm::Holds(c, RadioTextForm::Code::OneByte) ? static_cast<char>(c) : '?';
-        i += n;
-    }
+    // As the radio keeps a one-byte field, in its code page: a character it cannot show goes as
+    // "?", which the write's check names first (RadioTexts). Character for character as given
+    // (blanks too), the first count of them.
+    const QByteArray bytes = RadioTextForm::OneByteCodes(text).left(std::max(0, count));
     auto w = gMemImage.window(addr, count);
     if (static_cast<int64_t>(w.size()) < count)
         throw std::out_of_range("text outside the image");
@@ -85,7 +79,7 @@ QString ModComm::GetAnsiText(int64_t addr, int count)
             break;
         bytes.append(static_cast<char>(b));
     }
-    return ModShowFreFun::FromAnsiBytes(bytes);
+    return RadioTextForm::FromBytes(bytes);
 }
 
 void ModComm::SetCommDataBy5ToneCodeN(Tone5CodeRec& code, int64_t addr, bool withName)

@@ -167,14 +167,14 @@ void putAnsiText(int64_t addr, const QString& text, int count, uint8_t pad)
 // Up to count characters at addr, one per byte, ending at the first 0x00 or 0xFF.
 QString getAnsiText(int64_t addr, int count)
 {
-    QString out;
+    QByteArray bytes;
     for (int i = 0; i < count; ++i) {
         const uint8_t b = gMemImage.byte(addr + i);
         if (b == 0x00 || b == 0xFF)
             break;
-        out += b < 0x80 ? QString(QChar(b)) : ModShowFreFun::FromAnsiBytes(QByteArray(1, static_cast<char>(b)));
+        bytes.append(static_cast<char>(b));
     }
-    return out;
+    return RadioTextForm::FromBytes(bytes);
 }
 
 // A one-character text as its code; the zero state of the field (NUL) gives 0.
@@ -183,7 +183,7 @@ uint8_t ansiCode(QChar c)
     if (c.unicode() == 0)
         return 0;
     // As every one-byte field: "?" for a character the radio cannot show.
-    return RadioTextForm::Holds(c.unicode(), RadioTextForm::Code::OneByte) ? static_cast<uint8_t>(c.unicode()) : uint8_t('?');
+    return static_cast<uint8_t>(RadioTextForm::OneByteCodes(QStringView(&c, 1)).at(0));
 }
 
 // Channel word of the settings area: number - 1, 0xFFFF for none.

@@ -56,6 +56,7 @@ QString fieldOf(const QString& record, long long fieldId) { return T(98417).arg(
 
 Cuts TextsTheRadioCuts(size_t max)
 {
+    const ModShowFreFun::AnsiCodePageScope codePage;
     Collector c(max);
     namespace F = RadioTextForm::fields;
     // In the order of encode-all, with the byte counts its encoders write.
@@ -142,7 +143,7 @@ QString CutsText(const Cuts& cuts)
 {
     if (cuts.count == 0)
         return {};
-    QString text = T(98413).arg(cuts.count);
+    QString text = T(98413).arg(QString::number(cuts.count), RadioTextForm::CodePageText());
     for (const Cut& c : cuts.first)
         text += QLatin1Char('\n') + T(98414).arg(c.where, c.text, c.kept);
     if (cuts.count > static_cast<long>(cuts.first.size()))

@@ -68,14 +68,7 @@ iconv_t descriptor(int codePage, bool encode)
     return cd;
 }
 
-} // namespace
-
-QByteArray fromUnicode(const QString& text, int codePage, int* unmappable)
-{
-    return fromUnicode(QStringView(text), codePage, unmappable);
-}
-
-QByteArray fromUnicode(QStringView text, int codePage, int* unmappable)
+QByteArray iconvFromUnicode(QStringView text, int codePage, int* unmappable)
 {
     if (unmappable)
         *unmappable = 0;
@@ -134,7 +127,7 @@ QByteArray fromUnicode(QStringView text, int codePage, int* unmappable)
     return out;
 }
 
-QString toUnicode(const QByteArray& bytes, int codePage)
+QString iconvToUnicode(const QByteArray& bytes, int codePage)
 {
     if (bytes.isEmpty())
         return {};
@@ -185,6 +178,80 @@ QString toUnicode(const QByteArray& bytes, int codePage)
     }
     iconv(cd, nullptr, nullptr, &o, &outLeft);
     out.truncate((o - reinterpret_cast<char*>(out.data())) / 2);
+    return out;
+}
+
+} // namespace
+
+SingleByteTable::SingleByteTable(int codePage)
+    : bytesHeld_(std::make_unique<std::array<uint8_t, 0x10000>>()), bytes_(bytesHeld_->data())
+{
+    bytesHeld_->fill(0);
+    for (int b = 0; b < 256; ++b) {
+        const QString c = iconvToUnicode(QByteArray(1, static_cast<char>(b)), codePage);
+        const bool one = c.size() == 1 && c[0] != QChar(u'\uFFFD');
+        chars_[static_cast<size_t>(b)] = one ? c[0].unicode() : u'\uFFFD';
+        // Only a character whose byte is this one again: the table converts as the converter does.
+        if (one && b >= 0x80 && c[0].unicode() >= 0x80 && iconvFromUnicode(c, codePage, nullptr) == QByteArray(1, static_cast<char>(b)))
+            (*bytesHeld_)[c[0].unicode()] = static_cast<uint8_t>(b);
+    }
+}
+
+const SingleByteTable* singleByteTable(int codePage)
+{
+    switch (codePage) {
+    case 874: case 1250: case 1251: case 1252: case 1253: case 1254: case 1256: case 1257: break;
+    default: return nullptr;
+    }
+    static std::mutex mutex;
+    static QHash<int, std::shared_ptr<const SingleByteTable>> tables;
+    std::lock_guard lock(mutex);
+    std::shared_ptr<const SingleByteTable>& t = tables[codePage];
+    if (!t)
+        t = std::make_shared<const SingleByteTable>(codePage);
+    return t.get();
+}
+
+QByteArray fromUnicode(const QString& text, int codePage, int* unmappable)
+{
+    return fromUnicode(QStringView(text), codePage, unmappable);
+}
+
+QByteArray fromUnicode(QStringView text, int codePage, int* unmappable)
+{
+    const SingleByteTable* table = singleByteTable(codePage);
+    if (!table)
+        return iconvFromUnicode(text, codePage, unmappable);
+    if (unmappable)
+        *unmappable = 0;
+    QByteArray out(text.size(), Qt::Uninitialized);
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        int b = table->byte(u);
+        if (b < 0) {
+            // One "?" for a character the code page lacks, a surrogate pair whole.
+            if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            b = '?';
+            if (unmappable)
+                ++*unmappable;
+        }
+        out[n++] = static_cast<char>(b);
+    }
+    out.truncate(n);
+    return out;
+}
+
+QString toUnicode(const QByteArray& bytes, int codePage)
+{
+    const SingleByteTable* table = singleByteTable(codePage);
+    if (!table)
+        return iconvToUnicode(bytes, codePage);
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* o = reinterpret_cast<char16_t*>(out.data());
+    for (const char b : bytes)
+        *o++ = table->character(static_cast<uint8_t>(b));
     return out;
 }
 

@@ -2,6 +2,9 @@
 // Code-page conversion on iconv. GBK always means code page 936 (iconv's CP936, which keeps 0x80 = euro).
 #include <QByteArray>
 #include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
 
 namespace platform::cp {
 
@@ -15,5 +18,27 @@ QByteArray fromUnicode(QStringView text, int codePage, int* unmappable = nullptr
 QString toUnicode(const QByteArray& bytes, int codePage);
 // Number of bytes the text takes in the code page.
 int byteLength(const QString& text, int codePage);
+
+// A code page of one byte a character whose bytes and characters map one to one (874, and 1250 to
+// 1257 but 1255, whose converter composes marks): the character of each byte and the byte of each
+// character, built once from the converter's own answers, so that converting is looking up. The
+// conversions above use it for these code pages.
+class SingleByteTable
+{
+public:
+    explicit SingleByteTable(int codePage);
+    // The character of byte b; U+FFFD where the byte stands for none.
+    char16_t character(uint8_t b) const { return chars_[b]; }
+    // The byte of character c; -1 where the code page lacks it.
+    int byte(char16_t c) const { return c < 0x80 ? c : bytes_[c] != 0 ? bytes_[c] : -1; }
+
+private:
+    std::array<char16_t, 256> chars_{};
+    std::unique_ptr<std::array<uint8_t, 0x10000>> bytesHeld_;
+    const uint8_t* bytes_;
+};
+
+// The table of a code page of one byte a character, nullptr for any other code page.
+const SingleByteTable* singleByteTable(int codePage);
 
 } // namespace platform::cp

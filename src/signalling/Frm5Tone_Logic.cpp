@@ -40,6 +40,15 @@ QString IdLengthMessage()
 
 namespace {
 
+// A row's name ended by a NUL where shorter than its field, as a codeplug holds its names: the
+// radio gives back the field's bytes after the name, so blanks there would come back as part of
+// it. A field that already reads as the name keeps its bytes.
+void storeName(FixedText<8>& field, const QString& name)
+{
+    if (ModShowFreFun::RTrimNul(field.view()) != name)
+        field = name + QChar(u'\0');
+}
+
 using ModPubFun::InsertRepeatToneByCode;
 using ModPubFun::IsSelfIDCode;
 using Tone5Text::Option;
@@ -382,7 +391,7 @@ void Frm5Tone_Logic::saveRow(int i)
     if (!cells[4].isEmpty() && platform::num::isNumeric(cells[4]))
         period = numberOf(cells[4]);
     r.ToneLong = static_cast<uint8_t>(isPeriod(period) ? period : 70);
-    r.ToneShow = ModShowFreFun::RTrimNul(cells[5]).left(8);
+    storeName(r.ToneShow, ModShowFreFun::RTrimNul(cells[5]).left(8));
 }
 
 void Frm5Tone_Logic::CommitGridCell(int row, int col)
@@ -416,7 +425,7 @@ void Frm5Tone_Logic::CommitGridCell(int row, int col)
         break;
     default:
         v = ModShowFreFun::RTrimNul(Text6.text);
-        r.ToneShow = v.left(8);
+        storeName(r.ToneShow, v.left(8));
         break;
     }
     cells[static_cast<std::size_t>(col)] = v;

@@ -125,11 +125,22 @@ TEST(TextFieldCodePage, RuleByLocaleAndWindowsVersion)
         EXPECT_EQ(TextCodePageFor(QStringView(c.lcid), c.major, ansi), c.expected)
             << QString::fromUtf16(c.lcid).toStdString() << " major " << c.major;
 
-    // The radio keeps its texts in GBK whatever the system: no locale rule for them.
-    for (const char* lcid : {"419", "407", "409"}) {
-        const SystemAs sys(QString::fromLatin1(lcid), 5, "1251");
-        EXPECT_EQ(RadioTextCodePage(), 936) << lcid;
+    // The radio's texts follow the rule, but those of a codeplug tagged "GBK", which are GBK on
+    // every system.
+    struct System { const char16_t* lcid; int major; const char* ansi; int english; };
+    const System systems[] = {
+        {u"419", 10, "1251", 1251}, {u"407", 10, "1252", 1252}, {u"409", 10, "1252", 936}, {u"409", 5, "1252", 1252},
+        {u"804", 5, "936", 936},    {u"404", 10, "950", 936},   {u"40C", 10, "1252", 936},
+    };
+    const QString oldTag = CodeplugLanguageTag();
+    for (const System& sys : systems) {
+        const SystemAs as(QString::fromUtf16(sys.lcid), sys.major, sys.ansi);
+        SetCodeplugLanguageTag(u"English");
+        EXPECT_EQ(RadioTextCodePage(), sys.english) << QString::fromUtf16(sys.lcid).toStdString() << " major " << sys.major;
+        SetCodeplugLanguageTag(u"GBK    ");
+        EXPECT_EQ(RadioTextCodePage(), 936) << QString::fromUtf16(sys.lcid).toStdString();
     }
+    SetCodeplugLanguageTag(oldTag);
 }
 
 TEST(TextFieldRead, StopsAtFfOrNulAndAppendsNul)
@@ -156,11 +167,17 @@ TEST(TextFieldRead, StopsAtFfOrNulAndAppendsNul)
         EXPECT_EQ(GetStrFromCommData(c.image, c.addr, c.count), c.expected) << "addr " << c.addr;
 }
 
-TEST(TextFieldRead, ARussianSystemReadsTheRadiosGbk)
+TEST(TextFieldRead, ARussianSystemReadsItsCodePageAndAGbkCodeplugGbk)
 {
     const SystemAs sys(QStringLiteral("419"), 10, "1251");
-    const std::vector<uint8_t> image = bytes({0xA7, 0xA1, 0xA7, 0xA2, 0x00});
-    EXPECT_EQ(GetStrFromCommData(image, 0, 5), withNul(u"АБ"));
+    const QString oldTag = CodeplugLanguageTag();
+    SetCodeplugLanguageTag(u"English");
+    const std::vector<uint8_t> own = bytes({0xCA, 0xE0, 0xED, 0xE0, 0xEB, 0x20, 0x31, 0x00});
+    EXPECT_EQ(GetStrFromCommData(own, 0, 8), withNul(u"Канал 1"));
+    SetCodeplugLanguageTag(u"GBK");
+    const std::vector<uint8_t> gbk = bytes({0xA7, 0xA1, 0xA7, 0xA2, 0x00});
+    EXPECT_EQ(GetStrFromCommData(gbk, 0, 5), withNul(u"АБ"));
+    SetCodeplugLanguageTag(oldTag);
 }
 
 TEST(TextFieldWrite, ExactCountZeroFilledAndCut)

@@ -4,11 +4,13 @@
 #include "core/ModShowFreFun.h"
 #include "core/TextBoxRules.h"
 #include "core/ui/TextBoxFilter.h"
+#include "platform/Ini.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -33,6 +35,68 @@ public:
 private:
     QString old_;
 };
+
+// The program's English texts (the build copies them next to the program), current while it lives.
+class EnglishTexts
+{
+public:
+    EnglishTexts() : oldDir_(qgetenv("T410_PROGRAM_DIR")), oldPath_(gLangFilePath)
+    {
+        qputenv("T410_PROGRAM_DIR", (QCoreApplication::applicationDirPath() + "/../bin").toUtf8());
+        gLangFilePath = QStringLiteral("language/english.ini");
+        platform::ini::clearCache();
+    }
+    ~EnglishTexts()
+    {
+        if (oldDir_.isNull())
+            qunsetenv("T410_PROGRAM_DIR");
+        else
+            qputenv("T410_PROGRAM_DIR", oldDir_);
+        gLangFilePath = oldPath_;
+        platform::ini::clearCache();
+    }
+
+private:
+    QByteArray oldDir_;
+    QString oldPath_;
+};
+
+// The system's locale and code page (Windows 10), set by as() and restored at the end.
+class SystemLocale
+{
+public:
+    SystemLocale() : oldCp_(qgetenv("T410_ANSI_CP")), oldLcid_(gSysLcidHex), oldOs_(gOsMajor) { gOsMajor = 10; }
+    ~SystemLocale()
+    {
+        gSysLcidHex = oldLcid_;
+        gOsMajor = oldOs_;
+        if (oldCp_.isNull())
+            qunsetenv("T410_ANSI_CP");
+        else
+            qputenv("T410_ANSI_CP", oldCp_);
+    }
+    void as(const char* lcidHex, const char* ansiCp)
+    {
+        gSysLcidHex = QString::fromLatin1(lcidHex);
+        qputenv("T410_ANSI_CP", ansiCp);
+    }
+
+private:
+    QByteArray oldCp_;
+    QString oldLcid_;
+    int16_t oldOs_;
+};
+
+// Types text into w a key press each, letters beyond ASCII too (QTest's key clicks take ASCII).
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &release);
+    }
+}
 
 QString han(const char* utf8)
 {
@@ -166,6 +230,47 @@ TEST(textfilter_Rules, ByteLimitOfARadioTextInAGbkCodeplugIsTheCodeplugsLimit)
     EXPECT_EQ(TextBoxRules::ApplyByteLimit(han("中文字符"), 8, Kept::Radio), std::nullopt);
 }
 
+// The radio's code page of an English codeplug is the system's own on a German or Russian PC: a
+// name box takes "Köln Süd" and "Канал 1" there whole, a byte a letter, and drops on an American
+// PC, where the radio keeps GBK, the "ö" GBK lacks, saying why: the character and the code page.
+TEST(textfilter_Rules, ARadioTextsBoxCountsAndDropsInTheCodePageOfThePc)
+{
+    const EnglishTexts texts;
+    CodeplugTag english("English");
+    SystemLocale pc;
+    using TextBoxRules::Kept;
+    const QString koeln = QStringLiteral("Köln Süd"), kanal = QStringLiteral("Канал 1");
+    struct System { const char* lcid; const char* cp; };
+    for (const System& sys : {System{"407", "1252"}, System{"419", "1251"}, System{"409", "1252"}}) {
+        SCOPED_TRACE(sys.lcid);
+        pc.as(sys.lcid, sys.cp);
+        const bool german = QLatin1String(sys.lcid) == QLatin1String("407"), russian = QLatin1String(sys.lcid) == QLatin1String("419");
+        if (german) {
+            EXPECT_EQ(TextBoxRules::ApplyByteLimit(koeln, 8, Kept::Radio), std::nullopt);
+            EXPECT_EQ(TextBoxRules::DropReason(koeln, Kept::Radio), std::nullopt);
+            EXPECT_EQ(TextBoxRules::ApplyByteLimit(QStringLiteral("Straße"), 6, Kept::OneByte), std::nullopt);
+        }
+        if (russian) {
+            EXPECT_EQ(TextBoxRules::ApplyByteLimit(kanal, 8, Kept::Radio), std::nullopt);
+            EXPECT_EQ(TextBoxRules::ApplyByteLimit(QStringLiteral("Дом"), 7, Kept::OneByte), std::nullopt);
+            // "я" is the byte FF, which ends a text in the radio.
+            EXPECT_EQ(TextBoxRules::ApplyByteLimit(QStringLiteral("Связь"), 8, Kept::Radio), QStringLiteral("Свзь"));
+            const std::optional<QString> why = TextBoxRules::DropReason(QStringLiteral("Связь"), Kept::Radio);
+            ASSERT_TRUE(why.has_value());
+            EXPECT_TRUE(why->contains(QStringLiteral("я")) && why->contains(QStringLiteral("1251"))) << why->toStdString();
+        }
+        if (!german && !russian) {
+            EXPECT_EQ(TextBoxRules::ApplyByteLimit(koeln, 16, Kept::Radio), QStringLiteral("Kln Süd"));
+            const std::optional<QString> why = TextBoxRules::DropReason(koeln, Kept::Radio);
+            ASSERT_TRUE(why.has_value());
+            EXPECT_TRUE(why->contains(QStringLiteral("\"ö\"")) && why->contains(QStringLiteral("936 (GBK)"))) << why->toStdString();
+            EXPECT_EQ(TextBoxRules::ApplyByteLimit(QStringLiteral("Дом1"), 7, Kept::OneByte), QStringLiteral("1"));
+        }
+        // A box of a text the codeplug alone keeps drops nothing and says nothing.
+        EXPECT_EQ(TextBoxRules::DropReason(QStringLiteral("王"), Kept::Codeplug), std::nullopt);
+    }
+}
+
 TEST(textfilter_Box, NumberBoxTakesDigitsOnlyAndNoPaste)
 {
     Form f;
@@ -211,6 +316,50 @@ TEST(textfilter_Box, NameBoxTakesAnyTextAndIsCut)
     // The program's own texts are cut as well.
     f.a->setText(QStringLiteral("abcdef"));
     EXPECT_EQ(f.a->text(), QStringLiteral("abcd"));
+}
+
+// A letter a name box drops as the radio cannot keep it is named where the user looks: in the
+// box's tool tip, with the code page. A one-byte name box (ASCII keys) of a Russian PC takes the
+// Cyrillic letters its field keeps, typed or committed.
+TEST(textfilter_Box, ANameBoxSaysWhyItDropsALetter)
+{
+    const EnglishTexts texts;
+    CodeplugTag english("English");
+    SystemLocale pc;
+    pc.as("409", "1252");
+    {
+        Form f;
+        TextBoxFilter::Options o;
+        o.maxBytes = 16;
+        o.kept = TextBoxRules::Kept::Radio;
+        TextBoxFilter::Install(f.a, o);
+        ASSERT_TRUE(f.show());
+        typeText(f.a, QStringLiteral("Köln Süd"));
+        EXPECT_EQ(f.a->text(), QStringLiteral("Kln Süd"));
+        EXPECT_TRUE(f.a->toolTip().contains(QStringLiteral("\"ö\"")) && f.a->toolTip().contains(QStringLiteral("936 (GBK)")))
+            << f.a->toolTip().toStdString();
+    }
+    pc.as("419", "1251");
+    {
+        Form f;
+        TextBoxFilter::Options o;
+        o.keys = Keys::AsciiSafe;
+        o.maxBytes = 8;
+        o.kept = TextBoxRules::Kept::OneByte;
+        TextBoxFilter::Install(f.a, o);
+        ASSERT_TRUE(f.show());
+        typeText(f.a, QStringLiteral("Дом 1~"));
+        EXPECT_EQ(f.a->text(), QStringLiteral("Дом 1"));
+        QInputMethodEvent im;
+        im.setCommitString(QStringLiteral("Б"));
+        QCoreApplication::sendEvent(f.a, &im);
+        EXPECT_EQ(f.a->text(), QStringLiteral("Дом 1Б"));
+        EXPECT_TRUE(f.a->toolTip().isEmpty()) << f.a->toolTip().toStdString();
+        typeText(f.a, QStringLiteral("王"));
+        EXPECT_EQ(f.a->text(), QStringLiteral("Дом 1Б"));
+        EXPECT_TRUE(f.a->toolTip().contains(QStringLiteral("王")) && f.a->toolTip().contains(QStringLiteral("1251")))
+            << f.a->toolTip().toStdString();
+    }
 }
 
 // A name other lists join by "|" (channel, contact, roaming channel) never takes one, however it

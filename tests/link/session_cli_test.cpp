@@ -127,7 +127,8 @@ TEST(SessionCli, WriteRefusesTextsTheRadioKeepsShorterUnlessAccepted)
     CliRun r = runCli(dir, {"write", "--port", tty, yard});
     EXPECT_EQ(r.exitCode, 1);
     const QString channel = T(99401).arg(T(12000));
-    EXPECT_TRUE(r.out.contains(T(98413).arg(2))) << r.out.toStdString();
+    // (The code page it names is the command's system's.)
+    EXPECT_TRUE(r.out.contains(T(98413).left(T(98413).indexOf(QStringLiteral("%2"))).arg(2))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(T(98414).arg(channel.arg(2), "Yard Northwest", "Yard Nor"))) << r.out.toStdString();
     EXPECT_TRUE(r.out.contains(T(98416))) << r.out.toStdString();
     EXPECT_TRUE(sim.writtenBlocks().empty());

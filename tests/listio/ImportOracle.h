@@ -1027,9 +1027,9 @@ inline bool LeavesUnused(int kind, const QStringList& row, const std::vector<int
 // codeplug's code page: whole characters, without the blanks a cut leaves at its end.
 inline QString CutName(const QString& text, int bytes)
 {
-    if (bytes <= 0 || RadioTextForm::KeptAsIs(text, {RadioTextForm::Code::Gbk, bytes}))
+    if (bytes <= 0 || RadioTextForm::KeptAsIs(text, {RadioTextForm::Code::Text, bytes}))
         return ModShowFreFun::RTrimNul(text);
-    QString cut = RadioTextForm::Cut(text, {RadioTextForm::Code::Gbk, bytes});
+    QString cut = RadioTextForm::Cut(text, {RadioTextForm::Code::Text, bytes});
     while (cut.endsWith(QLatin1Char(' ')))
         cut.chop(1);
     return ModShowFreFun::RTrimNul(cut);

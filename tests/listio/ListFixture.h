@@ -56,7 +56,13 @@ protected:
         out += QStringLiteral("99547=\"\n99548=\"\n");
         range(99549, 99569, QStringLiteral(" %1 %2 %3 %4"));
         range(99570, 99599);
-        range(99630, 99649, QStringLiteral(" %1 %2"));
+        range(99630, 99631, QStringLiteral(" %1 %2 %3"));
+        range(99632, 99632);
+        range(99633, 99633, QStringLiteral(" %1"));
+        range(99634, 99634, QStringLiteral(" %1 %2 %3"));
+        range(99635, 99635, QStringLiteral(" %1 %2"));
+        range(99636, 99637, QStringLiteral(" %1 %2 %3"));
+        range(99638, 99649, QStringLiteral(" %1 %2"));
         range(99700, 99799, QStringLiteral(" %1 %2 %3 %4"));
         range(99800, 99819, QStringLiteral(" %1 %2 %3 %4"));
         range(99850, 99873, QStringLiteral(" %1 %2 %3 %4 %5"));

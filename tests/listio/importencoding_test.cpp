@@ -113,6 +113,15 @@ protected:
         o.summary = messages().isEmpty() ? QString() : messages().last();
         return o;
     }
+    // Whether the question on the encoding offered the reading.
+    static bool offers(const Outcome& o, Reading r)
+    {
+        const QStringList buttons = o.buttons.value(0);
+        for (qsizetype b = 0; b + 1 < buttons.size(); ++b)
+            if (buttons[b].contains("UTF-8") == (r == Utf8))
+                return true;
+        return false;
+    }
     // A radio-ID file whose second record carries name; bytes as the encoder gives them.
     QString radioIds(const QString& name, const std::function<QByteArray(const QString&)>& encode)
     {
@@ -175,7 +184,7 @@ TEST_F(ImportEncoding, ChineseNamesAreStoredAsTypedOrAskedAboutNeverAsOtherLette
 // locale: decided alike in every locale. A Chinese file makes no reading less text: "小写" is
 // asked about as "Сд", beside "王芳" and "José Müller" (text in GBK too), and so are "一" ("һ") and
 // "系" ("ϵ"). Answered UTF-8, every cell the question showed is read so, the others as typed; where
-// GBK cannot store that reading ("һ", "ϵ") the file is refused naming it.
+// GBK cannot store that reading ("һ", "ϵ") the question does not offer it, naming the cell.
 TEST_F(ImportEncoding, GbkNamesThatPassForUtf8InUtf8FilesAreDecidedAlikeUnderEveryLocale)
 {
     const auto restore = chineseTitles();
@@ -206,8 +215,10 @@ TEST_F(ImportEncoding, GbkNamesThatPassForUtf8InUtf8FilesAreDecidedAlikeUnderEve
                     EXPECT_TRUE(o.completed) << what << ": " << o.summary.toStdString();
                     EXPECT_EQ(stored, (QStringList{"王芳", p.answeredUtf8, "José Müller"})) << what;
                 } else {
-                    EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("L29165 3 ") && o.summary.contains(p.answeredUtf8))
-                        << what << ": " << o.summary.toStdString();
+                    EXPECT_FALSE(o.buttons[0].join(u'|').contains("UTF-8")) << what << ": " << o.buttons[0].join(u'|').toStdString();
+                    EXPECT_TRUE(o.questions[0].contains("L98321") && o.questions[0].contains("L29165 3 ")
+                                && o.questions[0].contains(p.answeredUtf8))
+                        << what << ": " << o.questions[0].toStdString();
                     EXPECT_NE(stored[1], p.name) << what;
                 }
                 if (first.isEmpty()) {
@@ -284,7 +295,7 @@ TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOr
                             EXPECT_EQ(radioIdName(1), name) << what << ": stored unasked as another text";
                         }
                         if (!gbkEdition && codePage == 1252 && western.contains(name) && saved == Cp1252
-                            && !RadioTextForm::FirstUnheld(name, RadioTextForm::Code::Gbk)) {
+                            && !RadioTextForm::FirstUnheld(name, RadioTextForm::Code::Text)) {
                             EXPECT_FALSE(refused) << what << ": " << o.summary.toStdString();
                         }
                         continue;
@@ -298,7 +309,13 @@ TEST_F(ImportEncoding, EveryNameInEveryEncodingEditionAndSystemIsStoredAsTypedOr
                     // Answered with the encoding the file was saved in, where the question offers it.
                     const bool inCodePage = saved == Gbk || saved == Cp1252;
                     const Outcome answered = importFile(ListFileKind::RadioId, p, Answer::No, inCodePage ? CodePage : Utf8);
-                    if (answered.summary.startsWith("L29181")) {
+                    if (!offers(answered, inCodePage ? CodePage : Utf8)) {
+                        // A reading the radio or the codeplug cannot store is not offered: the
+                        // question says why, and nothing is imported.
+                        EXPECT_TRUE(answered.questions.value(0).contains(inCodePage ? "L98320" : "L98321")) << what;
+                        EXPECT_TRUE(gCodeplug.work == before) << what;
+                        EXPECT_FALSE(!gbkEdition && codePage == 1252 && western.contains(name)) << what << ": not offered";
+                    } else if (answered.summary.startsWith("L29181")) {
                         EXPECT_TRUE(gCodeplug.work == before) << what;
                         EXPECT_FALSE(!gbkEdition && codePage == 1252 && western.contains(name)) << what << ": refused answered";
                     } else {
@@ -378,7 +395,12 @@ TEST_F(ImportEncoding, EveryGeneratedNameIsStoredAsTypedOrAskedAboutOrRefusedNev
                 } else {
                     ++unasked;
                 }
-                if (o.summary.startsWith("L29181")) {
+                if (!o.questions.isEmpty() && !offers(o, utf8 ? Utf8 : CodePage)) {
+                    // The reading as typed cannot be stored: not offered, and the question names its line.
+                    ++refused;
+                    EXPECT_TRUE(o.questions[0].contains(utf8 ? "L98321" : "L98320") && o.questions[0].contains("L29165 3 ")) << what;
+                    EXPECT_TRUE(gCodeplug.work == *before) << what;
+                } else if (o.summary.startsWith("L29181")) {
                     ++refused;
                     EXPECT_TRUE(o.summary.contains("L29165 3 ")) << what << ": refused without naming its line\n" << o.summary.toStdString();
                     EXPECT_TRUE(gCodeplug.work == *before) << what;
@@ -453,7 +475,7 @@ TEST_F(ImportEncoding, EveryNamePastedAsUtf8IntoACodePageExportIsAskedAboutNever
                 const int cp = ModShowFreFun::TextCodePage();
                 int unmappable = 0;
                 platform::cp::fromUnicode(n, cp, &unmappable);
-                const bool radioLacks = RadioTextForm::FirstUnheld(n, RadioTextForm::Code::Gbk).has_value();
+                const bool radioLacks = RadioTextForm::FirstUnheld(n, RadioTextForm::Code::Text).has_value();
                 const std::string what = QStringLiteral("\"%1\" pasted as UTF-8 into list %2's export, %3 edition, code page %4")
                                              .arg(n)
                                              .arg(kind)
@@ -497,6 +519,14 @@ TEST_F(ImportEncoding, EveryNamePastedAsUtf8IntoACodePageExportIsAskedAboutNever
                         << what << "\n" << o.questions[0].toStdString();
                     EXPECT_TRUE(gCodeplug.work == *before) << what << ": the default imports nothing";
                     o = importFile(kind, file, Answer::Yes, Utf8);
+                }
+                if (!o.questions.isEmpty() && !offers(o, Utf8)) {
+                    // The UTF-8 reading cannot be stored: not offered, the question says why.
+                    ++refused;
+                    EXPECT_TRUE(o.questions[0].contains("L98321")) << what << "\n" << o.questions[0].toStdString();
+                    EXPECT_TRUE(gCodeplug.work == *before) << what;
+                    EXPECT_TRUE(unmappable > 0 || radioLacks || o.questions[0].contains("L99630")) << what;
+                    continue;
                 }
                 if (o.summary.startsWith("L29181")) {
                     ++refused;
@@ -603,7 +633,7 @@ TEST_F(ImportEncoding, FilesOfTwoEncodingsAreReadAsTypedAndTheirDoubtfulCellsAsk
         const Answer yes = c.download ? Answer::Yes : Answer::No;
         Outcome o = importFile(kind, p, yes, c.asked.isEmpty() ? std::optional<Reading>() : Nothing);
         if (c.asked.isEmpty()) {
-            if (std::any_of(typed.begin(), typed.end(), [](const QString& n) { return RadioTextForm::FirstUnheld(n, RadioTextForm::Code::Gbk).has_value(); })) {
+            if (std::any_of(typed.begin(), typed.end(), [](const QString& n) { return RadioTextForm::FirstUnheld(n, RadioTextForm::Code::Text).has_value(); })) {
                 EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("L99631 ") && o.questions.isEmpty())
                     << c.what << ": " << o.summary.toStdString();
                 EXPECT_TRUE(gCodeplug.work == *before) << c.what;
@@ -629,7 +659,11 @@ TEST_F(ImportEncoding, FilesOfTwoEncodingsAreReadAsTypedAndTheirDoubtfulCellsAsk
         for (const Reading r : {Utf8, CodePage}) {
             gCodeplug.work = *before;
             o = importFile(kind, p, yes, r);
-            const bool refused = o.summary.startsWith("L29181");
+            // A reading that cannot be stored is not offered, the question saying why.
+            const bool notOffered = !o.questions.isEmpty() && !offers(o, r);
+            if (notOffered)
+                EXPECT_TRUE(o.questions[0].contains(r == Utf8 ? "L98321" : "L98320")) << c.what << "\n" << o.questions[0].toStdString();
+            const bool refused = notOffered || o.summary.startsWith("L29181");
             if (!refused) {
                 EXPECT_TRUE(o.completed) << c.what << ": " << o.summary.toStdString();
                 EXPECT_EQ(names(), r == Utf8 ? typed : c.asCp) << c.what;
@@ -637,7 +671,7 @@ TEST_F(ImportEncoding, FilesOfTwoEncodingsAreReadAsTypedAndTheirDoubtfulCellsAsk
                 // Only a reading the codeplug or the radio cannot store is refused: a UTF-8 one, or
                 // a code-page one holding a letter the radio's GBK lacks ("Ã" of "ZoÃ¨").
                 const bool radioLacks = std::any_of(c.asCp.begin(), c.asCp.end(), [](const QString& n) {
-                    return RadioTextForm::FirstUnheld(n, RadioTextForm::Code::Gbk).has_value();
+                    return RadioTextForm::FirstUnheld(n, RadioTextForm::Code::Text).has_value();
                 });
                 EXPECT_TRUE(r == Utf8 || radioLacks) << c.what << ": " << o.summary.toStdString();
                 EXPECT_TRUE(gCodeplug.work == *before) << c.what;
@@ -719,7 +753,7 @@ TEST_F(ImportEncoding, WesternNamesInUtf8AreAskedAboutInAnEnglishCodeplug)
     for (const QString& name : {QStringLiteral("José"), QStringLiteral("Müller"),
                                QStringLiteral("Straße"), QStringLiteral("Ørsted"), QStringLiteral("Zoë Müller"),
                                QStringLiteral("Ángel")}) {
-        const bool radioKeeps = !RadioTextForm::FirstUnheld(name, RadioTextForm::Code::Gbk);
+        const bool radioKeeps = !RadioTextForm::FirstUnheld(name, RadioTextForm::Code::Text);
         for (const bool utf8 : {true, false}) {
             FillFixture();
             english();
@@ -986,8 +1020,8 @@ TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
 // Greek and Cyrillic names pasted as UTF-8 into the China and Traditional editions' own GBK
 // exports, or typed into such an export saved as UTF-8 (Chinese titles, no mark), read in GBK as
 // Chinese characters of GB2312 ("Фаина" as "肖邪懈薪邪", "Τίνα" as "韦委谓伪"): a name both ways,
-// so each is asked about, shown both ways. Each answer stores what the question showed, or refuses
-// the file where the codeplug cannot store it (GBK has no "ί"); import nothing keeps the codeplug.
+// so each is asked about, shown both ways. Each answer stores what the question showed; one the
+// codeplug cannot store (GBK has no "ί") is not offered; import nothing keeps the codeplug.
 TEST_F(ImportEncoding, GreekAndCyrillicNamesInAChineseExportAreAskedAndEachAnswerStoresWhatItShowed)
 {
     const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
@@ -1023,7 +1057,11 @@ TEST_F(ImportEncoding, GreekAndCyrillicNamesInAChineseExportAreAskedAndEachAnswe
                         EXPECT_TRUE(a.completed) << what << ": " << a.summary.toStdString();
                         EXPECT_EQ(radioIdName(rows), shown) << what;
                     } else {
-                        EXPECT_TRUE(a.summary.startsWith("L29181") && a.summary.contains(shown)) << what << ": " << a.summary.toStdString();
+                        // Not offered, and the question says why.
+                        ASSERT_EQ(a.questions.size(), 1) << what;
+                        EXPECT_FALSE(a.buttons[0].join(u'|').contains("UTF-8")) << what;
+                        EXPECT_TRUE(a.questions[0].contains("L98321") && a.questions[0].contains(shown)) << what << ": "
+                                                                                                      << a.questions[0].toStdString();
                         EXPECT_TRUE(gCodeplug.work == *before) << what;
                     }
                 }
@@ -1034,7 +1072,8 @@ TEST_F(ImportEncoding, GreekAndCyrillicNamesInAChineseExportAreAskedAndEachAnswe
 
 // A refusal of a file beyond ASCII names the encoding it was read in (with how many cells the
 // other way); UTF-8 letters a GBK codeplug cannot store ("Ørsted", "脴rsted" in GBK) are asked
-// about, and refused as UTF-8 where so answered, never taken as Chinese characters unasked.
+// about, the UTF-8 reading not offered and its refusal quoted in the question, never taken as
+// Chinese characters unasked.
 TEST_F(ImportEncoding, ARefusalNamesTheEncodingTheFileWasReadIn)
 {
     const CodeplugData before = gCodeplug.work;
@@ -1055,8 +1094,12 @@ TEST_F(ImportEncoding, ARefusalNamesTheEncodingTheFileWasReadIn)
     for (const auto& c : cases) {
         writeFile(path("r.CSV"), c.bytes);
         const Outcome o = importFile(ListFileKind::RadioId, path("r.CSV"), Answer::No, Utf8);
-        EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains(QString::fromUtf8(c.says)))
-            << c.says << "\n" << o.summary.toStdString();
+        if (!o.questions.isEmpty() && !offers(o, Utf8))
+            EXPECT_TRUE(o.questions[0].contains("L98321") && o.questions[0].contains(QString::fromUtf8(c.says)))
+                << c.says << "\n" << o.questions[0].toStdString();
+        else
+            EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains(QString::fromUtf8(c.says)))
+                << c.says << "\n" << o.summary.toStdString();
         EXPECT_EQ(o.questions.size(), QByteArray(c.says).startsWith("L98320") ? 0 : o.questions.size()) << c.says;
         EXPECT_TRUE(gCodeplug.work == before);
     }
@@ -1406,6 +1449,32 @@ TEST_F(ImportEncoding, AFileOnlyOneReadingReadsAndThatReadingRefusesIsRefusedUna
     ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
     EXPECT_EQ(o.buttons[0].size(), 2) << o.buttons[0].join('|').toStdString();
     EXPECT_TRUE(gCodeplug.work == *before);
+}
+
+// No answer is offered that cannot be stored: "Köln" typed as UTF-8 into a GBK codeplug's radio-ID
+// file reads "K枚ln" in GBK, and the radio's GBK has no "ö"; the question offers the GBK reading
+// alone and says why it offers no UTF-8 one. Under a German system's English codeplug, whose radio
+// and file keep Windows-1252, the UTF-8 reading is offered beside it.
+TEST_F(ImportEncoding, AReadingTheRadioCannotKeepIsNotOffered)
+{
+    const QByteArray file = "\"L10100\",\"L10101\",\"L10103\"\r\n\"1\",\"1234567\",\"" + QStringLiteral("Köln").toUtf8() + "\"\r\n";
+    writeFile(path("RadioID.CSV"), file);
+    ModShowFreFun::SetCodeplugLanguageTag(u"GBK");
+    Outcome o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes, CodePage);
+    ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+    ASSERT_EQ(o.buttons[0].size(), 2) << o.buttons[0].join('|').toStdString();
+    EXPECT_FALSE(o.buttons[0][0].contains("UTF-8")) << o.buttons[0][0].toStdString();
+    EXPECT_TRUE(o.questions[0].contains("L98321") && o.questions[0].contains(QStringLiteral("L99631 Köln ö")))
+        << o.questions[0].toStdString();
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gRadioIdList[0].Name), QStringLiteral("K枚ln"));
+
+    systemAs("407", "1252");
+    ModShowFreFun::SetCodeplugLanguageTag(u"English");
+    writeFile(path("RadioID.CSV"), file);
+    o = importFile(ListFileKind::RadioId, path("RadioID.CSV"), Answer::Yes, Utf8);
+    ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+    EXPECT_EQ(o.buttons[0].size(), 3) << o.buttons[0].join('|').toStdString();
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gRadioIdList[0].Name), QStringLiteral("Köln"));
 }
 
 #ifdef CODEPLUG_SESSION_BIN

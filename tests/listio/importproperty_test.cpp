@@ -543,14 +543,16 @@ private:
                 return true;
             }
             QString now;
+            // An English codeplug's file packs a contact's texts in 7 bits.
+            const bool contact7Bit = kind == ListFileKind::Contact && !ModShowFreFun::GbkCodeplug();
             if (kind == ListFileKind::Tone5Code)
                 now = t_.digits(QStringLiteral("0123456789ABCD"), r_.in(1, 12), true);
             else if (kind == ListFileKind::DtmfCode)
                 now = t_.digits(QStringLiteral("0123456789ABCDEF"), r_.in(1, 16));
             else if (r_.chance(0.15))
-                now = t_.text(c.bytes) + QStringLiteral("TooLong");  // cut to its field
+                now = t_.text(c.bytes, true, contact7Bit) + QStringLiteral("TooLong");  // cut to its field
             else
-                now = t_.text(c.bytes);
+                now = t_.text(c.bytes, true, contact7Bit);
             set(e, row, col, now, QStringLiteral("text"));
             // The signalling lists' names and the APRS texts go to the radio a byte a character
             // in the system's code page: another character is refused, as the write refuses it.

@@ -10,6 +10,7 @@
 #include "codeplug/Mod_Check_List.h"
 #include "core/ModFunLang.h"
 #include "core/ModModel.h"
+#include "core/RadioTextForm.h"
 #include "memmap/RadioTexts.h"
 
 #include <gtest/gtest.h>
@@ -215,7 +216,7 @@ TEST_F(RadioTextsTest, TheTextsNameTheRecordAndWhatTheRadioKeeps)
     const auto T = [](long long id) { return ModFunLang::GetLangText(id); };
     const QString channel = T(99401).arg(T(12000));
     EXPECT_EQ(RadioTexts::CutsText(cuts),
-              T(98413).arg(3) + "\n" + T(98414).arg(channel.arg(1), "Yard North", "Yard Nor") + "\n"
+              T(98413).arg(QStringLiteral("3"), RadioTextForm::CodePageText()) + "\n" + T(98414).arg(channel.arg(1), "Yard North", "Yard Nor") + "\n"
                   + T(98414).arg(channel.arg(2), "Yard Northwest", "Yard Nor") + "\n"
                   + T(98414).arg(channel.arg(3), QStringLiteral("Zürich 1"), QStringLiteral("Zürich")));
 
@@ -255,16 +256,17 @@ TEST_F(RadioTextsTest, ALetterTheRadiosCodePageLacksIsNamed)
     EXPECT_EQ(cuts.first[0].kept, QStringLiteral("Stra?e"));
 }
 
-// A one-byte field keeps only printable 7-bit characters on every system: "тон" in a five-tone
-// name or the APRS own callsign, "王芳" in a two-tone name, would reach the radio as "?" and are
-// named, in the China edition's GBK codeplug and in an English one, on any locale.
+// A one-byte field keeps only printable 7-bit characters where the radio keeps GBK: "тон" in a
+// five-tone name or the APRS own callsign, "王芳" in a two-tone name, would reach the radio as "?"
+// and are named, in the China edition's GBK codeplug and in an English one; a Russian system's
+// code page 1251 keeps "тон" in an English codeplug, not "王芳".
 TEST_F(RadioTextsTest, AOneByteFieldsLetterTheRadioCannotShowIsNamedOnEverySystem)
 {
     for (const auto& [lcid, cp] : {std::pair{"409", "1252"}, std::pair{"804", "936"}, std::pair{"419", "1251"}})
         for (const char16_t* tag : {u"GBK", u"English"}) {
             SCOPED_TRACE(std::string(lcid) + (tag[0] == u'G' ? " GBK" : " English"));
             codectest::resetCodecState();
-            const SystemAs sys(lcid, cp);
+            const SystemAs sys(lcid, cp, tag[0] == u'G' ? "Soft_China" : "Soft_English");
             ModShowFreFun::SetCodeplugLanguageTag(tag);
             ModInitData::InitAllTables();
             gTone5.IdList[0].Valid = 1;
@@ -277,7 +279,10 @@ TEST_F(RadioTextsTest, AOneByteFieldsLetterTheRadioCannotShowIsNamedOnEverySyste
             QStringList kept;
             for (const RadioTexts::Cut& c : cuts.first)
                 kept << c.text + "=" + c.kept;
-            EXPECT_EQ(kept.join(u','), QStringLiteral("тон=???,王芳=??,тон=???,маяк=????"));
+            // A Russian system writes an English codeplug's one-byte texts in its code page 1251,
+            // where "я" is the byte FF that ends a text in the radio.
+            const bool russian = QLatin1String(lcid) == QLatin1String("419") && tag[0] == u'E';
+            EXPECT_EQ(kept.join(u','), russian ? QStringLiteral("王芳=??,маяк=ма?к") : QStringLiteral("тон=???,王芳=??,тон=???,маяк=????"));
         }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/CodePage.h"
 
 #include <QStringList>
+#include <QSysInfo>
+#include <iconv.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -150,6 +152,62 @@ TEST(CodePage, LongTextEncodesAsItsCharactersOneByOne)
             }
         }
     }
+}
+
+// The code pages of one byte a character convert through their tables exactly as the converter
+// itself does: every character of the basic plane to its byte or to "?", every byte to its
+// character or to U+FFFD, whole texts as the characters one by one.
+TEST(CodePage, SingleByteTablesConvertAsTheConverterDoes)
+{
+    const char* utf16 = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE";
+    for (const int codePage : {874, 1250, 1251, 1252, 1253, 1254, 1256, 1257}) {
+        SCOPED_TRACE(codePage);
+        const QByteArray name = "CP" + QByteArray::number(codePage);
+        ASSERT_NE(cp::singleByteTable(codePage), nullptr);
+        const iconv_t encode = iconv_open(name.constData(), utf16), decode = iconv_open(utf16, name.constData());
+        ASSERT_NE(encode, iconv_t(-1));
+        QString all;
+        QByteArray expected;
+        for (char16_t u = 1; u != 0; ++u) {
+            if (QChar::isSurrogate(u))
+                continue;
+            char16_t in = u;
+            char out[8];
+            char* ip = reinterpret_cast<char*>(&in);
+            char* op = out;
+            size_t inLeft = 2, outLeft = sizeof out;
+            iconv(encode, nullptr, nullptr, nullptr, nullptr);
+            const bool mapped = iconv(encode, &ip, &inLeft, &op, &outLeft) != size_t(-1);
+            const QByteArray want = mapped ? QByteArray(out, op - out) : QByteArray("?");
+            int unmappable = -1;
+            ASSERT_EQ(cp::fromUnicode(QString(QChar(u)), codePage, &unmappable), want) << "U+" << std::hex << int(u);
+            EXPECT_EQ(unmappable, mapped ? 0 : 1);
+            all += QChar(u);
+            expected += want;
+        }
+        EXPECT_EQ(cp::fromUnicode(all, codePage), expected);
+        QByteArray every;
+        QString read;
+        for (int b = 0; b < 256; ++b) {
+            char in = static_cast<char>(b);
+            char16_t out[4];
+            char* ip = &in;
+            char* op = reinterpret_cast<char*>(out);
+            size_t inLeft = 1, outLeft = sizeof out;
+            iconv(decode, nullptr, nullptr, nullptr, nullptr);
+            const bool known = iconv(decode, &ip, &inLeft, &op, &outLeft) != size_t(-1) && op == reinterpret_cast<char*>(out + 1);
+            const QString want = known ? QString(QChar(out[0])) : QString(QChar(0xFFFD));
+            EXPECT_EQ(cp::toUnicode(QByteArray(1, in), codePage), want) << "byte " << b;
+            every += in;
+            read += want;
+        }
+        EXPECT_EQ(cp::toUnicode(every, codePage), read);
+        iconv_close(encode);
+        iconv_close(decode);
+    }
+    // Those whose converter composes or takes two bytes a character have none.
+    for (const int codePage : {936, 950, 932, 1255, 1258, 65001})
+        EXPECT_EQ(cp::singleByteTable(codePage), nullptr) << codePage;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // reset, the input rules of the editor's boxes and the own-ID acceptance.
 #include "support/Tone5Fixture.h"
 
+#include "memmap/ModComm.h"
+#include "memmap/ModComm_Signal.h"
 #include "signalling/ui/Frm5Tone.h"
 
 #include <QApplication>
@@ -193,6 +195,28 @@ TEST_F(FivetonegridTest, CancelWithAShortOwnIdClosesSilently)
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_EQ(gTone5, before);
+}
+
+// A name typed in the grid is stored ended where it ends, so that the radio gives it back as
+// stored ("S50", not "S50" and four blanks); a row left as it was keeps its field's bytes.
+TEST_F(FivetonegridTest, ANameTypedComesBackFromTheRadioAsStored)
+{
+    const QString untouched = row(gTone5, 1).ToneShow.str();
+    load();
+    ed.SetCurrentCell(57, 5);
+    ed.Text6.text = QStringLiteral("S50");
+    ed.EditorEnter(Control::Text6);
+    ASSERT_TRUE(ed.CommandOK_Click());
+    EXPECT_EQ(row(gTone5, 1).ToneShow.str(), untouched);
+    const Tone5CodeRec stored = row(gTone5, 57);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(stored.ToneShow), QStringLiteral("S50"));
+    gMemImage.clear();
+    Tone5CodeRec written = stored;
+    ModComm::SetCommDataBy5ToneCodeN(written, 0x24C0000, true);
+    Tone5CodeRec read;
+    ModComm::Get5ToneCodeNFromCommData(read, 0x24C0000, true);
+    EXPECT_EQ(read.ToneShow, stored.ToneShow) << read.ToneShow.str().toStdString();
+    EXPECT_EQ(ModShowFreFun::RTrimNul(read.ToneShow), QStringLiteral("S50"));
 }
 
 } // namespace

@@ -79,11 +79,12 @@ private:
     bool everyList_ = false;
 };
 
-// Bytes of a text as the radio keeps it: in GBK, whatever the codeplug's code page (an English
-// codeplug's "é" takes one byte in its file, two in the radio).
+// Bytes of a text as the radio keeps it: in its code page, whatever the codeplug's (an English
+// codeplug's "é" takes one byte in its file, two in the radio's GBK).
 inline int TextBytes(const QString& s)
 {
-    return static_cast<int>(std::max(ModShowFreFun::ToTextBytes(s).size(), ModShowFreFun::ToCodePageBytes(s, 936).size()));
+    return static_cast<int>(std::max(ModShowFreFun::ToTextBytes(s).size(),
+                                     ModShowFreFun::ToCodePageBytes(s, ModShowFreFun::RadioTextCodePage()).size()));
 }
 
 // Random texts in the codeplug's code page that the radio keeps: ASCII, and Chinese characters in
@@ -119,10 +120,10 @@ public:
         }
     }
     // A name not yet taken in its list (compared ignoring case).
-    QString unique(QSet<QString>& taken, int maxBytes)
+    QString unique(QSet<QString>& taken, int maxBytes, bool ascii = false)
     {
         for (;;) {
-            const QString s = text(maxBytes);
+            const QString s = text(maxBytes, true, ascii);
             if (!taken.contains(s.toLower())) {
                 taken.insert(s.toLower());
                 return s;
@@ -357,20 +358,22 @@ inline void FillContacts(Rng& r, Texts& t, Used& u)
         ids[c.Call_Type].insert(c.Code);
         const bool vibration = gFeatureFlags[FeatureFlag::Vibration] != 0;
         c.Ring = static_cast<int16_t>(c.Call_Type == 0 ? r.in(0, vibration ? 3 : 1) : 0);
-        // Names may repeat in the same-name mode (with other call IDs).
+        // Names may repeat in the same-name mode (with other call IDs). An English codeplug's file
+        // packs a contact's texts in 7 bits: ASCII alone there.
+        const bool ascii = !ModShowFreFun::GbkCodeplug();
         QString name;
         if (gSameName > 0 && !given.empty() && !member && r.chance(0.15))
             name = r.pick(given);
         else
-            name = t.unique(names, 16);
+            name = t.unique(names, 16, ascii);
         given.push_back(name);
         StoreName(c.Name, name);
         // Texts of hidden columns stay as a file or a radio brought them.
-        StoreName(c.City, r.chance(0.5) ? t.text(15) : QString());
-        StoreName(c.CallSign, r.chance(0.5) ? t.text(8, false) : QString());
-        StoreName(c.Prov, r.chance(0.4) ? t.text(16) : QString());
-        StoreName(c.Country, r.chance(0.4) ? t.text(16) : QString());
-        StoreName(c.Remarks, r.chance(0.3) ? t.text(16) : QString());
+        StoreName(c.City, r.chance(0.5) ? t.text(15, true, ascii) : QString());
+        StoreName(c.CallSign, r.chance(0.5) ? t.text(8, false, ascii) : QString());
+        StoreName(c.Prov, r.chance(0.4) ? t.text(16, true, ascii) : QString());
+        StoreName(c.Country, r.chance(0.4) ? t.text(16, true, ascii) : QString());
+        StoreName(c.Remarks, r.chance(0.3) ? t.text(16, true, ascii) : QString());
     }
     u.contacts = UsedOf(kContactSlots, [](int i) { return gContactList[static_cast<size_t>(i)].Valid > 0; });
     for (int c : u.contacts)
@@ -909,7 +912,7 @@ inline void Roughen(uint32_t seed)
         c.Call_Type = 2;
         c.Code = 16777215;
         c.Ring = 0;
-        StoreName(c.Name, t.unique(names, 16));
+        StoreName(c.Name, t.unique(names, 16, !ModShowFreFun::GbkCodeplug()));
     }
     // The radio keeps a priority channel as its number, below 256: one on the last channel is none
     // a radio is written with.

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -98,18 +99,35 @@ void TextBoxFilter::onTextChanged()
     const std::optional<QString> cut = TextBoxRules::ApplyByteLimit(box_->text(), options_.maxBytes, options_.kept);
     if (!cut)
         return;
+    // A character the radio cannot keep leaves the box: where the user looks, it says why.
+    if (const std::optional<QString> why = TextBoxRules::DropReason(box_->text(), options_.kept)) {
+        box_->setToolTip(*why);
+        QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())), *why, box_);
+    }
     inChange_ = true;
     box_->setText(*cut);
     box_->setCursorPosition(static_cast<int>(cut->size()));
     inChange_ = false;
 }
 
+bool TextBoxFilter::fieldJudges(QChar c) const
+{
+    return options_.kept == TextBoxRules::Kept::OneByte && c.unicode() > 127;
+}
+
+int TextBoxFilter::filterKey(QChar c, bool withHook) const
+{
+    const TextBoxRules::KeyHook& hook = withHook ? options_.keyHook : TextBoxRules::KeyHook();
+    if (fieldJudges(c))
+        return hook ? hook(c.unicode()) : c.unicode();
+    return TextBoxRules::FilterKey(options_.keys, c.unicode(), hook);
+}
+
 QString TextBoxFilter::filtered(const QString& text) const
 {
     QString taken;
     for (QChar c : text)
-        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook);
-            k != 0 && !options_.dropChars.contains(QChar(static_cast<char16_t>(k))))
+        if (const int k = filterKey(c, true); k != 0 && !options_.dropChars.contains(QChar(static_cast<char16_t>(k))))
             taken.append(QChar(static_cast<char16_t>(k)));
     return taken;
 }
@@ -123,8 +141,7 @@ void TextBoxFilter::onTextEdited()
     const QString text = box_->text();
     QString taken;
     for (QChar c : text)
-        if (const int k = TextBoxRules::FilterKey(options_.keys, c.unicode());
-            k != 0 && !options_.dropChars.contains(QChar(static_cast<char16_t>(k))))
+        if (const int k = filterKey(c, false); k != 0 && !options_.dropChars.contains(QChar(static_cast<char16_t>(k))))
             taken.append(QChar(static_cast<char16_t>(k)));
     if (taken == text)
         return;
@@ -139,8 +156,7 @@ void TextBoxFilter::onTextEdited()
 bool TextBoxFilter::acceptsText(const QString& text) const
 {
     for (QChar c : text)
-        if (TextBoxRules::FilterKey(options_.keys, c.unicode(), options_.keyHook) != c.unicode()
-            || options_.dropChars.contains(c))
+        if (filterKey(c, true) != c.unicode() || options_.dropChars.contains(c))
             return false;
     return true;
 }

@@ -71,6 +71,10 @@ private:
     void applyOptions();
     void onTextChanged();
     void onTextEdited();
+    // Whether the box's field, not its key policy, judges the character (a one-byte field's
+    // character above 127).
+    bool fieldJudges(QChar c) const;
+    int filterKey(QChar c, bool withHook) const;
     QString filtered(const QString& text) const;
     bool keyPress(class QKeyEvent* e);
     bool acceptsText(const QString& text) const;
