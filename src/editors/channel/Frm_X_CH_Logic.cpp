@@ -560,8 +560,10 @@ void Frm_X_CH_Logic::LoadChannel()
     else
         SelectCombo1(30, Combo1[30].showKept(ScrambleFreq(ch)));
 
-    // 24. The channel's scan lists, tidied in the working copy at once.
-    Mod_Edit_ScanList::LoadChScanList(ch.ScanListIds);
+    // 24. The channel's scan lists as the list box shows them (used lists, each once); the working
+    // copy keeps the stored bytes, a list out of use included, until the user changes them.
+    Mod_Edit_ScanList::Bytes shownScanLists = ch.ScanListIds;
+    Mod_Edit_ScanList::LoadChScanList(shownScanLists);
     List1 = Mod_Edit_ScanList::ShowChScanList();
 
     // The APRS lists and the settings frame follow this channel, not the previous one.
@@ -569,6 +571,7 @@ void Frm_X_CH_Logic::LoadChannel()
     Text3_Change();
     if (made)
         takeShownReferences();
+    loadedContact_ = {ContactCaption, ContactToolTip};
 }
 
 void Frm_X_CH_Logic::takeShownReferences()
@@ -924,6 +927,11 @@ int32_t Frm_X_CH_Logic::contactCallId() const
     return n.value_or(0);
 }
 
+bool Frm_X_CH_Logic::contactChanged() const
+{
+    return std::pair{ContactCaption, ContactToolTip} != loadedContact_;
+}
+
 void Frm_X_CH_Logic::Command_Contact_Click()
 {
     const ContactPicker::Result r = ContactPicker::Pick(false, ContactCaption, contactCallId());
@@ -955,7 +963,8 @@ bool Frm_X_CH_Logic::SaveRecord()
     if (gDefaultChannelMode) {
         // No duplicate test, no used mark, no upkeep; an empty name is stored too.
         EditorText::StoreName(gChannelEdit.Name, name);
-        gChannelEdit.Call_ID = contact();
+        if (contactChanged())
+            gChannelEdit.Call_ID = contact();
         gDefaultChannel = gChannelEdit;
         Mod_Data_Version::SaveDefaultChannel();
         return true;
@@ -970,7 +979,9 @@ bool Frm_X_CH_Logic::SaveRecord()
             ShowMessage(99013);
             return false;
         }
-        gChannelEdit.Call_ID = contact();
+        // The contact as stored (one out of use included) unless the user picked another.
+        if (contactChanged())
+            gChannelEdit.Call_ID = contact();
         EditorText::StoreName(gChannelEdit.Name, name);
         gChannelEdit.Valid = 1;
         stored = gChannelEdit;

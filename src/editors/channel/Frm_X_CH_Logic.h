@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 extern ChannelRec gChannelEdit;       // the channel being edited
 extern int16_t gDefaultChannelMode;   // True while the editor edits the default channel template
@@ -171,6 +172,10 @@ protected:
     bool SaveRecord() override;
 
 private:
+    // The contact button as the load showed it; the commit looks the contact up only when the
+    // user picked another.
+    std::pair<QString, QString> loadedContact_;
+    bool contactChanged() const;
     void rebuildSquelchModes();
     // A channel being made takes the references its lists and contact button show.
     void takeShownReferences();

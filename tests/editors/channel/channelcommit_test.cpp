@@ -2,6 +2,8 @@
 // the contact found for the button, and Prev/Next walking through the table.
 #include "ChannelEditorFixture.h"
 
+#include "codeplug/Mod_Update.h"
+
 #include "codeplug/Mod_Default.h"
 #include "codeplug/References.h"
 #include "core/ModShowFreFun.h"
@@ -75,6 +77,19 @@ TEST_F(ChannelCommitTest, EmptyNameTakesAUsedChannelOutOfUse)
     open(3);
     logic.SelectCombo1(1, 0);
     logic.SetText3(QStringLiteral("  "));
+    // Emptying the name deletes the channel: asked first, No the default and nothing stored.
+    const ChannelRec before = channel(3);
+    EXPECT_EQ(press(0), Result::Refused);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoDefaultNo);
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99698).arg(text(99620).arg(text(12000), "3", "Gone"))))
+        << prompter.shown[0].text.toStdString();
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99697).arg(text(99620).arg(text(12002), "1", "Z"),
+                                                                 text(99874).arg(3))))
+        << prompter.shown[0].text.toStdString();
+    EXPECT_EQ(channel(3), before);
+    EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 2);
+    prompter.answers = {platform::Answer::Yes};
     EXPECT_EQ(press(0), Result::Closed);
     EXPECT_EQ(channel(3).Valid, 0);
     EXPECT_EQ(channel(3).RX_Fre, 433.0);
@@ -166,7 +181,6 @@ TEST_F(ChannelCommitTest, ContactOfTheButtonAtTheCommit)
         {"B", "22", 5},
         {"B", "-1", 5},  // no call ID: the name alone
         {"B", "99", 2},  // no match: the first used contact
-        {"", "-1", 2},
     };
     for (const ContactCase& t : cases) {
         open(1);
@@ -175,11 +189,17 @@ TEST_F(ChannelCommitTest, ContactOfTheButtonAtTheCommit)
         ASSERT_EQ(press(0), Result::Closed);
         EXPECT_EQ(channel(1).Call_ID, t.expected) << t.caption.toStdString() << " " << t.tip.toStdString();
     }
+    // The button as loaded: the stored contact stays, one out of use too.
+    channel(1).Call_ID = 9;
+    open(1);
+    ASSERT_EQ(logic.ContactCaption, QString());
+    ASSERT_EQ(press(0), Result::Closed);
+    EXPECT_EQ(channel(1).Call_ID, 9);
     for (ContactRec& c : gContactList)
         c.Valid = 0;
     open(1);
     ASSERT_EQ(press(0), Result::Closed);
-    EXPECT_EQ(channel(1).Call_ID, 0);
+    EXPECT_EQ(channel(1).Call_ID, 9);
 }
 
 TEST_F(ChannelCommitTest, UnusedRowBecomesUsedWithItsName)
@@ -197,8 +217,10 @@ TEST_F(ChannelCommitTest, UnusedRowBecomesUsedWithItsName)
 // none names a record out of use.
 TEST_F(ChannelCommitTest, NewChannelStoresTheEntriesItShows)
 {
-    for (int r : {1, 2})
+    for (int r : {1, 2}) {
         channel(r).Valid = 0;
+        Mod_Update::UpdateChannelRefs(r, 1);  // deleted: the alarm leaves them
+    }
     for (ContactRec& c : gContactList)
         c.Valid = 0;
     addContact(4, QStringLiteral("Dispatch"), 4001);

@@ -3,6 +3,7 @@
 // record as it was. An edit of another control changes that control's field alone.
 #include "ChannelEditorFixture.h"
 
+#include "codeplug/Mod_Update.h"
 #include "core/ModPubFun.h"
 #include "editors/channel/ChannelEditFields.h"
 #include "editors/channel/ui/Frm_X_CH.h"
@@ -104,6 +105,8 @@ TEST_F(KeptChoices, ChannelEditorShowsAndKeepsEveryListsValue)
             ChannelRec& c = useChannel(3, QStringLiteral("Probe"));
             c.Type = digital ? 1 : 0;
             t.set(c);
+            // The alarm's channels as the upkeep keeps them: OK changes nothing beside the channel.
+            Mod_Update::UpdateChannelRefs(3, c.Valid);
             const ChannelRec stored = c;
             open(3);
             EXPECT_EQ(t.shown(logic), t.expected) << digital;
@@ -126,6 +129,7 @@ TEST_F(KeptChoices, ChannelEditorEditOfAnotherControlKeepsTheRest)
     c.Dec_CTCSS = 60;
     c.Power = 7;
     ScrambleFreq(c) = 99;
+    Mod_Update::UpdateChannelRefs(3, c.Valid);
     ChannelRec expected = c;
     open(3);
     logic.SelectCombo1(2, 1);             // bandwidth: the user's choice

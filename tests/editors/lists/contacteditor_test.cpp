@@ -227,6 +227,15 @@ TEST_F(ContactEditor, GroupListUpkeepOnRetype)
     g.Members[1] = 1;
     open(2);
     e.Combo1_Click_CallType(0);
+    // The group list the contact leaves is named first; No stores nothing.
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Refused);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.contains(
+        text(99697).arg(text(99401).arg(text(12015), "1"), text(99710).arg(text(99875).arg(2), "G2"))))
+        << prompter.shown[0].text.toStdString();
+    EXPECT_EQ(g.G_Count, 2);
+    EXPECT_EQ(gContactList[1].Call_Type, 1);
+    prompter.answers = {platform::Answer::Yes};
     EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_EQ(g.G_Count, 1);
 }

@@ -1,6 +1,7 @@
 // The scan list editor: members found through the used zones, the priority mode and revert lists,
 // the priority channel lists after In and Out, the designated member following the member order,
 // times, the frame following the name, saving and the channel upkeep.
+#include "codeplug/Mod_Show_CBL.h"
 #include "core/ModPubFun.h"
 #include "editors/lists/Frm_X_Scan_Logic.h"
 #include "editors/lists/ui/Frm_X_Scan.h"
@@ -52,8 +53,11 @@ protected:
         s.MemberSet.MemberChannels.fill(-1);
         s.MemberSet.MemberAux.fill(-1);
         int i = 0;
-        for (int16_t c : channels)
+        // Each member recorded with the zone that holds it, as the editor stores it.
+        for (int16_t c : channels) {
+            s.MemberSet.MemberAux[static_cast<std::size_t>(i)] = static_cast<int16_t>(Mod_Show_CBL::FindZoneOfChannel(c));
             s.MemberSet.MemberChannels[static_cast<std::size_t>(i++)] = c;
+        }
         s.MemberSet.cH_Count = static_cast<int16_t>(channels.size());
         s.Settings.Scn_LookBackTimeA = 5;
         s.Settings.Scn_LookBackTimeB = 5;
@@ -235,6 +239,15 @@ TEST_F(ScanListEditor, PriorityChannelCodeAndItsLossOnOut)
     e.CommandOut_Click();
     EXPECT_EQ(e.combo[L::Priority1].text(), text(2430));
     EXPECT_EQ(e.combo[L::Priority2].text(), text(10320));
+    // The priority channel the user did not choose again is cleared: asked first.
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Refused);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.contains(
+        text(99696).arg(text(99620).arg(text(12003), "1", "S"), text(10304),
+                        text(99710).arg(text(99874).arg(5), "CH5"), text(99769))))
+        << prompter.shown[0].text.toStdString();
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH1, 6);
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH1, 0);
     EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH2, 1);
@@ -292,8 +305,13 @@ TEST_F(ScanListEditor, NoMembersEmptiesWithoutMessageAndChannelsLoseTheList)
     e.CommandOut_Click();
     e.CommandOut_Click();
     e.nameText = "Taken";
+    // Emptied: asked first, naming the channels that lose the list; no message about the name.
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
-    EXPECT_TRUE(prompter.shown.isEmpty());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99698).arg(text(99620).arg(text(12003), "2", "Mine"))));
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99620).arg(text(12000), "2", "CH2")));
+    prompter.shown.clear();
     EXPECT_EQ(gScanListTable[1].Valid, 0);
     EXPECT_EQ(clean(gScanListTable[1].name.view()), "Mine");
     EXPECT_EQ(ch.ScanListIds[0], 0);
