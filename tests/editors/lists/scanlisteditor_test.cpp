@@ -382,3 +382,23 @@ TEST_F(ScanListEditor, DialogFrameFollowsTyping)
     EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCh, 3);
     EXPECT_EQ(gScanListTable[0].MemberSet.cH_Count, 2);
 }
+
+// The dialog shows every time as the grid and the file hold it: one no entry stands for as stored.
+TEST_F(ScanListEditor, DialogShowsTimesAsStored)
+{
+    ScanListRec& s = setList(0, "S", {0});
+    s.Settings.Scn_LookBackTimeA = 0;
+    s.Settings.Scn_LookBackTimeB = 51;
+    s.Settings.Scn_DropoutDelay = 0;
+    s.Settings.Scn_DwellTime = 0;
+    const ScanListRec stored = s;
+    gGridRow[ListKind::ScanList] = 1;
+    Frm_X_Scan dlg;
+    dlg.Form_Load();
+    EXPECT_EQ(dlg.Combo1[L::LookBackA]->currentText(), ModPubFun::KeptEntryText(QStringLiteral("0.0")));
+    EXPECT_EQ(dlg.Combo1[L::LookBackB]->currentText(), ModPubFun::KeptEntryText(QStringLiteral("5.1")));
+    EXPECT_EQ(dlg.Combo1[L::Dropout]->currentText(), ModPubFun::KeptEntryText(QStringLiteral("0.0")));
+    EXPECT_EQ(dlg.Combo1[L::Dwell]->currentText(), ModPubFun::KeptEntryText(QStringLiteral("0.0")));
+    dlg.CommandOK->click();
+    EXPECT_EQ(gScanListTable[0], stored);
+}
