@@ -514,7 +514,10 @@ void Frm_X_CH_Logic::LoadChannel()
 
     // 17. Check boxes, in this order; each reads its field when its turn comes, as the scrambler
     // and talk-around clear each other on the way.
-    auto tick = [this](int k, int v) { SetCheck1(k, v != 0 ? 1 : 0); };
+    auto tick = [this](int k, int v) {
+        SetCheck1(k, v != 0 ? 1 : 0);
+        Check1[static_cast<std::size_t>(k)].kept = ModPubFun::KeptCheckValue(v);
+    };
     tick(0, ch.OVIE);
     tick(1, ch.Invert);
     tick(2, ch.TDMA);
@@ -620,6 +623,19 @@ void Frm_X_CH_Logic::SelectCombo3(int i, int pos)
         return;
     c.index = pos;
     Combo3_Click(i);
+}
+
+void Frm_X_CH_Logic::UserCheck1(int k, int value)
+{
+    // The user's click stores the box's tick, also over a value it kept.
+    CheckBoxState& c = Check1[static_cast<std::size_t>(k)];
+    if (c.kept) {
+        c.kept.reset();
+        c.value = value;
+        Check1_Click(k);
+        return;
+    }
+    SetCheck1(k, value);
 }
 
 void Frm_X_CH_Logic::SetCheck1(int k, int value)

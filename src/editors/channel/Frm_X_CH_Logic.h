@@ -56,6 +56,7 @@ struct CheckBoxState
     int value = 0;  // 0 clear, 1 ticked
     bool enabled = true;
     bool visible = true;
+    std::optional<long long> kept;  // a stored value neither tick stands for: shown partly ticked
 };
 
 struct TextBoxState
@@ -128,6 +129,8 @@ public:
     void SelectCombo1(int i, int pos);
     void SelectCombo3(int i, int pos);
     void SetCheck1(int k, int value);
+    // The user's click on check box k: stores its tick, also over a value the box kept.
+    void UserCheck1(int k, int value);
     // The name box's text changed: a name over 8 bytes is cut, Frame1 follows the name.
     void SetText3(const QString& text);
 
