@@ -999,7 +999,9 @@ bool Frm_X_CH_Logic::SaveRecord()
         if (contactChanged())
             gChannelEdit.Call_ID = contact();
         EditorText::StoreName(gChannelEdit.Name, name);
-        gChannelEdit.Valid = 1;
+        // A record in use keeps its used mark as stored.
+        if (gChannelEdit.Valid < 1)
+            gChannelEdit.Valid = 1;
         stored = gChannelEdit;
     }
     Mod_Update::UpdateChannelRefs(row(), oldValid);

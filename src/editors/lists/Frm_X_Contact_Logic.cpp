@@ -169,7 +169,9 @@ bool Frm_X_Contact_Logic::SaveRecord()
         EditorText::StoreName(work.Remarks, ModShowFreFun::RTrimNul(text[6]));
         work.Ring = KeptChoice::Store(ringIndex, ringEntries_, work.Ring);
         work.Call_Type = callType;
-        work.Valid = 1;
+        // A record in use keeps its used mark as stored.
+        if (work.Valid < 1)
+            work.Valid = 1;
     }
     gContactList[static_cast<std::size_t>(index())] = work;
     Mod_Update::UpdateContactRefs(index() + 1, oldValid, oldCallType);

@@ -180,7 +180,9 @@ bool Frm_X_GCall_Logic::SaveRecord()
                 work.Members[static_cast<std::size_t>(i)] = members.subText(i + 1, kContactColumn).toInt();
             work.G_Count = static_cast<int16_t>(count);
         }
-        work.Valid = 1;
+        // A record in use keeps its used mark as stored.
+        if (work.Valid < 1)
+            work.Valid = 1;
     }
     gGCallList[static_cast<std::size_t>(index())] = work;
     Mod_Update::UpdateGroupListRefs(true);

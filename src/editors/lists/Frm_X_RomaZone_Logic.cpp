@@ -115,6 +115,8 @@ bool Frm_X_RomaZone_Logic::SaveRecord()
             z.Members[static_cast<std::size_t>(i)] =
                 i < count ? static_cast<int16_t>(EditorText::NumberOf(members.text(i + 1)) - 1) : int16_t(-1);
     }
-    z.Valid = 1;
+    // A record in use keeps its used mark as stored.
+    if (z.Valid < 1)
+        z.Valid = 1;
     return true;
 }

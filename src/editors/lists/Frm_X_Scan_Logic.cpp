@@ -391,7 +391,9 @@ bool Frm_X_Scan_Logic::SaveRecord()
                 m.MemberChannels[static_cast<std::size_t>(i)] = channel;
             }
         }
-        work.Valid = 1;
+        // A record in use keeps its used mark as stored.
+        if (work.Valid < 1)
+            work.Valid = 1;
     }
     stored = work;
     Mod_Update::UpdateScanListRefs();

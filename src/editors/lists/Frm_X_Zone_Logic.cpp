@@ -163,7 +163,9 @@ bool Frm_X_Zone_Logic::SaveRecord()
             z.CurWorkCH = static_cast<int16_t>(combo1.data(0) - 1);
         if (combo2.index >= 0 && combo2.data(0) != loadedChannels_.second)
             z.CurWorkCH_Sub = static_cast<int16_t>(combo2.data(0) - 1);
-        z.Valid = 1;
+        // A record in use keeps its used mark as stored.
+        if (z.Valid < 1)
+            z.Valid = 1;
     }
     Mod_Update::UpdateZoneRefs();
     return true;
