@@ -283,3 +283,43 @@ TEST_F(ChannelCommitTest, NewChannelStoresTheEntriesItShows)
     ASSERT_EQ(press(0), Result::Closed);
     EXPECT_EQ(channel(20), stored);
 }
+
+// A channel naming a contact out of use (1, 40, 10,000; its button empty) keeps it through OK
+// without an edit. A channel save that would move the alarm's analog channel off a channel that is
+// no analog channel in use names it and asks; No keeps everything as it was.
+TEST_F(ChannelCommitTest, OkUntouchedKeepsAContactOutOfUseAndAsksBeforeMovingTheAlarm)
+{
+    for (ContactRec& c : gContactList)
+        c.Valid = 0;
+    addContact(2, QStringLiteral("A"), 11);
+    ChannelRec& analog = useChannel(3, QStringLiteral("Analog"));
+    analog.Type = 0;
+    for (int r : {1, 2, 3})
+        Mod_Update::UpdateChannelRefs(r, channel(r).Valid);  // the alarm on a channel of its kind
+    const int32_t contacts[] = {0, 39, 9999};
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE(r);
+        channel(r).Call_ID = contacts[r - 1];
+        const ChannelRec stored = channel(r);
+        open(r);
+        EXPECT_EQ(logic.ContactCaption, QString());
+        ASSERT_EQ(press(0), Result::Closed);
+        EXPECT_EQ(channel(r), stored);
+        EXPECT_TRUE(prompter.shown.isEmpty());
+    }
+    // The alarm's analog channel on channel 5, which is no channel in use.
+    gAlarm.AnaChan = 4;
+    const ChannelRec stored = channel(3);
+    open(3);
+    EXPECT_EQ(press(0), Result::Refused);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99696).arg(text(12025), text(99706), text(99874).arg(5),
+                                                                 text(99710).arg(text(99874).arg(3), "Analog"))))
+        << prompter.shown[0].text.toStdString();
+    EXPECT_EQ(gAlarm.AnaChan, 4);
+    EXPECT_EQ(channel(3), stored);
+    prompter.answers = {platform::Answer::Yes};
+    EXPECT_EQ(press(0), Result::Closed);
+    EXPECT_EQ(gAlarm.AnaChan, 2);
+    EXPECT_EQ(channel(3).Call_ID, stored.Call_ID);
+}

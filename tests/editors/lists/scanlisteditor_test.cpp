@@ -402,3 +402,48 @@ TEST_F(ScanListEditor, DialogShowsTimesAsStored)
     dlg.CommandOK->click();
     EXPECT_EQ(gScanListTable[0], stored);
 }
+
+// A scan list as a radio read may leave it: most members' channels stand in no zone, and the
+// priority channels are among them. OK without an edit names what it would drop and asks; No (the
+// default) keeps the list whole, Yes stores what the editor shows.
+TEST_F(ScanListEditor, OkUntouchedAsksBeforeDroppingWhatItCannotShow)
+{
+    for (int i = 40; i < 64; ++i)
+        addChannel(i, QStringLiteral("CH%1").arg(i + 1));
+    ScanListRec& s = setList(0, "Read", {0, 1, 2, 3, 16, 17, 18, 19});
+    for (int k = 8; k < 32; ++k) {
+        s.MemberSet.MemberChannels[static_cast<std::size_t>(k)] = static_cast<int16_t>(32 + k);  // in no zone
+        s.MemberSet.MemberAux[static_cast<std::size_t>(k)] = 5;
+    }
+    s.MemberSet.cH_Count = 32;
+    s.Settings.Scn_PriorityCh = 3;
+    s.Settings.Scn_PriorityCH1 = 40 + 2;  // channel 41, in no zone
+    s.Settings.Scn_PriorityCH2 = 63 + 2;  // channel 64
+    const ScanListRec stored = s;
+    open(1);
+    EXPECT_EQ(e.members.count(), 8);
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Refused);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    const QString asked = prompter.shown[0].text;
+    EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoDefaultNo);
+    const QString record = text(99620).arg(text(12003), "1", "Read");
+    QStringList dropped;
+    for (int c = 41; c <= 64; ++c)
+        dropped << text(99710).arg(text(99874).arg(c), QStringLiteral("CH%1").arg(c));
+    EXPECT_TRUE(asked.contains(text(99697).arg(record, dropped.join(", ")))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(text(99696).arg(record, text(10304), text(99710).arg(text(99874).arg(41), "CH41"),
+                                               text(99769))))
+        << asked.toStdString();
+    EXPECT_TRUE(asked.contains(text(99696).arg(record, text(10305), text(99710).arg(text(99874).arg(64), "CH64"),
+                                               text(99769))))
+        << asked.toStdString();
+    EXPECT_EQ(gScanListTable[0], stored);
+    prompter.answers = {platform::Answer::Yes};
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gScanListTable[0].MemberSet.cH_Count, 8);
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH1, 0);
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH2, 0);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(gScanListTable[0].MemberSet.MemberAux[static_cast<std::size_t>(k)],
+                  stored.MemberSet.MemberAux[static_cast<std::size_t>(k)]) << "the members that stay keep their zones";
+}
