@@ -21,6 +21,19 @@ namespace {
 // Longest packed contact: 6 head bytes and 87 characters of at most two bytes plus six ends.
 constexpr int kMaxContactBytes = 6 + 2 * 87 + 6;
 
+// The next 7-bit code of a text at pos, bit offset q, both moved past it.
+unsigned nextCode(const std::vector<uint8_t>& s, int32_t& pos, int& q)
+{
+    unsigned v = s[pos] >> q;
+    if (q > 1)
+        v += (s[pos + 1] & ((1u << (q - 1)) - 1)) << (8 - q);
+    else
+        v &= 127;
+    pos += (q + 7) / 8;
+    q = (q + 7) % 8;
+    return v;
+}
+
 // Byte 5 of a packed contact: ID bits 16-19, call type and ring; outside 0..255 it cannot be stored.
 int byte5Of(const ContactRec& c)
 {
@@ -191,14 +204,8 @@ bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::ve
             for (;;) {
                 if (pos >= size || (q > 1 && pos + 1 >= size))
                     return false;
-                unsigned v = s[pos] >> q;
-                if (q > 1)
-                    v += (s[pos + 1] & ((1u << (q - 1)) - 1)) << (8 - q);
-                else
-                    v &= 127;
+                const unsigned v = nextCode(s, pos, q);
                 text.append(static_cast<char16_t>(v));  // the 0 code ends it as a NUL
-                pos += (q + 7) / 8;
-                q = (q + 7) % 8;
                 if (v == 0)
                     break;
             }
@@ -273,13 +280,7 @@ int32_t unkeptIn(const ContactRec& c, Packing packing, const std::vector<uint8_t
                 const int32_t at = pos;
                 if (pos >= size || (q > 1 && pos + 1 >= size))
                     return at;
-                unsigned v = s[pos] >> q;
-                if (q > 1)
-                    v += (s[pos + 1] & ((1u << (q - 1)) - 1)) << (8 - q);
-                else
-                    v &= 127;
-                pos += (q + 7) / 8;
-                q = (q + 7) % 8;
+                const unsigned v = nextCode(s, pos, q);
                 const unsigned want = i < t.size() ? (t[i].unicode() < 127 ? t[i].unicode() : u'?') : 0;
                 if (v != want)
                     return at;
@@ -340,13 +341,7 @@ std::array<RawText, 6> rawTexts(int32_t& pos, Packing packing, const std::vector
         t.at = pos;
         if (packing == Packing::SevenBit) {
             while (pos < size && !(q > 1 && pos + 1 >= size)) {
-                unsigned v = s[pos] >> q;
-                if (q > 1)
-                    v += (s[pos + 1] & ((1u << (q - 1)) - 1)) << (8 - q);
-                else
-                    v &= 127;
-                pos += (q + 7) / 8;
-                q = (q + 7) % 8;
+                const unsigned v = nextCode(s, pos, q);
                 if (v == 0)
                     break;
                 t.text.append(QChar(static_cast<char16_t>(v)));

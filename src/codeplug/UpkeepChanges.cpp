@@ -251,84 +251,69 @@ QStringList Snapshot::Changes(int16_t kind, int32_t index) const
         lines.emptied(RecordText(ListTextOf(kind), index + 1, name));
     }
 
-    for (std::size_t i = 0; i < now.ChannelList.size(); ++i) {
-        const ChannelRec& x = b.channels[i];
-        const ChannelRec& y = now.ChannelList[i];
-        if (skip(ListKind::Channel, i) || x == y)
-            continue;
-        const QString r = RecordText(12000, static_cast<int>(i) + 1, y.Name.view());
-        if (x.Valid > 0 && y.Valid <= 0)
-            lines.emptied(r);
-        lines.field(r, 20025, ContactOf(now, x.Call_ID), ContactOf(now, y.Call_ID));
-        lines.field(r, 20026, RadioIdOf(now, x.Own_ID), RadioIdOf(now, y.Own_ID));
-        lines.field(r, 20037, GroupListOf(now, x.GroupID), GroupListOf(now, y.GroupID));
-        lines.field(r, 20030, NumberOf(99882, x.DTMFCode + 1), NumberOf(99882, y.DTMFCode + 1));
-        lines.field(r, 20031, NumberOf(99883, x.RPGRCODE_2T + 1), NumberOf(99883, y.RPGRCODE_2T + 1));
-        lines.field(r, 20032, NumberOf(99884, x.RPGRCODE_5T + 1), NumberOf(99884, y.RPGRCODE_5T + 1));
-        lines.field(r, 20029, NumberOf(99886, x.R2ToneDecGroup), NumberOf(99886, y.R2ToneDecGroup));
-        lines.field(r, 20036, ScanListsOf(now, x.ScanListIds), ScanListsOf(now, y.ScanListIds));
-        lines.rest(r, true);
-    }
-
-    for (std::size_t i = 0; i < now.ZoneList.size(); ++i) {
-        const ZoneRec& x = b.zones[i];
-        const ZoneRec& y = now.ZoneList[i];
-        if (skip(ListKind::Zone, i) || x == y)
-            continue;
-        const QString r = RecordText(12002, static_cast<int>(i) + 1, y.ZoneName.view());
-        if (x.Valid > 0 && y.Valid <= 0)
-            lines.emptied(r);
-        lines.leftOut(r, LeftOut(x.MemberSet.CH_Count, x.MemberSet.Members, y.MemberSet.CH_Count, y.MemberSet.Members,
-                                 [&now](int16_t c) { return ChannelOf(now, c); }));
-        lines.field(r, 10205, ChannelOf(now, x.CurWorkCH), ChannelOf(now, y.CurWorkCH));
-        lines.field(r, 10206, ChannelOf(now, x.CurWorkCH_Sub), ChannelOf(now, y.CurWorkCH_Sub));
-        lines.rest(r, true);
-    }
-
-    for (std::size_t i = 0; i < now.ScanListTable.size(); ++i) {
-        const ScanListRec& x = b.scanLists[i];
-        const ScanListRec& y = now.ScanListTable[i];
-        if (skip(ListKind::ScanList, i) || x == y)
-            continue;
-        const QString r = RecordText(12003, static_cast<int>(i) + 1, y.name.view());
-        if (x.Valid > 0 && y.Valid <= 0)
-            lines.emptied(r);
-        const ScanMembersRec& xm = x.MemberSet;
-        const ScanMembersRec& ym = y.MemberSet;
-        lines.leftOut(r, LeftOut(xm.cH_Count, xm.MemberChannels, ym.cH_Count, ym.MemberChannels,
-                                 [&now](int16_t c) { return ChannelOf(now, c); }));
-        // The zone each member that stays is recorded with.
-        for (int k = 0; k < std::clamp<int>(ym.cH_Count, 0, 32); ++k)
-            for (int j = 0; j < std::clamp<int>(xm.cH_Count, 0, 32); ++j)
-                if (xm.MemberChannels[static_cast<std::size_t>(j)] == ym.MemberChannels[static_cast<std::size_t>(k)]) {
-                    const QString member = T(98417).arg(r, ChannelOf(now, ym.MemberChannels[static_cast<std::size_t>(k)]));
-                    const QString z0 = ZoneOf(now, xm.MemberAux[static_cast<std::size_t>(j)]);
-                    const QString z1 = ZoneOf(now, ym.MemberAux[static_cast<std::size_t>(k)]);
-                    if (z0 != z1)
-                        out << T(99720).arg(member, z0, z1);
-                    break;
-                }
-        lines.field(r, 10304, PriorityOf(now, x.Settings.Scn_PriorityCH1), PriorityOf(now, y.Settings.Scn_PriorityCH1));
-        lines.field(r, 10305, PriorityOf(now, x.Settings.Scn_PriorityCH2), PriorityOf(now, y.Settings.Scn_PriorityCH2));
-        lines.rest(r, true);
-    }
-
-    for (std::size_t i = 0; i < now.GCallList.size(); ++i) {
-        const GCallListRec& x = b.groupLists[i];
-        const GCallListRec& y = now.GCallList[i];
-        if (skip(ListKind::GCallList, i) || x == y)
-            continue;
-        const QString r = RecordText(12015, static_cast<int>(i) + 1, y.G_Name.view());
-        if (x.Valid > 0 && y.Valid <= 0)
-            lines.emptied(r);
-        lines.leftOut(r, LeftOut(x.G_Count, x.Members, y.G_Count, y.Members,
-                                 [&now](int32_t c) { return ContactOf(now, c); }));
-        lines.rest(r, true);
-    }
-
-    for (std::size_t i = 0; i < now.RadioIdList.size(); ++i)
-        if (!skip(ListKind::RadioId, i) && !(b.radioIds[i] == now.RadioIdList[i]))
-            lines.rest(RecordText(12001, static_cast<int>(i) + 1, now.RadioIdList[i].Name.view()), true);
+    // Each record of a list that differs from its snapshot, the one the user edits apart: emptied
+    // when it left use, then what body names, then a line for a change none named.
+    const auto eachChanged = [&](const auto& before, const auto& table, int16_t listKind, int listId, auto name,
+                                 auto body) {
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const auto& x = before[i];
+            const auto& y = table[i];
+            if (skip(listKind, i) || x == y)
+                continue;
+            const QString r = RecordText(listId, static_cast<int>(i) + 1, name(y));
+            if (x.Valid > 0 && y.Valid <= 0)
+                lines.emptied(r);
+            body(r, x, y);
+            lines.rest(r, true);
+        }
+    };
+    eachChanged(b.channels, now.ChannelList, ListKind::Channel, 12000, [](const ChannelRec& c) { return c.Name.view(); },
+                [&](const QString& r, const ChannelRec& x, const ChannelRec& y) {
+                    lines.field(r, 20025, ContactOf(now, x.Call_ID), ContactOf(now, y.Call_ID));
+                    lines.field(r, 20026, RadioIdOf(now, x.Own_ID), RadioIdOf(now, y.Own_ID));
+                    lines.field(r, 20037, GroupListOf(now, x.GroupID), GroupListOf(now, y.GroupID));
+                    lines.field(r, 20030, NumberOf(99882, x.DTMFCode + 1), NumberOf(99882, y.DTMFCode + 1));
+                    lines.field(r, 20031, NumberOf(99883, x.RPGRCODE_2T + 1), NumberOf(99883, y.RPGRCODE_2T + 1));
+                    lines.field(r, 20032, NumberOf(99884, x.RPGRCODE_5T + 1), NumberOf(99884, y.RPGRCODE_5T + 1));
+                    lines.field(r, 20029, NumberOf(99886, x.R2ToneDecGroup), NumberOf(99886, y.R2ToneDecGroup));
+                    lines.field(r, 20036, ScanListsOf(now, x.ScanListIds), ScanListsOf(now, y.ScanListIds));
+                });
+    const auto channel = [&now](int16_t c) { return ChannelOf(now, c); };
+    eachChanged(b.zones, now.ZoneList, ListKind::Zone, 12002, [](const ZoneRec& z) { return z.ZoneName.view(); },
+                [&](const QString& r, const ZoneRec& x, const ZoneRec& y) {
+                    lines.leftOut(r, LeftOut(x.MemberSet.CH_Count, x.MemberSet.Members, y.MemberSet.CH_Count,
+                                             y.MemberSet.Members, channel));
+                    lines.field(r, 10205, ChannelOf(now, x.CurWorkCH), ChannelOf(now, y.CurWorkCH));
+                    lines.field(r, 10206, ChannelOf(now, x.CurWorkCH_Sub), ChannelOf(now, y.CurWorkCH_Sub));
+                });
+    eachChanged(b.scanLists, now.ScanListTable, ListKind::ScanList, 12003,
+                [](const ScanListRec& l) { return l.name.view(); },
+                [&](const QString& r, const ScanListRec& x, const ScanListRec& y) {
+                    const ScanMembersRec& xm = x.MemberSet;
+                    const ScanMembersRec& ym = y.MemberSet;
+                    lines.leftOut(r, LeftOut(xm.cH_Count, xm.MemberChannels, ym.cH_Count, ym.MemberChannels, channel));
+                    // The zone each member that stays is recorded with.
+                    for (int k = 0; k < std::clamp<int>(ym.cH_Count, 0, 32); ++k)
+                        for (int j = 0; j < std::clamp<int>(xm.cH_Count, 0, 32); ++j)
+                            if (xm.MemberChannels[static_cast<std::size_t>(j)] == ym.MemberChannels[static_cast<std::size_t>(k)]) {
+                                const QString member = T(98417).arg(r, channel(ym.MemberChannels[static_cast<std::size_t>(k)]));
+                                const QString z0 = ZoneOf(now, xm.MemberAux[static_cast<std::size_t>(j)]);
+                                const QString z1 = ZoneOf(now, ym.MemberAux[static_cast<std::size_t>(k)]);
+                                if (z0 != z1)
+                                    out << T(99720).arg(member, z0, z1);
+                                break;
+                            }
+                    lines.field(r, 10304, PriorityOf(now, x.Settings.Scn_PriorityCH1), PriorityOf(now, y.Settings.Scn_PriorityCH1));
+                    lines.field(r, 10305, PriorityOf(now, x.Settings.Scn_PriorityCH2), PriorityOf(now, y.Settings.Scn_PriorityCH2));
+                });
+    eachChanged(b.groupLists, now.GCallList, ListKind::GCallList, 12015,
+                [](const GCallListRec& g) { return g.G_Name.view(); },
+                [&](const QString& r, const GCallListRec& x, const GCallListRec& y) {
+                    lines.leftOut(r, LeftOut(x.G_Count, x.Members, y.G_Count, y.Members,
+                                             [&now](int32_t c) { return ContactOf(now, c); }));
+                });
+    eachChanged(b.radioIds, now.RadioIdList, ListKind::RadioId, 12001, [](const RadioIdRec& r) { return r.Name.view(); },
+                [](const QString&, const RadioIdRec&, const RadioIdRec&) {});
 
     const GeneralSettingsRec& xs = b.settings;
     const GeneralSettingsRec& ys = now.GeneralSettings;
