@@ -77,7 +77,7 @@ struct AppWiring
         Frm_X_CB::Install();
         // The default codeplug at start-up and after a band change; the radio read's de-duplication.
         ModInitData::InstallHooks();
-        gRemoveDuplicateMembersHook = [] { Mod_Check_List::RemoveDuplicateMembers(); };
+        gRemoveDuplicateMembersHook = Mod_Check_List::RemoveDuplicateMembers;
         Frm_X_CH::Install();         // the channel editor on a grid row and on the default channel
         Frm_Contact_Sel::Install();  // the contact picker of the channel editor and the one-touch dialog
         Frm_OneKey::Install();       // the one-touch dialog: quick calls, status messages, key assignments

@@ -486,12 +486,28 @@ bool OpenCodeplugFile(const QString& path)
     gCodeplug.file = std::move(*fresh);
     fresh.reset();
     LoadTablesFromImage();
-    Mod_Check_List::RemoveDuplicateMembers();
+    // Texts and contacts were read as a save keeps them; members are de-duplicated in the tables,
+    // so the codeplug counts as changed where that changed what the file holds.
+    QStringList mended = detail::MendLines(res.mends, gCodeplug.file);
+    mended += Mod_Check_List::MemberMendLines(Mod_Check_List::RemoveDuplicateMembers());
     gFileName = path;
     MainWindow::ShowListByData();
     gUntitled = 0;
-    platform::msgBox(QStringLiteral("Load File OK"));
+    platform::msgBox(QStringLiteral("Load File OK") + MendsText(ModFunLang::GetLangText(99693), mended));
     return true;
+}
+
+QString MendsText(const QString& heading, const QStringList& lines)
+{
+    constexpr qsizetype kShown = 20;
+    if (lines.isEmpty())
+        return {};
+    QString text = QStringLiteral("\n\n") + heading;
+    for (qsizetype i = 0; i < lines.size() && i < kShown; ++i)
+        text += QLatin1Char('\n') + lines[i];
+    if (lines.size() > kShown)
+        text += QLatin1Char('\n') + ModFunLang::GetLangText(99695).arg(lines.size() - kShown);
+    return text;
 }
 
 bool OpenCodeplugFile()

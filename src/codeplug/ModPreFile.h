@@ -87,8 +87,13 @@ bool SaveCodeplugFile();
 
 // File Open of path with every check and message, texts read in the code page of the file's tag;
 // on success the codeplug takes that tag, gFileName := path, gUntitled False, the window redrawn,
-// "Load File OK". False, with nothing changed, when refused or unreadable.
+// "Load File OK". False, with nothing changed, when refused or unreadable. What the open reads
+// otherwise than the file holds it, as a save then keeps it (texts, contacts, repeated and
+// negative zone and scan-list members), is told after "Load File OK", line by line.
 bool OpenCodeplugFile(const QString& path);
+// The lines of what an open or a read changed, under their heading, for the end of its message:
+// "" when there are none, else a blank line, the heading and the first 20 lines (then how many more).
+QString MendsText(const QString& heading, const QStringList& lines);
 // File Open of gFileName.
 bool OpenCodeplugFile();
 

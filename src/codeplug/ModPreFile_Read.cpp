@@ -8,6 +8,7 @@
 #include "core/ModShowFreFun.h"
 #include "core/Mod_Progress.h"
 #include "platform/BinaryIO.h"
+#include "platform/CodePage.h"
 
 #include <QScopeGuard>
 
@@ -320,6 +321,60 @@ QString blockName(Block b)
     return {};
 }
 
+// A mend of the reader as the open tells it.
+FileMend mendOf(const rec::ReadMend& m, Block b, int codePage)
+{
+    FileMend f;
+    f.block = b;
+    f.at = m.at;
+    f.codePage = codePage;
+    f.text = m.text;
+    switch (m.why) {
+    case rec::ReadMend::TextHalfCharacter: f.kind = FileMend::TextHalfCharacter; break;
+    case rec::ReadMend::TextUnreadable: f.kind = FileMend::TextUnreadable; break;
+    case rec::ReadMend::TextOtherwise: f.kind = FileMend::TextOtherwise; break;
+    case rec::ReadMend::EmptyDataBlock: f.kind = FileMend::EmptyDataBlock; break;
+    }
+    return f;
+}
+
+// The name field of a record, which a mend of it names as such; nullptr where none is shown.
+template <class Rec>
+const void* nameField(const Rec& r)
+{
+    if constexpr (requires { r.Name; })
+        return &r.Name;
+    else if constexpr (requires { r.ZoneName; })
+        return &r.ZoneName;
+    else if constexpr (requires { r.name; })
+        return &r.name;
+    else if constexpr (requires { r.CBName; })
+        return &r.CBName;
+    else if constexpr (requires { r.G_Name; })
+        return &r.G_Name;
+    else
+        return nullptr;
+}
+
+// Where a record's name field begins on disk; -1 for a record without one.
+template <class Rec>
+qsizetype nameOffset()
+{
+    static const qsizetype offset = [] {
+        const Rec r{};
+        const void* name = nameField(r);
+        qsizetype at = 0, found = -1;
+        if constexpr (rec::Walkable<const Rec>)
+            rec::fields(r, [&](const auto& f) {
+                if (static_cast<const void*>(&f) == name)
+                    found = at;
+                at += rec::diskSize(f);
+            });
+        return found;
+    }();
+    return offset;
+}
+
 // One read of the blocks after the counts.
 struct Body
 {
@@ -332,7 +387,7 @@ struct Body
     bool progress;
     int32_t streamLengthOverride;  // -1: as the file says
     ReadResult& res;
-    bool checkKept;  // refuse what a save would write otherwise (File Open)
+    bool mending;  // read what a save would write otherwise as a save keeps it, and tell it (File Open)
 
     bool fail(FileFault f)
     {
@@ -340,13 +395,27 @@ struct Body
         return false;
     }
 
-    // Damage that a save would write otherwise: the first is kept and the read goes on, so that a
-    // count astray or bytes after the end, which shift what is read, are named before it.
-    bool unkept(FileFault f)
+    // A fault of a record read whole: the first is kept and the read goes on, so that a count
+    // astray or bytes after the end, which shift what is read, are named before it.
+    bool defer(FileFault f)
     {
-        if (res.unkept.kind == FileFault::None)
-            res.unkept = std::move(f);
+        if (res.deferred.kind == FileFault::None)
+            res.deferred = std::move(f);
         return true;
+    }
+
+    // What the reader mended in the record (or block) read from recordAt, told as the record's:
+    // a list's by its place, an entry of a fixed block by its position (entrySize its bytes).
+    void takeMends(Block b, int slot, int record, qsizetype recordAt, qsizetype nameAt = -1, qsizetype entrySize = 0)
+    {
+        for (const rec::ReadMend& m : r.takeMends()) {
+            FileMend f = mendOf(m, b, r.codePage());
+            f.slot = slot;
+            f.record = entrySize > 0 ? static_cast<int>((m.at - recordAt) / entrySize) + 1 : record;
+            f.recordAt = recordAt;
+            f.name = nameAt >= 0 && m.at == recordAt + nameAt;
+            res.mends.push_back(std::move(f));
+        }
     }
 
     FileFault inList(FileFault::Kind kind, Block b, int slot, int record, qsizetype at) const
@@ -387,85 +456,68 @@ struct Body
                         cut = cut || (head.ok() && size > head.remaining());
                     }
                 }
+                // Refused: what follows cannot be read as records.
                 FileFault f = inList(cut ? FileFault::CutShort : FileFault::BadDataBlock, b, slot, i + 1, at);
                 if (b == Block::RecordingData)
                     f.blockAt = at;
                 return fail(f);
             }
             if constexpr (requires { entry.Valid; }) {
-                // The file holds the records in use only: one that is not shows the counts astray.
+                // Refused: the file holds the records in use only, so one that is not shows the
+                // counts astray, and what is read from there on are other records' bytes.
                 if (entry.Valid <= 0)
                     return fail(inList(FileFault::NotInUse, b, slot, i + 1, at));
                 if (!placeOk(b, slot, i, at, entry.ID, capacity, previous))
                     return false;
             }
-            if (!keptOk(b, slot, i, at, entry))
-                return false;
+            // Mended and told: texts a save would not give back as they stand, an empty data block
+            // stored with its dimension (the reader reads them as a save keeps them).
+            if (mending) {
+                using Rec = std::remove_cvref_t<decltype(entry)>;
+                int place = i + 1;
+                if constexpr (requires { entry.ID; })
+                    place = static_cast<int>(entry.ID);
+                else
+                    place = static_cast<int>(d.RecordIndexList[static_cast<std::size_t>(i)].ID);  // its recording's
+                takeMends(b, slot, place, at, nameOffset<Rec>());
+                if (!membersOk(b, slot, i, at, entry))
+                    return false;
+            }
             if (progress)
                 Mod_Progress::StepUnit();
         }
         return true;
     }
 
-    // Record i + 1 of a list as a save would write it back: its texts as the code page reads them,
-    // and the members of a zone or scan list as File Open leaves them (it drops repeats and
-    // negative members). Anything else would open as good and be changed by the next save.
+    // Refused (once the file reads whole): a zone or scan list whose member count is more than it
+    // holds. Repeated and negative members are mended after the open (RemoveDuplicateMembers).
     template <class Rec>
-    bool keptOk(Block b, int slot, int32_t i, qsizetype at, const Rec& entry)
+    bool membersOk(Block b, int slot, int32_t i, qsizetype at, const Rec& entry)
     {
-        if (!checkKept)
+        qsizetype countAt = 0;
+        int count = 0, capacity = 0;
+        if constexpr (std::is_same_v<Rec, ZoneRec>) {
+            countAt = at + 4;
+            count = entry.MemberSet.CH_Count;
+            capacity = static_cast<int>(entry.MemberSet.Members.size());
+        } else if constexpr (std::is_same_v<Rec, ScanListRec>) {
+            countAt = at + 2 + 2 + 16 + 1 + rec::diskSize<ScanSettingRec>();
+            count = entry.MemberSet.cH_Count;
+            capacity = static_cast<int>(entry.MemberSet.MemberChannels.size());
+        }
+        if (count <= capacity)
             return true;
-        if (r.unkept() >= 0) {
-            const bool data = std::is_same_v<Rec, RecordTextRec>;
-            FileFault f = inList(data ? FileFault::EmptyDataBlockNotKept : FileFault::TextNotKept, b, slot, i + 1,
-                                 r.unkept());
-            f.value = r.codePage();
-            r.clearUnkept();
-            return unkept(f);
-        }
-        if constexpr (std::is_same_v<Rec, ZoneRec>)
-            return membersOk(b, slot, i, at + 4, entry.MemberSet.CH_Count, entry.MemberSet.Members);
-        if constexpr (std::is_same_v<Rec, ScanListRec>) {
-            static const qsizetype countAt = 2 + 2 + 16 + 1 + rec::diskSize<ScanSettingRec>();
-            return membersOk(b, slot, i, at + countAt, entry.MemberSet.cH_Count, entry.MemberSet.MemberChannels,
-                             2 + 2 * 32);
-        }
-        return true;
-    }
-
-    // The first count members (channels from the byte membersAfter past the count's): none
-    // negative, none repeated, and the count one the list can hold.
-    template <std::size_t N>
-    bool membersOk(Block b, int slot, int32_t i, qsizetype countAt, int16_t count, const std::array<int16_t, N>& m,
-                   qsizetype membersAfter = 2)
-    {
         FileFault f = inList(FileFault::MemberCountBeyond, b, slot, i + 1, countAt);
-        if (count > static_cast<int>(N)) {
-            f.value = count;
-            f.actual = static_cast<int32_t>(N);
-            return unkept(f);
-        }
-        for (int k = 0; k < count; ++k) {
-            f.member = k + 1;
-            f.at = countAt + membersAfter + 2 * k;
-            f.value = m[static_cast<std::size_t>(k)];
-            if (m[static_cast<std::size_t>(k)] < 0) {
-                f.kind = FileFault::MemberNegative;
-                return unkept(f);
-            }
-            for (int j = 0; j < k; ++j)
-                if (m[static_cast<std::size_t>(j)] == m[static_cast<std::size_t>(k)]) {
-                    f.kind = FileFault::MemberRepeated;
-                    f.actual = j + 1;
-                    return unkept(f);
-                }
-        }
-        return true;
+        f.value = count;
+        f.actual = capacity;
+        return defer(f);
     }
 
     // The place record i + 1 of a list names: one the list has, after the place of the record
     // before. The file holds a list's records in the order of their places, each once; a place
     // named twice, or out of that order, would have one record overwrite another on its way there.
+    // Refused: records would be lost or mixed (a place of 0 or less too, which would leave a record
+    // where a later one may land).
     bool placeOk(Block b, int slot, int32_t i, qsizetype at, int64_t id, int64_t capacity, int64_t& previous)
     {
         if (id >= 1 && id <= capacity && id > previous) {
@@ -484,19 +536,13 @@ struct Body
     {
         const qsizetype at = r.pos();
         if (r.read(v)) {
-            if (r.unkept() < 0)
-                return true;
-            FileFault f;
-            f.kind = FileFault::TextNotKept;
-            f.block = b;
-            f.blockAt = at;
-            f.at = r.unkept();
-            f.value = r.codePage();
             if constexpr (requires { v.size(); v[0]; })
-                f.record = static_cast<int>((f.at - at) / rec::diskSize(v[0])) + 1;
-            r.clearUnkept();
-            return unkept(f);
+                takeMends(b, -1, 0, at, -1, rec::diskSize(v[0]));
+            else
+                takeMends(b, -1, 0, at);
+            return true;
         }
+        // Refused: the file ends inside its fixed blocks.
         FileFault f;
         f.kind = FileFault::CutShort;
         f.block = b;
@@ -516,7 +562,7 @@ struct Body
         f.count = n;
         f.valueAt = res.streamLengthAt;
         f.blockAt = res.streamLengthAt;
-        if (!r.ok()) {
+        if (!r.ok()) {  // refused: cut short
             f.kind = FileFault::CutShort;
             f.block = Block::StreamLength;
             f.at = bytes.size();
@@ -526,7 +572,7 @@ struct Body
             len = streamLengthOverride;
         res.streamLength = len;
         f.value = len;
-        if (len < 1 || len > cc::kStreamSize) {
+        if (len < 1 || len > cc::kStreamSize) {  // refused: a length no stream can have
             f.kind = FileFault::StreamLengthOutOfRange;
             f.block = Block::StreamLength;
             f.at = res.streamLengthAt;
@@ -536,7 +582,7 @@ struct Body
         const qsizetype at = r.pos();
         f.blockAt = at;
         f.block = Block::Stream;
-        if (r.remaining() < len) {
+        if (r.remaining() < len) {  // refused: cut short
             f.kind = FileFault::CutShort;
             f.at = bytes.size();
             return fail(f);
@@ -545,6 +591,8 @@ struct Body
         std::memcpy(stream.data(), bytes.constData() + at, static_cast<std::size_t>(len));
         r.raw().skip(len);
         int32_t end = 0;
+        // Refused: contacts that do not end where the stream does would be lost or read from
+        // another contact's bytes.
         if (cc::UnpackContacts(n, d.ContactList, packing, stream, len, progress, &end) != cc::UnpackResult::Ok) {
             f.kind = FileFault::StreamMismatch;
             f.at = at;
@@ -565,15 +613,29 @@ struct Body
                 cc::UnpackContact(pos, skipped, packing, stream);
             return placeOk(Block::Stream, 5, i, at + pos, id, kContactSlots, previous);
         }
-        if (checkKept) {
-            int32_t record = 0;
-            const int32_t unkept = cc::FirstUnkeptByte(n, d.ContactList, packing, stream, len, &record);
-            if (unkept >= 0) {
-                f.at = at + unkept;
-                f.record = record;
-                f.kind = record > 0 ? FileFault::ContactNotKept : FileFault::StreamEndNotKept;
-                f.value = record > 0 ? 0 : stream[static_cast<std::size_t>(unkept)];
-                return this->unkept(f);
+        // Mended and told: contacts a pack writes otherwise (their texts read as a pack keeps them),
+        // the stream's last byte.
+        if (mending) {
+            for (cc::ContactMend& m : cc::MendContacts(n, d.ContactList, packing, stream, len)) {
+                FileMend fm;
+                fm.block = Block::Stream;
+                fm.slot = 5;
+                fm.record = m.record > 0 ? static_cast<int>(d.ContactList[static_cast<std::size_t>(m.record - 1)].ID) : 0;
+                fm.at = at + m.at;
+                fm.recordAt = at;
+                fm.field = m.field;
+                fm.fieldLength = m.fieldLength;
+                fm.codePage = platform::cp::Gbk;
+                fm.text = std::move(m.text);
+                switch (m.kind) {
+                case cc::ContactMend::HalfCharacter: fm.kind = FileMend::TextHalfCharacter; break;
+                case cc::ContactMend::Unreadable: fm.kind = FileMend::TextUnreadable; break;
+                case cc::ContactMend::TooLong: fm.kind = FileMend::TextTooLong; break;
+                case cc::ContactMend::TextOtherwise: fm.kind = FileMend::TextOtherwise; break;
+                case cc::ContactMend::Bits: fm.kind = FileMend::ContactBits; break;
+                case cc::ContactMend::StreamEnd: fm.kind = FileMend::StreamEnd; break;
+                }
+                res.mends.push_back(std::move(fm));
             }
         }
         return true;
@@ -601,7 +663,7 @@ struct Body
 
 bool readBody(const QByteArray& bytes, const QString& tag, const RecordCounts& counts, CodeplugData& d,
               std::vector<uint8_t>& stream, bool progress, int32_t streamLengthOverride, ReadResult& res,
-              bool checkKept = true)
+              bool mending = false)
 {
     Body body{bytes,
               rec::RecordReader(bytes, kBlocksOffset, ModShowFreFun::TextCodePageForTag(tag)),
@@ -612,8 +674,8 @@ bool readBody(const QByteArray& bytes, const QString& tag, const RecordCounts& c
               progress,
               streamLengthOverride,
               res,
-              checkKept};
-    body.r.checkKept(checkKept);
+              mending};
+    body.r.mend(mending);
     return body.run();
 }
 
@@ -656,12 +718,12 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
     FileFault& f = res.fault;
     const QByteArray magic = bytes.left(5);
     res.magic = QString::fromLatin1(magic);
-    if (magic != kFileMagic) {
+    if (magic != kFileMagic) {  // refused: no codeplug file
         f.kind = FileFault::BadMagic;
         f.text = bytes.isEmpty() ? QString() : shownMagic(magic);
         return res;
     }
-    if (bytes.size() < kSettingsOffset) {
+    if (bytes.size() < kSettingsOffset) {  // refused: cut short
         f.kind = FileFault::CutShort;
         f.block = Block::Tag;
         f.blockAt = 5;
@@ -669,12 +731,12 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
         return res;
     }
     res.tag = ModShowFreFun::RTrimNul(QString::fromLatin1(bytes.mid(5, 7)));
-    if (IsGbkRefusedOnThisSystem() && res.tag == QLatin1String("GBK")) {
+    if (IsGbkRefusedOnThisSystem() && res.tag == QLatin1String("GBK")) {  // refused: this system cannot read it
         f.kind = FileFault::LanguageRefused;
         return res;
     }
-    // Only the two tags a codeplug file is written with: any other byte there is damage, and its
-    // contacts could not be read in a packing it does not name.
+    // Refused: only the two tags a codeplug file is written with; any other byte there is damage,
+    // and its contacts could not be read in a packing it does not name.
     if (res.tag != QLatin1String("GBK") && res.tag != QLatin1String("English")) {
         f.kind = FileFault::UnknownTag;
         f.block = Block::Tag;
@@ -685,8 +747,8 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
 
     // Every text of the file is read in the code page of its own tag.
     rec::RecordReader r(bytes, kSettingsOffset, ModShowFreFun::TextCodePageForTag(res.tag));
-    r.checkKept(mode == ReadMode::Open);
-    if (!r.read(data.GeneralSettings)) {
+    r.mend(mode == ReadMode::Open);
+    if (!r.read(data.GeneralSettings)) {  // refused: cut short
         f.kind = FileFault::CutShort;
         f.block = Block::Settings;
         f.blockAt = kSettingsOffset;
@@ -694,7 +756,7 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
         return res;
     }
     const GeneralSettingsRec& gs = data.GeneralSettings;
-    if (mode == ReadMode::Open && CheckFileModel(gs.ModelCode.str(), gs.Version.str()) > 0) {
+    if (mode == ReadMode::Open && CheckFileModel(gs.ModelCode.str(), gs.Version.str()) > 0) {  // refused
         f.kind = FileFault::OtherModel;
         f.text = ModShowFreFun::RTrimNul(gs.ModelCode.str());
         f.text2 = ModShowFreFun::RTrimNul(gs.Version.str());
@@ -707,36 +769,17 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
         return res;
     }
 
-    // Damage a save would write otherwise is named only once the file is found whole.
-    FileFault& unkept = res.unkept;
-    if (r.unkept() >= 0) {
-        unkept.kind = FileFault::TextNotKept;
-        unkept.block = Block::Settings;
-        unkept.blockAt = kSettingsOffset;
-        unkept.at = r.unkept();
-        unkept.value = r.codePage();
-    }
-    // A status message in use carries a number of the 32: the keys that send one and the radio
-    // number them by their place. (A list import that moved one to another place kept its old number,
-    // so a number of another place is not damage.)
-    for (std::size_t i = 0; mode == ReadMode::Open && i < gs.OneTouch.StatusMsgs.size(); ++i) {
-        const StatusMsgRec& m = gs.OneTouch.StatusMsgs[i];
-        if (unkept.kind == FileFault::None && m.Valid > 0
-            && (m.ID < 1 || m.ID > static_cast<int>(gs.OneTouch.StatusMsgs.size()))) {
-            static const qsizetype first = kSettingsOffset + rec::diskSize<GeneralSettingsRec>()
-                - rec::diskSize<OneTouchRec>() + rec::diskSize<std::array<QuickCallRec, 4>>();
-            unkept.kind = FileFault::StatusMsgNumber;
-            unkept.block = Block::Settings;
-            unkept.blockAt = kSettingsOffset;
-            unkept.at = first + static_cast<qsizetype>(i) * rec::diskSize<StatusMsgRec>() + 2;
-            unkept.record = static_cast<int>(i) + 1;
-            unkept.value = m.ID;
-        }
+    // Mended and told: texts of the settings a save would not give back as they stand. A status
+    // message's number outside 1 to 32 is kept as it stands: keys and the radio take status
+    // messages by place, and a save writes the number back unchanged.
+    for (const rec::ReadMend& m : r.takeMends()) {
+        res.mends.push_back(mendOf(m, Block::Settings, r.codePage()));
+        res.mends.back().recordAt = kSettingsOffset;
     }
 
     for (int i = 0; i < kRecordCountSlots; ++i) {
         const int32_t c = r.raw().i32();
-        if (!r.ok()) {
+        if (!r.ok()) {  // refused: cut short
             f.kind = FileFault::CutShort;
             f.block = Block::Counts;
             f.blockAt = kCountsOffset;
@@ -746,7 +789,7 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
         if (!Mod_File_Optimization::IsCountSlotUsed(i))
             continue;  // written as 0, never read
         const int32_t capacity = Mod_File_Optimization::CountSlotCapacity(i);
-        if (c < 0 || c > capacity) {
+        if (c < 0 || c > capacity) {  // refused: a count the list cannot hold
             f = countFault(FileFault::CountOutOfRange, i, c, capacity);
             return res;
         }
@@ -756,8 +799,8 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
         onCounts(res.counts);
     if (!readBody(bytes, res.tag, res.counts, data, stream, progress, -1, res, mode == ReadMode::Open))
         return res;
-    // The blocks the counts name end where the file does: bytes after them are records some count
-    // leaves out, or damage; either way the file does not hold what its counts say.
+    // Refused: the blocks the counts name end where the file does; bytes after them are records some
+    // count leaves out, or damage, and a save would lose them.
     if (res.end < bytes.size()) {
         f.kind = FileFault::BytesAfterEnd;
         f.block = Block::Mdc;
@@ -766,8 +809,8 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
         f.bytesAfter = bytes.size() - res.end;
         return res;
     }
-    if (unkept.kind != FileFault::None) {
-        f = unkept;
+    if (res.deferred.kind != FileFault::None) {
+        f = res.deferred;
         return res;
     }
     // The places the records name were checked as they were read, so this cannot fail.
@@ -899,6 +942,61 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, long long* s
     return fault;
 }
 
+QStringList MendLines(const std::vector<FileMend>& mends, const CodeplugData& d)
+{
+    QStringList lines;
+    for (const FileMend& m : mends) {
+        const auto slot = static_cast<std::size_t>(m.record - 1);
+        // The record by its list, its place and (unless its name is what changed) its name.
+        const auto record = [&](int listId, QStringView name) {
+            const QString n = m.name ? QString() : ModShowFreFun::RTrimNul(name).trimmed();
+            return n.isEmpty() ? T(99401).arg(T(listId), QString::number(m.record))
+                               : T(99620).arg(T(listId), QString::number(m.record), n);
+        };
+        QString where;
+        switch (m.block) {
+        case Block::Channels: where = record(12000, d.ChannelList[slot].Name.view()); break;
+        case Block::RadioIds: where = record(12001, d.RadioIdList[slot].Name.view()); break;
+        case Block::Zones: where = record(12002, d.ZoneList[slot].ZoneName.view()); break;
+        case Block::ScanLists: where = record(12003, d.ScanListTable[slot].name.view()); break;
+        case Block::AddressBook: where = record(20400, d.AddressBookList[slot].CBName.view()); break;
+        case Block::GCallLists: where = record(12015, d.GCallList[slot].G_Name.view()); break;
+        case Block::Stream:
+            if (m.field == 0) {
+                where = T(99401).arg(T(12005), QString::number(m.record));
+            } else if (m.record > 0) {
+                static constexpr std::array<int, 5> kFieldTitles = {10504, 10506, 10507, 10508, 10509};
+                where = record(12005, d.ContactList[slot].Name.view());
+                if (m.field > 0)
+                    where = T(98417).arg(where, T(kFieldTitles[static_cast<std::size_t>(m.field - 1)]));
+            }
+            break;
+        case Block::Settings: where = T(99511).arg(blockName(m.block), number(kSettingsOffset)); break;
+        default:
+            // Lists without names, and the entries of the fixed blocks.
+            where = m.slot >= 0 ? T(99401).arg(blockName(m.block), QString::number(m.record))
+                  : m.record > 0 ? T(99588).arg(number(m.record), T(99511).arg(blockName(m.block), number(m.recordAt)))
+                                 : T(99511).arg(blockName(m.block), number(m.recordAt));
+            break;
+        }
+        // A text other than a name or a contact's is named by its byte.
+        const bool text = m.kind == FileMend::TextHalfCharacter || m.kind == FileMend::TextUnreadable
+            || m.kind == FileMend::TextOtherwise;
+        if (text && !m.name && m.field < 0)
+            where = T(99685).arg(where, number(m.at));
+        switch (m.kind) {
+        case FileMend::TextHalfCharacter: lines << T(99682).arg(where, m.text); break;
+        case FileMend::TextUnreadable: lines << T(99683).arg(where, number(m.codePage), m.text); break;
+        case FileMend::TextOtherwise: lines << T(99684).arg(where, m.text); break;
+        case FileMend::TextTooLong: lines << T(99686).arg(where, number(m.fieldLength), m.text); break;
+        case FileMend::ContactBits: lines << T(99687).arg(where, number(m.at)); break;
+        case FileMend::StreamEnd: lines << T(99688).arg(number(m.at), m.text); break;
+        case FileMend::EmptyDataBlock: lines << T(99689).arg(where); break;
+        }
+    }
+    return lines;
+}
+
 QString RefusalText(const FileFault& f, const QString& path)
 {
     QString lead = T(99113);
@@ -975,25 +1073,6 @@ QString RefusalText(const FileFault& f, const QString& path)
         break;
     case FileFault::BytesAfterEnd:
         why = f.bytesAfter == 1 ? T(99530).arg(number(f.at)) : T(99529).arg(number(f.at), number(f.bytesAfter));
-        break;
-    case FileFault::TextNotKept: why = T(99587).arg(number(f.at), placeOf(f), number(f.value)); break;
-    case FileFault::EmptyDataBlockNotKept: why = T(99589).arg(number(f.at), recordOf(f)); break;
-    case FileFault::ContactNotKept:
-        lead = QStringLiteral("Open file RX_Contact Error!");
-        why = T(99590).arg(number(f.at), recordOf(f));
-        break;
-    case FileFault::StreamEndNotKept:
-        lead = QStringLiteral("Open file RX_Contact Error!");
-        why = T(99591).arg(number(f.at), number(f.value));
-        break;
-    case FileFault::MemberRepeated:
-        why = T(99592).arg(number(f.at), recordOf(f), number(f.member), number(f.value + 1), number(f.actual));
-        break;
-    case FileFault::MemberNegative:
-        why = T(99593).arg(number(f.at), recordOf(f), number(f.member), number(f.value));
-        break;
-    case FileFault::StatusMsgNumber:
-        why = T(99595).arg(number(f.at), number(f.record), number(f.value));
         break;
     case FileFault::MemberCountBeyond:
         why = T(99594).arg(number(f.at), recordOf(f), number(f.value), number(f.actual));

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -42,15 +43,7 @@ struct FileFault
         CountMismatch,          // value: the count, actual: the records the file holds
         StreamLengthMismatch,   // value: the length, actual: the length the contacts take
         BytesAfterEnd,          // at: where the last block ends, bytesAfter: the bytes after it
-        // Damage a read takes in but a save would write otherwise (File Open only):
-        TextNotKept,            // at: a byte of a text the code page does not read back (value: code page)
-        EmptyDataBlockNotKept,  // at: a recording's data block of 0 bytes written with its dimension
-        ContactNotKept,         // at: the first byte of a contact a save would pack otherwise
-        StreamEndNotKept,       // at: the stream's last byte, value: what it holds (a save writes 0)
-        MemberRepeated,         // member (1-based) names channel value (0-based) as member actual did
-        MemberNegative,         // member (1-based) is value
-        MemberCountBeyond,      // value: the member count, actual: the most the list holds
-        StatusMsgNumber,        // record: the status message in use (1-based), value: the number it holds
+        MemberCountBeyond,      // value: a zone's or scan list's member count, actual: the most it holds
     };
     Kind kind = None;
     Block block = Block::Magic;
@@ -70,12 +63,42 @@ struct FileFault
     std::vector<FileFault> either;
 };
 
+// What File Open read otherwise than the file holds it, so that a save writes what was read and
+// the open tells it: texts a save would not give back as they stand, contacts a pack writes
+// otherwise, the contact stream's last byte, an empty data block stored with its dimension.
+struct FileMend
+{
+    enum Kind {
+        TextHalfCharacter,  // read without half a double-byte character at the text's end
+        TextUnreadable,     // bytes the code page does not read, read as "?"
+        TextOtherwise,      // read as the code page reads it, which a save stores otherwise
+        TextTooLong,        // a contact's text longer than its field, cut to it
+        ContactBits,        // bits of a packed contact that carry nothing and a save writes as 0
+        StreamEnd,          // the contact stream's last byte not 0 (text: its value); a save writes 0
+        EmptyDataBlock,     // a recording's data block of 0 bytes stored with its dimension
+    };
+    Kind kind = TextOtherwise;
+    Block block = Block::Settings;
+    int slot = -1;          // count slot of a list block
+    int record = 0;         // a list's record by its place (ID), an entry of a fixed block; 0 none
+    qsizetype at = 0;       // the text's first byte, or the byte mended
+    qsizetype recordAt = 0; // where the record begins, or the block (of an entry of a fixed block)
+    bool name = false;      // the text is the record's name
+    int field = -1;         // a contact's text: 0 name .. 5 remarks
+    int fieldLength = 0;    // characters the contact's field holds
+    int codePage = 0;       // of the texts read
+    QString text;           // the text as read (cleaned)
+};
+
 enum class ReadMode { Open, DefaultFile };
 
 struct ReadResult
 {
     FileFault fault;  // None when the file was read
-    FileFault unkept;  // the first damage a save would write otherwise (the fault once the file reads whole)
+    // A fault found in a record read whole (a member count beyond its list), named only once the
+    // rest of the file reads whole: a count astray, which shifts every record after it, comes first.
+    FileFault deferred;
+    std::vector<FileMend> mends;  // File Open: what was read otherwise than the file holds it
     QString magic, tag;
     Mod_File_Optimization::RecordCounts counts{};
     qsizetype end = 0;  // the first byte after the last block
@@ -105,5 +128,9 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, long long* s
 
 // The refusal of an open: the fixed text of the fault's kind, the path, and what is wrong.
 QString RefusalText(const FileFault& fault, const QString& path);
+
+// One line for each mend of an open, naming the list, the record (by its name in opened, the
+// codeplug as opened), the text and what became of it.
+QStringList MendLines(const std::vector<FileMend>& mends, const CodeplugData& opened);
 
 } // namespace ModPreFile::detail

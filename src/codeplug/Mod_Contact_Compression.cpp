@@ -21,6 +21,19 @@ namespace {
 // Longest packed contact: 6 head bytes and 87 characters of at most two bytes plus six ends.
 constexpr int kMaxContactBytes = 6 + 2 * 87 + 6;
 
+// The next 7-bit code of a text at pos, bit offset q, both moved past it.
+unsigned nextCode(const std::vector<uint8_t>& s, int32_t& pos, int& q)
+{
+    unsigned v = s[pos] >> q;
+    if (q > 1)
+        v += (s[pos + 1] & ((1u << (q - 1)) - 1)) << (8 - q);
+    else
+        v &= 127;
+    pos += (q + 7) / 8;
+    q = (q + 7) % 8;
+    return v;
+}
+
 // Byte 5 of a packed contact: ID bits 16-19, call type and ring; outside 0..255 it cannot be stored.
 int byte5Of(const ContactRec& c)
 {
@@ -191,14 +204,8 @@ bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::ve
             for (;;) {
                 if (pos >= size || (q > 1 && pos + 1 >= size))
                     return false;
-                unsigned v = s[pos] >> q;
-                if (q > 1)
-                    v += (s[pos + 1] & ((1u << (q - 1)) - 1)) << (8 - q);
-                else
-                    v &= 127;
+                const unsigned v = nextCode(s, pos, q);
                 text.append(static_cast<char16_t>(v));  // the 0 code ends it as a NUL
-                pos += (q + 7) / 8;
-                q = (q + 7) % 8;
                 if (v == 0)
                     break;
             }
@@ -273,13 +280,7 @@ int32_t unkeptIn(const ContactRec& c, Packing packing, const std::vector<uint8_t
                 const int32_t at = pos;
                 if (pos >= size || (q > 1 && pos + 1 >= size))
                     return at;
-                unsigned v = s[pos] >> q;
-                if (q > 1)
-                    v += (s[pos + 1] & ((1u << (q - 1)) - 1)) << (8 - q);
-                else
-                    v &= 127;
-                pos += (q + 7) / 8;
-                q = (q + 7) % 8;
+                const unsigned v = nextCode(s, pos, q);
                 const unsigned want = i < t.size() ? (t[i].unicode() < 127 ? t[i].unicode() : u'?') : 0;
                 if (v != want)
                     return at;
@@ -320,19 +321,106 @@ int32_t unkeptIn(const ContactRec& c, Packing packing, const std::vector<uint8_t
 
 } // namespace
 
-int32_t FirstUnkeptByte(int32_t n, const ContactTable& contacts, Packing packing, const std::vector<uint8_t>& stream,
-                        int32_t len, int32_t* record)
+namespace {
+
+// The six texts of the contact packed at pos as they stand in the stream, before they are cut to
+// their fields, and where each begins; pos moves past the contact.
+struct RawText
 {
-    int32_t pos = 0;
-    for (int32_t i = 0; i < n && i < static_cast<int32_t>(contacts.size()); ++i) {
-        const int32_t at = unkeptIn(contacts[static_cast<std::size_t>(i)], packing, stream, pos);
-        if (at >= 0) {
-            *record = i + 1;
-            return at;
+    int32_t at = 0;
+    QString text;       // as read, cut to nothing (the 7-bit ending code left out)
+    QByteArray bytes;   // GBK: the bytes before its 0
+};
+std::array<RawText, 6> rawTexts(int32_t& pos, Packing packing, const std::vector<uint8_t>& s)
+{
+    std::array<RawText, 6> out;
+    const auto size = static_cast<int32_t>(s.size());
+    pos += 6;
+    int q = 0;
+    for (RawText& t : out) {
+        t.at = pos;
+        if (packing == Packing::SevenBit) {
+            while (pos < size && !(q > 1 && pos + 1 >= size)) {
+                const unsigned v = nextCode(s, pos, q);
+                if (v == 0)
+                    break;
+                t.text.append(QChar(static_cast<char16_t>(v)));
+            }
+        } else {
+            const int32_t from = pos;
+            while (pos < size && s[pos] != 0)
+                ++pos;
+            t.bytes = QByteArray(reinterpret_cast<const char*>(s.data() + from), pos - from);
+            t.text = ModShowFreFun::FromCodePageBytes(t.bytes, platform::cp::Gbk);
+            ++pos;
         }
     }
-    *record = 0;
-    return len >= 1 && stream[static_cast<std::size_t>(len - 1)] != 0 ? len - 1 : -1;
+    if (q > 0)
+        ++pos;
+    return out;
+}
+
+} // namespace
+
+std::vector<ContactMend> MendContacts(int32_t n, ContactTable& contacts, Packing packing,
+                                      const std::vector<uint8_t>& stream, int32_t len)
+{
+    std::vector<ContactMend> mends;
+    int32_t pos = 0;
+    for (int32_t i = 0; i < n && i < static_cast<int32_t>(contacts.size()); ++i) {
+        ContactRec& c = contacts[static_cast<std::size_t>(i)];
+        const int32_t start = pos;
+        const int32_t at = unkeptIn(c, packing, stream, pos);
+        if (at < 0)
+            continue;
+        // Only a contact a pack writes otherwise is read again, text by text.
+        pos = start;
+        const std::array<RawText, 6> raw = rawTexts(pos, packing, stream);
+        FixedText<16>* const fields[6] = {&c.Name, nullptr, nullptr, &c.Prov, &c.Country, &c.Remarks};
+        bool told = false;
+        for (int k = 0; k < 6; ++k) {
+            const RawText& r = raw[static_cast<std::size_t>(k)];
+            ContactMend m{i + 1, r.at, k, ContactMend::TextOtherwise, {}, kContactTextLengths[static_cast<std::size_t>(k)]};
+            QString text = r.text;
+            if (packing == Packing::Gbk && text.contains(QChar::ReplacementCharacter)) {
+                const QString without = ModShowFreFun::FromCodePageBytes(r.bytes.chopped(1), platform::cp::Gbk);
+                if (!without.contains(QChar::ReplacementCharacter)) {
+                    text = without;
+                    m.kind = ContactMend::HalfCharacter;
+                } else {
+                    text.replace(QChar::ReplacementCharacter, QLatin1Char('?'));
+                    m.kind = ContactMend::Unreadable;
+                }
+            } else if (packing == Packing::SevenBit && text.contains(QChar(127))) {
+                text.replace(QChar(127), QLatin1Char('?'));
+                m.kind = ContactMend::Unreadable;
+            }
+            if (text.size() > m.fieldLength) {
+                text.truncate(m.fieldLength);
+                m.kind = ContactMend::TooLong;
+            }
+            // Kept where a pack of the text writes the bytes the stream holds.
+            const QString packed = ModShowFreFun::RTrimNul(text);
+            if (packing == Packing::SevenBit ? packed == r.text
+                                             : ModShowFreFun::ToCodePageBytes(packed, platform::cp::Gbk) == r.bytes)
+                continue;
+            // As the unpacking stores a text: 7-bit ones with the NUL of their ending code.
+            const QString stored = packing == Packing::SevenBit ? packed + QChar(u'\0') : packed;
+            switch (k) {
+            case 1: c.City = stored; break;
+            case 2: c.CallSign = stored; break;
+            default: *fields[k] = stored; break;
+            }
+            m.text = packed;
+            mends.push_back(std::move(m));
+            told = true;
+        }
+        if (!told)
+            mends.push_back({i + 1, at, -1, ContactMend::Bits, {}, 0});
+    }
+    if (len >= 1 && stream[static_cast<std::size_t>(len - 1)] != 0)
+        mends.push_back({0, len - 1, -1, ContactMend::StreamEnd, QString::number(stream[static_cast<std::size_t>(len - 1)]), 0});
+    return mends;
 }
 
 int32_t CountContacts(Packing packing, const std::vector<uint8_t>& stream, int32_t len)

@@ -6,6 +6,7 @@
 #include "codeplug/Tables.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -55,12 +56,33 @@ bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::ve
 // receives the position after the last contact read. Nothing is shown: the caller refuses the file.
 UnpackResult UnpackContacts(int32_t n, ContactTable& into, Packing packing, const std::vector<uint8_t>& stream,
                             int32_t len, bool progress = true, int32_t* end = nullptr);
-// After an Ok unpack of n contacts: the first byte of the stream that a pack of those contacts would
-// write otherwise (a text longer than its field, bytes of a text the packing does not write back,
-// padding bits, the last byte not 0), -1 for none; record receives the 1-based contact it lies in,
-// 0 for the last byte.
-int32_t FirstUnkeptByte(int32_t n, const ContactTable& contacts, Packing packing, const std::vector<uint8_t>& stream,
-                        int32_t len, int32_t* record);
+// Characters of the six texts of a contact: name, city, call sign, province, country, remarks.
+constexpr std::array<int, 6> kContactTextLengths = {16, 15, 8, 16, 16, 16};
+
+// What reading a contact changed of what its stream holds, so that a save packs what was read.
+struct ContactMend
+{
+    enum Kind {
+        HalfCharacter,  // a GBK text ending in half a double-byte character: read without it
+        Unreadable,     // bytes GBK does not read, or the 7-bit code 127: read as "?"
+        TooLong,        // a text longer than its field: cut to it
+        TextOtherwise,  // a text a pack writes otherwise (blanks at its end): read as it reads
+        Bits,           // bits that carry nothing and a pack writes as 0 (after the last text)
+        StreamEnd,      // the stream's last byte, which carries nothing, not 0 (text: its value)
+    };
+    int32_t record;   // 1-based contact in the stream; 0 for the stream's end
+    int32_t at;       // the text's first byte in the stream, or the first byte a pack writes otherwise
+    int field;        // 0 name .. 5 remarks; -1 for bits and the stream's end
+    Kind kind;
+    QString text;     // the text as read now (cleaned), or the last byte's value
+    int fieldLength;  // characters the field holds
+};
+// After an Ok unpack of n contacts into contacts: each contact a pack would write otherwise than
+// the stream holds it gets its texts as a pack then keeps them (a half character at a GBK text's
+// end left out, bytes no character stands for as "?", a text longer than its field cut), and each
+// such change is told, in stream order; so is a last byte that is not 0.
+std::vector<ContactMend> MendContacts(int32_t n, ContactTable& contacts, Packing packing,
+                                      const std::vector<uint8_t>& stream, int32_t len);
 // How many whole contacts the stream of length len holds, ending on its last byte; -1 when they
 // do not end there (or would be more than a contact list holds).
 int32_t CountContacts(Packing packing, const std::vector<uint8_t>& stream, int32_t len);

@@ -373,16 +373,19 @@ int FindZoneOfChannel(int channelIndex)
 {
     if (!channelUsed(channelIndex))
         return -1;
-    for (int z = 0; z < kZoneSlots; ++z) {
-        const ZoneRec& zone = gZoneList[z];
-        if (zone.Valid <= 0)
-            continue;
-        const auto& m = zone.MemberSet.Members;
-        const int n = clampCount(zone.MemberSet.CH_Count, m.size());
-        if (std::find(m.begin(), m.begin() + n, channelIndex) != m.begin() + n)
+    for (int z = 0; z < kZoneSlots; ++z)
+        if (ZoneHoldsChannel(z, channelIndex))
             return z;
-    }
     return -1;
+}
+
+bool ZoneHoldsChannel(int zone, int channelIndex)
+{
+    if (zone < 0 || zone >= kZoneSlots || gZoneList[zone].Valid <= 0)
+        return false;
+    const auto& m = gZoneList[zone].MemberSet.Members;
+    const int n = clampCount(gZoneList[zone].MemberSet.CH_Count, m.size());
+    return std::find(m.begin(), m.begin() + n, channelIndex) != m.begin() + n;
 }
 
 bool FindDuplicateChannel(int32_t ownIndex, const QString& name, const ChannelRec& ch)

@@ -101,6 +101,8 @@ int FindChannelByNameAndFreqs(const QString& name, double rx, double tx);
 // Index of the first used zone holding the channel among its members; -1 when none, when the
 // channel is not used or the index lies outside the table.
 int FindZoneOfChannel(int channelIndex);
+// True when zone (0-based) is in use and holds the channel among its members.
+bool ZoneHoldsChannel(int zone, int channelIndex);
 // True when NO used channel other than ownIndex has the same name and the same receive and
 // transmit texts as ch (so False means a duplicate exists).
 bool FindDuplicateChannel(int32_t ownIndex, const QString& name, const ChannelRec& ch);

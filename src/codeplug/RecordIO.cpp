@@ -1,6 +1,7 @@
 #include "codeplug/RecordIO.h"
 
 #include "platform/CodePage.h"
+#include "core/ModShowFreFun.h"
 
 #include <QVarLengthArray>
 
@@ -98,23 +99,50 @@ void RecordReader::dataBlock(QByteArray& data)
         return;
     }
     // Read as empty, and an empty block is written without its dimension.
-    if (checkKept_ && count == 0 && unkept_ < 0)
-        unkept_ = in_.pos() - 10;
+    if (mend_ && count == 0)
+        mends_.push_back({ReadMend::EmptyDataBlock, in_.pos() - 10, {}});
     data = in_.bytes(count);
 }
 
-void RecordReader::noteUnkeptText(const QByteArray& bytes, const char16_t* ch, std::size_t n, qsizetype at)
+void RecordReader::mendText(const QByteArray& bytes, char16_t* ch, std::size_t n, qsizetype at)
 {
     // ASCII reads and writes back as it stands; only other bytes are encoded again to compare.
     const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return static_cast<uchar>(c) < 0x80; });
-    if (ascii || bytes.size() != static_cast<qsizetype>(n))
+    if (ascii || bytes.size() != static_cast<qsizetype>(n) || encodeFixedText(ch, n, cp_) == bytes)
         return;
-    const QByteArray again = encodeFixedText(ch, n, cp_);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        if (again.at(i) != bytes.at(i)) {
-            unkept_ = at + i;
-            return;
+    ReadMend::Why why = ReadMend::TextOtherwise;
+    const QStringView read(ch, static_cast<qsizetype>(n));
+    if (read.contains(QChar::ReplacementCharacter)) {
+        // Half a double-byte character where the text ends (its first NUL, else the field's end), as
+        // a writer that cuts a text to its bytes leaves it: read without it, as a radio read does.
+        const qsizetype nul = bytes.indexOf('\0');
+        const qsizetype end = nul < 0 ? bytes.size() : nul;
+        const auto clean = [this](const QByteArray& b) {
+            return !platform::cp::toUnicode(b, cp_).contains(QChar::ReplacementCharacter);
+        };
+        if (end > 0 && clean(bytes.left(end - 1)) && clean(bytes.mid(end))) {
+            QByteArray without = bytes;
+            without[end - 1] = '\0';
+            decodeFixedText(without.constData(), without.size(), ch, n, cp_);
+            why = ReadMend::TextHalfCharacter;
+        } else {
+            // Bytes no character stands for are "?", which a write then stores as it stands.
+            for (std::size_t i = 0; i < n; ++i)
+                if (ch[i] == QChar::ReplacementCharacter)
+                    ch[i] = u'?';
+            why = ReadMend::TextUnreadable;
         }
+    }
+    // Read as a write stores it and a read gives it back, so that the next save and open keep it.
+    for (int k = 0; k < 4; ++k) {
+        const QByteArray b = encodeFixedText(ch, n, cp_);
+        QVarLengthArray<char16_t, 64> again(static_cast<qsizetype>(n));
+        decodeFixedText(b.constData(), b.size(), again.data(), n, cp_);
+        if (std::equal(again.cbegin(), again.cend(), ch))
+            break;
+        std::copy(again.cbegin(), again.cend(), ch);
+    }
+    mends_.push_back({why, at, ModShowFreFun::RTrimNul(QStringView(ch, static_cast<qsizetype>(n)))});
 }
 
 void RecordReader::fail(const QString& why)

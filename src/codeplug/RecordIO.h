@@ -22,6 +22,8 @@
 #include <array>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace rec {
 
@@ -74,6 +76,21 @@ private:
     int changedTexts_ = 0;
 };
 
+// What a mending read changed of what it read: a text a write would not give back as it stands,
+// read as a write then keeps it, or a data block of 0 bytes stored with its dimension.
+struct ReadMend
+{
+    enum Why {
+        TextHalfCharacter,  // the text's last byte is half a double-byte character: read without it
+        TextUnreadable,     // bytes the code page does not read: read as "?"
+        TextOtherwise,      // read as it reads, which a write stores otherwise
+        EmptyDataBlock,     // a data block of 0 bytes with its dimension, which a write leaves out
+    };
+    Why why;
+    qsizetype at;    // the text's first byte, or the data block's
+    QString text;    // the text as read (cleaned)
+};
+
 // Reads records by the on-disk rule. Every read is bounds-checked; after the first failure
 // ok() stays false and error() tells why.
 class RecordReader
@@ -103,22 +120,23 @@ public:
     qsizetype remaining() const { return in_.remaining(); }
     // Code page of the fixed texts.
     int codePage() const { return cp_; }
-    // Whether to look for bytes a write of what was read would not give back (a text the code page
-    // cannot read as it stands, an empty data block written as one of 0 bytes).
-    void checkKept(bool on) { checkKept_ = on; }
-    // The first such byte since the last clearUnkept(), -1 for none.
-    qsizetype unkept() const { return unkept_; }
-    void clearUnkept() { unkept_ = -1; }
+    // Whether to read what a write would not give back as it stands as a write keeps it, noting
+    // each (mends()): a text the code page cannot read as it stands, an empty data block stored
+    // with its dimension. Off, texts read as the code page reads them.
+    void mend(bool on) { mend_ = on; }
+    // What was mended since the last takeMends(), in file order.
+    const std::vector<ReadMend>& mends() const { return mends_; }
+    std::vector<ReadMend> takeMends() { return std::exchange(mends_, {}); }
 
 private:
     struct Visit;
     void dataBlock(QByteArray& data);
-    void noteUnkeptText(const QByteArray& bytes, const char16_t* ch, std::size_t n, qsizetype at);
+    void mendText(const QByteArray& bytes, char16_t* ch, std::size_t n, qsizetype at);
     platform::LeReader in_;
     int cp_;
     bool failed_ = false;
-    bool checkKept_ = false;
-    qsizetype unkept_ = -1;
+    bool mend_ = false;
+    std::vector<ReadMend> mends_;
     QString why_;
 };
 
@@ -170,8 +188,8 @@ struct RecordReader::Visit
         const qsizetype at = r.in_.pos();
         const QByteArray bytes = r.in_.bytes(static_cast<qsizetype>(N));
         decodeFixedText(bytes, t, r.cp_);
-        if (r.checkKept_ && r.unkept_ < 0)
-            r.noteUnkeptText(bytes, t.ch.data(), N, at);
+        if (r.mend_)
+            r.mendText(bytes, t.ch.data(), N, at);
     }
     template <class E, std::size_t N>
     void operator()(std::array<E, N>& a)

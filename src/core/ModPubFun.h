@@ -2,6 +2,7 @@
 // Shared helpers of the dialogs and codecs that need no widgets: one combo-box entry as a value,
 // the choice rules the combo helpers apply, and the twips conversion of window geometry.
 #include <QString>
+#include <optional>
 #include <QStringList>
 #include <cstdint>
 #include <span>
@@ -33,6 +34,11 @@ QStringList NumberTexts(int first, int last, int step = 1, const QString& suffix
 // or radio of other firmware may hold one): the raw value, marked as kept (language text 99900).
 QString KeptEntryText(const QString& raw);
 QString KeptEntryText(long long raw);
+// The value a check box over a stored field keeps: nullopt for 0 and 1, which a tick shows.
+inline std::optional<long long> KeptCheckValue(long long stored)
+{
+    return stored == 0 || stored == 1 ? std::nullopt : std::optional<long long>(stored);
+}
 
 // Window geometry of the forms is kept in twips, 15 to one device-independent pixel.
 constexpr int TwipsPerPixel = 15;

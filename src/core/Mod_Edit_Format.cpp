@@ -57,6 +57,24 @@ QString GetToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t c
     }
 }
 
+QString GetShownToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t customCtcss)
+{
+    if (kind < 0 || kind > 2)
+        return ModPubFun::KeptEntryText(kind);
+    // The CTCSS list's last entry is the custom tone; the DCS list holds every code, N and I.
+    if (kind == 1 && (ctcssIndex < 0 || ctcssIndex >= CtcssToneList().size()))
+        return ModFunLang::GetLangText(20079) + QLatin1Char(' ') + ModPubFun::KeptEntryText(ctcssIndex);
+    if (kind == 2 && (dcsCode < 0 || dcsCode > 1023))
+        return ModFunLang::GetLangText(20080) + QLatin1Char(' ') + ModPubFun::KeptEntryText(dcsCode);
+    return GetToneText(kind, ctcssIndex, dcsCode, customCtcss);
+}
+
+QString GetShownTenthsText(int value, int first, int last)
+{
+    const QString text = platform::num::format(value * 0.1, QStringLiteral("#0.0"));
+    return value >= first && value <= last ? text : ModPubFun::KeptEntryText(text);
+}
+
 QString GetEntryText(long long firstId, int count, long long value)
 {
     return value >= 0 && value < count ? ModFunLang::GetLangText(firstId + value) : ModPubFun::KeptEntryText(value);

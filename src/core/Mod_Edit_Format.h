@@ -15,6 +15,16 @@ const QStringList& CtcssToneList();
 // other kinds, or a negative CTCSS index, "".
 QString GetToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t customCtcss);
 
+// A tone as the grid and the list export show it, as the channel editor's lists show it: text
+// 10050, a CTCSS entry, the custom tone, a DCS code; a kind, CTCSS index or DCS code no entry of
+// those lists stands for marked as kept: "3 (as stored)" (the kind), "CTCSS 52 (as stored)",
+// "DCS 1024 (as stored)" (texts 20079 and 20080 before the kept value).
+QString GetShownToneText(int16_t kind, int16_t ctcssIndex, int16_t dcsCode, int16_t customCtcss);
+
+// Tenths of a second as "#0.0"; a value outside first..last (the entries of the list that shows
+// it) marked as kept, "0.0 (as stored)".
+QString GetShownTenthsText(int value, int first, int last);
+
 // Text of entry value of a fixed list whose entries are the language texts firstId, firstId + 1 ...
 // (count of them); a value no entry stands for reads as the windows show a kept value (99900),
 // never as the text of the id that happens to follow the list.

@@ -130,7 +130,10 @@ void finishRead()
     gFileName = QStringLiteral("new.rdt");
     ModPreFile::SaveTablesToImage();
     MainWindow::ShowListByData();
-    message(2004);
+    // What the read changed of what the radio held is told with its end.
+    platform::msgBox(ModFunLang::GetLangText(2004)
+                     + ModPreFile::MendsText(ModFunLang::GetLangText(99694),
+                                             Mod_Check_List::MemberMendLines(ModComm::LastReadMemberMends())));
 }
 
 } // namespace

@@ -196,8 +196,8 @@ QStringList dataCells(int kind, long n)
         t.reserve(34);
         t << num(n) << fixed(c.Name) << f5(c.RX_Fre) << Mod_Edit::GetTxFreqText(c.RX_Fre, c.Dup, c.Offset_Fre)
           << GetValueText(0, 4, c.Type) << GetValueText(0, 5, c.Power) << GetValueText(0, 6, c.WN)
-          << Mod_Edit::GetToneText(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS)
-          << Mod_Edit::GetToneText(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS)
+          << Mod_Edit::GetShownToneText(c.Dec_Type, c.Dec_CTCSS, c.Dec_DCS, c.Define_CTCSS)
+          << Mod_Edit::GetShownToneText(c.Enc_Type, c.Enc_CTCSS, c.Enc_DCS, c.Define_CTCSS)
           << Mod_Show_CBL::GetContactName(c.Call_ID);
         if (sn)
             t << num(Mod_Show_CBL::GetContactId(c.Call_ID));
@@ -261,8 +261,10 @@ QStringList dataCells(int kind, long n)
         t << Mod_Show_CBL::GetChannelChoiceText(st.Scn_PriorityCH2, QString());
         if (sn)
             t << scanChoiceFreq(st.Scn_PriorityCH2, false) << scanChoiceFreq(st.Scn_PriorityCH2, true);
-        t << GetValueText(3, 7, st.Scn_RevertCh) << f1(st.Scn_LookBackTimeA * 0.1) << f1(st.Scn_LookBackTimeB * 0.1)
-          << f1(st.Scn_DropoutDelay * 0.1) << f1(st.Scn_DwellTime * 0.1);
+        t << GetValueText(3, 7, st.Scn_RevertCh) << Mod_Edit::GetShownTenthsText(st.Scn_LookBackTimeA, 5, 50)
+          << Mod_Edit::GetShownTenthsText(st.Scn_LookBackTimeB, 5, 50)
+          << Mod_Edit::GetShownTenthsText(st.Scn_DropoutDelay, 1, 50)
+          << Mod_Edit::GetShownTenthsText(st.Scn_DwellTime, 1, 50);
         return t;
     }
     case ListFileKind::AddressBook: {
@@ -542,7 +544,7 @@ QString KeptValueText(long long value)
     return form.contains(QLatin1String("%1")) ? form.arg(n) : QLatin1Char('[') + n + QLatin1Char(']');
 }
 
-std::optional<long long> KeptValueOf(const QString& text)
+std::optional<QString> KeptTextOf(const QString& text)
 {
     const QString form = T(99900);
     const qsizetype at = form.indexOf(QLatin1String("%1"));
@@ -550,12 +552,17 @@ std::optional<long long> KeptValueOf(const QString& text)
     const QString suffix = at >= 0 ? form.mid(at + 2) : QStringLiteral("]");
     if (text.size() <= prefix.size() + suffix.size() || !text.startsWith(prefix) || !text.endsWith(suffix))
         return std::nullopt;
-    const QString digits = text.mid(prefix.size(), text.size() - prefix.size() - suffix.size());
+    return text.mid(prefix.size(), text.size() - prefix.size() - suffix.size());
+}
+
+std::optional<long long> KeptValueOf(const QString& text)
+{
+    const std::optional<QString> digits = KeptTextOf(text);
     // Written as QString::number writes: an optional minus and decimal digits, nothing else.
     static const QRegularExpression plain(QStringLiteral("^-?[0-9]{1,18}$"));
-    if (!plain.match(digits).hasMatch())
+    if (!digits || !plain.match(*digits).hasMatch())
         return std::nullopt;
-    return digits.toLongLong();
+    return digits->toLongLong();
 }
 
 QString GetValueText(int kind, int column, int value, int extra)

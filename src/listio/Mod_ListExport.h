@@ -34,6 +34,8 @@ QString GetValueText(int kind, int column, int value, int extra = 0);
 // text back as the value. KeptValueOf: the value of such a text, nullopt for any other text.
 QString KeptValueText(long long value);
 std::optional<long long> KeptValueOf(const QString& text);
+// What a kept text holds ("0.0" of "0.0 (as stored)"), nullopt for any other text.
+std::optional<QString> KeptTextOf(const QString& text);
 // Cleaned name of a used roaming channel; "" for anything else.
 QString GetRoamChannelName(int index);
 // The quoted cells of a line joined by commas (embedded quotes doubled), a comma after the last

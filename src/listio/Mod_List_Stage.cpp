@@ -587,6 +587,22 @@ void numberOr(double& field, const QString& t)
 // list or a user-defined one), or "D", three octal digits and "N" or "I" (inverted).
 void tone(const QString& text, int16_t& type, int16_t& ctcss, int16_t& dcs, int16_t& define)
 {
+    // A kind, CTCSS index or DCS code no entry stands for, as the export writes it kept: that
+    // value alone, what the cell does not name staying as it is.
+    if (const std::optional<long long> kind = Mod_ListExport::KeptValueOf(text)) {
+        type = static_cast<int16_t>(*kind);
+        return;
+    }
+    for (const int kindId : {20079, 20080}) {
+        const QString word = T(kindId) + QLatin1Char(' ');
+        const std::optional<long long> v = text.startsWith(word) ? Mod_ListExport::KeptValueOf(text.mid(word.size()))
+                                                                 : std::nullopt;
+        if (v && *v >= INT16_MIN && *v <= INT16_MAX) {
+            type = kindId == 20079 ? 1 : 2;
+            (kindId == 20079 ? ctcss : dcs) = static_cast<int16_t>(*v);
+            return;
+        }
+    }
     if (text.isEmpty() || isText(text, 10050)) {
         type = 0;
         ctcss = 0;
@@ -789,7 +805,8 @@ void parseScan(ImportStaging& s, size_t i, int col, const QString& t)
     case 8: case 9: case 10: case 11:
         if (!t.isEmpty()) {
             uint8_t* f[] = {&st.Scn_LookBackTimeA, &st.Scn_LookBackTimeB, &st.Scn_DropoutDelay, &st.Scn_DwellTime};
-            *f[col - 8] = static_cast<uint8_t>(steps(t, kTenth, 0, 255));
+            // A time no entry of the editor stands for is written kept ("0.0 (as stored)").
+            *f[col - 8] = static_cast<uint8_t>(steps(Mod_ListExport::KeptTextOf(t).value_or(t), kTenth, 0, 255));
         }
         break;
     case 12: numberList(r.MemberRx, t); break;

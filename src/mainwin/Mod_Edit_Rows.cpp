@@ -36,22 +36,6 @@ QString clean(const FixedText<N>& t)
     return ModShowFreFun::RTrimNul(t);
 }
 
-QString tenths(int v)
-{
-    return platform::num::format(v * 0.1, QStringLiteral("#0.0"));
-}
-
-// A tone as the editor offers it; a kind, CTCSS index or DCS code no entry stands for is kept.
-QString toneText(int16_t kind, int16_t ctcss, int16_t dcs, int16_t custom)
-{
-    if (kind < 0 || kind > 2)
-        return ModPubFun::KeptEntryText(kind);
-    if (kind == 1 && ctcss < 0)
-        return ModPubFun::KeptEntryText(ctcss);
-    if (kind == 2 && (dcs < 0 || dcs > 1023))
-        return ModPubFun::KeptEntryText(dcs);
-    return GetToneText(kind, ctcss, dcs, custom);
-}
 
 void renderChannel(int i, int row, GridCells& g)
 {
@@ -63,8 +47,8 @@ void renderChannel(int i, int row, GridCells& g)
     g.setCell(row, 3, GetChannelTypeText(r.Type));
     g.setCell(row, 4, GetPowerText(r.Power));
     g.setCell(row, 5, GetBandwidthText(r.WN));
-    g.setCell(row, 6, toneText(r.Dec_Type, r.Dec_CTCSS, r.Dec_DCS, r.Define_CTCSS));
-    g.setCell(row, 7, toneText(r.Enc_Type, r.Enc_CTCSS, r.Enc_DCS, r.Define_CTCSS));
+    g.setCell(row, 6, GetShownToneText(r.Dec_Type, r.Dec_CTCSS, r.Dec_DCS, r.Define_CTCSS));
+    g.setCell(row, 7, GetShownToneText(r.Enc_Type, r.Enc_CTCSS, r.Enc_DCS, r.Define_CTCSS));
     g.setCell(row, 8, clean(r.Name));
     g.setCell(row, 9, Mod_Show_CBL::GetContactName(r.Call_ID));
     g.setCell(row, 10, Mod_Show_CBL::GetRadioIdName(r.Own_ID)); // "" outside 0..249
@@ -100,10 +84,11 @@ void renderScanList(int i, int row, GridCells& g)
     g.setCell(row, 3, GetEntryText(2430, 2, s.Scn_Mode));
     g.setCell(row, 4, Mod_Show_CBL::GetChannelChoiceText(s.Scn_PriorityCH1, QString()));
     g.setCell(row, 5, Mod_Show_CBL::GetChannelChoiceText(s.Scn_PriorityCH2, QString()));
-    g.setCell(row, 6, tenths(s.Scn_LookBackTimeA));
-    g.setCell(row, 7, tenths(s.Scn_LookBackTimeB));
-    g.setCell(row, 8, tenths(s.Scn_DropoutDelay));
-    g.setCell(row, 9, tenths(s.Scn_DwellTime));
+    // As the scan-list editor's lists show them: look-back 0.5 to 5.0, drop-out and dwell 0.1 to 5.0.
+    g.setCell(row, 6, GetShownTenthsText(s.Scn_LookBackTimeA, 5, 50));
+    g.setCell(row, 7, GetShownTenthsText(s.Scn_LookBackTimeB, 5, 50));
+    g.setCell(row, 8, GetShownTenthsText(s.Scn_DropoutDelay, 1, 50));
+    g.setCell(row, 9, GetShownTenthsText(s.Scn_DwellTime, 1, 50));
 }
 
 void renderZoneBars(int i, int row, GridCells& g)

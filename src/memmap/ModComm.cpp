@@ -12,7 +12,16 @@
 
 MemImage gMemImage;
 bool gEncodeOk = true;
-std::function<void()> gRemoveDuplicateMembersHook = Mod_Check_List::RemoveDuplicateMembers;
+std::function<Mod_Check_List::MemberMends()> gRemoveDuplicateMembersHook = Mod_Check_List::RemoveDuplicateMembers;
+
+namespace {
+Mod_Check_List::MemberMends gReadMemberMends;
+} // namespace
+
+const Mod_Check_List::MemberMends& ModComm::LastReadMemberMends()
+{
+    return gReadMemberMends;
+}
 
 void ModComm::ClearCommData()
 {
@@ -87,8 +96,8 @@ std::vector<ModComm::CodecStep> makeDecodeSteps()
         step("GetEMG_CodeFromCommData", GetEMG_CodeFromCommData),
         step("GetRoamFromCommData", GetRoamFromCommData),
         step("RemoveDuplicateMembers", [] {
-            if (gRemoveDuplicateMembersHook)
-                gRemoveDuplicateMembersHook();
+            gReadMemberMends = gRemoveDuplicateMembersHook ? gRemoveDuplicateMembersHook()
+                                                           : Mod_Check_List::MemberMends{};
         }),
         step("GetZoneBarsFromCommData", GetZoneBarsFromCommData),
     };
@@ -148,6 +157,7 @@ bool runDecodeSteps()
     // The codeplug read becomes a new one of this edition: its texts are decoded as such.
     ModPreFile::TakeEditionLanguageTag();
     const ModShowFreFun::AnsiCodePageScope codePage;
+    gReadMemberMends.clear();
     try {
         for (const ModComm::CodecStep& s : ModComm::DecodeSteps())
             if (s.run)

@@ -2,6 +2,7 @@
 // Moving the codeplug between the model and the image of the radio's memory: the image itself,
 // the marking gate, encode-all and decode-all, contact compaction and the digit-code helpers.
 // The per-kind codecs live in ModComm_<Kind>.cpp behind this one header.
+#include "codeplug/Mod_Check_List.h"
 #include "codeplug/Records.h"
 #include "memmap/BlockMap.h"
 #include "memmap/MemImage.h"
@@ -15,8 +16,9 @@ extern MemImage gMemImage; // the radio memory image, allocated once for the run
 extern bool gEncodeOk;     // False once any encoder of the current encode-all failed
 
 // Called by decode-all just before the zone bars to drop repeated zone and scan-list members.
-// Mod_Check_List::RemoveDuplicateMembers by default; empty = skip.
-extern std::function<void()> gRemoveDuplicateMembersHook;
+// Mod_Check_List::RemoveDuplicateMembers by default; empty = skip. What it changed of what the
+// radio held is kept for the read's report (ModComm::LastReadMemberMends).
+extern std::function<Mod_Check_List::MemberMends()> gRemoveDuplicateMembersHook;
 
 namespace ModComm {
 
@@ -33,6 +35,9 @@ void SetCommDataByAll();
 // are decoded in that tag's code page. Returns false when a decoder failed; the codeplug (tag
 // included) is then exactly as it was before the call.
 bool GetAllFromCommData();
+// What the last decode-all's de-duplication changed of the members the radio held (none when
+// the hook was empty).
+const Mod_Check_List::MemberMends& LastReadMemberMends();
 // A radio read taken as the codeplug: a new codeplug (ModInitData::MakeNewCodeplug, for the band
 // already taken from the radio) with decode-all over it, so nothing of the codeplug before stays.
 // Returns false when a decoder failed; the codeplug, its twins and tag are then as before the call.

@@ -230,6 +230,8 @@ void FrmAlert_Logic::ShowRecord()
 
     Check1 = gOption.FailAlarm == 1;
     Check2 = a.DigiAlarmRevEn == 1;
+    Check1Kept = ModPubFun::KeptCheckValue(gOption.FailAlarm);
+    Check2Kept = ModPubFun::KeptCheckValue(a.DigiAlarmRevEn);
     ShowValue(Combo4, gOption.ManDownWait, gOption.ManDownWait);
 }
 
@@ -405,9 +407,9 @@ void FrmAlert_Logic::CommandOK_Click()
     take2(DigiCycleList, a.Digi_Cycle);
     if (Text1[kCallIdBox] != s.Text1[kCallIdBox])
         a.AlarmContact.Code = ModPubFun::GetValOrDefault(Text1[kCallIdBox], 0);
-    if (Check1 != s.Check1)
+    if (Check1 != s.Check1 || (s.Check1Kept && !Check1Kept))
         gOption.FailAlarm = Check1 ? 1 : 0;
-    if (Check2 != s.Check2)
+    if (Check2 != s.Check2 || (s.Check2Kept && !Check2Kept))
         a.DigiAlarmRevEn = Check2 ? 1 : 0;
     if (txtText1[kGroupBox] != s.txtText1[kGroupBox])
         a.ZdcIdA = HexValue(txtText1[kGroupBox]);

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -87,6 +88,8 @@ public:
     bool zdcEnabled = true;                    // the ZDC1200 frame with its list and boxes
     bool Check1 = false;                       // tilt alarm
     bool Check2 = false;                       // receive alarms
+    // Stored values neither tick stands for, shown partly ticked until the user clicks the box.
+    std::optional<long long> Check1Kept, Check2Kept;
 
     // The working copy: gAlarm as loaded; only OK writes it back.
     AlarmRec AlarmEdit{};

@@ -115,6 +115,7 @@ void Frm2Tone_Logic::ShowRecord()
     reset = ShowValue(resetItems, Tone2Edit.ResetTime, 0, kept[ResetList]);
     ack = ShowValue(ackItems, Tone2Edit.Decode_ACK, 0, kept[AckList]);
     beep = Tone2Edit.Beep == 1;
+    beepKept = ModPubFun::KeptCheckValue(Tone2Edit.Beep);
     decodeFirstText = ToneText(Tone2Edit.Decode_FirstTone);
     decodeSecondText = ToneText(Tone2Edit.Decode_SecondTone);
 
@@ -331,7 +332,7 @@ void Frm2Tone_Logic::StoreSettings(Tone2Rec& t) const
     take(tone2, s.tone2, t.Tone2, tone2 + 5);
     take(reset, s.reset, t.ResetTime, reset);
     take(ack, s.ack, t.Decode_ACK, ack);
-    if (beep != s.beep)
+    if (beep != s.beep || (s.beepKept && !beepKept))
         t.Beep = beep ? 1 : 0;
     if (decodeFirstText != s.decodeFirstText)
         IsNumber(ClampDecodeToneBox(decodeFirstText), &t.Decode_FirstTone);

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <memory>
 
 class Frm2Tone_Logic
@@ -40,6 +41,7 @@ public:
     // Entries of a settings list as shown, its extra entry included.
     QStringList Entries(SettingList l) const;
     bool beep = false;
+    std::optional<long long> beepKept;  // a stored value neither tick stands for; the user's click clears it
     QString decodeFirstText, decodeSecondText;  // Text2(0), Text2(1)
 
     // Grid cells [row][col], row 0 and column 0 unused.

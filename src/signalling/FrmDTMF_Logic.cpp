@@ -83,6 +83,8 @@ void FrmDTMF_Logic::Form_Load()
     dCode = showValue(DCodeList, dCodeItems, d.D_Code, d.D_Code);
     sideTone = d.DTMF_Beep == 1;
     pttId = d.PTTID == 1;
+    sideToneKept = ModPubFun::KeptCheckValue(d.DTMF_Beep);
+    pttIdKept = ModPubFun::KeptCheckValue(d.PTTID);
     shown_.reset();
     shown_ = std::make_shared<const FrmDTMF_Logic>(*this);
 }
@@ -169,9 +171,10 @@ DtmfRec FrmDTMF_Logic::Stored(const DtmfRec& base) const
     take(pause, pauseItems, &L::pause, &L::pauseItems, d.DTMF_LOCKOUTTM,
          pause <= 0 ? 0 : pauseItems.value(pause).toInt());
     take(dCode, dCodeItems, &L::dCode, &L::dCodeItems, d.D_Code, dCode);
-    if (!s || sideTone != s->sideTone)
+    // A box over another value than 0 and 1 keeps it until the user clicks it.
+    if (!s || sideTone != s->sideTone || (s->sideToneKept && !sideToneKept))
         d.DTMF_Beep = sideTone ? 1 : 0;
-    if (!s || pttId != s->pttId)
+    if (!s || pttId != s->pttId || (s->pttIdKept && !pttIdKept))
         d.PTTID = pttId ? 1 : 0;
     for (int i = 0; i < kBoxCount; ++i) {
         const auto u = static_cast<std::size_t>(i);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <functional>
 #include <memory>
 
@@ -31,6 +32,8 @@ public:
         sep = 0;
     bool sideTone = false;
     bool pttId = false;
+    // The value a box shows partly ticked (neither 0 nor 1 stored); cleared by the user's click.
+    std::optional<long long> sideToneKept, pttIdKept;
     QString ownId;
     std::array<QString, kBoxCount> codes;
     // The code box that last had the focus (the picker's target).

@@ -127,9 +127,6 @@ protected:
         Scramble(gAprs, k);
         Scramble(gMdc, k);
         Scramble(gTone2DecodeList, k);
-        // A status message is numbered 1 to 32: a file with another number is refused on opening.
-        for (std::size_t i = 0; i < gOneTouch.StatusMsgs.size(); ++i)
-            gOneTouch.StatusMsgs[i].ID = static_cast<int16_t>(i + 1);
         // What the windows' OK checks before it stores anything: a five-digit own ID, information
         // codes that disable nothing, kill and stun codes that differ.
         gTone5.UncodeTones = QStringLiteral("12345");

@@ -3,12 +3,14 @@
 // test, band 0, the Chinese system locale, a recording prompter, and a fresh default codeplug.
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
+#include "codeplug/RecordIO.h"
 #include "codeplug/Tables.h"
 #include "core/MainWindowService.h"
 #include "core/ModMain.h"
 #include "core/ModModel.h"
 #include "core/ModTestData.h"
 #include "platform/Files.h"
+#include "platform/BinaryIO.h"
 #include "platform/Ini.h"
 #include "platform/Prompt.h"
 
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <array>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -117,3 +120,47 @@ protected:
     FakeMainWindow window;
     QList<std::pair<QByteArray, std::optional<QByteArray>>> saved;
 };
+
+// Where the blocks of a file that the program wrote lie.
+struct SavedLayout
+{
+    std::array<int32_t, kRecordCountSlots> counts{};
+    std::array<qsizetype, kRecordCountSlots> list{};  // the first record of each list block
+    qsizetype streamLengthAt = 0, streamAt = 0, recordingDataAt = 0, encryptKeysAt = 0, mdcAt = 0;
+    int32_t streamLength = 0;
+};
+
+inline SavedLayout layoutOf(const QByteArray& file, const CodeplugData& saved)
+{
+    SavedLayout l;
+    platform::LeReader counts(file, ModPreFile::kCountsOffset);
+    for (auto& c : l.counts)
+        c = counts.i32();
+    const qsizetype sizes[] = {rec::diskSize<ChannelRec>(), rec::diskSize<RadioIdRec>(), rec::diskSize<ZoneRec>(),
+                               rec::diskSize<ScanListRec>(), rec::diskSize<AddressBookRec>()};
+    qsizetype at = ModPreFile::kBlocksOffset;
+    for (int slot = 0; slot < 5; ++slot) {
+        l.list[slot] = at;
+        at += l.counts[slot] * sizes[slot];
+    }
+    l.streamLengthAt = l.list[5] = at;
+    l.streamLength = platform::LeReader(file, at).i32();
+    l.streamAt = at + 4;
+    at = l.streamAt + l.streamLength;
+    for (int slot : {7, 8, 9, 10, 11, 12, 13, 15}) {
+        l.list[slot] = at;
+        at += l.counts[slot] * (slot < 10 ? rec::diskSize<CallLogRec>() : slot < 15 ? rec::diskSize<SmsRec>()
+                                                                                     : rec::diskSize<RecordingRec>());
+    }
+    l.recordingDataAt = at;
+    for (std::size_t i = 0; i < saved.RecordIndexList.size(); ++i)
+        if (saved.RecordIndexList[i].Valid > 0)
+            at += rec::diskSize(saved.RecordTextList[i]);
+    l.list[16] = at;
+    at += l.counts[16] * rec::diskSize<GCallListRec>();
+    at += 256 + 2000 + 848 + 120 + 275;
+    l.encryptKeysAt = at;
+    l.mdcAt = at + 24480 + 9000 + 16000;
+    EXPECT_EQ(l.mdcAt + 2016, file.size());
+    return l;
+}

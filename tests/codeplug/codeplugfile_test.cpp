@@ -231,50 +231,6 @@ TEST_F(CodeplugFile, CaptionAfterSave)
     EXPECT_EQ(gUntitled, 0);
 }
 
-// Where the blocks of a file that the program wrote lie.
-struct Layout
-{
-    std::array<int32_t, kRecordCountSlots> counts{};
-    std::array<qsizetype, kRecordCountSlots> list{};  // the first record of each list block
-    qsizetype streamLengthAt = 0, streamAt = 0, recordingDataAt = 0, encryptKeysAt = 0, mdcAt = 0;
-    int32_t streamLength = 0;
-};
-
-Layout layoutOf(const QByteArray& file, const CodeplugData& saved)
-{
-    Layout l;
-    platform::LeReader counts(file, ModPreFile::kCountsOffset);
-    for (auto& c : l.counts)
-        c = counts.i32();
-    const qsizetype sizes[] = {rec::diskSize<ChannelRec>(), rec::diskSize<RadioIdRec>(), rec::diskSize<ZoneRec>(),
-                               rec::diskSize<ScanListRec>(), rec::diskSize<AddressBookRec>()};
-    qsizetype at = ModPreFile::kBlocksOffset;
-    for (int slot = 0; slot < 5; ++slot) {
-        l.list[slot] = at;
-        at += l.counts[slot] * sizes[slot];
-    }
-    l.streamLengthAt = l.list[5] = at;
-    l.streamLength = platform::LeReader(file, at).i32();
-    l.streamAt = at + 4;
-    at = l.streamAt + l.streamLength;
-    for (int slot : {7, 8, 9, 10, 11, 12, 13, 15}) {
-        l.list[slot] = at;
-        at += l.counts[slot] * (slot < 10 ? rec::diskSize<CallLogRec>() : slot < 15 ? rec::diskSize<SmsRec>()
-                                                                                     : rec::diskSize<RecordingRec>());
-    }
-    l.recordingDataAt = at;
-    for (std::size_t i = 0; i < saved.RecordIndexList.size(); ++i)
-        if (saved.RecordIndexList[i].Valid > 0)
-            at += rec::diskSize(saved.RecordTextList[i]);
-    l.list[16] = at;
-    at += l.counts[16] * rec::diskSize<GCallListRec>();
-    at += 256 + 2000 + 848 + 120 + 275;
-    l.encryptKeysAt = at;
-    l.mdcAt = at + 24480 + 9000 + 16000;
-    EXPECT_EQ(l.mdcAt + 2016, file.size());
-    return l;
-}
-
 // Every kind of damage: cut short at several points, each count one too high and one too low, a
 // contact stream of the wrong length, an unknown tag, records out of place. Each is refused naming
 // the file and what is wrong in it (block or list, count, byte) beside the fixed text; the codeplug,
@@ -291,7 +247,7 @@ TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
     gOneTouch.StatusMsgs[4].Content = QStringLiteral("Busy");
     ASSERT_TRUE(SaveCodeplugFile(path("good.rdt")));
     const QByteArray good = readFile(path("good.rdt"));
-    const Layout at = layoutOf(good, gCodeplug.file);
+    const SavedLayout at = layoutOf(good, gCodeplug.file);
     ASSERT_GT(at.counts[0], 1);
     ASSERT_EQ(at.counts[5], 2);
     ASSERT_EQ(at.counts[15], 2);
@@ -356,22 +312,7 @@ TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
     streamShort.remove(at.streamAt + at.streamLength - 1, 1);
     const qsizetype firstRecordingData = at.recordingDataAt + 4;  // after the one of an empty recording
 
-    // Damage a read takes in but a save would write otherwise: bytes of a text the code page does
-    // not read back, members File Open drops, a data block of 0 bytes, contact bytes a pack writes
-    // otherwise, the stream's last byte.
-    auto patchBytes = [&](qsizetype offset, const QByteArray& with, QByteArray b = {}) {
-        if (b.isEmpty())
-            b = good;
-        b.replace(offset, with.size(), with);
-        return b;
-    };
-    const QString cp = n(ModShowFreFun::TextCodePageForTag(u"GBK"));
-    const qsizetype chineseName = good.indexOf(platform::cp::fromUnicode(QStringLiteral("中文信道"), 936));
-    ASSERT_GT(chineseName, at.list[0]);
-    const int chineseChannel = static_cast<int>((chineseName - at.list[0]) / channelSize) + 1;
-    const qsizetype statusMsgs = ModPreFile::kSettingsOffset + rec::diskSize<GeneralSettingsRec>()
-        - rec::diskSize<OneTouchRec>() + 4 * rec::diskSize<QuickCallRec>();
-    const qsizetype statusMsg5 = statusMsgs + 4 * rec::diskSize<StatusMsgRec>();
+    // A member count beyond what a zone or scan list holds: refused, naming the record.
     // The record of a list that carries number id, and its place in the list block.
     auto numbered = [&](int slot, int16_t id, qsizetype size) {
         for (int r = 0; r < at.counts[slot]; ++r)
@@ -386,41 +327,10 @@ TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
     ASSERT_GT(scanList, 0);
     const qsizetype scanMembers = scanList + 2 + 2 + 16 + 1 + rec::diskSize<ScanSettingRec>();
     ASSERT_EQ(platform::LeReader(good, scanMembers).i16(), 2);
-    const qsizetype scanChannels = scanMembers + 2 + 2 * 32;
-    QByteArray nameTooLong = patch32(at.streamLengthAt, at.streamLength + 17);
-    nameTooLong.insert(at.streamAt + 6, QByteArray(17, 'x'));
-    QByteArray emptyData = patch32(firstRecordingData + 4, 0);  // after Loaded and the dimension count
-    emptyData.remove(firstRecordingData + 12, 3);
-    const qsizetype lastStreamByte = at.streamAt + at.streamLength - 1;
     QList<Case> cases = {
-        {"a channel name's byte no GBK character begins with", patchBytes(chineseName, "\xFF"), readError,
-         T(99587).arg(n(chineseName), inRecord(chineseChannel, 0, 99482), cp)},
-        {"a double-byte character cut by a blank", patchBytes(chineseName + 1, " "), readError,
-         T(99587).arg(n(chineseName), inRecord(chineseChannel, 0, 99482), cp)},
-        {"a status message's text byte", patchBytes(statusMsg5 + 5, "\xFF"), readError,
-         T(99587).arg(n(statusMsg5 + 5), inBlock(99480, ModPreFile::kSettingsOffset), cp)},
-        {"an encryption key's byte", patchBytes(at.encryptKeysAt + 254 * 96 + 1, "\xFF"), readError,
-         T(99587).arg(n(at.encryptKeysAt + 254 * 96 + 1), T(99588).arg("255", inBlock(99503, at.encryptKeysAt)), cp)},
-        {"a recording's data block of 0 bytes", emptyData, readError,
-         T(99589).arg(n(firstRecordingData + 2), inRecord(2, 15, 99496))},
-        {"a contact's name byte", patchBytes(secondContactAt + 6, "\xFF"), streamError,
-         T(99590).arg(n(secondContactAt + 6), inRecord(2, 5, 99487))},
-        {"a contact name longer than its field", nameTooLong, streamError,
-         T(99590).arg(n(at.streamAt + 6 + 16), inRecord(1, 5, 99487))},
-        {"the stream's last byte not 0", patchBytes(lastStreamByte, "\x07"), streamError,
-         T(99591).arg(n(lastStreamByte), "7")},
-        {"a zone naming a channel twice", patch16(zone + 6 + 2, platform::LeReader(good, zone + 6).i16()), readError,
-         T(99592).arg(n(zone + 8), inRecord(zoneRecord, 2, 99484), "2", n(platform::LeReader(good, zone + 6).i16() + 1), "1")},
-        {"a zone member below 0", patch16(zone + 6, -1), readError, T(99593).arg(n(zone + 6), inRecord(zoneRecord, 2, 99484), "1", "-1")},
         {"a zone of 17 members", patch16(zone + 4, 17), readError, T(99594).arg(n(zone + 4), inRecord(zoneRecord, 2, 99484), "17", "16")},
-        {"a scan list member below 0", patch16(scanChannels + 2, -1), readError,
-         T(99593).arg(n(scanChannels + 2), inRecord(scanRecord, 3, 99485), "2", "-1")},
-        {"a scan list naming a channel twice", patch16(scanChannels + 2, 0), readError,
-         T(99592).arg(n(scanChannels + 2), inRecord(scanRecord, 3, 99485), "2", "1", "1")},
         {"a scan list of 33 members", patch16(scanMembers, 33), readError,
          T(99594).arg(n(scanMembers), inRecord(scanRecord, 3, 99485), "33", "32")},
-        {"a status message in use numbered 0", patch16(statusMsg5 + 2, 0), readError, T(99595).arg(n(statusMsg5 + 2), "5", "0")},
-        {"a status message in use numbered 33", patch16(statusMsg5 + 2, 33), readError, T(99595).arg(n(statusMsg5 + 2), "5", "33")},
         {"wrong magic", QByteArray("V1021") + good.mid(5), "File Version Error!", T(99525).arg("V1021")},
         {"empty file", QByteArray(), "File Version Error!", T(99524)},
         {"GBK on an old non-Chinese system", good,
@@ -653,7 +563,7 @@ TEST_F(CodeplugFile, CountsAnyNumberOffAreNamed)
     });
     ASSERT_TRUE(SaveCodeplugFile(path("many.rdt")));
     const QByteArray good = readFile(path("many.rdt"));
-    const Layout at = layoutOf(good, gCodeplug.file);
+    const SavedLayout at = layoutOf(good, gCodeplug.file);
 
     auto T = [](int id) { return ModFunLang::GetLangText(id); };
     auto n = [](qint64 v) { return QString::number(v); };

@@ -4,13 +4,17 @@
 
 #include "EveryField.h"
 #include "RandomCodeplug.h"
+#include "codeplug/ModPreFile.h"
 #include "codeplug/Mod_Check_List.h"
+#include "core/ModFunLang.h"
+#include "core/ModShowFreFun.h"
 #include "core/ModTestData.h"
 #include "link/ModFun_Pro.h"
 #include "link/RadioSession.h"
 #include "memmap/ModComm_Option.h"
 
 #include <QDateTime>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -116,6 +120,86 @@ TEST_F(ReadWriteSim, AReadWrittenBackLeavesTheRadioAsItWas)
         EXPECT_TRUE(changed.isEmpty()) << changed.size() << " bytes changed:\n"
                                        << changed.mid(0, 40).join(u'\n').toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// A codeplug file holding the states the open mends (zones and scan lists naming a channel twice
+// or holding a hole, a zone name cut in half a GBK character by the save) opens told, goes to the
+// radio as the open left it, and reads back so: the read has nothing left to tell.
+TEST_F(ReadWriteSim, StatesTheOpenMendsGoThroughTheRadioAsTold)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    gRadioIdList[0].Valid = 1;
+    gRadioIdList[0].Code = 1234567;
+    gRadioIdList[0].Name = QStringLiteral("Base");
+    for (RoamChannelRec& r : gRoamChannelList)
+        r.Valid = 0;
+    for (int i = 0; i < 4; ++i) {
+        ChannelRec& c = gChannelList[static_cast<size_t>(i)];
+        c = gChannelList[0];
+        c.ID = static_cast<int16_t>(i + 1);
+        c.Valid = 1;
+        c.Name = QStringLiteral("CH%1").arg(i + 1) + QChar(u'\0');
+    }
+    const auto zone = [](int z, const QString& name, std::initializer_list<int16_t> members) {
+        ZoneRec& r = gZoneList[static_cast<size_t>(z)];
+        r.Valid = 1;
+        r.ZoneName = name;
+        r.MemberSet.Members.fill(-1);
+        int k = 0;
+        for (int16_t m : members)
+            r.MemberSet.Members[static_cast<size_t>(k++)] = m;
+        r.MemberSet.CH_Count = static_cast<int16_t>(members.size());
+    };
+    zone(0, QStringLiteral("ZONE NAME ABCDE频"), {0, 0, 1});  // a repeat at the start, a name cut in half
+    zone(1, QStringLiteral("Two"), {1, -1, 2, 3});            // a hole
+    zone(2, QStringLiteral("Three"), {2, 3, 3});              // a repeat at the end
+    ScanListRec& s = gScanListTable[0];
+    s.Valid = 1;
+    s.name = QStringLiteral("Scan") + QChar(u'\0');
+    s.MemberSet.MemberChannels.fill(-1);
+    s.MemberSet.MemberAux.fill(-1);
+    const int16_t scanMembers[] = {0, 1, 1, 2};  // a repeat in the middle
+    for (int k = 0; k < 4; ++k) {
+        s.MemberSet.MemberChannels[static_cast<size_t>(k)] = scanMembers[k];
+        s.MemberSet.MemberAux[static_cast<size_t>(k)] = static_cast<int16_t>(scanMembers[k] < 2 ? 0 : 1);
+    }
+    s.MemberSet.cH_Count = 4;
+    const QString file = dir.filePath(QStringLiteral("mended.rdt"));
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(file)) << messages();
+    prompter.shown.clear();
+    ASSERT_TRUE(ModPreFile::OpenCodeplugFile(file));
+    ASSERT_EQ(prompter.shown.size(), 1);
+    const QString told = prompter.shown[0].text;
+    EXPECT_EQ(told.count(u'\n'), 2 + 5) << told.toStdString();  // a blank line, the heading, five lines
+    const auto opened = std::make_unique<CodeplugData>(gCodeplug.work);
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gZoneList[0].ZoneName), QStringLiteral("ZONE NAME ABCDE"));
+
+    gTimeCheck = 0;
+    ASSERT_NO_FATAL_FAILURE(write(QDateTime(QDate(2024, 3, 5), QTime(13, 7, 9))));
+    prompter.shown.clear();
+    ASSERT_TRUE(RadioSession::ReadCodeplug());
+    ASSERT_TRUE(ModFun_Pro::LastSessionOk()) << messages();
+    EXPECT_EQ(prompter.shown.last().text, ModFunLang::GetLangText(2004)) << "nothing left to tell";
+    for (int z = 0; z < 3; ++z) {
+        SCOPED_TRACE(z);
+        const ZoneRec& a = opened->ZoneList[static_cast<size_t>(z)];
+        const ZoneRec& b = gZoneList[static_cast<size_t>(z)];
+        ASSERT_EQ(b.MemberSet.CH_Count, a.MemberSet.CH_Count);
+        for (int k = 0; k < a.MemberSet.CH_Count; ++k)
+            EXPECT_EQ(b.MemberSet.Members[static_cast<size_t>(k)], a.MemberSet.Members[static_cast<size_t>(k)]) << k;
+        EXPECT_EQ(ModShowFreFun::RTrimNul(b.ZoneName), ModShowFreFun::RTrimNul(a.ZoneName));
+    }
+    const ScanMembersRec& a = opened->ScanListTable[0].MemberSet;
+    const ScanMembersRec& b = gScanListTable[0].MemberSet;
+    ASSERT_EQ(b.cH_Count, 3);
+    ASSERT_EQ(a.cH_Count, 3);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(b.MemberChannels[static_cast<size_t>(k)], a.MemberChannels[static_cast<size_t>(k)]) << k;
 }
 
 } // namespace

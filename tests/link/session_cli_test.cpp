@@ -153,6 +153,63 @@ TEST(SessionCli, WriteRefusesTextsTheRadioKeepsShorterUnlessAccepted)
     EXPECT_TRUE(runCli(dir, {"--help"}).out.contains("--accept-shortening"));
 }
 
+// A file holding what the open mends (a zone naming a channel twice, a name cut in half a GBK
+// character by the save) opens headless too: the same lines are printed after "Load File OK", and
+// resave and write go on with what they said. What the radio then holds reads back as told; a
+// radio holding a zone that names a channel twice is told after "Read completed!".
+TEST(SessionCli, AFileTheOpenMendsIsToldResavedAndWritten)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString bad = dir.filePath("bad.rdt"), out = dir.filePath("out.rdt"), back = dir.filePath("back.rdt");
+    ASSERT_TRUE(saveWritableCodeplug(bad, [] {
+        gChannelList[1].Valid = 1;
+        gChannelList[1].Name = QStringLiteral("CH 002");
+        gZoneList[0].MemberSet.CH_Count = 3;
+        gZoneList[0].MemberSet.Members[1] = 0;
+        gZoneList[0].MemberSet.Members[2] = 1;
+        gZoneList[0].ZoneName = QStringLiteral("ABCDEFGHIJKLMNO频");
+    }));
+    const QString zone = T(99401).arg(T(12002), "1");
+    const QString told = T(99693) + ' ' + T(99682).arg(zone, "ABCDEFGHIJKLMNO") + ' '
+        + T(99690).arg(T(99620).arg(T(12002), "1", "ABCDEFGHIJKLMNO"), "1");
+    CliRun r = runCli(dir, {"resave", bad, out});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("message: Load File OK. " + told + "\n")) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("message: Save File OK")) << r.out.toStdString();
+    r = runCli(dir, {"resave", out, dir.filePath("again.rdt")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.contains("message: Load File OK\n")) << "the resaved file opens without a word";
+
+    radiosim::Simulator sim;
+    std::string err;
+    ASSERT_TRUE(sim.open(&err)) << err;
+    sim.start();
+    const QString tty = QString::fromStdString(sim.ttyPath());
+    r = runCli(dir, {"write", "--port", tty, bad});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("message: Load File OK. " + told + "\n")) << r.out.toStdString();
+    // Zone 1's members as the radio holds them: channels 1 and 2, then the end.
+    const std::vector<uint8_t> members = sim.readMemory(0x1000000, 6);
+    EXPECT_EQ(members, (std::vector<uint8_t>{0, 0, 1, 0, 0xFF, 0xFF}));
+    r = runCli(dir, {"read", "--port", tty, back});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains("message: " + T(2004) + "\n")) << "nothing to tell: " << r.out.toStdString();
+
+    // A radio holding channel 1 twice in zone 1: the read tells it, and keeps it once.
+    sim.writeMemory(0x1000000, {0, 0, 0, 0, 1, 0, 0xFF, 0xFF});
+    r = runCli(dir, {"read", "--port", tty, back});
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    const QString readTold = T(99694) + ' ' + T(99690).arg(T(99620).arg(T(12002), "1", "ABCDEFGHIJKLMNO"), "1");
+    EXPECT_TRUE(r.out.contains("message: " + T(2004) + ' ' + readTold + "\n")) << r.out.toStdString();
+    sim.stop();
+    platform::RecordingPrompter quiet;
+    platform::ScopedPrompter scoped(quiet);
+    ASSERT_TRUE(ModPreFile::OpenCodeplugFile(back));
+    EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 2);
+    EXPECT_EQ(gZoneList[0].MemberSet.Members[1], 1);
+}
+
 TEST(SessionCli, NewWriteReadResaveAgainstSimulatedRadio)
 {
     QTemporaryDir dir;

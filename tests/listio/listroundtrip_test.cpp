@@ -368,6 +368,21 @@ TEST_F(ListRoundTripKept, ValuesNoTextStandsForComeBackUnchanged)
     c.TDMA = 3;
     c.EMG_Kind = 4;
     c.GPS_Report = 200;
+    // Tones no entry stands for: a CTCSS index beyond the custom tone, a DCS code beyond the list;
+    // and in the channel after it, a kind and a CTCSS index below 0.
+    c.Dec_Type = 1;
+    c.Dec_CTCSS = 52;
+    c.Enc_Type = 2;
+    c.Enc_DCS = 1024;
+    int other = row + 1;
+    while (other < kChannelSlots && gChannelList[static_cast<size_t>(other)].Valid <= 0)
+        ++other;
+    ASSERT_LT(other, kChannelSlots);
+    ChannelRec& d = at(gChannelList, other);
+    d.Dec_Type = 3;
+    d.Enc_Type = 1;
+    d.Enc_CTCSS = -1;
+    const ChannelRec otherChannel = d;
     int contact = 0;
     while (contact < kContactSlots && (at(gContactList, contact).Valid <= 0 || at(gContactList, contact).Call_Type != 0))
         ++contact;
@@ -382,6 +397,9 @@ TEST_F(ListRoundTripKept, ValuesNoTextStandsForComeBackUnchanged)
     st.Scn_Mode = 2;
     st.Scn_PriorityCh = 4;
     st.Scn_RevertCh = 9;
+    st.Scn_LookBackTimeA = 0;    // below the editor's 0.5
+    st.Scn_DropoutDelay = 200;   // beyond its 5.0
+    st.Scn_DwellTime = 0;
     ASSERT_GT(gRoamChannelList[0].Valid, 0);
     gRoamChannelList[0].CC = 40;
     gRoamChannelList[0].Slot = 5;
@@ -401,6 +419,15 @@ TEST_F(ListRoundTripKept, ValuesNoTextStandsForComeBackUnchanged)
                                 r.EMG_Kind, r.GPS_Report};
     };
     EXPECT_EQ(fields(back), fields(channel));
+    const auto tones = [](const ChannelRec& r) {
+        return std::vector<int>{r.Dec_Type, r.Dec_Type == 1 ? r.Dec_CTCSS : r.Dec_Type == 2 ? r.Dec_DCS : 0,
+                                r.Enc_Type, r.Enc_Type == 1 ? r.Enc_CTCSS : r.Enc_Type == 2 ? r.Enc_DCS : 0};
+    };
+    EXPECT_EQ(tones(back), tones(channel));
+    EXPECT_EQ(tones(at(gChannelList, other)), tones(otherChannel));
+    EXPECT_EQ(at(gScanListTable, scan).Settings.Scn_LookBackTimeA, scanBefore.Scn_LookBackTimeA);
+    EXPECT_EQ(at(gScanListTable, scan).Settings.Scn_DropoutDelay, scanBefore.Scn_DropoutDelay);
+    EXPECT_EQ(at(gScanListTable, scan).Settings.Scn_DwellTime, scanBefore.Scn_DwellTime);
     EXPECT_EQ(at(gContactList, contact).Ring, contactBefore.Ring);
     EXPECT_EQ(at(gContactList, contact).Call_Type, contactBefore.Call_Type);
     EXPECT_EQ(at(gScanListTable, scan).Settings.Scn_Mode, scanBefore.Scn_Mode);

@@ -381,7 +381,10 @@ TEST_F(MemImageTest, DecodeAllOrderWithTheMemberCheckBeforeTheZoneBars)
     for (size_t i = 0; i < real.size(); ++i)
         if (real[i].name == "RemoveDuplicateMembers")
             ModComm::DecodeSteps()[i] = real[i];
-    gRemoveDuplicateMembersHook = [] { gLog.push_back(QStringLiteral("hook")); };
+    gRemoveDuplicateMembersHook = [] {
+        gLog.push_back(QStringLiteral("hook"));
+        return Mod_Check_List::MemberMends{};
+    };
     EXPECT_TRUE(ModComm::GetAllFromCommData());
     const std::vector<QString> order = {
         "GetChannelFromCommData", "GetPersonFromCommData", "GetZoneFromCommData", "GetOneKeyFromCommData",

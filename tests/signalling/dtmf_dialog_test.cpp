@@ -5,6 +5,7 @@
 #include "signalling/ui/FrmDTMFSpecial.h"
 
 #include "codeplug/ModPreFile.h"
+#include "core/ModPubFun.h"
 #include "platform/Files.h"
 #include "support/SignalFixture.h"
 
@@ -170,6 +171,35 @@ TEST_F(DtmfDialog, CancelAfterOpeningLeavesTheFileByteIdenticalAndOkStoresTheCor
     }
     EXPECT_EQ(gDtmf.DTMFID.str(), QStringLiteral("700"));
     EXPECT_EQ(gDtmf.GroupCode, 255);
+}
+
+// A check box over a value neither tick stands for (PTT ID 10, as a new codeplug once held it)
+// shows partly ticked with the value as stored, and keeps it on OK; the user's click stores a tick.
+TEST_F(DtmfDialog, ABoxOverAnotherValueShowsItAndKeepsIt)
+{
+    gDtmf.PTTID = 10;
+    gDtmf.DTMF_Beep = 1;
+    {
+        FrmDTMF dlg;
+        Show(dlg);
+        EXPECT_EQ(dlg.PttId->checkState(), Qt::PartiallyChecked);
+        EXPECT_EQ(dlg.PttId->toolTip(), ModPubFun::KeptEntryText(10));
+        EXPECT_EQ(dlg.SideTone->checkState(), Qt::Checked);
+        QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+    }
+    EXPECT_EQ(gDtmf.PTTID, 10);
+    for (const Qt::CheckState wanted : {Qt::Checked, Qt::Unchecked}) {
+        gDtmf.PTTID = 10;
+        FrmDTMF dlg;
+        Show(dlg);
+        dlg.PttId->click();  // partly ticked -> ticked
+        if (wanted == Qt::Unchecked)
+            dlg.PttId->click();
+        EXPECT_EQ(dlg.PttId->checkState(), wanted);
+        EXPECT_TRUE(dlg.PttId->toolTip().isEmpty());
+        QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
+        EXPECT_EQ(gDtmf.PTTID, wanted == Qt::Checked ? 1 : 0);
+    }
 }
 
 TEST_F(DtmfDialog, OkAsksBeforeMovingReferencesAndNoKeepsThem)

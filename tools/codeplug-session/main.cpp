@@ -272,7 +272,7 @@ void findProgramDir()
 void startUp(const std::optional<QString>& password)
 {
     ModInitData::InstallHooks();
-    gRemoveDuplicateMembersHook = [] { Mod_Check_List::RemoveDuplicateMembers(); };
+    gRemoveDuplicateMembersHook = Mod_Check_List::RemoveDuplicateMembers;
     ModSetComm2::InstallLinkHooks();
     ModPassWord::InstallPassWordHook();
     ModPassWord::SetPassWordAsker([password] {

@@ -15,6 +15,7 @@ Frm_X_AutoRepFreq_Logic::Frm_X_AutoRepFreq_Logic()
 void Frm_X_AutoRepFreq_Logic::LoadRecord()
 {
     offsetText = Mod_Edit::GetFreqText(gAutoRepOffsetList[static_cast<std::size_t>(index())]);
+    loadedText_ = offsetText;
 }
 
 Frm_X_AutoRepFreq_Logic::Stored Frm_X_AutoRepFreq_Logic::StoredValue(const QString& text)
@@ -40,6 +41,9 @@ Frm_X_AutoRepFreq_Logic::Stored Frm_X_AutoRepFreq_Logic::StoredValue(const QStri
 
 bool Frm_X_AutoRepFreq_Logic::SaveRecord()
 {
+    // The offset as loaded stays as stored, one beyond the box's limits included.
+    if (offsetText == loadedText_)
+        return true;
     const Stored s = StoredValue(offsetText);
     if (s.message)
         ShowMessage(s.message); // the save goes on with the replaced value

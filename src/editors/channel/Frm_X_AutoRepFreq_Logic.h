@@ -29,4 +29,7 @@ public:
 protected:
     void LoadRecord() override;
     bool SaveRecord() override;
+
+private:
+    QString loadedText_;  // the box as loaded
 };

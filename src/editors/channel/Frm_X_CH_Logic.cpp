@@ -514,7 +514,10 @@ void Frm_X_CH_Logic::LoadChannel()
 
     // 17. Check boxes, in this order; each reads its field when its turn comes, as the scrambler
     // and talk-around clear each other on the way.
-    auto tick = [this](int k, int v) { SetCheck1(k, v != 0 ? 1 : 0); };
+    auto tick = [this](int k, int v) {
+        SetCheck1(k, v != 0 ? 1 : 0);
+        Check1[static_cast<std::size_t>(k)].kept = ModPubFun::KeptCheckValue(v);
+    };
     tick(0, ch.OVIE);
     tick(1, ch.Invert);
     tick(2, ch.TDMA);
@@ -560,8 +563,10 @@ void Frm_X_CH_Logic::LoadChannel()
     else
         SelectCombo1(30, Combo1[30].showKept(ScrambleFreq(ch)));
 
-    // 24. The channel's scan lists, tidied in the working copy at once.
-    Mod_Edit_ScanList::LoadChScanList(ch.ScanListIds);
+    // 24. The channel's scan lists as the list box shows them (used lists, each once); the working
+    // copy keeps the stored bytes, a list out of use included, until the user changes them.
+    Mod_Edit_ScanList::Bytes shownScanLists = ch.ScanListIds;
+    Mod_Edit_ScanList::LoadChScanList(shownScanLists);
     List1 = Mod_Edit_ScanList::ShowChScanList();
 
     // The APRS lists and the settings frame follow this channel, not the previous one.
@@ -569,6 +574,7 @@ void Frm_X_CH_Logic::LoadChannel()
     Text3_Change();
     if (made)
         takeShownReferences();
+    loadedContact_ = {ContactCaption, ContactToolTip};
 }
 
 void Frm_X_CH_Logic::takeShownReferences()
@@ -617,6 +623,19 @@ void Frm_X_CH_Logic::SelectCombo3(int i, int pos)
         return;
     c.index = pos;
     Combo3_Click(i);
+}
+
+void Frm_X_CH_Logic::UserCheck1(int k, int value)
+{
+    // The user's click stores the box's tick, also over a value it kept.
+    CheckBoxState& c = Check1[static_cast<std::size_t>(k)];
+    if (c.kept) {
+        c.kept.reset();
+        c.value = value;
+        Check1_Click(k);
+        return;
+    }
+    SetCheck1(k, value);
 }
 
 void Frm_X_CH_Logic::SetCheck1(int k, int value)
@@ -924,6 +943,11 @@ int32_t Frm_X_CH_Logic::contactCallId() const
     return n.value_or(0);
 }
 
+bool Frm_X_CH_Logic::contactChanged() const
+{
+    return std::pair{ContactCaption, ContactToolTip} != loadedContact_;
+}
+
 void Frm_X_CH_Logic::Command_Contact_Click()
 {
     const ContactPicker::Result r = ContactPicker::Pick(false, ContactCaption, contactCallId());
@@ -955,7 +979,8 @@ bool Frm_X_CH_Logic::SaveRecord()
     if (gDefaultChannelMode) {
         // No duplicate test, no used mark, no upkeep; an empty name is stored too.
         EditorText::StoreName(gChannelEdit.Name, name);
-        gChannelEdit.Call_ID = contact();
+        if (contactChanged())
+            gChannelEdit.Call_ID = contact();
         gDefaultChannel = gChannelEdit;
         Mod_Data_Version::SaveDefaultChannel();
         return true;
@@ -970,9 +995,13 @@ bool Frm_X_CH_Logic::SaveRecord()
             ShowMessage(99013);
             return false;
         }
-        gChannelEdit.Call_ID = contact();
+        // The contact as stored (one out of use included) unless the user picked another.
+        if (contactChanged())
+            gChannelEdit.Call_ID = contact();
         EditorText::StoreName(gChannelEdit.Name, name);
-        gChannelEdit.Valid = 1;
+        // A record in use keeps its used mark as stored.
+        if (gChannelEdit.Valid < 1)
+            gChannelEdit.Valid = 1;
         stored = gChannelEdit;
     }
     Mod_Update::UpdateChannelRefs(row(), oldValid);

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 extern ChannelRec gChannelEdit;       // the channel being edited
 extern int16_t gDefaultChannelMode;   // True while the editor edits the default channel template
@@ -55,6 +56,7 @@ struct CheckBoxState
     int value = 0;  // 0 clear, 1 ticked
     bool enabled = true;
     bool visible = true;
+    std::optional<long long> kept;  // a stored value neither tick stands for: shown partly ticked
 };
 
 struct TextBoxState
@@ -127,6 +129,8 @@ public:
     void SelectCombo1(int i, int pos);
     void SelectCombo3(int i, int pos);
     void SetCheck1(int k, int value);
+    // The user's click on check box k: stores its tick, also over a value the box kept.
+    void UserCheck1(int k, int value);
     // The name box's text changed: a name over 8 bytes is cut, Frame1 follows the name.
     void SetText3(const QString& text);
 
@@ -171,6 +175,10 @@ protected:
     bool SaveRecord() override;
 
 private:
+    // The contact button as the load showed it; the commit looks the contact up only when the
+    // user picked another.
+    std::pair<QString, QString> loadedContact_;
+    bool contactChanged() const;
     void rebuildSquelchModes();
     // A channel being made takes the references its lists and contact button show.
     void takeShownReferences();

@@ -37,4 +37,12 @@ int AsciiKey(int keyAscii)
     return keyAscii < 0 || keyAscii > 127 ? 0 : keyAscii;
 }
 
+std::vector<int32_t> RowNumbers(const MemberList& list, int column)
+{
+    std::vector<int32_t> out;
+    for (int n = 1; n <= list.count(); ++n)
+        out.push_back(NumberOf(column == 0 ? list.text(n) : list.subText(n, column)));
+    return out;
+}
+
 } // namespace EditorText

@@ -21,6 +21,7 @@ void Frm_X_CB_Logic::LoadRecord()
     }
     numberText = Mod_Show_CBL::GetTextLeft(r.CallID.str(), r.Num);
     nameText = ModShowFreFun::RTrimNul(r.CBName);
+    loadedNumber_ = numberText;
 }
 
 void Frm_X_CB_Logic::Text1_LostFocus_Number()
@@ -32,13 +33,17 @@ void Frm_X_CB_Logic::Text1_LostFocus_Number()
 bool Frm_X_CB_Logic::SaveRecord()
 {
     AddressBookRec& r = gAddressBookList[static_cast<std::size_t>(index())];
-    Text1_LostFocus_Number();
+    // The number box's rules run on what the user typed: a number as loaded stays as stored (one
+    // that is no number, as a file of another tool may hold, included).
+    const bool typed = r.Valid < 1 || numberText != loadedNumber_;
+    if (typed)
+        Text1_LostFocus_Number();
     const QString number = ModShowFreFun::RTrimNul(numberText);
-    if (number.isEmpty()) {
+    if (typed && number.isEmpty()) {
         r.Valid = 0;
         return true;
     }
-    if (!Mod_Show_CBL::IsIdUnique(index(), kind(), number)) {
+    if (typed && !Mod_Show_CBL::IsIdUnique(index(), kind(), number)) {
         ShowMessage(99001);
         return false;
     }
@@ -47,9 +52,13 @@ bool Frm_X_CB_Logic::SaveRecord()
         ShowMessage(99000);
         return false;
     }
-    r.Num = static_cast<int16_t>(number.size());
-    EditorText::StoreName(r.CallID, number);
+    if (typed) {
+        r.Num = static_cast<int16_t>(number.size());
+        EditorText::StoreName(r.CallID, number);
+    }
     EditorText::StoreName(r.CBName, name);
-    r.Valid = 1;
+    // A record in use keeps its used mark as stored.
+    if (r.Valid < 1)
+        r.Valid = 1;
     return true;
 }

@@ -27,4 +27,7 @@ public:
 protected:
     void LoadRecord() override;
     bool SaveRecord() override;
+
+private:
+    QString loadedNumber_;  // the number box as loaded
 };

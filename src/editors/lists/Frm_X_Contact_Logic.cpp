@@ -65,10 +65,18 @@ void Frm_X_Contact_Logic::LoadRecord()
         text[6] = ModShowFreFun::RTrimNul(work.Remarks);
         // A value no entry stands for shows as stored and is kept. The ring shows as stored for
         // every call type: only the user's change of call type clears it.
-        Combo1_Click_CallType(KeptChoice::Show(callTypeItems, kCallTypes, work.Call_Type));
+        const int shownType = KeptChoice::Show(callTypeItems, kCallTypes, work.Call_Type);
+        Combo1_Click_CallType(shownType);
+        callTypeIndex = shownType;  // as stored, also where another contact holds the all-call ID
         ringIndex = KeptChoice::Show(ringItems, ringEntries_, work.Ring);
+        // The call ID shows as stored whatever the call type: the rules that tie 16777215 to the
+        // all call apply to the user's changes, never to what was loaded.
+        text[0] = Mod_Show_CBL::FormatLong(work.Code);
+        idEnabled = !(callTypeIndex == ContactCallType::All && text[0] == kAllCallText);
     }
-    if (text[0] == kAllCallText)
+    loadedId_ = text[0];
+    loadedCallType_ = callTypeIndex;
+    if (work.Valid < 1 && text[0] == kAllCallText)
         idEnabled = false;
 }
 
@@ -125,11 +133,15 @@ void Frm_X_Contact_Logic::Text1_LostFocus_Id()
 
 bool Frm_X_Contact_Logic::SaveRecord()
 {
-    Text1_LostFocus_Id();
+    // The box's rules run on what the user typed or chose; a call ID and call type as loaded stay.
+    if (text[0] != loadedId_ || callTypeIndex != loadedCallType_)
+        Text1_LostFocus_Id();
     const QString idText = text[0];
     const QString name = ModShowFreFun::RTrimNul(text[1]);
-    const int16_t oldValid = work.Valid;
-    const int16_t oldCallType = work.Call_Type;
+    // As stored: a save the upkeep question turned back leaves the working copy changed.
+    const ContactRec& stored = gContactList[static_cast<std::size_t>(index())];
+    const int16_t oldValid = stored.Valid;
+    const int16_t oldCallType = stored.Call_Type;
     const int16_t callType = KeptChoice::Store(callTypeIndex, kCallTypes, work.Call_Type);
     if (Mod_Batch::IsOnlyCallType1Contact(index())
         && (idText.isEmpty() || name.isEmpty() || callTypeIndex != ContactCallType::Group)) {
@@ -157,7 +169,9 @@ bool Frm_X_Contact_Logic::SaveRecord()
         EditorText::StoreName(work.Remarks, ModShowFreFun::RTrimNul(text[6]));
         work.Ring = KeptChoice::Store(ringIndex, ringEntries_, work.Ring);
         work.Call_Type = callType;
-        work.Valid = 1;
+        // A record in use keeps its used mark as stored.
+        if (work.Valid < 1)
+            work.Valid = 1;
     }
     gContactList[static_cast<std::size_t>(index())] = work;
     Mod_Update::UpdateContactRefs(index() + 1, oldValid, oldCallType);

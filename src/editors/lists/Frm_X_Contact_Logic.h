@@ -55,5 +55,8 @@ private:
     void SetCaptions();
     // Entries of the ring list standing for a value (a kept value's entry comes after them).
     int ringEntries_ = 2;
+    // The call ID box and call type as loaded.
+    QString loadedId_;
+    int loadedCallType_ = 0;
     static constexpr int kCallTypes = 3;
 };

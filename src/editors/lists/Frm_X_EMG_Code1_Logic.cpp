@@ -26,6 +26,7 @@ void Frm_X_EMG_Code1_Logic::LoadRecord()
     keyIdIndex = work.key_id;
     // A never-written field holds NULs, which are no key digits.
     keyText = TextBoxRules::TrimBlanks(ModShowFreFun::RTrimNul(work.EMG_Key));
+    loadedKey_ = keyText;
 }
 
 void Frm_X_EMG_Code1_Logic::ComboBox1_Click(int position)
@@ -44,10 +45,13 @@ void Frm_X_EMG_Code1_Logic::ComboBox1_Click(int position)
 
 bool Frm_X_EMG_Code1_Logic::SaveRecord()
 {
-    const QString key = TextBoxRules::TrimBlanks(keyText).left(kKeyMaxLength);
-    work.EMG_Key = key;
+    // The key as loaded keeps its bytes and its length as stored.
+    if (keyText != loadedKey_) {
+        const QString key = TextBoxRules::TrimBlanks(keyText).left(kKeyMaxLength);
+        work.EMG_Key = key;
+        work.aes_key_num = static_cast<uint8_t>(key.size());
+    }
     work.key_id = static_cast<uint8_t>(std::clamp(keyIdIndex, 0, 255));
-    work.aes_key_num = static_cast<uint8_t>(key.size());
     gEncryptKeyList[static_cast<std::size_t>(index())] = work;
     return true;
 }

@@ -28,4 +28,7 @@ protected:
     void FillChoiceLists() override;
     void LoadRecord() override;
     bool SaveRecord() override;
+
+private:
+    QString loadedKey_;  // the key box as loaded
 };

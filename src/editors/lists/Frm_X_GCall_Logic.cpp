@@ -5,7 +5,9 @@
 #include "codeplug/Mod_Update.h"
 #include "codeplug/Tables.h"
 #include "core/ModFunLang.h"
+#include "codeplug/UpkeepChanges.h"
 #include "core/ModShowFreFun.h"
+#include "editors/lists/EditorText.h"
 #include "platform/Prompt.h"
 
 #include <QSet>
@@ -118,6 +120,19 @@ void Frm_X_GCall_Logic::LoadRecord()
         nameText = Mod_Batch::GetDefaultGroupListName(index());
     else
         nameText = ModShowFreFun::RTrimNul(work.G_Name);
+    loadedMembers_ = EditorText::RowNumbers(members, kContactColumn);
+}
+
+QStringList Frm_X_GCall_Logic::UntouchedChanges() const
+{
+    const GCallListRec& now = gGCallList[static_cast<std::size_t>(index())];
+    if (loaded_.Valid <= 0 || now.Valid <= 0)
+        return {};
+    const QString left = EditorText::MembersLeftOut(
+        UpkeepChanges::RecordText(12015, row(), now.G_Name.view()), loaded_.G_Count, loaded_.Members, now.G_Count,
+        now.Members, [this](long long c) { return std::find(loadedMembers_.begin(), loadedMembers_.end(), c) != loadedMembers_.end(); },
+        kContactSlots, 99875, [](long long c) { return Mod_Show_CBL::GetContactName(static_cast<int32_t>(c)); });
+    return left.isEmpty() ? QStringList{} : QStringList{left};
 }
 
 void Frm_X_GCall_Logic::CommandIn_Click()
@@ -142,6 +157,7 @@ void Frm_X_GCall_Logic::CommandOut_Click()
 
 bool Frm_X_GCall_Logic::SaveRecord()
 {
+    loaded_ = gGCallList[static_cast<std::size_t>(index())];
     if (members.count() == 0) {
         work.G_Name = QString();
         work.Valid = 0;
@@ -154,13 +170,19 @@ bool Frm_X_GCall_Logic::SaveRecord()
             ShowMessage(99000);
             return false;
         }
-        // The one list name stored without a NUL.
-        work.G_Name = name;
-        const int count = std::min(members.count(), kCapacity);
-        for (int i = 0; i < count; ++i)
-            work.Members[static_cast<std::size_t>(i)] = members.subText(i + 1, kContactColumn).toInt();
-        work.G_Count = static_cast<int16_t>(count);
-        work.Valid = 1;
+        // The one list name stored without a NUL; a name as loaded keeps its bytes.
+        if (ModShowFreFun::RTrimNul(work.G_Name) != name)
+            work.G_Name = name;
+        // Members as loaded: the stored member list stays whole (contacts it could not show too).
+        if (!(loaded_.Valid > 0 && EditorText::RowNumbers(members, kContactColumn) == loadedMembers_)) {
+            const int count = std::min(members.count(), kCapacity);
+            for (int i = 0; i < count; ++i)
+                work.Members[static_cast<std::size_t>(i)] = members.subText(i + 1, kContactColumn).toInt();
+            work.G_Count = static_cast<int16_t>(count);
+        }
+        // A record in use keeps its used mark as stored.
+        if (work.Valid < 1)
+            work.Valid = 1;
     }
     gGCallList[static_cast<std::size_t>(index())] = work;
     Mod_Update::UpdateGroupListRefs(true);

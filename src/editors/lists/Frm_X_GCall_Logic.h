@@ -10,6 +10,7 @@
 #include "editors/lists/RecordEditor.h"
 
 #include <QSet>
+#include <vector>
 
 class Frm_X_GCall_Logic : public RecordEditor
 {
@@ -41,6 +42,7 @@ public:
 protected:
     void LoadRecord() override;
     bool SaveRecord() override;
+    QStringList UntouchedChanges() const override;
 
 private:
     void FillMemberList();
@@ -50,4 +52,6 @@ private:
     void ReportListError(int32_t n, bool memberList);
 
     QSet<int32_t> memberKeys_; // call IDs of the member rows as loaded
+    std::vector<int32_t> loadedMembers_; // the contacts the member rows stood for at the load
+    GCallListRec loaded_;                // the list as stored before the save
 };

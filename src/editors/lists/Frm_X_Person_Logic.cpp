@@ -69,7 +69,9 @@ bool Frm_X_Person_Logic::SaveRecord()
         r.Code = EditorText::NumberOf(id);
         r.CC = KeptChoice::Store(ccIndex, kColourCodes, r.CC);
         EditorText::StoreName(r.Name, name);
-        r.Valid = 1;
+        // A record in use keeps its used mark as stored.
+        if (r.Valid < 1)
+            r.Valid = 1;
     }
     Mod_Update::UpdateRadioIdRefs(row(), oldValid);
     return true;

@@ -4,7 +4,10 @@
 // the member picker; In moves every selected roaming channel that fits at once. No upkeep runs
 // after a save.
 #include "core/MemberList.h"
+#include "codeplug/Records.h"
 #include "editors/lists/RecordEditor.h"
+
+#include <vector>
 
 class Frm_X_RomaZone_Logic : public RecordEditor
 {
@@ -34,4 +37,9 @@ public:
 protected:
     void LoadRecord() override;
     bool SaveRecord() override;
+    QStringList UntouchedChanges() const override;
+
+private:
+    std::vector<int32_t> loadedMembers_;  // the members shown at the load
+    RoamZoneRec loaded_;                  // the zone as stored before the save
 };

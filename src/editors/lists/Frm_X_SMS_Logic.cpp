@@ -99,7 +99,9 @@ bool Frm_X_SMS_Logic::SaveRecord()
             gSmsEdit.Attr = 0;
         }
         EditorText::StoreName(gSmsEdit.Context, text);
-        gSmsEdit.Valid = 1;
+        // A record in use keeps its used mark as stored.
+        if (gSmsEdit.Valid < 1)
+            gSmsEdit.Valid = 1;
     } else {
         gSmsEdit.Valid = 0;
     }

@@ -8,6 +8,7 @@
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "editors/lists/EditorText.h"
+#include "codeplug/UpkeepChanges.h"
 
 #include <algorithm>
 
@@ -80,8 +81,78 @@ void Frm_X_Scan_Logic::LoadRecord()
         Mod_Show_CBL::FillScanMemberLists(available, members, work.MemberSet);
         FillPriorityLists();
     }
+    loadedMembers_ = shownMembers();
     ShowSettings();
     frameEnabled = true;
+    priorityTouched_ = {};
+    revertMemberTouched_ = false;
+}
+
+std::vector<std::pair<int16_t, int16_t>> Frm_X_Scan_Logic::shownMembers() const
+{
+    std::vector<std::pair<int16_t, int16_t>> out;
+    for (int n = 1; n <= members.count() && n <= kCapacity; ++n)
+        out.emplace_back(static_cast<int16_t>(EditorText::NumberOf(members.text(n)) - 1),
+                         zoneOfKey(members.subKey(n, kNameColumn)));
+    return out;
+}
+
+QStringList Frm_X_Scan_Logic::UntouchedChanges() const
+{
+    // What the save did to the stored list that the user did not do: members the picker could not
+    // show (their channel stands in no zone in use, or is out of use) left out, a member's zone
+    // taken as the first that holds it, priority channels that are no members cleared.
+    const ScanListRec& now = gScanListTable[static_cast<std::size_t>(index())];
+    if (loaded_.Valid <= 0 || now.Valid <= 0)
+        return {};
+    QStringList lines;
+    const QString record = UpkeepChanges::RecordText(12003, row(), now.name.view());
+    const auto channel = [](int c) {
+        const QString name = Mod_Show_CBL::GetChannelName(c, QString());
+        const QString word = ModFunLang::GetLangText(99874).arg(c + 1);
+        return name.isEmpty() ? word : ModFunLang::GetLangText(99710).arg(word, name);
+    };
+    const ScanMembersRec& was = loaded_.MemberSet;
+    const ScanMembersRec& is = now.MemberSet;
+    const auto nowEnd = is.MemberChannels.begin() + std::clamp<int>(is.cH_Count, 0, kCapacity);
+    QStringList leftOut;
+    for (int k = 0; k < std::clamp<int>(was.cH_Count, 0, kCapacity); ++k) {
+        const int16_t c = was.MemberChannels[static_cast<std::size_t>(k)];
+        const bool shown = std::any_of(loadedMembers_.begin(), loadedMembers_.end(), [c](const auto& m) { return m.first == c; });
+        if (!shown && std::find(is.MemberChannels.begin(), nowEnd, c) == nowEnd && !leftOut.contains(channel(c)))
+            leftOut << channel(c);
+    }
+    if (!leftOut.isEmpty())
+        lines << ModFunLang::GetLangText(99697).arg(record, leftOut.join(QStringLiteral(", ")));
+    for (int k = 0; k < std::clamp<int>(is.cH_Count, 0, kCapacity); ++k)
+        for (int j = 0; j < std::clamp<int>(was.cH_Count, 0, kCapacity); ++j)
+            if (was.MemberChannels[static_cast<std::size_t>(j)] == is.MemberChannels[static_cast<std::size_t>(k)]) {
+                const int16_t z0 = was.MemberAux[static_cast<std::size_t>(j)];
+                const int16_t z1 = is.MemberAux[static_cast<std::size_t>(k)];
+                if (z0 != z1) {
+                    const auto zone = [](int z) {
+                        if (z < 0)
+                            return ModFunLang::GetLangText(99769);
+                        const QString name = Mod_Show_CBL::GetZoneName(z);
+                        const QString word = ModFunLang::GetLangText(99878).arg(z + 1);
+                        return name.isEmpty() ? word : ModFunLang::GetLangText(99710).arg(word, name);
+                    };
+                    lines << ModFunLang::GetLangText(99720).arg(
+                        ModFunLang::GetLangText(98417).arg(record, channel(is.MemberChannels[static_cast<std::size_t>(k)])),
+                        zone(z0), zone(z1));
+                }
+                break;
+            }
+    const auto priority = [&channel](int code) {
+        return code <= 0 ? ModFunLang::GetLangText(99769) : code == 1 ? ModFunLang::GetLangText(10320) : channel(code - 2);
+    };
+    const std::pair<int16_t, int16_t> prio[2] = {{loaded_.Settings.Scn_PriorityCH1, now.Settings.Scn_PriorityCH1},
+                                                 {loaded_.Settings.Scn_PriorityCH2, now.Settings.Scn_PriorityCH2}};
+    for (int p = 0; p < 2; ++p)
+        if (!priorityTouched_[static_cast<std::size_t>(p)] && prio[p].first != prio[p].second)
+            lines << ModFunLang::GetLangText(99696).arg(record, ModFunLang::GetLangText(10304 + p),
+                                                        priority(prio[p].first), priority(prio[p].second));
+    return lines;
 }
 
 void Frm_X_Scan_Logic::FillRevertMemberList()
@@ -179,6 +250,10 @@ void Frm_X_Scan_Logic::Combo1_Click(int i, int position)
     if (i < 0 || i >= ComboCount)
         return;
     combo[static_cast<std::size_t>(i)].index = position;
+    if (i == Priority1 || i == Priority2)
+        priorityTouched_[static_cast<std::size_t>(i - Priority1)] = true;
+    if (i == RevertMember)
+        revertMemberTouched_ = true;
     if (i == PriorityMode)
         PriorityModeChanged();
     else if (i == Revert)
@@ -265,6 +340,7 @@ void Frm_X_Scan_Logic::Command_Order_Click(int i)
 bool Frm_X_Scan_Logic::SaveRecord()
 {
     ScanListRec& stored = gScanListTable[static_cast<std::size_t>(index())];
+    loaded_ = stored;
     const QString name = ModShowFreFun::RTrimNul(nameText);
     if (name.isEmpty() || members.count() == 0) {
         work.Valid = 0;
@@ -285,18 +361,39 @@ bool Frm_X_Scan_Logic::SaveRecord()
         settings.Scn_DropoutDelay =
             KeptChoice::Store(combo[Dropout].index, kDelayTimes, settings.Scn_DropoutDelay, kDelayFirst);
         settings.Scn_DwellTime = KeptChoice::Store(combo[Dwell].index, kDelayTimes, settings.Scn_DwellTime, kDelayFirst);
-        settings.ExtraSetting = static_cast<int16_t>(combo[RevertMember].data(0));
+        // Members as shown at the load, none left out: the stored member set stays whole (each
+        // member's zone as recorded, the slots behind them), and so does the designated member.
+        const std::vector<std::pair<int16_t, int16_t>> shown = shownMembers();
+        const bool sameMembers = work.Valid > 0 && shown.size() == static_cast<std::size_t>(std::max<int>(work.MemberSet.cH_Count, 0))
+            && std::equal(shown.begin(), shown.end(), work.MemberSet.MemberChannels.begin(),
+                          [](const auto& m, int16_t c) { return m.first == c; });
+        if (!(sameMembers && !revertMemberTouched_))
+            settings.ExtraSetting = static_cast<int16_t>(combo[RevertMember].data(0));
         work.Settings = settings;
-        ScanMembersRec& m = work.MemberSet;
-        const int count = std::min(members.count(), kCapacity);
-        m.cH_Count = static_cast<int16_t>(count);
-        for (int i = 0; i < kCapacity; ++i) {
-            const bool used = i < count;
-            m.MemberAux[static_cast<std::size_t>(i)] = used ? zoneOfKey(members.subKey(i + 1, kNameColumn)) : int16_t(-1);
-            m.MemberChannels[static_cast<std::size_t>(i)] =
-                used ? static_cast<int16_t>(EditorText::NumberOf(members.text(i + 1)) - 1) : int16_t(-1);
+        if (!sameMembers) {
+            // A member that stays keeps the zone it is recorded with while that zone holds it.
+            const ScanMembersRec was = work.MemberSet;
+            const auto recordedZone = [&was](int16_t channel, int16_t found) {
+                for (int k = 0; k < std::clamp<int>(was.cH_Count, 0, kCapacity); ++k)
+                    if (was.MemberChannels[static_cast<std::size_t>(k)] == channel) {
+                        const int16_t z = was.MemberAux[static_cast<std::size_t>(k)];
+                        return z >= 0 && z < kZoneSlots && Mod_Show_CBL::ZoneHoldsChannel(z, channel) ? z : found;
+                    }
+                return found;
+            };
+            ScanMembersRec& m = work.MemberSet;
+            const int count = static_cast<int>(shown.size());
+            m.cH_Count = static_cast<int16_t>(count);
+            for (int i = 0; i < kCapacity; ++i) {
+                const bool used = i < count;
+                const auto& [channel, zone] = used ? shown[static_cast<std::size_t>(i)] : std::pair<int16_t, int16_t>{-1, -1};
+                m.MemberAux[static_cast<std::size_t>(i)] = used ? recordedZone(channel, zone) : int16_t(-1);
+                m.MemberChannels[static_cast<std::size_t>(i)] = channel;
+            }
         }
-        work.Valid = 1;
+        // A record in use keeps its used mark as stored.
+        if (work.Valid < 1)
+            work.Valid = 1;
     }
     stored = work;
     Mod_Update::UpdateScanListRefs();

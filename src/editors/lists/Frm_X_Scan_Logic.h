@@ -12,6 +12,8 @@
 
 #include <QStringList>
 #include <array>
+#include <utility>
+#include <vector>
 
 class Frm_X_Scan_Logic : public RecordEditor
 {
@@ -73,6 +75,7 @@ protected:
     void FillChoiceLists() override;
     void LoadRecord() override;
     bool SaveRecord() override;
+    QStringList UntouchedChanges() const override;
 
 private:
     void PriorityModeChanged();
@@ -85,4 +88,10 @@ private:
 
     QStringList revertMemberKeys_; // member keys of Combo1(9)'s entries, by position
     uint8_t revertKept_ = 0;       // the revert choice a kept entry stands for
+    // The members the picker shows, channel and zone each, in order.
+    std::vector<std::pair<int16_t, int16_t>> shownMembers() const;
+    std::vector<std::pair<int16_t, int16_t>> loadedMembers_;  // as shown at the load
+    ScanListRec loaded_;                                      // the list as stored before the save
+    std::array<bool, 2> priorityTouched_{};                   // the user chose a priority channel
+    bool revertMemberTouched_ = false;                        // the user chose the designated member
 };

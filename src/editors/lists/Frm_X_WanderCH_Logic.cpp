@@ -42,6 +42,7 @@ void Frm_X_WanderCH_Logic::LoadRecord()
         ccIndex = kNoColourCode;
         slotIndex = 2;
     }
+    loaded_ = {text[RxBox], text[TxBox], text[NameBox]};
 }
 
 bool Frm_X_WanderCH_Logic::refuse(Box box, int message)
@@ -68,17 +69,25 @@ bool Frm_X_WanderCH_Logic::SaveRecord()
             ShowMessage(99000);
             return false;
         }
-        // The one record name stored without a NUL.
-        work.WCName = name;
-        text[RxBox] = ModShowFreFun::GetCheckedFreqText(rx, work.RX_Freq, 1);
-        text[TxBox] = ModShowFreFun::GetCheckedFreqText(tx, work.TX_Freq, 1);
-        const double rxMhz = platform::num::toDouble(text[RxBox]).value_or(0.0);
-        const double txMhz = platform::num::toDouble(text[TxBox]).value_or(0.0);
-        if (rxMhz == txMhz) {
+        // The one record name stored without a NUL; a name as loaded keeps its bytes.
+        if (ModShowFreFun::RTrimNul(work.WCName) != name)
+            work.WCName = name;
+        // A frequency box as loaded keeps its frequency as stored, one outside the band included.
+        const bool rxTyped = work.Valid < 1 || text[RxBox] != loaded_[RxBox];
+        const bool txTyped = work.Valid < 1 || text[TxBox] != loaded_[TxBox];
+        if (rxTyped)
+            text[RxBox] = ModShowFreFun::GetCheckedFreqText(rx, work.RX_Freq, 1);
+        if (txTyped)
+            text[TxBox] = ModShowFreFun::GetCheckedFreqText(tx, work.TX_Freq, 1);
+        const double rxMhz = rxTyped ? platform::num::toDouble(text[RxBox]).value_or(0.0) : work.RX_Freq;
+        const double txMhz = txTyped ? platform::num::toDouble(text[TxBox]).value_or(0.0) : work.TX_Freq;
+        if ((rxTyped || txTyped) && rxMhz == txMhz) {
             ShowMessage(99124);
             return false;
         }
-        work.Valid = 1;
+        // A record in use keeps its used mark as stored.
+        if (work.Valid < 1)
+            work.Valid = 1;
         work.RX_Freq = rxMhz;
         work.TX_Freq = txMhz;
         work.CC = KeptChoice::Store(ccIndex, kNoColourCode + 1, work.CC);

@@ -37,4 +37,5 @@ protected:
 
 private:
     bool refuse(Box box, int message);
+    std::array<QString, 3> loaded_;  // the boxes as loaded: a box left so keeps its field
 };

@@ -93,6 +93,9 @@ void Frm_X_ZONE_BARS_Logic::LoadRecord()
         decimalText[a] = decimalFormat(minutes / 60.0 + degree[a]);
     }
     valueText = QString::number(work.Number);
+    loadedMinutes_ = minutesText;
+    loadedDecimals_ = decimalText;
+    loadedValue_ = valueText;
 }
 
 int16_t Frm_X_ZONE_BARS_Logic::DegreeValue(int axis) const
@@ -195,15 +198,23 @@ void Frm_X_ZONE_BARS_Logic::TabChanged(int newPage)
 
 bool Frm_X_ZONE_BARS_Logic::SaveRecord()
 {
+    // The boxes' rules run on what the user typed; a box as loaded keeps its field as stored.
+    std::array<bool, 2> typed{};
+    for (int a = 0; a < 2; ++a)
+        typed[static_cast<std::size_t>(a)] = minutesText[a] != loadedMinutes_[a] || decimalText[a] != loadedDecimals_[a];
     if (EditorMode == ModeOk) {
         for (int a = 0; a < 2; ++a) {
+            if (!typed[static_cast<std::size_t>(a)])
+                continue;
             if (page == 1)
                 DecimalBox_LostFocus(a);
             else
                 MinutesBox_LostFocus(a);
         }
     }
-    NumberBox_LostFocus();
+    const bool numberTyped = valueText != loadedValue_;
+    if (numberTyped)
+        NumberBox_LostFocus();
     work.Zone1 = KeptChoice::Store(enableIndex, 2, work.Zone1);
     // The kept entry (a stored zone without a name) or no choice: the loaded value stays.
     const int zone = zoneIndex >= 0 && zoneIndex < zoneItems.size()
@@ -218,12 +229,15 @@ bool Frm_X_ZONE_BARS_Logic::SaveRecord()
     int16_t* whole[2] = {&work.LatDegree, &work.LonDegree};
     int16_t* hundredths[2] = {&work.LatMinute, &work.LonMinute};
     for (int a = 0; a < 2; ++a) {
+        if (!typed[static_cast<std::size_t>(a)])
+            continue;
         const double m = numberOf(minutesText[a]);
         const double w = std::floor(m);
         *whole[a] = static_cast<int16_t>(w);
         *hundredths[a] = static_cast<int16_t>(std::lround((m - w) * 100.0));
     }
-    work.Number = static_cast<int32_t>(numberOf(valueText));
+    if (numberTyped)
+        work.Number = static_cast<int32_t>(numberOf(valueText));
     gZoneBarsList[static_cast<std::size_t>(index())] = work;
     return true;
 }

@@ -66,4 +66,7 @@ protected:
 
 private:
     std::array<int16_t, 2> degreeKept_{}; // the stored degrees, for a kept entry
+    // The boxes as loaded: a box left so keeps its field as stored.
+    std::array<QString, 2> loadedMinutes_, loadedDecimals_;
+    QString loadedValue_;
 };

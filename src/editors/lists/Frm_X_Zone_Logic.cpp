@@ -7,6 +7,8 @@
 #include "codeplug/Mod_Update.h"
 #include "codeplug/Tables.h"
 #include "core/ModShowFreFun.h"
+#include "codeplug/UpkeepChanges.h"
+#include "core/ModFunLang.h"
 #include "editors/lists/EditorText.h"
 
 #include <algorithm>
@@ -36,6 +38,8 @@ Frm_X_Zone_Logic::Frm_X_Zone_Logic()
 void Frm_X_Zone_Logic::LoadRecord()
 {
     ZoneRec& z = gZoneList[static_cast<std::size_t>(index())];
+    loadedMembers_.clear();
+    loadedChannels_ = {-1, -1};
     if (z.Valid < 1) {
         nameText = Mod_Batch::GetDefaultZoneName(index());
         members.clear();
@@ -44,12 +48,32 @@ void Frm_X_Zone_Logic::LoadRecord()
         Mod_Show_CBL::FillZoneChannelList(available);
         return;
     }
-    // Tidied in the table itself, whatever the user does next (Cancel included).
-    mendMembers(z.MemberSet);
-    Mod_Check_List::CompactZoneMembers(z.MemberSet.CH_Count, z.MemberSet.Members);
+    // The picker shows the members tidied (repeats, holes and slots beyond the channels left out);
+    // the table keeps them as they are until a save that changes the members.
+    ZoneRec shown = z;
+    mendMembers(shown.MemberSet);
+    Mod_Check_List::CompactZoneMembers(shown.MemberSet.CH_Count, shown.MemberSet.Members);
     nameText = ModShowFreFun::RTrimNul(z.ZoneName);
-    Mod_Show_CBL::FillZoneMemberLists(available, members, z.MemberSet);
+    Mod_Show_CBL::FillZoneMemberLists(available, members, shown.MemberSet);
     LoadMemberCombos(z);
+    loadedMembers_ = EditorText::RowNumbers(members);
+    loadedChannels_ = {combo1.data(-1), combo2.data(-1)};
+}
+
+QStringList Frm_X_Zone_Logic::UntouchedChanges() const
+{
+    const ZoneRec& now = gZoneList[static_cast<std::size_t>(index())];
+    if (loaded_.Valid <= 0 || now.Valid <= 0)
+        return {};
+    const QString record = UpkeepChanges::RecordText(12002, row(), now.ZoneName.view());
+    const auto name = [](long long c) { return Mod_Show_CBL::GetChannelName(static_cast<int>(c), QString()); };
+    const auto shown = [this](long long c) {
+        return std::find(loadedMembers_.begin(), loadedMembers_.end(), c + 1) != loadedMembers_.end();
+    };
+    const QString left = EditorText::MembersLeftOut(record, loaded_.MemberSet.CH_Count, loaded_.MemberSet.Members,
+                                                    now.MemberSet.CH_Count, now.MemberSet.Members, shown,
+                                                    kChannelSlots, 99874, name);
+    return left.isEmpty() ? QStringList{} : QStringList{left};
 }
 
 void Frm_X_Zone_Logic::LoadMemberCombos(const ZoneRec& z)
@@ -113,6 +137,7 @@ void Frm_X_Zone_Logic::Command_Order_Click(int i)
 bool Frm_X_Zone_Logic::SaveRecord()
 {
     ZoneRec& z = gZoneList[static_cast<std::size_t>(index())];
+    loaded_ = z;
     // The emptiness test reads the box untrimmed: a name of blanks only is kept (stored empty).
     if (nameText.isEmpty() || members.count() == 0) {
         z.Valid = 0;
@@ -123,17 +148,24 @@ bool Frm_X_Zone_Logic::SaveRecord()
             return false;
         }
         EditorText::StoreName(z.ZoneName, name);
-        const int count = std::min(members.count(), static_cast<int>(z.MemberSet.Members.size()));
-        z.MemberSet.CH_Count = static_cast<int16_t>(count);
-        for (int i = 0; i < static_cast<int>(z.MemberSet.Members.size()); ++i)
-            z.MemberSet.Members[static_cast<std::size_t>(i)] =
-                i < count ? static_cast<int16_t>(EditorText::NumberOf(members.text(i + 1)) - 1) : int16_t(-1);
+        // Members as loaded: the stored member list stays whole. Channels A and B as the lists show
+        // them at the load (a channel no member stood for shows another) stay as stored.
+        const bool sameMembers = z.Valid > 0 && EditorText::RowNumbers(members) == loadedMembers_;
+        if (!sameMembers) {
+            const int count = std::min(members.count(), static_cast<int>(z.MemberSet.Members.size()));
+            z.MemberSet.CH_Count = static_cast<int16_t>(count);
+            for (int i = 0; i < static_cast<int>(z.MemberSet.Members.size()); ++i)
+                z.MemberSet.Members[static_cast<std::size_t>(i)] =
+                    i < count ? static_cast<int16_t>(EditorText::NumberOf(members.text(i + 1)) - 1) : int16_t(-1);
+        }
         // Channels A and B as chosen (the lists always hold a choice while there are members).
-        if (combo1.index >= 0)
+        if (combo1.index >= 0 && combo1.data(0) != loadedChannels_.first)
             z.CurWorkCH = static_cast<int16_t>(combo1.data(0) - 1);
-        if (combo2.index >= 0)
+        if (combo2.index >= 0 && combo2.data(0) != loadedChannels_.second)
             z.CurWorkCH_Sub = static_cast<int16_t>(combo2.data(0) - 1);
-        z.Valid = 1;
+        // A record in use keeps its used mark as stored.
+        if (z.Valid < 1)
+            z.Valid = 1;
     }
     Mod_Update::UpdateZoneRefs();
     return true;

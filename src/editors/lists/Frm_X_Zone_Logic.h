@@ -9,6 +9,7 @@
 #include "core/ModPubFun.h"
 #include "editors/lists/RecordEditor.h"
 
+#include <utility>
 #include <vector>
 
 class Frm_X_Zone_Logic : public RecordEditor
@@ -48,8 +49,12 @@ public:
 protected:
     void LoadRecord() override;
     bool SaveRecord() override;
+    QStringList UntouchedChanges() const override;
 
 private:
+    std::vector<int32_t> loadedMembers_;        // the members shown at the load
+    std::pair<int32_t, int32_t> loadedChannels_{-1, -1}; // channels A and B shown then (numbers)
+    ZoneRec loaded_;                            // the zone as stored before the save
     void RefillMemberCombos();
     // Fills both lists with the members and selects the zone's channels A and B (a channel that is
     // no member: A the first member, B the first member other than A).

@@ -1,6 +1,7 @@
 #include "editors/lists/RecordEditor.h"
 
 #include "codeplug/Mod_Channel.h"
+#include "codeplug/UpkeepChanges.h"
 #include "core/GridPosition.h"
 #include "core/MainWindowService.h"
 #include "core/ModFunLang.h"
@@ -38,8 +39,15 @@ QString RecordEditor::caption() const
 RecordEditor::Outcome RecordEditor::Press(Mode mode)
 {
     EditorMode = mode;
+    // What the save and its upkeep change beside what the user edited is asked about first: No
+    // leaves the codeplug as it was and the editor on the record.
+    const UpkeepChanges::Snapshot before(kind_, index());
     if (!SaveRecord())
         return Outcome::Refused;
+    if (!UpkeepChanges::Confirm(UntouchedChanges() + before.Changes(kind_, index()))) {
+        before.Restore();
+        return Outcome::Refused;
+    }
     if (mode == ModeOk)
         return Outcome::Closed;
     // The neighbour exists: the buttons are enabled only where it does. A stray press at an end

@@ -6,10 +6,13 @@
 // mirrors the state and forwards the buttons.
 //
 //   Press(Next): EditorMode := 2, SaveRecord(); refused -> nothing more (the dialog stays on the
-//   record); else the row being left is redrawn in the main window, gGridRow moves on and
+//   record); what the save changed that the user did not edit (the upkeep's repairs of other
+//   records, a record emptied) is asked about, and No puts everything back and stays on the
+//   record; else the row being left is redrawn in the main window, gGridRow moves on and
 //   Form_Load runs again on the same editor. OK closes without drawing (the main window redraws
 //   the row itself); Cancel never reaches the logic: nothing of the record on screen is stored.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class RecordEditor
@@ -61,6 +64,9 @@ protected:
     // Saves the record and runs its cross-reference upkeep; false when refused (message shown,
     // nothing stored, no upkeep).
     virtual bool SaveRecord() = 0;
+    // After a save: what it changed of the record edited that the user did not edit (members the
+    // editor could not show, say), a line each; asked about with the upkeep's changes.
+    virtual QStringList UntouchedChanges() const { return {}; }
 
 private:
     int16_t kind_;

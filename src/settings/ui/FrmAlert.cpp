@@ -1,5 +1,6 @@
 #include "settings/ui/FrmAlert.h"
 
+#include "core/ui/KeptCheckBox.h"
 #include "core/ModFunLang.h"
 #include "core/ui/PickList.h"
 #include "core/ui/TextBoxFilter.h"
@@ -199,8 +200,14 @@ void FrmAlert::BuildControls()
     for (int k = 0; k < L::kAloneLists; ++k)
         Combo3[size_t(k)]->setHandler([this, k] { logic_.Choose3(k, Combo3[size_t(k)]->currentIndex()); });
     Combo4->setHandler([this] { logic_.Choose4(Combo4->currentIndex()); });
-    connect(Check1, &QCheckBox::toggled, this, [this](bool on) { logic_.Check1 = on; });
-    connect(Check2, &QCheckBox::toggled, this, [this](bool on) { logic_.Check2 = on; });
+    connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
+        logic_.Check1 = on;
+        logic_.Check1Kept.reset();
+    });
+    connect(Check2, &QCheckBox::toggled, this, [this](bool on) {
+        logic_.Check2 = on;
+        logic_.Check2Kept.reset();
+    });
     connect(Command_RB, &QPushButton::clicked, this, &FrmAlert::Command_RB_Click);
     connect(CommandOK, &QPushButton::clicked, this, &FrmAlert::CommandOK_Click);
     connect(CommandCANCEL, &QPushButton::clicked, this, &FrmAlert::reject);
@@ -264,8 +271,8 @@ void FrmAlert::ShowState()
         ShowBox(txtText1[size_t(i)], logic_.txtText1[size_t(i)]);
     ShowBox(Text1, logic_.Text1[L::kCallIdBox]);
     const QSignalBlocker b1(Check1), b2(Check2);
-    Check1->setChecked(logic_.Check1);
-    Check2->setChecked(logic_.Check2);
+    KeptCheckBox::Show(Check1, logic_.Check1, logic_.Check1Kept);
+    KeptCheckBox::Show(Check2, logic_.Check2, logic_.Check2Kept);
 }
 
 void FrmAlert::Command_RB_Click()

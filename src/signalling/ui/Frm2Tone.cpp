@@ -1,5 +1,6 @@
 #include "signalling/ui/Frm2Tone.h"
 
+#include "core/ui/KeptCheckBox.h"
 #include "core/MainWindowService.h"
 #include "core/ModPubFun.h"
 #include "core/ui/CellEditor.h"
@@ -221,8 +222,10 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent)
             logic.decAck = v;
     });
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
-        if (!showing_)
-            logic.beep = on;
+        if (showing_)
+            return;
+        logic.beep = on;
+        logic.beepKept.reset();
     });
 
     // Encode list: the current cell changing or a click opens the cell; scrolling commits.
@@ -338,7 +341,7 @@ void Frm2Tone::ShowState()
     SignalUi::FillList(Combo2[1], logic.decAckItems, logic.decAck);
     {
         const QSignalBlocker block(Check1);
-        Check1->setChecked(logic.beep);
+        KeptCheckBox::Show(Check1, logic.beep, logic.beepKept);
     }
     SignalUi::SetBoxText(Text2[0], logic.decodeFirstText);
     SignalUi::SetBoxText(Text2[1], logic.decodeSecondText);

@@ -2,6 +2,8 @@
 
 #include "signalling/ui/Frm5ToneDefTS.h"
 #include "signalling/ui/FrmSpecial.h"
+#include "core/ModPubFun.h"
+#include "core/ui/KeptCheckBox.h"
 #include "core/ui/ModPubFun_Captions.h"
 #include "signalling/ui/Tone5Ui.h"
 
@@ -344,7 +346,7 @@ void Frm5Tone::ShowState()
     showBox(Text2, logic_.Text2);
     for (int i = 1; i <= 12; ++i)
         ShowList(Combo1[static_cast<std::size_t>(i)], logic_.Combo1[static_cast<std::size_t>(i)]);
-    Check1->setChecked(logic_.Check1 != 0);
+    KeptCheckBox::Show(Check1, logic_.Check1 != 0, ModPubFun::KeptCheckValue(logic_.Check1));
     if (Text1->toPlainText() != QString(logic_.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
         Text1->setPlainText(QString(logic_.Text1).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     for (int r = 1; r <= Frm5Tone_Logic::kRows; ++r)

@@ -2,6 +2,7 @@
 
 #include "core/MainWindowService.h"
 #include "core/ModFunLang.h"
+#include "core/ui/KeptCheckBox.h"
 #include "core/ui/ModPubFun_Captions.h"
 #include "core/ui/TextBoxFilter.h"
 #include "mainwin/frmMain_Launchers.h"
@@ -177,12 +178,16 @@ FrmDTMF::FrmDTMF(QWidget* parent) : QDialog(parent)
         ShowState();
     });
     connect(SideTone, &QCheckBox::toggled, this, [this](bool on) {
-        if (!showing_)
-            logic.sideTone = on;
+        if (showing_)
+            return;
+        logic.sideTone = on;
+        logic.sideToneKept.reset();
     });
     connect(PttId, &QCheckBox::toggled, this, [this](bool on) {
-        if (!showing_)
-            logic.pttId = on;
+        if (showing_)
+            return;
+        logic.pttId = on;
+        logic.pttIdKept.reset();
     });
     connect(CommandSpecial, &QPushButton::clicked, this, &FrmDTMF::CommandSpecial_Click);
     connect(CommandOK, &QPushButton::clicked, this, &FrmDTMF::CommandOK_Click);
@@ -233,8 +238,8 @@ void FrmDTMF::ShowState()
     SignalUi::FillList(Separator, logic.sepItems, logic.sep);
     {
         const QSignalBlocker a(SideTone), b(PttId);
-        SideTone->setChecked(logic.sideTone);
-        PttId->setChecked(logic.pttId);
+        KeptCheckBox::Show(SideTone, logic.sideTone, logic.sideToneKept);
+        KeptCheckBox::Show(PttId, logic.pttId, logic.pttIdKept);
     }
     SignalUi::SetBoxText(Text3, logic.ownId);
     for (int i = 0; i < FrmDTMF_Logic::kBoxCount; ++i)

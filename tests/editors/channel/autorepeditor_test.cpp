@@ -78,6 +78,13 @@ TEST_F(AutoRepEditor, LoadedNegativeOffsetsSurviveASave)
     ASSERT_EQ(e.Press(RecordEditor::ModeNext), RecordEditor::Outcome::Reloaded);
     EXPECT_DOUBLE_EQ(gAutoRepOffsetList[0], -0.6);
     EXPECT_EQ(e.offsetText, "-95.00000");
+    // Beyond the box's limit, as a file may hold it: OK without an edit keeps it.
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_DOUBLE_EQ(gAutoRepOffsetList[1], -95);
+    EXPECT_TRUE(messages().isEmpty());
+    // Typed, it is held to the limit, the direction kept.
+    open(2);
+    e.offsetText = "-95";
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_DOUBLE_EQ(gAutoRepOffsetList[1], -90);
     EXPECT_EQ(messages(), QStringList{text(99024)});

@@ -2,6 +2,8 @@
 // the contact found for the button, and Prev/Next walking through the table.
 #include "ChannelEditorFixture.h"
 
+#include "codeplug/Mod_Update.h"
+
 #include "codeplug/Mod_Default.h"
 #include "codeplug/References.h"
 #include "core/ModShowFreFun.h"
@@ -75,6 +77,19 @@ TEST_F(ChannelCommitTest, EmptyNameTakesAUsedChannelOutOfUse)
     open(3);
     logic.SelectCombo1(1, 0);
     logic.SetText3(QStringLiteral("  "));
+    // Emptying the name deletes the channel: asked first, No the default and nothing stored.
+    const ChannelRec before = channel(3);
+    EXPECT_EQ(press(0), Result::Refused);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoDefaultNo);
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99698).arg(text(99620).arg(text(12000), "3", "Gone"))))
+        << prompter.shown[0].text.toStdString();
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99697).arg(text(99620).arg(text(12002), "1", "Z"),
+                                                                 text(99874).arg(3))))
+        << prompter.shown[0].text.toStdString();
+    EXPECT_EQ(channel(3), before);
+    EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 2);
+    prompter.answers = {platform::Answer::Yes};
     EXPECT_EQ(press(0), Result::Closed);
     EXPECT_EQ(channel(3).Valid, 0);
     EXPECT_EQ(channel(3).RX_Fre, 433.0);
@@ -166,7 +181,6 @@ TEST_F(ChannelCommitTest, ContactOfTheButtonAtTheCommit)
         {"B", "22", 5},
         {"B", "-1", 5},  // no call ID: the name alone
         {"B", "99", 2},  // no match: the first used contact
-        {"", "-1", 2},
     };
     for (const ContactCase& t : cases) {
         open(1);
@@ -175,11 +189,17 @@ TEST_F(ChannelCommitTest, ContactOfTheButtonAtTheCommit)
         ASSERT_EQ(press(0), Result::Closed);
         EXPECT_EQ(channel(1).Call_ID, t.expected) << t.caption.toStdString() << " " << t.tip.toStdString();
     }
+    // The button as loaded: the stored contact stays, one out of use too.
+    channel(1).Call_ID = 9;
+    open(1);
+    ASSERT_EQ(logic.ContactCaption, QString());
+    ASSERT_EQ(press(0), Result::Closed);
+    EXPECT_EQ(channel(1).Call_ID, 9);
     for (ContactRec& c : gContactList)
         c.Valid = 0;
     open(1);
     ASSERT_EQ(press(0), Result::Closed);
-    EXPECT_EQ(channel(1).Call_ID, 0);
+    EXPECT_EQ(channel(1).Call_ID, 9);
 }
 
 TEST_F(ChannelCommitTest, UnusedRowBecomesUsedWithItsName)
@@ -197,8 +217,10 @@ TEST_F(ChannelCommitTest, UnusedRowBecomesUsedWithItsName)
 // none names a record out of use.
 TEST_F(ChannelCommitTest, NewChannelStoresTheEntriesItShows)
 {
-    for (int r : {1, 2})
+    for (int r : {1, 2}) {
         channel(r).Valid = 0;
+        Mod_Update::UpdateChannelRefs(r, 1);  // deleted: the alarm leaves them
+    }
     for (ContactRec& c : gContactList)
         c.Valid = 0;
     addContact(4, QStringLiteral("Dispatch"), 4001);
@@ -260,4 +282,44 @@ TEST_F(ChannelCommitTest, NewChannelStoresTheEntriesItShows)
     EXPECT_EQ(combo(6).text(), QStringLiteral("Own 116"));
     ASSERT_EQ(press(0), Result::Closed);
     EXPECT_EQ(channel(20), stored);
+}
+
+// A channel naming a contact out of use (1, 40, 10,000; its button empty) keeps it through OK
+// without an edit. A channel save that would move the alarm's analog channel off a channel that is
+// no analog channel in use names it and asks; No keeps everything as it was.
+TEST_F(ChannelCommitTest, OkUntouchedKeepsAContactOutOfUseAndAsksBeforeMovingTheAlarm)
+{
+    for (ContactRec& c : gContactList)
+        c.Valid = 0;
+    addContact(2, QStringLiteral("A"), 11);
+    ChannelRec& analog = useChannel(3, QStringLiteral("Analog"));
+    analog.Type = 0;
+    for (int r : {1, 2, 3})
+        Mod_Update::UpdateChannelRefs(r, channel(r).Valid);  // the alarm on a channel of its kind
+    const int32_t contacts[] = {0, 39, 9999};
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE(r);
+        channel(r).Call_ID = contacts[r - 1];
+        const ChannelRec stored = channel(r);
+        open(r);
+        EXPECT_EQ(logic.ContactCaption, QString());
+        ASSERT_EQ(press(0), Result::Closed);
+        EXPECT_EQ(channel(r), stored);
+        EXPECT_TRUE(prompter.shown.isEmpty());
+    }
+    // The alarm's analog channel on channel 5, which is no channel in use.
+    gAlarm.AnaChan = 4;
+    const ChannelRec stored = channel(3);
+    open(3);
+    EXPECT_EQ(press(0), Result::Refused);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99696).arg(text(12025), text(99706), text(99874).arg(5),
+                                                                 text(99710).arg(text(99874).arg(3), "Analog"))))
+        << prompter.shown[0].text.toStdString();
+    EXPECT_EQ(gAlarm.AnaChan, 4);
+    EXPECT_EQ(channel(3), stored);
+    prompter.answers = {platform::Answer::Yes};
+    EXPECT_EQ(press(0), Result::Closed);
+    EXPECT_EQ(gAlarm.AnaChan, 2);
+    EXPECT_EQ(channel(3).Call_ID, stored.Call_ID);
 }

@@ -3,6 +3,7 @@
 #include "ChannelEditorFixture.h"
 
 #include "codeplug/ModPreFile.h"
+#include "core/ModPubFun.h"
 #include "editors/channel/ui/Frm_Contact_Sel.h"
 #include "editors/channel/ui/Frm_X_CH.h"
 #include "codeplug/ContactPicker.h"
@@ -300,4 +301,25 @@ TEST_F(ChannelDialogTest, EditedChannelShowsInItsGridRowAndSurvivesSaveAndOpen)
     channel(1) = ChannelRec{};
     ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path));
     EXPECT_EQ(channel(1), edited);
+}
+
+// A check box over a value neither tick stands for shows partly ticked with the value as stored;
+// the working copy keeps it until the user clicks the box, which then stores a tick.
+TEST_F(ChannelDialogTest, ACheckBoxOverAnotherValueShowsItAndKeepsIt)
+{
+    ChannelRec& c = useChannel(3, QStringLiteral("Probe"));
+    c.Type = 0;
+    c.OVIE = 5;
+    c.auto_scan = 1;
+    Frm_X_CH dlg;
+    load(dlg, 3);
+    EXPECT_EQ(dlg.Check1[0]->checkState(), Qt::PartiallyChecked);
+    EXPECT_EQ(dlg.Check1[0]->toolTip(), ModPubFun::KeptEntryText(5));
+    EXPECT_EQ(dlg.Check1[11]->checkState(), Qt::Checked);
+    EXPECT_EQ(gChannelEdit.OVIE, 5);
+    dlg.Check1[0]->click();
+    EXPECT_EQ(dlg.Check1[0]->checkState(), Qt::Checked);
+    EXPECT_EQ(gChannelEdit.OVIE, 1);
+    dlg.Check1[0]->click();
+    EXPECT_EQ(gChannelEdit.OVIE, 0);
 }

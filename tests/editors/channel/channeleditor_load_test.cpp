@@ -472,7 +472,7 @@ TEST_F(ChannelLogicFixture, BusyLockListKeepsAFittingPosition)
     EXPECT_EQ(combo(7).index, -1) << "nothing selected stays so";
 }
 
-TEST_F(ChannelLogicFixture, ScanListBytesAreTidiedInTheWorkingCopy)
+TEST_F(ChannelLogicFixture, ScanListBytesAreShownTidiedAndKeptInTheWorkingCopy)
 {
     addScanList(3, QStringLiteral("Four"));
     addScanList(1, QStringLiteral("Two"));
@@ -485,7 +485,8 @@ TEST_F(ChannelLogicFixture, ScanListBytesAreTidiedInTheWorkingCopy)
     EXPECT_EQ(gChScanListCount, 2);
     EXPECT_EQ(gChScanList[0], 3);
     EXPECT_EQ(gChScanList[1], 1);
-    EXPECT_EQ(gChannelEdit.ScanListIds, (std::array<uint8_t, 8>{3, 1, 255, 255, 255, 255, 255, 255}));
+    // The working copy keeps the stored bytes until the user changes the channel's scan lists.
+    EXPECT_EQ(gChannelEdit.ScanListIds, stored.ScanListIds);
     EXPECT_EQ(logic.List1, QStringList({"Four", "Two"}));
     EXPECT_EQ(channel(3), stored);
     EXPECT_TRUE(Mod_Edit_ScanList::IsInChScanList(1));

@@ -225,11 +225,27 @@ TEST_F(GridTexts, ChannelColumnsOfNumbersTonesAndNames)
                 ASSERT_EQ(code, dcs.at(d)) << d;
                 ASSERT_EQ(code, file) << d;
             }
-            for (int kind : {-1, 3, 4, 32767})
-                EXPECT_EQ(set(kind, 0, 0), kept(kind)) << kind;
-            EXPECT_EQ(set(1, -1, 0), kept(-1));
-            EXPECT_EQ(set(2, 0, -1), kept(-1));
-            EXPECT_EQ(set(2, 0, 1024), kept(1024));
+            // A kind, CTCSS index or DCS code no entry stands for: one text in the grid, the
+            // export and the editor (its kind list, then its tone list). The import reads it back
+            // (listroundtrip_test).
+            const struct { int kind, index, code; QString shown; } beyond[] = {
+                {-1, 0, 0, kept(-1)}, {3, 0, 0, kept(3)}, {4, 0, 0, kept(4)}, {32767, 0, 0, kept(32767)},
+                {1, -1, 0, text(20079) + ' ' + kept(-1)}, {1, 52, 0, text(20079) + ' ' + kept(52)},
+                {1, 300, 0, text(20079) + ' ' + kept(300)}, {2, 0, -1, text(20080) + ' ' + kept(-1)},
+                {2, 0, 1024, text(20080) + ' ' + kept(1024)}, {2, 0, -32768, text(20080) + ' ' + kept(-32768)},
+            };
+            for (const auto& b : beyond) {
+                SCOPED_TRACE(b.shown.toStdString());
+                const auto [shown, file] = both(b.kind, b.index, b.code);
+                EXPECT_EQ(shown, b.shown);
+                EXPECT_EQ(file, b.shown);
+                const ChannelRec stored = ch;
+                openChannel();
+                const ChoiceList& kindList = logic.Combo1[rx ? 3 : 4];
+                const ChoiceList& tones = logic.Combo3[(rx ? 0 : 1) + (b.kind == 2 ? 2 : 0)];
+                EXPECT_EQ(b.kind == 1 || b.kind == 2 ? kindList.text() + ' ' + tones.text() : kindList.text(), b.shown);
+                ch = stored;
+            }
         }
     }
 }

@@ -3,10 +3,19 @@
 // record as it was. An edit of another control changes that control's field alone.
 #include "ChannelEditorFixture.h"
 
+#include "codeplug/Mod_Update.h"
 #include "core/ModPubFun.h"
 #include "editors/channel/ChannelEditFields.h"
 #include "editors/channel/ui/Frm_X_CH.h"
+#include "EveryField.h"
+#include "editors/channel/Frm_X_AutoRepFreq_Logic.h"
+#include "editors/lists/Frm_X_CB_Logic.h"
 #include "editors/lists/Frm_X_Contact_Logic.h"
+#include "editors/lists/Frm_X_EMG_Code1_Logic.h"
+#include "editors/lists/Frm_X_EMG_Code_Logic.h"
+#include "editors/lists/Frm_X_GCall_Logic.h"
+#include "editors/lists/Frm_X_RomaZone_Logic.h"
+#include "editors/lists/Frm_X_Zone_Logic.h"
 #include "editors/lists/Frm_X_Person_Logic.h"
 #include "editors/lists/Frm_X_SMS_Logic.h"
 #include "editors/lists/Frm_X_Scan_Logic.h"
@@ -104,6 +113,8 @@ TEST_F(KeptChoices, ChannelEditorShowsAndKeepsEveryListsValue)
             ChannelRec& c = useChannel(3, QStringLiteral("Probe"));
             c.Type = digital ? 1 : 0;
             t.set(c);
+            // The alarm's channels as the upkeep keeps them: OK changes nothing beside the channel.
+            Mod_Update::UpdateChannelRefs(3, c.Valid);
             const ChannelRec stored = c;
             open(3);
             EXPECT_EQ(t.shown(logic), t.expected) << digital;
@@ -126,6 +137,7 @@ TEST_F(KeptChoices, ChannelEditorEditOfAnotherControlKeepsTheRest)
     c.Dec_CTCSS = 60;
     c.Power = 7;
     ScrambleFreq(c) = 99;
+    Mod_Update::UpdateChannelRefs(3, c.Valid);
     ChannelRec expected = c;
     open(3);
     logic.SelectCombo1(2, 1);             // bandwidth: the user's choice
@@ -419,6 +431,87 @@ TEST_F(KeptChoices, NewCodeplugShowsNoValueAsStored)
     logic.Form_Load();
     expectNoneKept(QStringLiteral("template"));
     gDefaultChannelMode = 0;
+}
+
+// Every editor opened on records of a codeplug whose every field holds a value of its own (counts
+// and members beyond their lists, references to records out of use, choices no entry stands for),
+// closed by OK without an edit: the codeplug stays as it was. Where the save would change what the
+// user did not edit it asks first, and No (the default) leaves everything as it was.
+TEST_F(KeptChoices, EveryEditorOkUntouchedChangesNothing)
+{
+    everyfield::Fill(gCodeplug.work, 20261231);
+    // Records out of use that others name: channel 5, radio ID 3, contacts 1 and 40, zone 2, scan
+    // list 3, group list 4, roaming channel 6.
+    gChannelList[4].Valid = 0;
+    gRadioIdList[2].Valid = 0;
+    gContactList[0].Valid = gContactList[39].Valid = 0;
+    gZoneList[1].Valid = 0;
+    gScanListTable[2].Valid = 0;
+    gGCallList[3].Valid = 0;
+    gRoamChannelList[5].Valid = 0;
+    for (int i : {0, 1, 5, 6}) {
+        ChannelRec& c = gChannelList[static_cast<std::size_t>(i)];
+        c.Call_ID = i == 0 ? 0 : i == 1 ? 39 : 9999;
+        c.Own_ID = 2;
+        c.GroupID = 4;
+        c.ScanListIds = {2, 255, 2, 7, 0, 1, 255, 255};
+    }
+    gContactList[9999].Valid = 0;
+    gZoneList[0].MemberSet.Members[1] = 4;
+    gScanListTable[0].MemberSet.MemberChannels[0] = 4;
+    gGCallList[0].Members[0] = 0;
+    gRoamZoneList[0].Members[0] = 5;
+    gContactList[7].Call_Type = ContactCallType::Private;
+    gContactList[7].Code = Frm_X_Contact_Logic::AllCallId;
+    gContactList[8].Call_Type = ContactCallType::All;
+    gContactList[8].Code = Frm_X_Contact_Logic::AllCallId;
+    gContactList[8].Ring = 1;
+    const auto start = std::make_unique<CodeplugData>(gCodeplug.work);
+
+    int asked = 0;
+    const auto untouched = [&](const char* what, int kind, int row, const std::function<RecordEditor::Outcome()>& ok) {
+        SCOPED_TRACE(testing::Message() << what << " row " << row);
+        gCodeplug.work = *start;
+        gGridRow[static_cast<std::size_t>(kind)] = static_cast<int16_t>(row);
+        prompter.shown.clear();
+        const RecordEditor::Outcome outcome = ok();
+        asked += prompter.shown.isEmpty() ? 0 : 1;
+        if (qEnvironmentVariableIsSet("T410_SHOW_ASKED") && !prompter.shown.isEmpty())
+            std::printf("%s %d: %s\n", what, row, qPrintable(prompter.shown[0].text.section('\n', 0, 2)));
+        for (const auto& m : prompter.shown)
+            EXPECT_TRUE(outcome == RecordEditor::Outcome::Refused) << m.text.toStdString();
+        const QStringList differ = recorddiff::DiffWhole(*start, gCodeplug.work);
+        EXPECT_TRUE(differ.isEmpty()) << differ.join('\n').toStdString();
+    };
+    const auto list = [&](const char* what, int kind, auto makeEditor) {
+        for (int row : {1, 2, 3, 6, 9, 10, 40}) {
+            untouched(what, kind, row, [&] {
+                auto e = makeEditor();
+                e->Form_Load();
+                return e->Press(RecordEditor::ModeOk);
+            });
+        }
+    };
+    for (int row : {1, 2, 3, 6, 7, 9}) {
+        untouched("channel", ListKind::Channel, row, [&] {
+            open(row);
+            return okChannel();
+        });
+    }
+    list("radio ID", ListKind::RadioId, [] { return std::make_unique<Frm_X_Person_Logic>(); });
+    list("zone", ListKind::Zone, [] { return std::make_unique<Frm_X_Zone_Logic>(); });
+    list("scan list", ListKind::ScanList, [] { return std::make_unique<Frm_X_Scan_Logic>(); });
+    list("address book", ListKind::AddressBook, [] { return std::make_unique<Frm_X_CB_Logic>(); });
+    list("contact", ListKind::Contact, [] { return std::make_unique<Frm_X_Contact_Logic>(); });
+    list("roaming zone", ListKind::RoamZone, [] { return std::make_unique<Frm_X_RomaZone_Logic>(); });
+    list("roaming channel", ListKind::RoamChannel, [] { return std::make_unique<Frm_X_WanderCH_Logic>(); });
+    list("zone bar", ListKind::ZoneBars, [] { return std::make_unique<Frm_X_ZONE_BARS_Logic>(); });
+    list("message", ListKind::SmsContent, [] { return std::make_unique<Frm_X_SMS_Logic>(ListKind::SmsContent); });
+    list("group list", ListKind::GCallList, [] { return std::make_unique<Frm_X_GCall_Logic>(); });
+    list("encryption code", ListKind::EncryptCode, [] { return std::make_unique<Frm_X_EMG_Code_Logic>(); });
+    list("encryption key", ListKind::EncryptKey, [] { return std::make_unique<Frm_X_EMG_Code1_Logic>(); });
+    list("auto-repeater offset", ListKind::AutoRepeaterOffset, [] { return std::make_unique<Frm_X_AutoRepFreq_Logic>(); });
+    std::printf("%d of the editors' OK asked first\n", asked);
 }
 
 } // namespace

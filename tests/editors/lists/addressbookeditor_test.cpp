@@ -99,7 +99,9 @@ TEST_F(AddressBookEditor, EmptyNumberEmptiesTheEntryAndNavigationRedraws)
     EXPECT_TRUE(redraw.rows.empty()) << "OK closes without drawing";
     open(5);
     e.numberText = "abc"; // not a number: emptied as on leaving the box
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_EQ(e.Press(RecordEditor::ModeNext), RecordEditor::Outcome::Reloaded);
+    EXPECT_TRUE(prompter.shown.last().text.contains(text(99698).arg(text(99620).arg(text(20400), "5", "Five"))));
     EXPECT_EQ(entry(5).Valid, 0);
     EXPECT_EQ(entry(5).Num, 3);
     EXPECT_EQ(ModShowFreFun::RTrimNul(entry(5).CBName), "Five");

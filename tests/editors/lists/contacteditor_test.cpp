@@ -227,6 +227,15 @@ TEST_F(ContactEditor, GroupListUpkeepOnRetype)
     g.Members[1] = 1;
     open(2);
     e.Combo1_Click_CallType(0);
+    // The group list the contact leaves is named first; No stores nothing.
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Refused);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.contains(
+        text(99697).arg(text(99401).arg(text(12015), "1"), text(99710).arg(text(99875).arg(2), "G2"))))
+        << prompter.shown[0].text.toStdString();
+    EXPECT_EQ(g.G_Count, 2);
+    EXPECT_EQ(gContactList[1].Call_Type, 1);
+    prompter.answers = {platform::Answer::Yes};
     EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_EQ(g.G_Count, 1);
 }
@@ -255,3 +264,68 @@ TEST_F(ContactEditor, DialogRowsAndAllCallBox)
     EXPECT_TRUE(dlg.Combo1[0]->isEnabled());
     EXPECT_EQ(dlg.windowTitle(), text(20500) + "---1");
 }
+
+namespace {
+
+// A contact's call ID and call type as stored stay through OK without an edit, whatever the rules
+// that tie 16777215 to the all call would make of them when typed; so does an all-call contact's
+// ring. Emptying the call ID deletes the contact only once asked, No the default.
+TEST_F(ContactEditor, OkUntouchedKeepsTheCallIdTypeAndRing)
+{
+    struct Case
+    {
+        const char* what;
+        int16_t type;
+        int32_t code;
+        int16_t ring;
+    };
+    const Case cases[] = {
+        {"private call of 16777215", ContactCallType::Private, Frm_X_Contact_Logic::AllCallId, 1},
+        {"group call of 16777215", ContactCallType::Group, Frm_X_Contact_Logic::AllCallId, 0},
+        {"all call with a ring", ContactCallType::All, Frm_X_Contact_Logic::AllCallId, 1},
+        {"all call of another ID", ContactCallType::All, 1234, 2},
+        {"private call beyond the IDs", ContactCallType::Private, 16777000, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (ContactRec& r : gContactList)
+            r.Valid = 0;
+        addContact(0, ContactCallType::Group, 100, "G1");
+        addContact(7, c.type, c.code, "Eight");
+        gContactList[7].Ring = c.ring;
+        const ContactRec stored = gContactList[7];
+        prompter.shown.clear();
+        open(8);
+        EXPECT_EQ(e.text[0], QString::number(c.code));
+        ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+        EXPECT_TRUE(prompter.shown.isEmpty()) << messages().join('|').toStdString();
+        EXPECT_EQ(gContactList[7], stored);
+    }
+    // Beside another all-call contact: the call ID is taken, refused as the save refuses it,
+    // nothing stored.
+    addContact(3, ContactCallType::All, Frm_X_Contact_Logic::AllCallId, "All");
+    gContactList[7].Call_Type = ContactCallType::All;
+    gContactList[7].Code = Frm_X_Contact_Logic::AllCallId;
+    {
+        const ContactRec both = gContactList[7];
+        prompter.shown.clear();
+        open(8);
+        EXPECT_EQ(e.callTypeIndex, ContactCallType::All);
+        EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Refused);
+        EXPECT_EQ(messages(), QStringList{text(99001)});
+        EXPECT_EQ(gContactList[7], both);
+        gContactList[3].Valid = 0;
+        prompter.shown.clear();
+    }
+    // The user empties the call ID: the deletion is asked, No keeps the contact as it was.
+    const ContactRec stored = gContactList[7];
+    open(8);
+    e.text[0].clear();
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Refused);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoDefaultNo);
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99698).arg(text(99620).arg(text(12005), "8", "Eight"))));
+    EXPECT_EQ(gContactList[7], stored);
+}
+
+} // namespace

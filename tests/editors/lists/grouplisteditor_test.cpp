@@ -72,7 +72,7 @@ TEST_F(GroupListEditor, UnusedRecordOffersEveryGroupContactInOrder)
     EXPECT_FALSE(e.nextEnabled());
 }
 
-TEST_F(GroupListEditor, MembersOfAnyCallTypeAndUnusedOnesDropped)
+TEST_F(GroupListEditor, MembersOfAnyCallTypeAndUnusedOnesDroppedWhenTheMembersChange)
 {
     addContact(0, 1, 100, "G100");
     addContact(1, 0, 5, "Private");
@@ -84,11 +84,26 @@ TEST_F(GroupListEditor, MembersOfAnyCallTypeAndUnusedOnesDropped)
     EXPECT_EQ(e.nameText, "Talk");
     EXPECT_EQ(names(e.members), (QStringList{"Private", "G200"}));
     EXPECT_EQ(names(e.available), QStringList{"G100"});
+    // OK without an edit keeps the list whole, the contact out of use included.
+    const GCallListRec stored = gGCallList[0];
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gGCallList[0], stored);
+    // Members changed: the one the list could not show is left out, asked first.
+    open(1);
+    e.members.setCurrent(1);
+    e.CommandOut_Click();  // "Private" out and in again: now after "G200"
+    e.available.setCurrent(static_cast<int>(names(e.available).indexOf("Private")) + 1);
+    e.CommandIn_Click();
+    prompter.answers = {platform::Answer::Yes};
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99697).arg(text(99620).arg(text(12015), "1", "Talk"),
+                                                                 text(99875).arg(8))))
+        << prompter.shown[0].text.toStdString();
     const GCallListRec& g = gGCallList[0];
     EXPECT_EQ(g.G_Count, 2);
-    EXPECT_EQ(g.Members[0], 1);
-    EXPECT_EQ(g.Members[1], 2);
+    EXPECT_EQ(g.Members[0], 2);
+    EXPECT_EQ(g.Members[1], 1);
     EXPECT_EQ(g.Members[2], 2); // beyond the new count: as loaded
     EXPECT_EQ(g.Members[3], 2);
     EXPECT_EQ(g.Members[10], 44);
@@ -107,6 +122,7 @@ TEST_F(GroupListEditor, EmptyMemberListEmptiesTheRecordAndChannelsLoseIt)
     e.CommandOut_Click();
     EXPECT_EQ(names(e.available), QStringList{"G100"});
     e.nameText = "Whatever";
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     const GCallListRec& g = gGCallList[0];
     EXPECT_EQ(g.Valid, 0);
@@ -116,7 +132,10 @@ TEST_F(GroupListEditor, EmptyMemberListEmptiesTheRecordAndChannelsLoseIt)
     EXPECT_EQ(g.Members[1], 9);
     EXPECT_EQ(ch.GroupID, 0);
     EXPECT_FALSE(redraw.grids.empty()); // the channel grid is redrawn
-    EXPECT_TRUE(prompter.shown.isEmpty());
+    ASSERT_EQ(prompter.shown.size(), 1);  // asked: emptied, and the channel loses it
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99696).arg(text(99401).arg(text(12000), "1"), text(20037),
+                                                                 text(99877).arg(1), text(99769))))
+        << prompter.shown[0].text.toStdString();
 }
 
 TEST_F(GroupListEditor, NamesAreUniqueWhateverSameNameSays)

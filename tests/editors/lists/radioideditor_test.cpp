@@ -54,6 +54,18 @@ TEST_F(RadioIdEditor, EmptyIdEmptiesTheRecordAndKeepsItsFields)
     EXPECT_EQ(e.idText, "100");
     EXPECT_EQ(e.ccIndex, 5);
     e.idText.clear();
+    // Asked first: the record emptied, the channel moved to the radio ID that stays.
+    EXPECT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Refused);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99698).arg(text(99620).arg(text(12001), "1", "Alpha"))));
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99696).arg(text(99401).arg(text(12000), "1"), text(20026),
+                                                                 text(99876).arg(1),
+                                                                 text(99710).arg(text(99876).arg(2), "Beta"))))
+        << prompter.shown[0].text.toStdString();
+    EXPECT_EQ(gRadioIdList[0].Valid, 1);
+    EXPECT_EQ(ch.Own_ID, 0);
+    redraw.grids.clear();
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     const RadioIdRec& r = gRadioIdList[0];
     EXPECT_EQ(r.Valid, 0);
@@ -130,6 +142,7 @@ TEST_F(RadioIdEditor, NewOnlyRadioIdBecomesEveryChannels)
     }
     open(5);
     e.idText = "55";
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(gChannelList[static_cast<std::size_t>(i)].Own_ID, 4);

@@ -108,13 +108,15 @@ TEST_F(RoamChannelEditor, AllEmptyEmptiesAndKeepsFields)
     setChannel(0, 430.1, 435.5, "A", 5, 1);
     open(1);
     e.text = {"", "", ""};
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     const RoamChannelRec& r = gRoamChannelList[0];
     EXPECT_EQ(r.Valid, 0);
     EXPECT_DOUBLE_EQ(r.RX_Freq, 430.1);
     EXPECT_EQ(r.CC, 5);
     EXPECT_EQ(clean(r.WCName.view()), "A");
-    EXPECT_TRUE(prompter.shown.isEmpty());
+    ASSERT_EQ(prompter.shown.size(), 1);  // the emptying, asked
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99698).arg(text(99620).arg(text(12007), "1", "A"))));
 }
 
 TEST_F(RoamChannelEditor, ColourCodesOutsideTheListShowAsStoredAndAreKept)

@@ -102,16 +102,25 @@ TEST_F(RoamZoneEditor, InMovesAsManySelectedAsFit)
     EXPECT_EQ(clean(z.Name.view()), "Z");
 }
 
-TEST_F(RoamZoneEditor, CompactedAtLoadAndDamagedSlotsCountAsEmpty)
+TEST_F(RoamZoneEditor, ShownCompactedAndDamagedSlotsCountAsEmpty)
 {
     setZone(0, "Z", {4, 4, -1, 300, 2}, 90);
+    const RoamZoneRec stored = gRoamZoneList[0];
     open(1);
-    const RoamZoneRec& z = gRoamZoneList[0];
-    EXPECT_EQ(z.RomaCH_Count, 2);
-    EXPECT_EQ(z.Members[0], 4);
-    EXPECT_EQ(z.Members[1], 2);
     EXPECT_EQ(e.members.count(), 2);
     EXPECT_EQ(e.available.count(), 78);
+    // The table keeps what it holds until the members change: OK without an edit changes nothing.
+    EXPECT_EQ(gRoamZoneList[0], stored);
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gRoamZoneList[0], stored);
+    open(1);
+    e.members.setCurrent(2);
+    e.CommandOut_Click();
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    const RoamZoneRec& z = gRoamZoneList[0];
+    EXPECT_EQ(z.RomaCH_Count, 1);
+    EXPECT_EQ(z.Members[0], 4);
+    EXPECT_EQ(z.Members[1], -1);
 }
 
 TEST_F(RoamZoneEditor, NameRulesOnSave)
@@ -127,6 +136,7 @@ TEST_F(RoamZoneEditor, NameRulesOnSave)
     EXPECT_EQ(clean(gRoamZoneList[1].Name.view()), "taken");
     open(2);
     e.nameText.clear();
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_EQ(gRoamZoneList[1].Valid, 0);
     EXPECT_EQ(clean(gRoamZoneList[1].Name.view()), "taken"); // nothing else written

@@ -1,6 +1,7 @@
 // The scan list editor: members found through the used zones, the priority mode and revert lists,
 // the priority channel lists after In and Out, the designated member following the member order,
 // times, the frame following the name, saving and the channel upkeep.
+#include "codeplug/Mod_Show_CBL.h"
 #include "core/ModPubFun.h"
 #include "editors/lists/Frm_X_Scan_Logic.h"
 #include "editors/lists/ui/Frm_X_Scan.h"
@@ -52,8 +53,11 @@ protected:
         s.MemberSet.MemberChannels.fill(-1);
         s.MemberSet.MemberAux.fill(-1);
         int i = 0;
-        for (int16_t c : channels)
+        // Each member recorded with the zone that holds it, as the editor stores it.
+        for (int16_t c : channels) {
+            s.MemberSet.MemberAux[static_cast<std::size_t>(i)] = static_cast<int16_t>(Mod_Show_CBL::FindZoneOfChannel(c));
             s.MemberSet.MemberChannels[static_cast<std::size_t>(i++)] = c;
+        }
         s.MemberSet.cH_Count = static_cast<int16_t>(channels.size());
         s.Settings.Scn_LookBackTimeA = 5;
         s.Settings.Scn_LookBackTimeB = 5;
@@ -235,6 +239,15 @@ TEST_F(ScanListEditor, PriorityChannelCodeAndItsLossOnOut)
     e.CommandOut_Click();
     EXPECT_EQ(e.combo[L::Priority1].text(), text(2430));
     EXPECT_EQ(e.combo[L::Priority2].text(), text(10320));
+    // The priority channel the user did not choose again is cleared: asked first.
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Refused);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.contains(
+        text(99696).arg(text(99620).arg(text(12003), "1", "S"), text(10304),
+                        text(99710).arg(text(99874).arg(5), "CH5"), text(99769))))
+        << prompter.shown[0].text.toStdString();
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH1, 6);
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH1, 0);
     EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH2, 1);
@@ -292,8 +305,13 @@ TEST_F(ScanListEditor, NoMembersEmptiesWithoutMessageAndChannelsLoseTheList)
     e.CommandOut_Click();
     e.CommandOut_Click();
     e.nameText = "Taken";
+    // Emptied: asked first, naming the channels that lose the list; no message about the name.
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
-    EXPECT_TRUE(prompter.shown.isEmpty());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99698).arg(text(99620).arg(text(12003), "2", "Mine"))));
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99620).arg(text(12000), "2", "CH2")));
+    prompter.shown.clear();
     EXPECT_EQ(gScanListTable[1].Valid, 0);
     EXPECT_EQ(clean(gScanListTable[1].name.view()), "Mine");
     EXPECT_EQ(ch.ScanListIds[0], 0);
@@ -363,4 +381,69 @@ TEST_F(ScanListEditor, DialogFrameFollowsTyping)
     EXPECT_EQ(clean(gScanListTable[0].name.view()), "Z");
     EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCh, 3);
     EXPECT_EQ(gScanListTable[0].MemberSet.cH_Count, 2);
+}
+
+// The dialog shows every time as the grid and the file hold it: one no entry stands for as stored.
+TEST_F(ScanListEditor, DialogShowsTimesAsStored)
+{
+    ScanListRec& s = setList(0, "S", {0});
+    s.Settings.Scn_LookBackTimeA = 0;
+    s.Settings.Scn_LookBackTimeB = 51;
+    s.Settings.Scn_DropoutDelay = 0;
+    s.Settings.Scn_DwellTime = 0;
+    const ScanListRec stored = s;
+    gGridRow[ListKind::ScanList] = 1;
+    Frm_X_Scan dlg;
+    dlg.Form_Load();
+    EXPECT_EQ(dlg.Combo1[L::LookBackA]->currentText(), ModPubFun::KeptEntryText(QStringLiteral("0.0")));
+    EXPECT_EQ(dlg.Combo1[L::LookBackB]->currentText(), ModPubFun::KeptEntryText(QStringLiteral("5.1")));
+    EXPECT_EQ(dlg.Combo1[L::Dropout]->currentText(), ModPubFun::KeptEntryText(QStringLiteral("0.0")));
+    EXPECT_EQ(dlg.Combo1[L::Dwell]->currentText(), ModPubFun::KeptEntryText(QStringLiteral("0.0")));
+    dlg.CommandOK->click();
+    EXPECT_EQ(gScanListTable[0], stored);
+}
+
+// A scan list as a radio read may leave it: most members' channels stand in no zone, and the
+// priority channels are among them. OK without an edit names what it would drop and asks; No (the
+// default) keeps the list whole, Yes stores what the editor shows.
+TEST_F(ScanListEditor, OkUntouchedAsksBeforeDroppingWhatItCannotShow)
+{
+    for (int i = 40; i < 64; ++i)
+        addChannel(i, QStringLiteral("CH%1").arg(i + 1));
+    ScanListRec& s = setList(0, "Read", {0, 1, 2, 3, 16, 17, 18, 19});
+    for (int k = 8; k < 32; ++k) {
+        s.MemberSet.MemberChannels[static_cast<std::size_t>(k)] = static_cast<int16_t>(32 + k);  // in no zone
+        s.MemberSet.MemberAux[static_cast<std::size_t>(k)] = 5;
+    }
+    s.MemberSet.cH_Count = 32;
+    s.Settings.Scn_PriorityCh = 3;
+    s.Settings.Scn_PriorityCH1 = 40 + 2;  // channel 41, in no zone
+    s.Settings.Scn_PriorityCH2 = 63 + 2;  // channel 64
+    const ScanListRec stored = s;
+    open(1);
+    EXPECT_EQ(e.members.count(), 8);
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Refused);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    const QString asked = prompter.shown[0].text;
+    EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoDefaultNo);
+    const QString record = text(99620).arg(text(12003), "1", "Read");
+    QStringList dropped;
+    for (int c = 41; c <= 64; ++c)
+        dropped << text(99710).arg(text(99874).arg(c), QStringLiteral("CH%1").arg(c));
+    EXPECT_TRUE(asked.contains(text(99697).arg(record, dropped.join(", ")))) << asked.toStdString();
+    EXPECT_TRUE(asked.contains(text(99696).arg(record, text(10304), text(99710).arg(text(99874).arg(41), "CH41"),
+                                               text(99769))))
+        << asked.toStdString();
+    EXPECT_TRUE(asked.contains(text(99696).arg(record, text(10305), text(99710).arg(text(99874).arg(64), "CH64"),
+                                               text(99769))))
+        << asked.toStdString();
+    EXPECT_EQ(gScanListTable[0], stored);
+    prompter.answers = {platform::Answer::Yes};
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gScanListTable[0].MemberSet.cH_Count, 8);
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH1, 0);
+    EXPECT_EQ(gScanListTable[0].Settings.Scn_PriorityCH2, 0);
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(gScanListTable[0].MemberSet.MemberAux[static_cast<std::size_t>(k)],
+                  stored.MemberSet.MemberAux[static_cast<std::size_t>(k)]) << "the members that stay keep their zones";
 }

@@ -97,6 +97,7 @@ TEST_F(SmsEditor, SaveStoresTheTextAloneWithItsLineBreaks)
     // Blank lines only: not in use, nothing else changes.
     e = open(12, 2);
     e->messageText = "\r\n  \r\n\r\n";
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_EQ(e->Press(RecordEditor::ModeNext), RecordEditor::Outcome::Reloaded);
     EXPECT_EQ(r.Valid, 0);
     EXPECT_EQ(ModShowFreFun::RTrimNul(r.Context), "Hello\r\nworld");
@@ -106,7 +107,7 @@ TEST_F(SmsEditor, SaveStoresTheTextAloneWithItsLineBreaks)
     e->messageText = QString(200, u'a');
     ASSERT_EQ(e->Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_EQ(record(gSmsContentList, 3).Context.str(), QString(200, u'a'));
-    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(prompter.shown.size(), 1);  // the emptying of message 2 alone was asked
 }
 
 TEST_F(SmsEditor, ViewOnlyListsAreNeverStored)

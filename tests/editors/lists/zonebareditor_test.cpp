@@ -99,7 +99,7 @@ TEST_F(ZoneBarEditor, DecimalPageConvertsAndStores)
     EXPECT_EQ(r.LatDegree, 30); // LatiMinInt
     EXPECT_EQ(r.LatMinute, 0);  // LatiMinMark
     EXPECT_EQ(r.Option2, 90);
-    EXPECT_EQ(r.Number, 10);    // the number box was at 0
+    EXPECT_EQ(r.Number, 0);     // the number box left at 0, as stored: no rule of the box ran
 }
 
 TEST_F(ZoneBarEditor, MinutesPageConvertsAndStores)

@@ -38,6 +38,7 @@ TEST_F(ZoneEditorFile, ChannelsAAndBLoadAndStoreTheirChoice)
     useChannel(13, "West");
     setZone(2, "Z3", {10, 11, 12}, 11, 12);
     setZone(3, "Z4", {10, 13}, 200, 200); // neither is a member
+    gOption.Work_Zone1 = 2;               // a zone in use: no upkeep moves it
     gCurGrid = ListKind::Zone;
     gGridRow[ListKind::Zone] = 3;
     {
@@ -49,7 +50,8 @@ TEST_F(ZoneEditorFile, ChannelsAAndBLoadAndStoreTheirChoice)
         pick(dlg.Combo1[1], "South");
         pick(dlg.Combo1[2], "North");
         dlg.Command_Next->click();
-        // The next zone: channels that are no members fall back to its first two members.
+        // The next zone: channels that are no members show its first two members; the one the
+        // user does not choose again keeps what it holds.
         EXPECT_EQ(dlg.Combo1[1]->count(), 2);
         EXPECT_EQ(dlg.Combo1[1]->currentText(), "North");
         EXPECT_EQ(dlg.Combo1[2]->currentText(), "West");
@@ -58,13 +60,13 @@ TEST_F(ZoneEditorFile, ChannelsAAndBLoadAndStoreTheirChoice)
     }
     EXPECT_EQ(gZoneList[2].CurWorkCH, 12);
     EXPECT_EQ(gZoneList[2].CurWorkCH_Sub, 10);
-    EXPECT_EQ(gZoneList[3].CurWorkCH, 10);
+    EXPECT_EQ(gZoneList[3].CurWorkCH, 200);
     EXPECT_EQ(gZoneList[3].CurWorkCH_Sub, 10);
 
     saveAndReopen();
     EXPECT_EQ(gZoneList[2].CurWorkCH, 12);
     EXPECT_EQ(gZoneList[2].CurWorkCH_Sub, 10);
-    EXPECT_EQ(gZoneList[3].CurWorkCH, 10);
+    EXPECT_EQ(gZoneList[3].CurWorkCH, 200);
     gGridRow[ListKind::Zone] = 3;
     Frm_X_Zone reopened;
     reopened.Form_Load();

@@ -51,35 +51,42 @@ protected:
 
 } // namespace
 
-TEST_F(ZoneEditor, UsedZoneIsCompactedAtLoadEvenAfterCancel)
+TEST_F(ZoneEditor, UsedZoneIsShownCompactedAndKeptUntilTheMembersChange)
 {
     setZone(0, "Home", {5, 5, -1, 7}, 4);
+    const ZoneRec stored = gZoneList[0];
     open(1);
-    const ZoneMembersRec& m = gZoneList[0].MemberSet;
-    EXPECT_EQ(m.CH_Count, 2);
-    EXPECT_EQ(m.Members[0], 5);
-    EXPECT_EQ(m.Members[1], 7);
-    EXPECT_EQ(m.Members[2], -1);
-    EXPECT_EQ(m.Members[3], -1);
     EXPECT_EQ(memberNumbers(), (QStringList{"6", "8"}));
     EXPECT_EQ(e.available.count(), 18);
     EXPECT_EQ(e.nameText, "Home");
-    // Nothing saved (Cancel): the rewrite stays.
-    EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 2);
+    // Shown tidied, the table as it was (Cancel changes nothing), and OK without an edit neither.
+    EXPECT_EQ(gZoneList[0], stored);
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gZoneList[0], stored);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    // A change of the members stores them as shown.
+    open(1);
+    e.available.setCurrent(1);
+    e.CommandIn_Click();
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    const ZoneMembersRec& m = gZoneList[0].MemberSet;
+    EXPECT_EQ(m.CH_Count, 3);
+    EXPECT_EQ(m.Members[0], 5);
+    EXPECT_EQ(m.Members[1], 7);
+    EXPECT_EQ(m.Members[3], -1);
 }
 
 TEST_F(ZoneEditor, DamagedSlotsAndCountLoadWithoutFault)
 {
     setZone(0, "Bad", {300, 2, -7, 2}, 40);
     gZoneList[0].MemberSet.Members[15] = 32000;
+    const ZoneRec stored = gZoneList[0];
     open(1);
-    const ZoneMembersRec& m = gZoneList[0].MemberSet;
-    EXPECT_EQ(m.CH_Count, 1);
-    EXPECT_EQ(m.Members[0], 2);
     EXPECT_EQ(memberNumbers(), QStringList{"3"});
+    EXPECT_EQ(gZoneList[0], stored);
     setZone(1, "Neg", {1}, -3);
     open(2);
-    EXPECT_EQ(gZoneList[1].MemberSet.CH_Count, 0);
+    EXPECT_EQ(gZoneList[1].MemberSet.CH_Count, -3);
     EXPECT_EQ(e.members.count(), 0);
 }
 
@@ -201,7 +208,13 @@ TEST_F(ZoneEditor, EmptiedZoneLeavesTheScanLists)
     e.CommandOut_Click();
     ASSERT_EQ(e.members.count(), 0);
     e.nameText = "A brand new name";
+    // Emptied: asked first, naming what the scan list loses.
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99698).arg(text(99620).arg(text(12002), "1", "A"))));
+    EXPECT_TRUE(prompter.shown[0].text.contains(text(99697).arg(text(99401).arg(text(12003), "1"),
+                                                                 text(99710).arg(text(99874).arg(1), "CH1"))));
     EXPECT_EQ(gZoneList[0].Valid, 0);
     EXPECT_EQ(clean(gZoneList[0].ZoneName.view()), "A"); // nothing else written
     // Channel 1 stood only in this zone: it left the scan list; channel 2 is still in zone B.
@@ -224,9 +237,10 @@ TEST_F(ZoneEditor, NameRulesOnSave)
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_EQ(gZoneList[1].Valid, 1);
     EXPECT_EQ(clean(gZoneList[1].ZoneName.view()), "");
-    // An empty box empties the zone.
+    // An empty box empties the zone, asked first.
     open(2);
     e.nameText.clear();
+    prompter.answers = {platform::Answer::Yes};
     ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
     EXPECT_EQ(gZoneList[1].Valid, 0);
 }
@@ -234,6 +248,7 @@ TEST_F(ZoneEditor, NameRulesOnSave)
 TEST_F(ZoneEditor, DialogPickerFollowsTheLogic)
 {
     setZone(0, "Home", {3}, 1);
+    gZoneList[0].CurWorkCH = gZoneList[0].CurWorkCH_Sub = 3;
     gGridRow[ListKind::Zone] = 1;
     Frm_X_Zone dlg;
     dlg.Form_Load();

@@ -2,6 +2,7 @@
 
 #include "core/GridPosition.h"
 #include "core/ModPubFun.h"
+#include "core/ui/KeptCheckBox.h"
 #include "core/ui/ModPubFun_Captions.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "core/ui/TextBoxFilter.h"
@@ -247,7 +248,7 @@ void Frm_X_CH::connectControls()
         });
     for (int k = 0; k < Frm_X_CH_Logic::kCheck1Count; ++k)
         connect(Check1[static_cast<std::size_t>(k)], &QCheckBox::toggled, this, [this, k](bool on) {
-            logic_.SetCheck1(k, on ? 1 : 0);
+            logic_.UserCheck1(k, on ? 1 : 0);
             ShowState();
         });
     connect(Text3, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -376,7 +377,7 @@ void Frm_X_CH::ShowState()
         QCheckBox* c = Check1[k];
         const QSignalBlocker block(c);
         c->setText(s.Check1[k].caption);
-        c->setChecked(s.Check1[k].value != 0);
+        KeptCheckBox::Show(c, s.Check1[k].value != 0, s.Check1[k].kept);
         c->setEnabled(s.Check1[k].enabled);
         c->setVisible(s.Check1[k].visible);
     }
