@@ -13,6 +13,7 @@
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Encoding.h"
 #include "listio/Mod_List_Fun.h"
+#include "listio/Mod_List_Sheet.h"
 #include "listio/Mod_list_LineStr.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
@@ -36,6 +37,8 @@
 namespace {
 
 QString T(long long id) { return ListFileTexts::Other(id); }
+// A count in words of its own for one ("1 cell", not "1 cells").
+QString counted(long n, long long one, long long many) { return n == 1 ? T(one) : T(many).arg(n); }
 bool sameName() { return gSameName > 0; }
 
 // Bytes read at a time: a stretch of them without a comma or line end holds more than kMaxLine
@@ -303,146 +306,14 @@ int conflictMatch(int kind, int key, const QString& cell, int& code)
     return -1;
 }
 
-// ---- Cells a spreadsheet read as numbers ----
+// ---- Cells a spreadsheet read as values ----
 
-// A spreadsheet opening a list file reads every cell that looks like a number as one, and saves
-// the number as it shows it: a DTMF code's "1313E4" (its "*" as the file writes it) comes back
-// "13130000", a status message "007" "7", "1.50" "1.5". Such a cell is a second reading of the
-// record's text: kept as the codeplug's text until the user says otherwise.
-
-// A text a spreadsheet reads as a number (a sign, digits with a decimal point, an exponent:
-// "005", "+5", "1.50", "1313E4"): its value; written: in a form a spreadsheet writes a number in,
-// under any of its number formats: no leading zero, a fraction of any digits ("1.5", "5.00"), an
-// exponent of any digits after a mantissa of one digit ("1.313E+07", "7E+095", "1.00E+05", as a
-// scientific format shows "1E5") or of up to three whose exponent is a signed multiple of 3
-// ("13.13E+06", engineering notation), a sign before it ("-5", "+5"); digits: the significant
-// digits of one with an exponent (shown so, a number is rounded to them), 0 for one without.
-struct SheetNumber
-{
-    double value = 0;
-    bool written = false;
-    int digits = 0;
-};
-// written: nullopt for a text not so written, unparsed.
-std::optional<SheetNumber> sheetNumber(QStringView t, bool written = false)
-{
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    if (i < n && (t[i] == u'+' || t[i] == u'-'))
-        ++i;
-    const auto digitsFrom = [&] {
-        const qsizetype from = i;
-        while (i < n && t[i] >= u'0' && t[i] <= u'9')
-            ++i;
-        return from;
-    };
-    const qsizetype w0 = digitsFrom(), w1 = i;
-    qsizetype f0 = i, f1 = i;
-    const bool point = i < n && t[i] == u'.';
-    if (point) {
-        ++i;
-        f0 = digitsFrom();
-        f1 = i;
-    }
-    if (w0 == w1 && f0 == f1)
-        return std::nullopt;
-    bool exponent = false, exponentSigned = false;
-    int exponentValue = 0;
-    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
-        ++i;
-        exponentSigned = i < n && (t[i] == u'+' || t[i] == u'-');
-        if (exponentSigned)
-            ++i;
-        const qsizetype e0 = digitsFrom();
-        if (e0 == i)
-            return std::nullopt;
-        exponent = true;
-        // Only its remainder by 3 matters, and a double's exponents have few digits.
-        for (qsizetype k = e0; k < i; ++k)
-            exponentValue = (exponentValue * 10 + (t[k].unicode() - u'0')) % 3;
-    }
-    if (i != n)
-        return std::nullopt;
-    SheetNumber out;
-    const qsizetype whole = w1 - w0;
-    // Zero in a scientific format: "0.00E+00".
-    const auto zeroMantissa = [&] {
-        for (qsizetype k = w0; k < f1; ++k)
-            if (t[k] != u'0' && t[k] != u'.')
-                return false;
-        return true;
-    };
-    out.written = whole >= 1 && (t[w0] != u'0' || whole == 1) && (!point || f1 > f0)
-        && (!exponent || (whole == 1 && (t[w0] != u'0' || zeroMantissa()))
-            || (whole <= 3 && t[w0] != u'0' && exponentSigned && exponentValue == 0));
-    if (exponent)
-        out.digits = static_cast<int>(whole + (f1 - f0));
-    if (written && !out.written)
-        return std::nullopt;
-    const std::optional<double> v = platform::num::toDouble(t.toString());
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    out.value = *v;
-    return out;
-}
-
-// Whether a cell written as a spreadsheet writes a number may begin with c.
-bool mayBeNumber(QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == u'.'; }
-
-// The digits of a text of digits alone after its leading zeros, where at most 14 are left: a whole
-// number a double holds exactly, and two of them differ by more than the tolerance below.
-std::optional<QStringView> plainWhole(QStringView t)
-{
-    for (const QChar ch : t)
-        if (ch < u'0' || ch > u'9')
-            return std::nullopt;
-    qsizetype z = 0;
-    while (z + 1 < t.size() && t[z] == u'0')
-        ++z;
-    if (t.size() - z > 14)
-        return std::nullopt;
-    return t.sliced(z);
-}
-
-// Whether a cell is what a spreadsheet saves of text (what the export writes for the record) once
-// it has read it as a number: the same number, written as a spreadsheet writes one, the texts apart.
-bool numberReading(QStringView text, QStringView cell)
-{
-    if (cell == text || cell.isEmpty() || text.isEmpty())
-        return false;
-    if (!mayBeNumber(cell[0]) || !mayBeNumber(text[0]))
-        return false;
-    // Two whole numbers of digits alone (a call ID typed over, "007" saved as "7") are told by
-    // their digits, without parsing either: most cells that reach here are such.
-    if (const auto c = plainWhole(cell), x = plainWhole(text); c && x)
-        return (cell.size() == 1 || cell[0] != u'0') && *c == *x;
-    const std::optional<SheetNumber> c = sheetNumber(cell, true);
-    if (!c)
-        return false;
-    const std::optional<SheetNumber> x = sheetNumber(text);
-    if (!x)
-        return false;
-    const double v = x->value;
-    if (c->digits > 0 && v != 0) {
-        // Shown with an exponent: the text's number rounded to the digits shown is the cell's, to
-        // the last of them ("1.23457E+15" of 1234567890123456, not "1.23456E+15").
-        const double scale = std::pow(10.0, c->digits - 1 - std::floor(std::log10(std::fabs(v))));
-        return std::round(v * scale) == std::round(c->value * scale);
-    }
-    return v == c->value || std::fabs(v - c->value) <= 1e-14 * std::max(std::fabs(v), std::fabs(c->value));
-}
-
-// The number of a text a spreadsheet reads as one written with one more zero in its fraction
-// ("5" as "5.0", "1.50" as "1.500", "1313E4" as "1313.0E4"): a column of numbers stores it as the
-// text, a column of texts does not.
-QString widened(QStringView text)
-{
-    qsizetype e = 0;
-    while (e < text.size() && text[e] != u'E' && text[e] != u'e')
-        ++e;
-    const QStringView mantissa = text.first(e);
-    return mantissa.toString() + (mantissa.contains(u'.') ? QStringLiteral("0") : QStringLiteral(".0")) + text.sliced(e).toString();
-}
+// A spreadsheet opening a list file reads every cell that looks like a value as one (a number in
+// any of its forms and languages, a date, a time, a percentage, an amount, a fraction, a truth),
+// and saves it as it shows it: a DTMF code's "1313E4" (its "*" as the file writes it) comes back
+// "13130000", a status message "007" "7", "1.50" "1,5" in German, "1/2" "2026/01/02", a call ID
+// 15601821 "1.56E+07". Such a cell is a second reading of the record's text (Mod_List_Sheet):
+// kept as the codeplug's text until the user says otherwise.
 
 // One such cell: where it stands, the record's text and the cell, and whether its file could
 // store the cell as written.
@@ -775,6 +646,33 @@ NameIndex namesOfList(int list)
     return out;
 }
 
+// The names of the records in use of a list that a spreadsheet may read as values ("1E5",
+// "0042"): the few a cell written as a value may name.
+template <class Table, class Name, class Used>
+void addValueNames(std::vector<QString>& out, const Table& table, Name name, Used used)
+{
+    for (const auto& r : table)
+        if (used(r))
+            if (const QStringView n = ModShowFreFun::RTrimNulView(name(r).view()); Mod_List_Sheet::MayBeValue(n))
+                out.push_back(n.toString());
+}
+
+std::vector<QString> valueNamesOf(int list)
+{
+    using namespace ListFileKind;
+    std::vector<QString> out;
+    const auto inUse = [](const auto& r) { return r.Valid > 0; };
+    switch (list) {
+    case Channel: addValueNames(out, gChannelList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case RadioId: addValueNames(out, gRadioIdList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case Contact: addValueNames(out, gContactList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case GCallList: addValueNames(out, gGCallList, [](const auto& r) -> auto& { return r.G_Name; }, inUse); break;
+    case RoamChannel: addValueNames(out, gRoamChannelList, [](const auto& r) -> auto& { return r.WCName; }, inUse); break;
+    default: break;
+    }
+    return out;
+}
+
 // What tells a list file's readings apart for certain: titles of the list, what the export
 // writes now for the record a row fills (the program's own export comes back as it was written),
 // and the names the codeplug holds, or the texts it holds in a column that names nothing (an
@@ -1057,10 +955,24 @@ ImportError undecided(const Enc::Decision& d)
     return ImportError(lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + T(98314).arg(d.asked));
 }
 
+// What the import would refuse under an answer, known before it is given: by answer (the code
+// page, UTF-8), why the file would be refused so ("" where it would not, or is not known).
+using Refusals = std::array<QString, 2>;
+QString refusalsText(const Refusals& refused)
+{
+    QString text;
+    if (!refused[0].isEmpty())
+        text += QStringLiteral("\n\n") + T(98165).arg(codePageName(ModShowFreFun::TextCodePage())) + QLatin1Char('\n') + refused[0];
+    if (!refused[1].isEmpty())
+        text += QStringLiteral("\n\n") + T(98164) + QLatin1Char('\n') + refused[1];
+    return text;
+}
+
 // The question on the cells whose encoding their text does not tell: read them in the code page,
 // as UTF-8 (each where the header it gives can be read), or import nothing (the default, also
-// Enter and Escape). nullopt: import nothing.
-std::optional<Enc::Way> askEncoding(const QString& path, const Enc::Decision& d, bool offerCodePage, bool offerUtf8)
+// Enter and Escape), saying which answer the import would refuse. nullopt: import nothing.
+std::optional<Enc::Way> askEncoding(const QString& path, const Enc::Decision& d, bool offerCodePage, bool offerUtf8,
+                                    const Refusals& refused)
 {
     const QString cp = codePageName(ModShowFreFun::TextCodePage());
     QStringList buttons;
@@ -1075,7 +987,7 @@ std::optional<Enc::Way> askEncoding(const QString& path, const Enc::Decision& d,
     }
     buttons << T(99912);
     const int nothing = static_cast<int>(buttons.size()) - 1;
-    const QString text = twoReadingsText(path, d) + QStringLiteral("\n\n") + T(99910);
+    const QString text = twoReadingsText(path, d) + refusalsText(refused) + QStringLiteral("\n\n") + T(99910);
     const int chosen = platform::choiceBox(text, buttons, nothing, platform::Icon::Question);
     if (chosen < 0 || chosen >= nothing)
         return std::nullopt;
@@ -1604,7 +1516,7 @@ struct FileReader
     {
         QString text = cellErrors.mid(0, kMaxCellErrors).join(QLatin1Char('\n'));
         if (cellErrorCount > kMaxCellErrors)
-            text += QLatin1Char('\n') + T(99803).arg(cellErrorCount - kMaxCellErrors);
+            text += QLatin1Char('\n') + counted(cellErrorCount - kMaxCellErrors, 98161, 99803);
         return text;
     }
     // After the last record: the cells that cannot be stored refuse the file.
@@ -2015,15 +1927,26 @@ struct FileReader
         }
         return name ? AsHeld::ButName : AsHeld::Whole;
     }
-    // The cells of this file a spreadsheet's number reading made of the record's texts.
+    // The cells of this file a spreadsheet's reading as values made of the codeplug's texts.
     NumberCellsOfFile numberCells;
-    // The cells of a row (and as written, the same) that a spreadsheet's number reading made of
-    // what the export writes for the record the codeplug holds at its number (held) read as that
-    // text, noted for the question; a cell that stores the record's values anyway (a number
-    // column's "1.5" for "1.50") is no such cell. Whether any was.
+    // A cell read as the codeplug's text: noted for the question, and so in the row (and as
+    // written, the same).
+    void keepCell(QStringList& cells, QStringList& written, qsizetype c, const QString& text, bool storable)
+    {
+        if (numberCells.count++ < kNamedNumberCells)
+            numberCells.first.push_back({lineNo, ModShowFreFun::TrimNul(titles.value(c)), ModShowFreFun::TrimNul(text),
+                                         ModShowFreFun::TrimNul(cells.at(c)), storable});
+        cells[c] = text;
+        if (c < written.size())
+            written[c] = text;
+    }
+    static bool readAsValues() { return !gReadingAsWritten && gNumberCellsPolicy != Mod_List::NumberCellsPolicy::AsWritten; }
+    // The cells of a row that a spreadsheet's reading as values made of what the export writes for
+    // the record the codeplug holds at its number (held) read as that text; a cell that stores the
+    // record's values anyway (a number column's "1.5" for "1.50") is no such cell. Whether any was.
     bool keepNumberCells(QStringList& cells, QStringList& written, long rec, const QStringList& held)
     {
-        if (held.isEmpty() || gReadingAsWritten || gNumberCellsPolicy == Mod_List::NumberCellsPolicy::AsWritten)
+        if (held.isEmpty() || !readAsValues())
             return false;
         bool any = false;
         for (qsizetype c = 0; c < cells.size(); ++c) {
@@ -2033,26 +1956,68 @@ struct FileReader
             const int at = exportPos[static_cast<size_t>(col)];
             if (at < 0 || at >= held.size())
                 continue;
-            // Most cells are no number as a spreadsheet writes one, or say what the export writes.
+            // Most cells say what the export writes, or the record's text is none a spreadsheet
+            // reads as a value.
             const QString& raw = cells.at(c);
-            if (raw.isEmpty() || !mayBeNumber(raw.front()) || raw == held.at(at))
+            if (raw.isEmpty() || raw == held.at(at))
                 continue;
             const QStringView cell = ModShowFreFun::TrimNulView(raw), text = ModShowFreFun::TrimNulView(held.at(at));
-            if (!numberReading(text, cell) || Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at)))
+            if (!Mod_List_Sheet::MayBeValue(text) || !Mod_List_Sheet::MayBeValue(cell) || !Mod_List_Sheet::IsRendering(text, cell)
+                || Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at)))
                 continue;
-            // A column of numbers stores the text's number written otherwise alike: there the cell
-            // is another number, a change of its cell ("1.23E+06" for 1234567).
-            if (Mod_ListPort::SameCellValue(kind, rec, col, widened(text), held.at(at)))
-                continue;
-            if (numberCells.count++ < kNamedNumberCells)
-                numberCells.first.push_back({lineNo, ModShowFreFun::TrimNul(titles.value(c)), text.toString(), cell.toString(),
-                                             Mod_ListPort::CellStorable(kind, rec, col, raw)});
-            cells[c] = held[at];
-            if (c < written.size())
-                written[c] = held[at];
+            keepCell(cells, written, c, held.at(at), Mod_ListPort::CellStorable(kind, rec, col, raw));
             any = true;
         }
         return any;
+    }
+    // Per cell of a row, the list of other records it names by name (-1 none; a cell of members
+    // names one where it names one member), made at the first row.
+    std::vector<int> namingCells;
+    bool namingMade = false;
+    // The names of the records in use of a list that a spreadsheet may read as values, gathered at
+    // the first cell that asks.
+    std::array<std::optional<std::vector<QString>>, ListFileKind::Count> valueNames;
+    // The cells of a row naming a record of another list by what a spreadsheet wrote of its name
+    // ("1,00E+05" for a contact "1E5"), where no record of that list carries the cell's text and
+    // one name alone could be written so: read as that name.
+    void keepNameCells(QStringList& cells, QStringList& written)
+    {
+        if (!readAsValues())
+            return;
+        if (!namingMade) {
+            namingMade = true;
+            for (const int col : gImportColumnMap) {
+                bool members = false;
+                const int list = col >= 0 ? namedList(kind, col, gImport().GroupListWideHeader, members) : -1;
+                namingCells.push_back(list == kind ? -1 : list);
+            }
+        }
+        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(namingCells.size()); ++c) {
+            const int list = namingCells[static_cast<size_t>(c)];
+            if (list < 0 || cells.at(c).isEmpty())
+                continue;
+            const QStringView cell = ModShowFreFun::TrimNulView(cells.at(c));
+            if (!Mod_List_Sheet::MayBeValue(cell) || cell.contains(u'|'))
+                continue;
+            std::optional<std::vector<QString>>& names = valueNames[static_cast<size_t>(list)];
+            if (!names)
+                names = valueNamesOf(list);
+            const QString* found = nullptr;
+            bool one = true;
+            for (const QString& name : *names) {
+                if (name == cell) {
+                    found = nullptr;
+                    one = false;
+                    break;
+                }
+                if (Mod_List_Sheet::IsRendering(name, cell)) {
+                    one = !found;
+                    found = &name;
+                }
+            }
+            if (found && one)
+                keepCell(cells, written, c, *found, true);
+        }
     }
     // Whether cell c of a row says what the export writes for the record held there.
     bool cellAsHeld(const QStringList& cells, qsizetype c, const QStringList& held) const
@@ -2269,6 +2234,7 @@ struct FileReader
         QStringList held = quick ? QStringList() : heldCells(rec);
         if (!quick)
             keepNumberCells(cells, asWritten, rec, held);
+        keepNameCells(cells, asWritten);
         int8_t carriesOwn = -1;
         bool nameOnce = false;
         int from = movedFrom(cells, rec, notCarried, held, carriesOwn, nameOnce);
@@ -2452,7 +2418,7 @@ struct FileReader
         if (renamedCount > 0) {
             QString text = renamed.join(QStringLiteral(", "));
             if (renamedCount > kMaxNamedRows)
-                text += QStringLiteral(", ") + T(98405).arg(renamedCount - kMaxNamedRows);
+                text += QStringLiteral(", ") + counted(renamedCount - kMaxNamedRows, 98159, 98405);
             gImportNotes.push_back({kind, path, T(98402).arg(text)});
         }
         if (cutCount > 0) {
@@ -2469,7 +2435,7 @@ struct FileReader
                 named << T(98403).arg(placeText(place), ModFunLang::QuotedPart(cut->text), cut->stored);
             QString text = named.join(QStringLiteral(", "));
             if (cutCount > static_cast<long>(cuts.size()))
-                text += QStringLiteral(", ") + T(98412).arg(cutCount - static_cast<long>(cuts.size()));
+                text += QStringLiteral(", ") + counted(cutCount - static_cast<long>(cuts.size()), 98160, 98412);
             gImportNotes.push_back({kind, path, T(98411).arg(text)});
         }
     }
@@ -3002,11 +2968,15 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
     const Enc::Way first = offer[slot(d.likelier())] ? d.likelier() : otherWay(d.likelier());
     const Enc::Way second = otherWay(first);
     std::optional<Enc::Way> chosen;
+    Refusals refused;
     // The question, once: false where nothing is to be imported.
     auto ask = [&]() -> bool {
-        if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse)
-            throw undecided(d);
-        chosen = askEncoding(path, d, offer[0], offer[1]);
+        if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse) {
+            ImportError e = undecided(d);
+            e.reason += refusalsText(refused);
+            throw e;
+        }
+        chosen = askEncoding(path, d, offer[0], offer[1], refused);
         if (chosen)
             gEncodingAnswers.insert(path, *chosen);  // a second reading as written asks none
         return chosen.has_value();
@@ -3040,9 +3010,11 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
     FileReading r = readIn(first, true);
     if (r.outcome == FileReading::Stopped)
         return r;
-    if (r.outcome == FileReading::Read || !offer[slot(second)]) {
-        if (r.outcome == FileReading::Refused)
-            return r;  // the one answer offered cannot mend it
+    // The other reading is read before the question only where it may be refused for what the
+    // first is not: a cell asked about that it reads as what the code page or the radio cannot
+    // keep. The staged tables then hold it, and the first is read again if it is the answer.
+    const bool otherMayRefuse = d.askedUnstorable || ModShowFreFun::TextCodePage() != ModShowFreFun::RadioTextCodePage();
+    if (r.outcome == FileReading::Read && (!offer[slot(second)] || !otherMayRefuse)) {
         if (!ask())
             return stopped();
         if (*chosen == first)
@@ -3051,7 +3023,26 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
         dropConflictLines();
         return readIn(second, false);
     }
+    if (r.outcome == FileReading::Read) {
+        r.reader.reset();
+        dropConflictLines();
+        FileReading s = readIn(second, true);
+        if (s.outcome == FileReading::Stopped)
+            return s;
+        if (s.outcome == FileReading::Refused)
+            refused[slot(second)] = s.refusal + s.readAs;
+        if (!ask())
+            return stopped();
+        if (*chosen == second)
+            return s.outcome == FileReading::Refused ? std::move(s) : taken(std::move(s), second);
+        s.reader.reset();
+        dropConflictLines();
+        return readIn(first, false);
+    }
+    if (!offer[slot(second)])
+        return r;  // the one answer offered cannot mend it
     // Refused in the likelier way: the other way may mend it.
+    refused[slot(first)] = r.refusal + r.readAs;
     FileReading s = readIn(second, true);
     if (s.outcome == FileReading::Stopped)
         return s;
@@ -3319,10 +3310,10 @@ bool readIndex(const QString& path, const QByteArray& bytes, QString& why, QStri
             return true;
         }
         if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse) {
-            why = undecided(d).reason;
+            why = undecided(d).reason + refusalsText({cpWhy, utf8Why});
             return true;
         }
-        chosen = askEncoding(path, d, true, true);
+        chosen = askEncoding(path, d, true, true, {cpWhy, utf8Why});
         if (!chosen)
             return false;
     }
@@ -3618,10 +3609,10 @@ QString NumberCellsQuestion()
         for (const NumberCell& c : f.first)
             if (lines.size() < kNamedNumberCells)
                 lines << numberCellText(f.path, c, true);
-    QString text = T(98150).arg(total) + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    QString text = counted(total, 98156, 98150) + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
     if (total > lines.size())
         text += QLatin1Char('\n') + T(98155).arg(total - lines.size());
-    return text + QStringLiteral("\n\n") + T(98153);
+    return text + QStringLiteral("\n\n") + T(total == 1 ? 98157 : 98153);
 }
 
 void NoteNumberCellsKept()
@@ -3632,7 +3623,7 @@ void NoteNumberCellsKept()
             lines << numberCellText(f.path, c, false);
         if (f.count > static_cast<long>(f.first.size()))
             lines << T(98155).arg(f.count - static_cast<long>(f.first.size()));
-        gImportNotes.push_back({f.kind, f.path, T(98154).arg(f.count) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))});
+        gImportNotes.push_back({f.kind, f.path, counted(f.count, 98158, 98154) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))});
     }
 }
 
@@ -3718,11 +3709,26 @@ QString ImportSummary(bool committed)
     }
     if (otherLanguage)
         text += QLatin1Char('\n') + T(99541);
+    const auto fileLine = [](int kind, const QString& path) {
+        return QStringLiteral("\n") + Mod_ListPort::KindName(kind) + QStringLiteral(" (") + QString::number(kind)
+            + QStringLiteral("): ") + ModFunLang::QuotedPath(path);
+    };
     if (!notRead.empty()) {
         text += QLatin1Char('\n') + T(99923);
         for (const ImportFailure* f : notRead)
-            text += QStringLiteral("\n") + Mod_ListPort::KindName(f->kind) + QStringLiteral(" (") + QString::number(f->kind)
-                + QStringLiteral("): ") + ModFunLang::QuotedPath(f->path);
+            text += fileLine(f->kind, f->path);
+    }
+    // Beside files refused, every file imported is named: those with remarks below, the others
+    // here.
+    if (!failed.empty() && imported) {
+        QString plain;
+        const ImportStaging& s = gImport();
+        for (int k = 0; k < ListFileKind::Count; ++k)
+            if (s.ImportedKinds[static_cast<size_t>(k)] && Mod_ListPort::IsImportRead(k)
+                && std::none_of(gImportNotes.cbegin(), gImportNotes.cend(), [k](const ImportFailure& n) { return n.kind == k; }))
+                plain += fileLine(k, s.FilePath[static_cast<size_t>(k)]);
+        if (!plain.isEmpty())
+            text += QLatin1Char('\n') + T(committed ? 98166 : 98167) + plain;
     }
     // Files read with remarks (rows renamed, columns not read) under words of their own wherever
     // other lists come before them, so that none reads as a file not imported or a change.

@@ -423,12 +423,26 @@ TEST_F(ImportIdentity, ASpreadsheetsReSaveChangesNothing)
             SCOPED_TRACE(kind);
             expectEnd(*before, set, edited, kind, End::Identity);
         }
-    // A number the spreadsheet shows rounded is another number: a radio ID of 1234567 shown as
-    // 1.23E+06 is the ID 1230000, a change of its cell.
+    // A number the spreadsheet shows rounded, as a scientific format shows a radio ID of 1234567
+    // ("1.23E+06"), is what it wrote of the ID, never typed: kept and named, stored as written
+    // when asked for so; another number is a change of its cell.
     Table ids = edited.at(ListFileKind::RadioId);
-    CellOf(ids, ListFileKind::RadioId, RowOf(ids, ListFileKind::RadioId, 2, QStringLiteral("Own")), 1) = QStringLiteral("1.23E+06");
+    QString& id = CellOf(ids, ListFileKind::RadioId, RowOf(ids, ListFileKind::RadioId, 2, QStringLiteral("Own")), 1);
+    id = QStringLiteral("1.23E+06");
+    writeFile(set.paths.at(ListFileKind::RadioId), TableBytes(ids, ListFileKind::RadioId));
+    gCodeplug.work = *before;
+    Outcome o = ImportOne(ListFileKind::RadioId, set.paths.at(ListFileKind::RadioId), Answer::No);
+    EXPECT_TRUE(o.questions.size() == 1 && o.questions[0].startsWith(NumberQuestionHead(1))
+                && o.questions[0].contains(T(98151).arg(QStringLiteral("1.23E+06"), QStringLiteral("1234567"))))
+        << o.text().toStdString();
+    EXPECT_TRUE(o.complete()) << o.text().toStdString();
+    EXPECT_EQ(gRadioIdList[0].Code, 1234567);
+    gCodeplug.work = *before;
+    o = ImportOne(ListFileKind::RadioId, set.paths.at(ListFileKind::RadioId), Answer::Yes);
+    EXPECT_EQ(gRadioIdList[0].Code, 1230000) << o.text().toStdString();
+    id = QStringLiteral("1.24E+06");
     expectEnd(*before, set, {{ListFileKind::RadioId, ids}}, ListFileKind::RadioId, End::OnlyCells, {},
-              [] { EXPECT_EQ(gRadioIdList[0].Code, 1230000); });
+              [] { EXPECT_EQ(gRadioIdList[0].Code, 1240000); });
     // A transmit frequency typed anew: the shift on the grid, not a difference of doubles.
     Table moved = set.tables.at(ListFileKind::Channel);
     CellOf(moved, ListFileKind::Channel, row, 3) = QStringLiteral("439.22");
@@ -2481,7 +2495,7 @@ TEST_F(ImportIdentity, TextsASpreadsheetReadAsNumbers)
     ASSERT_TRUE(saved(ListFileKind::OneKey, QStringLiteral("0042")));
     for (const auto& [kind, table] : edited)
         writeFile(set.paths.at(kind), TableBytes(table, kind));
-    const QString head = T(98150).arg(read.size());
+    const QString head = NumberQuestionHead(static_cast<long>(read.size()));
     const auto numberQuestion = [&](const Outcome& o) {
         return o.questions.size() == 1 && o.questions[0].startsWith(head);
     };
@@ -2537,7 +2551,7 @@ TEST_F(ImportIdentity, TextsASpreadsheetReadAsNumbers)
     {
         gCodeplug.work = *before;
         const Outcome o = ImportOne(ListFileKind::Channel, set.paths.at(ListFileKind::Channel), Answer::No);
-        EXPECT_TRUE(o.questions.size() == 1 && o.questions[0].startsWith(T(98150).section(QStringLiteral("%1"), 0, 0)))
+        EXPECT_TRUE(o.questions.size() == 1 && IsNumberQuestion(o.questions[0]))
             << o.text().toStdString();
         EXPECT_TRUE(o.complete()) << o.text().toStdString();
         EXPECT_TRUE(Unchanged(*before)) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
@@ -2552,7 +2566,8 @@ TEST_F(ImportIdentity, TextsASpreadsheetReadAsNumbers)
         EXPECT_TRUE(o.completed) << o.text().toStdString();
         if (policy == Mod_List::NumberCellsPolicy::Keep) {
             EXPECT_TRUE(Unchanged(*before)) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
-            EXPECT_TRUE(o.messages.join(' ').contains(T(98154).section(QStringLiteral("%1"), 0, 0))) << o.text().toStdString();
+            EXPECT_TRUE(o.messages.join(' ').contains(NumberRemarkHead(1)) || o.messages.join(' ').contains(T(98154).section(QStringLiteral("%1"), 0, 0)))
+                << o.text().toStdString();
         } else {
             EXPECT_EQ(o.refused, std::set<int>{ListFileKind::DtmfCode}) << o.text().toStdString();
             EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[1].Name), QStringLiteral("42"));
@@ -2578,7 +2593,7 @@ TEST_F(ImportIdentity, ManyTextsASpreadsheetReadAsNumbers)
     const Outcome o = ImportOne(ListFileKind::Contact, set.paths.at(ListFileKind::Contact), Answer::No);
     ASSERT_EQ(o.questions.size(), 1) << o.text().toStdString();
     const QString q = o.questions[0];
-    EXPECT_TRUE(q.startsWith(T(98150).arg(25))) << q.toStdString();
+    EXPECT_TRUE(q.startsWith(NumberQuestionHead(25))) << q.toStdString();
     int listed = 0;
     for (const NumberReadCell& c : read)
         listed += q.count(T(98151).arg(c.cell, c.text));
@@ -2712,7 +2727,7 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsNumber)
             gCodeplug.work = *before;
             Outcome o = ImportOne(place.kind, p, Answer::No);
             if (form.reading) {
-                EXPECT_TRUE(o.questions.size() == 1 && o.questions[0].startsWith(T(98150).arg(1)) && o.questions[0].contains(named))
+                EXPECT_TRUE(o.questions.size() == 1 && o.questions[0].startsWith(NumberQuestionHead(1)) && o.questions[0].contains(named))
                     << o.text().toStdString();
                 EXPECT_TRUE(o.complete()) << o.text().toStdString();
                 EXPECT_EQ(place.get(), text);
@@ -2729,7 +2744,7 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsNumber)
                 if (form.reading && policy == Mod_List::NumberCellsPolicy::Keep) {
                     EXPECT_TRUE(o.questions.isEmpty()) << o.text().toStdString();
                     EXPECT_TRUE(o.completed && o.refused.empty()) << o.text().toStdString();
-                    EXPECT_TRUE(o.messages.join(' ').contains(T(98154).arg(1)) && o.messages.join(' ').contains(named))
+                    EXPECT_TRUE(o.messages.join(' ').contains(NumberRemarkHead(1)) && o.messages.join(' ').contains(named))
                         << o.text().toStdString();
                     EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty()) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
                 } else {
@@ -2767,7 +2782,7 @@ TEST_F(ImportIdentity, NamesOfDigitsTypedOverWithDigits)
     gCodeplug.work = *before;
     const Outcome o = ImportOne(ListFileKind::Contact, set.paths.at(ListFileKind::Contact), Answer::No);
     const QString q = o.questions.value(0);
-    EXPECT_TRUE(q.startsWith(T(98150).arg(1))) << o.text().toStdString();
+    EXPECT_TRUE(q.startsWith(NumberQuestionHead(1))) << o.text().toStdString();
     EXPECT_TRUE(o.complete()) << o.text().toStdString();
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
         const auto& c = cases[i];

@@ -495,7 +495,7 @@ TEST_F(ListImportCli, CodesASpreadsheetReadAsNumbersAreKeptUnlessAskedForAsWritt
     writeFile(file("DTMFCode.CSV"), "\"DTMF Code\",\"Code list\"\r\n\"1\",\"13130000\"\r\n\"2\",\"5\"\r\n\"3\",\"7E+095\"\r\n");
     const CliRun kept = import("DTMFCode.CSV", {}, "codes.rdt");
     EXPECT_EQ(kept.exitCode, 0) << kept.out.toStdString();
-    EXPECT_TRUE(kept.out.contains("message: Import Complete! DTMF Code (11): DTMFCode.CSV: 3 cells that a spreadsheet saved as numbers"))
+    EXPECT_TRUE(kept.out.contains("message: Import Complete! DTMF Code (11): DTMFCode.CSV: 3 cells that a spreadsheet saved as values"))
         << kept.out.toStdString();
     EXPECT_TRUE(kept.out.contains("Line 2: Column \"Code list\": the file holds \"13130000\", the codeplug \"1313E4\"")) << kept.out.toStdString();
     EXPECT_TRUE(kept.out.contains("the file holds \"7E+095\", the codeplug \"7E95\"; the file cannot store the cell as written"))
