@@ -621,55 +621,47 @@ void addNames(NameIndex& out, const Table& table, Name name, Used used)
     }
 }
 
-NameIndex namesOfList(int list)
+// Calls add(table, name, used) with the table of a list whose records other lists or cells name,
+// how to get a record's name field and whether it is in use.
+template <class Add>
+void withNamedList(int list, Add&& add)
 {
     using namespace ListFileKind;
-    NameIndex out;
     const auto inUse = [](const auto& r) { return r.Valid > 0; };
     switch (list) {
-    case Channel: addNames(out, gChannelList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
-    case RadioId: addNames(out, gRadioIdList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
-    case Zone: addNames(out, gZoneList, [](const auto& r) -> auto& { return r.ZoneName; }, inUse); break;
-    case ScanList: addNames(out, gScanListTable, [](const auto& r) -> auto& { return r.name; }, inUse); break;
-    case Contact: addNames(out, gContactList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
-    case GCallList: addNames(out, gGCallList, [](const auto& r) -> auto& { return r.G_Name; }, inUse); break;
-    case RoamChannel: addNames(out, gRoamChannelList, [](const auto& r) -> auto& { return r.WCName; }, inUse); break;
-    case RoamZone: addNames(out, gRoamZoneList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
-    case Tone2Code: addNames(out, gTone2.Codes, [](const auto& r) -> auto& { return r.ToneShow; }, inUse); break;
-    case Tone5Code: addNames(out, gTone5.IdList, [](const auto& r) -> auto& { return r.ToneShow; }, inUse); break;
-    case MdcCode:
-        addNames(out, gMdc.IdList, [](const auto& r) -> auto& { return r.Name; }, [](const auto& r) { return r.Valid != 0; });
-        break;
-    case StatusMsg: addNames(out, gOneTouch.StatusMsgs, [](const auto& r) -> auto& { return r.Content; }, inUse); break;
+    case Channel: add(gChannelList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case RadioId: add(gRadioIdList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case Zone: add(gZoneList, [](const auto& r) -> auto& { return r.ZoneName; }, inUse); break;
+    case ScanList: add(gScanListTable, [](const auto& r) -> auto& { return r.name; }, inUse); break;
+    case Contact: add(gContactList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case GCallList: add(gGCallList, [](const auto& r) -> auto& { return r.G_Name; }, inUse); break;
+    case RoamChannel: add(gRoamChannelList, [](const auto& r) -> auto& { return r.WCName; }, inUse); break;
+    case RoamZone: add(gRoamZoneList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case Tone2Code: add(gTone2.Codes, [](const auto& r) -> auto& { return r.ToneShow; }, inUse); break;
+    case Tone5Code: add(gTone5.IdList, [](const auto& r) -> auto& { return r.ToneShow; }, inUse); break;
+    case MdcCode: add(gMdc.IdList, [](const auto& r) -> auto& { return r.Name; }, [](const auto& r) { return r.Valid != 0; }); break;
+    case StatusMsg: add(gOneTouch.StatusMsgs, [](const auto& r) -> auto& { return r.Content; }, inUse); break;
     default: break;
     }
+}
+
+NameIndex namesOfList(int list)
+{
+    NameIndex out;
+    withNamedList(list, [&](const auto& table, auto name, auto used) { addNames(out, table, name, used); });
     return out;
 }
 
 // The names of the records in use of a list that a spreadsheet may read as values ("1E5",
-// "0042"): the few a cell written as a value may name.
-template <class Table, class Name, class Used>
-void addValueNames(std::vector<QString>& out, const Table& table, Name name, Used used)
+// "0042"): those a cell written as a value may name.
+std::unique_ptr<Mod_List_Sheet::ValueTexts> valueNamesOf(int list)
 {
-    for (const auto& r : table)
-        if (used(r))
-            if (const QStringView n = ModShowFreFun::RTrimNulView(name(r).view()); Mod_List_Sheet::MayBeValue(n))
-                out.push_back(n.toString());
-}
-
-std::vector<QString> valueNamesOf(int list)
-{
-    using namespace ListFileKind;
-    std::vector<QString> out;
-    const auto inUse = [](const auto& r) { return r.Valid > 0; };
-    switch (list) {
-    case Channel: addValueNames(out, gChannelList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
-    case RadioId: addValueNames(out, gRadioIdList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
-    case Contact: addValueNames(out, gContactList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
-    case GCallList: addValueNames(out, gGCallList, [](const auto& r) -> auto& { return r.G_Name; }, inUse); break;
-    case RoamChannel: addValueNames(out, gRoamChannelList, [](const auto& r) -> auto& { return r.WCName; }, inUse); break;
-    default: break;
-    }
+    auto out = std::make_unique<Mod_List_Sheet::ValueTexts>();
+    withNamedList(list, [&](const auto& table, auto name, auto used) {
+        for (const auto& r : table)
+            if (used(r))
+                out->add(ModShowFreFun::RTrimNulView(name(r).view()));
+    });
     return out;
 }
 
@@ -1959,11 +1951,11 @@ struct FileReader
             // Most cells say what the export writes, or the record's text is none a spreadsheet
             // reads as a value.
             const QString& raw = cells.at(c);
-            if (raw.isEmpty() || raw == held.at(at))
+            if (raw.isEmpty() || !Mod_List_Sheet::MayBeginValue(raw) || raw == held.at(at)
+                || !Mod_List_Sheet::MayBeValue(held.at(at)) || !Mod_List_Sheet::MayBeValue(raw))
                 continue;
             const QStringView cell = ModShowFreFun::TrimNulView(raw), text = ModShowFreFun::TrimNulView(held.at(at));
-            if (!Mod_List_Sheet::MayBeValue(text) || !Mod_List_Sheet::MayBeValue(cell) || !Mod_List_Sheet::IsRendering(text, cell)
-                || Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at)))
+            if (!Mod_List_Sheet::IsRendering(text, cell) || Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at)))
                 continue;
             keepCell(cells, written, c, held.at(at), Mod_ListPort::CellStorable(kind, rec, col, raw));
             any = true;
@@ -1973,10 +1965,10 @@ struct FileReader
     // Per cell of a row, the list of other records it names by name (-1 none; a cell of members
     // names one where it names one member), made at the first row.
     std::vector<int> namingCells;
-    bool namingMade = false;
+    bool namingMade = false, naming = false;
     // The names of the records in use of a list that a spreadsheet may read as values, gathered at
     // the first cell that asks.
-    std::array<std::optional<std::vector<QString>>, ListFileKind::Count> valueNames;
+    std::array<std::unique_ptr<Mod_List_Sheet::ValueTexts>, ListFileKind::Count> valueNames;
     // The cells of a row naming a record of another list by what a spreadsheet wrote of its name
     // ("1,00E+05" for a contact "1E5"), where no record of that list carries the cell's text and
     // one name alone could be written so: read as that name.
@@ -1990,33 +1982,25 @@ struct FileReader
                 bool members = false;
                 const int list = col >= 0 ? namedList(kind, col, gImport().GroupListWideHeader, members) : -1;
                 namingCells.push_back(list == kind ? -1 : list);
+                naming = naming || namingCells.back() >= 0;
             }
         }
+        if (!naming)
+            return;
         for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(namingCells.size()); ++c) {
             const int list = namingCells[static_cast<size_t>(c)];
-            if (list < 0 || cells.at(c).isEmpty())
+            if (list < 0 || cells.at(c).isEmpty() || !Mod_List_Sheet::MayBeginValue(cells.at(c)))
                 continue;
             const QStringView cell = ModShowFreFun::TrimNulView(cells.at(c));
             if (!Mod_List_Sheet::MayBeValue(cell) || cell.contains(u'|'))
                 continue;
-            std::optional<std::vector<QString>>& names = valueNames[static_cast<size_t>(list)];
+            std::unique_ptr<Mod_List_Sheet::ValueTexts>& names = valueNames[static_cast<size_t>(list)];
             if (!names)
                 names = valueNamesOf(list);
-            const QString* found = nullptr;
-            bool one = true;
-            for (const QString& name : *names) {
-                if (name == cell) {
-                    found = nullptr;
-                    one = false;
-                    break;
-                }
-                if (Mod_List_Sheet::IsRendering(name, cell)) {
-                    one = !found;
-                    found = &name;
-                }
-            }
-            if (found && one)
-                keepCell(cells, written, c, *found, true);
+            if (names->contains(cell))
+                continue;
+            if (const QStringList found = names->renderedAs(cell); found.size() == 1)
+                keepCell(cells, written, c, found.front(), true);
         }
     }
     // Whether cell c of a row says what the export writes for the record held there.

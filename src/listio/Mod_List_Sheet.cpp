@@ -7,6 +7,8 @@
 // value is compared exactly, as decimals, rounded only as a format rounds it.
 #include "listio/Mod_List_Sheet.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Mod_List_Sheet {
@@ -103,7 +106,7 @@ double toDouble(const Dec& v)
     return std::strtod(s.c_str(), nullptr);
 }
 
-// A double as the 17 digits that hold it exactly.
+// A double in the 17 significant digits that tell it from every other.
 Dec fromDouble(double x)
 {
     char buf[40];
@@ -349,38 +352,54 @@ Date dateOfSerial(long long serial)
     return out;
 }
 
+// A word of 3 to 9 letters in lower case (ASCII and "Ä"), to be compared with the words below;
+// empty for any other.
+struct Lowered
+{
+    char16_t units[9];
+    size_t size = 0;
+    explicit Lowered(QStringView word)
+    {
+        if (word.size() < 3 || word.size() > 9)
+            return;
+        for (const QChar ch : word) {
+            char16_t c = ch.unicode();
+            c = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c == u'Ä' ? u'ä' : c;
+            units[size++] = c;
+        }
+    }
+    std::u16string_view view() const { return {units, size}; }
+};
+
 // The month a word names, in English or German, in full or cut short; 0 for none.
 int monthOf(QStringView word)
 {
-    static const char16_t* const names[][5] = {
-        {u"january", u"jan", u"januar", nullptr, nullptr},
-        {u"february", u"feb", u"februar", nullptr, nullptr},
-        {u"march", u"mar", u"märz", u"mär", u"mrz"},
-        {u"april", u"apr", nullptr, nullptr, nullptr},
-        {u"may", u"mai", nullptr, nullptr, nullptr},
-        {u"june", u"jun", u"juni", nullptr, nullptr},
-        {u"july", u"jul", u"juli", nullptr, nullptr},
-        {u"august", u"aug", nullptr, nullptr, nullptr},
-        {u"september", u"sep", u"sept", nullptr, nullptr},
-        {u"october", u"oct", u"oktober", u"okt", nullptr},
-        {u"november", u"nov", nullptr, nullptr, nullptr},
-        {u"december", u"dec", u"dezember", u"dez", nullptr},
+    static constexpr std::pair<std::u16string_view, int> words[] = {
+        {u"jan", 1},       {u"january", 1},  {u"januar", 1},   {u"feb", 2},        {u"february", 2}, {u"februar", 2},
+        {u"mar", 3},       {u"march", 3},    {u"märz", 3},     {u"mär", 3},        {u"mrz", 3},      {u"apr", 4},
+        {u"april", 4},     {u"may", 5},      {u"mai", 5},      {u"jun", 6},        {u"june", 6},     {u"juni", 6},
+        {u"jul", 7},       {u"july", 7},     {u"juli", 7},     {u"aug", 8},        {u"august", 8},   {u"sep", 9},
+        {u"sept", 9},      {u"september", 9}, {u"oct", 10},    {u"october", 10},   {u"oktober", 10}, {u"okt", 10},
+        {u"nov", 11},      {u"november", 11}, {u"dec", 12},    {u"december", 12},  {u"dezember", 12}, {u"dez", 12},
     };
-    if (word.size() < 3 || word.size() > 9)
+    const Lowered w(word);
+    const std::u16string_view v = w.view();
+    if (v.empty())
         return 0;
-    for (int m = 0; m < 12; ++m)
-        for (const char16_t* name : names[m])
-            if (name && word.compare(QStringView(name), Qt::CaseInsensitive) == 0)
-                return m + 1;
+    for (const auto& [name, month] : words)
+        if (name.size() == v.size() && name[0] == v[0] && name == v)
+            return month;
     return 0;
 }
 
 // The truth a word says, in English or German; nullopt for none.
 std::optional<bool> truthOf(QStringView word)
 {
-    if (word.compare(u"true", Qt::CaseInsensitive) == 0 || word.compare(u"wahr", Qt::CaseInsensitive) == 0)
+    const Lowered w(word);
+    const std::u16string_view v = w.view();
+    if (v == u"true" || v == u"wahr")
         return true;
-    if (word.compare(u"false", Qt::CaseInsensitive) == 0 || word.compare(u"falsch", Qt::CaseInsensitive) == 0)
+    if (v == u"false" || v == u"falsch")
         return false;
     return std::nullopt;
 }
@@ -794,14 +813,16 @@ Written writtenForms(QStringView cell)
 // holds it) or to its double's digits; v rounded to the digits the cell shows (a format with
 // fewer decimals, a scientific one); or, of a cell of more than 15 significant digits, the value
 // of v's double written at length ("32.119999999999999999" of "32.12").
-bool shows(const Dec& v, const Digits& c)
+// rounded: whether a format's rounding counts too (not for a date's or a time's day number,
+// which a spreadsheet shows in full).
+bool shows(const Dec& v, const Digits& c, bool rounded = true)
 {
     if (c.value == v)
         return true;
     for (int n = 15; n <= 17; ++n)
         if (static_cast<int>(v.digits.size()) > n && roundSignificant(v, n) == c.value)
             return true;
-    if (c.exponent ? roundSignificant(v, c.mantissa) == c.value : roundAt(v, -c.decimals) == c.value)
+    if (rounded && (c.exponent ? roundSignificant(v, c.mantissa) == c.value : roundAt(v, -c.decimals) == c.value))
         return true;
     if (c.significant >= 16) {
         const double a = toDouble(v), b = toDouble(c.value);
@@ -850,7 +871,7 @@ bool serialShows(const When& r, const Digits& c)
 {
     const double seconds = r.time ? r.time->seconds : 0;
     if (!r.date)
-        return r.time && shows(fromDouble(seconds / 86400.0), c);
+        return r.time && shows(fromDouble(seconds / 86400.0), c, false);
     const double shown = toDouble(c.value);
     if (!(shown >= 1 && shown < 3e6))
         return false;
@@ -860,7 +881,7 @@ bool serialShows(const When& r, const Digits& c)
     const Date d = dateOfSerial(day);
     if (d.m != r.date->m || d.d != r.date->d || !yearsAgree(*r.date, d))
         return false;
-    return shows(fromDouble(static_cast<double>(day) + seconds / 86400.0), c);
+    return shows(fromDouble(static_cast<double>(day) + seconds / 86400.0), c, false);
 }
 
 bool readingShown(const Reading& r, const Written& w)
@@ -915,15 +936,6 @@ std::optional<QStringView> plainWhole(QStringView t)
     return t.sliced(z);
 }
 
-// Letters that begin a word a value may begin with: a month's, a truth's (lower case, ASCII).
-bool beginsWord(char16_t c)
-{
-    switch (c | 0x20) {
-    case u'a': case u'd': case u'f': case u'j': case u'm': case u'n': case u'o': case u's': case u't': case u'w': return true;
-    default: return false;
-    }
-}
-
 } // namespace
 
 bool MayBeValue(QStringView text)
@@ -937,11 +949,22 @@ bool MayBeValue(QStringView text)
     if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u',' || c == u'(' || c == u'$' || c == u'€'
         || c == u'£' || c == u'¥')
         return true;
-    if (c >= 0x80 || !beginsWord(c))
+    if (c >= 0x80 || i + 3 > text.size())
         return false;
-    // The word: a month's or a truth's.
-    qsizetype j = i;
-    while (j < text.size() && j - i <= 9 && (text[j].isLetter()))
+    // The word: a month's or a truth's, told by its first three letters first (names begin with
+    // letters, and are told so at once).
+    const auto lower = [](char16_t u) -> char32_t { return u >= u'A' && u <= u'Z' ? u + 32 : u == u'Ä' ? u'ä' : u; };
+    const char32_t head = (lower(c) << 16) ^ (lower(text[i + 1].unicode()) << 8) ^ lower(text[i + 2].unicode());
+    const auto key = [](char32_t a, char32_t b, char32_t d) { return (a << 16) ^ (b << 8) ^ d; };
+    switch (head) {
+    case key('j', 'a', 'n'): case key('f', 'e', 'b'): case key('m', 'a', 'r'): case key('m', u'ä', 'r'): case key('m', 'r', 'z'):
+    case key('a', 'p', 'r'): case key('m', 'a', 'y'): case key('m', 'a', 'i'): case key('j', 'u', 'n'): case key('j', 'u', 'l'):
+    case key('a', 'u', 'g'): case key('s', 'e', 'p'): case key('o', 'c', 't'): case key('o', 'k', 't'): case key('n', 'o', 'v'):
+    case key('d', 'e', 'c'): case key('d', 'e', 'z'): case key('t', 'r', 'u'): case key('w', 'a', 'h'): case key('f', 'a', 'l'): break;
+    default: return false;
+    }
+    qsizetype j = i + 3;
+    while (j < text.size() && j - i <= 9 && text[j].isLetter())
         ++j;
     const QStringView word = text.sliced(i, j - i);
     return monthOf(word) != 0 || truthOf(word).has_value();
@@ -960,6 +983,82 @@ bool IsRendering(QStringView text, QStringView cell)
         return false;
     const Written written = writtenForms(cell);
     return std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return readingShown(r, written); });
+}
+
+struct ValueTexts::Index
+{
+    QSet<QString> texts;
+    std::vector<QString> kept;
+    // Made at the first look-up: each text's numbers (a percentage's value, not its number before
+    // "%"), sorted, and the texts that are dates, times or truths, which any cell is compared with.
+    bool made = false;
+    std::vector<std::pair<double, int>> byValue;
+    std::vector<int> others;
+    void make()
+    {
+        made = true;
+        for (int i = 0; i < static_cast<int>(kept.size()); ++i)
+            for (const Reading& r : readingsOf(kept[static_cast<size_t>(i)])) {
+                if (r.kind == Reading::Moment || r.kind == Reading::Truth)
+                    others.push_back(i);
+                else
+                    byValue.emplace_back(toDouble(r.kind == Reading::Percent ? shifted(r.value, -2) : r.value), i);
+            }
+        std::sort(byValue.begin(), byValue.end());
+        others.erase(std::unique(others.begin(), others.end()), others.end());
+    }
+};
+
+ValueTexts::ValueTexts() : d_(std::make_unique<Index>()) {}
+ValueTexts::~ValueTexts() = default;
+
+void ValueTexts::add(QStringView text)
+{
+    if (!MayBeValue(text))
+        return;
+    const QString t = text.toString();
+    if (!d_->texts.contains(t)) {
+        d_->texts.insert(t);
+        d_->kept.push_back(t);
+        d_->made = false;
+        d_->byValue.clear();
+        d_->others.clear();
+    }
+}
+
+bool ValueTexts::contains(QStringView text) const { return d_->texts.contains(text.toString()); }
+
+QStringList ValueTexts::renderedAs(QStringView cell) const
+{
+    Index& d = *d_;
+    if (!d.made)
+        d.make();
+    std::vector<int> candidates = d.others;
+    // The texts whose values a number shown may round from: within half its last digit shown, a
+    // fraction within half a unit (a format's nearest fraction), a value at length within what a
+    // double tells apart.
+    const Written w = writtenForms(cell);
+    const auto near = [&](double v, double half) {
+        half = std::max(half, std::fabs(v) * 1e-14) * (1 + 1e-9);
+        const auto from = std::lower_bound(d.byValue.begin(), d.byValue.end(), std::make_pair(v - half, -1));
+        for (auto it = from; it != d.byValue.end() && it->first <= v + half; ++it)
+            candidates.push_back(it->second);
+    };
+    for (const Shown& c : w.numbers) {
+        const double v = toDouble(c.number.value);
+        const int last = c.number.exponent ? c.number.value.top() - (c.number.mantissa - 1) : -c.number.decimals;
+        const double half = 0.5 * std::pow(10.0, c.number.value.zero() && c.number.exponent ? -c.number.mantissa : last);
+        near(c.percent ? v / 100 : v, c.percent ? half / 100 : half);
+    }
+    if (w.fraction)
+        near(w.fraction->value(), 0.5);
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    QStringList out;
+    for (const int i : candidates)
+        if (out.size() < 2 && IsRendering(d.kept[static_cast<size_t>(i)], cell))
+            out << d.kept[static_cast<size_t>(i)];
+    return out;
 }
 
 } // namespace Mod_List_Sheet

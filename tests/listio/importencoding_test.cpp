@@ -1014,8 +1014,9 @@ TEST_F(ImportEncoding, TheQuestionSaysWhichAnswerTheImportWouldRefuse)
         EXPECT_TRUE(o.completed) << o.summary.toStdString();
         EXPECT_EQ(radioIdName(1), ModShowFreFun::FromGbkBytes(QStringLiteral("שלום").toUtf8()));
         EXPECT_EQ(radioIdName(2), ModShowFreFun::FromGbkBytes(QStringLiteral("Straße").toUtf8()));
-        if (gbkBeside)
+        if (gbkBeside) {
             EXPECT_EQ(radioIdName(3), QStringLiteral("陈静怡"));
+        }
     }
 }
 

@@ -2648,22 +2648,22 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsValue)
         std::function<void(const QString&)> set;
         std::function<QString()> get;
         std::function<std::optional<QString>(const QString&)> asWritten;
-        int where;  // of the forms: Every, Names, Codes or Numbers
+        int where;  // of the forms: Names, LongNames, Codes or Numbers
     };
-    enum Where { Every, Names, Codes, Numbers };
+    enum Where { Every, Names, Codes, Numbers, LongNames };
     const Place places[] = {
         {"radio ID name", ListFileKind::RadioId, [](const QString& t) { gRadioIdList[0].Name = t; },
-         [] { return ModShowFreFun::RTrimNul(gRadioIdList[0].Name); }, text(16), Names},
+         [] { return ModShowFreFun::RTrimNul(gRadioIdList[0].Name); }, text(16), LongNames},
         {"contact name", ListFileKind::Contact, [](const QString& t) { gContactList[2].Name = t; },
-         [] { return ModShowFreFun::RTrimNul(gContactList[2].Name); }, text(16), Names},
+         [] { return ModShowFreFun::RTrimNul(gContactList[2].Name); }, text(16), LongNames},
         {"status message", ListFileKind::StatusMsg,
          [](const QString& t) {
              gOneTouch.StatusMsgs[0].Valid = 1;
              gOneTouch.StatusMsgs[0].Content = t;
          },
-         [] { return ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[0].Content); }, text(31), Names},
+         [] { return ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[0].Content); }, text(31), LongNames},
         {"roaming channel name", ListFileKind::RoamChannel, [](const QString& t) { gRoamChannelList[1].WCName = t; },
-         [] { return ModShowFreFun::RTrimNul(gRoamChannelList[1].WCName); }, text(16), Names},
+         [] { return ModShowFreFun::RTrimNul(gRoamChannelList[1].WCName); }, text(16), LongNames},
         {"ZDC1200 name", ListFileKind::MdcCode, [](const QString& t) { gMdc.IdList[0].Name = t; },
          [] { return ModShowFreFun::RTrimNul(gMdc.IdList[0].Name); }, text(8), Names},
         {"DTMF code", ListFileKind::DtmfCode,
@@ -2742,6 +2742,13 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsValue)
         {Names, "$5", "$6.00", false},
         {Names, "1 1/2", "1.75", false},
         {Names, "true", "FALSE", false},
+        {LongNames, "1234567890123456", "1.23E+15", true},
+        {LongNames, "1234567890123456", "1.23457E+15", true},
+        {LongNames, "1234567890123456", "1,23457E+015", true},
+        {LongNames, "1234567890123456", "1.23456789012346E+15", true},
+        {LongNames, "12345678901234", "12,345,678,901,234", true},
+        {LongNames, "100000000000", "100,000,000,000", true},
+        {LongNames, "1234567890123456", "1.23456E+15", false},
         {Codes, "1234567890123456", "1.23457E+15", true},
         {Codes, "1234567890123456", "1,23457E+15", true},
         {Codes, "1234567890123456", "1.23E+15", true},
@@ -2763,8 +2770,11 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsValue)
     int n = 0;
     for (const Place& place : places)
         for (const auto& form : forms) {
-            if (form.where == Numbers ? place.where != Numbers
-                                      : place.where == Numbers || (form.where != Every && form.where != place.where))
+            // Long names (of 16 characters or more) are names too.
+            const bool applies = form.where == Every  ? place.where != Numbers
+                : form.where == Names                 ? place.where == Names || place.where == LongNames
+                                                      : form.where == place.where;
+            if (!applies)
                 continue;
             const QString text = QString::fromUtf8(form.text), cell = QString::fromUtf8(form.cell);
             SCOPED_TRACE(QStringLiteral("%1 \"%2\" saved as \"%3\"").arg(QLatin1String(place.what), text, cell).toStdString());
@@ -2808,10 +2818,11 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsValue)
                 EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty()) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
                 gCodeplug.work = *before;
                 o = ImportOne(place.kind, p, Answer::Yes);
-                if (stored)
+                if (stored) {
                     EXPECT_EQ(place.get(), *stored) << o.text().toStdString();
-                else
+                } else {
                     EXPECT_EQ(o.refused, std::set<int>{place.kind}) << o.text().toStdString();
+                }
             } else {
                 asWritten(o);
             }

@@ -281,8 +281,9 @@ TEST_F(ImportMessages, OneCellIsNamedAsOne)
             Mod_List::SetNumberCellsPolicy(Mod_List::NumberCellsPolicy::Ask);
             EXPECT_TRUE(end.contains(cells == 1 ? T(98158) : T(98154).arg(2))) << end.toStdString();
             EXPECT_TRUE(whole(end)) << end.toStdString();
-            if (lang == 1)
+            if (lang == 1) {
                 EXPECT_FALSE(end.contains("1 cells")) << end.toStdString();
+            }
         }
     }
 }

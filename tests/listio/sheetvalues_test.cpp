@@ -22,6 +22,7 @@
 namespace {
 
 using Mod_List_Sheet::IsRendering;
+using Mod_List_Sheet::MayBeginValue;
 using Mod_List_Sheet::MayBeValue;
 
 struct Written
@@ -53,7 +54,7 @@ TEST(SheetValues, EveryCellTheSpreadsheetsWroteIsARenderingOfItsText)
     ASSERT_GT(table.size(), 250u);
     int failed = 0;
     for (const Written& w : table) {
-        const bool ok = MayBeValue(w.text) && MayBeValue(w.cell) && IsRendering(w.text, w.cell);
+        const bool ok = MayBeginValue(w.text) && MayBeginValue(w.cell) && MayBeValue(w.text) && MayBeValue(w.cell) && IsRendering(w.text, w.cell);
         EXPECT_TRUE(ok) << '"' << w.text.toStdString() << "\" written \"" << w.cell.toStdString() << "\" by "
                         << w.by.toStdString();
         failed += !ok;
@@ -155,6 +156,9 @@ TEST(SheetValues, PlainChangesStayPlainChanges)
         {"12:30", "12:31:00"},
         {"12:30", "12:30:01"},
         {"12:30", "12:30:00 AM"},
+        {"12:30", "0.5"},
+        {"12:30", "1"},
+        {"1/2", "46024.5"},
         {"$5", "$6.00"},
         {"$5", "5.01"},
         {"true", "FALSE"},
@@ -183,6 +187,47 @@ TEST(SheetValues, PlainChangesStayPlainChanges)
         EXPECT_FALSE(IsRendering(QString::fromUtf8(c.text), QString::fromUtf8(c.cell))) << c.text << " as " << c.cell;
 }
 
+// A cell naming a record by what a spreadsheet wrote of its name is found among thousands of
+// names, each cell compared with the few names whose values it may show; every text of the
+// spreadsheets' table is found by every cell they wrote of it.
+TEST(SheetValues, NamesAreFoundByWhatASpreadsheetWroteOfThem)
+{
+    Mod_List_Sheet::ValueTexts names;
+    for (int i = 0; i < 10000; ++i)
+        names.add(QString::number(3100000 + i));
+    for (const char* n : {"1E5", "0042", "1/2", "12:30", "50%", "true", "Base", "1 1/2"})
+        names.add(QString::fromUtf8(n));
+    EXPECT_FALSE(names.contains(u"Base"));
+    EXPECT_TRUE(names.contains(u"3100007"));
+    const struct
+    {
+        const char* cell;
+        QStringList found;
+    } cases[] = {
+        {"1,00E+05", {"1E5"}},
+        {"3,100007E+06", {"3100007"}},
+        {"3.10E+06", {"3100000", "3100001"}},
+        {"42", {"0042"}},
+        {"2026/01/02", {"1/2"}},
+        {"12:30:00 PM", {"12:30"}},
+        {"0.5", {"50%"}},
+        {"TRUE", {"true"}},
+        {"1,5", {"1 1/2"}},
+        {"99", {}},
+        {"3100007", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(names.renderedAs(QString::fromUtf8(c.cell)), c.found) << c.cell;
+    Mod_List_Sheet::ValueTexts texts;
+    const std::vector<Written> table = writtenBySpreadsheets();
+    for (const Written& w : table)
+        texts.add(w.text);
+    for (const Written& w : table) {
+        const QStringList found = texts.renderedAs(w.cell);
+        EXPECT_TRUE(found.contains(w.text) || found.size() == 2) << w.text.toStdString() << " as " << w.cell.toStdString();
+    }
+}
+
 // Texts no spreadsheet reads as a value are told from their first characters; those it may read
 // begin so.
 TEST(SheetValues, WhatMayBeAValueIsToldFromItsStart)
@@ -191,7 +236,9 @@ TEST(SheetValues, WhatMayBeAValueIsToldFromItsStart)
         EXPECT_FALSE(MayBeValue(QString::fromUtf8(t))) << t;
     for (const char* t : {"1", "+5", "-1E5", ".5", ",5", "(5)", "$5", "€5", "£5", "Jan 2", "2. Januar", "März 3", "true",
                           "FALSCH", " 1/2", "12:30"})
-        EXPECT_TRUE(MayBeValue(QString::fromUtf8(t))) << t;
+        EXPECT_TRUE(MayBeginValue(QString::fromUtf8(t)) && MayBeValue(QString::fromUtf8(t))) << t;
+    for (const char* t : {"On", "Off", "High", "Digital", "Analog", "Meier", "Chan 001", "Contact 00001 name"})
+        EXPECT_FALSE(MayBeginValue(QString::fromUtf8(t))) << t;
 }
 
 // ---- The property: generated texts of every kind of value, each in the forms a spreadsheet
@@ -558,13 +605,13 @@ TEST(SheetValues, EveryFormOfEveryGeneratedValueIsARenderingAndAValueBesideItNon
     for (int n = 0; n < 6000 && failed < 40; ++n) {
         const Generated g = kinds[n % std::size(kinds)](r);
         const QString text = QString::fromStdString(g.text);
-        EXPECT_TRUE(MayBeValue(text)) << g.text;
+        EXPECT_TRUE(MayBeginValue(text) && MayBeValue(text)) << g.text;
         for (const std::string& c : g.renderings) {
             const QString cell = QString::fromStdString(c);
             if (cell == text)
                 continue;
             ++checked;
-            if (!IsRendering(text, cell) || !MayBeValue(cell)) {
+            if (!IsRendering(text, cell) || !MayBeginValue(cell) || !MayBeValue(cell)) {
                 ++failed;
                 ADD_FAILURE() << '"' << g.text << "\" written \"" << c << "\" is no rendering of it";
             }
