@@ -177,7 +177,8 @@ TEST_F(ImportMessages, TheEncodingQuestionCountsWhatItSaysAtAnySize)
 
 // Rows renamed in one file while another file of the import is refused: the end message names the
 // refused file under "not imported" and the renamed one, which was imported, under its own words,
-// in every language.
+// in every language; a file imported without remarks beside them (a DTMF code file) is named as
+// imported too, under words of its own.
 TEST_F(ImportMessages, ARenamedFileBesideARefusedOneIsNamedAsImported)
 {
     Frm_Import_Logic::SetChangesPolicy(Frm_Import_Logic::ChangesPolicy::Accept);
@@ -190,12 +191,15 @@ TEST_F(ImportMessages, ARenamedFileBesideARefusedOneIsNamedAsImported)
                                                   + "\r\n\"1\",\"100\",\"Work\"\r\n\"2\",\"101\",\"Work\"\r\n"));
         const QString bad = path(QStringLiteral("refused%1.CSV").arg(lang));
         writeFile(bad, "\"Nothing\"\r\n\"1\"\r\n");
+        const QString dtmf = path(QStringLiteral("DTMFCode%1.CSV").arg(lang));
+        ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::DtmfCode, dtmf));
         Mod_List_Fun::ResetImport();
         prompter.shown.clear();
         prompter.answers = {Answer::Yes, Answer::Yes, Answer::No};
         std::array<QString, 20> paths;
         paths[ListFileKind::RadioId] = ids;
         paths[ListFileKind::StatusMsg] = bad;
+        paths[ListFileKind::DtmfCode] = dtmf;
         Frm_Import_Logic::ImportPaths(paths);
         const QString end = messages().value(messages().size() - 1);
         SCOPED_TRACE(in + "\n" + end.toStdString());
@@ -209,39 +213,11 @@ TEST_F(ImportMessages, ARenamedFileBesideARefusedOneIsNamedAsImported)
         EXPECT_FALSE(refusedPart.contains(ids));
         EXPECT_TRUE(importedPart.contains(ids + ": " + T(98402).arg(T(98403).arg(T(99925).arg(3), "Work", "Work1"))));
         EXPECT_FALSE(importedPart.contains(bad));
-    }
-}
-
-// A set partly refused names every file it imported, one without remarks too, under words of
-// its own beside the file refused (a DTMF code file went in, the message named only the status
-// messages refused), in every language.
-TEST_F(ImportMessages, AFileImportedWithoutRemarksBesideARefusedOneIsNamedAsImported)
-{
-    Frm_Import_Logic::SetChangesPolicy(Frm_Import_Logic::ChangesPolicy::Accept);
-    for (int lang = 1; lang <= 3; ++lang) {
-        ModFunLang::SetLanguage(lang);
-        const std::string in = "language " + std::to_string(lang);
-        ModInitData::InitAllTables();
-        const QString dtmf = path(QStringLiteral("DTMFCode%1.CSV").arg(lang));
-        ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::DtmfCode, dtmf));
-        const QString bad = path(QStringLiteral("refused%1.CSV").arg(lang));
-        writeFile(bad, "\"Nothing\"\r\n\"1\"\r\n");
-        Mod_List_Fun::ResetImport();
-        prompter.shown.clear();
-        std::array<QString, 20> paths;
-        paths[ListFileKind::DtmfCode] = dtmf;
-        paths[ListFileKind::StatusMsg] = bad;
-        Frm_Import_Logic::ImportPaths(paths);
-        const QString end = messages().value(messages().size() - 1);
-        SCOPED_TRACE(in + "\n" + end.toStdString());
-        EXPECT_TRUE(whole(end));
-        ASSERT_TRUE(end.startsWith(T(29181)));
-        ASSERT_TRUE(end.contains("\n" + T(98166) + "\n"));
-        const QString refusedPart = end.section(T(98166), 0, 0), importedPart = end.section(T(98166), 1);
-        EXPECT_TRUE(refusedPart.contains(bad));
-        EXPECT_FALSE(refusedPart.contains(dtmf));
-        EXPECT_TRUE(importedPart.contains(dtmf));
-        EXPECT_FALSE(importedPart.contains(bad));
+        ASSERT_TRUE(refusedPart.contains("\n" + T(98166) + "\n"));
+        const QString withoutRemarks = refusedPart.section(T(98166), 1);
+        EXPECT_TRUE(withoutRemarks.contains(dtmf));
+        EXPECT_FALSE(withoutRemarks.contains(bad) || withoutRemarks.contains(ids));
+        EXPECT_FALSE(refusedPart.section(T(98166), 0, 0).contains(dtmf));
     }
 }
 
