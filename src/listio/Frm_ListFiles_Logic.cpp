@@ -49,7 +49,7 @@ bool changesAccepted()
     return yes;
 }
 
-// Cells a spreadsheet's number reading made of the codeplug's texts, read so until now: kept, or,
+// Cells a spreadsheet's reading as values made of the codeplug's texts, read so until now: kept, or,
 // where the user asks for them as written, every file read again. False where a question of that
 // reading stopped the import.
 bool settleNumberCells()

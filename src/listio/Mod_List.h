@@ -428,9 +428,10 @@ namespace Mod_List {
 enum class EncodingPolicy { Ask, Refuse, CodePage, Utf8 };
 void SetEncodingPolicy(EncodingPolicy policy);
 EncodingPolicy GetEncodingPolicy();
-// What the import does with a cell that a spreadsheet's number reading made of the text the
-// export writes for its record ("005" saved as 5, a DTMF code's "1313E4" as 13130000, "1.50" as
-// 1.5), the cell's values differing from the record's: Ask (the file is read with the record's
+// What the import does with a cell that a spreadsheet's reading as a value made of the text the
+// export writes for its record, or of a name a reference cell gives ("005" saved as 5, a DTMF
+// code's "1313E4" as 13130000, "1.50" as 1,5, "1/2" as 2026/01/02, a call ID as 1.56E+07: see
+// Mod_List_Sheet), the cell's values differing from the record's: Ask (the file is read with the record's
 // text in it; once every file is read, one question names the cells, and No, the default, keeps
 // the codeplug's texts), Keep (kept so, the cells named among the remarks on their files: the
 // headless default) or AsWritten (every cell stored as written, or its file refused).

@@ -14,6 +14,7 @@
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Encoding.h"
 #include "listio/Mod_List_Fun.h"
+#include "listio/Mod_List_Sheet.h"
 #include "listio/Mod_list_LineStr.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
@@ -37,6 +38,8 @@
 namespace {
 
 QString T(long long id) { return ListFileTexts::Other(id); }
+// A count in words of its own for one ("1 cell", not "1 cells").
+QString counted(long n, long long one, long long many) { return n == 1 ? T(one) : T(many).arg(n); }
 bool sameName() { return gSameName > 0; }
 
 // Bytes read at a time: a stretch of them without a comma or line end holds more than kMaxLine
@@ -304,146 +307,14 @@ int conflictMatch(int kind, int key, const QString& cell, int& code)
     return -1;
 }
 
-// ---- Cells a spreadsheet read as numbers ----
+// ---- Cells a spreadsheet read as values ----
 
-// A spreadsheet opening a list file reads every cell that looks like a number as one, and saves
-// the number as it shows it: a DTMF code's "1313E4" (its "*" as the file writes it) comes back
-// "13130000", a status message "007" "7", "1.50" "1.5". Such a cell is a second reading of the
-// record's text: kept as the codeplug's text until the user says otherwise.
-
-// A text a spreadsheet reads as a number (a sign, digits with a decimal point, an exponent:
-// "005", "+5", "1.50", "1313E4"): its value; written: in a form a spreadsheet writes a number in,
-// under any of its number formats: no leading zero, a fraction of any digits ("1.5", "5.00"), an
-// exponent of any digits after a mantissa of one digit ("1.313E+07", "7E+095", "1.00E+05", as a
-// scientific format shows "1E5") or of up to three whose exponent is a signed multiple of 3
-// ("13.13E+06", engineering notation), a sign before it ("-5", "+5"); digits: the significant
-// digits of one with an exponent (shown so, a number is rounded to them), 0 for one without.
-struct SheetNumber
-{
-    double value = 0;
-    bool written = false;
-    int digits = 0;
-};
-// written: nullopt for a text not so written, unparsed.
-std::optional<SheetNumber> sheetNumber(QStringView t, bool written = false)
-{
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    if (i < n && (t[i] == u'+' || t[i] == u'-'))
-        ++i;
-    const auto digitsFrom = [&] {
-        const qsizetype from = i;
-        while (i < n && t[i] >= u'0' && t[i] <= u'9')
-            ++i;
-        return from;
-    };
-    const qsizetype w0 = digitsFrom(), w1 = i;
-    qsizetype f0 = i, f1 = i;
-    const bool point = i < n && t[i] == u'.';
-    if (point) {
-        ++i;
-        f0 = digitsFrom();
-        f1 = i;
-    }
-    if (w0 == w1 && f0 == f1)
-        return std::nullopt;
-    bool exponent = false, exponentSigned = false;
-    int exponentValue = 0;
-    if (i < n && (t[i] == u'E' || t[i] == u'e')) {
-        ++i;
-        exponentSigned = i < n && (t[i] == u'+' || t[i] == u'-');
-        if (exponentSigned)
-            ++i;
-        const qsizetype e0 = digitsFrom();
-        if (e0 == i)
-            return std::nullopt;
-        exponent = true;
-        // Only its remainder by 3 matters, and a double's exponents have few digits.
-        for (qsizetype k = e0; k < i; ++k)
-            exponentValue = (exponentValue * 10 + (t[k].unicode() - u'0')) % 3;
-    }
-    if (i != n)
-        return std::nullopt;
-    SheetNumber out;
-    const qsizetype whole = w1 - w0;
-    // Zero in a scientific format: "0.00E+00".
-    const auto zeroMantissa = [&] {
-        for (qsizetype k = w0; k < f1; ++k)
-            if (t[k] != u'0' && t[k] != u'.')
-                return false;
-        return true;
-    };
-    out.written = whole >= 1 && (t[w0] != u'0' || whole == 1) && (!point || f1 > f0)
-        && (!exponent || (whole == 1 && (t[w0] != u'0' || zeroMantissa()))
-            || (whole <= 3 && t[w0] != u'0' && exponentSigned && exponentValue == 0));
-    if (exponent)
-        out.digits = static_cast<int>(whole + (f1 - f0));
-    if (written && !out.written)
-        return std::nullopt;
-    const std::optional<double> v = platform::num::toDouble(t.toString());
-    if (!v || !std::isfinite(*v))
-        return std::nullopt;
-    out.value = *v;
-    return out;
-}
-
-// Whether a cell written as a spreadsheet writes a number may begin with c.
-bool mayBeNumber(QChar c) { return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == u'.'; }
-
-// The digits of a text of digits alone after its leading zeros, where at most 14 are left: a whole
-// number a double holds exactly, and two of them differ by more than the tolerance below.
-std::optional<QStringView> plainWhole(QStringView t)
-{
-    for (const QChar ch : t)
-        if (ch < u'0' || ch > u'9')
-            return std::nullopt;
-    qsizetype z = 0;
-    while (z + 1 < t.size() && t[z] == u'0')
-        ++z;
-    if (t.size() - z > 14)
-        return std::nullopt;
-    return t.sliced(z);
-}
-
-// Whether a cell is what a spreadsheet saves of text (what the export writes for the record) once
-// it has read it as a number: the same number, written as a spreadsheet writes one, the texts apart.
-bool numberReading(QStringView text, QStringView cell)
-{
-    if (cell == text || cell.isEmpty() || text.isEmpty())
-        return false;
-    if (!mayBeNumber(cell[0]) || !mayBeNumber(text[0]))
-        return false;
-    // Two whole numbers of digits alone (a call ID typed over, "007" saved as "7") are told by
-    // their digits, without parsing either: most cells that reach here are such.
-    if (const auto c = plainWhole(cell), x = plainWhole(text); c && x)
-        return (cell.size() == 1 || cell[0] != u'0') && *c == *x;
-    const std::optional<SheetNumber> c = sheetNumber(cell, true);
-    if (!c)
-        return false;
-    const std::optional<SheetNumber> x = sheetNumber(text);
-    if (!x)
-        return false;
-    const double v = x->value;
-    if (c->digits > 0 && v != 0) {
-        // Shown with an exponent: the text's number rounded to the digits shown is the cell's, to
-        // the last of them ("1.23457E+15" of 1234567890123456, not "1.23456E+15").
-        const double scale = std::pow(10.0, c->digits - 1 - std::floor(std::log10(std::fabs(v))));
-        return std::round(v * scale) == std::round(c->value * scale);
-    }
-    return v == c->value || std::fabs(v - c->value) <= 1e-14 * std::max(std::fabs(v), std::fabs(c->value));
-}
-
-// The number of a text a spreadsheet reads as one written with one more zero in its fraction
-// ("5" as "5.0", "1.50" as "1.500", "1313E4" as "1313.0E4"): a column of numbers stores it as the
-// text, a column of texts does not.
-QString widened(QStringView text)
-{
-    qsizetype e = 0;
-    while (e < text.size() && text[e] != u'E' && text[e] != u'e')
-        ++e;
-    const QStringView mantissa = text.first(e);
-    return mantissa.toString() + (mantissa.contains(u'.') ? QStringLiteral("0") : QStringLiteral(".0")) + text.sliced(e).toString();
-}
+// A spreadsheet opening a list file reads every cell that looks like a value as one (a number in
+// any of its forms and languages, a date, a time, a percentage, an amount, a fraction, a truth),
+// and saves it as it shows it: a DTMF code's "1313E4" (its "*" as the file writes it) comes back
+// "13130000", a status message "007" "7", "1.50" "1,5" in German, "1/2" "2026/01/02", a call ID
+// 15601821 "1.56E+07". Such a cell is a second reading of the record's text (Mod_List_Sheet):
+// kept as the codeplug's text until the user says otherwise.
 
 // One such cell: where it stands, the record's text and the cell, and whether its file could
 // store the cell as written.
@@ -751,28 +622,47 @@ void addNames(NameIndex& out, const Table& table, Name name, Used used)
     }
 }
 
-NameIndex namesOfList(int list)
+// Calls add(table, name, used) with the table of a list whose records other lists or cells name,
+// how to get a record's name field and whether it is in use.
+template <class Add>
+void withNamedList(int list, Add&& add)
 {
     using namespace ListFileKind;
-    NameIndex out;
     const auto inUse = [](const auto& r) { return r.Valid > 0; };
     switch (list) {
-    case Channel: addNames(out, gChannelList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
-    case RadioId: addNames(out, gRadioIdList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
-    case Zone: addNames(out, gZoneList, [](const auto& r) -> auto& { return r.ZoneName; }, inUse); break;
-    case ScanList: addNames(out, gScanListTable, [](const auto& r) -> auto& { return r.name; }, inUse); break;
-    case Contact: addNames(out, gContactList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
-    case GCallList: addNames(out, gGCallList, [](const auto& r) -> auto& { return r.G_Name; }, inUse); break;
-    case RoamChannel: addNames(out, gRoamChannelList, [](const auto& r) -> auto& { return r.WCName; }, inUse); break;
-    case RoamZone: addNames(out, gRoamZoneList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
-    case Tone2Code: addNames(out, gTone2.Codes, [](const auto& r) -> auto& { return r.ToneShow; }, inUse); break;
-    case Tone5Code: addNames(out, gTone5.IdList, [](const auto& r) -> auto& { return r.ToneShow; }, inUse); break;
-    case MdcCode:
-        addNames(out, gMdc.IdList, [](const auto& r) -> auto& { return r.Name; }, [](const auto& r) { return r.Valid != 0; });
-        break;
-    case StatusMsg: addNames(out, gOneTouch.StatusMsgs, [](const auto& r) -> auto& { return r.Content; }, inUse); break;
+    case Channel: add(gChannelList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case RadioId: add(gRadioIdList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case Zone: add(gZoneList, [](const auto& r) -> auto& { return r.ZoneName; }, inUse); break;
+    case ScanList: add(gScanListTable, [](const auto& r) -> auto& { return r.name; }, inUse); break;
+    case Contact: add(gContactList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case GCallList: add(gGCallList, [](const auto& r) -> auto& { return r.G_Name; }, inUse); break;
+    case RoamChannel: add(gRoamChannelList, [](const auto& r) -> auto& { return r.WCName; }, inUse); break;
+    case RoamZone: add(gRoamZoneList, [](const auto& r) -> auto& { return r.Name; }, inUse); break;
+    case Tone2Code: add(gTone2.Codes, [](const auto& r) -> auto& { return r.ToneShow; }, inUse); break;
+    case Tone5Code: add(gTone5.IdList, [](const auto& r) -> auto& { return r.ToneShow; }, inUse); break;
+    case MdcCode: add(gMdc.IdList, [](const auto& r) -> auto& { return r.Name; }, [](const auto& r) { return r.Valid != 0; }); break;
+    case StatusMsg: add(gOneTouch.StatusMsgs, [](const auto& r) -> auto& { return r.Content; }, inUse); break;
     default: break;
     }
+}
+
+NameIndex namesOfList(int list)
+{
+    NameIndex out;
+    withNamedList(list, [&](const auto& table, auto name, auto used) { addNames(out, table, name, used); });
+    return out;
+}
+
+// The names of the records in use of a list that a spreadsheet may read as values ("1E5",
+// "0042"): those a cell written as a value may name.
+std::unique_ptr<Mod_List_Sheet::ValueTexts> valueNamesOf(int list)
+{
+    auto out = std::make_unique<Mod_List_Sheet::ValueTexts>();
+    withNamedList(list, [&](const auto& table, auto name, auto used) {
+        for (const auto& r : table)
+            if (used(r))
+                out->add(ModShowFreFun::RTrimNulView(name(r).view()));
+    });
     return out;
 }
 
@@ -1056,6 +946,19 @@ ImportError undecided(const Enc::Decision& d)
     if (d.asked > 20)
         lines << T(98318).arg(d.asked - 20);
     return ImportError(lines.join(QLatin1Char('\n')) + QLatin1Char('\n') + T(98314).arg(d.asked));
+}
+
+// What the import would refuse under an answer, known before it is given: by answer (the code
+// page, UTF-8), why the file would be refused so ("" where it would not, or is not known).
+using Refusals = std::array<QString, 2>;
+QString refusalsText(const Refusals& refused)
+{
+    QString text;
+    if (!refused[0].isEmpty())
+        text += QStringLiteral("\n\n") + T(98165).arg(codePageName(ModShowFreFun::TextCodePage())) + QLatin1Char('\n') + refused[0];
+    if (!refused[1].isEmpty())
+        text += QStringLiteral("\n\n") + T(98164) + QLatin1Char('\n') + refused[1];
+    return text;
 }
 
 // The question on the cells whose encoding their text does not tell: read them in the code page,
@@ -1608,7 +1511,7 @@ struct FileReader
     {
         QString text = cellErrors.mid(0, kMaxCellErrors).join(QLatin1Char('\n'));
         if (cellErrorCount > kMaxCellErrors)
-            text += QLatin1Char('\n') + T(99803).arg(cellErrorCount - kMaxCellErrors);
+            text += QLatin1Char('\n') + counted(cellErrorCount - kMaxCellErrors, 98161, 99803);
         return text;
     }
     // After the last record: the cells that cannot be stored refuse the file.
@@ -2019,15 +1922,26 @@ struct FileReader
         }
         return name ? AsHeld::ButName : AsHeld::Whole;
     }
-    // The cells of this file a spreadsheet's number reading made of the record's texts.
+    // The cells of this file a spreadsheet's reading as values made of the codeplug's texts.
     NumberCellsOfFile numberCells;
-    // The cells of a row (and as written, the same) that a spreadsheet's number reading made of
-    // what the export writes for the record the codeplug holds at its number (held) read as that
-    // text, noted for the question; a cell that stores the record's values anyway (a number
-    // column's "1.5" for "1.50") is no such cell. Whether any was.
+    // A cell read as the codeplug's text: noted for the question, and so in the row (and as
+    // written, the same).
+    void keepCell(QStringList& cells, QStringList& written, qsizetype c, const QString& text, bool storable)
+    {
+        if (numberCells.count++ < kNamedNumberCells)
+            numberCells.first.push_back({lineNo, ModShowFreFun::TrimNul(titles.value(c)), ModShowFreFun::TrimNul(text),
+                                         ModShowFreFun::TrimNul(cells.at(c)), storable});
+        cells[c] = text;
+        if (c < written.size())
+            written[c] = text;
+    }
+    static bool readAsValues() { return !gReadingAsWritten && gNumberCellsPolicy != Mod_List::NumberCellsPolicy::AsWritten; }
+    // The cells of a row that a spreadsheet's reading as values made of what the export writes for
+    // the record the codeplug holds at its number (held) read as that text; a cell that stores the
+    // record's values anyway (a number column's "1.5" for "1.50") is no such cell. Whether any was.
     bool keepNumberCells(QStringList& cells, QStringList& written, long rec, const QStringList& held)
     {
-        if (held.isEmpty() || gReadingAsWritten || gNumberCellsPolicy == Mod_List::NumberCellsPolicy::AsWritten)
+        if (held.isEmpty() || !readAsValues())
             return false;
         bool any = false;
         for (qsizetype c = 0; c < cells.size(); ++c) {
@@ -2037,26 +1951,60 @@ struct FileReader
             const int at = exportPos[static_cast<size_t>(col)];
             if (at < 0 || at >= held.size())
                 continue;
-            // Most cells are no number as a spreadsheet writes one, or say what the export writes.
+            // Most cells say what the export writes, or the record's text is none a spreadsheet
+            // reads as a value.
             const QString& raw = cells.at(c);
-            if (raw.isEmpty() || !mayBeNumber(raw.front()) || raw == held.at(at))
+            if (raw.isEmpty() || !Mod_List_Sheet::MayBeginValue(raw) || raw == held.at(at)
+                || !Mod_List_Sheet::MayBeValue(held.at(at)) || !Mod_List_Sheet::MayBeValue(raw))
                 continue;
             const QStringView cell = ModShowFreFun::TrimNulView(raw), text = ModShowFreFun::TrimNulView(held.at(at));
-            if (!numberReading(text, cell) || Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at)))
+            if (!Mod_List_Sheet::IsRendering(text, cell) || Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at)))
                 continue;
-            // A column of numbers stores the text's number written otherwise alike: there the cell
-            // is another number, a change of its cell ("1.23E+06" for 1234567).
-            if (Mod_ListPort::SameCellValue(kind, rec, col, widened(text), held.at(at)))
-                continue;
-            if (numberCells.count++ < kNamedNumberCells)
-                numberCells.first.push_back({lineNo, ModShowFreFun::TrimNul(titles.value(c)), text.toString(), cell.toString(),
-                                             Mod_ListPort::CellStorable(kind, rec, col, raw)});
-            cells[c] = held[at];
-            if (c < written.size())
-                written[c] = held[at];
+            keepCell(cells, written, c, held.at(at), Mod_ListPort::CellStorable(kind, rec, col, raw));
             any = true;
         }
         return any;
+    }
+    // Per cell of a row, the list of other records it names by name (-1 none; a cell of members
+    // names one where it names one member), made at the first row.
+    std::vector<int> namingCells;
+    bool namingMade = false, naming = false;
+    // The names of the records in use of a list that a spreadsheet may read as values, gathered at
+    // the first cell that asks.
+    std::array<std::unique_ptr<Mod_List_Sheet::ValueTexts>, ListFileKind::Count> valueNames;
+    // The cells of a row naming a record of another list by what a spreadsheet wrote of its name
+    // ("1,00E+05" for a contact "1E5"), where no record of that list carries the cell's text and
+    // one name alone could be written so: read as that name.
+    void keepNameCells(QStringList& cells, QStringList& written)
+    {
+        if (!readAsValues())
+            return;
+        if (!namingMade) {
+            namingMade = true;
+            for (const int col : gImportColumnMap) {
+                bool members = false;
+                const int list = col >= 0 ? namedList(kind, col, gImport().GroupListWideHeader, members) : -1;
+                namingCells.push_back(list == kind ? -1 : list);
+                naming = naming || namingCells.back() >= 0;
+            }
+        }
+        if (!naming)
+            return;
+        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(namingCells.size()); ++c) {
+            const int list = namingCells[static_cast<size_t>(c)];
+            if (list < 0 || cells.at(c).isEmpty() || !Mod_List_Sheet::MayBeginValue(cells.at(c)))
+                continue;
+            const QStringView cell = ModShowFreFun::TrimNulView(cells.at(c));
+            if (!Mod_List_Sheet::MayBeValue(cell) || cell.contains(u'|'))
+                continue;
+            std::unique_ptr<Mod_List_Sheet::ValueTexts>& names = valueNames[static_cast<size_t>(list)];
+            if (!names)
+                names = valueNamesOf(list);
+            if (names->contains(cell))
+                continue;
+            if (const QStringList found = names->renderedAs(cell); found.size() == 1)
+                keepCell(cells, written, c, found.front(), true);
+        }
     }
     // Whether cell c of a row says what the export writes for the record held there.
     bool cellAsHeld(const QStringList& cells, qsizetype c, const QStringList& held) const
@@ -2273,6 +2221,7 @@ struct FileReader
         QStringList held = quick ? QStringList() : heldCells(rec);
         if (!quick)
             keepNumberCells(cells, asWritten, rec, held);
+        keepNameCells(cells, asWritten);
         int8_t carriesOwn = -1;
         bool nameOnce = false;
         int from = movedFrom(cells, rec, notCarried, held, carriesOwn, nameOnce);
@@ -2456,7 +2405,7 @@ struct FileReader
         if (renamedCount > 0) {
             QString text = renamed.join(QStringLiteral(", "));
             if (renamedCount > kMaxNamedRows)
-                text += QStringLiteral(", ") + T(98405).arg(renamedCount - kMaxNamedRows);
+                text += QStringLiteral(", ") + counted(renamedCount - kMaxNamedRows, 98159, 98405);
             gImportNotes.push_back({kind, path, T(98402).arg(text)});
         }
         if (cutCount > 0) {
@@ -2473,7 +2422,7 @@ struct FileReader
                 named << T(98403).arg(placeText(place), ModFunLang::QuotedPart(cut->text), cut->stored);
             QString text = named.join(QStringLiteral(", "));
             if (cutCount > static_cast<long>(cuts.size()))
-                text += QStringLiteral(", ") + T(98412).arg(cutCount - static_cast<long>(cuts.size()));
+                text += QStringLiteral(", ") + counted(cutCount - static_cast<long>(cuts.size()), 98160, 98412);
             gImportNotes.push_back({kind, path, T(98411).arg(text, RadioTextForm::CodePageText())});
         }
     }
@@ -2992,12 +2941,12 @@ FileReading readFile(int kind, const QString& path, bool cgi, FileBytes& bytes, 
 }
 
 // A file some of whose cells read two ways, both readings text and nothing telling which: read
-// both ways its titles allow before anything is asked, so that the question offers no reading
-// that cannot be stored (and says why it offers one alone) and a file refused both ways is refused
-// so, unasked. The other way is read first, so that the likelier reading, the answer most often
-// given, is the one held when the question is answered. A question the readings meet (two rows of
-// one name) waits for the one on the encoding and is asked on a reading again in the way answered.
-// Headless, where no encoding is named, the question is a refusal naming the cells both ways.
+// in the likelier way first and, where the other reading may be refused for what the first is not,
+// that one too before anything is asked, so that the question offers no reading that cannot be
+// stored (and says why it offers one alone) and a file refused both ways is refused so, unasked.
+// A question the readings meet (two rows of one name) waits for the one on the encoding and is
+// asked on a reading again in the way answered. Headless, where no encoding is named, the question
+// is a refusal naming the cells both ways and which of them the import would refuse.
 // titles: checks the header.
 FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes, ListSigns& signs, const Enc::Decision& d,
                       FileReader& titles)
@@ -3008,12 +2957,20 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
     const Enc::Way first = offer[slot(d.likelier())] ? d.likelier() : otherWay(d.likelier());
     const Enc::Way second = otherWay(first);
     std::optional<Enc::Way> chosen;
-    // The question, once, offering the readings that can be stored: false where nothing is to be
-    // imported.
-    auto ask = [&](std::array<bool, 2> offered, const QString& why) -> bool {
-        if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse)
-            throw undecided(d);
-        chosen = askEncoding(path, d, offered[0], offered[1], why);
+    Refusals refused;
+    // The question, once, offering the readings not known to be refused: false where nothing is
+    // to be imported.
+    auto ask = [&]() -> bool {
+        if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse) {
+            ImportError e = undecided(d);
+            e.reason += refusalsText(refused);
+            throw e;
+        }
+        const bool cpOffered = offer[0] && refused[0].isEmpty(), utf8Offered = offer[1] && refused[1].isEmpty();
+        const QString why = !refused[0].isEmpty()
+            ? T(98320).arg(codePageName(ModShowFreFun::TextCodePage())) + QLatin1Char('\n') + refused[0]
+            : !refused[1].isEmpty() ? T(98321) + QLatin1Char('\n') + refused[1] : QString();
+        chosen = askEncoding(path, d, cpOffered, utf8Offered, why);
         if (chosen)
             gEncodingAnswers.insert(path, *chosen);  // a second reading as written asks none
         return chosen.has_value();
@@ -3044,46 +3001,59 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
         r.outcome = FileReading::Stopped;
         return r;
     };
-    std::optional<FileReading> s;
-    if (offer[slot(second)]) {
-        s = readIn(second, true);
-        if (s->outcome == FileReading::Stopped)
-            return std::move(*s);
-        s->reader.reset();
-        dropConflictLines();
-    }
     FileReading r = readIn(first, true);
     if (r.outcome == FileReading::Stopped)
         return r;
-    const bool firstRead = r.outcome == FileReading::Read, secondRead = s && s->outcome == FileReading::Read;
-    if (!firstRead && !secondRead) {
-        if (!s)
-            return r;  // the one answer offered cannot mend it
+    // The readings differ only in the cells asked about. Where the codeplug keeps its texts in GBK
+    // in the file and in the radio alike, the other reading can be refused for what the first is
+    // not only where a cell asked about reads so as a character GBK lacks; elsewhere (an English
+    // codeplug's 7-bit contact texts, a code page of the radio's own) it is read to be known.
+    const bool otherMayRefuse = d.askedUnstorable || !ModShowFreFun::GbkCodeplug()
+        || ModShowFreFun::TextCodePage() != ModShowFreFun::RadioTextCodePage();
+    if (r.outcome == FileReading::Read && (!offer[slot(second)] || !otherMayRefuse)) {
+        if (!ask())
+            return stopped();
+        if (*chosen == first)
+            return taken(std::move(r), first);
+        r.reader.reset();
+        dropConflictLines();
+        return readIn(second, false);
+    }
+    if (r.outcome == FileReading::Read) {
+        r.reader.reset();
+        dropConflictLines();
+        FileReading s = readIn(second, true);
+        if (s.outcome == FileReading::Stopped)
+            return s;
+        if (s.outcome == FileReading::Refused)
+            refused[slot(second)] = s.refusal + s.readAs;
+        if (!ask())
+            return stopped();
+        if (*chosen == second)
+            return taken(std::move(s), second);
+        s.reader.reset();
+        dropConflictLines();
+        return readIn(first, false);
+    }
+    if (!offer[slot(second)])
+        return r;  // the one answer offered cannot mend it
+    // Refused in the likelier way: the other way may mend it.
+    refused[slot(first)] = r.refusal + r.readAs;
+    FileReading s = readIn(second, true);
+    if (s.outcome == FileReading::Stopped)
+        return s;
+    if (s.outcome == FileReading::Refused) {
         FileReading both;
         both.outcome = FileReading::Refused;
-        const FileReading& cp = first == Enc::Way::CodePage ? r : *s;
-        const FileReading& utf8 = first == Enc::Way::CodePage ? *s : r;
+        const FileReading& cp = first == Enc::Way::CodePage ? r : s;
+        const FileReading& utf8 = first == Enc::Way::CodePage ? s : r;
         both.refusal = refusedBothWays(cp.refusal, utf8.refusal);
         both.language = cp.language == utf8.language ? cp.language : 0;
         return both;
     }
-    // A reading refused is not offered; the question says why.
-    std::array<bool, 2> offered{};
-    offered[slot(first)] = firstRead;
-    offered[slot(second)] = secondRead;
-    QString why;
-    if (!firstRead || (s && !secondRead)) {
-        const Enc::Way refused = firstRead ? second : first;
-        why = (refused == Enc::Way::CodePage ? T(98320).arg(codePageName(ModShowFreFun::TextCodePage())) : T(98321))
-            + QLatin1Char('\n') + (firstRead ? s->refusal + s->readAs : r.refusal + r.readAs);
-    }
-    if (!ask(offered, why))
+    if (!ask())
         return stopped();
-    if (*chosen == first)
-        return taken(std::move(r), first);
-    r.reader.reset();
-    dropConflictLines();
-    return readIn(second, false);
+    return taken(std::move(s), second);
 }
 
 // Items of a list index file: the count, then kind and name pairs; lines, when given, receives
@@ -3336,7 +3306,7 @@ bool readIndex(const QString& path, const QByteArray& bytes, QString& why, QStri
             return true;
         }
         if (gEncodingPolicy == Mod_List::EncodingPolicy::Refuse) {
-            why = undecided(d).reason;
+            why = undecided(d).reason + refusalsText({cpWhy, utf8Why});
             return true;
         }
         // A reading refused is not offered; the question says why.
@@ -3639,10 +3609,10 @@ QString NumberCellsQuestion()
         for (const NumberCell& c : f.first)
             if (lines.size() < kNamedNumberCells)
                 lines << numberCellText(f.path, c, true);
-    QString text = T(98150).arg(total) + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    QString text = counted(total, 98156, 98150) + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
     if (total > lines.size())
         text += QLatin1Char('\n') + T(98155).arg(total - lines.size());
-    return text + QStringLiteral("\n\n") + T(98153);
+    return text + QStringLiteral("\n\n") + T(total == 1 ? 98157 : 98153);
 }
 
 void NoteNumberCellsKept()
@@ -3653,7 +3623,7 @@ void NoteNumberCellsKept()
             lines << numberCellText(f.path, c, false);
         if (f.count > static_cast<long>(f.first.size()))
             lines << T(98155).arg(f.count - static_cast<long>(f.first.size()));
-        gImportNotes.push_back({f.kind, f.path, T(98154).arg(f.count) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))});
+        gImportNotes.push_back({f.kind, f.path, counted(f.count, 98158, 98154) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))});
     }
 }
 
@@ -3739,11 +3709,26 @@ QString ImportSummary(bool committed)
     }
     if (otherLanguage)
         text += QLatin1Char('\n') + T(99541);
+    const auto fileLine = [](int kind, const QString& path) {
+        return QStringLiteral("\n") + Mod_ListPort::KindName(kind) + QStringLiteral(" (") + QString::number(kind)
+            + QStringLiteral("): ") + ModFunLang::QuotedPath(path);
+    };
     if (!notRead.empty()) {
         text += QLatin1Char('\n') + T(99923);
         for (const ImportFailure* f : notRead)
-            text += QStringLiteral("\n") + Mod_ListPort::KindName(f->kind) + QStringLiteral(" (") + QString::number(f->kind)
-                + QStringLiteral("): ") + ModFunLang::QuotedPath(f->path);
+            text += fileLine(f->kind, f->path);
+    }
+    // Beside files refused, every file imported is named: those with remarks below, the others
+    // here.
+    if (!failed.empty() && imported) {
+        QString plain;
+        const ImportStaging& s = gImport();
+        for (int k = 0; k < ListFileKind::Count; ++k)
+            if (s.ImportedKinds[static_cast<size_t>(k)] && Mod_ListPort::IsImportRead(k)
+                && std::none_of(gImportNotes.cbegin(), gImportNotes.cend(), [k](const ImportFailure& n) { return n.kind == k; }))
+                plain += fileLine(k, s.FilePath[static_cast<size_t>(k)]);
+        if (!plain.isEmpty())
+            text += QLatin1Char('\n') + T(committed ? 98166 : 98167) + plain;
     }
     // Files read with remarks (rows renamed, columns not read) under words of their own wherever
     // other lists come before them, so that none reads as a file not imported or a change.

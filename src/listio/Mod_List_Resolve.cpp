@@ -981,9 +981,10 @@ void Resolution::noteBeside(Field f, int r, int found, const Cell& cell, Target 
                     other = recordText(now_, Target::Channel, i);
         }
         const QString holder = holderText(f, r), named = recordText(now_, t, found);
+        // (The frequencies say, in words of their own; what was said is alike.)
         if (other.isEmpty())
-            return withArgs(T(done ? 99671 : 99667), {holder, named, beside});
-        return withArgs(T(done ? 99670 : 99666), {holder, named, beside, other});
+            return withArgs(T(done ? 99671 : contact ? 99667 : 98163), {holder, named, beside});
+        return withArgs(T(done ? 99670 : contact ? 99666 : 98162), {holder, named, beside, other});
     });
 }
 

@@ -886,6 +886,21 @@ inline std::optional<QString> AsNumberReadingWrites(const QString& cell, NumberF
     return n;
 }
 
+// The question on n cells a spreadsheet read as values begins so ("1 cell", "2 cells"); so do
+// the remarks on a file of n such cells kept; the head either begins with.
+inline QString NumberQuestionHead(long n)
+{
+    return n == 1 ? ModFunLang::GetLangText(98156) : ModFunLang::GetLangText(98150).arg(n);
+}
+inline QString NumberRemarkHead(long n)
+{
+    return n == 1 ? ModFunLang::GetLangText(98158) : ModFunLang::GetLangText(98154).arg(n);
+}
+inline bool IsNumberQuestion(const QString& q)
+{
+    return q.startsWith(ModFunLang::GetLangText(98156)) || q.startsWith(ModFunLang::GetLangText(98150).section(QStringLiteral("%1"), 0, 0));
+}
+
 // A cell of a text column (a code, a name, a reference by name) that a spreadsheet's number
 // reading changed: where it stands, as the export wrote it and as the spreadsheet saved it.
 struct NumberReadCell

@@ -106,6 +106,12 @@ protected:
         range(98152, 98152, QStringLiteral(" %1"));
         range(98153, 98153);
         range(98154, 98155, QStringLiteral(" %1"));
+        range(98156, 98161);
+        range(98162, 98162, QStringLiteral(" %1 %2 %3 %4"));
+        range(98163, 98163, QStringLiteral(" %1 %2 %3"));
+        range(98164, 98164);
+        range(98165, 98165, QStringLiteral(" %1"));
+        range(98166, 98167);
         range(299402, 299402);
         out += QStringLiteral("[OPTION]\n");
         range(60000, 60400);

@@ -1017,6 +1017,43 @@ TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
     }
 }
 
+// Names pasted as UTF-8 into a GBK export that the radio cannot keep as UTF-8 ("שלום", "Straße":
+// GBK has neither "ש" nor "ß"), beside names in GBK or not: the question says, before it is
+// answered, that "Read as UTF-8" would refuse the file, naming both cells; answered so, it does;
+// read in the code page, the file is imported as the question showed it.
+TEST_F(ImportEncoding, TheQuestionSaysWhichAnswerTheImportWouldRefuse)
+{
+    const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
+    for (const bool gbkBeside : {false, true}) {
+        SCOPED_TRACE(gbkBeside ? "beside names in GBK" : "alone");
+        QString text = kRadioIdHead + "\"1\",\"1234567\",\"Own\"\r\n\"2\",\"7\",\"@1\"\r\n\"3\",\"8\",\"@2\"\r\n";
+        if (gbkBeside)
+            text += "\"4\",\"9\",\"陈静怡\"\r\n\"5\",\"10\",\"张三丰\"\r\n\"6\",\"11\",\"王五\"\r\n";
+        const QString p = path("RadioID.CSV");
+        writeFile(p, inGbk(text).replace("@1", QStringLiteral("שלום").toUtf8()).replace("@2", QStringLiteral("Straße").toUtf8()));
+        gCodeplug.work = *before;
+        Outcome o = importFile(ListFileKind::RadioId, p, Answer::Yes, Nothing);
+        ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
+        const QString q = o.questions[0];
+        const qsizetype said = q.indexOf(QStringLiteral("L98164"));
+        ASSERT_GE(said, 0) << q.toStdString();
+        EXPECT_LT(said, q.indexOf(QStringLiteral("L99910"))) << q.toStdString();
+        EXPECT_TRUE(q.mid(said).contains(QStringLiteral("שלום")) && q.mid(said).contains(QStringLiteral("Straße"))) << q.toStdString();
+        EXPECT_FALSE(q.contains(QStringLiteral("L98165"))) << q.toStdString();
+        EXPECT_TRUE(gCodeplug.work == *before);
+        o = importFile(ListFileKind::RadioId, p, Answer::Yes, Utf8);
+        EXPECT_TRUE(gCodeplug.work == *before);
+        EXPECT_TRUE(o.summary.contains(QStringLiteral("L29181"))) << o.summary.toStdString();
+        o = importFile(ListFileKind::RadioId, p, Answer::Yes, CodePage);
+        EXPECT_TRUE(o.completed) << o.summary.toStdString();
+        EXPECT_EQ(radioIdName(1), ModShowFreFun::FromGbkBytes(QStringLiteral("שלום").toUtf8()));
+        EXPECT_EQ(radioIdName(2), ModShowFreFun::FromGbkBytes(QStringLiteral("Straße").toUtf8()));
+        if (gbkBeside) {
+            EXPECT_EQ(radioIdName(3), QStringLiteral("陈静怡"));
+        }
+    }
+}
+
 // Greek and Cyrillic names pasted as UTF-8 into the China and Traditional editions' own GBK
 // exports, or typed into such an export saved as UTF-8 (Chinese titles, no mark), read in GBK as
 // Chinese characters of GB2312 ("Фаина" as "肖邪懈薪邪", "Τίνα" as "韦委谓伪"): a name both ways,

@@ -423,12 +423,26 @@ TEST_F(ImportIdentity, ASpreadsheetsReSaveChangesNothing)
             SCOPED_TRACE(kind);
             expectEnd(*before, set, edited, kind, End::Identity);
         }
-    // A number the spreadsheet shows rounded is another number: a radio ID of 1234567 shown as
-    // 1.23E+06 is the ID 1230000, a change of its cell.
+    // A number the spreadsheet shows rounded, as a scientific format shows a radio ID of 1234567
+    // ("1.23E+06"), is what it wrote of the ID, never typed: kept and named, stored as written
+    // when asked for so; another number is a change of its cell.
     Table ids = edited.at(ListFileKind::RadioId);
-    CellOf(ids, ListFileKind::RadioId, RowOf(ids, ListFileKind::RadioId, 2, QStringLiteral("Own")), 1) = QStringLiteral("1.23E+06");
+    QString& id = CellOf(ids, ListFileKind::RadioId, RowOf(ids, ListFileKind::RadioId, 2, QStringLiteral("Own")), 1);
+    id = QStringLiteral("1.23E+06");
+    writeFile(set.paths.at(ListFileKind::RadioId), TableBytes(ids, ListFileKind::RadioId));
+    gCodeplug.work = *before;
+    Outcome o = ImportOne(ListFileKind::RadioId, set.paths.at(ListFileKind::RadioId), Answer::No);
+    EXPECT_TRUE(o.questions.size() == 1 && o.questions[0].startsWith(NumberQuestionHead(1))
+                && o.questions[0].contains(T(98151).arg(QStringLiteral("1.23E+06"), QStringLiteral("1234567"))))
+        << o.text().toStdString();
+    EXPECT_TRUE(o.complete()) << o.text().toStdString();
+    EXPECT_EQ(gRadioIdList[0].Code, 1234567);
+    gCodeplug.work = *before;
+    o = ImportOne(ListFileKind::RadioId, set.paths.at(ListFileKind::RadioId), Answer::Yes);
+    EXPECT_EQ(gRadioIdList[0].Code, 1230000) << o.text().toStdString();
+    id = QStringLiteral("1.24E+06");
     expectEnd(*before, set, {{ListFileKind::RadioId, ids}}, ListFileKind::RadioId, End::OnlyCells, {},
-              [] { EXPECT_EQ(gRadioIdList[0].Code, 1230000); });
+              [] { EXPECT_EQ(gRadioIdList[0].Code, 1240000); });
     // A transmit frequency typed anew: the shift on the grid, not a difference of doubles.
     Table moved = set.tables.at(ListFileKind::Channel);
     CellOf(moved, ListFileKind::Channel, row, 3) = QStringLiteral("439.22");
@@ -2433,6 +2447,11 @@ TEST_F(ImportIdentity, ASingleReferenceCellBesideAStaleCallIdOrFrequencies)
                 if (beside) {
                     for (const QString& words : c.beside())
                         EXPECT_TRUE(q.contains(words)) << words.toStdString() << " not in: " << q.toStdString();
+                    // Frequencies say, a call ID says: each in words of its own.
+                    const bool frequencies = c.beside().value(0).startsWith(T(99669).section(QStringLiteral("%1"), 0, 0));
+                    const auto says = [&](long long id) { return q.contains(T(id).section(QStringLiteral("%1"), 0, 0)); };
+                    EXPECT_TRUE(frequencies ? (says(98162) || says(98163)) && !says(99666) && !says(99667) : says(99666) || says(99667))
+                        << q.toStdString();
                 }
             }
     }
@@ -2481,7 +2500,7 @@ TEST_F(ImportIdentity, TextsASpreadsheetReadAsNumbers)
     ASSERT_TRUE(saved(ListFileKind::OneKey, QStringLiteral("0042")));
     for (const auto& [kind, table] : edited)
         writeFile(set.paths.at(kind), TableBytes(table, kind));
-    const QString head = T(98150).arg(read.size());
+    const QString head = NumberQuestionHead(static_cast<long>(read.size()));
     const auto numberQuestion = [&](const Outcome& o) {
         return o.questions.size() == 1 && o.questions[0].startsWith(head);
     };
@@ -2537,7 +2556,7 @@ TEST_F(ImportIdentity, TextsASpreadsheetReadAsNumbers)
     {
         gCodeplug.work = *before;
         const Outcome o = ImportOne(ListFileKind::Channel, set.paths.at(ListFileKind::Channel), Answer::No);
-        EXPECT_TRUE(o.questions.size() == 1 && o.questions[0].startsWith(T(98150).section(QStringLiteral("%1"), 0, 0)))
+        EXPECT_TRUE(o.questions.size() == 1 && IsNumberQuestion(o.questions[0]))
             << o.text().toStdString();
         EXPECT_TRUE(o.complete()) << o.text().toStdString();
         EXPECT_TRUE(Unchanged(*before)) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
@@ -2552,7 +2571,8 @@ TEST_F(ImportIdentity, TextsASpreadsheetReadAsNumbers)
         EXPECT_TRUE(o.completed) << o.text().toStdString();
         if (policy == Mod_List::NumberCellsPolicy::Keep) {
             EXPECT_TRUE(Unchanged(*before)) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
-            EXPECT_TRUE(o.messages.join(' ').contains(T(98154).section(QStringLiteral("%1"), 0, 0))) << o.text().toStdString();
+            EXPECT_TRUE(o.messages.join(' ').contains(NumberRemarkHead(1)) || o.messages.join(' ').contains(T(98154).section(QStringLiteral("%1"), 0, 0)))
+                << o.text().toStdString();
         } else {
             EXPECT_EQ(o.refused, std::set<int>{ListFileKind::DtmfCode}) << o.text().toStdString();
             EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[1].Name), QStringLiteral("42"));
@@ -2578,7 +2598,7 @@ TEST_F(ImportIdentity, ManyTextsASpreadsheetReadAsNumbers)
     const Outcome o = ImportOne(ListFileKind::Contact, set.paths.at(ListFileKind::Contact), Answer::No);
     ASSERT_EQ(o.questions.size(), 1) << o.text().toStdString();
     const QString q = o.questions[0];
-    EXPECT_TRUE(q.startsWith(T(98150).arg(25))) << q.toStdString();
+    EXPECT_TRUE(q.startsWith(NumberQuestionHead(25))) << q.toStdString();
     int listed = 0;
     for (const NumberReadCell& c : read)
         listed += q.count(T(98151).arg(c.cell, c.text));
@@ -2588,64 +2608,92 @@ TEST_F(ImportIdentity, ManyTextsASpreadsheetReadAsNumbers)
     EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty());
 }
 
-// 38. Every form a spreadsheet writes of a text's number, under any of its number options: as it
-// shows it by default ("1313E4" as "1.313E+07" or 13130000, "1.50" as "1.5", a code of 12 to 16
-// digits rounded to the digits it shows, "1.23457E+15"), with LibreOffice's "Detect special
-// numbers" ("1E5" as "1.00E+05", "7E95" as "7.00E+95"), or in a number format of its own (a
-// fraction's ending zeros, an exponent of three digits, a sign, engineering notation), in every
-// text and code field: one question names the cell and No keeps the codeplug's text; headless it
-// is kept and named, or stored as written on request (a code that cannot hold the cell refused,
-// naming it). A number of another value, or a form no spreadsheet writes ("005", "10E4" of a
-// DTMF code "1E5"), is a change of its cell, stored or refused unasked.
-TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsNumber)
+// 38. Every form a spreadsheet writes of a text's value, under any of its number options and
+// languages: as it shows it by default ("1313E4" as "1.313E+07" or 13130000, "1.50" as "1.5", a
+// code of 12 to 16 digits rounded to the digits it shows, "1.23457E+15"), with LibreOffice's
+// "Detect special numbers" ("1E5" as "1.00E+05", "7E95" as "7.00E+95"), in German ("1,5",
+// "1,00E+05"), with thousands separators ("100,000"), as a date ("1/2" as "2026/01/02", "01/02/26",
+// "02.01.26", of any year), a time ("12:30" as "12:30:00 PM"), a percentage ("50%" as "0.5"), an
+// amount ("$5" as "$5.00"), a fraction ("1 1/2" as "1.5"), a truth ("true" as "TRUE", "WAHR"), or
+// in a number format of its own (a fraction's ending zeros, an exponent of three digits, a sign,
+// engineering notation), in every text and code field, and a call ID a scientific format rounds
+// ("1.56E+07" of 15601821): one question names the cell and No keeps the codeplug's text;
+// headless it is kept and named, or stored as written on request (a field that cannot hold the
+// cell refused, naming it). Another value ("1/3" of "1/2", "60%" of "50%", "008" of "007"), or a
+// form no spreadsheet writes ("005", "10E4" of a DTMF code "1E5"), is a change of its cell,
+// stored or refused unasked.
+TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsValue)
 {
+    // What a field stores of a cell as written: the cell cut to the field, or nothing (refused).
+    const auto text = [](int chars) {
+        return [chars](const QString& cell) -> std::optional<QString> { return cell.left(chars); };
+    };
+    const auto code = [](int chars) {
+        return [chars](const QString& cell) -> std::optional<QString> {
+            if (!std::all_of(cell.begin(), cell.end(), [](QChar ch) { return ch.isLetterOrNumber(); }))
+                return std::nullopt;
+            return cell.left(chars);
+        };
+    };
+    const auto callId = [](const QString& cell) -> std::optional<QString> {
+        const std::optional<double> v = platform::num::toDouble(cell);
+        if (!v)
+            return std::nullopt;
+        return QString::number(static_cast<long long>(std::llround(*v)));
+    };
     struct Place
     {
         const char* what;
         int kind;
         std::function<void(const QString&)> set;
         std::function<QString()> get;
-        int chars;  // what the field holds
-        bool code;  // a DTMF or five-tone code: digits and letters alone
+        std::function<std::optional<QString>(const QString&)> asWritten;
+        int where;  // of the forms: Names, LongNames, Codes or Numbers
     };
+    enum Where { Every, Names, Codes, Numbers, LongNames };
     const Place places[] = {
         {"radio ID name", ListFileKind::RadioId, [](const QString& t) { gRadioIdList[0].Name = t; },
-         [] { return ModShowFreFun::RTrimNul(gRadioIdList[0].Name); }, 16, false},
+         [] { return ModShowFreFun::RTrimNul(gRadioIdList[0].Name); }, text(16), LongNames},
         {"contact name", ListFileKind::Contact, [](const QString& t) { gContactList[2].Name = t; },
-         [] { return ModShowFreFun::RTrimNul(gContactList[2].Name); }, 16, false},
+         [] { return ModShowFreFun::RTrimNul(gContactList[2].Name); }, text(16), LongNames},
         {"status message", ListFileKind::StatusMsg,
          [](const QString& t) {
              gOneTouch.StatusMsgs[0].Valid = 1;
              gOneTouch.StatusMsgs[0].Content = t;
          },
-         [] { return ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[0].Content); }, 32, false},
+         [] { return ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[0].Content); }, text(31), LongNames},
         {"roaming channel name", ListFileKind::RoamChannel, [](const QString& t) { gRoamChannelList[1].WCName = t; },
-         [] { return ModShowFreFun::RTrimNul(gRoamChannelList[1].WCName); }, 16, false},
+         [] { return ModShowFreFun::RTrimNul(gRoamChannelList[1].WCName); }, text(16), LongNames},
         {"ZDC1200 name", ListFileKind::MdcCode, [](const QString& t) { gMdc.IdList[0].Name = t; },
-         [] { return ModShowFreFun::RTrimNul(gMdc.IdList[0].Name); }, 8, false},
+         [] { return ModShowFreFun::RTrimNul(gMdc.IdList[0].Name); }, text(8), Names},
         {"DTMF code", ListFileKind::DtmfCode,
          [](const QString& t) { gDtmf.Codes[3] = {FixedText<16>(t), static_cast<int16_t>(t.size())}; },
-         [] { return ModShowFreFun::RTrimNul(gDtmf.Codes[3].Code); }, 16, true},
+         [] { return ModShowFreFun::RTrimNul(gDtmf.Codes[3].Code); }, code(16), Codes},
         {"five-tone code", ListFileKind::Tone5Code,
          [](const QString& t) {
              gTone5.IdList[1].Tones = t;
              gTone5.IdList[1].ToneCount = static_cast<uint8_t>(t.size());
          },
-         [] { return ModShowFreFun::RTrimNul(gTone5.IdList[1].Tones); }, 40, true},
+         [] { return ModShowFreFun::RTrimNul(gTone5.IdList[1].Tones); }, code(40), Codes},
+        {"contact's call ID", ListFileKind::Contact, [](const QString& t) { gContactList[2].Code = t.toInt(); },
+         [] { return QString::number(gContactList[2].Code); }, callId, Numbers},
     };
-    enum Where { Every, Names, Codes };
     const struct
     {
         Where where;
         const char *text, *cell;
-        bool reading;  // the text's number as a spreadsheet writes it
+        bool reading;  // the text's value as a spreadsheet writes it
     } forms[] = {
         {Every, "1E5", "1.00E+05", true},
         {Every, "1E5", "1.0E+05", true},
         {Every, "1E5", "1.00E+005", true},
         {Every, "1E5", "1E+05", true},
         {Every, "1E5", "100000", true},
+        {Every, "1E5", "1,00E+05", true},
+        {Every, "1E5", "100,000", true},
+        {Every, "1E5", "100.000", true},
         {Every, "7E95", "7.00E+95", true},
+        {Every, "7E95", "7,00E+95", true},
         {Every, "7E95", "7E+095", true},
         {Every, "1313E4", "1.313E+07", true},
         {Every, "1313E4", "1.31E+07", true},
@@ -2658,26 +2706,77 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsNumber)
         {Every, "1313E4", "1.32E+07", false},
         {Names, "-1E5", "-1.00E+05", true},
         {Names, "1E-5", "1.00E-05", true},
+        {Names, "1E-5", "1,00E-05", true},
+        {Names, "1E1", "1,00E+01", true},
         {Names, "5", "+5", true},
         {Names, "5", "5.00", true},
         {Names, "1.50", "1.5", true},
+        {Names, "1.50", "1,5", true},
         {Names, "0042", "42", true},
+        {Names, "007", "7,00", true},
+        {Names, "1/2", "2026/01/02", true},
+        {Names, "1/2", "2031/01/02", true},
+        {Names, "1/2", "2026/02/01", true},
+        {Names, "1/2", "01/02/26", true},
+        {Names, "1/2", "02.01.26", true},
+        {Names, "12:30", "12:30:00", true},
+        {Names, "12:30", "12:30:00 PM", true},
+        {Names, "12:30", "12:30:00 nachm.", true},
+        {Names, "50%", "0.5", true},
+        {Names, "50%", "0,5", true},
+        {Names, "50%", "50.00%", true},
+        {Names, "$5", "5", true},
+        {Names, "$5", "$5.00", true},
+        {Names, "$5", "5,00 DM", true},
+        {Names, "1 1/2", "1.5", true},
+        {Names, "1 1/2", "1,5", true},
+        {Names, "true", "TRUE", true},
+        {Names, "true", "WAHR", true},
         {Names, "5", "005", false},
         {Names, "1.50", "1.49", false},
+        {Names, "007", "008", false},
+        {Names, "1/2", "1/3", false},
+        {Names, "1/2", "2026/01/03", false},
+        {Names, "50%", "60%", false},
+        {Names, "12:30", "12:31:00", false},
+        {Names, "$5", "$6.00", false},
+        {Names, "1 1/2", "1.75", false},
+        {Names, "true", "FALSE", false},
+        {LongNames, "1234567890123456", "1.23E+15", true},
+        {LongNames, "1234567890123456", "1.23457E+15", true},
+        {LongNames, "1234567890123456", "1,23457E+015", true},
+        {LongNames, "1234567890123456", "1.23456789012346E+15", true},
+        {LongNames, "12345678901234", "12,345,678,901,234", true},
+        {LongNames, "100000000000", "100,000,000,000", true},
+        {LongNames, "1234567890123456", "1.23456E+15", false},
         {Codes, "1234567890123456", "1.23457E+15", true},
+        {Codes, "1234567890123456", "1,23457E+15", true},
+        {Codes, "1234567890123456", "1.23E+15", true},
         {Codes, "1234567890123456", "1.23456789012346E+15", true},
+        {Codes, "1234567890123456", "1234567890123460", true},
         {Codes, "123456789012", "1.23457E+11", true},
         {Codes, "1234567890123456", "1.23456E+15", false},
         {Codes, "1234567890123456", "1.2345678901234E+15", false},
         {Codes, "1234567890123456", "1.23456789012345E+15", false},
+        {Numbers, "15601821", "1.56E+07", true},
+        {Numbers, "15601821", "1,56E+07", true},
+        {Numbers, "15601821", "15,601,821", true},
+        {Numbers, "15601821", "15.601.821", true},
+        {Numbers, "4587440", "4.59E+06", true},
+        {Numbers, "15601821", "1.57E+07", false},
+        {Numbers, "15601821", "15601822", false},
     };
     const Data base = gCodeplug.work;
     int n = 0;
     for (const Place& place : places)
         for (const auto& form : forms) {
-            if ((form.where == Names && place.code) || (form.where == Codes && !place.code))
+            // Long names (of 16 characters or more) are names too.
+            const bool applies = form.where == Every  ? place.where != Numbers
+                : form.where == Names                 ? place.where == Names || place.where == LongNames
+                                                      : form.where == place.where;
+            if (!applies)
                 continue;
-            const QString text = QLatin1String(form.text), cell = QLatin1String(form.cell);
+            const QString text = QString::fromUtf8(form.text), cell = QString::fromUtf8(form.cell);
             SCOPED_TRACE(QStringLiteral("%1 \"%2\" saved as \"%3\"").arg(QLatin1String(place.what), text, cell).toStdString());
             gCodeplug.work = base;
             place.set(text);
@@ -2694,29 +2793,36 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsNumber)
             ASSERT_NE(at, nullptr) << "the export does not write the text";
             *at = cell;
             writeFile(p, TableBytes(t, place.kind));
-            const bool storable = !place.code || std::all_of(cell.begin(), cell.end(), [](QChar ch) { return ch.isLetterOrNumber(); });
+            const std::optional<QString> stored = place.asWritten(cell);
             const QString named = T(98151).arg(cell, text);
-            // Stored as written: the cell (as much as the field holds), or the file refused naming it.
+            // Stored as written: what the field stores of the cell, or the file refused naming it.
             const auto asWritten = [&](const Outcome& o) {
                 EXPECT_TRUE(o.questions.isEmpty()) << o.text().toStdString();
-                if (storable) {
+                if (stored) {
                     EXPECT_TRUE(o.completed && o.refused.empty()) << o.text().toStdString();
-                    EXPECT_EQ(place.get(), cell.left(place.chars));
+                    EXPECT_EQ(place.get(), *stored);
                 } else {
                     EXPECT_EQ(o.refused, std::set<int>{place.kind}) << o.text().toStdString();
                     EXPECT_TRUE(o.failures.join(' ').contains(cell)) << o.text().toStdString();
                     EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty()) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
                 }
             };
-            // The window, answered No.
+            // The window, answered No, then Yes.
             gCodeplug.work = *before;
             Outcome o = ImportOne(place.kind, p, Answer::No);
             if (form.reading) {
-                EXPECT_TRUE(o.questions.size() == 1 && o.questions[0].startsWith(T(98150).arg(1)) && o.questions[0].contains(named))
+                EXPECT_TRUE(o.questions.size() == 1 && o.questions[0].startsWith(NumberQuestionHead(1)) && o.questions[0].contains(named))
                     << o.text().toStdString();
                 EXPECT_TRUE(o.complete()) << o.text().toStdString();
                 EXPECT_EQ(place.get(), text);
                 EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty()) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
+                gCodeplug.work = *before;
+                o = ImportOne(place.kind, p, Answer::Yes);
+                if (stored) {
+                    EXPECT_EQ(place.get(), *stored) << o.text().toStdString();
+                } else {
+                    EXPECT_EQ(o.refused, std::set<int>{place.kind}) << o.text().toStdString();
+                }
             } else {
                 asWritten(o);
             }
@@ -2729,7 +2835,7 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsNumber)
                 if (form.reading && policy == Mod_List::NumberCellsPolicy::Keep) {
                     EXPECT_TRUE(o.questions.isEmpty()) << o.text().toStdString();
                     EXPECT_TRUE(o.completed && o.refused.empty()) << o.text().toStdString();
-                    EXPECT_TRUE(o.messages.join(' ').contains(T(98154).arg(1)) && o.messages.join(' ').contains(named))
+                    EXPECT_TRUE(o.messages.join(' ').contains(NumberRemarkHead(1)) && o.messages.join(' ').contains(named))
                         << o.text().toStdString();
                     EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty()) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
                 } else {
@@ -2737,6 +2843,107 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsNumber)
                 }
             }
         }
+}
+
+// A reference cell a spreadsheet wrote of a name the codeplug holds: a contact and a radio ID
+// named "1E5", which LibreOffice in German writes "1,00E+05". The cell finds that record, whether
+// the row named it before (the channel "0042", its name written "42" too), names it anew (the
+// spreadsheet's user chose it for "Alpha"), or adds the row (channel 6); each such cell is named,
+// the codeplug's name beside it, and nothing else changes. A group list's and a zone's members
+// too. Where two names could be so written, the cell tells neither: it is a name the codeplug
+// does not hold, as typed. Headless the same, named among the remarks; stored as written on
+// request, where the cell then names no record.
+TEST_F(ImportIdentity, AReferenceCellWrittenAsAValueFindsTheRecordOfTheName)
+{
+    const int ch = ListFileKind::Channel, gl = ListFileKind::GCallList, zn = ListFileKind::Zone;
+    Contact(3, QStringLiteral("1E5"), 400, 1);
+    gRadioIdList[1] = {2, 1, 120, 0, QStringLiteral("1E5"), {}, {}};
+    Channel(5, QStringLiteral("0042"), 436.0, 1);
+    gChannelList[5].Call_ID = 3;
+    gChannelList[5].Own_ID = 1;
+    Channel(6, QStringLiteral("2E3"), 437.0, 1);
+    Zone(3, QStringLiteral("Far"), {6}, 0, 0);
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("valuenames"));
+    const int contactAt = refColumn(ch, Field::ChannelContact), idAt = refColumn(ch, Field::ChannelRadioId);
+    Table t = set.tables.at(ch);
+    const int held = RowOf(t, ch, 1, QStringLiteral("0042")), alpha = RowOf(t, ch, 1, QStringLiteral("Alpha"));
+    ASSERT_EQ(Clean(CellOf(t, ch, held, contactAt)), QStringLiteral("1E5"));
+    ASSERT_EQ(Clean(CellOf(t, ch, held, idAt)), QStringLiteral("1E5"));
+    CellOf(t, ch, held, 1) = QStringLiteral("42");
+    CellOf(t, ch, held, contactAt) = QStringLiteral("1,00E+05");
+    CellOf(t, ch, held, idAt) = QStringLiteral("1,00E+05");
+    CellOf(t, ch, alpha, contactAt) = QStringLiteral("1,00E+05");
+    CellOf(t, ch, alpha, idAt) = QStringLiteral("100000");
+    // A channel added, of the contact so written.
+    t.rows << t.rows[alpha];
+    CellOf(t, ch, static_cast<int>(t.rows.size()) - 1, 0) = QStringLiteral("8");
+    CellOf(t, ch, static_cast<int>(t.rows.size()) - 1, 1) = QStringLiteral("Golf");
+    const QString path = set.paths.at(ch);
+    writeFile(path, TableBytes(t, ch));
+    const auto expectFound = [&] {
+        EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[5].Name), QStringLiteral("0042"));
+        EXPECT_EQ(gChannelList[5].Call_ID, 3);
+        EXPECT_EQ(gChannelList[5].Own_ID, 1);
+        EXPECT_EQ(gChannelList[0].Call_ID, 3);
+        EXPECT_EQ(gChannelList[0].Own_ID, 1);
+        EXPECT_EQ(gChannelList[7].Valid, 1);
+        EXPECT_EQ(gChannelList[7].Call_ID, 3);
+    };
+    gCodeplug.work = *before;
+    Outcome o = ImportOne(ch, path, Answer::No);
+    ASSERT_EQ(o.questions.size(), 1) << o.text().toStdString();
+    EXPECT_TRUE(o.questions[0].startsWith(NumberQuestionHead(7))) << o.text().toStdString();
+    EXPECT_TRUE(o.questions[0].contains(T(98151).arg(QStringLiteral("1,00E+05"), QStringLiteral("1E5")))) << o.text().toStdString();
+    EXPECT_TRUE(o.questions[0].contains(T(98151).arg(QStringLiteral("100000"), QStringLiteral("1E5")))) << o.text().toStdString();
+    EXPECT_TRUE(o.questions[0].contains(T(98151).arg(QStringLiteral("42"), QStringLiteral("0042")))) << o.text().toStdString();
+    EXPECT_TRUE(o.completed) << o.text().toStdString();
+    EXPECT_FALSE(o.changeAsked()) << o.text().toStdString();
+    expectFound();
+    // Headless: the same, named.
+    gCodeplug.work = *before;
+    Mod_List::SetNumberCellsPolicy(Mod_List::NumberCellsPolicy::Keep);
+    o = ImportOne(ch, path, Answer::No);
+    Mod_List::SetNumberCellsPolicy(Mod_List::NumberCellsPolicy::Ask);
+    EXPECT_TRUE(o.questions.isEmpty()) << o.text().toStdString();
+    EXPECT_TRUE(o.messages.join(' ').contains(NumberRemarkHead(7))) << o.text().toStdString();
+    expectFound();
+    // As written, the cells name no record: asked, No changes nothing.
+    gCodeplug.work = *before;
+    Mod_List::SetNumberCellsPolicy(Mod_List::NumberCellsPolicy::AsWritten);
+    o = ImportOne(ch, path, Answer::No);
+    Mod_List::SetNumberCellsPolicy(Mod_List::NumberCellsPolicy::Ask);
+    EXPECT_TRUE(o.changeAsked()) << o.text().toStdString();
+    EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty()) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
+    // Members: a group list's contact and a zone's only channel.
+    Table groups = set.tables.at(gl);
+    CellOf(groups, gl, RowOf(groups, gl, 1, QStringLiteral("G1")), 2) = QStringLiteral("1,00E+05");
+    Table zones = set.tables.at(zn);
+    CellOf(zones, zn, RowOf(zones, zn, 1, QStringLiteral("Far")), 2) = QStringLiteral("2.000");
+    writeFile(set.paths.at(gl), TableBytes(groups, gl));
+    writeFile(set.paths.at(zn), TableBytes(zones, zn));
+    gCodeplug.work = *before;
+    Mod_List::SetNumberCellsPolicy(Mod_List::NumberCellsPolicy::Keep);
+    o = ImportOne(gl, set.paths.at(gl), Answer::Yes);
+    Mod_List::SetNumberCellsPolicy(Mod_List::NumberCellsPolicy::Ask);
+    EXPECT_TRUE(o.messages.join(' ').contains(NumberRemarkHead(1))) << o.text().toStdString();
+    EXPECT_EQ(gGCallList[0].G_Count, 1) << o.text().toStdString();
+    EXPECT_EQ(gGCallList[0].Members[0], 3) << o.text().toStdString();
+    gCodeplug.work = *before;
+    o = ImportOne(zn, set.paths.at(zn), Answer::No);
+    EXPECT_TRUE(o.questions.size() == 1 && o.questions[0].startsWith(NumberQuestionHead(1))) << o.text().toStdString();
+    EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty()) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
+    // Two names a spreadsheet could write so: the cell tells neither.
+    gCodeplug.work = *before;
+    Contact(4, QStringLiteral("100000.0"), 500, 1);
+    const Snap two = Take();
+    const QString twice = exported(gl, QStringLiteral("twice.CSV"));
+    Table g2 = ReadTable(twice, gl);
+    CellOf(g2, gl, RowOf(g2, gl, 1, QStringLiteral("G1")), 2) = QStringLiteral("1,00E+05");
+    writeFile(twice, TableBytes(g2, gl));
+    o = ImportOne(gl, twice, Answer::No);
+    EXPECT_FALSE(std::any_of(o.questions.begin(), o.questions.end(), IsNumberQuestion)) << o.text().toStdString();
+    EXPECT_TRUE(recorddiff::Diff(*two, *Take()).isEmpty()) << Lines(recorddiff::Diff(*two, *Take())).toStdString();
 }
 
 // Names of digits alone typed over with digits: the same number as a spreadsheet writes it ("0042"
@@ -2767,7 +2974,7 @@ TEST_F(ImportIdentity, NamesOfDigitsTypedOverWithDigits)
     gCodeplug.work = *before;
     const Outcome o = ImportOne(ListFileKind::Contact, set.paths.at(ListFileKind::Contact), Answer::No);
     const QString q = o.questions.value(0);
-    EXPECT_TRUE(q.startsWith(T(98150).arg(1))) << o.text().toStdString();
+    EXPECT_TRUE(q.startsWith(NumberQuestionHead(1))) << o.text().toStdString();
     EXPECT_TRUE(o.complete()) << o.text().toStdString();
     for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
         const auto& c = cases[i];

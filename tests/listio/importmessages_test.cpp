@@ -5,6 +5,7 @@
 // placeholder is filled.
 #include "../codeplug/CodeplugFileFixture.h"
 
+#include "codeplug/ModInitData.h"
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "listio/Frm_ListFiles_Logic.h"
@@ -176,7 +177,8 @@ TEST_F(ImportMessages, TheEncodingQuestionCountsWhatItSaysAtAnySize)
 
 // Rows renamed in one file while another file of the import is refused: the end message names the
 // refused file under "not imported" and the renamed one, which was imported, under its own words,
-// in every language.
+// in every language; a file imported without remarks beside them (a DTMF code file) is named as
+// imported too, under words of its own.
 TEST_F(ImportMessages, ARenamedFileBesideARefusedOneIsNamedAsImported)
 {
     Frm_Import_Logic::SetChangesPolicy(Frm_Import_Logic::ChangesPolicy::Accept);
@@ -189,12 +191,15 @@ TEST_F(ImportMessages, ARenamedFileBesideARefusedOneIsNamedAsImported)
                                                   + "\r\n\"1\",\"100\",\"Work\"\r\n\"2\",\"101\",\"Work\"\r\n"));
         const QString bad = path(QStringLiteral("refused%1.CSV").arg(lang));
         writeFile(bad, "\"Nothing\"\r\n\"1\"\r\n");
+        const QString dtmf = path(QStringLiteral("DTMFCode%1.CSV").arg(lang));
+        ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::DtmfCode, dtmf));
         Mod_List_Fun::ResetImport();
         prompter.shown.clear();
         prompter.answers = {Answer::Yes, Answer::Yes, Answer::No};
         std::array<QString, 20> paths;
         paths[ListFileKind::RadioId] = ids;
         paths[ListFileKind::StatusMsg] = bad;
+        paths[ListFileKind::DtmfCode] = dtmf;
         Frm_Import_Logic::ImportPaths(paths);
         const QString end = messages().value(messages().size() - 1);
         SCOPED_TRACE(in + "\n" + end.toStdString());
@@ -208,6 +213,54 @@ TEST_F(ImportMessages, ARenamedFileBesideARefusedOneIsNamedAsImported)
         EXPECT_FALSE(refusedPart.contains(ids));
         EXPECT_TRUE(importedPart.contains(ids + ": " + T(98402).arg(T(98403).arg(T(99925).arg(3), "Work", "Work1"))));
         EXPECT_FALSE(importedPart.contains(bad));
+        ASSERT_TRUE(refusedPart.contains("\n" + T(98166) + "\n"));
+        const QString withoutRemarks = refusedPart.section(T(98166), 1);
+        EXPECT_TRUE(withoutRemarks.contains(dtmf));
+        EXPECT_FALSE(withoutRemarks.contains(bad) || withoutRemarks.contains(ids));
+        EXPECT_FALSE(refusedPart.section(T(98166), 0, 0).contains(dtmf));
+    }
+}
+
+// Counts are true in their words: one cell a spreadsheet saved as a value is "1 cell", in the
+// question and among the remarks, two are "2 cells"; every placeholder filled, in every language.
+TEST_F(ImportMessages, OneCellIsNamedAsOne)
+{
+    for (int lang = 1; lang <= 3; ++lang) {
+        ModFunLang::SetLanguage(lang);
+        const std::string in = "language " + std::to_string(lang);
+        for (const int cells : {1, 2}) {
+            ModInitData::InitAllTables();
+            for (int i = 0; i < 2; ++i) {
+                gOneTouch.StatusMsgs[static_cast<size_t>(i)].Valid = 1;
+                gOneTouch.StatusMsgs[static_cast<size_t>(i)].Content = i == 0 ? QStringLiteral("1.50") : QStringLiteral("50%");
+            }
+            const QString p = path(QStringLiteral("Status%1%2.CSV").arg(lang).arg(cells));
+            ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::StatusMsg, p));
+            QByteArray bytes = readFile(p).replace("\"1.50\"", "\"1,5\"");
+            if (cells == 2)
+                bytes.replace("\"50%\"", "\"0.5\"");
+            writeFile(p, bytes);
+            const QString q = import(ListFileKind::StatusMsg, p, {Answer::No});
+            SCOPED_TRACE(in + ", " + std::to_string(cells) + "\n" + messages().join("\n---\n").toStdString());
+            ASSERT_GE(messages().size(), 2);
+            const QString question = messages()[messages().size() - 2];
+            EXPECT_TRUE(question.startsWith(cells == 1 ? T(98156) : T(98150).arg(2)));
+            EXPECT_TRUE(question.endsWith(cells == 1 ? T(98157) : T(98153)));
+            EXPECT_TRUE(whole(question));
+            if (lang == 1) {
+                EXPECT_EQ(question.contains("1 cell of the files differs"), cells == 1);
+                EXPECT_FALSE(question.contains("1 cells"));
+            }
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[0].Content), "1.50");
+            Mod_List::SetNumberCellsPolicy(Mod_List::NumberCellsPolicy::Keep);
+            const QString end = import(ListFileKind::StatusMsg, p, {});
+            Mod_List::SetNumberCellsPolicy(Mod_List::NumberCellsPolicy::Ask);
+            EXPECT_TRUE(end.contains(cells == 1 ? T(98158) : T(98154).arg(2))) << end.toStdString();
+            EXPECT_TRUE(whole(end)) << end.toStdString();
+            if (lang == 1) {
+                EXPECT_FALSE(end.contains("1 cells")) << end.toStdString();
+            }
+        }
     }
 }
 

@@ -153,17 +153,16 @@ bool AsksOf(const Outcome& o, long long id)
 // named that is none of them, not the first 20 named, "how many more" not said; "" for nothing.
 QString NumberQuestionWrong(const Outcome& o, const std::vector<NumberReadCell>& want)
 {
-    const QString head = T(98150).section(QStringLiteral("%1"), 0, 0);
     QStringList asked;
     for (const QString& q : o.questions)
-        if (q.startsWith(head))
+        if (IsNumberQuestion(q))
             asked << q;
     if (want.empty())
         return asked.isEmpty() ? QString() : QStringLiteral("asked about cells a spreadsheet read as numbers, and it read none");
     if (asked.size() != 1)
         return QStringLiteral("not asked once about the %1 cells a spreadsheet read as numbers").arg(want.size());
     const QString& q = asked[0];
-    if (!q.startsWith(T(98150).arg(want.size())))
+    if (!q.startsWith(NumberQuestionHead(static_cast<long>(want.size()))))
         return QStringLiteral("the question does not count the %1 cells a spreadsheet read as numbers: %2").arg(want.size()).arg(q.left(400));
     const QString piece = T(98151).section(QStringLiteral("%1"), 0, 0);
     int listed = 0;

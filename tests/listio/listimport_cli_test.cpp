@@ -63,10 +63,11 @@ protected:
     {
         return runAs("409", dir, QStringList{"import-lists"} + options + QStringList{base, name, "out.rdt"});
     }
-    QByteArray exported(int kind)
+    QByteArray exported(int kind) { return exportedFrom("out.rdt", kind); }
+    QByteArray exportedFrom(const QString& rdt, int kind)
     {
         QFile::remove(file("list.csv"));
-        EXPECT_EQ(runAs("409", dir, {"export-list", "out.rdt", QString::number(kind), "list.csv"}).exitCode, 0);
+        EXPECT_EQ(runAs("409", dir, {"export-list", rdt, QString::number(kind), "list.csv"}).exitCode, 0);
         return readFile(file("list.csv"));
     }
     QTemporaryDir dir;
@@ -495,7 +496,7 @@ TEST_F(ListImportCli, CodesASpreadsheetReadAsNumbersAreKeptUnlessAskedForAsWritt
     writeFile(file("DTMFCode.CSV"), "\"DTMF Code\",\"Code list\"\r\n\"1\",\"13130000\"\r\n\"2\",\"5\"\r\n\"3\",\"7E+095\"\r\n");
     const CliRun kept = import("DTMFCode.CSV", {}, "codes.rdt");
     EXPECT_EQ(kept.exitCode, 0) << kept.out.toStdString();
-    EXPECT_TRUE(kept.out.contains("message: Import Complete! DTMF Code (11): DTMFCode.CSV: 3 cells that a spreadsheet saved as numbers"))
+    EXPECT_TRUE(kept.out.contains("message: Import Complete! DTMF Code (11): DTMFCode.CSV: 3 cells that a spreadsheet saved as values"))
         << kept.out.toStdString();
     EXPECT_TRUE(kept.out.contains("Line 2: Column \"Code list\": the file holds \"13130000\", the codeplug \"1313E4\"")) << kept.out.toStdString();
     EXPECT_TRUE(kept.out.contains("the file holds \"7E+095\", the codeplug \"7E95\"; the file cannot store the cell as written"))
@@ -511,6 +512,73 @@ TEST_F(ListImportCli, CodesASpreadsheetReadAsNumbersAreKeptUnlessAskedForAsWritt
     EXPECT_EQ(import("DTMFCode.CSV", {"--number-cells", "as-written"}, "codes.rdt").exitCode, 0);
     EXPECT_EQ(exported(11), QByteArray("\"DTMF Code\",\"Code list\"\r\n\"1\",\"13130000\"\r\n\"2\",\"5\"\r\n\"3\",\"7E95\"\r\n"));
     EXPECT_NE(import("DTMFCode.CSV", {"--number-cells", "later"}, "codes.rdt").exitCode, 0);
+}
+
+// Status messages LibreOffice and Gnumeric read as values and saved again under C and de_DE
+// (data/spreadsheet-renderings.tsv: "1.50" as "1,5", "1E5" as "1,00E+05", "1/2" as "2026/01/02",
+// "12:30" as "12:30:00 PM", "50%" as "0.5", "$5" as "$5.00", "1 1/2" as "1.5", "true" as "TRUE"):
+// headless every such cell is kept as the codeplug's text and counted among the remarks, the
+// codeplug written; --number-cells as-written stores exactly what the spreadsheet wrote. Plain
+// changes beside them ("1/3" for "1/2", "60%" for "50%", "008" for "007") are stored unasked.
+TEST_F(ListImportCli, TextsASpreadsheetWroteAsValuesAreKeptAndNamedOrStoredAsWritten)
+{
+    QFile table(QStringLiteral(LISTIO_DATA_DIR "/spreadsheet-renderings.tsv"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    std::vector<std::pair<QString, QString>> pairs;
+    const auto ascii = [](const QString& t) { return std::all_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; }); };
+    for (const QString& line : QString::fromUtf8(table.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        // A status message holds 31 characters of GBK: the cells the field takes as written.
+        if (parts.size() == 3 && !line.startsWith(QLatin1Char('#')) && ascii(parts[0]) && ascii(parts[1])
+            && parts[1].trimmed() == parts[1] && parts[0].size() <= 31 && parts[1].size() <= 31)
+            pairs.emplace_back(parts[0], parts[1]);
+    }
+    ASSERT_GT(pairs.size(), 150u);
+    const auto statusFile = [](const QStringList& texts) {
+        QByteArray bytes = "\"No.\",\"Status Message\"\r\n";
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            bytes += "\"" + QByteArray::number(i + 1) + "\",\"" + texts[i].toUtf8().replace("\"", "\"\"") + "\"\r\n";
+        return bytes;
+    };
+    for (size_t from = 0; from < pairs.size(); from += 32) {
+        QStringList texts, cells;
+        for (size_t i = from; i < std::min(pairs.size(), from + 32); ++i) {
+            texts << pairs[i].first;
+            cells << pairs[i].second;
+        }
+        SCOPED_TRACE(texts.join(QStringLiteral(" | ")).toStdString());
+        writeFile(file("StatusMessage.CSV"), statusFile(texts));
+        ASSERT_EQ(import("StatusMessage.CSV").exitCode, 0);
+        ASSERT_TRUE(QFile::remove(file("texts.rdt")) || !QFileInfo::exists(file("texts.rdt")));
+        ASSERT_TRUE(QFile::rename(file("out.rdt"), file("texts.rdt")));
+        const QByteArray held = exportedFrom("texts.rdt", 13);
+        ASSERT_EQ(held, statusFile(texts));
+        writeFile(file("StatusMessage.CSV"), statusFile(cells));
+        const CliRun kept = import("StatusMessage.CSV", {}, "texts.rdt");
+        EXPECT_EQ(kept.exitCode, 0) << kept.out.toStdString();
+        EXPECT_TRUE(kept.out.contains(QStringLiteral("StatusMessage.CSV: %1 cells that a spreadsheet saved as values were read as the codeplug's texts")
+                                          .arg(cells.size())))
+            << kept.out.toStdString();
+        EXPECT_EQ(exported(13), held);
+        QFile::remove(file("out.rdt"));
+        const CliRun written = import("StatusMessage.CSV", {"--number-cells", "as-written"}, "texts.rdt");
+        EXPECT_EQ(written.exitCode, 0) << written.out.toStdString();
+        EXPECT_TRUE(written.out.contains("message: Import Complete!\n")) << written.out.toStdString();
+        EXPECT_EQ(exported(13), statusFile(cells));
+        QFile::remove(file("out.rdt"));
+    }
+    // Plain changes.
+    const QStringList texts{"1/2", "50%", "007", "12:30", "$5", "true", "1E5"};
+    const QStringList changed{"1/3", "60%", "008", "12:31:00", "$6.00", "FALSE", "2.00E+05"};
+    writeFile(file("StatusMessage.CSV"), statusFile(texts));
+    ASSERT_EQ(import("StatusMessage.CSV").exitCode, 0);
+    QFile::remove(file("texts.rdt"));
+    ASSERT_TRUE(QFile::rename(file("out.rdt"), file("texts.rdt")));
+    writeFile(file("StatusMessage.CSV"), statusFile(changed));
+    const CliRun plain = import("StatusMessage.CSV", {}, "texts.rdt");
+    EXPECT_EQ(plain.exitCode, 0) << plain.out.toStdString();
+    EXPECT_TRUE(plain.out.endsWith("message: Import Complete!\n")) << plain.out.toStdString();
+    EXPECT_EQ(exported(13), statusFile(changed));
 }
 
 } // namespace

@@ -223,10 +223,11 @@ int help()
                "                         is text, in any script, emoji too. A reading the\n"
                "                         codeplug cannot store is refused naming the cell. A file\n"
                "                         with the UTF-8 byte-order mark is UTF-8.\n"
-               "  --number-cells HOW     what to store of a cell that a spreadsheet's number\n"
-               "                         reading made of the codeplug's text (a spreadsheet that\n"
+               "  --number-cells HOW     what to store of a cell that a spreadsheet's reading as a\n"
+               "                         value made of the codeplug's text (a spreadsheet that\n"
                "                         opened and saved the export drops leading zeros, writes\n"
-               "                         a DTMF code's \"1313E4\" as 13130000 and \"1.50\" as 1.5):\n"
+               "                         a DTMF code's \"1313E4\" as 13130000, \"1.50\" as 1,5 in\n"
+               "                         German, \"1/2\" as a date, a call ID as 1.56E+07):\n"
                "                         keep (the default) reads such a cell as the codeplug's\n"
                "                         text and names it among the remarks on its file;\n"
                "                         as-written stores it as written, as the import window's\n"
@@ -391,7 +392,7 @@ int main(int argc, char** argv)
     Frm_Import_Logic::SetEndMessageHeld(true);
     // And a file whose encoding its text does not tell.
     Mod_List::SetEncodingPolicy(encoding.value_or(Mod_List::EncodingPolicy::Refuse));
-    // And a cell a spreadsheet's number reading made of the codeplug's text: kept unless asked for.
+    // And a cell a spreadsheet's reading as a value made of the codeplug's text: kept unless asked for.
     Mod_List::SetNumberCellsPolicy(numberCells);
     if (radio)
         gCommPortNo = port;
