@@ -1018,9 +1018,10 @@ TEST_F(ImportEncoding, AnEditedGbkExportIsReadInGbkAndANamePastedAsUtf8IsAsked)
 }
 
 // Names pasted as UTF-8 into a GBK export that the radio cannot keep as UTF-8 ("שלום", "Straße":
-// GBK has neither "ש" nor "ß"), beside names in GBK or not: the question says, before it is
-// answered, that "Read as UTF-8" would refuse the file, naming both cells; answered so, it does;
-// read in the code page, the file is imported as the question showed it.
+// GBK has neither "ש" nor "ß"), beside names in GBK or not: the question does not offer "Read as
+// UTF-8" and says, before it is answered, that the file would be refused so, naming both cells;
+// headless, --encoding utf-8 is refused; read in the code page, the file is imported as the
+// question showed it.
 TEST_F(ImportEncoding, TheQuestionSaysWhichAnswerTheImportWouldRefuse)
 {
     const auto before = std::make_unique<CodeplugData>(gCodeplug.work);
@@ -1035,15 +1036,19 @@ TEST_F(ImportEncoding, TheQuestionSaysWhichAnswerTheImportWouldRefuse)
         Outcome o = importFile(ListFileKind::RadioId, p, Answer::Yes, Nothing);
         ASSERT_EQ(o.questions.size(), 1) << o.summary.toStdString();
         const QString q = o.questions[0];
-        const qsizetype said = q.indexOf(QStringLiteral("L98164"));
+        const qsizetype said = q.indexOf(QStringLiteral("L98321"));
         ASSERT_GE(said, 0) << q.toStdString();
         EXPECT_LT(said, q.indexOf(QStringLiteral("L99910"))) << q.toStdString();
         EXPECT_TRUE(q.mid(said).contains(QStringLiteral("שלום")) && q.mid(said).contains(QStringLiteral("Straße"))) << q.toStdString();
-        EXPECT_FALSE(q.contains(QStringLiteral("L98165"))) << q.toStdString();
+        EXPECT_FALSE(q.contains(QStringLiteral("L98320"))) << q.toStdString();
+        EXPECT_FALSE(offers(o, Utf8)) << o.buttons.value(0).join('|').toStdString();
         EXPECT_TRUE(gCodeplug.work == *before);
-        o = importFile(ListFileKind::RadioId, p, Answer::Yes, Utf8);
+        Mod_List::SetEncodingPolicy(Policy::Utf8);
+        o = importFile(ListFileKind::RadioId, p, Answer::Yes, Nothing);
+        Mod_List::SetEncodingPolicy(Policy::Ask);
         EXPECT_TRUE(gCodeplug.work == *before);
         EXPECT_TRUE(o.summary.contains(QStringLiteral("L29181"))) << o.summary.toStdString();
+        EXPECT_TRUE(o.summary.contains(QStringLiteral("שלום")) && o.summary.contains(QStringLiteral("Straße"))) << o.summary.toStdString();
         o = importFile(ListFileKind::RadioId, p, Answer::Yes, CodePage);
         EXPECT_TRUE(o.completed) << o.summary.toStdString();
         EXPECT_EQ(radioIdName(1), ModShowFreFun::FromGbkBytes(QStringLiteral("שלום").toUtf8()));

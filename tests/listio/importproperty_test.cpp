@@ -585,7 +585,12 @@ private:
                 const auto v = NumberIn(Clean(was));
                 if (!v)
                     return false;
-                set(e, row, col, QStringLiteral(" ") + QString::number(*v, 'f', 3) + QStringLiteral(" "),
+                // Never fewer decimals than the cell has: "475.18295" as "475.183" is another value,
+                // and one a spreadsheet's rounding could have written.
+                const QString clean = Clean(was);
+                const qsizetype point = clean.indexOf(QLatin1Char('.'));
+                const int decimals = std::max<int>(3, point < 0 ? 0 : static_cast<int>(clean.size() - point - 1) + 1);
+                set(e, row, col, QStringLiteral(" ") + QString::number(*v, 'f', decimals) + QStringLiteral(" "),
                     QStringLiteral("rewritten"));
                 return true;
             }
