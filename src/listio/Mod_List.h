@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -407,8 +408,37 @@ int CheckRowConflict(int kind, long recordNo, int column, const QString& cell);
 int CheckIdConflict(int kind, long recordNo, int32_t id, int type);
 // Message box text of code 1, 2 or 3.
 QString GetConflictMessage(int code);
-// A variant of the name no staged record of the kind carries.
+// A variant of the name no record of the kind the current file stages carries ("" where no
+// number fits its field beside the name): NewNames of the name as the list stores it.
 QString MakeUniqueName(int kind, const QString& name);
+// New names for the later rows of a name an earlier row carries, a series per name: the name with
+// a number in place of the digits it ends in, as many digits as it ended in or more where the
+// number needs them ("CH" gives "CH1" .. "CH9", "CH10"; "Mayer000" gives "Mayer001"), the name cut
+// on whole characters where the number needs more bytes than its field leaves ("Jürgen Mül1000"
+// in 16 bytes of GBK). A series goes on where it stopped: n names take n steps beside the names
+// in use they pass over, each a look-up, no conversion.
+class NewNames
+{
+public:
+    // fits: whether the list stores a text as it stands (within its field's bytes as the radio
+    // keeps them).
+    explicit NewNames(std::function<bool(const QString&)> fits) : fits_(std::move(fits)) {}
+    // The first name of the series of name (as stored) that taken does not hold; nullopt where no
+    // number fits the field even without the name.
+    std::optional<QString> next(const QString& name, const std::function<bool(const QString&)>& taken);
+
+private:
+    struct Series
+    {
+        QString head;           // the name without the digits it ends in
+        int digits = 1;         // the fewest the number is written in
+        long number = 1;        // the next to try
+        std::vector<std::optional<QString>> heads;  // per number width less digits: the head cut to make room
+    };
+    const std::optional<QString>& headFor(Series& s, int width);
+    std::function<bool(const QString&)> fits_;
+    QHash<QString, Series> series_;
+};
 } // namespace Mod_List_Conflict
 
 namespace Mod_List_Fun {

@@ -174,6 +174,33 @@ TEST_F(ImportQuestions, AnAnswerHoldsForTheFilesAfterIt)
     EXPECT_EQ(stagedNames(0), "A,A1,A2");
 }
 
+// A file read both ways whose likelier reading is refused: the questions on its rows come from the
+// reading answered, and the report holds that reading's lines alone.
+TEST_F(ImportQuestions, TheRowsOfTheReadingAnsweredAreAskedAbout)
+{
+    // "ß" as UTF-8 is no character of the radio's GBK; in the code page its bytes read "脽".
+    const QString p = path("both.CSV");
+    writeFile(p, ModShowFreFun::ToTextBytes(kRadioIds + "\r\n\"1\",\"7\",\"Dup\"\r\n\"2\",\"8\",\"Dup\"\r\n")
+                     + QStringLiteral("\"3\",\"9\",\"Straße\"\r\n").toUtf8());
+    prompter.answers = {platform::Answer::Yes, platform::Answer::Yes};
+    // The code page, the reading that stores every cell.
+    prompter.onChoose = [](const platform::RecordingPrompter::Choice& c) {
+        for (int b = 0; b < static_cast<int>(c.buttons.size()); ++b)
+            if (!c.buttons[b].contains("UTF-8"))
+                return b;
+        return 0;
+    };
+    ASSERT_TRUE(Mod_List::ImportFromFile(1, p)) << messages().join('\n').toStdString();
+    prompter.onChoose = nullptr;
+    ASSERT_EQ(prompter.choices.size(), 1u);
+    EXPECT_EQ(stagedNames(1), QStringLiteral("Dup,Dup1,Stra脽e"));
+    EXPECT_EQ(gConflictLines, QStringList{"L99008,L29111:Dup(L990122,L990121)"});
+    // The question on the encoding (naming the refusal of the other reading), then the two on the rows.
+    ASSERT_EQ(messages().size(), 3) << messages().join('\n').toStdString();
+    EXPECT_TRUE(messages()[1].startsWith("L99924 ")) << messages()[1].toStdString();
+    EXPECT_TRUE(messages()[2].startsWith("L98404 ")) << messages()[2].toStdString();
+}
+
 // A file refused for its cells names the first twenty with their lines and columns and counts the
 // rest, in a file of many rows as in one of a few; a download leaves out each record that holds
 // one and counts them, refused when it stores none.
