@@ -174,6 +174,19 @@ TEST_F(ImportQuestions, AnAnswerHoldsForTheFilesAfterIt)
     EXPECT_EQ(stagedNames(0), "A,A1,A2");
 }
 
+// A download's record left out raises no question and is named as left out, not renamed: the
+// record after it takes its place and keeps its own name.
+TEST_F(ImportQuestions, ARecordLeftOutRaisesNoQuestion)
+{
+    const QString p = path("left.cgi");
+    writeFile(p, (kDownload + "1001,A,Bea,X,Y,Z,R<br/>16777216,B,Bea,X,Y,Z,R<br/>1003,C,Carl,X,Y,Z,R<br/>").toUtf8());
+    prompter.answers = {platform::Answer::Yes, platform::Answer::Yes};
+    ASSERT_TRUE(Mod_List::ImportFromFile(5, p));
+    EXPECT_EQ(transcript(true, messages(), 5).toStdString(),
+              "true\nnames: Bea,Carl\nreport: L99008,L29115:Bea(L990122,L990121)\n"
+              "note: L99542 1 2 1 L29179 Radio ID L99804 16777216 L20552 %3 %4 %3");
+}
+
 // A file read both ways whose likelier reading is refused: the questions on its rows come from the
 // reading answered, and the report holds that reading's lines alone.
 TEST_F(ImportQuestions, TheRowsOfTheReadingAnsweredAreAskedAbout)
