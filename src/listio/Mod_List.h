@@ -262,6 +262,13 @@ struct CutText
 };
 // While out is set, the parser adds every text it stores shorter than its cell gives it.
 void SetCutTextsNote(std::vector<CutText>* out);
+// While refused is set, a text its field cannot keep (a character the radio or the codeplug's code
+// page cannot store) sets *refused instead of refusing the cell with its reason, and is stored as
+// far as the field holds it: for a reader that counts such cells past those it names.
+void SetTextRefusalsCounted(bool* refused);
+// Why the kind's column refuses cell in the staged record recordNumber (which is put back), as
+// ParseImportField gives it; nullopt where it stores it.
+std::optional<QString> CellRefusal(int kind, long recordNumber, int column, const QString& cell);
 // Whether every character of the cells parsed from now on is one the codeplug's code page holds
 // (read in it, or as UTF-8 its encoding decision found so), so that they need no test of it.
 void SetCellsInCodePage(bool on);

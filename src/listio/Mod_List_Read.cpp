@@ -1333,6 +1333,20 @@ struct FileReader
     // Per error, the kept row it belongs to (-1 none), so that a row read again as the record it
     // carries drops the errors of its first reading.
     std::vector<long> cellErrorRows;
+    // Past the first kMaxCellErrors, a text its field cannot keep is counted without its reason
+    // (its entry in cellErrors empty), and what names it kept here, should an error before it be
+    // taken back; cell -1 for an error named as met.
+    struct CountedCell
+    {
+        long line = 0;
+        int cell = -1;
+        long rec = 0;
+        int column = -1;
+        QString text;
+    };
+    std::vector<CountedCell> cellErrorCells;
+    // A download's record left out for a text counted so, past the first one left out.
+    bool rowLeftOut = false;
     long currentRow = -1;
     bool cellErrorsTold = false;  // the refusal of the file is made of them
     // Per column: where the export writes it in a row (-1 nowhere), so that a cell can be told
@@ -1601,6 +1615,14 @@ struct FileReader
         ++cellErrorCount;
         cellErrors << where() + why;
         cellErrorRows.push_back(currentRow);
+        cellErrorCells.emplace_back();
+    }
+    void countCellError(CountedCell counted)
+    {
+        ++cellErrorCount;
+        cellErrors << QString();
+        cellErrorRows.push_back(currentRow);
+        cellErrorCells.push_back(std::move(counted));
     }
     // The errors of a kept row's first reading, taken back.
     void retractCellErrors(long row)
@@ -1608,13 +1630,27 @@ struct FileReader
         for (size_t i = cellErrorRows.size(); i-- > 0;)
             if (cellErrorRows[i] == row) {
                 cellErrorRows.erase(cellErrorRows.begin() + static_cast<std::ptrdiff_t>(i));
+                cellErrorCells.erase(cellErrorCells.begin() + static_cast<std::ptrdiff_t>(i));
                 cellErrors.removeAt(static_cast<qsizetype>(i));
                 --cellErrorCount;
             }
     }
+    // Error i as the refusal names it (one counted gets its reason now).
+    QString cellErrorAt(qsizetype i) const
+    {
+        const CountedCell& k = cellErrorCells[static_cast<size_t>(i)];
+        if (k.cell < 0)
+            return cellErrors[i];
+        return T(29165).arg(k.line) + QStringLiteral(": ")
+            + T(29179).arg(ModShowFreFun::TrimNul(titles.value(k.cell)),
+                           Mod_ListPort::CellRefusal(kind, k.rec, k.column, k.text).value_or(QString()));
+    }
     QString cellErrorText() const
     {
-        QString text = cellErrors.mid(0, kMaxCellErrors).join(QLatin1Char('\n'));
+        QStringList named;
+        for (qsizetype i = 0; i < cellErrors.size() && i < kMaxCellErrors; ++i)
+            named << cellErrorAt(i);
+        QString text = named.join(QLatin1Char('\n'));
         if (cellErrorCount > kMaxCellErrors)
             text += QLatin1Char('\n') + T(99803).arg(cellErrorCount - kMaxCellErrors);
         return text;
@@ -2237,6 +2273,12 @@ struct FileReader
         std::vector<Mod_ListPort::CutText> cuts;
         Mod_ListPort::SetCutTextsNote(&cuts);
         const auto noNote = qScopeGuard([] { Mod_ListPort::SetCutTextsNote(nullptr); });
+        // Past what a refusal names (a download's first record left out, a file's first cells),
+        // a text its field cannot keep is counted: no reason made, nothing thrown.
+        bool textRefused = false;
+        Mod_ListPort::SetTextRefusalsCounted((oneByOne ? skipped > 0 : cellErrorCount >= kMaxCellErrors) ? &textRefused
+                                                                                                        : nullptr);
+        const auto notCounted = qScopeGuard([] { Mod_ListPort::SetTextRefusalsCounted(nullptr); });
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
             if (col >= 0 && col < 64 && (parsed & (uint64_t(1) << col))) {
@@ -2247,13 +2289,22 @@ struct FileReader
                         rowCuts.push_back({col, std::move(t)});
                 } catch (const ImportError& e) {
                     const QString why = T(29179).arg(ModShowFreFun::TrimNul(titles.value(c)), e.reason);
-                    if (oneByOne)
+                    if (oneByOne && !textRefused)
                         refuseRow(why);
-                    cellError(why);
+                    if (!textRefused)
+                        cellError(why);
+                }
+                if (std::exchange(textRefused, false)) {
+                    if (oneByOne) {
+                        rowLeftOut = true;
+                        return;
+                    }
+                    countCellError({lineNo, static_cast<int>(c), rec, col, cells.at(c)});
                 }
             }
         }
         Mod_ListPort::SetCutTextsNote(nullptr);
+        Mod_ListPort::SetTextRefusalsCounted(nullptr);
         if (kind == ListFileKind::Channel && s.ChRowTx && rec >= 1 && rec <= kChannelSlots) {
             Mod_Edit::SetTxFreq(s.Channels[static_cast<size_t>(rec - 1)], *s.ChRowTx);
         }
@@ -2387,6 +2438,8 @@ struct FileReader
                 ? 1
                 : Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
         parseRow(cells, rec, held, from >= 0, oneByOne, from >= 0 || carriesOwn > 0);
+        if (rowLeftOut)
+            return true;  // its caller leaves it out
         // A contact's ID is compared with its call type, once both are read.
         if (kind == ListFileKind::Contact && cellErrorCount == errorsBefore && rec >= 1 && rec <= kContactSlots) {
             const ContactRec& c = s.Contacts[static_cast<size_t>(rec - 1)];
@@ -2713,6 +2766,11 @@ struct FileReader
                 throw;
             giveBack();
             skip(rowWhy);
+            return true;
+        }
+        if (std::exchange(rowLeftOut, false)) {
+            giveBack();
+            skip({});  // counted past the first, whose reason is kept
             return true;
         }
         recordsInFile.insert(rec, records);

@@ -19,6 +19,7 @@
 #include "platform/Numbers.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -265,6 +266,18 @@ QString withoutEndBlanks(QString cut)
     return cut;
 }
 
+// Where setText counts a text its field cannot keep rather than refusing it (SetTextRefusalsCounted):
+// set while it cuts the text, so that a name only compared as stored (storedForm) is never counted.
+bool* gTextRefusals = nullptr;
+bool* gCountingRefusals = nullptr;
+bool countRefusal()
+{
+    if (!gCountingRefusals)
+        return false;
+    *gCountingRefusals = true;
+    return true;
+}
+
 QString cutToField(const QString& text, int maxBytes)
 {
     // 7-bit text is the same in every code page the program meets, a byte a character.
@@ -286,12 +299,18 @@ QString cutToField(const QString& text, int maxBytes)
     // keep, and its "é" takes two bytes there.
     int unmappable = 0;
     const QByteArray radio = platform::cp::fromUnicode(text, platform::cp::Gbk, &unmappable);
-    if (unmappable != 0 || platform::cp::toUnicode(radio, platform::cp::Gbk) != text)
+    if (unmappable != 0 || platform::cp::toUnicode(radio, platform::cp::Gbk) != text) {
+        if (countRefusal())
+            return text;
         throw unheldCharacter(text, RadioTextForm::FirstUnheld(text, RadioTextForm::Code::Gbk).value_or(text), 99631);
+    }
     if (!gbkCodeplug) {
         const QByteArray bytes = ModShowFreFun::ToTextBytes(text);
-        if (ModShowFreFun::FromTextBytes(bytes) != text)
+        if (ModShowFreFun::FromTextBytes(bytes) != text) {
+            if (countRefusal())
+                return text;
             throw ImportError(T(29162).arg(text));
+        }
     }
     // A text that fits comes back unchanged (just tested); a longer one is cut from the bytes it
     // took, where they tell its characters' widths.
@@ -321,6 +340,8 @@ void noteCut(const QString& text, const QString& cut)
 template <std::size_t N>
 void setText(FixedText<N>& field, const QString& text, bool withNul = false, int maxBytes = static_cast<int>(N))
 {
+    gCountingRefusals = gTextRefusals;
+    const auto counted = qScopeGuard([] { gCountingRefusals = nullptr; });
     const QString cut = cutToField(text, maxBytes);
     field.assign(cut);
     if (withNul && static_cast<std::size_t>(cut.size()) < N)
@@ -1879,24 +1900,29 @@ bool SameCellValue(int kind, long recordNumber, int column, QStringView cell, QS
 
 bool CellStorable(int kind, long recordNumber, int column, const QString& cell)
 {
+    return !CellRefusal(kind, recordNumber, column, cell);
+}
+
+std::optional<QString> CellRefusal(int kind, long recordNumber, int column, const QString& cell)
+{
     if (recordNumber < 1 || recordNumber > GetListCapacity(kind))
         recordNumber = 1;
     ImportStaging& s = gImport();
     const bool cleared = s.Cleared[static_cast<size_t>(kind)];
+    std::optional<QString> why;
     const auto stores = [&](auto&... parts) -> std::optional<bool> {
         const std::tuple<std::decay_t<decltype(parts)>...> before(parts...);
-        bool ok = true;
         try {
             ParseImportField(kind, recordNumber, column, cell);
-        } catch (const ImportError&) {
-            ok = false;
+        } catch (const ImportError& e) {
+            why = e.reason;
         }
         std::tie(parts...) = before;
-        return ok;
+        return !why;
     };
-    const bool ok = withRecordParts(kind, static_cast<size_t>(recordNumber - 1), stores).value_or(true);
+    withRecordParts(kind, static_cast<size_t>(recordNumber - 1), stores);
     s.Cleared[static_cast<size_t>(kind)] = cleared;
-    return ok;
+    return why;
 }
 
 namespace {
@@ -1992,6 +2018,8 @@ bool NameBeyondField(int kind, QStringView name)
 void SetCellsInCodePage(bool on) { gCellsInCodePage = on; }
 
 void SetCutTextsNote(std::vector<CutText>* out) { gCutTexts = out; }
+
+void SetTextRefusalsCounted(bool* refused) { gTextRefusals = refused; }
 
 int NameFieldBytes(int kind)
 {
