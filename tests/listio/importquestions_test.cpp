@@ -241,9 +241,10 @@ TEST_F(ImportQuestions, ARefusalNamesTheFirstCellsAndCountsTheRest)
     EXPECT_EQ(named.value(20), "L99803 86 %2 %3 %4") << why.toStdString();
     EXPECT_EQ(named.value(21), "L99814 UTF-8 %2 %3 %4") << why.toStdString();
 
-    // A download: every record of a name the radio cannot keep left out, the first named.
+    // A download: every record of a name the radio cannot keep left out, the first named (the
+    // last one too, whose place no record after it takes).
     QString cgi = kDownload;
-    for (int i = 1; i <= 500; ++i)
+    for (int i = 1; i <= 501; ++i)
         cgi += QStringLiteral("%1,C,%2,X,Y,Z,R<br/>").arg(2000 + i).arg(i % 5 == 0 ? QStringLiteral("Bea %1").arg(i)
                                                                                : QStringLiteral("Groß %1").arg(i));
     const QString d = path("d.cgi");
@@ -252,7 +253,7 @@ TEST_F(ImportQuestions, ARefusalNamesTheFirstCellsAndCountsTheRest)
     prompter.answers = {platform::Answer::Yes};
     EXPECT_TRUE(Mod_List::ImportFromFile(5, d));
     ASSERT_EQ(gImportNotes.size(), 1u);
-    EXPECT_EQ(gImportNotes[0].reason.toStdString(), "L99542 400 1 1 L29179 Name L99631 Groß 1 ß %3");
+    EXPECT_EQ(gImportNotes[0].reason.toStdString(), "L99542 401 1 1 L29179 Name L99631 Groß 1 ß %3");
     EXPECT_EQ(stagedNames(5).count(','), 99);
 
     // None stored: the download is refused, counting them all.
@@ -265,6 +266,30 @@ TEST_F(ImportQuestions, ARefusalNamesTheFirstCellsAndCountsTheRest)
     ASSERT_EQ(gImportFailures.size(), 1u);
     EXPECT_EQ(gImportFailures[0].reason.toStdString(),
               "L99543 L99542 500 1 1 L29179 Name L99631 Groß 1 ß %3 %2 %3 %4\nL99814 UTF-8 %2 %3 %4");
+}
+
+// A row read again as the record it carries (moved from another number) takes back the errors of
+// its first reading and adds those of the second after the others: the refusal names the first
+// twenty then, a cell counted before among them.
+TEST_F(ImportQuestions, ARowReadAgainLeavesTheFirstTwentyCellsNamed)
+{
+    // Line 2 numbers as channel 1 the channel "信道三" (the fixture's third), its power refused.
+    QStringList rows{head({"L10000", "L20001", "L20010", "L10002", "L20021"}),
+                     QStringLiteral("\"1\",\"信道三\",\"438.5\",\"433.5\",\"high\"")};
+    // The rows after it leave the numbers of the fixture's channels free (3 and 6).
+    for (int i = 2, n = 2; i <= 25; ++i, ++n) {
+        n += n == 3 || n == 6 ? 1 : 0;
+        rows << QStringLiteral("\"%1\",\"Straße %2\",\"440\",\"440\",\"\"").arg(n).arg(i);
+    }
+    EXPECT_TRUE(Mod_List::ImportFromFile(0, utf8("moved.CSV", rows)));
+    ASSERT_EQ(gImportFailures.size(), 1u);
+    QStringList want;
+    for (int i = 2; i <= 21; ++i)
+        want << "L29165 " + QString::number(i + 1) + " %2 %3: L29179 L20001 L99631 " + QStringLiteral("Straße ")
+                + QString::number(i) + QStringLiteral(" ß %3");
+    want << "L99803 5 %2 %3 %4"
+         << "L99814 UTF-8 %2 %3 %4";
+    EXPECT_EQ(gImportFailures[0].reason.toStdString(), want.join('\n').toStdString());
 }
 
 } // namespace
