@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 // Where a reference pointed before the import: the index (or code) it held, kNamedNothing when it
@@ -430,8 +431,8 @@ public:
     // fits: whether the list stores a text as it stands (within its field's bytes as the radio
     // keeps them).
     explicit NewNames(std::function<bool(const QString&)> fits) : fits_(std::move(fits)) {}
-    // The first name of the series of name (as stored) that taken does not hold; nullopt where no
-    // number fits the field even without the name.
+    // The next name of the series of name (as stored) that taken does not hold, given (the series
+    // goes on after it); nullopt where no number fits the field even without the name.
     std::optional<QString> next(const QString& name, const std::function<bool(const QString&)>& taken);
 
 private:
@@ -444,7 +445,10 @@ private:
     };
     const std::optional<QString>& headFor(Series& s, int width);
     std::function<bool(const QString&)> fits_;
-    QHash<QString, Series> series_;
+    std::unordered_map<QString, Series> series_;
+    // The series of the name asked for last (rows of one name come in runs).
+    QString lastName_;
+    Series* last_ = nullptr;
 };
 } // namespace Mod_List_Conflict
 

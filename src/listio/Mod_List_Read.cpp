@@ -1377,7 +1377,7 @@ struct FileReader
     std::vector<int32_t> rowTextStarts;
     qsizetype fileBytes = 0;  // of a file held whole: its rows take about as many bytes
     bool keepCells = false;   // whether IdentifyRows reads the rows' cells
-    QString lastWritten;      // the name as written of the last row the import renamed
+    QString lastWritten;      // the name as written of the last row whose cells the reader changed
     // What the rows raise (two rows of one name, two of one ID), in the order met: the reading
     // goes on as if it were not there and asks once the file has shown what no answer mends
     // (askQuestions), from what it kept. The later row's name stays as its file gives it until
@@ -2331,8 +2331,8 @@ struct FileReader
         currentRow = static_cast<long>(keptRows.size());
         if (cells.size() > static_cast<qsizetype>(gImportColumnMap.size()))
             cells.resize(static_cast<qsizetype>(gImportColumnMap.size()));
-        // The name as the file writes it, where a duplicate is given a name of its own: it tells
-        // which record the row is.
+        // The name as the file writes it, where the reader reads the row otherwise (a cell a
+        // spreadsheet's number reading made): it tells which record the row is.
         QString written;
         QStringList asWritten = cells;
         QString numberWhy;
@@ -2465,7 +2465,7 @@ struct FileReader
             for (qsizetype c = 0; c < cells.size(); ++c)
                 if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn) {
                     written = Mod_ListPort::StoredName(kind, asWritten[c]);
-                    // Rows of one name (the rows the import renames) share its text.
+                    // Rows of one name share its text.
                     if (written == lastWritten)
                         written = lastWritten;
                     else
@@ -3529,24 +3529,27 @@ const std::optional<QString>& NewNames::headFor(Series& s, int width)
 
 std::optional<QString> NewNames::next(const QString& name, const std::function<bool(const QString&)>& taken)
 {
-    qsizetype end = name.size();
-    while (end > 0 && name[end - 1] >= u'0' && name[end - 1] <= u'9')
-        --end;
-    const int digits = static_cast<int>(std::max<qsizetype>(1, name.size() - end));
-    // "CH" and "CH5" number alike (CH1, CH2, ...), "CH05" from CH01.
-    const QString key = name.left(end) + QChar(u'\x01') + QString::number(digits);
-    auto it = series_.find(key);
-    if (it == series_.end())
-        it = series_.insert(key, Series{name.left(end), digits, 1, {}});
-    Series& s = *it;
+    if (!last_ || name != lastName_) {
+        qsizetype end = name.size();
+        while (end > 0 && name[end - 1] >= u'0' && name[end - 1] <= u'9')
+            --end;
+        const int digits = static_cast<int>(std::max<qsizetype>(1, name.size() - end));
+        // "CH" and "CH5" number alike (CH1, CH2, ...), "CH05" from CH01.
+        const QString key = name.left(end) + QChar(u'\x01') + QString::number(digits);
+        last_ = &series_.try_emplace(key, Series{name.left(end), digits, 1, {}}).first->second;
+        lastName_ = name;
+    }
+    Series& s = *last_;
     for (;; ++s.number) {
         const QString number = QString::number(s.number).rightJustified(s.digits, u'0');
         const std::optional<QString>& head = headFor(s, static_cast<int>(number.size()));
         if (!head)
             return std::nullopt;
         QString candidate = *head + number;
-        if (!taken(candidate))
+        if (!taken(candidate)) {
+            ++s.number;
             return candidate;
+        }
     }
 }
 

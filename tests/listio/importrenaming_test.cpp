@@ -56,8 +56,8 @@ TEST(NewNames, EveryNameOfItsOwnWithinTheFieldInAStepOrTwoEach)
                     ASSERT_FALSE(digits > 0 && n->at(digits - 1).isHighSurrogate()) << at;
                     inUse.insert(*n);
                 }
-                // A look for each name given and one more for the name given before it.
-                EXPECT_LE(looks, 2L * count) << at;
+                // A look for each name given, and one for each name in use passed over.
+                EXPECT_LE(looks, static_cast<long>(count)) << at;
             }
         }
     }
