@@ -1898,12 +1898,10 @@ bool SameCellValue(int kind, long recordNumber, int column, QStringView cell, QS
     return u && v && *u == *v;
 }
 
-bool CellStorable(int kind, long recordNumber, int column, const QString& cell)
-{
-    return !CellRefusal(kind, recordNumber, column, cell);
-}
-
-std::optional<QString> CellRefusal(int kind, long recordNumber, int column, const QString& cell)
+namespace {
+// Why the kind's column refuses cell in the staged record recordNumber, which is put back (nullopt
+// where it stores it); none at all for a kind without such records.
+std::optional<std::optional<QString>> refusalInRecord(int kind, long recordNumber, int column, const QString& cell)
 {
     if (recordNumber < 1 || recordNumber > GetListCapacity(kind))
         recordNumber = 1;
@@ -1918,11 +1916,23 @@ std::optional<QString> CellRefusal(int kind, long recordNumber, int column, cons
             why = e.reason;
         }
         std::tie(parts...) = before;
-        return !why;
+        return true;
     };
-    withRecordParts(kind, static_cast<size_t>(recordNumber - 1), stores);
+    const bool parsed = withRecordParts(kind, static_cast<size_t>(recordNumber - 1), stores).value_or(false);
     s.Cleared[static_cast<size_t>(kind)] = cleared;
-    return why;
+    return parsed ? std::optional(why) : std::nullopt;
+}
+} // namespace
+
+bool CellStorable(int kind, long recordNumber, int column, const QString& cell)
+{
+    const auto why = refusalInRecord(kind, recordNumber, column, cell);
+    return why && !*why;
+}
+
+std::optional<QString> CellRefusal(int kind, long recordNumber, int column, const QString& cell)
+{
+    return refusalInRecord(kind, recordNumber, column, cell).value_or(std::nullopt);
 }
 
 namespace {
