@@ -2276,9 +2276,13 @@ struct FileReader
         // Past what a refusal names (a download's first record left out, a file's first cells),
         // a text its field cannot keep is counted: no reason made, nothing thrown.
         bool textRefused = false;
-        Mod_ListPort::SetTextRefusalsCounted((oneByOne ? skipped > 0 : cellErrorCount >= kMaxCellErrors) ? &textRefused
-                                                                                                        : nullptr);
-        const auto notCounted = qScopeGuard([] { Mod_ListPort::SetTextRefusalsCounted(nullptr); });
+        const bool counting = oneByOne ? skipped > 0 : cellErrorCount >= kMaxCellErrors;
+        if (counting)
+            Mod_ListPort::SetTextRefusalsCounted(&textRefused);
+        const auto notCounted = qScopeGuard([counting] {
+            if (counting)
+                Mod_ListPort::SetTextRefusalsCounted(nullptr);
+        });
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
             if (col >= 0 && col < 64 && (parsed & (uint64_t(1) << col))) {
@@ -2304,7 +2308,8 @@ struct FileReader
             }
         }
         Mod_ListPort::SetCutTextsNote(nullptr);
-        Mod_ListPort::SetTextRefusalsCounted(nullptr);
+        if (counting)
+            Mod_ListPort::SetTextRefusalsCounted(nullptr);
         if (kind == ListFileKind::Channel && s.ChRowTx && rec >= 1 && rec <= kChannelSlots) {
             Mod_Edit::SetTxFreq(s.Channels[static_cast<size_t>(rec - 1)], *s.ChRowTx);
         }
