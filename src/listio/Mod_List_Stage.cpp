@@ -19,7 +19,6 @@
 #include "platform/Numbers.h"
 
 #include <QHash>
-#include <QScopeGuard>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -27,6 +26,7 @@
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 std::vector<ImportFailure> gImportFailures;
 std::vector<ImportFailure> gImportNotes;
@@ -266,8 +266,9 @@ QString withoutEndBlanks(QString cut)
     return cut;
 }
 
-// Where setText counts a text its field cannot keep rather than refusing it (SetTextRefusalsCounted):
-// set while it cuts the text, so that a name only compared as stored (storedForm) is never counted.
+// Where cutToField notes a text its field cannot keep rather than refusing it: setText's while the
+// parser counts such cells (SetTextRefusalsCounted), storedForm's always (it keeps such a text as
+// it is): no reason made, nothing thrown.
 bool* gTextRefusals = nullptr;
 bool* gCountingRefusals = nullptr;
 bool countRefusal()
@@ -277,6 +278,14 @@ bool countRefusal()
     *gCountingRefusals = true;
     return true;
 }
+struct CountRefusals
+{
+    bool* before;
+    explicit CountRefusals(bool* into) : before(std::exchange(gCountingRefusals, into)) {}
+    ~CountRefusals() { gCountingRefusals = before; }
+    CountRefusals(const CountRefusals&) = delete;
+    CountRefusals& operator=(const CountRefusals&) = delete;
+};
 
 QString cutToField(const QString& text, int maxBytes)
 {
@@ -340,8 +349,7 @@ void noteCut(const QString& text, const QString& cut)
 template <std::size_t N>
 void setText(FixedText<N>& field, const QString& text, bool withNul = false, int maxBytes = static_cast<int>(N))
 {
-    gCountingRefusals = gTextRefusals;
-    const auto counted = qScopeGuard([] { gCountingRefusals = nullptr; });
+    const CountRefusals counted(gTextRefusals);
     const QString cut = cutToField(text, maxBytes);
     field.assign(cut);
     if (withNul && static_cast<std::size_t>(cut.size()) < N)
@@ -402,11 +410,15 @@ QString storedForm(const QString& text, int fieldSize, bool withNul)
 {
     QString cut = text;
     if (!surelyFits(text, fieldSize)) {
+        bool refused = false;
         try {
+            const CountRefusals counted(&refused);
             cut = cutToField(text, fieldSize);
         } catch (const ImportError&) {
             return text;
         }
+        if (refused)
+            return text;
     }
     // The text holds no NUL (it is trimmed): a cut ending in blanks reads back without them,
     // unless a NUL after a shorter text keeps them.
