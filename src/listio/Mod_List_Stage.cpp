@@ -266,16 +266,17 @@ QString withoutEndBlanks(QString cut)
     return cut;
 }
 
-// Where cutToField notes a text its field cannot keep rather than refusing it: setText's while the
-// parser counts such cells (SetTextRefusalsCounted), storedForm's always (it keeps such a text as
-// it is): no reason made, nothing thrown.
+// Where cutToField notes a text its field cannot keep rather than refusing it: storedForm's own
+// while it cuts a name (it keeps such a text as it is), else the parser's while it counts such
+// cells (SetTextRefusalsCounted): no reason made, nothing thrown.
 bool* gTextRefusals = nullptr;
 bool* gCountingRefusals = nullptr;
 bool countRefusal()
 {
-    if (!gCountingRefusals)
+    bool* const into = gCountingRefusals ? gCountingRefusals : gTextRefusals;
+    if (!into)
         return false;
-    *gCountingRefusals = true;
+    *into = true;
     return true;
 }
 struct CountRefusals
@@ -349,7 +350,6 @@ void noteCut(const QString& text, const QString& cut)
 template <std::size_t N>
 void setText(FixedText<N>& field, const QString& text, bool withNul = false, int maxBytes = static_cast<int>(N))
 {
-    const CountRefusals counted(gTextRefusals);
     const QString cut = cutToField(text, maxBytes);
     field.assign(cut);
     if (withNul && static_cast<std::size_t>(cut.size()) < N)
