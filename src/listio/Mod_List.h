@@ -16,9 +16,11 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 // Where a reference pointed before the import: the index (or code) it held, kNamedNothing when it
@@ -261,6 +263,13 @@ struct CutText
 };
 // While out is set, the parser adds every text it stores shorter than its cell gives it.
 void SetCutTextsNote(std::vector<CutText>* out);
+// While refused is set, a text its field cannot keep (a character the radio or the codeplug's code
+// page cannot store) sets *refused instead of refusing the cell with its reason, and is stored as
+// far as the field holds it: for a reader that counts such cells past those it names.
+void SetTextRefusalsCounted(bool* refused);
+// Why the kind's column refuses cell in the staged record recordNumber (which is put back), as
+// ParseImportField gives it; nullopt where it stores it.
+std::optional<QString> CellRefusal(int kind, long recordNumber, int column, const QString& cell);
 // Whether every character of the cells parsed from now on is one the codeplug's code page holds
 // (read in it, or as UTF-8 its encoding decision found so), so that they need no test of it.
 void SetCellsInCodePage(bool on);
@@ -407,8 +416,40 @@ int CheckRowConflict(int kind, long recordNo, int column, const QString& cell);
 int CheckIdConflict(int kind, long recordNo, int32_t id, int type);
 // Message box text of code 1, 2 or 3.
 QString GetConflictMessage(int code);
-// A variant of the name no staged record of the kind carries.
+// A variant of the name no record of the kind the current file stages carries ("" where no
+// number fits its field beside the name): NewNames of the name as the list stores it.
 QString MakeUniqueName(int kind, const QString& name);
+// New names for the later rows of a name an earlier row carries, a series per name: the name with
+// a number in place of the digits it ends in, as many digits as it ended in or more where the
+// number needs them ("CH" gives "CH1" .. "CH9", "CH10"; "Mayer000" gives "Mayer001"), the name cut
+// on whole characters where the number needs more bytes than its field leaves ("Jürgen Mül1000"
+// in 16 bytes of GBK). A series goes on where it stopped: n names take n steps beside the names
+// in use they pass over, each a look-up, no conversion.
+class NewNames
+{
+public:
+    // fits: whether the list stores a text as it stands (within its field's bytes as the radio
+    // keeps them).
+    explicit NewNames(std::function<bool(const QString&)> fits) : fits_(std::move(fits)) {}
+    // The next name of the series of name (as stored) that taken does not hold, given (the series
+    // goes on after it); nullopt where no number fits the field even without the name.
+    std::optional<QString> next(const QString& name, const std::function<bool(const QString&)>& taken);
+
+private:
+    struct Series
+    {
+        QString head;           // the name without the digits it ends in
+        int digits = 1;         // the fewest the number is written in
+        long number = 1;        // the next to try
+        std::vector<std::optional<QString>> heads;  // per number width less digits: the head cut to make room
+    };
+    const std::optional<QString>& headFor(Series& s, int width);
+    std::function<bool(const QString&)> fits_;
+    std::unordered_map<QString, Series> series_;
+    // The series of the name asked for last (rows of one name come in runs).
+    QString lastName_;
+    Series* last_ = nullptr;
+};
 } // namespace Mod_List_Conflict
 
 namespace Mod_List_Fun {

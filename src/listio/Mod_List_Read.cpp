@@ -59,21 +59,13 @@ QString controlText(QChar c)
 
 // ---- Conflict keys of the rows staged from the current file ----
 
-// Where the search for a new name stood when it last gave one: the candidate it started from, the
-// suffix width and number, and the attempts made.
-struct SuffixSearch
-{
-    QString from;
-    int width = 1;
-    long number = 1;
-    int attempt = 0;
-};
-
 struct ConflictIndex
 {
     QHash<QString, int> names;  // cleaned name -> lowest staged index
     QHash<qint64, int> ids;  // idKey -> lowest staged index
-    QHash<QString, SuffixSearch> suffixes;  // name asked for -> its last search
+    // New names given in this file, a series per name.
+    std::optional<Mod_List_Conflict::NewNames> newNames;
+    int newNamesKind = -1;
     // Staged indexes whose name (ID) cell said what the export writes for the record the codeplug
     // holds there: two such rows sharing a name were the codeplug's own before the import.
     QSet<int> namesAsHeld, idsAsHeld;
@@ -92,7 +84,8 @@ struct ConflictIndex
     {
         names.clear();
         ids.clear();
-        suffixes.clear();
+        newNames.reset();
+        newNamesKind = -1;
         namesAsHeld.clear();
         idsAsHeld.clear();
         clearConflictTexts();
@@ -1247,6 +1240,20 @@ struct FileReader
     // Per error, the kept row it belongs to (-1 none), so that a row read again as the record it
     // carries drops the errors of its first reading.
     std::vector<long> cellErrorRows;
+    // Past the first kMaxCellErrors, a text its field cannot keep is counted without its reason
+    // (its entry in cellErrors empty), and what names it kept here, should an error before it be
+    // taken back; cell -1 for an error named as met.
+    struct CountedCell
+    {
+        long line = 0;
+        int cell = -1;
+        long rec = 0;
+        int column = -1;
+        QString text;
+    };
+    std::vector<CountedCell> cellErrorCells;
+    // A download's record left out for a text counted so, past the first one left out.
+    bool rowLeftOut = false;
     long currentRow = -1;
     bool cellErrorsTold = false;  // the refusal of the file is made of them
     // Per column: where the export writes it in a row (-1 nowhere), so that a cell can be told
@@ -1277,20 +1284,39 @@ struct FileReader
     std::vector<int32_t> rowTextStarts;
     qsizetype fileBytes = 0;  // of a file held whole: its rows take about as many bytes
     bool keepCells = false;   // whether IdentifyRows reads the rows' cells
-    QString lastWritten;      // the name as written of the last row the import renamed
-    // Called before the reader asks or tells anything (the questions on two rows of one name or ID):
-    // a question on the file's encoding comes first. false: the import stops.
-    std::function<bool()> beforeQuestion;
-    bool questionMayCome() const { return !beforeQuestion || beforeQuestion(); }
-    // Set while a reading looks for what no answer mends before anything is asked: a question it
-    // meets is noted (questionAhead), not asked, and the reading goes on as if it were not there;
-    // the file is read again to ask it once nothing refuses the file.
-    bool deferQuestions = false;
-    bool questionAhead = false;
-    bool deferred()
+    QString lastWritten;      // the name as written of the last row whose cells the reader changed
+    // What the rows raise (two rows of one name, two of one ID), in the order met: the reading
+    // goes on as if it were not there and asks once the file has shown what no answer mends
+    // (askQuestions), from what it kept. The later row's name stays as its file gives it until
+    // the answer says otherwise.
+    struct Question
     {
-        questionAhead = questionAhead || deferQuestions;
-        return deferQuestions;
+        bool sameId = false;
+        int earlier = -1, later = -1;  // the rows' staged indexes (two of one name)
+        QString name;                  // as stored
+        QString written;               // the later row's name cell as its file gives it
+        RowPlace first, second;
+        QString message;               // two of one ID: what the message says
+        qsizetype lines = 0;           // the report's lines of this reading once it was met
+    };
+    std::vector<Question> questions;
+    bool idQuestion = false;  // one on two rows of one ID is among them (the first stops the import)
+    // The report's lines when the reading began, and how many it added.
+    qsizetype linesBefore = 0, linesRead = 0;
+    qsizetype linesNow() const { return gConflictLines.size() - linesBefore; }
+    void askAboutName(int earlier, int later, QString name, const QString& written, RowPlace first, RowPlace second)
+    {
+        questions.push_back({false, earlier, later, std::move(name), written, first, second, {}, linesNow()});
+    }
+    void askAboutId(int32_t id, int type)
+    {
+        if (gIdConflictShown || idQuestion)
+            return;
+        idQuestion = true;
+        questions.push_back({true, -1, -1, {}, {}, {}, {},
+                             Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n') + sameIdText(id, type)
+                                 + QLatin1Char('\n') + path,
+                             linesNow()});
     }
     // Rows stored, and of them those the progress has shown already (a file read again moves it
     // on only past them); nullptr: every row moves it.
@@ -1496,6 +1522,14 @@ struct FileReader
         ++cellErrorCount;
         cellErrors << where() + why;
         cellErrorRows.push_back(currentRow);
+        cellErrorCells.emplace_back();
+    }
+    void countCellError(CountedCell counted)
+    {
+        ++cellErrorCount;
+        cellErrors << QString();
+        cellErrorRows.push_back(currentRow);
+        cellErrorCells.push_back(std::move(counted));
     }
     // The errors of a kept row's first reading, taken back.
     void retractCellErrors(long row)
@@ -1503,13 +1537,27 @@ struct FileReader
         for (size_t i = cellErrorRows.size(); i-- > 0;)
             if (cellErrorRows[i] == row) {
                 cellErrorRows.erase(cellErrorRows.begin() + static_cast<std::ptrdiff_t>(i));
+                cellErrorCells.erase(cellErrorCells.begin() + static_cast<std::ptrdiff_t>(i));
                 cellErrors.removeAt(static_cast<qsizetype>(i));
                 --cellErrorCount;
             }
     }
+    // Error i as the refusal names it (one counted gets its reason now).
+    QString cellErrorAt(qsizetype i) const
+    {
+        const CountedCell& k = cellErrorCells[static_cast<size_t>(i)];
+        if (k.cell < 0)
+            return cellErrors[i];
+        return T(29165).arg(k.line) + QStringLiteral(": ")
+            + T(29179).arg(ModShowFreFun::TrimNul(titles.value(k.cell)),
+                           Mod_ListPort::CellRefusal(kind, k.rec, k.column, k.text).value_or(QString()));
+    }
     QString cellErrorText() const
     {
-        QString text = cellErrors.mid(0, kMaxCellErrors).join(QLatin1Char('\n'));
+        QStringList named;
+        for (qsizetype i = 0; i < cellErrors.size() && i < kMaxCellErrors; ++i)
+            named << cellErrorAt(i);
+        QString text = named.join(QLatin1Char('\n'));
         if (cellErrorCount > kMaxCellErrors)
             text += QLatin1Char('\n') + counted(cellErrorCount - kMaxCellErrors, 98161, 99803);
         return text;
@@ -1775,41 +1823,74 @@ struct FileReader
         return recordOfName(name, once) >= 0 && !once;
     }
 
-    // Two rows of one name: the first time, whether to go on (No stops the import: false) and
-    // whether the later rows get names of their own; newName: the later row's, where it gets one.
-    // firstRec: the first row's record; laterTyped: the later row's name as its file gives it.
-    bool nameConflict(const QString& cell, RowPlace firstRow, RowPlace laterRow, QString& newName, long firstRec,
-                      const QString& laterTyped)
+    // The questions the rows raised, in their order, once nothing refuses the file: false where
+    // the import stops (two rows of one ID, or No). Yes to both on two rows of one name gives the
+    // later rows names of their own (this and the later files of the import), among all the names
+    // the file's rows carry; a row no name fits refuses the file (ImportError).
+    bool askQuestions()
     {
-        newName.clear();
-        if (!gNameConflictAsked) {
-            if (deferred())
-                return true;
-            if (!questionMayCome())
-                return false;
-            // Both questions name the rows; Yes to either changes what the file says.
-            gNameConflictAsked = 1;
-            const QString name = Mod_ListPort::StoredName(kind, cell);
-            // Names the radio keeps as one are told with what the file gives ("Yard North").
-            const auto typed = [&](RowPlace place, const QString& given) {
-                const QString t = ModShowFreFun::TrimNul(given);
-                return t.isEmpty() || t == name ? placeText(place) : T(98421).arg(placeText(place), ModFunLang::QuotedPart(t));
-            };
-            const QString first = typed(firstRow, namesCut.value(firstRec)), later = typed(laterRow, laterTyped);
-            if (platform::msgBox(T(99924).arg(ModFunLang::QuotedPath(path), name, first, later), {}, platform::Buttons::YesNoDefaultNo,
-                                 platform::Icon::Question)
-                != platform::Answer::Yes)
-                return false;
-            const QString candidate = Mod_List_Conflict::MakeUniqueName(kind, cell);
-            gNameConflictChoice = platform::msgBox(T(98404).arg(ModFunLang::QuotedPath(path), name, first, later, candidate), {},
-                                                   platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
-                    == platform::Answer::Yes
-                ? 1
-                : 2;
-            if (gNameConflictChoice == 1)
-                newName = candidate;
-        } else if (gNameConflictChoice == 1) {
-            newName = Mod_List_Conflict::MakeUniqueName(kind, cell);
+        const int column = Mod_ListPort::NameColumn(kind);
+        // Stopped at a question: the report keeps the lines of the rows before it and its own.
+        auto stop = [this](const Question& q) {
+            for (qsizetype n = linesRead - q.lines; n > 0 && !gConflictLines.isEmpty(); --n)
+                gConflictLines.removeLast();
+            questions.clear();
+            return false;
+        };
+        QStringList unnamed;
+        long unnamedCount = 0;
+        for (const Question& q : questions) {
+            if (q.sameId) {
+                if (gIdConflictShown)
+                    continue;
+                platform::msgBox(q.message);
+                gIdConflictShown = 1;
+                return stop(q);
+            }
+            QString newName;
+            if (!gNameConflictAsked) {
+                // Both questions name the rows; Yes to either changes what the file says.
+                gNameConflictAsked = 1;
+                // Names the radio keeps as one are told with what the file gives ("Yard North").
+                const auto typed = [&](RowPlace place, const QString& given) {
+                    const QString t = ModShowFreFun::TrimNul(given);
+                    return t.isEmpty() || t == q.name ? placeText(place)
+                                                      : T(98421).arg(placeText(place), ModFunLang::QuotedPart(t));
+                };
+                const QString first = typed(q.first, namesCut.value(q.earlier + 1)), later = typed(q.second, q.written);
+                if (platform::msgBox(T(99924).arg(ModFunLang::QuotedPath(path), q.name, first, later), {},
+                                     platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
+                    != platform::Answer::Yes)
+                    return stop(q);
+                newName = Mod_List_Conflict::MakeUniqueName(kind, q.name);
+                if (newName.isEmpty())
+                    throw ImportError(T(98431).arg(placeText(q.second)));
+                gNameConflictChoice = platform::msgBox(T(98404).arg(ModFunLang::QuotedPath(path), q.name, first, later, newName),
+                                                       {}, platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
+                        == platform::Answer::Yes
+                    ? 1
+                    : 2;
+            } else if (gNameConflictChoice == 1) {
+                newName = Mod_List_Conflict::MakeUniqueName(kind, q.name);
+                if (newName.isEmpty()) {
+                    if (unnamedCount < kMaxNamedRows)
+                        unnamed << placeText(q.second);
+                    ++unnamedCount;
+                }
+            }
+            if (gNameConflictChoice != 1 || newName.isEmpty())
+                continue;
+            dropCuts(q.later + 1, true);
+            noteRenamed(q.second, q.written, newName);
+            Mod_ListPort::ParseImportField(kind, q.later + 1, column, newName);
+            noteName(newName, q.later);
+        }
+        questions.clear();
+        if (unnamedCount > 0) {
+            QString rows = unnamed.join(QStringLiteral(", "));
+            if (unnamedCount > kMaxNamedRows)
+                rows += QStringLiteral(", ") + T(98405).arg(unnamedCount - kMaxNamedRows);
+            throw ImportError(T(98431).arg(rows));
         }
         return true;
     }
@@ -1831,15 +1912,7 @@ struct FileReader
             if (a >= 0 && b >= 0 && a != b)
                 continue;
             Mod_List_Conflict::CheckRowConflict(kind, d.later + 1, column, d.name);
-            QString newName;
-            if (!nameConflict(d.name, d.first, d.second, newName, d.earlier + 1, d.written))
-                return false;
-            if (newName.isEmpty())
-                continue;
-            dropCuts(d.later + 1, true);
-            noteRenamed(d.second, d.written, newName);
-            Mod_ListPort::ParseImportField(kind, d.later + 1, column, newName);
-            noteName(newName, d.later);
+            askAboutName(d.earlier, d.later, d.name, d.written, d.first, d.second);
         }
         namesToSettle.clear();
         return true;
@@ -2152,6 +2225,16 @@ struct FileReader
         std::vector<Mod_ListPort::CutText> cuts;
         Mod_ListPort::SetCutTextsNote(&cuts);
         const auto noNote = qScopeGuard([] { Mod_ListPort::SetCutTextsNote(nullptr); });
+        // Past what a refusal names (a download's first record left out, a file's first cells),
+        // a text its field cannot keep is counted: no reason made, nothing thrown.
+        bool textRefused = false;
+        const bool counting = oneByOne ? skipped > 0 : cellErrorCount >= kMaxCellErrors;
+        if (counting)
+            Mod_ListPort::SetTextRefusalsCounted(&textRefused);
+        const auto notCounted = qScopeGuard([counting] {
+            if (counting)
+                Mod_ListPort::SetTextRefusalsCounted(nullptr);
+        });
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
             if (col >= 0 && col < 64 && (parsed & (uint64_t(1) << col))) {
@@ -2162,13 +2245,23 @@ struct FileReader
                         rowCuts.push_back({col, std::move(t)});
                 } catch (const ImportError& e) {
                     const QString why = T(29179).arg(ModShowFreFun::TrimNul(titles.value(c)), e.reason);
-                    if (oneByOne)
+                    if (oneByOne && !textRefused)
                         refuseRow(why);
-                    cellError(why);
+                    if (!textRefused)
+                        cellError(why);
+                }
+                if (std::exchange(textRefused, false)) {
+                    if (oneByOne) {
+                        rowLeftOut = true;
+                        return;
+                    }
+                    countCellError({lineNo, static_cast<int>(c), rec, col, cells.at(c)});
                 }
             }
         }
         Mod_ListPort::SetCutTextsNote(nullptr);
+        if (counting)
+            Mod_ListPort::SetTextRefusalsCounted(nullptr);
         if (kind == ListFileKind::Channel && s.ChRowTx && rec >= 1 && rec <= kChannelSlots) {
             Mod_Edit::SetTxFreq(s.Channels[static_cast<size_t>(rec - 1)], *s.ChRowTx);
         }
@@ -2195,8 +2288,8 @@ struct FileReader
         currentRow = static_cast<long>(keptRows.size());
         if (cells.size() > static_cast<qsizetype>(gImportColumnMap.size()))
             cells.resize(static_cast<qsizetype>(gImportColumnMap.size()));
-        // The name as the file writes it, where a duplicate is given a name of its own: it tells
-        // which record the row is.
+        // The name as the file writes it, where the reader reads the row otherwise (a cell a
+        // spreadsheet's number reading made): it tells which record the row is.
         QString written;
         QStringList asWritten = cells;
         QString numberWhy;
@@ -2271,22 +2364,14 @@ struct FileReader
             if (match >= 0)
                 code = Mod_List_Conflict::CheckRowConflict(kind, rec, col, cells.at(c));
             if (code == 1) {
-                if (!gIdConflictShown && !deferred()) {
-                    if (!questionMayCome())
-                        return false;
+                if (!gIdConflictShown && !idQuestion) {
                     const auto v = platform::num::toDouble(ModShowFreFun::TrimNul(cells.at(c)));
                     const auto id = v ? platform::num::toInt32(*v) : std::nullopt;
-                    platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n')
-                                     + sameIdText(id.value_or(0), 0) + QLatin1Char('\n') + path);
-                    gIdConflictShown = 1;
-                    return false;
+                    askAboutId(id.value_or(0), 0);
                 }
             } else if (code == 2) {
-                QString newName;
-                if (!nameConflict(cells.at(c), placeOf(match), placeHere(), newName, match + 1, cells.at(c)))
-                    return false;
-                if (!newName.isEmpty())
-                    rename(cells[c], newName);
+                askAboutName(match, static_cast<int>(rec - 1), Mod_ListPort::StoredName(kind, cells.at(c)), cells.at(c),
+                             placeOf(match), placeHere());
             }
         }
         ImportStaging& s = gImport();
@@ -2311,6 +2396,8 @@ struct FileReader
                 ? 1
                 : Mod_ListPort::CarriesExported(kind, cells, held, gImportColumnMap, exportPos, static_cast<int>(rec - 1));
         parseRow(cells, rec, held, from >= 0, oneByOne, from >= 0 || carriesOwn > 0);
+        if (rowLeftOut)
+            return true;  // its caller leaves it out
         // A contact's ID is compared with its call type, once both are read.
         if (kind == ListFileKind::Contact && cellErrorCount == errorsBefore && rec >= 1 && rec <= kContactSlots) {
             const ContactRec& c = s.Contacts[static_cast<size_t>(rec - 1)];
@@ -2319,15 +2406,8 @@ struct FileReader
             const int match = gKeys.ids.value(idKey(c.Code, c.Call_Type), -1);
             const bool ownBefore = idAsHeld && gKeys.idsAsHeld.contains(match);
             if (c.Valid > 0 && !isAllCall(c) && !ownBefore
-                && Mod_List_Conflict::CheckIdConflict(kind, rec, c.Code, c.Call_Type) == 1 && !gIdConflictShown
-                && !deferred()) {
-                if (!questionMayCome())
-                    return false;
-                platform::msgBox(Mod_List_Conflict::GetConflictMessage(1) + QLatin1Char('\n')
-                                 + sameIdText(c.Code, c.Call_Type) + QLatin1Char('\n') + path);
-                gIdConflictShown = 1;
-                return false;
-            }
+                && Mod_List_Conflict::CheckIdConflict(kind, rec, c.Code, c.Call_Type) == 1)
+                askAboutId(c.Code, c.Call_Type);
         }
         recordLines.insert(rec, lineNo);
         if (rec >= 1) {
@@ -2343,7 +2423,7 @@ struct FileReader
             for (qsizetype c = 0; c < cells.size(); ++c)
                 if (gImportColumnMap[static_cast<size_t>(c)] == nameColumn) {
                     written = Mod_ListPort::StoredName(kind, asWritten[c]);
-                    // Rows of one name (the rows the import renames) share its text.
+                    // Rows of one name share its text.
                     if (written == lastWritten)
                         written = lastWritten;
                     else
@@ -2383,13 +2463,7 @@ struct FileReader
         return true;
     }
 
-    // A name cell given a new name, noted for the end message with the name its file gives.
-    void rename(QString& cell, const QString& newName)
-    {
-        if (renamedCount++ < kMaxNamedRows)
-            renamed << T(98403).arg(placeText(placeHere()), ModFunLang::QuotedPart(cell), newName);
-        cell = newName;
-    }
+    // A row given a new name, noted for the end message with the name its file gives.
     void noteRenamed(RowPlace place, const QString& name, const QString& newName)
     {
         if (renamedCount++ < kMaxNamedRows)
@@ -2628,7 +2702,12 @@ struct FileReader
             && std::find(gImportColumnMap.cbegin(), gImportColumnMap.cend(), 0) == gImportColumnMap.cend();
         const size_t slot = static_cast<size_t>(rowCounter - 1);
         const ContactRec was = givesBack ? gImport().Contacts[slot] : ContactRec{};
+        // A record left out raises no question: the next record takes its place.
+        const size_t questionsBefore = questions.size();
+        const bool idQuestionBefore = idQuestion;
         auto giveBack = [&] {
+            questions.resize(questionsBefore);
+            idQuestion = idQuestionBefore;
             gImport().Contacts[slot] = was;
             recordLines.remove(rowCounter);
             recordsInFile.remove(rowCounter);
@@ -2645,6 +2724,11 @@ struct FileReader
                 throw;
             giveBack();
             skip(rowWhy);
+            return true;
+        }
+        if (std::exchange(rowLeftOut, false)) {
+            giveBack();
+            skip({});  // counted past the first, whose reason is kept
             return true;
         }
         recordsInFile.insert(rec, records);
@@ -2884,21 +2968,20 @@ struct FileReading
     // Why it was refused, and the line that says how it was read ("" where nothing to say).
     QString refusal, readAs;
     int language = 0;  // the other language file whose titles a refused header holds
-    bool questionAhead = false;  // a reading with questions deferred met one
+    qsizetype lines = 0;  // the lines it added to the conflict report
 };
 
 
-// Reads a list file as d (answered) says into the staging tables. beforeQuestion: called before
-// the reading asks anything; rowsShown: the rows the progress has shown of this file already.
+// Reads a list file as d (answered) says into the staging tables, asking nothing (askRows asks
+// what its rows raise). rowsShown: the rows the progress has shown of this file already.
 FileReading readFile(int kind, const QString& path, bool cgi, FileBytes& bytes, ListSigns& signs, const Enc::Decision& d,
-                     std::function<bool()> beforeQuestion = {}, long* rowsShown = nullptr, bool deferQuestions = false)
+                     long* rowsShown = nullptr)
 {
     FileReading r;
     r.reader = std::make_unique<FileReader>(kind, path, cgi);
     FileReader& reader = *r.reader;
-    reader.beforeQuestion = std::move(beforeQuestion);
     reader.rowsShown = rowsShown;
-    reader.deferQuestions = deferQuestions;
+    reader.linesBefore = gConflictLines.size();
     // How the file was read, for a refusal (its words made only for one).
     std::optional<Enc::Decision> readAs;
     if (d.high || d.marked) {
@@ -2929,25 +3012,46 @@ FileReading readFile(int kind, const QString& path, bool cgi, FileBytes& bytes, 
         }
         reader.refuseCells();
         reader.finish();
-        r.questionAhead = reader.questionAhead;
+        r.lines = reader.linesRead = gConflictLines.size() - reader.linesBefore;
     } catch (const ImportError& e) {
         r.outcome = FileReading::Refused;
         r.refusal = reader.withCellErrors(e.reason);
         r.readAs = readAs ? readAsText(*readAs) : QString();
         r.language = reader.headerLang;
+        r.lines = gConflictLines.size() - reader.linesBefore;
+        r.reader.reset();
+    }
+    return r;
+}
+
+// The reading taken: the questions its rows raised, asked now that nothing refuses the file.
+// Stopped where an answer stops the import, refused where no name fits a row to be renamed.
+FileReading& askRows(FileReading& r)
+{
+    if (r.outcome != FileReading::Read || r.reader->questions.empty())
+        return r;
+    try {
+        if (!r.reader->askQuestions()) {
+            r.outcome = FileReading::Stopped;
+            r.reader.reset();
+        }
+    } catch (const ImportError& e) {
+        r.outcome = FileReading::Refused;
+        r.refusal = e.reason;
         r.reader.reset();
     }
     return r;
 }
 
 // A file some of whose cells read two ways, both readings text and nothing telling which: read
-// in the likelier way first and, where the other reading may be refused for what the first is not,
-// that one too before anything is asked, so that the question offers no reading that cannot be
+// in the likelier way and, where the other reading may be refused for what the likelier is not,
+// that one too, before anything is asked, so that the question offers no reading that cannot be
 // stored (and says why it offers one alone) and a file refused both ways is refused so, unasked.
-// A question the readings meet (two rows of one name) waits for the one on the encoding and is
-// asked on a reading again in the way answered. Headless, where no encoding is named, the question
-// is a refusal naming the cells both ways and which of them the import would refuse.
-// titles: checks the header.
+// The other way is then read first, so that the likelier reading, the answer most often given, is
+// the one held when the question is answered. A question the readings meet (two rows of one name)
+// waits for the one on the encoding and is asked from the reading in the way answered. Headless,
+// where no encoding is named, the question is a refusal naming the cells both ways and which of
+// them the import would refuse. titles: checks the header.
 FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes, ListSigns& signs, const Enc::Decision& d,
                       FileReader& titles)
 {
@@ -2982,78 +3086,82 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
         while (gConflictLines.size() > conflictLines)
             gConflictLines.removeLast();
     };
-    // Read so; before the question on the encoding, with the reading's own questions deferred.
-    auto readIn = [&](Enc::Way way, bool deferQuestions) -> FileReading {
+    // Read so; the reading's own questions wait for the one on the encoding.
+    auto readIn = [&](Enc::Way way) -> FileReading {
         Enc::Decision answered = d;
         answered.answer(way);
-        return readFile(kind, path, cgi, bytes, signs, answered, {}, &rowsShown, deferQuestions);
+        return readFile(kind, path, cgi, bytes, signs, answered, &rowsShown);
     };
-    // The reading answered; read again to ask the questions it deferred.
-    auto taken = [&](FileReading&& r, Enc::Way way) -> FileReading {
-        if (r.outcome != FileReading::Read || !r.questionAhead)
-            return std::move(r);
-        r.reader.reset();
+    // The reading answered, asked what its rows raised; the one held, or read again so.
+    auto taken = [&](FileReading& held, Enc::Way heldWay) -> FileReading {
+        if (*chosen == heldWay)
+            return std::move(askRows(held));
+        held.reader.reset();
         dropConflictLines();
-        return readIn(way, false);
+        FileReading again = readIn(*chosen);
+        return std::move(askRows(again));
     };
     auto stopped = [] {
         FileReading r;
         r.outcome = FileReading::Stopped;
         return r;
     };
-    FileReading r = readIn(first, true);
-    if (r.outcome == FileReading::Stopped)
-        return r;
+    auto refusedBoth = [&](const FileReading& a, const FileReading& b) {
+        FileReading both;
+        both.outcome = FileReading::Refused;
+        const FileReading& cp = first == Enc::Way::CodePage ? a : b;
+        const FileReading& utf8 = first == Enc::Way::CodePage ? b : a;
+        both.refusal = refusedBothWays(cp.refusal, utf8.refusal);
+        both.language = cp.language == utf8.language ? cp.language : 0;
+        return both;
+    };
     // The readings differ only in the cells asked about. Where the codeplug keeps its texts in GBK
     // in the file and in the radio alike, the other reading can be refused for what the first is
     // not only where a cell asked about reads so as a character GBK lacks; elsewhere (an English
     // codeplug's 7-bit contact texts, a code page of the radio's own) it is read to be known.
     const bool otherMayRefuse = d.askedUnstorable || !ModShowFreFun::GbkCodeplug()
         || ModShowFreFun::TextCodePage() != ModShowFreFun::RadioTextCodePage();
-    if (r.outcome == FileReading::Read && (!offer[slot(second)] || !otherMayRefuse)) {
-        if (!ask())
-            return stopped();
-        if (*chosen == first)
-            return taken(std::move(r), first);
-        r.reader.reset();
+    std::optional<FileReading> s;
+    if (offer[slot(second)] && otherMayRefuse) {
+        s = readIn(second);
+        if (s->outcome == FileReading::Stopped)
+            return std::move(*s);
+        if (s->outcome == FileReading::Refused)
+            refused[slot(second)] = s->refusal + s->readAs;
+        s->reader.reset();
         dropConflictLines();
-        return readIn(second, false);
     }
+    FileReading r = readIn(first);
+    if (r.outcome == FileReading::Stopped)
+        return r;
     if (r.outcome == FileReading::Read) {
-        r.reader.reset();
-        dropConflictLines();
-        FileReading s = readIn(second, true);
-        if (s.outcome == FileReading::Stopped)
-            return s;
-        if (s.outcome == FileReading::Refused)
-            refused[slot(second)] = s.refusal + s.readAs;
         if (!ask())
             return stopped();
-        if (*chosen == second)
-            return taken(std::move(s), second);
-        s.reader.reset();
-        dropConflictLines();
-        return readIn(first, false);
+        return taken(r, first);
     }
     if (!offer[slot(second)])
         return r;  // the one answer offered cannot mend it
+    if (s && s->outcome == FileReading::Refused)
+        return refusedBoth(r, *s);
     // Refused in the likelier way: the other way may mend it.
     refused[slot(first)] = r.refusal + r.readAs;
-    FileReading s = readIn(second, true);
-    if (s.outcome == FileReading::Stopped)
-        return s;
-    if (s.outcome == FileReading::Refused) {
-        FileReading both;
-        both.outcome = FileReading::Refused;
-        const FileReading& cp = first == Enc::Way::CodePage ? r : s;
-        const FileReading& utf8 = first == Enc::Way::CodePage ? s : r;
-        both.refusal = refusedBothWays(cp.refusal, utf8.refusal);
-        both.language = cp.language == utf8.language ? cp.language : 0;
-        return both;
+    if (!s) {
+        s = readIn(second);
+        if (s->outcome == FileReading::Stopped)
+            return std::move(*s);
+        if (s->outcome == FileReading::Refused)
+            return refusedBoth(r, *s);
+        if (!ask())
+            return stopped();
+        // The lines of the reading not taken go with it.
+        gConflictLines.erase(gConflictLines.begin() + conflictLines, gConflictLines.begin() + conflictLines + r.lines);
+        return std::move(askRows(*s));
     }
     if (!ask())
         return stopped();
-    return taken(std::move(s), second);
+    dropConflictLines();
+    FileReading again = readIn(second);
+    return std::move(askRows(again));
 }
 
 // Items of a list index file: the count, then kind and name pairs; lines, when given, receives
@@ -3389,47 +3497,60 @@ QString GetConflictMessage(int code)
 
 QString MakeUniqueName(int kind, const QString& name)
 {
-    const int maxLen = Mod_ListPort::NameFieldBytes(kind);
-    // The search runs over the name as it is stored, and every candidate fits the field whole
-    // (its number is never cut off): only stored names are ever compared.
-    const QString from = Mod_ListPort::StoredName(kind, name);
-    // The candidates of a name come in a fixed order and names taken in a file stay taken, so a
-    // search starts where the last one for the same name found its free name.
-    const auto known = gKeys.suffixes.constFind(from);
-    SuffixSearch at = known != gKeys.suffixes.cend() ? *known : SuffixSearch{from};
-    QString s = at.from;
-    for (; at.attempt < 100000; ++at.attempt) {
-        at.from = s;
-        s = ModShowFreFun::RTrimNul(s);
-        const QString pad = at.width == 1 ? QStringLiteral("1") : QStringLiteral("0");
-        if (s.size() < at.width)
-            s += pad;
-        bool digits = true;
-        for (const QChar c : QStringView(s).right(at.width))
-            digits = digits && c.isDigit();
-        if (!digits)
-            s += pad;
-        // The name keeps its beginning: it loses whole characters before its number until both
-        // fit the field ("Васильев" gives "Василье1", a character of two bytes never halved).
-        while (maxLen > 0 && s.size() > at.width && ModShowFreFun::TextByteLength(s) > maxLen) {
-            qsizetype end = s.size() - at.width;
-            end -= end >= 2 && s[end - 1].isLowSurrogate() && s[end - 2].isHighSurrogate() ? 2 : 1;
-            s.remove(end, s.size() - at.width - end);
-        }
-        s = s.left(s.size() - at.width) + QString::number(at.number).rightJustified(at.width, QLatin1Char('0'));
-        const QString stored = Mod_ListPort::StoredName(kind, s);
-        if (!gKeys.names.contains(stored)) {
-            gKeys.suffixes.insert(from, at);
-            return stored;
-        }
-        long widthLimit = 1;
-        for (int w = 0; w < at.width; ++w)
-            widthLimit *= 10;
-        if (at.number + 1 >= widthLimit)
-            ++at.width;
-        ++at.number;
+    if (!gKeys.newNames || gKeys.newNamesKind != kind) {
+        gKeys.newNames.emplace([kind](const QString& text) { return Mod_ListPort::StoredName(kind, text) == text; });
+        gKeys.newNamesKind = kind;
     }
-    return s;
+    return gKeys.newNames->next(Mod_ListPort::StoredName(kind, name),
+                                [](const QString& n) { return gKeys.names.contains(n); })
+        .value_or(QString());
+}
+
+const std::optional<QString>& NewNames::headFor(Series& s, int width)
+{
+    const size_t at = static_cast<size_t>(width - s.digits);
+    if (s.heads.size() <= at)
+        s.heads.resize(at + 1);
+    std::optional<QString>& head = s.heads[at];
+    if (head)
+        return head;
+    // The name loses whole characters at its end until the number fits beside it; a number's
+    // digit is a byte in every code page, so any number of the width fits as its zeros do.
+    QString h = s.head;
+    const QString zeros(width, u'0');
+    while (!fits_(h + zeros)) {
+        if (h.isEmpty())
+            return head;  // not even the number alone
+        h.chop(h.size() >= 2 && h.back().isLowSurrogate() && h[h.size() - 2].isHighSurrogate() ? 2 : 1);
+    }
+    head = h;
+    return head;
+}
+
+std::optional<QString> NewNames::next(const QString& name, const std::function<bool(const QString&)>& taken)
+{
+    if (!last_ || name != lastName_) {
+        qsizetype end = name.size();
+        while (end > 0 && name[end - 1] >= u'0' && name[end - 1] <= u'9')
+            --end;
+        const int digits = static_cast<int>(std::max<qsizetype>(1, name.size() - end));
+        // "CH" and "CH5" number alike (CH1, CH2, ...), "CH05" from CH01.
+        const QString key = name.left(end) + QChar(u'\x01') + QString::number(digits);
+        last_ = &series_.try_emplace(key, Series{name.left(end), digits, 1, {}}).first->second;
+        lastName_ = name;
+    }
+    Series& s = *last_;
+    for (;; ++s.number) {
+        const QString number = QString::number(s.number).rightJustified(s.digits, u'0');
+        const std::optional<QString>& head = headFor(s, static_cast<int>(number.size()));
+        if (!head)
+            return std::nullopt;
+        QString candidate = *head + number;
+        if (!taken(candidate)) {
+            ++s.number;
+            return candidate;
+        }
+    }
 }
 
 } // namespace Mod_List_Conflict
@@ -3498,14 +3619,8 @@ bool ImportFromFile(int kind, const QString& path)
             // A question the reading meets (two rows of one name) waits until the whole file has
             // shown what no answer mends (rows beyond the list, a character no field keeps).
             long rowsShown = 0;
-            const qsizetype conflictLines = gConflictLines.size();
-            r = readFile(kind, path, cgi, bytes, signs, d, {}, &rowsShown, true);
-            if (r.outcome == FileReading::Read && r.questionAhead) {
-                r.reader.reset();
-                while (gConflictLines.size() > conflictLines)
-                    gConflictLines.removeLast();
-                r = readFile(kind, path, cgi, bytes, signs, d, {}, &rowsShown);
-            }
+            r = readFile(kind, path, cgi, bytes, signs, d, &rowsShown);
+            askRows(r);
         } else {
             r = readAsked(kind, path, cgi, bytes, signs, d, titles);
         }

@@ -26,6 +26,7 @@
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 std::vector<ImportFailure> gImportFailures;
 std::vector<ImportFailure> gImportNotes;
@@ -259,14 +260,41 @@ QString withoutEndBlanks(QString cut)
     return cut;
 }
 
+// Where cutToField notes a text its field cannot keep rather than refusing it: storedForm's own
+// while it cuts a name (it keeps such a text as it is), else the parser's while it counts such
+// cells (SetTextRefusalsCounted): no reason made, nothing thrown.
+bool* gTextRefusals = nullptr;
+bool* gCountingRefusals = nullptr;
+bool countRefusal()
+{
+    bool* const into = gCountingRefusals ? gCountingRefusals : gTextRefusals;
+    if (!into)
+        return false;
+    *into = true;
+    return true;
+}
+struct CountRefusals
+{
+    bool* before;
+    explicit CountRefusals(bool* into) : before(std::exchange(gCountingRefusals, into)) {}
+    ~CountRefusals() { gCountingRefusals = before; }
+    CountRefusals(const CountRefusals&) = delete;
+    CountRefusals& operator=(const CountRefusals&) = delete;
+};
+
 // Refuses a text holding a character the codeplug file cannot keep in the field, naming it; the
-// radio's own code page being the file's, a fixed text the radio keeps the file keeps too.
-void refuseUnkeptInFile(const QString& text, RadioTextForm::Field field, int radioCodePage)
+// radio's own code page being the file's, a fixed text the radio keeps the file keeps too. True
+// where such a text is counted rather than refused (countRefusal).
+bool refuseUnkeptInFile(const QString& text, RadioTextForm::Field field, int radioCodePage)
 {
     if (field.file == RadioTextForm::InFile::Fixed && radioCodePage == ModShowFreFun::TextCodePage())
-        return;
-    if (const std::optional<QString> c = RadioTextForm::FirstUnkeptInFile(text, field))
+        return false;
+    if (const std::optional<QString> c = RadioTextForm::FirstUnkeptInFile(text, field)) {
+        if (countRefusal())
+            return true;
         throw ImportError(RadioTextForm::UnkeptInFileText(text, *c, field));
+    }
+    return false;
 }
 
 QString cutToField(const QString& text, int maxBytes, RadioTextForm::InFile file = RadioTextForm::InFile::Fixed)
@@ -298,10 +326,13 @@ QString cutToField(const QString& text, int maxBytes, RadioTextForm::InFile file
     int unmappable = 0;
     const QByteArray radio = platform::cp::fromUnicode(text, codePage, &unmappable);
     if (unmappable != 0 || radio.contains('\xFF') || platform::cp::toUnicode(radio, codePage) != text) {
+        if (countRefusal())
+            return text;
         const QString c = RadioTextForm::FirstUnheld(text, RadioTextForm::Code::Text).value_or(text);
         throw ImportError(RadioTextForm::UnheldText(text, c, RadioTextForm::Code::Text));
     }
-    refuseUnkeptInFile(text, field, codePage);
+    if (refuseUnkeptInFile(text, field, codePage))
+        return text;
     // A text that fits comes back unchanged (just tested); a longer one is cut from the bytes it
     // took, where they tell its characters' widths.
     QString cut = text;
@@ -404,11 +435,15 @@ QString storedForm(const QString& text, int fieldSize, bool withNul)
 {
     QString cut = text;
     if (!surelyFits(text, fieldSize)) {
+        bool refused = false;
         try {
+            const CountRefusals counted(&refused);
             cut = cutToField(text, fieldSize);
         } catch (const ImportError&) {
             return text;
         }
+        if (refused)
+            return text;
     }
     // The text holds no NUL (it is trimmed): a cut ending in blanks reads back without them,
     // unless a NUL after a shorter text keeps them.
@@ -1922,26 +1957,41 @@ bool SameCellValue(int kind, long recordNumber, int column, QStringView cell, QS
     return u && v && *u == *v;
 }
 
-bool CellStorable(int kind, long recordNumber, int column, const QString& cell)
+namespace {
+// Why the kind's column refuses cell in the staged record recordNumber, which is put back (nullopt
+// where it stores it); none at all for a kind without such records.
+std::optional<std::optional<QString>> refusalInRecord(int kind, long recordNumber, int column, const QString& cell)
 {
     if (recordNumber < 1 || recordNumber > GetListCapacity(kind))
         recordNumber = 1;
     ImportStaging& s = gImport();
     const bool cleared = s.Cleared[static_cast<size_t>(kind)];
+    std::optional<QString> why;
     const auto stores = [&](auto&... parts) -> std::optional<bool> {
         const std::tuple<std::decay_t<decltype(parts)>...> before(parts...);
-        bool ok = true;
         try {
             ParseImportField(kind, recordNumber, column, cell);
-        } catch (const ImportError&) {
-            ok = false;
+        } catch (const ImportError& e) {
+            why = e.reason;
         }
         std::tie(parts...) = before;
-        return ok;
+        return true;
     };
-    const bool ok = withRecordParts(kind, static_cast<size_t>(recordNumber - 1), stores).value_or(true);
+    const bool parsed = withRecordParts(kind, static_cast<size_t>(recordNumber - 1), stores).value_or(false);
     s.Cleared[static_cast<size_t>(kind)] = cleared;
-    return ok;
+    return parsed ? std::optional(why) : std::nullopt;
+}
+} // namespace
+
+bool CellStorable(int kind, long recordNumber, int column, const QString& cell)
+{
+    const auto why = refusalInRecord(kind, recordNumber, column, cell);
+    return why && !*why;
+}
+
+std::optional<QString> CellRefusal(int kind, long recordNumber, int column, const QString& cell)
+{
+    return refusalInRecord(kind, recordNumber, column, cell).value_or(std::nullopt);
 }
 
 namespace {
@@ -2037,6 +2087,8 @@ bool NameBeyondField(int kind, QStringView name)
 void SetCellsInCodePage(bool on) { gCellsInCodePage = on; }
 
 void SetCutTextsNote(std::vector<CutText>* out) { gCutTexts = out; }
+
+void SetTextRefusalsCounted(bool* refused) { gTextRefusals = refused; }
 
 int NameFieldBytes(int kind)
 {

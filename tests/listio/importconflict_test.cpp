@@ -104,8 +104,9 @@ TEST_F(ImportConflict, RenamedDuplicatesFollowOneRule)
     // File rows and the names they are stored under once duplicates get new names: trailing
     // digits are replaced, the suffix widens at 10, names at the byte limit keep their beginning
     // and lose whole characters at their end (a character of two bytes is never halved), and a
-    // new name never takes one an earlier row holds. A channel's name is stored as the radio keeps
-    // it, its first 8 bytes.
+    // new name never takes one another row of the file carries: a row whose name no other row
+    // carries keeps it ("CH1" below). A channel's name is stored as the radio keeps it, its first
+    // 8 bytes.
     QStringList twelve, twelveOut{"AB"};
     for (int i = 0; i < 12; ++i)
         twelve << "AB";
@@ -118,9 +119,9 @@ TEST_F(ImportConflict, RenamedDuplicatesFollowOneRule)
     {
         QStringList rows, stored;
     } cases[] = {
-        {{"CH", "CH", "CH", "CH1", "CH"}, {"CH", "CH1", "CH2", "CH3", "CH4"}},
-        {{"A", "B", "A", "B", "A1", "A"}, {"A", "B", "A1", "B1", "A2", "A3"}},
-        {{"X9", "X9", "X9", "X1"}, {"X9", "X1", "X2", "X3"}},
+        {{"CH", "CH", "CH", "CH1", "CH"}, {"CH", "CH2", "CH3", "CH1", "CH4"}},
+        {{"A", "B", "A", "B", "A1", "A"}, {"A", "B", "A2", "B1", "A1", "A3"}},
+        {{"X9", "X9", "X9", "X1"}, {"X9", "X2", "X3", "X1"}},
         {twelve, twelveOut},
         {{"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"}, {"ABCDEFGH", "ABCDEFG1", "ABCDEFG2"}},
         {{cjk, cjk, cjk}, {QStringLiteral("一二三四"), QStringLiteral("一二三1"), QStringLiteral("一二三2")}},

@@ -112,14 +112,17 @@ if [[ " $codeplugs " == *" GBK "* && " $codeplugs " == *" English "* ]]; then
     done
 fi
 # Files that read both ways over the same names in the code page; the asked download over its
-# twin; renamed or renumbered files over the same names unchanged.
+# twin; renamed or renumbered files over the same names unchanged; refused files over their twins
+# imported; the files of rows cut alike over those of half as many.
 echo
 for ed in $editions; do
     for cp in $codeplugs; do
         for pair in contacts-utf8:contacts-latin channels-utf8:channels-latin download-utf8:download \
             contacts-jose-utf8:contacts-jose channels-jose-utf8:channels-jose download-jose-utf8:download-jose \
             download-asked:download-asked-twin channels-renamed:channels contacts-renamed:contacts-latin \
-            one-name-renumbered:one-name; do
+            one-name-renumbered:one-name contacts-refused:contacts-refused-twin \
+            download-refused:download-refused-twin cut-alike-2000:cut-alike-1000 cut-alike-4000:cut-alike-2000 \
+            cut-alike-8000:cut-alike-4000; do
             f=${pair%%:*} same=${pair##*:}
             [ -n "${irs[here.$ed.$cp.$f]:-}" ] && [ -n "${irs[here.$ed.$cp.$same]:-}" ] || continue
             line="$ed edition, $cp $f over $same: $(ratio "${irs[here.$ed.$cp.$f]}" "${irs[here.$ed.$cp.$same]}")"

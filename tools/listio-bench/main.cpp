@@ -39,6 +39,15 @@
 //                    (no two of the 100,000 alike but for their digits), each asked about
 //   download-distinct-twin  the same records in the code page, which nothing asks about
 //   one-name         10,000 contacts that all carry one name, which the duplicate renaming spreads
+//   cut-alike-1000, -2000, -4000, -8000  the contacts as the export writes them with the names of
+//                    the first 1,000 .. 8,000 typed as "Jürgen Müll00001" and so on, which the
+//                    radio's 16 bytes of GBK cut alike in groups of a hundred: each later row of a
+//                    group renamed (the cost of the renaming, row by row)
+//   contacts-refused 10,000 contacts named "Groß 00001" and so on, as UTF-8 behind its mark: the
+//                    radio keeps no "ß", every name is refused (20 named, the rest counted)
+//   contacts-refused-twin  the same named "Grün 00001" and so on, imported
+//   download-refused, download-refused-twin  the download above so, as UTF-8 behind its mark:
+//                    every record of the one left out, the file refused; its twin imported
 //   one-name-renumbered  in same-name mode, a codeplug of 10,000 contacts of one name, its export's
 //                    rows in reverse order under the numbers of their places: every record moved
 //   full-set         every list of the fullest codeplug the bench makes (the lists above, zones,
@@ -342,6 +351,14 @@ const BenchFile kFiles[] = {
     {"download-distinct", 5, "DownloadDistinct.cgi", "UTF-8", BenchFile::Plain},
     {"download-distinct-twin", 5, "DownloadDistinctTwin.cgi", "code page", BenchFile::Plain},
     {"one-name", 5, "OneName.CSV", "code page", BenchFile::Plain},
+    {"cut-alike-1000", 5, "CutAlike1000.CSV", "code page", BenchFile::Plain},
+    {"cut-alike-2000", 5, "CutAlike2000.CSV", "code page", BenchFile::Plain},
+    {"cut-alike-4000", 5, "CutAlike4000.CSV", "code page", BenchFile::Plain},
+    {"cut-alike-8000", 5, "CutAlike8000.CSV", "code page", BenchFile::Plain},
+    {"contacts-refused", 5, "ContactRefused.CSV", "UTF-8", BenchFile::Plain},
+    {"contacts-refused-twin", 5, "ContactRefusedTwin.CSV", "UTF-8", BenchFile::Plain},
+    {"download-refused", 5, "DownloadRefused.cgi", "UTF-8", BenchFile::Plain},
+    {"download-refused-twin", 5, "DownloadRefusedTwin.cgi", "UTF-8", BenchFile::Plain},
     {"one-name-renumbered", 5, "OneNameRenumbered.CSV", "code page", BenchFile::OneName, true},
     {"full-set", -1, "full/ListSet.LST", "code page", BenchFile::Full},
     {"set", -1, "set/ListSet.LST", "code page", BenchFile::Plain},
@@ -632,7 +649,7 @@ constexpr int kDownloadRecords = 100000;
 // A download of public IDs: records of Western names, as UTF-8 or in the codeplug's code page.
 // Their letters are in both code pages (GBK too holds "ü"), so that both files carry the same
 // names, and the UTF-8 one reads both ways.
-bool writeDownload(const QString& path, bool utf8, const QString& name = QStringLiteral("Müller"))
+bool writeDownload(const QString& path, bool utf8, const QString& name = QStringLiteral("Müller"), bool marked = false)
 {
     QString text = QStringLiteral("Radio ID,Callsign,Name,City,State,Country,Remarks<br/>\r\n");
     text.reserve(kDownloadRecords * 72);
@@ -641,8 +658,41 @@ bool writeDownload(const QString& path, bool utf8, const QString& name = QString
         text += QString::number(3100000 + i) + QStringLiteral(",HB9") + n + QLatin1Char(',') + name + QLatin1Char(' ') + n
             + QStringLiteral(",Zürich,ZH,Schweiz,Bahnhofstrasse ") + n + QStringLiteral("<br/>\r\n");
     }
+    if (marked)
+        return platform::files::writeAtomic(path, "\xEF\xBB\xBF" + text.toUtf8());
     return platform::files::writeAtomic(path, utf8 ? text.toUtf8() : ModShowFreFun::ToTextBytes(text))
         && (!utf8 || readsBothWays(path));
+}
+
+// 10,000 contacts named "name 00001" and so on, as UTF-8 behind its mark (read so, unasked).
+bool writeNamedContacts(const QString& path, const QString& name)
+{
+    QString text = QStringLiteral("\"No.\",\"Radio ID\",\"Name\"\r\n");
+    for (int i = 1; i <= kContactSlots; ++i)
+        text += QStringLiteral("\"%1\",\"%2\",\"%3 %4\"\r\n").arg(i).arg(100000 + i).arg(name).arg(i, 5, 10, QLatin1Char('0'));
+    return platform::files::writeAtomic(path, "\xEF\xBB\xBF" + text.toUtf8());
+}
+
+// The codeplug's own contact file with the names of its first n rows typed as "Jürgen Müll00001"
+// and so on: longer than the radio's 16 bytes of GBK ("ü" takes two), they are cut alike in
+// groups of a hundred, and every later row of a group is renamed.
+bool writeCutAlike(const QString& path, int n)
+{
+    if (!Mod_ListExport::ExportToFile(ListFileKind::Contact, path))
+        return false;
+    Rows rows;
+    if (!floorRead(path, rows) || static_cast<int>(rows.size()) <= n)
+        return false;
+    const qsizetype name = rows[0].indexOf(Mod_ListPort::ExportedTitle(ListFileKind::Contact, 3));
+    if (name < 0)
+        return false;
+    QString text;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        if (r >= 1 && r <= static_cast<size_t>(n))
+            rows[r][name] = QStringLiteral("Jürgen Müll%1").arg(r, 5, 10, QLatin1Char('0'));
+        text += Mod_ListExport::JoinCells(rows[r]) + QStringLiteral("\r\n");
+    }
+    return platform::files::writeAtomic(path, ModShowFreFun::ToTextBytes(text));
 }
 
 // A download whose every name, city and country a GBK codeplug asks about, as UTF-8 (Russian:
@@ -810,6 +860,22 @@ bool makeInputs(bool gbk, const QString& folder, const QByteArray& only, bool re
         step("one-name", [&] { return writeOneName(path("one-name")); });
     if (want({"download-jose"}))
         step("download-jose", [&] { return writeDownload(path("download-jose"), false, QStringLiteral("José")); });
+    for (const int n : {1000, 2000, 4000, 8000}) {
+        const QByteArray name = "cut-alike-" + QByteArray::number(n);
+        if (want({name.constData()}))
+            step(name.constData(), [&] { return writeCutAlike(path(name.constData()), n); });
+    }
+    // Every name one the radio cannot keep (GBK holds no "ß"), refused; beside the same of names
+    // it keeps.
+    if (want({"contacts-refused"}))
+        step("contacts-refused", [&] { return writeNamedContacts(path("contacts-refused"), QStringLiteral("Groß")); });
+    if (want({"contacts-refused-twin"}))
+        step("contacts-refused-twin", [&] { return writeNamedContacts(path("contacts-refused-twin"), QStringLiteral("Grün")); });
+    if (want({"download-refused"}))
+        step("download-refused", [&] { return writeDownload(path("download-refused"), true, QStringLiteral("Groß"), true); });
+    if (want({"download-refused-twin"}))
+        step("download-refused-twin",
+             [&] { return writeDownload(path("download-refused-twin"), true, QStringLiteral("Grün"), true); });
     if (want({"download-jose-utf8"}))
         step("download-jose-utf8", [&] { return writeDownload(path("download-jose-utf8"), true, QStringLiteral("José")); });
     // The contacts and channels of a codeplug of other names as the export writes them, and saved
