@@ -47,7 +47,7 @@ if [ -n "$tsv" ]; then
 fi
 if [ -n "$base_tsv" ] && [ -f "$base_tsv.inputs" ]; then
     differ=$(sums | awk 'NR == FNR { sum[$2] = $1; next } ($2 in sum) && sum[$2] != $1 { print $2 }' "$base_tsv.inputs" -)
-    [ -z "$differ" ] || echo "Inputs other than $base_tsv was measured on: "$differ >&2
+    [ -z "$differ" ] || echo "Inputs that differ from those $base_tsv was measured on: "$differ >&2
 fi
 # BASE_ONLY: the inputs BENCH made, measured by BASE_BENCH alone.
 if [ -n "${BASE_ONLY:-}" ]; then
