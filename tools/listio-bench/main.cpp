@@ -68,7 +68,9 @@
 // unquote the cells, decode the code page, nothing else) and a minimal writer of the same bytes
 // (quote and join the cells, encode, write through the same atomic file write); and, when python3
 // is found, Python's csv module reading the same file in the same code page, as a yardstick from
-// outside the program. Every figure is given as the best and the median of the rounds.
+// outside the program. Every figure is given as the best and the median of the rounds; an import
+// is timed in no more rounds than fit in 10 s of wall time (at least one), so that a slow one does
+// not hold up the run, and the rounds it took are told beside it when fewer.
 // LISTIO_BENCH_EDITION=English runs the English edition, else the China edition.
 // "listio-bench prepare DIR" writes every input of both codeplugs into DIR/GBK and DIR/English;
 // "listio-bench once GBK|English FILE [DIR]" imports one of them once (made in a temporary folder
@@ -1036,6 +1038,10 @@ void printPython(const char* name, const Figure& program, const PythonFigure& py
     }
 }
 
+// An import's rounds together, in wall-clock ms, past which it is timed no more: a slow import
+// (seconds a round) is timed in fewer rounds, so that the whole run stays within minutes.
+constexpr double kImportBudgetMs = 10000;
+
 // Every figure of one codeplug whose inputs lie in folder, each round after round; the imports'
 // figures, in the order of kFiles, into imports.
 void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& python, bool& ok,
@@ -1072,16 +1078,19 @@ void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& p
             pythonOk = timePython(python, path("contacts"), static_cast<qsizetype>(contactRows.size()), pyContacts)
                 && timePython(python, path("channels"), static_cast<qsizetype>(channelRows.size()), pyChannels);
     }
-    // Every import, each round into the tables as they were before it.
+    // Every import, each round into the tables as they were before it; an import's rounds end
+    // early once they have taken kImportBudgetMs together.
     imports.assign(std::size(kFiles), Figure{});
     std::vector<Outcome> outcomes(std::size(kFiles));
     for (size_t k = 0; k < std::size(kFiles); ++k) {
         const BenchFile& f = kFiles[k];
-        for (int r = 0; r < rounds; ++r) {
+        double spent = 0;
+        for (int r = 0; r < rounds && (r == 0 || spent < kImportBudgetMs); ++r) {
             prepareImport(gbk, f);
             bool read = true;
             timeRound(imports[k], [&] { return importOnce(f.kind, folder + QLatin1Char('/') + QLatin1String(f.fileName)); },
                       read);
+            spent += imports[k].walls.back();
             const Outcome o = judge(read);
             if (r > 0 && o.text != outcomes[k].text)
                 std::fprintf(stderr, "%s: round %d ended otherwise than the first\n", f.name, r + 1);
@@ -1098,9 +1107,12 @@ void benchCodeplug(bool gbk, int rounds, const QString& folder, const QString& p
     printFigure("import contacts", figure("contacts"), readContacts);
     printFigure("import channels", figure("channels"), readChannels);
     std::printf("  %-16s %8s %8s %8s   %s\n", "import", "best", "median", "cpu", "what became of the file");
-    for (size_t k = 0; k < std::size(kFiles); ++k)
-        std::printf("  %-16s %8.1f %8.1f %8.1f   %s\n", kFiles[k].name, imports[k].wall(), imports[k].wallMedian(),
-                    imports[k].cpu(), qPrintable(outcomes[k].text));
+    for (size_t k = 0; k < std::size(kFiles); ++k) {
+        const int taken = static_cast<int>(imports[k].walls.size());
+        std::printf("  %-16s %8.1f %8.1f %8.1f   %s%s\n", kFiles[k].name, imports[k].wall(), imports[k].wallMedian(),
+                    imports[k].cpu(), qPrintable(outcomes[k].text),
+                    taken < rounds ? qPrintable(QStringLiteral(" (of %1 rounds)").arg(taken)) : "");
+    }
     std::vector<std::pair<const char*, const char*>> pairs{
         {"contacts-narrow", "contacts"}, {"channels-renamed", "channels"}, {"one-name-renumbered", "one-name"}};
     pairs.insert(pairs.end(), std::begin(kBothWays), std::end(kBothWays));
@@ -1226,9 +1238,10 @@ int main(int argc, char** argv)
         return usage();
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
     bool ok = true;
-    std::printf("list files, %s, best and median of %d rounds, ms; ratios by median (cpu: processor time, best);\n"
+    std::printf("list files, %s, best and median of %d rounds, ms (an import whose rounds pass %.0f s together: of\n"
+                "fewer rounds, as told beside it); ratios by median (cpu: processor time, best);\n"
                 "Python csv: the program's import against csv.reader of the same file\n",
-                edition, rounds);
+                edition, rounds, kImportBudgetMs / 1000);
     std::vector<Figure> imports[2];
     for (bool gbk : {true, false}) {
         const QString folder = codeplugFolder(dir.path(), gbk);
