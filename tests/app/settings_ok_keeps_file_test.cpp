@@ -36,8 +36,9 @@
 
 namespace {
 
-// Numbers outside the lists, varied from field to field.
-constexpr long long kOdd[] = {251, -3, 7777, 41, 99, 1, 200, -1, 65, 123456};
+// Numbers outside the lists (2 and 255 beside a check box's 0 and 1), varied from field to field;
+// each field meets every one of them over the runs.
+constexpr long long kOdd[] = {251, -3, 7777, 41, 99, 1, 200, -1, 65, 123456, 2, 255};
 
 // Gives every field of v a value no window offers: numbers from kOdd in turn (k is where the turn
 // starts), texts that hold a NUL inside and characters after it.
@@ -152,7 +153,7 @@ protected:
     QString file;
 };
 
-// Flags off and on; where the scramble starts in kOdd, so that each field meets several odd values.
+// Flags off and on; where the scramble starts in kOdd, so that each field meets every odd value.
 class SettingsOkKeepsFile : public WindowsOverAFile, public ::testing::WithParamInterface<std::tuple<uint8_t, int>>
 {
 protected:
@@ -235,7 +236,7 @@ TEST_P(SettingsOkKeepsFile, OkWithoutEditsSavesTheFileItOpened)
 }
 
 INSTANTIATE_TEST_SUITE_P(FeaturesOffAndOn, SettingsOkKeepsFile,
-                         ::testing::Combine(::testing::Values(uint8_t(0), uint8_t(1)), ::testing::Values(0, 3, 7)));
+                         ::testing::Combine(::testing::Values(uint8_t(0), uint8_t(1)), ::testing::Range(0, int(std::size(kOdd)))));
 
 // Every check box of the settings and signalling windows over a stored value neither tick stands
 // for: partly ticked, the value in its tool tip, kept by OK untouched; a click ticks it and OK

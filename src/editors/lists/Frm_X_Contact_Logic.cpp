@@ -161,12 +161,17 @@ bool Frm_X_Contact_Logic::SaveRecord()
         }
         work.Code = EditorText::NumberOf(idText);
         EditorText::StoreName(work.Name, name);
-        // Hidden rows hold the loaded values, so they are stored as they were.
-        EditorText::StoreName(work.City, ModShowFreFun::RTrimNul(text[2]));
-        EditorText::StoreName(work.CallSign, ModShowFreFun::RTrimNul(text[3]));
-        EditorText::StoreName(work.Prov, ModShowFreFun::RTrimNul(text[4]));
-        EditorText::StoreName(work.Country, ModShowFreFun::RTrimNul(text[5]));
-        EditorText::StoreName(work.Remarks, ModShowFreFun::RTrimNul(text[6]));
+        // A hidden row keeps its field as stored: its box, which nobody sees, may have dropped a
+        // character the file cannot keep as the text was shown.
+        const auto storeRow = [this](int row, auto& field) {
+            if (rowVisible[static_cast<std::size_t>(row)])
+                EditorText::StoreName(field, ModShowFreFun::RTrimNul(text[static_cast<std::size_t>(row)]));
+        };
+        storeRow(2, work.City);
+        storeRow(3, work.CallSign);
+        storeRow(4, work.Prov);
+        storeRow(5, work.Country);
+        storeRow(6, work.Remarks);
         work.Ring = KeptChoice::Store(ringIndex, ringEntries_, work.Ring);
         work.Call_Type = callType;
         // A record in use keeps its used mark as stored.

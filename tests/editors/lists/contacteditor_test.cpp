@@ -364,5 +364,16 @@ TEST_F(ContactEditor, NameBoxDropsWhatThePackedFileCannotKeepAndSaysWhy)
             EXPECT_TRUE(why.contains(QStringLiteral("é"))) << why.toStdString();
         }
     }
+    // A hidden row's text (a radio read may hold "é" there) stays as stored through OK.
+    ModShowFreFun::SetCodeplugLanguageTag(QStringLiteral("English"));
+    gContactList[0].City = QStringLiteral("Café");
+    const ContactRec stored = gContactList[0];
+    {
+        Frm_X_Contact dlg;
+        dlg.Form_Load();
+        ASSERT_TRUE(dlg.Text1[2]->isHidden());
+        dlg.CommandOK->click();
+    }
+    EXPECT_EQ(gContactList[0], stored);
     ModShowFreFun::SetCodeplugLanguageTag({});
 }
