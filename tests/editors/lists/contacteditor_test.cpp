@@ -364,16 +364,29 @@ TEST_F(ContactEditor, NameBoxDropsWhatThePackedFileCannotKeepAndSaysWhy)
             EXPECT_TRUE(why.contains(QStringLiteral("é"))) << why.toStdString();
         }
     }
-    // A hidden row's text (a radio read may hold "é" there) stays as stored through OK.
+    // A text a radio read left with an "é" stays as stored through OK untouched, in a row shown
+    // (its box shows it without the "é", saying why) and in a hidden one; typed over, it goes.
     ModShowFreFun::SetCodeplugLanguageTag(QStringLiteral("English"));
+    gContactList[0].Name = QStringLiteral("Café");
     gContactList[0].City = QStringLiteral("Café");
     const ContactRec stored = gContactList[0];
     {
         Frm_X_Contact dlg;
         dlg.Form_Load();
+        EXPECT_EQ(dlg.Text1[1]->text(), QStringLiteral("Caf"));
+        EXPECT_FALSE(dlg.Text1[1]->toolTip().isEmpty());
         ASSERT_TRUE(dlg.Text1[2]->isHidden());
         dlg.CommandOK->click();
     }
     EXPECT_EQ(gContactList[0], stored);
+    {
+        Frm_X_Contact dlg;
+        dlg.Form_Load();
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("e"));
+        QCoreApplication::sendEvent(dlg.Text1[1], &press);
+        dlg.CommandOK->click();
+    }
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[0].Name), QStringLiteral("Cafe"));
+    EXPECT_EQ(gContactList[0].City, stored.City);
     ModShowFreFun::SetCodeplugLanguageTag({});
 }
