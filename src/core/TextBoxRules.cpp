@@ -30,6 +30,40 @@ bool printableAllowed(Keys keys, int c)
 
 RadioTextForm::Code codeOf(Kept kept) { return kept == Kept::OneByte ? RadioTextForm::Code::OneByte : RadioTextForm::Code::Text; }
 
+// A contact's text as the codeplug file keeps it; only where it is kept matters here, not its bytes.
+constexpr RadioTextForm::Field kPackedText = RadioTextForm::fields::ContactName;
+
+// Whether the radio holds c and, for a packed text, the codeplug file keeps it too.
+bool keeps(QStringView c, char32_t code, Kept kept)
+{
+    if (!RadioTextForm::Holds(code, codeOf(kept)))
+        return false;
+    return kept != Kept::RadioPacked || !RadioTextForm::FirstUnkeptInFile(c, kPackedText);
+}
+
+qsizetype unitsAt(const QString& text, qsizetype i)
+{
+    return text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+}
+
+char32_t codeAt(const QString& text, qsizetype i, qsizetype n)
+{
+    return n == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
+}
+
+// The first character of text a box of kept drops (a surrogate pair whole), or nullopt.
+std::optional<QString> firstDropped(const QString& text, Kept kept)
+{
+    if (kept != Kept::RadioPacked)
+        return RadioTextForm::FirstUnheld(text, codeOf(kept));
+    for (qsizetype i = 0, n = 0; i < text.size(); i += n) {
+        n = unitsAt(text, i);
+        if (!keeps(QStringView(text).mid(i, n), codeAt(text, i, n), kept))
+            return text.mid(i, n);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int FilterKey(Keys keys, int keyAscii, const KeyHook& hook)
@@ -64,23 +98,22 @@ std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept ke
     // The radio's and the codeplug's code pages read once for the change.
     const ModShowFreFun::AnsiCodePageScope codePage;
     if (kept != Kept::Codeplug) {
-        const RadioTextForm::Code code = codeOf(kept);
-        if (RadioTextForm::FirstUnheld(text, code)) {
-            // Typed or pasted, a character the radio cannot keep there leaves the box at once.
+        if (firstDropped(text, kept)) {
+            // Typed or pasted, a character the radio (or the file) cannot keep there leaves the box
+            // at once.
             QString held;
-            for (qsizetype i = 0; i < text.size();) {
-                const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-                const char32_t c = n == 2 ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : text.at(i).unicode();
-                if (RadioTextForm::Holds(c, code))
+            for (qsizetype i = 0, n = 0; i < text.size(); i += n) {
+                n = unitsAt(text, i);
+                if (keeps(QStringView(text).mid(i, n), codeAt(text, i, n), kept))
                     held += text.mid(i, n);
-                i += n;
             }
             return ApplyByteLimit(held, maxBytes, kept).value_or(held);
         }
     }
     const QString trimmed = TrimBlanks(text);
     const int cp = ModShowFreFun::TextCodePage();
-    const int radio = kept == Kept::Radio ? ModShowFreFun::RadioTextCodePage() : cp;  // one-byte text: a byte a character
+    const int radio = kept == Kept::Radio || kept == Kept::RadioPacked ? ModShowFreFun::RadioTextCodePage()
+                                                                       : cp;  // one-byte text: a byte a character
     const bool longInCodeplug = ModShowFreFun::IsTextTooLong(trimmed, maxBytes, cp);
     const bool longInRadio = radio != cp && ModShowFreFun::IsTextTooLong(trimmed, maxBytes, radio);
     if (!longInCodeplug && !longInRadio)
@@ -95,9 +128,11 @@ std::optional<QString> DropReason(const QString& text, Kept kept)
     if (kept == Kept::Codeplug)
         return std::nullopt;
     const RadioTextForm::Code code = codeOf(kept);
-    const std::optional<QString> c = RadioTextForm::FirstUnheld(text, code);
+    const std::optional<QString> c = firstDropped(text, kept);
     if (!c)
         return std::nullopt;
+    if (!RadioTextForm::FirstUnheld(*c, code))
+        return RadioTextForm::UnkeptInFileText(text, *c, kPackedText);
     return RadioTextForm::UnheldText(text, *c, code);
 }
 

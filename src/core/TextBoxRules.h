@@ -39,7 +39,9 @@ QString TrimBlanks(const QString& text);
 // than in the codeplug's (an accented letter of an English codeplug takes two in GBK).
 // OneByte: a one-byte field of the radio (five-tone, two-tone and ZDC1200 names, APRS texts); a
 // character above 127 is judged by the field, not by the key policy (the field may hold "ä").
-enum class Kept { Codeplug, Radio, OneByte };
+// RadioPacked: a contact's text, kept by the radio as Radio and by the codeplug file in its packed
+// contact stream, where a file not tagged "GBK" keeps 7 bits a character ("é" is lost there).
+enum class Kept { Codeplug, Radio, OneByte, RadioPacked };
 
 // The change rule of a box with a byte limit: the text trimmed of blanks and measured in bytes of
 // the codeplug's text code page (ModShowFreFun::TextCodePage()) and, for a text the radio keeps,
@@ -51,7 +53,8 @@ enum class Kept { Codeplug, Radio, OneByte };
 std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept kept = Kept::Codeplug);
 
 // Why ApplyByteLimit drops a character of text, for the box to say: the first character the radio
-// cannot keep, named with the code page, as the import names it; nullopt where it drops none.
+// (or, for RadioPacked, the codeplug file) cannot keep, named with the code page or the file's
+// packing, as the import names it; nullopt where it drops none.
 std::optional<QString> DropReason(const QString& text, Kept kept);
 
 } // namespace TextBoxRules

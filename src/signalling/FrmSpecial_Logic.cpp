@@ -43,7 +43,13 @@ void FrmSpecial_Logic::ResetPanels()
 {
     MessageVisible = false;
     AniVisible = false;
-    Combo3.chooseText(QString::number(gTone5Edit.ANI_InterChar, 16).toUpper());
+    // A separator no entry stands for shows as stored and stays so unless the user picks one.
+    const int sep = gTone5Edit.ANI_InterChar;
+    Combo3.dropKept();
+    if (sep == 0)
+        Combo3.chooseText(QString());
+    else
+        Combo3.chooseTextOrKeep(QString::number(sep, 16).toUpper(), QString::number(sep));
 }
 
 void FrmSpecial_Logic::Combo1_Click(int index)
@@ -79,8 +85,10 @@ bool FrmSpecial_Logic::CommandOK_Click()
     const int kind = Combo1[1].index;
     const int target = gSpecialCallTarget;
     const QString own = ed_.Text2.text;
-    const int sep = Combo3.index;
-    gTone5Edit.ANI_InterChar = static_cast<int16_t>(sep < 1 ? 0 : Combo3.text().toInt(nullptr, 16));
+    // The separator kept as stored adds none to the call: no tone of the list stands for it.
+    const int sep = Combo3.stores() ? Combo3.index : 0;
+    if (Combo3.stores())
+        gTone5Edit.ANI_InterChar = static_cast<int16_t>(sep < 1 ? 0 : Combo3.text().toInt(nullptr, 16));
 
     auto& cells = ed_.Cells[static_cast<std::size_t>(std::clamp(row, 1, Frm5Tone_Logic::kRows))];
     Tone5Box* box = target == SpecialCallTarget::ListRow ? nullptr

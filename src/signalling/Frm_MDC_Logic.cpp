@@ -119,6 +119,9 @@ void Frm_MDC_Logic::ShowSettings()
     extra = ShowIn(extraItems, work.Option6);
     switch2 = work.Flag1 != 0;
     switch3 = work.Flag2 != 0;
+    switch1Kept = work.Option1 == 255 ? std::nullopt : ModPubFun::KeptCheckValue(work.Option1);
+    switch2Kept = ModPubFun::KeptCheckValue(work.Flag1);
+    switch3Kept = ModPubFun::KeptCheckValue(work.Flag2);
     box[0] = shownOwnInd_ = Hex(work.IdA, 4);
     box[1] = shownOwnGrp_ = Hex(work.IdB, 3);
 }
@@ -321,10 +324,11 @@ void Frm_MDC_Logic::StoreSettings(MdcRec& m) const
     take(ackWait, s.ackWait, m.Option4);
     take(retry, s.retry, m.Option5);
     take(extra, s.extra, m.Option6);
-    if (switch2 != s.switch2)
+    // A box the user clicked over a kept value stores its tick, even the one the load showed.
+    if (switch2 != s.switch2 || (s.switch2Kept && !switch2Kept))
         m.Flag1 = switch2 ? 1 : 0;
-    if (switch3 != s.switch3)
+    if (switch3 != s.switch3 || (s.switch3Kept && !switch3Kept))
         m.Flag2 = switch3 ? 1 : 0;
-    if (switch1 != s.switch1)
+    if (switch1 != s.switch1 || (s.switch1Kept && !switch1Kept))
         m.Option1 = switch1 ? 1 : 0;
 }

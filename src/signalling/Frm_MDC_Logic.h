@@ -10,13 +10,15 @@
 // Option3 acknowledgement, Id group ID, Id2 individual ID, Name.
 //
 // OK stores what the user changed: a list or box still showing what it showed at opening, and an
-// editor closed as it opened, store nothing; a value no entry stands for shows as an extra entry.
+// editor closed as it opened, store nothing; a value no entry stands for shows as an extra entry,
+// a switch other than 0 and 1 as a partly ticked box.
 #include "codeplug/Records.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 
 class Frm_MDC_Logic
 {
@@ -35,6 +37,9 @@ public:
     QStringList editCallTypeItems, editAckItems;   // the other list editors' entries
     int preSend = 0, reset = 0, ackWait = 0, retry = 0, extra = 0;
     bool switch1 = false, switch2 = false, switch3 = false;
+    // A stored switch neither tick stands for (a stored 255 of switch 1 reads as off); the user's
+    // click on its box clears it, OK left so keeps the value.
+    std::optional<long long> switch1Kept, switch2Kept, switch3Kept;
     // txtText1(0..4): own individual ID, own group ID, the editors of columns 2, 3 and 6.
     std::array<QString, 5> box;
 

@@ -1,13 +1,15 @@
 // Every settings and signalling window, opened on a codeplug whose settings hold values no list or
 // box of the program offers (as a file or radio of other firmware may) and closed by OK without an
 // edit, leaves the file it saves byte for byte as it was. The signalling windows, whose OK may move
-// channels off entries that are not defined, ask first and keep them on No.
+// channels off entries that are not defined, ask first and keep them on No. A check box over a
+// value other than 0 and 1 shows partly ticked and keeps it; the user's click stores the tick.
 #include "FixtureLanguage.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
 #include "codeplug/RecordFields.h"
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
+#include "core/ModPubFun.h"
 #include "core/ModModel.h"
 #include "core/ModTestData.h"
 #include "core/RunGlobals.h"
@@ -24,19 +26,22 @@
 #include "signalling/ui/FrmDTMF.h"
 #include "signalling/ui/Frm_MDC.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <tuple>
 #include <type_traits>
 
 namespace {
 
-// Numbers outside the lists, varied from field to field.
-constexpr long long kOdd[] = {251, -3, 7777, 41, 99, 1, 200, -1, 65, 123456};
+// Numbers outside the lists (2 and 255 beside a check box's 0 and 1), varied from field to field;
+// each field meets every one of them over the runs.
+constexpr long long kOdd[] = {251, -3, 7777, 41, 99, 1, 200, -1, 65, 123456, 2, 255};
 
-// Gives every field of v a value no window offers: numbers from kOdd in turn, texts that hold a
-// NUL inside and characters after it.
+// Gives every field of v a value no window offers: numbers from kOdd in turn (k is where the turn
+// starts), texts that hold a NUL inside and characters after it.
 template <class T>
 void Scramble(T& v, int& k)
 {
@@ -100,14 +105,16 @@ struct Window
     std::function<QPushButton*(QDialog&)> inner = {};
 };
 
-class SettingsOkKeepsFile : public ::testing::TestWithParam<uint8_t>
+// The settings and signalling windows installed as the main window opens them, over a new
+// codeplug of the English edition with the feature flags given.
+class WindowsOverAFile : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void setUpWindows(uint8_t flags)
     {
         ResetRunGlobals();
         ResetCodeplugState();
-        gFeatureFlags.fill(GetParam());
+        gFeatureFlags.fill(flags);
         gEditionText = QStringLiteral("Soft_English");
         gChinaEdition = false;
         ASSERT_TRUE(ModModel::ApplyBandCode(0));
@@ -115,8 +122,45 @@ protected:
         for (auto install : {&Frm_Opt::Install, &Frm_OneKey::Install, &FrmAlert::Install, &Frm_APRS::Install,
                              &Frm2Tone::Install, &FrmDTMF::Install, &Frm_MDC::Install, &Frm5Tone::Install})
             install();
+    }
+    void TearDown() override
+    {
+        frmMain_Launchers::clear();
+        gFeatureFlags.fill(0);
+        gChinaEdition = true;
+    }
+    // Saves the codeplug as file and opens it again, as a technician's file is opened.
+    void saveAndOpen()
+    {
+        file = dir.filePath(QStringLiteral("odd.rdt"));
+        ASSERT_TRUE(ModPreFile::SaveCodeplugFile(file));
+        ASSERT_TRUE(ModPreFile::OpenCodeplugFile(file));
+        const QString again = dir.filePath(QStringLiteral("again.rdt"));
+        ASSERT_TRUE(ModPreFile::SaveCodeplugFile(again));
+        ASSERT_EQ(Bytes(again), Bytes(file)) << "the file must reopen as it was saved";
+    }
+    // The bytes a save of the codeplug writes now.
+    QByteArray savedNow()
+    {
+        const QString saved = dir.filePath(QStringLiteral("saved.rdt"));
+        return ModPreFile::SaveCodeplugFile(saved) ? Bytes(saved) : QByteArray();
+    }
 
-        int k = 0;
+    ScopedFixtureLanguage language;
+    platform::RecordingPrompter prompter;
+    platform::ScopedPrompter scopedPrompter{prompter};
+    QTemporaryDir dir;
+    QString file;
+};
+
+// Flags off and on; where the scramble starts in kOdd, so that each field meets every odd value.
+class SettingsOkKeepsFile : public WindowsOverAFile, public ::testing::WithParamInterface<std::tuple<uint8_t, int>>
+{
+protected:
+    void SetUp() override
+    {
+        setUpWindows(std::get<0>(GetParam()));
+        int k = std::get<1>(GetParam());
         Scramble(gGeneralSettings.Tone5, k);
         Scramble(gGeneralSettings.Dtmf, k);
         Scramble(gGeneralSettings.Tone2, k);
@@ -138,26 +182,8 @@ protected:
         gDtmf.Codes[15].Length = 0;
         gChannelList[0].Valid = 1;
         gChannelList[0].DTMFCode = 15;
-
-        file = dir.filePath(QStringLiteral("odd.rdt"));
-        ASSERT_TRUE(ModPreFile::SaveCodeplugFile(file));
-        ASSERT_TRUE(ModPreFile::OpenCodeplugFile(file));
-        const QString again = dir.filePath(QStringLiteral("again.rdt"));
-        ASSERT_TRUE(ModPreFile::SaveCodeplugFile(again));
-        ASSERT_EQ(Bytes(again), Bytes(file)) << "the file must reopen as it was saved";
+        saveAndOpen();
     }
-    void TearDown() override
-    {
-        frmMain_Launchers::clear();
-        gFeatureFlags.fill(0);
-        gChinaEdition = true;
-    }
-
-    ScopedFixtureLanguage language;
-    platform::RecordingPrompter prompter;
-    platform::ScopedPrompter scopedPrompter{prompter};
-    QTemporaryDir dir;
-    QString file;
 };
 
 TEST_P(SettingsOkKeepsFile, OkWithoutEditsSavesTheFileItOpened)
@@ -199,17 +225,107 @@ TEST_P(SettingsOkKeepsFile, OkWithoutEditsSavesTheFileItOpened)
 
         if (w.asks) {
             EXPECT_EQ(prompter.shown.size(), 1);
-            if (!prompter.shown.isEmpty())
+            if (!prompter.shown.isEmpty()) {
                 EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoDefaultNo);
+            }
         } else {
             EXPECT_TRUE(prompter.shown.isEmpty()) << prompter.texts().join(QLatin1Char('|')).toStdString();
         }
-        const QString saved = dir.filePath(QStringLiteral("saved.rdt"));
-        ASSERT_TRUE(ModPreFile::SaveCodeplugFile(saved));
-        EXPECT_EQ(Bytes(saved), Bytes(file));
+        EXPECT_EQ(savedNow(), Bytes(file));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FeaturesOffAndOn, SettingsOkKeepsFile, ::testing::Values(uint8_t(0), uint8_t(1)));
+INSTANTIATE_TEST_SUITE_P(FeaturesOffAndOn, SettingsOkKeepsFile,
+                         ::testing::Combine(::testing::Values(uint8_t(0), uint8_t(1)), ::testing::Range(0, int(std::size(kOdd)))));
+
+// Every check box of the settings and signalling windows over a stored value neither tick stands
+// for: partly ticked, the value in its tool tip, kept by OK untouched; a click ticks it and OK
+// stores 1.
+class CheckBoxesOverOtherValues : public WindowsOverAFile
+{
+protected:
+    void SetUp() override { setUpWindows(1); }
+
+    using BoxOf = std::function<QCheckBox*(QDialog&)>;
+    // The check box member of window W.
+    template <class W>
+    static BoxOf boxOf(QCheckBox* W::*member)
+    {
+        return [member](QDialog& d) {
+            W* w = qobject_cast<W*>(&d);
+            return w ? w->*member : nullptr;
+        };
+    }
+
+    // Opens the window and runs drive over the check box, then presses OK.
+    void run(const char* launcher, const BoxOf& boxOfWindow, const std::function<void(QCheckBox&)>& drive)
+    {
+        prompter.shown.clear();
+        prompter.onExec = [&](QDialog& d) {
+            EXPECT_TRUE(ShowAndActivate(d));
+            QCheckBox* box = boxOfWindow(d);
+            EXPECT_TRUE(box) << d.metaObject()->className();
+            if (box)
+                drive(*box);
+            if (QPushButton* ok = OkOf(d))
+                QTest::mouseClick(ok, Qt::LeftButton);
+            EXPECT_EQ(d.result(), QDialog::Accepted) << d.metaObject()->className();
+            return d.result();
+        };
+        ASSERT_TRUE(frmMain_Launchers::run(QString::fromLatin1(launcher)));
+        EXPECT_TRUE(prompter.shown.isEmpty()) << prompter.texts().join(QLatin1Char('|')).toStdString();
+    }
+};
+
+TEST_F(CheckBoxesOverOtherValues, ShowPartlyTickedKeepAndTickOnAClick)
+{
+    // The field behind each box, read and written whatever its type.
+    struct Field
+    {
+        std::function<void(long long)> set;
+        std::function<long long()> get;
+    };
+    const auto field = [](auto& f) {
+        return Field{[&f](long long v) { f = static_cast<std::remove_reference_t<decltype(f)>>(v); },
+                     [&f] { return static_cast<long long>(f); }};
+    };
+    const struct
+    {
+        const char* launcher;
+        const char* name;
+        BoxOf box;
+        Field field;
+    } boxes[] = {
+        {"FrmDTMF", "side tone", boxOf(&FrmDTMF::SideTone), field(gDtmf.DTMF_Beep)},
+        {"FrmDTMF", "PTT ID", boxOf(&FrmDTMF::PttId), field(gDtmf.PTTID)},
+        {"Frm2Tone", "decode beep", boxOf(&Frm2Tone::Check1), field(gTone2.Beep)},
+        {"Frm5Tone", "decode beep", boxOf(&Frm5Tone::Check1), field(gTone5.Beep)},
+        {"FrmAlert", "tilt alarm", boxOf(&FrmAlert::Check1), field(gOption.FailAlarm)},
+        {"FrmAlert", "alarm reception", boxOf(&FrmAlert::Check2), field(gAlarm.DigiAlarmRevEn)},
+        {"Frm_MDC", "switch 1", boxOf(&Frm_MDC::Check1), field(gMdc.Option1)},
+        {"Frm_MDC", "switch 2", boxOf(&Frm_MDC::Check2), field(gMdc.Flag1)},
+        {"Frm_MDC", "switch 3", boxOf(&Frm_MDC::Check3), field(gMdc.Flag2)},
+    };
+    for (const auto& b : boxes) {
+        for (const long long stored : {2LL, 10LL}) {
+            SCOPED_TRACE(testing::Message() << b.launcher << " " << b.name << " over " << stored);
+            setUpWindows(1);
+            gTone5.UncodeTones = QStringLiteral("12345");  // the five-tone OK needs an own ID
+            b.field.set(stored);
+            saveAndOpen();
+            run(b.launcher, b.box, [&](QCheckBox& box) {
+                EXPECT_EQ(box.checkState(), Qt::PartiallyChecked);
+                EXPECT_EQ(box.toolTip(), ModPubFun::KeptEntryText(stored));
+            });
+            EXPECT_EQ(savedNow(), Bytes(file));
+            EXPECT_EQ(b.field.get(), stored);
+            run(b.launcher, b.box, [](QCheckBox& box) {
+                box.click();
+                EXPECT_EQ(box.checkState(), Qt::Checked);
+            });
+            EXPECT_EQ(b.field.get(), 1);
+        }
+    }
+}
 
 } // namespace

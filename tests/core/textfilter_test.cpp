@@ -271,6 +271,56 @@ TEST(textfilter_Rules, ARadioTextsBoxCountsAndDropsInTheCodePageOfThePc)
     }
 }
 
+// A contact's text reaches the radio and the codeplug file's packed stream, which keeps 7 bits a
+// character unless the file is tagged "GBK": its box drops what either cannot keep and names the
+// character and the reason, the file's packing first where only the file lacks it.
+TEST(textfilter_Rules, AContactsTextBoxDropsWhatThePackedFileCannotKeep)
+{
+    const EnglishTexts texts;
+    SystemLocale pc;
+    using TextBoxRules::Kept;
+    const QString packing = QStringLiteral("7 bits a character");
+    struct Case
+    {
+        const char* tag;
+        const char* lcid;
+        const char* cp;
+        const char* typed;
+        int bytes;
+        const char* kept;     // nullptr: kept as typed
+        const char* dropped;  // the character the reason names, nullptr: none
+        bool byPacking;       // the reason is the file's packing, not the radio's code page
+    };
+    const Case cases[] = {
+        {"English", "409", "1252", "Café", 16, "Caf", "é", true},
+        {"English", "409", "1252", "Müller José", 16, "Mller Jos", "ü", true},
+        {"English", "407", "1252", "Köln", 16, "Kln", "ö", true},       // 1252 holds it, the file does not
+        {"English", "409", "1252", "ŒCafé", 16, "Caf", "Œ", false},     // GBK lacks "Œ": the radio first
+        {"English", "409", "1252", "Cafe Nord 123456789", 15, "Cafe Nord 12345", nullptr, false},
+        {"GBK", "409", "1252", "Café", 16, nullptr, nullptr, false},
+        {"GBK", "409", "1252", "王芳", 16, nullptr, nullptr, false},
+        {"GBK", "409", "1252", "ŒCafé", 16, "Café", "Œ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tag << " " << c.lcid << " " << c.typed);
+        CodeplugTag tag(c.tag);
+        pc.as(c.lcid, c.cp);
+        const QString typed = QString::fromUtf8(c.typed);
+        const std::optional<QString> kept = TextBoxRules::ApplyByteLimit(typed, c.bytes, Kept::RadioPacked);
+        EXPECT_EQ(kept, c.kept ? std::optional<QString>(QString::fromUtf8(c.kept)) : std::nullopt);
+        const std::optional<QString> why = TextBoxRules::DropReason(typed, Kept::RadioPacked);
+        ASSERT_EQ(why.has_value(), c.dropped != nullptr) << why.value_or(QString()).toStdString();
+        if (!why)
+            continue;
+        EXPECT_TRUE(why->contains(QLatin1Char('"') + QString::fromUtf8(c.dropped) + QLatin1Char('"'))) << why->toStdString();
+        EXPECT_EQ(why->contains(packing), c.byPacking) << why->toStdString();
+        // The radio's box alone keeps what only the file lacks.
+        if (c.byPacking) {
+            EXPECT_EQ(TextBoxRules::DropReason(typed, Kept::Radio), std::nullopt);
+        }
+    }
+}
+
 TEST(textfilter_Box, NumberBoxTakesDigitsOnlyAndNoPaste)
 {
     Form f;

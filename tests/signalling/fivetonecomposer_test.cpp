@@ -3,6 +3,7 @@
 #include "support/Tone5Fixture.h"
 
 #include "codeplug/ModPreFile.h"
+#include "core/ModPubFun.h"
 #include "signalling/FrmSpecial_Logic.h"
 #include "signalling/ui/Frm5Tone.h"
 #include "signalling/ui/FrmSpecial.h"
@@ -130,6 +131,31 @@ TEST_F(FivetonecomposerTest, KindChangeResetsTheSeparator)
     s.ChooseKind(FrmSpecial_Logic::PttId);
     EXPECT_EQ(s.Combo3.text(), QStringLiteral("D"));
     EXPECT_FALSE(s.AniVisible);
+}
+
+// A separator no entry stands for (a file of other firmware) shows as stored; a call composed
+// without picking one adds no separator and leaves the stored one; a pick stores it.
+TEST_F(FivetonecomposerTest, ASeparatorNoEntryStandsForIsKept)
+{
+    for (const int16_t stored : {int16_t(7), int16_t(251)}) {
+        SCOPED_TRACE(stored);
+        gTone5.ANI_InterChar = stored;
+        load();
+        FrmSpecial_Logic& s = compose(SpecialCallTarget::ListRow, QStringLiteral("67890"), 2);
+        s.ChooseKind(FrmSpecial_Logic::Ani);
+        EXPECT_EQ(s.Combo3.text(), ModPubFun::KeptEntryText(stored));
+        s.Text1[1].text = QStringLiteral("12345");
+        ASSERT_TRUE(s.CommandOK_Click());
+        EXPECT_EQ(ModShowFreFun::RTrimNul(row(gTone5Edit, 2).Tones), QStringLiteral("12345SelfID"));
+        EXPECT_EQ(gTone5Edit.ANI_InterChar, stored);
+        FrmSpecial_Logic& p = compose(SpecialCallTarget::ListRow, QStringLiteral("67890"), 3);
+        p.ChooseKind(FrmSpecial_Logic::Ani);
+        p.Text1[1].text = QStringLiteral("12345");
+        p.Combo3.index = p.Combo3.find(QStringLiteral("B"));
+        ASSERT_TRUE(p.CommandOK_Click());
+        EXPECT_EQ(ModShowFreFun::RTrimNul(row(gTone5Edit, 3).Tones), QStringLiteral("12345BSelfID"));
+        EXPECT_EQ(gTone5Edit.ANI_InterChar, 11);
+    }
 }
 
 TEST_F(FivetonecomposerTest, Mid5ToneNoEAndOwnIdChange)

@@ -9,6 +9,7 @@
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
+#include "core/TextBoxRules.h"
 #include "editors/lists/EditorText.h"
 
 namespace {
@@ -76,6 +77,12 @@ void Frm_X_Contact_Logic::LoadRecord()
     }
     loadedId_ = text[0];
     loadedCallType_ = callTypeIndex;
+    // A radio read may have put a character here that the file cannot keep: the box drops it as the
+    // text is shown, which is no change of the user's.
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        loadedText_[i] = text[i];
+        shownText_[i] = TextBoxRules::ApplyByteLimit(text[i], kMaxBytes[i], TextBoxRules::Kept::RadioPacked).value_or(text[i]);
+    }
     if (work.Valid < 1 && text[0] == kAllCallText)
         idEnabled = false;
 }
@@ -131,13 +138,18 @@ void Frm_X_Contact_Logic::Text1_LostFocus_Id()
     }
 }
 
+QString Frm_X_Contact_Logic::StoredText(std::size_t i) const
+{
+    return text[i] == shownText_[i] ? loadedText_[i] : text[i];
+}
+
 bool Frm_X_Contact_Logic::SaveRecord()
 {
     // The box's rules run on what the user typed or chose; a call ID and call type as loaded stay.
     if (text[0] != loadedId_ || callTypeIndex != loadedCallType_)
         Text1_LostFocus_Id();
     const QString idText = text[0];
-    const QString name = ModShowFreFun::RTrimNul(text[1]);
+    const QString name = ModShowFreFun::RTrimNul(StoredText(1));
     // As stored: a save the upkeep question turned back leaves the working copy changed.
     const ContactRec& stored = gContactList[static_cast<std::size_t>(index())];
     const int16_t oldValid = stored.Valid;
@@ -161,12 +173,17 @@ bool Frm_X_Contact_Logic::SaveRecord()
         }
         work.Code = EditorText::NumberOf(idText);
         EditorText::StoreName(work.Name, name);
-        // Hidden rows hold the loaded values, so they are stored as they were.
-        EditorText::StoreName(work.City, ModShowFreFun::RTrimNul(text[2]));
-        EditorText::StoreName(work.CallSign, ModShowFreFun::RTrimNul(text[3]));
-        EditorText::StoreName(work.Prov, ModShowFreFun::RTrimNul(text[4]));
-        EditorText::StoreName(work.Country, ModShowFreFun::RTrimNul(text[5]));
-        EditorText::StoreName(work.Remarks, ModShowFreFun::RTrimNul(text[6]));
+        // A hidden row keeps its field as stored: its box, which nobody sees, may have dropped a
+        // character the file cannot keep as the text was shown.
+        const auto storeRow = [this](int row, auto& field) {
+            if (rowVisible[static_cast<std::size_t>(row)])
+                EditorText::StoreName(field, ModShowFreFun::RTrimNul(StoredText(static_cast<std::size_t>(row))));
+        };
+        storeRow(2, work.City);
+        storeRow(3, work.CallSign);
+        storeRow(4, work.Prov);
+        storeRow(5, work.Country);
+        storeRow(6, work.Remarks);
         work.Ring = KeptChoice::Store(ringIndex, ringEntries_, work.Ring);
         work.Call_Type = callType;
         // A record in use keeps its used mark as stored.

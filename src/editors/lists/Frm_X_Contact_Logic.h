@@ -55,6 +55,11 @@ private:
     void SetCaptions();
     // Entries of the ring list standing for a value (a kept value's entry comes after them).
     int ringEntries_ = 2;
+    // The texts as loaded, and as their boxes show them (without what the file cannot keep): a box
+    // still showing its text stores the text as loaded.
+    std::array<QString, 7> loadedText_, shownText_;
+    // The text of row i to store.
+    QString StoredText(std::size_t i) const;
     // The call ID box and call type as loaded.
     QString loadedId_;
     int loadedCallType_ = 0;

@@ -3,6 +3,7 @@
 #include "core/MainWindowService.h"
 #include "core/ModFunLang.h"
 #include "core/ModPubFun.h"
+#include "core/ui/KeptCheckBox.h"
 #include "core/ui/ModPubFun_Captions.h"
 #include "core/ui/TextBoxFilter.h"
 #include "mainwin/frmMain_Launchers.h"
@@ -169,12 +170,17 @@ Frm_MDC::Frm_MDC(QWidget* parent) : QDialog(parent)
         });
     }
     bool Frm_MDC_Logic::*switches[3] = {&Frm_MDC_Logic::switch1, &Frm_MDC_Logic::switch2, &Frm_MDC_Logic::switch3};
+    std::optional<long long> Frm_MDC_Logic::*kept[3] = {&Frm_MDC_Logic::switch1Kept, &Frm_MDC_Logic::switch2Kept,
+                                                        &Frm_MDC_Logic::switch3Kept};
     QCheckBox* checks[3] = {Check1, Check2, Check3};
     for (int i = 0; i < 3; ++i) {
         bool Frm_MDC_Logic::*field = switches[i];
-        connect(checks[i], &QCheckBox::toggled, this, [this, field](bool on) {
-            if (!showing_)
-                logic.*field = on;
+        std::optional<long long> Frm_MDC_Logic::*keptField = kept[i];
+        connect(checks[i], &QCheckBox::toggled, this, [this, field, keptField](bool on) {
+            if (showing_)
+                return;
+            logic.*field = on;
+            (logic.*keptField).reset();
         });
     }
     connect(MSHFlexGrid1, &QTableWidget::currentCellChanged, this, [this](int r, int c) {
@@ -215,9 +221,10 @@ void Frm_MDC::ShowState()
     SignalUi::FillList(Combo1[7], logic.editOpItems, logic.opIdx);
     QCheckBox* checks[3] = {Check1, Check2, Check3};
     const bool on[3] = {logic.switch1, logic.switch2, logic.switch3};
+    const std::optional<long long> kept[3] = {logic.switch1Kept, logic.switch2Kept, logic.switch3Kept};
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker block(checks[i]);
-        checks[i]->setChecked(on[i]);
+        KeptCheckBox::Show(checks[i], on[i], kept[i]);
     }
     for (int i = 0; i < 5; ++i)
         SignalUi::SetBoxText(txtText1[size_t(i)], logic.box[size_t(i)]);

@@ -1,12 +1,16 @@
 // The contact editor: call-type rules and the all-call ID, call-ID normalisation, the save order
 // (last group-call guard, emptying, per-type ID uniqueness, names by gSameName), ring list, hidden
 // optional rows, and the dialog's rows and all-call box.
+#include "SystemAs.h"
 #include "core/ModPubFun.h"
+#include "core/RadioTextForm.h"
 #include "editors/lists/Frm_X_Contact_Logic.h"
 #include "editors/lists/ui/Frm_X_Contact.h"
 #include "support/EditorFixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -329,3 +333,60 @@ TEST_F(ContactEditor, OkUntouchedKeepsTheCallIdTypeAndRing)
 }
 
 } // namespace
+
+// A codeplug file not tagged "GBK" packs a contact's texts in 7 bits a character: the name box
+// drops the "é" the radio would keep but the file cannot, and says why in its tool tip. A "GBK"
+// file keeps it.
+TEST_F(ContactEditor, NameBoxDropsWhatThePackedFileCannotKeepAndSaysWhy)
+{
+    const SystemAs pc("409", "1252");  // an American PC: the radio keeps GBK, which holds "é"
+    for (const char* tag : {"English", "GBK"}) {
+        SCOPED_TRACE(tag);
+        ModShowFreFun::SetCodeplugLanguageTag(QString::fromLatin1(tag));
+        const bool gbk = QLatin1String(tag) == QLatin1String("GBK");
+        addContact(0, ContactCallType::Group, 100, "G1");
+        gGridRow[ListKind::Contact] = 1;
+        Frm_X_Contact dlg;
+        dlg.Form_Load();
+        QLineEdit* name = dlg.Text1[1];
+        name->clear();
+        for (const QChar c : QStringLiteral("Café")) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(name, &press);
+        }
+        EXPECT_EQ(name->text(), gbk ? QStringLiteral("Café") : QStringLiteral("Caf"));
+        if (gbk) {
+            EXPECT_TRUE(name->toolTip().isEmpty()) << name->toolTip().toStdString();
+        } else {
+            const QString why = RadioTextForm::UnkeptInFileText(QStringLiteral("Café"), QStringLiteral("é"),
+                                                                RadioTextForm::fields::ContactName);
+            EXPECT_EQ(name->toolTip(), why);
+            EXPECT_TRUE(why.contains(QStringLiteral("é"))) << why.toStdString();
+        }
+    }
+    // A text a radio read left with an "é" stays as stored through OK untouched, in a row shown
+    // (its box shows it without the "é", saying why) and in a hidden one; typed over, it goes.
+    ModShowFreFun::SetCodeplugLanguageTag(QStringLiteral("English"));
+    gContactList[0].Name = QStringLiteral("Café");
+    gContactList[0].City = QStringLiteral("Café");
+    const ContactRec stored = gContactList[0];
+    {
+        Frm_X_Contact dlg;
+        dlg.Form_Load();
+        EXPECT_EQ(dlg.Text1[1]->text(), QStringLiteral("Caf"));
+        EXPECT_FALSE(dlg.Text1[1]->toolTip().isEmpty());
+        ASSERT_TRUE(dlg.Text1[2]->isHidden());
+        dlg.CommandOK->click();
+    }
+    EXPECT_EQ(gContactList[0], stored);
+    {
+        Frm_X_Contact dlg;
+        dlg.Form_Load();
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("e"));
+        QCoreApplication::sendEvent(dlg.Text1[1], &press);
+        dlg.CommandOK->click();
+    }
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gContactList[0].Name), QStringLiteral("Cafe"));
+    EXPECT_EQ(gContactList[0].City, stored.City);
+    ModShowFreFun::SetCodeplugLanguageTag({});
+}

@@ -44,7 +44,8 @@ Frm_X_Contact::Frm_X_Contact(QWidget* parent)
         Text1[size_t(i)]->setObjectName(QStringLiteral("Text1_%1").arg(i));
         TextBoxFilter::Options o;
         o.maxBytes = Frm_X_Contact_Logic::kMaxBytes[size_t(i)];
-        o.kept = TextBoxRules::Kept::Radio;
+        // The file keeps a contact's texts in its packed stream, 7 bits a character unless "GBK".
+        o.kept = TextBoxRules::Kept::RadioPacked;
         // Group lists list their members' names joined by "|".
         if (i == 1)
             o.dropChars = QStringLiteral("|");
