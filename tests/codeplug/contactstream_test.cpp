@@ -227,13 +227,23 @@ TEST(ContactStream, ContactsNotLookedAtAgainNeedNoMend)
             for (int h = 0; h < 6; ++h)
                 s[static_cast<std::size_t>(pos++)] = static_cast<uint8_t>(random());
             s[static_cast<std::size_t>(pos - 3)] = static_cast<uint8_t>(i + 1);  // IDs need not rise here
-            const bool odd = pick(4) == 0;  // most contacts plain, as files hold them
+            // Most contacts plain, as files hold them; some wild, some plain but for one thing.
+            const int mode = pick(5);
+            const bool odd = mode == 0;
+            const int oddText = mode == 1 ? pick(6) : -1;
+            const int oddity = pick(p == Packing::Gbk ? 5 : 4);
             int64_t bit = int64_t{pos} * 8;
             for (int k = 0; k < 6; ++k) {
-                const int length = odd ? pick(20) : pick(kContactTextLengths[static_cast<std::size_t>(k)] + 1);
+                const int field = kContactTextLengths[static_cast<std::size_t>(k)];
+                const bool one = k == oddText;
+                int length = odd ? pick(20) : pick(field + 1);
+                if (one && oddity == 0)
+                    length = std::min(length, field - 1);  // then a blank at its end
+                if (one && oddity == 1)
+                    length = field + 1;
                 QByteArray text;
                 for (int c = 0; c < length; ++c) {
-                    // Plain contacts hold whole GBK characters too.
+                    // Plain texts hold whole GBK characters too.
                     const int kind = odd ? pick(8) : pick(4) == 0 ? 3 : 0;
                     if (kind == 1)
                         text += ' ';
@@ -247,6 +257,15 @@ TEST(ContactStream, ContactsNotLookedAtAgainNeedNoMend)
                         text += '\xFF';
                     else
                         text += static_cast<char>('A' + pick(26));
+                }
+                if (one) {
+                    switch (oddity) {
+                    case 0: text += ' '; break;
+                    case 2: text.insert(text.size() / 2, '\x7F'); break;
+                    case 3: text += p == Packing::Gbk ? '\x81' : 'A'; break;  // half a GBK character
+                    case 4: text.insert(0, '\x80'); break;
+                    default: break;
+                    }
                 }
                 if (p == Packing::Gbk) {
                     gbkTexts.push_back(text);
@@ -263,7 +282,7 @@ TEST(ContactStream, ContactsNotLookedAtAgainNeedNoMend)
                 }
             }
             if (p == Packing::SevenBit) {
-                if (bit % 8 != 0 && odd && pick(2) == 0)
+                if (bit % 8 != 0 && (odd ? pick(2) == 0 : oddText >= 0 && oddity == 3))
                     s[static_cast<std::size_t>(bit / 8)] |= 0x80;  // a bit after the last text
                 pos = static_cast<int32_t>((bit + 7) / 8);
             }
