@@ -50,9 +50,9 @@ constexpr std::array<int, 6> kContactTextLengths = {16, 15, 8, 16, 16, 16};
 
 // Unpacks one contact at pos (Valid 1, reserved fields zero). False when it would read past the
 // stream buffer. plain, when given, tells whether a pack of what was read surely writes the bytes
-// it was read from, judged from them as they are read: texts of 7-bit characters (no code 127)
-// within their fields, not ending in a blank, and no bits after the last text. False says only
-// that MendContacts must look.
+// it was read from, judged from them as they are read: texts within their fields, not ending in
+// a blank, of 7-bit characters but code 127 (in GBK also of pairs the converter reads and writes
+// back alike), and no bits after the last text. False says only that MendContacts must look.
 bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::vector<uint8_t>& stream,
                    bool* plain = nullptr);
 
