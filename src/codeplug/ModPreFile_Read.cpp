@@ -591,9 +591,12 @@ struct Body
         std::memcpy(stream.data(), bytes.constData() + at, static_cast<std::size_t>(len));
         r.raw().skip(len);
         int32_t end = 0;
+        // The contacts a pack may write otherwise, found as they are unpacked (File Open).
+        std::vector<cc::ContactAt> unsure;
         // Refused: contacts that do not end where the stream does would be lost or read from
         // another contact's bytes.
-        if (cc::UnpackContacts(n, d.ContactList, packing, stream, len, progress, &end) != cc::UnpackResult::Ok) {
+        if (cc::UnpackContacts(n, d.ContactList, packing, stream, len, progress, &end, mending ? &unsure : nullptr)
+            != cc::UnpackResult::Ok) {
             f.kind = FileFault::StreamMismatch;
             f.at = at;
             f.actual = end;
@@ -616,7 +619,7 @@ struct Body
         // Mended and told: contacts a pack writes otherwise (their texts read as a pack keeps them),
         // the stream's last byte.
         if (mending) {
-            for (cc::ContactMend& m : cc::MendContacts(n, d.ContactList, packing, stream, len)) {
+            for (cc::ContactMend& m : cc::MendContacts(n, d.ContactList, packing, stream, len, &unsure)) {
                 FileMend fm;
                 fm.block = Block::Stream;
                 fm.slot = 5;

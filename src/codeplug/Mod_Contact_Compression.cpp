@@ -171,11 +171,94 @@ bool PackContacts(const ContactTable& contacts, Packing packing, int* changedTex
     return true;
 }
 
-bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::vector<uint8_t>& s)
+namespace {
+
+// A fixed text given n characters as FixedText::assign gives it a text: cut, padded with blanks.
+template <std::size_t N>
+void assignChars(FixedText<N>& f, const char16_t* c, qsizetype n)
+{
+    const std::size_t k = std::min<std::size_t>(N, static_cast<std::size_t>(n));
+    std::copy(c, c + k, f.ch.begin());
+    std::fill(f.ch.begin() + static_cast<std::ptrdiff_t>(k), f.ch.end(), u' ');
+}
+
+// A text as it is read: its first characters (all a field keeps), how many it has, and whether
+// one of them is code 127.
+struct TextRead
+{
+    std::array<char16_t, 16> first;
+    qsizetype count = 0;
+    bool del = false;
+    void add(char16_t c)
+    {
+        if (count < static_cast<qsizetype>(first.size()))
+            first[static_cast<std::size_t>(count)] = c;
+        ++count;
+        del = del || c == 127;
+    }
+    qsizetype kept() const { return std::min<qsizetype>(count, static_cast<qsizetype>(first.size())); }
+};
+
+// Whether a pack of the text read (n characters, a 7-bit ending code left out) writes the bytes
+// it was read from, told from them alone: within the field, not ending in a blank, no code 127,
+// and each character one the packing keeps as it was read (7-bit ones; in GBK, those of the pairs
+// readKeptGbk reads). Others are compared by MendContacts.
+bool plainText(const TextRead& t, qsizetype n, int field)
+{
+    return n <= kContactTextLengths[static_cast<std::size_t>(field)] && (n == 0 || t.first[static_cast<std::size_t>(n - 1)] != u' ')
+        && !t.del;
+}
+
+// The GBK pairs of a lead byte (0x81 to 0xFE) and the byte after it, as the converter answers
+// for them once: the one character the pair reads as, where a write of that character gives the
+// pair back (0 not yet asked, 1 any other pair). A text of such pairs and 7-bit bytes reads as the
+// converter reads it, a pair at a time, and a pack writes it back as it stands: the contacts of a
+// GBK file are read without a conversion a text.
+uint32_t gbkPair(uint8_t lead, uint8_t trail)
+{
+    static std::vector<uint32_t> pairs(0x10000, 0);
+    uint32_t& p = pairs[static_cast<std::size_t>(lead << 8 | trail)];
+    if (p == 0) {
+        const QByteArray pair = QByteArray(1, static_cast<char>(lead)) + static_cast<char>(trail);
+        const QString c = platform::cp::toUnicode(pair, platform::cp::Gbk);
+        int unmappable = 0;
+        const bool kept = c.size() == 1 && c[0] != QChar::ReplacementCharacter && !c[0].isSurrogate()
+            && platform::cp::fromUnicode(c, platform::cp::Gbk, &unmappable) == pair && unmappable == 0;
+        p = kept ? 0x10000u | c[0].unicode() : 1u;
+    }
+    return p;
+}
+
+// The characters of GBK bytes (no 0 among them) that are 7-bit bytes and pairs gbkPair keeps;
+// false at any other byte.
+bool readKeptGbk(const uint8_t* b, qsizetype n, TextRead& out)
+{
+    out = {};
+    for (qsizetype i = 0; i < n; ++i) {
+        if (b[i] < 0x80) {
+            out.add(b[i]);
+            continue;
+        }
+        if (b[i] == 0x80 || b[i] == 0xFF || i + 1 >= n)
+            return false;
+        const uint32_t p = gbkPair(b[i], b[i + 1]);
+        if (p == 1)
+            return false;
+        out.add(static_cast<char16_t>(p & 0xFFFF));
+        ++i;
+    }
+    return true;
+}
+
+} // namespace
+
+bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::vector<uint8_t>& s, bool* plain)
 {
     const auto size = static_cast<int64_t>(s.size());
     out = ContactRec{};
     out.Valid = 1;
+    if (plain)
+        *plain = true;
     if (pos < 0 || pos + 6 > size)
         return false;
     out.Code = s[pos] | (s[pos + 1] << 8) | (s[pos + 2] << 16);
@@ -184,35 +267,43 @@ bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::ve
     out.Ring = static_cast<int16_t>((s[pos + 5] >> 6) & 3);
     pos += 6;
 
-    auto store = [&](int k, const QString& text) {
+    // The text's characters as the field keeps them (the read's own text is never built).
+    auto store = [&](int k, const char16_t* c, qsizetype n) {
         switch (k) {
-        case 0: out.Name = text; break;
-        case 1: out.City = text; break;
-        case 2: out.CallSign = text; break;
-        case 3: out.Prov = text; break;
-        case 4: out.Country = text; break;
-        default: out.Remarks = text; break;
+        case 0: assignChars(out.Name, c, n); break;
+        case 1: assignChars(out.City, c, n); break;
+        case 2: assignChars(out.CallSign, c, n); break;
+        case 3: assignChars(out.Prov, c, n); break;
+        case 4: assignChars(out.Country, c, n); break;
+        default: assignChars(out.Remarks, c, n); break;
         }
     };
+    // Only what a field keeps is gathered: appending to a text a character at a time cost more
+    // than the rest of File Open.
+    TextRead text;
 
     if (packing == Packing::SevenBit) {
         int q = 0;
         for (int k = 0; k < 6; ++k) {
-            // Gathered first and made a text once: appending to a text a character at a time
-            // cost more than the rest of File Open.
-            QVarLengthArray<char16_t, 128> text;
+            text = {};
             for (;;) {
                 if (pos >= size || (q > 1 && pos + 1 >= size))
                     return false;
                 const unsigned v = nextCode(s, pos, q);
-                text.append(static_cast<char16_t>(v));  // the 0 code ends it as a NUL
+                text.add(static_cast<char16_t>(v));  // the 0 code ends it as a NUL
                 if (v == 0)
                     break;
             }
-            store(k, QString(reinterpret_cast<const QChar*>(text.constData()), text.size()));
+            store(k, text.first.data(), text.kept());
+            if (plain && *plain)
+                *plain = plainText(text, text.count - 1, k);
         }
-        if (q > 0)
+        if (q > 0) {
+            // The bits after the last text carry nothing: a pack writes them as 0.
+            if (plain && *plain)
+                *plain = pos < size && (s[pos] >> q) == 0;
             ++pos;
+        }
     } else {
         for (int k = 0; k < 6; ++k) {
             const auto begin = s.begin() + pos;
@@ -220,9 +311,17 @@ bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::ve
             if (end == s.end())
                 return false;
             const auto len = static_cast<qsizetype>(end - begin);
-            store(k, len ? ModShowFreFun::FromCodePageBytes(
-                               QByteArray(reinterpret_cast<const char*>(&*begin), len), platform::cp::Gbk)
-                         : QString());
+            if (readKeptGbk(&*begin, len, text)) {
+                store(k, text.first.data(), text.kept());
+                if (plain && *plain)
+                    *plain = plainText(text, text.count, k);
+            } else {
+                const QString t = ModShowFreFun::FromCodePageBytes(
+                    QByteArray(reinterpret_cast<const char*>(&*begin), len), platform::cp::Gbk);
+                store(k, reinterpret_cast<const char16_t*>(t.constData()), t.size());
+                if (plain)
+                    *plain = false;
+            }
             pos += static_cast<int32_t>(len) + 1;
         }
     }
@@ -237,7 +336,7 @@ bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::ve
 }
 
 UnpackResult UnpackContacts(int32_t n, ContactTable& into, Packing packing, const std::vector<uint8_t>& stream,
-                            int32_t len, bool progress, int32_t* end)
+                            int32_t len, bool progress, int32_t* end, std::vector<ContactAt>* unsure)
 {
     int32_t pos = 0;
     const auto result = [&](UnpackResult r) {
@@ -248,8 +347,12 @@ UnpackResult UnpackContacts(int32_t n, ContactTable& into, Packing packing, cons
     if (n < 0 || n > static_cast<int32_t>(into.size()))
         return result(UnpackResult::Overrun);
     for (int32_t i = 0; i < n; ++i) {
-        if (!UnpackContact(pos, into[i], packing, stream))
+        const int32_t at = pos;
+        bool plain = true;
+        if (!UnpackContact(pos, into[i], packing, stream, unsure ? &plain : nullptr))
             return result(UnpackResult::Overrun);
+        if (!plain)
+            unsure->push_back({i, at});
         if (progress)
             Mod_Progress::StepUnit();
         if (pos >= len) {
@@ -363,13 +466,28 @@ std::array<RawText, 6> rawTexts(int32_t& pos, Packing packing, const std::vector
 } // namespace
 
 std::vector<ContactMend> MendContacts(int32_t n, ContactTable& contacts, Packing packing,
-                                      const std::vector<uint8_t>& stream, int32_t len)
+                                      const std::vector<uint8_t>& stream, int32_t len,
+                                      const std::vector<ContactAt>* unsure)
 {
     std::vector<ContactMend> mends;
-    int32_t pos = 0;
-    for (int32_t i = 0; i < n && i < static_cast<int32_t>(contacts.size()); ++i) {
+    // Every contact in stream order, or only those the unpacking could not tell kept.
+    std::vector<ContactAt> all;
+    if (!unsure) {
+        int32_t pos = 0;
+        ContactRec skipped;
+        for (int32_t i = 0; i < n && i < static_cast<int32_t>(contacts.size()); ++i) {
+            all.push_back({i, pos});
+            UnpackContact(pos, skipped, packing, stream);
+        }
+        unsure = &all;
+    }
+    for (const ContactAt& u : *unsure) {
+        const int32_t i = u.index;
+        if (i >= n || i >= static_cast<int32_t>(contacts.size()))
+            break;
         ContactRec& c = contacts[static_cast<std::size_t>(i)];
-        const int32_t start = pos;
+        const int32_t start = u.at;
+        int32_t pos = start;
         const int32_t at = unkeptIn(c, packing, stream, pos);
         if (at < 0)
             continue;

@@ -45,19 +45,33 @@ bool PackContacts(const ContactTable& contacts, Packing packing, int* changedTex
 // Result of unpacking.
 enum class UnpackResult { Ok, Short, Long, Overrun };
 
+// Characters of the six texts of a contact: name, city, call sign, province, country, remarks.
+constexpr std::array<int, 6> kContactTextLengths = {16, 15, 8, 16, 16, 16};
+
 // Unpacks one contact at pos (Valid 1, reserved fields zero). False when it would read past the
-// stream buffer.
-bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::vector<uint8_t>& stream);
+// stream buffer. plain, when given, tells whether a pack of what was read surely writes the bytes
+// it was read from, judged from them as they are read: texts within their fields, not ending in
+// a blank, of 7-bit characters but code 127 (in GBK also of pairs the converter reads and writes
+// back alike), and no bits after the last text. False says only that MendContacts must look.
+bool UnpackContact(int32_t& pos, ContactRec& out, Packing packing, const std::vector<uint8_t>& stream,
+                   bool* plain = nullptr);
+
+// A contact of the stream: its entry (0-based) and its first byte.
+struct ContactAt
+{
+    int32_t index;
+    int32_t at;
+};
 // Unpacks n contacts from the stream of length len into entries 0..n-1 of into (one progress
 // unit each when progress). Ok: the n contacts end on the stream's last byte, the one the writer
 // adds after them. Short: a contact reached the stream's end (the contact just read and all later
 // ones up to n-1 got Valid 0). Long: the n contacts end before it, so the stream holds more than
 // n. Overrun: a contact ran past the buffer (entries may be partly written). end, when given,
 // receives the position after the last contact read. Nothing is shown: the caller refuses the file.
+// unsure, when given, receives in stream order each contact UnpackContact did not find plain.
 UnpackResult UnpackContacts(int32_t n, ContactTable& into, Packing packing, const std::vector<uint8_t>& stream,
-                            int32_t len, bool progress = true, int32_t* end = nullptr);
-// Characters of the six texts of a contact: name, city, call sign, province, country, remarks.
-constexpr std::array<int, 6> kContactTextLengths = {16, 15, 8, 16, 16, 16};
+                            int32_t len, bool progress = true, int32_t* end = nullptr,
+                            std::vector<ContactAt>* unsure = nullptr);
 
 // What reading a contact changed of what its stream holds, so that a save packs what was read.
 struct ContactMend
@@ -80,9 +94,11 @@ struct ContactMend
 // After an Ok unpack of n contacts into contacts: each contact a pack would write otherwise than
 // the stream holds it gets its texts as a pack then keeps them (a half character at a GBK text's
 // end left out, bytes no character stands for as "?", a text longer than its field cut), and each
-// such change is told, in stream order; so is a last byte that is not 0.
+// such change is told, in stream order; so is a last byte that is not 0. unsure, when given (as
+// UnpackContacts gave it), names the only contacts looked at: the others are plain.
 std::vector<ContactMend> MendContacts(int32_t n, ContactTable& contacts, Packing packing,
-                                      const std::vector<uint8_t>& stream, int32_t len);
+                                      const std::vector<uint8_t>& stream, int32_t len,
+                                      const std::vector<ContactAt>* unsure = nullptr);
 // How many whole contacts the stream of length len holds, ending on its last byte; -1 when they
 // do not end there (or would be more than a contact list holds).
 int32_t CountContacts(Packing packing, const std::vector<uint8_t>& stream, int32_t len);

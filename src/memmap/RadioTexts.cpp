@@ -4,8 +4,9 @@
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "core/RadioTextForm.h"
+#include "platform/CodePage.h"
 
-#include <functional>
+#include <algorithm>
 
 namespace RadioTexts {
 
@@ -28,24 +29,47 @@ public:
 
     // A text as the encoders write it into its field (RadioTextForm): what a read gives back
     // differs where the text is longer than the field keeps or holds a character the field
-    // cannot (kept as "?").
-    void text(QStringView stored, RadioTextForm::Field field, const std::function<QString()>& where)
+    // cannot (kept as "?"). Only the first max are spelt out; the rest are counted.
+    template <class Where>
+    void text(QStringView stored, RadioTextForm::Field field, const Where& where)
     {
-        if (RadioTextForm::KeptAsIs(stored, field))
+        // 7-bit text takes a byte a character in a code-page field and maps to itself: its
+        // length tells, without building it (most texts are such).
+        const QStringView shown = ModShowFreFun::RTrimNulView(stored);
+        const bool sevenBit = std::all_of(shown.begin(), shown.end(), [](QChar c) { return c.unicode() < 0x80; });
+        if (field.code == RadioTextForm::Code::Text && sevenBit) {
+            if (shown.size() <= field.bytes)
+                return;
+        } else if (keptWhole(shown, field) || RadioTextForm::KeptAsIs(stored, field)) {
             return;
-        add(where, ModShowFreFun::RTrimNul(stored), RadioTextForm::Kept(stored, field));
+        }
+        if (cuts.first.size() < max_)
+            cuts.first.push_back({where(), shown.toString(), RadioTextForm::Kept(stored, field)});
+        ++cuts.count;
     }
 
     Cuts cuts;
 
 private:
-    void add(const std::function<QString()>& where, const QString& text, const QString& kept)
+    // Whether a text of a code-page field the code page holds whole is kept, told by one
+    // conversion and its way back rather than a conversion a character: every character held,
+    // none of them the byte that ends a text, within the field's bytes. False also where it
+    // cannot tell (blanks at the end, a pair of surrogates, a code page of one byte a character,
+    // which the form looks up in its table).
+    bool keptWhole(QStringView shown, RadioTextForm::Field field) const
     {
-        if (cuts.first.size() < max_)
-            cuts.first.push_back({where(), text, kept});
-        ++cuts.count;
+        if (field.code != RadioTextForm::Code::Text || oneByte_ || shown.isEmpty() || shown.back() == u' ')
+            return false;
+        if (std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isSurrogate(); }))
+            return false;
+        int unmappable = 0;
+        const QByteArray b = platform::cp::fromUnicode(shown, codePage_, &unmappable);
+        return unmappable == 0 && b.size() <= field.bytes && !b.contains('\xFF')
+            && platform::cp::toUnicode(b, codePage_) == shown;
     }
 
+    int codePage_ = RadioTextForm::CodePage();
+    bool oneByte_ = RadioTextForm::OneBytePerCharacter();
     size_t max_;
 };
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -203,6 +204,124 @@ TEST(ContactStream, NoContactsIsOneByte)
     PackContacts(*table, Packing::Gbk);
     EXPECT_EQ(gContactStreamLen, 1);
     EXPECT_EQ(gContactStream[0], 0);
+}
+
+// File Open looks again only at the contacts the unpacking could not tell a pack writes back as
+// they stand: whatever the stream holds (blanks at a text's end, code 127, texts longer than their
+// fields, half and whole GBK characters, bytes GBK does not read, bits after the last text), the
+// mends and the contacts are those of looking at every contact. A GBK text is read as the code
+// page reads its bytes.
+TEST(ContactStream, ContactsNotLookedAtAgainNeedNoMend)
+{
+    constexpr unsigned kSeed = 20261216;
+    SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+    std::mt19937 random(kSeed);
+    const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    constexpr int kContacts = 3000;
+    for (const Packing p : {Packing::SevenBit, Packing::Gbk}) {
+        SCOPED_TRACE(p == Packing::Gbk ? "GBK" : "7-bit");
+        std::vector<uint8_t> s(kStreamSize, 0);
+        std::vector<QByteArray> gbkTexts;  // every GBK text's bytes, in stream order
+        int32_t pos = 0;
+        for (int i = 0; i < kContacts; ++i) {
+            for (int h = 0; h < 6; ++h)
+                s[static_cast<std::size_t>(pos++)] = static_cast<uint8_t>(random());
+            s[static_cast<std::size_t>(pos - 3)] = static_cast<uint8_t>(i + 1);  // IDs need not rise here
+            // Most contacts plain, as files hold them; some wild, some plain but for one thing.
+            const int mode = pick(5);
+            const bool odd = mode == 0;
+            const int oddText = mode == 1 ? pick(6) : -1;
+            const int oddity = pick(p == Packing::Gbk ? 5 : 4);
+            int64_t bit = int64_t{pos} * 8;
+            for (int k = 0; k < 6; ++k) {
+                const int field = kContactTextLengths[static_cast<std::size_t>(k)];
+                const bool one = k == oddText;
+                int length = odd ? pick(20) : pick(field + 1);
+                if (one && oddity == 0)
+                    length = std::min(length, field - 1);  // then a blank at its end
+                if (one && oddity == 1)
+                    length = field + 1;
+                QByteArray text;
+                for (int c = 0; c < length; ++c) {
+                    // Plain texts hold whole GBK characters too.
+                    const int kind = odd ? pick(8) : pick(4) == 0 ? 3 : 0;
+                    if (kind == 1)
+                        text += ' ';
+                    else if (kind == 2)
+                        text += '\x7F';
+                    else if (kind == 3 && p == Packing::Gbk)
+                        text += "\xC4\xE3";  // a whole GBK character
+                    else if (kind == 4 && p == Packing::Gbk)
+                        text += static_cast<char>(0x81 + pick(0x7E));  // a lead byte alone, or with what follows
+                    else if (kind == 5 && p == Packing::Gbk)
+                        text += '\xFF';
+                    else
+                        text += static_cast<char>('A' + pick(26));
+                }
+                if (one) {
+                    switch (oddity) {
+                    case 0: text += ' '; break;
+                    case 2: text.insert(text.size() / 2, '\x7F'); break;
+                    case 3: text += p == Packing::Gbk ? '\x81' : 'A'; break;  // half a GBK character
+                    case 4: text.insert(0, '\x80'); break;
+                    default: break;
+                    }
+                }
+                if (p == Packing::Gbk) {
+                    gbkTexts.push_back(text);
+                    for (const char c : text)
+                        s[static_cast<std::size_t>(pos++)] = static_cast<uint8_t>(c);
+                    s[static_cast<std::size_t>(pos++)] = 0;
+                    continue;
+                }
+                text += '\0';
+                for (const char c : text) {
+                    for (int b = 0; b < 7; ++b, ++bit)
+                        if ((c >> b) & 1)
+                            s[static_cast<std::size_t>(bit / 8)] |= static_cast<uint8_t>(1u << (bit % 8));
+                }
+            }
+            if (p == Packing::SevenBit) {
+                if (bit % 8 != 0 && (odd ? pick(2) == 0 : oddText >= 0 && oddity == 3))
+                    s[static_cast<std::size_t>(bit / 8)] |= 0x80;  // a bit after the last text
+                pos = static_cast<int32_t>((bit + 7) / 8);
+            }
+        }
+        const int32_t len = pos + 1;
+        s[static_cast<std::size_t>(pos)] = 0;
+
+        auto looked = std::make_unique<ContactTable>();
+        std::vector<ContactAt> unsure;
+        ASSERT_EQ(UnpackContacts(kContacts, *looked, p, s, len, false, nullptr, &unsure), UnpackResult::Ok);
+        EXPECT_GT(unsure.size(), 0u);
+        EXPECT_LT(unsure.size(), static_cast<std::size_t>(kContacts) / 2);
+        if (p == Packing::Gbk)
+            for (int i = 0; i < kContacts; ++i) {
+                const ContactRec& c = (*looked)[static_cast<std::size_t>(i)];
+                const QStringView fields[6] = {c.Name.view(), c.City.view(), c.CallSign.view(),
+                                               c.Prov.view(), c.Country.view(), c.Remarks.view()};
+                for (int k = 0; k < 6; ++k) {
+                    FixedText<16> read;
+                    read = ModShowFreFun::FromCodePageBytes(gbkTexts[static_cast<std::size_t>(6 * i + k)], 936);
+                    ASSERT_EQ(fields[k].toString(), read.view().left(fields[k].size()).toString())
+                        << "contact " << i + 1 << ", text " << k;
+                }
+            }
+        auto all = std::make_unique<ContactTable>(*looked);
+        const std::vector<ContactMend> some = MendContacts(kContacts, *looked, p, s, len, &unsure);
+        const std::vector<ContactMend> every = MendContacts(kContacts, *all, p, s, len);
+        ASSERT_EQ(some.size(), every.size());
+        EXPECT_GT(every.size(), 0u);
+        for (std::size_t m = 0; m < every.size(); ++m) {
+            SCOPED_TRACE(testing::Message() << "mend " << m << " of contact " << every[m].record);
+            EXPECT_EQ(some[m].record, every[m].record);
+            EXPECT_EQ(some[m].at, every[m].at);
+            EXPECT_EQ(some[m].field, every[m].field);
+            EXPECT_EQ(some[m].kind, every[m].kind);
+            EXPECT_EQ(some[m].text, every[m].text);
+        }
+        EXPECT_TRUE(*looked == *all);
+    }
 }
 
 } // namespace

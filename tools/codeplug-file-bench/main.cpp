@@ -1,5 +1,11 @@
 // Times File Save and File Open of a full codeplug: all 256 channels and 10,000 contacts used,
 // every text at full length. Usage: codeplug-file-bench [GBK|English] [benchmark options]
+//        codeplug-file-bench [GBK|English] write|write-radio|write-radio-nonascii OUT.rdt
+// write saves the file BM_Open opens, so that another build's File Open can be counted on the
+// same bytes; write-radio the same codeplug with a radio ID and a zone of 16 channels, which a
+// write to the radio needs before it checks the texts (the check counted alone under callgrind:
+// codeplug-session write --port NONE OUT.rdt, --toggle-collect='*TextsTheRadioCuts*');
+// write-radio-nonascii that one with BM_SaveNonAscii's names.
 // Files go to a temporary folder; the open case opens a file written once before timing.
 // BM_SaveNonAscii saves names outside ASCII that the file's code page holds (run it with
 // T410_ANSI_CP=1252 for English).
@@ -61,17 +67,24 @@ void BM_Save(benchmark::State& state)
     }
 }
 
-// Names outside ASCII that the file holds (Chinese under GBK, Latin letters under English): the
-// texts go through the code-page converter, and nothing is asked.
-void BM_SaveNonAscii(benchmark::State& state)
+// Channel names outside ASCII that the file holds, and contact names under GBK (a channel's
+// too long for the radio's 8 bytes).
+void nameOutsideAscii()
 {
-    fillFullCodeplug(true);
     for (int i = 0; i < kChannelSlots; ++i)
         gChannelList[i].Name = gGbk ? QStringLiteral("信道%1中文").arg(i, 3, 10, QLatin1Char('0'))
                                     : QStringLiteral("Café %1 Zürich").arg(i, 3, 10, QLatin1Char('0'));
     if (gGbk)
         for (int i = 0; i < kContactSlots; ++i)
             gContactList[i].Name = QStringLiteral("联系人%1").arg(i, 5, 10, QLatin1Char('0'));
+}
+
+// Names outside ASCII that the file holds (Chinese under GBK, Latin letters under English): the
+// texts go through the code-page converter, and nothing is asked.
+void BM_SaveNonAscii(benchmark::State& state)
+{
+    fillFullCodeplug(true);
+    nameOutsideAscii();
     const QString path = gDir + "/nonascii.rdt";
     for (auto _ : state) {
         gChannelList[0].RX_Fre += 0.00005;
@@ -148,9 +161,16 @@ int main(int argc, char** argv)
         --argc;
     }
     if (tag != QLatin1String("GBK") && tag != QLatin1String("English")) {
-        std::cerr << "usage: codeplug-file-bench [GBK|English] [benchmark options]\n";
+        std::cerr << "usage: codeplug-file-bench [GBK|English] [benchmark options]\n"
+                     "       codeplug-file-bench [GBK|English] write|write-radio|write-radio-nonascii OUT.rdt\n";
         return 2;
     }
+    QString writeTo;
+    const QByteArray mode = argc == 3 ? QByteArray(argv[1]) : QByteArray();
+    const bool forRadio = mode.startsWith("write-radio");
+    const bool nonAscii = mode == "write-radio-nonascii";
+    if (mode == "write" || forRadio)
+        writeTo = QString::fromLocal8Bit(argv[2]);
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     if (!dir.isValid())
@@ -166,6 +186,28 @@ int main(int argc, char** argv)
     if (!ModModel::ApplyBandCode(0))
         return 1;
     gGbk = tag == QLatin1String("GBK");
+    if (!writeTo.isEmpty()) {
+        fillFullCodeplug(true);
+        if (forRadio) {
+            RadioIdRec& id = gRadioIdList[0];
+            id.ID = 1;
+            id.Valid = 1;
+            id.Code = 1000;
+            id.Name = QStringLiteral("Radio 1");
+            ZoneRec& z = gZoneList[0];
+            z.ID = 1;
+            z.Valid = 1;
+            z.ZoneName = QStringLiteral("Zone 1");
+            z.MemberSet.CH_Count = 16;
+            for (int16_t m = 0; m < 16; ++m)
+                z.MemberSet.Members[static_cast<std::size_t>(m)] = m;
+        }
+        if (nonAscii)
+            nameOutsideAscii();
+        const bool saved = ModPreFile::SaveCodeplugFile(writeTo);
+        platform::setPrompter(nullptr);
+        return saved ? 0 : 1;
+    }
     std::cout << "tag " << tag.toStdString() << '\n';
     benchmark::RegisterBenchmark("BM_Save", BM_Save)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_SaveNonAscii", BM_SaveNonAscii)->Unit(benchmark::kMillisecond);
