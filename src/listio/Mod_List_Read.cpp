@@ -2758,8 +2758,11 @@ struct FileReader
         lineNo = 1;
         const QString br = QStringLiteral("<br/>");
         auto endItem = [&](bool atLineEnd) -> bool {
-            // A copy of its own, so that the item keeps the room it grew to for the next one.
-            const QString value = quoted ? QStringView(item).toString() : QStringView(item).trimmed().toString();
+            // A copy of its own, so that the item keeps the room it grew to for the next one (an
+            // item of nothing a null text, as ever).
+            const QString value = item.isEmpty() ? QString()
+                : quoted                         ? QStringView(item).toString()
+                                                 : QStringView(item).trimmed().toString();
             item.resize(0);
             quoted = false;
             const bool control = std::exchange(itemControl, false);
