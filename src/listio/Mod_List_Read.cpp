@@ -2758,8 +2758,12 @@ struct FileReader
         lineNo = 1;
         const QString br = QStringLiteral("<br/>");
         auto endItem = [&](bool atLineEnd) -> bool {
-            const QString value = quoted ? item : item.trimmed();
-            item.clear();
+            // A copy of its own, so that the item keeps the room it grew to for the next one (an
+            // item of nothing a null text, as ever).
+            const QString value = item.isEmpty() ? QString()
+                : quoted                         ? QStringView(item).toString()
+                                                 : QStringView(item).trimmed().toString();
+            item.resize(0);
             quoted = false;
             const bool control = std::exchange(itemControl, false);
             // A part of the item has become the last cell.
@@ -2771,7 +2775,7 @@ struct FileReader
                             break;
                         }
             };
-            if (!value.contains(br)) {
+            if (!value.contains(u'<') || !value.contains(br)) {
                 cells << value;
                 noteControl(value);
                 if (cells.size() >= Mod_list_LineStr::kMaxCells)
@@ -2779,22 +2783,28 @@ struct FileReader
                 return true;
             }
             // Every "<br/>" ends a record; what follows the last one begins the next.
-            const QStringList parts = value.split(br);
-            cells << parts[0];
-            noteControl(parts[0]);
-            for (qsizetype k = 1; k < parts.size(); ++k) {
+            qsizetype from = 0, at = value.indexOf(br);
+            cells << value.first(at);
+            noteControl(cells.constLast());
+            while (at >= 0) {
                 if (!downloadRecord(cells))
                     return false;
                 cells.clear();
-                if (k + 1 < parts.size() || !atLineEnd || !parts[k].trimmed().isEmpty()) {
-                    cells << parts[k];
-                    noteControl(parts[k]);
+                from = at + br.size();
+                at = value.indexOf(br, from);
+                const QString part = at < 0 ? value.sliced(from) : value.sliced(from, at - from);
+                if (at >= 0 || !atLineEnd || !QStringView(part).trimmed().isEmpty()) {
+                    cells << part;
+                    noteControl(part);
                 }
             }
             return true;
         };
         while (text.next(chunk)) {
-            for (const QChar ch : chunk) {
+            const QChar* const data = chunk.constData();
+            const qsizetype size = chunk.size();
+            for (qsizetype i = 0; i < size; ++i) {
+                const QChar ch = data[i];
                 if (inQuotes) {
                     // A line end inside quotes is refused once it is known whether the file
                     // goes on after it or ends there.
@@ -2827,11 +2837,22 @@ struct FileReader
                         ++lineNo;
                     any = false;
                 } else {
-                    item += ch;
+                    // The run of plain characters up to the next that ends or quotes an item,
+                    // taken at once.
                     itemControl = itemControl || IsControl(ch);
                     any = any || !ch.isSpace();
+                    qsizetype j = i + 1;
+                    for (; j < size; ++j) {
+                        const QChar c = data[j];
+                        if (c == u',' || c == u'\n' || c == u'\r' || c == u'"')
+                            break;
+                        itemControl = itemControl || IsControl(c);
+                        any = any || !c.isSpace();
+                    }
+                    item.append(data + i, j - i);
                     if (item.size() > kMaxLine)
                         refuse(T(29170));
+                    i = j - 1;
                 }
             }
         }

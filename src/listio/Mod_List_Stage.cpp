@@ -307,6 +307,10 @@ QString cutToField(const QString& text, int maxBytes, RadioTextForm::InFile file
     const int codePage = ModShowFreFun::RadioTextCodePage();
     const int fileCodePage = ModShowFreFun::TextCodePage();
     const bool packed7 = file == RadioTextForm::InFile::Packed && !ModShowFreFun::GbkCodeplug();
+    // Such a field keeps nothing from code 127 on (the text holds some): where the text is only
+    // counted as refused, whichever reason it would be refused for, no conversion tells more.
+    if (packed7 && (gCountingRefusals || gTextRefusals) && countRefusal())
+        return text;
     // Text read in the code page of the file, which is the radio's, is text both keep (but for a
     // character of the byte that ends a text in the radio): only its length is to be seen to.
     if (gCellsInCodePage && codePage == fileCodePage && !packed7 && surelyFits(text, maxBytes)
@@ -324,7 +328,15 @@ QString cutToField(const QString& text, int maxBytes, RadioTextForm::InFile file
     // cannot keep, and its "é" takes two bytes there; nor a character of the byte 0xFF, which ends
     // a text in the radio ("я" in code page 1251).
     int unmappable = 0;
-    const QByteArray radio = platform::cp::fromUnicode(text, codePage, &unmappable);
+    QByteArray radio;
+    if (!gCountingRefusals && !gTextRefusals) {
+        radio = platform::cp::fromUnicode(text, codePage, &unmappable);
+    } else if (std::optional<QByteArray> whole = platform::cp::fromUnicodeWhole(text, codePage)) {
+        radio = std::move(*whole);
+    } else {
+        // Only counted: the first character the code page lacks tells enough.
+        unmappable = 1;
+    }
     if (unmappable != 0 || radio.contains('\xFF') || platform::cp::toUnicode(radio, codePage) != text) {
         if (countRefusal())
             return text;

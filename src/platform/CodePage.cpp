@@ -68,7 +68,8 @@ iconv_t descriptor(int codePage, bool encode)
     return cd;
 }
 
-QByteArray iconvFromUnicode(QStringView text, int codePage, int* unmappable)
+// whole: stops at the first character it cannot map, with *unmappable 1 and nothing converted.
+QByteArray iconvFromUnicode(QStringView text, int codePage, int* unmappable, bool whole = false)
 {
     if (unmappable)
         *unmappable = 0;
@@ -106,6 +107,11 @@ QByteArray iconvFromUnicode(QStringView text, int codePage, int* unmappable)
             continue;
         if (errno != EILSEQ && errno != EINVAL)
             break; // E2BIG cannot happen with the size above
+        if (whole) {
+            if (unmappable)
+                *unmappable = 1;
+            return {};
+        }
         // The character at "in" cannot be mapped (or is a broken surrogate): one "?" for it,
         // then go on with the rest.
         const char16_t u = *reinterpret_cast<const char16_t*>(in);
@@ -240,6 +246,24 @@ QByteArray fromUnicode(QStringView text, int codePage, int* unmappable)
         out[n++] = static_cast<char>(b);
     }
     out.truncate(n);
+    return out;
+}
+
+std::optional<QByteArray> fromUnicodeWhole(QStringView text, int codePage)
+{
+    const SingleByteTable* table = singleByteTable(codePage);
+    int unmappable = 0;
+    if (!table) {
+        QByteArray out = iconvFromUnicode(text, codePage, &unmappable, true);
+        return unmappable == 0 ? std::optional<QByteArray>(std::move(out)) : std::nullopt;
+    }
+    QByteArray out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = table->byte(text[i].unicode());
+        if (b < 0)
+            return std::nullopt;
+        out[i] = static_cast<char>(b);
+    }
     return out;
 }
 

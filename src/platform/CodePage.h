@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace platform::cp {
 
@@ -14,6 +15,9 @@ constexpr int Gbk = 936;
 // mapped becomes "?" on its own; unmappable, when given, counts such characters.
 QByteArray fromUnicode(const QString& text, int codePage, int* unmappable = nullptr);
 QByteArray fromUnicode(QStringView text, int codePage, int* unmappable = nullptr);
+// The same where the code page maps every character of the text; nullopt at the first it cannot
+// (no further character converted).
+std::optional<QByteArray> fromUnicodeWhole(QStringView text, int codePage);
 // Bytes to text; bytes that cannot be decoded give U+FFFD without failing.
 QString toUnicode(const QByteArray& bytes, int codePage);
 // Number of bytes the text takes in the code page.

@@ -4,6 +4,8 @@
 // names the first of them and counts the rest, however many there are.
 #include "ImportFixture.h"
 
+#include "SystemAs.h"
+
 #include "listio/Frm_ListFiles_Logic.h"
 
 namespace {
@@ -266,6 +268,56 @@ TEST_F(ImportQuestions, ARefusalNamesTheFirstCellsAndCountsTheRest)
     ASSERT_EQ(gImportFailures.size(), 1u);
     EXPECT_EQ(gImportFailures[0].reason.toStdString(),
               "L99543 L99542 500 1 1 L29179 Name L99631 Groß 1 ß L99632 %3 %2 %3 %4\nL99814 UTF-8 %2 %3 %4");
+}
+
+// An English codeplug's file packs a contact's texts in 7 bits: past the cells a refusal names, a
+// text is counted whichever keeps it from being stored (the radio's GBK lacks "ß" and "ö"; the
+// file, "ü"), and a call ID no number beside it; a download stores the records that hold none.
+TEST_F(ImportQuestions, AnEnglishFileCountsEveryTextItCannotKeepWhicheverTheReason)
+{
+    const SystemAs sys("409", "1252", "Soft_English");
+    ModShowFreFun::SetCodeplugLanguageTag(u"English");
+    // Per four rows: one stored, one "Groß", one "Müller", one of ID "x" named "Jörg" (two cells).
+    QStringList rows{kContacts};
+    for (int i = 1; i <= 300; ++i) {
+        const QString name = QStringList{"Ann", "Groß", "Müller", "Jörg"}[i % 4] + QStringLiteral(" %1").arg(i);
+        rows << QStringLiteral("\"%1\",\"%2\",\"%3\",\"L20550\"").arg(i).arg(i % 4 == 3 ? QStringLiteral("x") : QString::number(1000 + i), name);
+    }
+    EXPECT_TRUE(Mod_List::ImportFromFile(5, utf8("many.CSV", rows)));
+    ASSERT_EQ(gImportFailures.size(), 1u);
+    const QStringList named = gImportFailures[0].reason.split('\n');
+    ASSERT_EQ(named.size(), 22) << gImportFailures[0].reason.toStdString();
+    EXPECT_TRUE(named.value(0).startsWith("L29165 2 ") && named.value(0).contains("Groß 1 ß")) << named.value(0).toStdString();
+    EXPECT_TRUE(named.value(1).startsWith("L29165 3 ") && named.value(1).contains("Müller 2 ü")) << named.value(1).toStdString();
+    // 75 rows of each refused name and 75 of a refused ID beside one: 300 cells, 20 of them named.
+    EXPECT_EQ(named.value(20), "L99803 280 %2 %3 %4") << gImportFailures[0].reason.toStdString();
+
+    // A download of them: each record of a refused text left out and counted, the first named.
+    for (const bool anyStored : {true, false}) {
+        SCOPED_TRACE(anyStored ? "some stored" : "none stored");
+        QString cgi = kDownload;
+        for (int i = 1; i <= 500; ++i) {
+            const int k = anyStored ? i % 5 : 1 + (i - 1) % 4;
+            const QString name = k == 0 ? QStringLiteral("Bea %1").arg(i) : k == 2 ? QStringLiteral("Müller %1").arg(i) : QStringLiteral("Groß %1").arg(i);
+            cgi += QStringLiteral("%1,C,%2,%3,Y,Z,%4<br/>")
+                       .arg(2000 + i)
+                       .arg(name, k == 3 ? QStringLiteral("Zürich") : QStringLiteral("X"), k == 4 ? QStringLiteral("Café") : QStringLiteral("R"));
+        }
+        const QString d = path("d.cgi");
+        writeFile(d, "\xEF\xBB\xBF" + cgi.toUtf8());
+        Mod_List_Fun::ResetImport();
+        prompter.answers = {platform::Answer::Yes};
+        EXPECT_TRUE(Mod_List::ImportFromFile(5, d));
+        const QString first = "1 1 L29179 Name L99631 Groß 1 ß";
+        if (anyStored) {
+            ASSERT_EQ(gImportNotes.size(), 1u);
+            EXPECT_TRUE(gImportNotes[0].reason.startsWith("L99542 400 " + first)) << gImportNotes[0].reason.toStdString();
+            EXPECT_EQ(stagedNames(5).count(','), 99);
+        } else {
+            ASSERT_EQ(gImportFailures.size(), 1u);
+            EXPECT_TRUE(gImportFailures[0].reason.startsWith("L99543 L99542 500 " + first)) << gImportFailures[0].reason.toStdString();
+        }
+    }
 }
 
 // A row read again as the record it carries (moved from another number) takes back the errors of

@@ -71,6 +71,7 @@ TEST(CodePage, UnmappableCharacterBecomesOneQuestionMark)
         int n = -1;
         cp::fromUnicode(QString::fromUtf8(c.text), c.codePage, &n);
         EXPECT_EQ(n, c.unmappable) << c.text;
+        EXPECT_EQ(cp::fromUnicodeWhole(QString::fromUtf8(c.text), c.codePage).has_value(), c.unmappable == 0) << c.text;
     }
     int n = -1;
     cp::fromUnicode(lone, 1252, &n);
@@ -123,6 +124,7 @@ TEST(CodePage, LongTextEncodesAsItsCharactersOneByOne)
                 ASSERT_EQ(cp::fromUnicode(text, codePage, &unmappable), QByteArray(at, 'a') + oddBytes + "bbb")
                     << "code page " << codePage << ", after " << at;
                 ASSERT_EQ(unmappable, 1) << "code page " << codePage << ", after " << at;
+                ASSERT_FALSE(cp::fromUnicodeWhole(text, codePage)) << "code page " << codePage << ", after " << at;
             }
         }
         for (const double density : {0.0, 0.0005, 0.002, 0.05, 0.5, 1.0}) {
@@ -149,6 +151,12 @@ TEST(CodePage, LongTextEncodesAsItsCharactersOneByOne)
                                            << ", round " << round;
                 ASSERT_EQ(unmappable, expectedUnmappable)
                     << "seed " << seed << ", code page " << codePage << ", density " << density << ", round " << round;
+                // Whole where nothing was replaced, and then the same bytes.
+                const std::optional<QByteArray> whole = cp::fromUnicodeWhole(text, codePage);
+                ASSERT_EQ(whole.has_value(), unmappable == 0)
+                    << "seed " << seed << ", code page " << codePage << ", density " << density << ", round " << round;
+                if (whole)
+                    ASSERT_EQ(*whole, bytes) << "seed " << seed << ", code page " << codePage << ", round " << round;
             }
         }
     }
@@ -182,6 +190,7 @@ TEST(CodePage, SingleByteTablesConvertAsTheConverterDoes)
             int unmappable = -1;
             ASSERT_EQ(cp::fromUnicode(QString(QChar(u)), codePage, &unmappable), want) << "U+" << std::hex << int(u);
             EXPECT_EQ(unmappable, mapped ? 0 : 1);
+            EXPECT_EQ(cp::fromUnicodeWhole(QString(QChar(u)), codePage).has_value(), mapped) << "U+" << std::hex << int(u);
             all += QChar(u);
             expected += want;
         }
