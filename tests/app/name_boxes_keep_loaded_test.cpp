@@ -2,7 +2,8 @@
 // character the radio cannot keep ("Köln" in an English codeplug on an American PC, whose radio
 // keeps GBK) or more bytes than its field. The box shows it cut, saying why; OK without an edit
 // leaves the record as it was, and Next in a list editor saves it so too. A name the user types is
-// stored as the box shows it.
+// stored as the box shows it. The five-tone name box, which limits only typed text, shows such a
+// name whole and keeps it too.
 #include "SystemAs.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/Mod_Show_CBL.h"
@@ -26,6 +27,7 @@
 #include "platform/Prompt.h"
 #include "settings/ui/Frm_OneKey.h"
 #include "signalling/ui/Frm2Tone.h"
+#include "signalling/ui/Frm5Tone.h"
 #include "signalling/ui/Frm_MDC.h"
 
 #include <QApplication>
@@ -351,6 +353,31 @@ std::vector<Editor> Editors()
                      o.dlg = std::move(dlg);
                      return o;
                  }});
+    // The five-tone name box limits only what is typed (7 characters): it shows the name whole.
+    e.push_back({"five-tone name", 0, Kept::OneByte, {unheld, QStringLiteral("ABCDEFGH")},
+                 [](const QString& n) {
+                     gTone5.UncodeTones = QStringLiteral("12345");  // the own ID OK needs
+                     Tone5CodeRec& r = gTone5.IdList[0];
+                     r.ID = 1;
+                     r.Valid = 1;
+                     r.Tones = QStringLiteral("12345");
+                     r.ToneCount = 5;
+                     r.ToneLong = 70;
+                     r.ToneShow = Named(n);
+                 },
+                 [] { return ModShowFreFun::RTrimNul(gTone5.IdList[0].ToneShow.view()); }, Snapshot(gTone5),
+                 [] {
+                     auto dlg = std::make_unique<Frm5Tone>();
+                     Frm5Tone* d = dlg.get();
+                     ShowActive(*d);
+                     d->MSHFlexGrid1->setCurrentCell(0, 5);
+                     EXPECT_TRUE(d->Text6->isVisible());
+                     Opened o;
+                     o.box = d->Text6;
+                     o.ok = [d] { QTest::mouseClick(d->CommandOK, Qt::LeftButton); };
+                     o.dlg = std::move(dlg);
+                     return o;
+                 }});
     return e;
 }
 
@@ -429,9 +456,11 @@ TEST_F(NameBoxes, ANameTheBoxShowsCutStaysAsLoadedThroughOkAndNext)
                 if (viaNext && !o.next)
                     continue;
                 const QString shown = TextBoxRules::ApplyByteLimit(name, ed.maxBytes, ed.kept).value_or(name);
-                ASSERT_NE(shown, name) << "the box cannot show the name whole";
+                if (ed.maxBytes > 0)
+                    ASSERT_NE(shown, name) << "the box cannot show the name whole";
                 EXPECT_EQ(o.box->text(), shown);
-                if (const std::optional<QString> why = TextBoxRules::DropReason(name, ed.kept))
+                const std::optional<QString> why = TextBoxRules::DropReason(name, ed.kept);
+                if (why && ed.maxBytes > 0)
                     EXPECT_EQ(o.box->toolTip(), *why);
                 viaNext ? o.next() : o.ok();
                 EXPECT_TRUE(unchanged()) << "stored: \"" << ed.storedName().toStdString() << '"';
