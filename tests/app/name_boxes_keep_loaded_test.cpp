@@ -490,3 +490,24 @@ TEST_F(NameBoxes, ANameTheUserTypesIsStoredAsTheBoxShowsIt)
         prompter.shown.clear();
     }
 }
+
+// Typing in the box and taking it back by undo leaves the box showing the name as loaded: it is
+// stored as loaded.
+TEST_F(NameBoxes, ATypedChangeUndoneKeepsTheNameAsLoaded)
+{
+    const std::vector<Editor> editors = Editors();
+    const Editor& ed = editors.front();
+    ASSERT_STREQ(ed.name, "zone");
+    newCodeplug();
+    ed.put(QStringLiteral("Köln"));
+    const auto unchanged = ed.snapshot();
+    Opened o = ed.open();
+    o.box->setFocus();
+    o.box->end(false);
+    QTest::keyClick(o.box, Qt::Key_X);
+    ASSERT_EQ(o.box->text(), QStringLiteral("Klnx"));
+    o.box->undo();
+    ASSERT_EQ(o.box->text(), QStringLiteral("Kln"));
+    o.ok();
+    EXPECT_TRUE(unchanged()) << ed.storedName().toStdString();
+}
