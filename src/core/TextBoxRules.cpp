@@ -136,4 +136,11 @@ std::optional<QString> DropReason(const QString& text, Kept kept)
     return RadioTextForm::UnheldText(text, *c, code);
 }
 
+QString LoadedText::Load(const QString& text, int maxBytes, Kept kept)
+{
+    loaded_ = text;
+    shown_ = ApplyByteLimit(text, maxBytes, kept).value_or(text);
+    return shown_;
+}
+
 } // namespace TextBoxRules

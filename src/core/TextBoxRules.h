@@ -57,4 +57,20 @@ std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept ke
 // packing, as the import names it; nullopt where it drops none.
 std::optional<QString> DropReason(const QString& text, Kept kept);
 
+// A text the program put into a box, and what the box shows of it (cut by ApplyByteLimit): a box
+// still showing that stores the text as loaded, since the cut was no change of the user's (a name
+// from an older file or another tool may hold a character the radio cannot keep, or more bytes).
+// A box showing anything else stores what it shows.
+class LoadedText
+{
+public:
+    // Remembers text as loaded; returns what its box shows of it.
+    QString Load(const QString& text, int maxBytes, Kept kept);
+    // The text to store for a box showing boxText.
+    QString Stored(const QString& boxText) const { return boxText == shown_ ? loaded_ : boxText; }
+
+private:
+    QString loaded_, shown_;
+};
+
 } // namespace TextBoxRules

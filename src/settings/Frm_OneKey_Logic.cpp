@@ -341,7 +341,10 @@ void Frm_OneKey_Logic::setEditorSelection(int index)
 
 QString Frm_OneKey_Logic::setEditorText(const QString& text)
 {
-    editor_.text = TextBoxRules::ApplyByteLimit(text, kStatusTextBytes, TextBoxRules::Kept::Radio).value_or(text);
+    // The text as the cell held it stays whole (its box shows it cut, which is no change of the user's).
+    editor_.text = text == editor_.openedText
+                       ? text
+                       : TextBoxRules::ApplyByteLimit(text, kStatusTextBytes, TextBoxRules::Kept::Radio).value_or(text);
     return editor_.text;
 }
 

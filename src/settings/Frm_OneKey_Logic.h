@@ -85,7 +85,8 @@ public:
     // The user's choice in the open list editor / the status text box's text.
     void setEditorSelection(int index);
     // The text box's change rule: the text, cut to the 31 bytes the radio keeps (in the codeplug's
-    // and the radio's code page) when its trimmed form is longer; returns what the box must show.
+    // and the radio's code page) when its trimmed form is longer; the text the cell held when the
+    // editor opened stays whole (a box showing it cut stores it so). Returns the editor's text.
     QString setEditorText(const QString& text);
     // Stores the open editor's value when the user changed it, hides it and shows its row again
     // (focus reaching a grid, the tabs, OK or Cancel; after a contact pick). A stored value a list

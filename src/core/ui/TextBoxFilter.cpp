@@ -62,6 +62,18 @@ TextBoxFilter* TextBoxFilter::Install(QLineEdit* box, Options options)
     return f;
 }
 
+void TextBoxFilter::SetText(QLineEdit* box, const QString& text)
+{
+    if (StoredText(box) == text)
+        return;
+    if (box->text() != text) {
+        box->setText(text);  // the filter takes it as loaded
+    } else if (TextBoxFilter* f = Of(box)) {
+        // setText would change nothing and say nothing: the box now shows this text, not a cut.
+        f->loaded_.Load(text, f->options_.maxBytes, f->options_.kept);
+    }
+}
+
 TextBoxFilter* TextBoxFilter::Of(const QLineEdit* box)
 {
     return box ? box->findChild<TextBoxFilter*>(QStringLiteral("TextBoxFilter"), Qt::FindDirectChildrenOnly) : nullptr;
@@ -96,18 +108,38 @@ void TextBoxFilter::onTextChanged()
 {
     if (inChange_)
         return;
-    const std::optional<QString> cut = TextBoxRules::ApplyByteLimit(box_->text(), options_.maxBytes, options_.kept);
+    const QString text = box_->text();
+    // setText leaves the box unmodified; typing marks it (an undo back to the start leaves a redo).
+    const bool typed = box_->isModified() || box_->isRedoAvailable();
+    std::optional<QString> cut;
+    if (typed) {
+        cut = TextBoxRules::ApplyByteLimit(text, options_.maxBytes, options_.kept);
+    } else if (const QString shown = loaded_.Load(text, options_.maxBytes, options_.kept); shown != text) {
+        cut = shown;
+    }
     if (!cut)
         return;
     // A character the radio cannot keep leaves the box: where the user looks, it says why.
-    if (const std::optional<QString> why = TextBoxRules::DropReason(box_->text(), options_.kept)) {
+    if (const std::optional<QString> why = TextBoxRules::DropReason(text, options_.kept)) {
         box_->setToolTip(*why);
         QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())), *why, box_);
     }
     inChange_ = true;
     box_->setText(*cut);
+    box_->setModified(typed);
     box_->setCursorPosition(static_cast<int>(cut->size()));
     inChange_ = false;
+}
+
+QString TextBoxFilter::storedText() const
+{
+    return loaded_.Stored(box_->text());
+}
+
+QString TextBoxFilter::StoredText(const QLineEdit* box)
+{
+    const TextBoxFilter* f = Of(box);
+    return f ? f->storedText() : box->text();
 }
 
 bool TextBoxFilter::fieldJudges(QChar c) const
@@ -148,6 +180,7 @@ void TextBoxFilter::onTextEdited()
     const int cursor = box_->cursorPosition() - static_cast<int>(text.size() - taken.size());
     inChange_ = true;
     box_->setText(taken);
+    box_->setModified(true);
     box_->setCursorPosition(std::max(0, cursor));
     inChange_ = false;
     onTextChanged();

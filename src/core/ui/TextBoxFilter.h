@@ -12,6 +12,10 @@
 // following the tab order of setTabOrder) or is dropped. Losing focus because another window came
 // up (a message box of the rule itself) or a pop-up opened does not count, nor does a move to a
 // widget marked with SkipLosingFocusRules (the Cancel buttons).
+//
+// The byte limit cuts the text the program puts in as well (a name from an older file may hold
+// more bytes, or a character the radio cannot keep); a box still showing such a text stores it as
+// loaded: mirror a box into its logic by StoredText(box), not box->text().
 #include "core/TextBoxRules.h"
 
 #include <QObject>
@@ -60,6 +64,13 @@ public:
 
     Options& options() { return options_; }
     QLineEdit* box() const { return box_; }
+    // The text to store for box: the text the program last put in while the box still shows it as
+    // the byte limit cut it, else what the box shows (a box without filter: its text).
+    static QString StoredText(const QLineEdit* box);
+    QString storedText() const;
+    // Puts the program's text into box unless the box already stores it (the cursor and
+    // selection stay then); a box showing it already takes it as loaded.
+    static void SetText(QLineEdit* box, const QString& text);
     // Suspends the focus rules (a dialog that is closing, or reloading its controls).
     void setRulesEnabled(bool on) { rulesEnabled_ = on; }
 
@@ -83,4 +94,5 @@ private:
     Options options_;
     bool rulesEnabled_ = true;
     bool inChange_ = false;
+    TextBoxRules::LoadedText loaded_;
 };

@@ -468,7 +468,10 @@ void Frm_X_CH_Logic::LoadChannel()
         if (name.isEmpty())
             name = Mod_Batch::GetDefaultChannelName(static_cast<int16_t>(r - 1));
     }
-    SetText3(name);
+    // A name from an older file may hold more bytes, or a character the radio cannot keep: its box
+    // shows it cut, which is no change of the user's.
+    SetText3(loadedName_.Load(name, kNameBytes, TextBoxRules::Kept::Radio));
+    Text3ToolTip = TextBoxRules::DropReason(name, TextBoxRules::Kept::Radio).value_or(QString());
 
     // 4. Frequencies.
     Text1[0].text = Mod_Edit::GetFreqText(ch.RX_Fre);
@@ -974,7 +977,7 @@ RecordEditor::Outcome Frm_X_CH_Logic::Timer_OK_Timer()
 
 bool Frm_X_CH_Logic::SaveRecord()
 {
-    const QString name = ModShowFreFun::RTrimNul(Text3.text);
+    const QString name = ModShowFreFun::RTrimNul(loadedName_.Stored(Text3.text));
     const auto contact = [this] { return Mod_Show_CBL::FindContactByName(ContactCaption, 0, 1, contactCallId()); };
     if (gDefaultChannelMode) {
         // No duplicate test, no used mark, no upkeep; an empty name is stored too.

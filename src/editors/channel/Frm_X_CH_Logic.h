@@ -8,6 +8,7 @@
 // dialog loads (IsLoading), the Combo1 reactions do nothing; the tone lists, the check boxes and
 // the name box react as always.
 #include "codeplug/Records.h"
+#include "core/TextBoxRules.h"
 #include "editors/lists/RecordEditor.h"
 
 #include <QList>
@@ -91,6 +92,8 @@ public:
     std::array<TextBoxState, 2> Text1;         // receive, transmit frequency
     TextBoxState Text2;                        // custom CTCSS
     TextBoxState Text3;                        // name
+    // Why the name box shows the loaded name without a character (empty where it drops none).
+    QString Text3ToolTip;
     std::array<QString, 2> Label1;
     QString Label3, Label4;
     std::array<QString, 2> Frame2;             // digital, analog frame captions
@@ -178,6 +181,8 @@ private:
     // The contact button as the load showed it; the commit looks the contact up only when the
     // user picked another.
     std::pair<QString, QString> loadedContact_;
+    // The name as loaded and as its box shows it: a box still showing it stores the name as loaded.
+    TextBoxRules::LoadedText loadedName_;
     bool contactChanged() const;
     void rebuildSquelchModes();
     // A channel being made takes the references its lists and contact button show.

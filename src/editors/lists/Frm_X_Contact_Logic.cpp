@@ -79,10 +79,8 @@ void Frm_X_Contact_Logic::LoadRecord()
     loadedCallType_ = callTypeIndex;
     // A radio read may have put a character here that the file cannot keep: the box drops it as the
     // text is shown, which is no change of the user's.
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        loadedText_[i] = text[i];
-        shownText_[i] = TextBoxRules::ApplyByteLimit(text[i], kMaxBytes[i], TextBoxRules::Kept::RadioPacked).value_or(text[i]);
-    }
+    for (std::size_t i = 1; i < text.size(); ++i)
+        loadedText_[i].Load(text[i], kMaxBytes[i], TextBoxRules::Kept::RadioPacked);
     if (work.Valid < 1 && text[0] == kAllCallText)
         idEnabled = false;
 }
@@ -140,7 +138,7 @@ void Frm_X_Contact_Logic::Text1_LostFocus_Id()
 
 QString Frm_X_Contact_Logic::StoredText(std::size_t i) const
 {
-    return text[i] == shownText_[i] ? loadedText_[i] : text[i];
+    return loadedText_[i].Stored(text[i]);
 }
 
 bool Frm_X_Contact_Logic::SaveRecord()

@@ -5,6 +5,7 @@
 // are unique per call type; names are unique only while gSameName is 0; five optional text rows
 // follow the feature flags.
 #include "codeplug/Records.h"
+#include "core/TextBoxRules.h"
 #include "editors/lists/ComboState.h"
 #include "editors/lists/RecordEditor.h"
 
@@ -57,7 +58,7 @@ private:
     int ringEntries_ = 2;
     // The texts as loaded, and as their boxes show them (without what the file cannot keep): a box
     // still showing its text stores the text as loaded.
-    std::array<QString, 7> loadedText_, shownText_;
+    std::array<TextBoxRules::LoadedText, 7> loadedText_;
     // The text of row i to store.
     QString StoredText(std::size_t i) const;
     // The call ID box and call type as loaded.

@@ -95,7 +95,7 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent)
     TextBoxFilter::Install(Text1, text);
     connect(Text1, &QLineEdit::textChanged, this, [this] {
         if (!filling_)
-            logic_.setEditorText(Text1->text());  // the filter may have cut it meanwhile
+            logic_.setEditorText(TextBoxFilter::StoredText(Text1));  // the filter may have cut it meanwhile
     });
     connect(Command_Contact, &QPushButton::clicked, this, [this] { Command_Contact_Click(); });
     // Enter stores through the grid's focus; Esc closes without storing. Installed after the text

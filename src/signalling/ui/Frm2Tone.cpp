@@ -194,7 +194,7 @@ Frm2Tone::Frm2Tone(QWidget* parent) : QDialog(parent)
     auto text = [this](QLineEdit* box, QString Frm2Tone_Logic::*field) {
         connect(box, &QLineEdit::textChanged, this, [this, box, field] {
             if (!showing_)
-                logic.*field = box->text();
+                logic.*field = TextBoxFilter::StoredText(box);
         });
     };
     text(Text1, &Frm2Tone_Logic::encText1);

@@ -153,7 +153,7 @@ Frm_MDC::Frm_MDC(QWidget* parent) : QDialog(parent)
         TextBoxFilter::Install(b, o);
         connect(b, &QLineEdit::textChanged, this, [this, i, b] {
             if (!showing_)
-                logic.box[size_t(i)] = b->text();
+                logic.box[size_t(i)] = TextBoxFilter::StoredText(b);
         });
     }
     TextBoxFilter::SkipLosingFocusRules(CommandCANCEL);

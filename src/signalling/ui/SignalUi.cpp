@@ -61,8 +61,8 @@ void FillList(QComboBox* c, const QStringList& items, int index)
 
 void SetBoxText(QLineEdit* box, const QString& text)
 {
-    if (box->text() != text)
-        box->setText(text);
+    // Against the text the box stores: a box showing its loaded text cut is not set again.
+    TextBoxFilter::SetText(box, text);
 }
 
 QTableWidget* MakeGrid(QWidget* parent, int rows, const QStringList& headers)

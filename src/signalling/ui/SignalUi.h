@@ -18,7 +18,7 @@ void EnterMovesFocus(QWidget* w);
 
 // Shows items with index selected, refilling only when the entries differ; no signal fires.
 void FillList(QComboBox* c, const QStringList& items, int index);
-// Sets a box's text only when it differs (no change signal for an equal text).
+// Sets a box's text only when it differs from what the box stores (TextBoxFilter::SetText).
 void SetBoxText(QLineEdit* box, const QString& text);
 
 // A list grid of rows data rows: column 0 numbers the rows (blue, not selectable), the header

@@ -49,7 +49,7 @@ Frm_X_GCall::Frm_X_GCall(QWidget* parent)
     name.maxBytes = Frm_X_GCall_Logic::kNameMaxBytes;
     name.kept = TextBoxRules::Kept::Radio;
     AddTextBox(Text1, name);
-    connect(Text1, &QLineEdit::textChanged, this, [this] { logic.nameText = Text1->text(); });
+    connect(Text1, &QLineEdit::textChanged, this, [this] { logic.nameText = TextBoxFilter::StoredText(Text1); });
     connect(CommandIn, &QPushButton::clicked, this, [this] { logic.CommandIn_Click(); });
     connect(CommandOut, &QPushButton::clicked, this, [this] { logic.CommandOut_Click(); });
 

@@ -56,7 +56,7 @@ Frm_X_Person::Frm_X_Person(QWidget* parent)
     };
     AddTextBox(Text1[1], name);
     connect(Text1[0], &QLineEdit::textChanged, this, [this] { logic.idText = Text1[0]->text(); });
-    connect(Text1[1], &QLineEdit::textChanged, this, [this] { logic.nameText = Text1[1]->text(); });
+    connect(Text1[1], &QLineEdit::textChanged, this, [this] { logic.nameText = TextBoxFilter::StoredText(Text1[1]); });
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this](int i) { logic.ccIndex = i; });
 
     ChainTabOrder({Text1[0], Text1[1], CommandOK, CommandCANCEL, Command_Prev, Command_Next});

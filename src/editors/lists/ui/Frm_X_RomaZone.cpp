@@ -50,7 +50,7 @@ Frm_X_RomaZone::Frm_X_RomaZone(QWidget* parent)
         SetBoxText(TextBox1, logic.nameText);
     };
     AddTextBox(TextBox1, name);
-    connect(TextBox1, &QLineEdit::textChanged, this, [this] { logic.nameText = TextBox1->text(); });
+    connect(TextBox1, &QLineEdit::textChanged, this, [this] { logic.nameText = TextBoxFilter::StoredText(TextBox1); });
     connect(CommandIn, &QPushButton::clicked, this, [this] { logic.CommandIn_Click(); });
     connect(CommandOut, &QPushButton::clicked, this, [this] { logic.CommandOut_Click(); });
 

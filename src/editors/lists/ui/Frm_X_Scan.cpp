@@ -81,7 +81,7 @@ Frm_X_Scan::Frm_X_Scan(QWidget* parent)
     };
     AddTextBox(Text1, name);
     connect(Text1, &QLineEdit::textChanged, this, [this] {
-        logic.Text1_Change(Text1->text());
+        logic.Text1_Change(TextBoxFilter::StoredText(Text1));
         ShowState();
     });
     connect(CommandIn, &QPushButton::clicked, this, [this] {

@@ -73,7 +73,7 @@ Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent)
         }
         AddTextBox(TextBox1[size_t(i)], o);
         connect(TextBox1[size_t(i)], &QLineEdit::textChanged, this,
-                [this, i] { logic.text[size_t(i)] = TextBox1[size_t(i)]->text(); });
+                [this, i] { logic.text[size_t(i)] = TextBoxFilter::StoredText(TextBox1[size_t(i)]); });
     }
     connect(Combo1[0], &QComboBox::currentIndexChanged, this, [this](int i) { logic.ccIndex = i; });
     connect(Combo1[1], &QComboBox::currentIndexChanged, this, [this](int i) { logic.slotIndex = i; });

@@ -65,7 +65,7 @@ Frm_X_Zone::Frm_X_Zone(QWidget* parent)
         SetBoxText(Text1_1, logic.nameText);
     };
     AddTextBox(Text1_1, name);
-    connect(Text1_1, &QLineEdit::textChanged, this, [this] { logic.nameText = Text1_1->text(); });
+    connect(Text1_1, &QLineEdit::textChanged, this, [this] { logic.nameText = TextBoxFilter::StoredText(Text1_1); });
     connect(CommandIn, &QPushButton::clicked, this, [this] {
         logic.CommandIn_Click();
         ShowState();

@@ -104,8 +104,8 @@ TextBoxFilter* RecordEditorDialog::AddTextBox(QLineEdit* box, TextBoxFilter::Opt
 
 void RecordEditorDialog::SetBoxText(QLineEdit* box, const QString& text)
 {
-    if (box->text() != text)
-        box->setText(text);
+    // Against the text the box stores: a box showing its loaded text cut is not set again.
+    TextBoxFilter::SetText(box, text);
 }
 
 void RecordEditorDialog::ShowCombo(QComboBox* combo, const ComboState& state)

@@ -57,7 +57,7 @@ protected:
 
     // Installs the text-box filter on box; its focus rules stop while the dialog closes.
     TextBoxFilter* AddTextBox(QLineEdit* box, TextBoxFilter::Options options);
-    // Sets a box's text when it differs (the cursor and selection stay otherwise).
+    // Sets a box's text when it differs from what the box stores (TextBoxFilter::SetText).
     static void SetBoxText(QLineEdit* box, const QString& text);
     // Shows a drop-down list's state: its entries (refilled only when they differ) and the
     // selected position, without raising its change signals.
