@@ -27,11 +27,15 @@ char32_t codeAt(QStringView text, qsizetype i, qsizetype units)
     return units == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
 }
 
-// A code page as the form asks it: its table where it takes one byte a character.
+// A code page as the form asks it: its table where it takes one byte a character; GBK's widths
+// from the table of the characters it holds (platform::cp::gbkWidth).
 struct Page
 {
     int codePage = -1;
     const platform::cp::SingleByteTable* table = nullptr;
+    bool gbk() const { return codePage == platform::cp::Gbk; }
+    // Whether a character's bytes are told without converting it.
+    bool counted() const { return table || gbk(); }
     // A code page of one and two bytes a character: a lone byte above 127 is no character there.
     bool doubleByte() const { return codePage == 936 || codePage == 932 || codePage == 949 || codePage == 950; }
 };
@@ -75,6 +79,13 @@ int width(char32_t c, Code code, const Page& page, bool* inPage = nullptr)
             *inPage = b >= 0;
         return b >= 0 && b != 0xFF && (code == Code::Text || printable(c)) ? 1 : 0;
     }
+    if (page.gbk()) {
+        // No character of GBK takes the byte 0xFF, and a lone byte above 127 is none.
+        const int w = platform::cp::gbkWidth(c);
+        if (inPage)
+            *inPage = w > 0;
+        return code == Code::Text ? w : 0;
+    }
     // Held where its bytes give it back unchanged.
     const QString s(QChar{u});
     int unmappable = 0;
@@ -93,7 +104,7 @@ int width(char32_t c, Code code, const Page& page, bool* inPage = nullptr)
 
 std::optional<QString> firstUnheld(QStringView text, Code code, const Page& page)
 {
-    if (code == Code::Text && !page.table) {
+    if (code == Code::Text && !page.counted()) {
         if (sevenBit(text))
             return std::nullopt;
         // Most texts hold every character: told by one conversion, not one a character.
@@ -126,6 +137,8 @@ QString codePageText(int codePage, bool followsThePc)
 int CodePage() { return radioPage().codePage; }
 
 bool OneBytePerCharacter() { return radioPage().table != nullptr; }
+
+bool CountedWithoutConverting() { return radioPage().counted(); }
 
 bool HoldsTheEndByte(QStringView text)
 {
@@ -186,20 +199,33 @@ bool KeptAsIs(QStringView text, Field field)
 QByteArray Bytes(QStringView text, Field field)
 {
     const QStringView t = ModShowFreFun::RTrimNulView(text);
-    // Most texts the radio keeps whole: told by one conversion, not a look a character.
+    const Page& page = radioPage();
+    // Most texts the radio keeps whole: told from GBK's table or by one conversion and its way
+    // back, not a look a character; such a text is converted once.
     if (field.code == Code::Text && t.size() <= field.bytes) {
         if (sevenBit(t))
             return t.toLatin1();
-        const int codePage = CodePage();
-        int unmappable = 0;
-        const QByteArray b = platform::cp::fromUnicode(t, codePage, &unmappable);
-        if (unmappable == 0 && b.size() <= field.bytes && !b.contains(kEnd) && platform::cp::toUnicode(b, codePage) == t)
-            return b;
+        if (page.gbk()) {
+            qsizetype used = 0;
+            for (qsizetype i = 0; i < t.size() && used <= field.bytes;) {
+                const qsizetype n = unitsAt(t, i);
+                const int w = width(codeAt(t, i, n), Code::Text, page);
+                used = w == 0 ? field.bytes + 1 : used + w;
+                i += n;
+            }
+            if (used <= field.bytes)
+                return platform::cp::fromUnicode(t, page.codePage);
+        } else {
+            int unmappable = 0;
+            const QByteArray b = platform::cp::fromUnicode(t, page.codePage, &unmappable);
+            if (unmappable == 0 && b.size() <= field.bytes && !b.contains(kEnd) && platform::cp::toUnicode(b, page.codePage) == t)
+                return b;
+        }
     }
     const QString kept = Kept(t, field);
     if (sevenBit(kept))
         return kept.toLatin1();
-    return platform::cp::fromUnicode(kept, CodePage());
+    return platform::cp::fromUnicode(kept, page.codePage);
 }
 
 QByteArray OneByteCodes(QStringView text)

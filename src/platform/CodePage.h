@@ -41,4 +41,9 @@ private:
 // The table of a code page of one byte a character, nullptr for any other code page.
 const SingleByteTable* singleByteTable(int codePage);
 
+// The bytes a character (a code point) takes in GBK as the converter above keeps it, told from a
+// table of the characters it holds, without converting: 1 for a 7-bit one and for "€" (0x80), 2
+// for every other it holds, 0 for one it lacks (a lone surrogate, a code point above the BMP).
+int gbkWidth(char32_t c);
+
 } // namespace platform::cp
