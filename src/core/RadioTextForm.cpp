@@ -62,9 +62,26 @@ bool printable(char32_t c) { return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c <
 // page 1251, "ÿ" in 1252) would end it there.
 constexpr char kEnd = '\xFF';
 
+// width() of a code page the form has no table of: held where its bytes give it back unchanged.
+[[gnu::noinline]] int convertedWidth(char16_t u, Code code, const Page& page, bool* inPage)
+{
+    const QString s(QChar{u});
+    int unmappable = 0;
+    const QByteArray b = platform::cp::fromUnicode(s, page.codePage, &unmappable);
+    if (unmappable != 0 || b.isEmpty() || platform::cp::toUnicode(b, page.codePage) != s)
+        return 0;
+    if (inPage)
+        *inPage = true;
+    if (b.contains(kEnd))
+        return 0;
+    if (code == Code::OneByte)
+        return !page.doubleByte() && b.size() == 1 && printable(u) ? 1 : 0;
+    return static_cast<int>(b.size());
+}
+
 // The bytes the character takes in the field of the page; 0 where it cannot hold it. inPage, when
 // given, tells whether the code page has the character (held or not).
-int width(char32_t c, Code code, const Page& page, bool* inPage = nullptr)
+inline int width(char32_t c, Code code, const Page& page, bool* inPage = nullptr)
 {
     if (inPage)
         *inPage = c < 0x80;
@@ -80,30 +97,20 @@ int width(char32_t c, Code code, const Page& page, bool* inPage = nullptr)
         return b >= 0 && b != 0xFF && (code == Code::Text || printable(c)) ? 1 : 0;
     }
     if (page.gbk()) {
-        // No character of GBK takes the byte 0xFF, and a lone byte above 127 is none.
+        // GBK keeps the euro sign in the one byte 0x80, no character in the byte 0xFF, and a lone
+        // byte above 127 is none.
         const int w = platform::cp::gbkWidth(c);
         if (inPage)
             *inPage = w > 0;
         return code == Code::Text ? w : 0;
     }
-    // Held where its bytes give it back unchanged.
-    const QString s(QChar{u});
-    int unmappable = 0;
-    const QByteArray b = platform::cp::fromUnicode(s, page.codePage, &unmappable);
-    if (unmappable != 0 || b.isEmpty() || platform::cp::toUnicode(b, page.codePage) != s)
-        return 0;
-    if (inPage)
-        *inPage = true;
-    if (b.contains(kEnd))
-        return 0;
-    if (code == Code::OneByte)
-        return !page.doubleByte() && b.size() == 1 && printable(c) ? 1 : 0;
-    // GBK as the radio's code page 936 keeps the euro sign in the one byte 0x80.
-    return static_cast<int>(b.size());
+    return convertedWidth(u, code, page, inPage);
 }
 
 std::optional<QString> firstUnheld(QStringView text, Code code, const Page& page)
 {
+    if (code == Code::Text && sevenBit(text))
+        return std::nullopt;
     if (code == Code::Text && !page.counted()) {
         if (sevenBit(text))
             return std::nullopt;
@@ -154,10 +161,10 @@ bool Holds(char32_t c, Code code) { return width(c, code, radioPage()) > 0; }
 
 std::optional<QString> FirstUnheld(QStringView text, Code code) { return firstUnheld(text, code, radioPage()); }
 
-QString Cut(QStringView text, Field field)
+qsizetype CutLength(QStringView text, Field field)
 {
     if (sevenBit(text) && (field.code == Code::Text || text.size() <= field.bytes))
-        return text.left(std::min<qsizetype>(text.size(), field.bytes)).toString();
+        return std::min<qsizetype>(text.size(), field.bytes);
     const Page& page = radioPage();
     qsizetype used = 0, i = 0;
     while (i < text.size()) {
@@ -168,8 +175,10 @@ QString Cut(QStringView text, Field field)
         used += w;
         i += n;
     }
-    return text.left(i).toString();
+    return i;
 }
+
+QString Cut(QStringView text, Field field) { return text.left(CutLength(text, field)).toString(); }
 
 QString Kept(QStringView text, Field field)
 {

@@ -93,6 +93,8 @@ std::optional<QString> FirstUnheld(QStringView text, Code code);
 // The longest beginning of text, whole characters, within the field's bytes (a character the field
 // cannot hold counted as the one "?" the radio would keep).
 QString Cut(QStringView text, Field field);
+// The units of text Cut keeps.
+qsizetype CutLength(QStringView text, Field field);
 
 // What a read gives back of text written to the field: cut, each character it cannot hold as
 // "?", without blanks at the end.

@@ -343,8 +343,8 @@ QString cutToField(const QString& text, int maxBytes, RadioTextForm::InFile file
             return text;
         if (surelyFits(text, maxBytes))
             return kept(text);
-        QString cut = RadioTextForm::Cut(text, field);
-        return kept(cut.size() < text.size() ? withoutEndBlanks(std::move(cut)) : text);
+        const qsizetype fit = RadioTextForm::CutLength(text, field);
+        return kept(fit < text.size() ? withoutEndBlanks(text.left(fit)) : text);
     }
     int unmappable = 0;
     const QByteArray radio = platform::cp::fromUnicode(text, codePage, &unmappable);

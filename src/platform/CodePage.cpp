@@ -249,27 +249,15 @@ constexpr Run kGbkRuns[] = {
     {0xFFE0, 0xFFE5},
 };
 
-// The same as a bit a code point, looked up once a character.
-constexpr auto kGbkHeld = [] {
+} // namespace
+
+constexpr std::array<uint64_t, 0x10000 / 64> gbkHeld = [] {
     std::array<uint64_t, 0x10000 / 64> bits{};
     for (const Run& r : kGbkRuns)
         for (char32_t c = r.first; c <= r.last; ++c)
             bits[c / 64] |= uint64_t{1} << (c % 64);
     return bits;
 }();
-
-} // namespace
-
-int gbkWidth(char32_t c)
-{
-    if (c < 0x80)
-        return 1;
-    if (c > 0xFFFF)
-        return 0;
-    if (c == 0x20AC)
-        return 1;
-    return (kGbkHeld[c / 64] >> (c % 64)) & 1 ? 2 : 0;
-}
 
 QByteArray fromUnicode(const QString& text, int codePage, int* unmappable)
 {
