@@ -53,7 +53,15 @@ const Page& pageOf(int codePage)
     return p;
 }
 
-const Page& radioPage() { return pageOf(ModShowFreFun::RadioTextCodePage()); }
+// Asked for every name an import measures: the page last given is given again while it is the one.
+inline const Page& radioPage()
+{
+    static const Page* last = nullptr;
+    const int codePage = ModShowFreFun::RadioTextCodePage();
+    if (!last || last->codePage != codePage)
+        last = &pageOf(codePage);
+    return *last;
+}
 
 // A character of one byte that shows: no C0 or C1 control, no format character.
 bool printable(char32_t c) { return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && QChar::isPrint(c); }
