@@ -170,8 +170,21 @@ int RadioTextCodePage()
 {
     if (gCodeplugGbk)
         return platform::cp::Gbk;
-    // The system's code page is looked up only where the rule chooses it.
-    return systemCodePageRule(gSysLcidHex, gOsMajor) ? ansiCodePage() : platform::cp::Gbk;
+    // The system's code page is looked up only where the rule chooses it. The rule is asked for
+    // every name an import measures: its answer is kept while the locale's text is the one it was
+    // told from (the same characters in the same place: a copy held here keeps them there, and any
+    // change to the locale's text moves it).
+    static QString ruleLcid;
+    static int ruleOsMajor = 0;
+    static bool known = false, rule = false;
+    if (!known || ruleLcid.constData() != gSysLcidHex.constData() || ruleLcid.size() != gSysLcidHex.size()
+        || ruleOsMajor != gOsMajor) {
+        ruleLcid = gSysLcidHex;
+        ruleOsMajor = gOsMajor;
+        rule = systemCodePageRule(gSysLcidHex, gOsMajor);
+        known = true;
+    }
+    return rule ? ansiCodePage() : platform::cp::Gbk;
 }
 
 QByteArray ToTextBytes(const QString& text)

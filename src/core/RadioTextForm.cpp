@@ -27,11 +27,15 @@ char32_t codeAt(QStringView text, qsizetype i, qsizetype units)
     return units == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
 }
 
-// A code page as the form asks it: its table where it takes one byte a character.
+// A code page as the form asks it: its table where it takes one byte a character; GBK's widths
+// from the table of the characters it holds (platform::cp::gbkWidth).
 struct Page
 {
     int codePage = -1;
     const platform::cp::SingleByteTable* table = nullptr;
+    bool gbk() const { return codePage == platform::cp::Gbk; }
+    // Whether a character's bytes are told without converting it.
+    bool counted() const { return table || gbk(); }
     // A code page of one and two bytes a character: a lone byte above 127 is no character there.
     bool doubleByte() const { return codePage == 936 || codePage == 932 || codePage == 949 || codePage == 950; }
 };
@@ -49,7 +53,15 @@ const Page& pageOf(int codePage)
     return p;
 }
 
-const Page& radioPage() { return pageOf(ModShowFreFun::RadioTextCodePage()); }
+// Asked for every name an import measures: the page last given is given again while it is the one.
+inline const Page& radioPage()
+{
+    static const Page* last = nullptr;
+    const int codePage = ModShowFreFun::RadioTextCodePage();
+    if (!last || last->codePage != codePage)
+        last = &pageOf(codePage);
+    return *last;
+}
 
 // A character of one byte that shows: no C0 or C1 control, no format character.
 bool printable(char32_t c) { return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0) && QChar::isPrint(c); }
@@ -58,9 +70,26 @@ bool printable(char32_t c) { return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c <
 // page 1251, "ÿ" in 1252) would end it there.
 constexpr char kEnd = '\xFF';
 
+// width() of a code page the form has no table of: held where its bytes give it back unchanged.
+[[gnu::noinline]] int convertedWidth(char16_t u, Code code, const Page& page, bool* inPage)
+{
+    const QString s(QChar{u});
+    int unmappable = 0;
+    const QByteArray b = platform::cp::fromUnicode(s, page.codePage, &unmappable);
+    if (unmappable != 0 || b.isEmpty() || platform::cp::toUnicode(b, page.codePage) != s)
+        return 0;
+    if (inPage)
+        *inPage = true;
+    if (b.contains(kEnd))
+        return 0;
+    if (code == Code::OneByte)
+        return !page.doubleByte() && b.size() == 1 && printable(u) ? 1 : 0;
+    return static_cast<int>(b.size());
+}
+
 // The bytes the character takes in the field of the page; 0 where it cannot hold it. inPage, when
 // given, tells whether the code page has the character (held or not).
-int width(char32_t c, Code code, const Page& page, bool* inPage = nullptr)
+inline int width(char32_t c, Code code, const Page& page, bool* inPage = nullptr)
 {
     if (inPage)
         *inPage = c < 0x80;
@@ -75,25 +104,22 @@ int width(char32_t c, Code code, const Page& page, bool* inPage = nullptr)
             *inPage = b >= 0;
         return b >= 0 && b != 0xFF && (code == Code::Text || printable(c)) ? 1 : 0;
     }
-    // Held where its bytes give it back unchanged.
-    const QString s(QChar{u});
-    int unmappable = 0;
-    const QByteArray b = platform::cp::fromUnicode(s, page.codePage, &unmappable);
-    if (unmappable != 0 || b.isEmpty() || platform::cp::toUnicode(b, page.codePage) != s)
-        return 0;
-    if (inPage)
-        *inPage = true;
-    if (b.contains(kEnd))
-        return 0;
-    if (code == Code::OneByte)
-        return !page.doubleByte() && b.size() == 1 && printable(c) ? 1 : 0;
-    // GBK as the radio's code page 936 keeps the euro sign in the one byte 0x80.
-    return static_cast<int>(b.size());
+    if (page.gbk()) {
+        // GBK keeps the euro sign in the one byte 0x80, no character in the byte 0xFF, and a lone
+        // byte above 127 is none.
+        const int w = platform::cp::gbkWidth(c);
+        if (inPage)
+            *inPage = w > 0;
+        return code == Code::Text ? w : 0;
+    }
+    return convertedWidth(u, code, page, inPage);
 }
 
 std::optional<QString> firstUnheld(QStringView text, Code code, const Page& page)
 {
-    if (code == Code::Text && !page.table) {
+    if (code == Code::Text && sevenBit(text))
+        return std::nullopt;
+    if (code == Code::Text && !page.counted()) {
         if (sevenBit(text))
             return std::nullopt;
         // Most texts hold every character: told by one conversion, not one a character.
@@ -127,6 +153,8 @@ int CodePage() { return radioPage().codePage; }
 
 bool OneBytePerCharacter() { return radioPage().table != nullptr; }
 
+bool CountedWithoutConverting() { return radioPage().counted(); }
+
 bool HoldsTheEndByte(QStringView text)
 {
     const Page& page = radioPage();
@@ -141,10 +169,10 @@ bool Holds(char32_t c, Code code) { return width(c, code, radioPage()) > 0; }
 
 std::optional<QString> FirstUnheld(QStringView text, Code code) { return firstUnheld(text, code, radioPage()); }
 
-QString Cut(QStringView text, Field field)
+qsizetype CutLength(QStringView text, Field field)
 {
     if (sevenBit(text) && (field.code == Code::Text || text.size() <= field.bytes))
-        return text.left(std::min<qsizetype>(text.size(), field.bytes)).toString();
+        return std::min<qsizetype>(text.size(), field.bytes);
     const Page& page = radioPage();
     qsizetype used = 0, i = 0;
     while (i < text.size()) {
@@ -155,8 +183,10 @@ QString Cut(QStringView text, Field field)
         used += w;
         i += n;
     }
-    return text.left(i).toString();
+    return i;
 }
+
+QString Cut(QStringView text, Field field) { return text.left(CutLength(text, field)).toString(); }
 
 QString Kept(QStringView text, Field field)
 {
@@ -186,20 +216,33 @@ bool KeptAsIs(QStringView text, Field field)
 QByteArray Bytes(QStringView text, Field field)
 {
     const QStringView t = ModShowFreFun::RTrimNulView(text);
-    // Most texts the radio keeps whole: told by one conversion, not a look a character.
+    const Page& page = radioPage();
+    // Most texts the radio keeps whole: told from GBK's table or by one conversion and its way
+    // back, not a look a character; such a text is converted once.
     if (field.code == Code::Text && t.size() <= field.bytes) {
         if (sevenBit(t))
             return t.toLatin1();
-        const int codePage = CodePage();
-        int unmappable = 0;
-        const QByteArray b = platform::cp::fromUnicode(t, codePage, &unmappable);
-        if (unmappable == 0 && b.size() <= field.bytes && !b.contains(kEnd) && platform::cp::toUnicode(b, codePage) == t)
-            return b;
+        if (page.gbk()) {
+            qsizetype used = 0;
+            for (qsizetype i = 0; i < t.size() && used <= field.bytes;) {
+                const qsizetype n = unitsAt(t, i);
+                const int w = width(codeAt(t, i, n), Code::Text, page);
+                used = w == 0 ? field.bytes + 1 : used + w;
+                i += n;
+            }
+            if (used <= field.bytes)
+                return platform::cp::fromUnicode(t, page.codePage);
+        } else {
+            int unmappable = 0;
+            const QByteArray b = platform::cp::fromUnicode(t, page.codePage, &unmappable);
+            if (unmappable == 0 && b.size() <= field.bytes && !b.contains(kEnd) && platform::cp::toUnicode(b, page.codePage) == t)
+                return b;
+        }
     }
     const QString kept = Kept(t, field);
     if (sevenBit(kept))
         return kept.toLatin1();
-    return platform::cp::fromUnicode(kept, CodePage());
+    return platform::cp::fromUnicode(kept, page.codePage);
 }
 
 QByteArray OneByteCodes(QStringView text)

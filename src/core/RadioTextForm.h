@@ -74,6 +74,11 @@ int CodePage();
 // Whether that code page takes one byte a character (1251, 1252, ...; not GBK).
 bool OneBytePerCharacter();
 
+// Whether the form tells the bytes and characters of that code page from tables, without
+// converting: GBK and the code pages of one byte a character. Elsewhere each of the functions below
+// converts a text once or twice.
+bool CountedWithoutConverting();
+
 // Whether text holds a character of the byte 0xFF in that code page, which ends a text in the radio
 // ("я" in code page 1251, "ÿ" in 1252; none in GBK). Told from the table of a code page of one
 // byte a character.
@@ -88,6 +93,8 @@ std::optional<QString> FirstUnheld(QStringView text, Code code);
 // The longest beginning of text, whole characters, within the field's bytes (a character the field
 // cannot hold counted as the one "?" the radio would keep).
 QString Cut(QStringView text, Field field);
+// The units of text Cut keeps.
+qsizetype CutLength(QStringView text, Field field);
 
 // What a read gives back of text written to the field: cut, each character it cannot hold as
 // "?", without blanks at the end.

@@ -324,9 +324,32 @@ QString cutToField(const QString& text, int maxBytes, RadioTextForm::InFile file
     if (maxBytes == lastBytes && codePage == lastCodePage && fileCodePage == lastFileCodePage && packed7 == lastPacked7
         && text == lastText)
         return lastCut;
+    const auto kept = [&](QString cut) {
+        lastText = text;
+        lastCut = cut;
+        lastBytes = maxBytes;
+        lastCodePage = codePage;
+        lastFileCodePage = fileCodePage;
+        lastPacked7 = packed7;
+        return cut;
+    };
     // The radio keeps its own code page whatever the codeplug's: an English codeplug's "ß" GBK
     // cannot keep, and its "é" takes two bytes there; nor a character of the byte 0xFF, which ends
-    // a text in the radio ("я" in code page 1251).
+    // a text in the radio ("я" in code page 1251). Told from the code page's table where the form
+    // has one (GBK, the code pages of one byte a character), else by converting the text.
+    if (RadioTextForm::CountedWithoutConverting()) {
+        if (const std::optional<QString> c = RadioTextForm::FirstUnheld(text, RadioTextForm::Code::Text)) {
+            if (countRefusal())
+                return text;
+            throw ImportError(RadioTextForm::UnheldText(text, *c, RadioTextForm::Code::Text));
+        }
+        if (refuseUnkeptInFile(text, field, codePage))
+            return text;
+        if (surelyFits(text, maxBytes))
+            return kept(text);
+        const qsizetype fit = RadioTextForm::CutLength(text, field);
+        return kept(fit < text.size() ? withoutEndBlanks(text.left(fit)) : text);
+    }
     int unmappable = 0;
     QByteArray radio;
     if (!gCountingRefusals && !gTextRefusals) {
@@ -352,13 +375,7 @@ QString cutToField(const QString& text, int maxBytes, RadioTextForm::InFile file
         const std::optional<qsizetype> fit = unitsThatFit(text, radio.size(), maxBytes, codePage);
         cut = withoutEndBlanks(fit ? text.left(*fit) : RadioTextForm::Cut(text, field));
     }
-    lastText = text;
-    lastCut = cut;
-    lastBytes = maxBytes;
-    lastCodePage = codePage;
-    lastFileCodePage = fileCodePage;
-    lastPacked7 = packed7;
-    return cut;
+    return kept(cut);
 }
 
 // Where the parser notes the texts it stores shorter than their cells give them (none: it does not).

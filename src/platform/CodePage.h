@@ -45,4 +45,22 @@ private:
 // The table of a code page of one byte a character, nullptr for any other code page.
 const SingleByteTable* singleByteTable(int codePage);
 
+// The characters of the basic plane above 0x7F that GBK holds as the converter above keeps it, a bit
+// each (taken from the converter and checked against it by a test).
+extern const std::array<uint64_t, 0x10000 / 64> gbkHeld;
+
+// The bytes a character (a code point) takes in GBK as the converter above keeps it, told from
+// that table without converting: 1 for a 7-bit one and for "€" (0x80), 2 for every other it
+// holds, 0 for one it lacks (a lone surrogate, a code point above the BMP).
+inline int gbkWidth(char32_t c)
+{
+    if (c < 0x80)
+        return 1;
+    if (c > 0xFFFF)
+        return 0;
+    if (c == 0x20AC)
+        return 1;
+    return (gbkHeld[c / 64] >> (c % 64)) & 1 ? 2 : 0;
+}
+
 } // namespace platform::cp
