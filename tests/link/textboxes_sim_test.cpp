@@ -189,7 +189,9 @@ protected:
             ADD_FAILURE() << b.what << ": no box " << b.name;
             return {};
         }
-        box->setText(text);
+        // As typed: the user's text, not one the program loads into the box.
+        box->selectAll();
+        box->insert(text);
         const QString kept = box->text();
         prompter.shown.clear();
         dlg->CommandOK_Click();
