@@ -171,9 +171,72 @@ size_t qHash(const ContactName& k, size_t seed) noexcept
 // renames a record while the references are resolved.
 struct Lookups
 {
-    QHash<ContactName, int32_t> contactByName;             // any call type
+    // Contacts by name. A name that may be longer than its field is found by its stored form
+    // (NameKey), which is the name or a beginning of it (leading blanks dropped): it is worked out
+    // only for the names that begin with a name a cell gives, never for all 10,000 at once.
+    struct ContactsByName
+    {
+        QHash<ContactName, int32_t> asIs;                    // names stored as they are
+        std::vector<std::pair<QStringView, int32_t>> maybeCut;  // the others, the highest contact first
+        // Per length of a name looked up (the cells of a file give names of a few lengths),
+        // the entries of maybeCut chained by their beginnings of that length: the last entry of
+        // each beginning and, per entry, the one before it of the same beginning (-1 none).
+        // maybeCut runs from the highest contact down, so a chain meets the lowest first.
+        struct Beginnings
+        {
+            QHash<ContactName, int32_t> last;  // its index + 1
+            std::vector<int32_t> before;
+        };
+        std::unordered_map<qsizetype, Beginnings> byLength;
+        void add(QStringView name, int32_t i)
+        {
+            if (Mod_ListPort::StoredAsIs(ListFileKind::Contact, name)) {
+                asIs.insert({name}, i);
+                return;
+            }
+            maybeCut.push_back({name, i});
+            if (const QStringView trimmed = ModShowFreFun::TrimNulView(name); trimmed.size() != name.size())
+                maybeCut.push_back({trimmed, i});
+        }
+        const Beginnings& beginnings(qsizetype length)
+        {
+            const auto [it, added] = byLength.try_emplace(length);
+            Beginnings& b = it->second;
+            if (added) {
+                b.before.assign(maybeCut.size(), -1);
+                for (size_t e = 0; e < maybeCut.size(); ++e)
+                    if (maybeCut[e].first.size() >= length) {
+                        int32_t& last = b.last[{maybeCut[e].first.first(length)}];
+                        if (last != 0)
+                            b.before[e] = last - 1;
+                        last = static_cast<int32_t>(e) + 1;
+                    }
+            }
+            return b;
+        }
+        // The lowest contact the name finds, -1 none.
+        int32_t find(const QString& name)
+        {
+            int32_t found = asIs.value({name}, -1);
+            if (maybeCut.empty())
+                return found;
+            const Beginnings& b = beginnings(name.size());
+            for (int32_t e = b.last.value({name}, 0) - 1; e >= 0; e = b.before[static_cast<size_t>(e)]) {
+                const int32_t i = maybeCut[static_cast<size_t>(e)].second;
+                if (found >= 0 && i >= found)
+                    break;
+                const QStringView stored = ModShowFreFun::RTrimNulView(gContactList[static_cast<size_t>(i)].Name.view());
+                if (Mod_ListPort::NameBeyondField(ListFileKind::Contact, stored)
+                        ? Mod_ListPort::NameKey(ListFileKind::Contact, stored.toString()) == name
+                        : stored == name)
+                    return i;
+            }
+            return found;
+        }
+    };
+    ContactsByName contactByName;                          // any call type
     QHash<QPair<QString, int32_t>, int32_t> contactByNameId; // where a cell gives a call ID
-    QHash<ContactName, int32_t> memberByName;              // call type 1
+    ContactsByName memberByName;                           // call type 1
     QHash<QPair<QString, int32_t>, int32_t> memberByNameId;  // same-name mode only
     int32_t firstContact = -1;
     QHash<QString, int> channelByName;
@@ -247,11 +310,11 @@ struct Lookups
         if (contactsBuilt)
             return;
         contactsBuilt = true;
-        contactByName.reserve(kContactSlots);
+        contactByName.asIs.reserve(kContactSlots);
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
             if (c.Valid > 0)
-                contactByName.insert({keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(c.Name.view()))}, i);
+                contactByName.add(ModShowFreFun::RTrimNulView(c.Name.view()), i);
         }
     }
     bool contactsBuilt = false;
@@ -277,11 +340,11 @@ struct Lookups
         if (membersBuilt)
             return;
         membersBuilt = true;
-        memberByName.reserve(kContactSlots);
+        memberByName.asIs.reserve(kContactSlots);
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
             if (c.Valid > 0 && c.Call_Type == 1)
-                memberByName.insert({keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(c.Name.view()))}, i);
+                memberByName.add(ModShowFreFun::RTrimNulView(c.Name.view()), i);
         }
     }
     bool membersBuilt = false;
@@ -309,7 +372,7 @@ struct Lookups
             return contactByNameId.value({name, id}, -1);
         }
         buildContacts();
-        return contactByName.value({name}, -1);
+        return contactByName.find(name);
     }
     int32_t member(const QString& name, int32_t id, bool useId)
     {
@@ -318,7 +381,7 @@ struct Lookups
             return memberByNameId.value({name, id}, -1);
         }
         buildMembers();
-        return memberByName.value({name}, -1);
+        return memberByName.find(name);
     }
     // A channel of the name (in same-name mode, and of the frequencies); -1 when none.
     bool groupListsBuilt = false;

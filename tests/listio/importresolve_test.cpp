@@ -170,6 +170,51 @@ TEST_F(ImportResolve, NamesLongerThanTheirFieldStillFindTheirRecords)
     EXPECT_EQ(gRoamZoneList[0].Members[0], 0);
 }
 
+// In an English codeplug a contact's "é" or "ü" takes two bytes of the radio's field: a cell finds
+// such a contact by the name its field keeps (blanks before it dropped), and of two contacts a
+// name finds, one stored as it is and one cut to it, the lower.
+TEST_F(ImportResolve, ContactsOfNamesLongerThanTheirFieldInAnEnglishCodeplug)
+{
+    ModShowFreFun::SetCodeplugLanguageTag(u"English");
+    const auto contact = [](int i, const QString& name) {
+        ContactRec& c = gContactList[static_cast<size_t>(i)];
+        c.ID = i + 1;
+        c.Valid = 1;
+        c.Name = name;
+        c.Code = 500 + i;
+        c.Call_Type = 1;
+    };
+    const QString jose = QStringLiteral("José Müller-Lüd"), zoe = QStringLiteral("  Zoé Zürich-Zug");
+    contact(2, QStringLiteral("Zoé Zürich-Zug"));  // stored as it is, below the one cut to it
+    contact(6, zoe);
+    contact(8, jose);
+    contact(10, QStringLiteral("José Müller-L"));  // stored as it is, above the one cut to it
+    contact(12, QStringLiteral("Zoé Zürich"));  // a beginning of the name cut for contact 6
+    ASSERT_TRUE(Mod_ListPort::NameBeyondField(ListFileKind::Contact, jose));
+    ASSERT_EQ(Mod_ListPort::NameKey(ListFileKind::Contact, jose), QStringLiteral("José Müller-L"));
+    ASSERT_EQ(Mod_ListPort::NameKey(ListFileKind::Contact, zoe), QStringLiteral("Zoé Zürich-Zug"));
+    const struct
+    {
+        const char16_t* cell;
+        int contact;
+    } cases[] = {{u"José Müller-L", 8}, {u"Zoé Zürich-Zug", 2}, {u"Zoé Zürich", 12}};
+    for (const auto& c : cases) {
+        const QString cell = QString::fromUtf16(c.cell);
+        SCOPED_TRACE(cell.toStdString());
+        Mod_List_Fun::ResetImport();
+        const QString channels = csv("ch.CSV", {"\"L10000\",\"L20001\",\"L20010\",\"L20025\"",
+                                                QStringLiteral("\"1\",\"Ch\",\"440\",\"%1\"").arg(cell)});
+        ASSERT_TRUE(Mod_List::ImportFromFile(0, channels));
+        const QString groups = csv("g.CSV", {"\"L11500\",\"L11501\",\"L11503\"", QStringLiteral("\"1\",\"G\",\"%1\"").arg(cell)});
+        ASSERT_TRUE(Mod_List::ImportFromFile(8, groups));
+        ASSERT_TRUE(gImportFailures.empty()) << gImportFailures[0].reason.toStdString();
+        Mod_List::ResolveImportRefs();
+        EXPECT_EQ(gChannelList[0].Call_ID, c.contact);
+        ASSERT_EQ(gGCallList[0].G_Count, 1);
+        EXPECT_EQ(gGCallList[0].Members[0], c.contact);
+    }
+}
+
 TEST_F(ImportResolve, ARefusedConflictCommitsNothing)
 {
     const CodeplugData before = gCodeplug.work;
