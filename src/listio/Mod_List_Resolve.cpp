@@ -171,10 +171,21 @@ size_t qHash(const ContactName& k, size_t seed) noexcept
 // renames a record while the references are resolved.
 struct Lookups
 {
-    QHash<ContactName, int32_t> contactByName;             // any call type
-    QHash<QPair<QString, int32_t>, int32_t> contactByNameId; // where a cell gives a call ID
-    QHash<ContactName, int32_t> memberByName;              // call type 1
-    QHash<QPair<QString, int32_t>, int32_t> memberByNameId;  // same-name mode only
+    // Per name (and call ID): the first contact carrying it and how many do, found in one pass.
+    struct Carried
+    {
+        int32_t first = -1;
+        int count = 0;
+    };
+    QHash<ContactName, Carried> contactByName;             // any call type
+    QHash<QPair<QString, int32_t>, Carried> contactByNameId; // where a cell gives a call ID
+    QHash<ContactName, Carried> memberByName;              // call type 1
+    QHash<QPair<QString, int32_t>, Carried> memberByNameId;
+    static void carry(Carried& c, int32_t i)
+    {
+        c.first = i;  // the tables are walked from the last record: the lowest is kept
+        ++c.count;
+    }
     int32_t firstContact = -1;
     QHash<QString, int> channelByName;
     QHash<QString, int> channelByNameFreqs;                // name + "\n" + rx + "\n" + tx texts
@@ -235,6 +246,18 @@ struct Lookups
     }
     bool radioIdsBuilt = false;
     QHash<QStringView, int> radioIdNames;  // how many radio IDs carry each name
+    // Each contact's name as cells find it, worked out once for every look-up and list of them.
+    std::vector<QStringView> contactKeys;
+    const std::vector<QStringView>& contactNames()
+    {
+        if (contactKeys.empty()) {
+            contactKeys.resize(kContactSlots);
+            for (size_t i = 0; i < contactKeys.size(); ++i)
+                if (gContactList[i].Valid > 0)
+                    contactKeys[i] = keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(gContactList[i].Name.view()));
+        }
+        return contactKeys;
+    }
     int32_t lowestContact()
     {
         for (int32_t i = 0; i < kContactSlots && firstContact < 0; ++i)
@@ -251,7 +274,7 @@ struct Lookups
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
             if (c.Valid > 0)
-                contactByName.insert({keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(c.Name.view()))}, i);
+                carry(contactByName[{contactNames()[static_cast<size_t>(i)]}], i);
         }
     }
     bool contactsBuilt = false;
@@ -266,7 +289,7 @@ struct Lookups
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
             if (c.Valid > 0 && (!members || c.Call_Type == 1))
-                byNameId.insert({Mod_ListPort::NameKey(ListFileKind::Contact, ModShowFreFun::RTrimNul(c.Name)), c.Code}, i);
+                carry(byNameId[{Mod_ListPort::NameKey(ListFileKind::Contact, ModShowFreFun::RTrimNul(c.Name)), c.Code}], i);
         }
     }
     bool contactIdsBuilt = false, memberIdsBuilt = false;
@@ -281,7 +304,7 @@ struct Lookups
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
             if (c.Valid > 0 && c.Call_Type == 1)
-                memberByName.insert({keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(c.Name.view()))}, i);
+                carry(memberByName[{contactNames()[static_cast<size_t>(i)]}], i);
         }
     }
     bool membersBuilt = false;
@@ -306,19 +329,19 @@ struct Lookups
     {
         if (id >= 0) {
             buildContactIds(false);
-            return contactByNameId.value({name, id}, -1);
+            return contactByNameId.value({name, id}).first;
         }
         buildContacts();
-        return contactByName.value({name}, -1);
+        return contactByName.value({name}).first;
     }
     int32_t member(const QString& name, int32_t id, bool useId)
     {
         if (useId) {
             buildContactIds(true);
-            return memberByNameId.value({name, id}, -1);
+            return memberByNameId.value({name, id}).first;
         }
         buildMembers();
-        return memberByName.value({name}, -1);
+        return memberByName.value({name}).first;
     }
     // A channel of the name (in same-name mode, and of the frequencies); -1 when none.
     bool groupListsBuilt = false;
@@ -371,23 +394,20 @@ struct Lookups
         return channelFreqNames.value(freqKey(name, rx, tx), 0);
     }
     // How many contacts carry the name (members: group calls), and the call ID where one is
-    // given: built at the first member a file adds by a contact's name.
+    // given: counted as the look-ups by name are built, never per cell.
     int contactCount(const QString& name, int32_t id, bool members)
     {
-        QHash<QString, int>& counts = contactCounts[members ? 1 : 0];
-        if (!contactCountsBuilt[members ? 1 : 0]) {
-            contactCountsBuilt[members ? 1 : 0] = true;
-            for (const ContactRec& c : gContactList)
-                if (c.Valid > 0 && (!members || c.Call_Type == 1)) {
-                    const QString n = Mod_ListPort::NameKey(ListFileKind::Contact, clean(c.Name));
-                    ++counts[n];
-                    ++counts[n + QLatin1Char('\n') + QString::number(c.Code)];
-                }
+        if (id >= 0) {
+            buildContactIds(members);
+            return (members ? memberByNameId : contactByNameId).value({name, id}).count;
         }
-        return counts.value(id >= 0 ? name + QLatin1Char('\n') + QString::number(id) : name, 0);
+        if (members) {
+            buildMembers();
+            return memberByName.value({name}).count;
+        }
+        buildContacts();
+        return contactByName.value({name}).count;
     }
-    std::array<QHash<QString, int>, 2> contactCounts;
-    std::array<bool, 2> contactCountsBuilt{};
     // The first roaming channel of the name; -1 when none.
     int roamChannel(const QString& name)
     {
@@ -1004,8 +1024,7 @@ std::vector<int> Resolution::carrying(Field f, int r, const QString& name, doubl
         const bool byId = id >= 0 && (sameName() || look_.contactCount(name, id, members) > 0);
         for (int i = 0; i < kContactSlots; ++i) {
             const ContactRec& ct = gContactList[at(i)];
-            if (ct.Valid > 0 && (!members || ct.Call_Type == 1) && (!byId || ct.Code == id)
-                && Mod_ListPort::NameKey(ListFileKind::Contact, clean(ct.Name)) == name)
+            if (ct.Valid > 0 && (!members || ct.Call_Type == 1) && (!byId || ct.Code == id) && look_.contactNames()[at(i)] == name)
                 of.push_back(i);
         }
     };
