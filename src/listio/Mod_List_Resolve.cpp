@@ -234,10 +234,21 @@ struct Lookups
             return found;
         }
     };
-    ContactsByName contactByName;                          // any call type
-    QHash<QPair<QString, int32_t>, int32_t> contactByNameId; // where a cell gives a call ID
-    ContactsByName memberByName;                           // call type 1
-    QHash<QPair<QString, int32_t>, int32_t> memberByNameId;  // same-name mode only
+    // Per name and call ID: the first contact carrying it and how many do, found in one pass.
+    struct Carried
+    {
+        int32_t first = -1;
+        int count = 0;
+    };
+    static void carry(Carried& c, int32_t i)
+    {
+        c.first = i;  // the tables are walked from the last record: the lowest is kept
+        ++c.count;
+    }
+    ContactsByName contactByName;                            // any call type
+    QHash<QPair<QString, int32_t>, Carried> contactByNameId; // where a cell gives a call ID
+    ContactsByName memberByName;                             // call type 1
+    QHash<QPair<QString, int32_t>, Carried> memberByNameId;  // same-name mode only
     int32_t firstContact = -1;
     QHash<QString, int> channelByName;
     QHash<QString, int> channelByNameFreqs;                // name + "\n" + rx + "\n" + tx texts
@@ -298,6 +309,18 @@ struct Lookups
     }
     bool radioIdsBuilt = false;
     QHash<QStringView, int> radioIdNames;  // how many radio IDs carry each name
+    // Each contact's name as cells find it, worked out once for every look-up and list of them.
+    std::vector<QStringView> contactKeys;
+    const std::vector<QStringView>& contactNames()
+    {
+        if (contactKeys.empty()) {
+            contactKeys.resize(kContactSlots);
+            for (size_t i = 0; i < contactKeys.size(); ++i)
+                if (gContactList[i].Valid > 0)
+                    contactKeys[i] = keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(gContactList[i].Name.view()));
+        }
+        return contactKeys;
+    }
     int32_t lowestContact()
     {
         for (int32_t i = 0; i < kContactSlots && firstContact < 0; ++i)
@@ -329,7 +352,7 @@ struct Lookups
         for (int32_t i = kContactSlots - 1; i >= 0; --i) {
             const ContactRec& c = gContactList[static_cast<size_t>(i)];
             if (c.Valid > 0 && (!members || c.Call_Type == 1))
-                byNameId.insert({Mod_ListPort::NameKey(ListFileKind::Contact, ModShowFreFun::RTrimNul(c.Name)), c.Code}, i);
+                carry(byNameId[{Mod_ListPort::NameKey(ListFileKind::Contact, ModShowFreFun::RTrimNul(c.Name)), c.Code}], i);
         }
     }
     bool contactIdsBuilt = false, memberIdsBuilt = false;
@@ -369,7 +392,7 @@ struct Lookups
     {
         if (id >= 0) {
             buildContactIds(false);
-            return contactByNameId.value({name, id}, -1);
+            return contactByNameId.value({name, id}).first;
         }
         buildContacts();
         return contactByName.find(name);
@@ -378,7 +401,7 @@ struct Lookups
     {
         if (useId) {
             buildContactIds(true);
-            return memberByNameId.value({name, id}, -1);
+            return memberByNameId.value({name, id}).first;
         }
         buildMembers();
         return memberByName.find(name);
@@ -434,23 +457,25 @@ struct Lookups
         return channelFreqNames.value(freqKey(name, rx, tx), 0);
     }
     // How many contacts carry the name (members: group calls), and the call ID where one is
-    // given: built at the first member a file adds by a contact's name.
+    // given: counted as the look-ups by name are built, never per cell.
     int contactCount(const QString& name, int32_t id, bool members)
     {
-        QHash<QString, int>& counts = contactCounts[members ? 1 : 0];
-        if (!contactCountsBuilt[members ? 1 : 0]) {
-            contactCountsBuilt[members ? 1 : 0] = true;
-            for (const ContactRec& c : gContactList)
-                if (c.Valid > 0 && (!members || c.Call_Type == 1)) {
-                    const QString n = Mod_ListPort::NameKey(ListFileKind::Contact, clean(c.Name));
-                    ++counts[n];
-                    ++counts[n + QLatin1Char('\n') + QString::number(c.Code)];
-                }
+        if (id >= 0) {
+            buildContactIds(members);
+            return (members ? memberByNameId : contactByNameId).value({name, id}).count;
         }
-        return counts.value(id >= 0 ? name + QLatin1Char('\n') + QString::number(id) : name, 0);
+        QHash<ContactName, int>& counts = nameCounts[members ? 1 : 0];
+        if (!nameCountsBuilt[members ? 1 : 0]) {
+            nameCountsBuilt[members ? 1 : 0] = true;
+            const std::vector<QStringView>& names = contactNames();
+            for (size_t i = 0; i < names.size(); ++i)
+                if (gContactList[i].Valid > 0 && (!members || gContactList[i].Call_Type == 1))
+                    ++counts[{names[i]}];
+        }
+        return counts.value({name}, 0);
     }
-    std::array<QHash<QString, int>, 2> contactCounts;
-    std::array<bool, 2> contactCountsBuilt{};
+    std::array<QHash<ContactName, int>, 2> nameCounts;
+    std::array<bool, 2> nameCountsBuilt{};
     // The first roaming channel of the name; -1 when none.
     int roamChannel(const QString& name)
     {
@@ -1067,8 +1092,7 @@ std::vector<int> Resolution::carrying(Field f, int r, const QString& name, doubl
         const bool byId = id >= 0 && (sameName() || look_.contactCount(name, id, members) > 0);
         for (int i = 0; i < kContactSlots; ++i) {
             const ContactRec& ct = gContactList[at(i)];
-            if (ct.Valid > 0 && (!members || ct.Call_Type == 1) && (!byId || ct.Code == id)
-                && Mod_ListPort::NameKey(ListFileKind::Contact, clean(ct.Name)) == name)
+            if (ct.Valid > 0 && (!members || ct.Call_Type == 1) && (!byId || ct.Code == id) && look_.contactNames()[at(i)] == name)
                 of.push_back(i);
         }
     };
