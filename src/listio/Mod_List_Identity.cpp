@@ -303,6 +303,40 @@ bool sameReference(int kind, int o, int col, QStringView cell, QStringView expor
     return a == cell.size() + 1 && b == exported.size() + 1;
 }
 
+// Whether record i's stored name lies beyond its field, as last worked out with the name it was
+// worked out for and the code pages counted in: every row of a file asks it of the records it may
+// be, each reading again. A name changed since is worked out anew.
+struct BeyondFieldMemo
+{
+    int codePages = -1;
+    std::vector<QString> names;
+    std::vector<int8_t> beyond;  // -1 not worked out
+};
+std::array<BeyondFieldMemo, ListFileKind::Count> gBeyondField;
+
+bool liveNameBeyondField(int kind, size_t i, QStringView name)
+{
+    if (kind < 0 || kind >= ListFileKind::Count)
+        return Mod_ListPort::NameBeyondField(kind, name);
+    BeyondFieldMemo& m = gBeyondField[static_cast<size_t>(kind)];
+    if (const int codePages = ModShowFreFun::RadioTextCodePage() * 65536 + ModShowFreFun::TextCodePage();
+        codePages != m.codePages) {
+        m = {};
+        m.codePages = codePages;
+    }
+    if (i < m.beyond.size() && m.beyond[i] >= 0 && m.names[i] == name)
+        return m.beyond[i] > 0;
+    const bool beyond = Mod_ListPort::NameBeyondField(kind, name);
+    if (i >= m.beyond.size()) {
+        const size_t size = std::max(i + 1, static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))));
+        m.names.resize(size);
+        m.beyond.resize(size, -1);
+    }
+    m.names[i] = name.toString();
+    m.beyond[i] = beyond ? 1 : 0;
+    return beyond;
+}
+
 } // namespace
 
 namespace Mod_ListPort {
@@ -320,7 +354,7 @@ std::optional<QStringView> LiveNameView(int kind, size_t i)
 {
     const std::optional<QStringView> name = StoredNameView(kind, i);
     // A name longer than its field is compared as its row's cell reads back.
-    if (!name || NameBeyondField(kind, *name))
+    if (!name || liveNameBeyondField(kind, i, *name))
         return std::nullopt;
     return name;
 }

@@ -93,11 +93,13 @@ struct ConflictIndex
 };
 ConflictIndex gKeys;
 
+// One look-up a row: a key met the first time is inserted by it.
 void noteName(const QString& name, int index)
 {
-    auto it = gKeys.names.find(name);
-    if (it == gKeys.names.end() || *it > index)
-        gKeys.names.insert(name, index);
+    const qsizetype before = gKeys.names.size();
+    int& lowest = gKeys.names[name];
+    if (gKeys.names.size() != before || lowest > index)
+        lowest = index;
 }
 // A contact's ID is its own with its call type: a private and a group call may share one.
 qint64 idKey(int32_t id, int type) { return (static_cast<qint64>(type) << 32) | static_cast<uint32_t>(id); }
@@ -106,9 +108,10 @@ bool isAllCall(const ContactRec& c) { return c.Call_Type == 2 && c.Code == 16777
 
 void noteId(qint64 id, int index)
 {
-    auto it = gKeys.ids.find(id);
-    if (it == gKeys.ids.end() || *it > index)
-        gKeys.ids.insert(id, index);
+    const qsizetype before = gKeys.ids.size();
+    int& lowest = gKeys.ids[id];
+    if (gKeys.ids.size() != before || lowest > index)
+        lowest = index;
 }
 
 // Records of a list by their names: an open-addressed table of views of the names, hashed by a
@@ -659,6 +662,22 @@ std::unique_ptr<Mod_List_Sheet::ValueTexts> valueNamesOf(int list)
     return out;
 }
 
+// What the codeplug holds, as the readings of one file compare their rows with it: worked out by
+// the first reading and kept for the next (a file read two ways, or again in the way answered).
+// The codeplug does not change while its files are read.
+struct LiveLookups
+{
+    // The first record in use of each name: views of the tables' fields where those hold them as
+    // compared, else texts of their own.
+    NameIndex firstOfName;
+    std::deque<QString> nameTexts;
+    bool firstOfNameBuilt = false;
+    // What the export writes for records. Contacts' rows are kept only where the file is read
+    // more than once (10,000 contacts are told apart at a glance instead, see movedFrom).
+    QHash<long, QStringList> exported;
+    bool keepContacts = false;
+};
+
 // What tells a list file's readings apart for certain: titles of the list, what the export
 // writes now for the record a row fills (the program's own export comes back as it was written),
 // and the names the codeplug holds, or the texts it holds in a column that names nothing (an
@@ -749,6 +768,8 @@ public:
 
     // What the export writes for the records looked up (the reader uses them again).
     QHash<long, QStringList> held;
+    // What every reading of the file looks up in the codeplug.
+    LiveLookups live;
 
 private:
     // Whether text is what the export writes in the column for a record the codeplug holds in
@@ -1322,6 +1343,9 @@ struct FileReader
     // on only past them); nullptr: every row moves it.
     long rowsStepped = 0;
     long* rowsShown = nullptr;
+    // Read only to be known refused or not, and why (a reading the question may not offer): what
+    // its rows would raise or note, were it taken, is left to the reading taken.
+    bool verdictOnly = false;
     // Texts stored shorter than the rows give them (cut to what the radio keeps): the first ones
     // with their record numbers and columns, and how many there are, of each record and in all (a
     // download's ten thousand cut remarks are counted, not held); those of the row being parsed
@@ -1425,29 +1449,29 @@ struct FileReader
         }
         return onlyNameCell;
     }
-    // The names are views of the tables' fields where those hold them as compared, else texts of
-    // their own.
-    NameIndex firstOfName;
-    std::deque<QString> nameTexts;
-    bool firstOfNameBuilt = false;
+    // The codeplug's records as this file's readings look them up (the reader's own where it
+    // reads alone).
+    LiveLookups ownLive;
+    LiveLookups* live = &ownLive;
     int recordOfName(QStringView name, bool& once)
     {
-        if (!firstOfNameBuilt) {
-            firstOfNameBuilt = true;
+        LiveLookups& l = *live;
+        if (!l.firstOfNameBuilt) {
+            l.firstOfNameBuilt = true;
             const long capacity = Mod_ListPort::GetListCapacity(kind);
-            firstOfName.reserve(static_cast<size_t>(std::max(0L, capacity)));
+            l.firstOfName.reserve(static_cast<size_t>(std::max(0L, capacity)));
             for (long n = 1; n <= capacity; ++n)
                 if (Mod_ListPort::LiveRecordInUse(kind, n)) {
                     const int i = static_cast<int>(n - 1);
                     std::optional<QStringView> key = Mod_ListPort::LiveNameView(kind, static_cast<size_t>(i));
                     if (!key) {
-                        nameTexts.push_back(liveName(kind, static_cast<size_t>(i)));
-                        key = nameTexts.back();
+                        l.nameTexts.push_back(liveName(kind, static_cast<size_t>(i)));
+                        key = l.nameTexts.back();
                     }
-                    firstOfName.add(*key, i);
+                    l.firstOfName.add(*key, i);
                 }
         }
-        return firstOfName.find(name, once);
+        return l.firstOfName.find(name, once);
     }
     // A row of a numbered file that names another record than the one of its number may be that
     // record moved there. Where a cell tells records apart at a glance (a contact's call ID, a
@@ -1933,12 +1957,11 @@ struct FileReader
     }
     // What the export writes for record n (1-based; none for a record not in use). Where rows
     // are compared with records other than those of their numbers (rows renumbered, names
-    // swapped), a record's row is made once per file: those of the lists but the contacts are kept
-    // (10,000 contacts are told apart at a glance instead, see movedFrom).
-    QHash<long, QStringList> exported;
+    // swapped), a record's row is made once per file (LiveLookups).
     QStringList exportOf(long n)
     {
-        const bool keep = kind != ListFileKind::Contact;
+        QHash<long, QStringList>& exported = live->exported;
+        const bool keep = kind != ListFileKind::Contact || live->keepContacts;
         if (keep)
             if (const auto it = exported.constFind(n); it != exported.cend())
                 return *it;
@@ -2336,7 +2359,7 @@ struct FileReader
         }
         bool nameAsHeld = false, idAsHeld = false;
         // A file already refused for its cells asks nothing more about its rows.
-        for (qsizetype c = 0; c < cells.size() && cellErrorCount == 0; ++c) {
+        for (qsizetype c = 0; c < cells.size() && cellErrorCount == 0 && !verdictOnly; ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
             const int key = keyOf(kind, col);
             if (key == 0)
@@ -2399,7 +2422,7 @@ struct FileReader
         if (rowLeftOut)
             return true;  // its caller leaves it out
         // A contact's ID is compared with its call type, once both are read.
-        if (kind == ListFileKind::Contact && cellErrorCount == errorsBefore && rec >= 1 && rec <= kContactSlots) {
+        if (kind == ListFileKind::Contact && cellErrorCount == errorsBefore && rec >= 1 && rec <= kContactSlots && !verdictOnly) {
             const ContactRec& c = s.Contacts[static_cast<size_t>(rec - 1)];
             const ContactRec& live = gContactList[static_cast<size_t>(rec - 1)];
             idAsHeld = !held.isEmpty() && live.Code == c.Code && live.Call_Type == c.Call_Type;
@@ -2410,7 +2433,7 @@ struct FileReader
                 askAboutId(c.Code, c.Call_Type);
         }
         recordLines.insert(rec, lineNo);
-        if (rec >= 1) {
+        if (rec >= 1 && !verdictOnly) {
             indexRecord(kind, static_cast<int>(rec - 1));
             if (nameAsHeld)
                 gKeys.namesAsHeld.insert(static_cast<int>(rec - 1));
@@ -2451,7 +2474,8 @@ struct FileReader
             appendCell(cells.at(onlyNameCell));
         else if (keepCells && !asExported)
             appendCells(cells);
-        keepRowCuts(rec);
+        if (!verdictOnly)
+            keepRowCuts(rec);
         keptRows.push_back({static_cast<int32_t>(rec), static_cast<int32_t>(lineNo), static_cast<int32_t>(currentRow),
                             false, carriesOwn, besideOwn, asExported, from, notCarried, nameOnce, {}, written, butName});
         currentRow = -1;
@@ -2537,7 +2561,7 @@ struct FileReader
         }
         rows.resize(kept);
         const bool numbered = s.Numbered[k];
-        const std::vector<int> was = Mod_ListPort::IdentifyRows(kind, numbered, rows, gImportColumnMap, exportPos, &exported);
+        const std::vector<int> was = Mod_ListPort::IdentifyRows(kind, numbered, rows, gImportColumnMap, exportPos, &live->exported);
         s.RecordNow[k].assign(static_cast<size_t>(std::max(0L, capacity)), -1);
         for (size_t r = 0; r < rows.size(); ++r) {
             const long rec = rows[r].record;
@@ -2996,12 +3020,13 @@ struct FileReading
 // Reads a list file as d (answered) says into the staging tables, asking nothing (askRows asks
 // what its rows raise). rowsShown: the rows the progress has shown of this file already.
 FileReading readFile(int kind, const QString& path, bool cgi, FileBytes& bytes, ListSigns& signs, const Enc::Decision& d,
-                     long* rowsShown = nullptr)
+                     long* rowsShown = nullptr, bool verdictOnly = false)
 {
     FileReading r;
     r.reader = std::make_unique<FileReader>(kind, path, cgi);
     FileReader& reader = *r.reader;
     reader.rowsShown = rowsShown;
+    reader.verdictOnly = verdictOnly;
     reader.linesBefore = gConflictLines.size();
     // How the file was read, for a refusal (its words made only for one).
     std::optional<Enc::Decision> readAs;
@@ -3019,6 +3044,7 @@ FileReading readFile(int kind, const QString& path, bool cgi, FileBytes& bytes, 
         Mod_ListPort::InitColumnMap(kind);
         reader.headerLang = 0;
         reader.heldKnown = &signs.held;
+        reader.live = &signs.live;
         reader.fileBytes = bytes.held() ? bytes.bytes().size() : 0;
         TextStream text(bytes, d, codePageRefusal());
         if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
@@ -3077,6 +3103,8 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
                       FileReader& titles)
 {
     const std::array<bool, 2> offer = readableTitles(titles, d);
+    // Read more than once: every reading compares its rows with the same contacts.
+    signs.live.keepContacts = true;
     auto slot = [](Enc::Way w) { return w == Enc::Way::Utf8 ? size_t(1) : size_t(0); };
     auto otherWay = [](Enc::Way w) { return w == Enc::Way::Utf8 ? Enc::Way::CodePage : Enc::Way::Utf8; };
     const Enc::Way first = offer[slot(d.likelier())] ? d.likelier() : otherWay(d.likelier());
@@ -3107,11 +3135,12 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
         while (gConflictLines.size() > conflictLines)
             gConflictLines.removeLast();
     };
-    // Read so; the reading's own questions wait for the one on the encoding.
-    auto readIn = [&](Enc::Way way) -> FileReading {
+    // Read so; the reading's own questions wait for the one on the encoding. verdictOnly: read
+    // to know whether it is refused and why, and then let go.
+    auto readIn = [&](Enc::Way way, bool verdictOnly = false) -> FileReading {
         Enc::Decision answered = d;
         answered.answer(way);
-        return readFile(kind, path, cgi, bytes, signs, answered, &rowsShown);
+        return readFile(kind, path, cgi, bytes, signs, answered, &rowsShown, verdictOnly);
     };
     // The reading answered, asked what its rows raised; the one held, or read again so.
     auto taken = [&](FileReading& held, Enc::Way heldWay) -> FileReading {
@@ -3144,7 +3173,7 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
         || ModShowFreFun::TextCodePage() != ModShowFreFun::RadioTextCodePage();
     std::optional<FileReading> s;
     if (offer[slot(second)] && otherMayRefuse) {
-        s = readIn(second);
+        s = readIn(second, true);
         if (s->outcome == FileReading::Stopped)
             return std::move(*s);
         if (s->outcome == FileReading::Refused)
