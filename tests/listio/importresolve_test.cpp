@@ -2,6 +2,7 @@
 // same names; a refused file commits nothing; roaming zones and scan-list slots.
 #include "ImportFixture.h"
 
+#include "SystemAs.h"
 #include "codeplug/Mod_Show_CBL.h"
 
 namespace {
@@ -213,6 +214,28 @@ TEST_F(ImportResolve, ContactsOfNamesLongerThanTheirFieldInAnEnglishCodeplug)
         ASSERT_EQ(gGCallList[0].G_Count, 1);
         EXPECT_EQ(gGCallList[0].Members[0], c.contact);
     }
+}
+
+// A stored name is judged beyond its field or not once and then looked up: a name changed since,
+// or counted in another code page, is judged afresh.
+TEST_F(ImportResolve, AStoredNameRenamedOrCountedElsewhereIsJudgedAfresh)
+{
+    ModShowFreFun::SetCodeplugLanguageTag(u"English");
+    ContactRec& c = gContactList[0];
+    c.Valid = 1;
+    const auto fits = [] { return Mod_ListPort::LiveNameView(ListFileKind::Contact, 0).has_value(); };
+    c.Name = QStringLiteral("José");
+    EXPECT_TRUE(fits());
+    // 18 bytes in GBK (the radio's code page on an English PC), 15 in code page 1252.
+    c.Name = QStringLiteral("José Müller-Lüd");
+    EXPECT_FALSE(fits());
+    {
+        const SystemAs german("407", "1252", "Soft_English");
+        EXPECT_TRUE(fits());
+    }
+    EXPECT_FALSE(fits());
+    c.Name = QStringLiteral("José");
+    EXPECT_TRUE(fits());
 }
 
 TEST_F(ImportResolve, ARefusedConflictCommitsNothing)
