@@ -316,6 +316,9 @@ std::array<BeyondFieldMemo, ListFileKind::Count> gBeyondField;
 
 bool liveNameBeyondField(int kind, size_t i, QStringView name)
 {
+    // A name that surely fits needs no memo.
+    if (Mod_ListPort::StoredAsIs(kind, name))
+        return false;
     if (kind < 0 || kind >= ListFileKind::Count)
         return Mod_ListPort::NameBeyondField(kind, name);
     BeyondFieldMemo& m = gBeyondField[static_cast<size_t>(kind)];

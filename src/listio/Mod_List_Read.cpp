@@ -3103,8 +3103,6 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
                       FileReader& titles)
 {
     const std::array<bool, 2> offer = readableTitles(titles, d);
-    // Read more than once: every reading compares its rows with the same contacts.
-    signs.live.keepContacts = true;
     auto slot = [](Enc::Way w) { return w == Enc::Way::Utf8 ? size_t(1) : size_t(0); };
     auto otherWay = [](Enc::Way w) { return w == Enc::Way::Utf8 ? Enc::Way::CodePage : Enc::Way::Utf8; };
     const Enc::Way first = offer[slot(d.likelier())] ? d.likelier() : otherWay(d.likelier());
@@ -3173,6 +3171,8 @@ FileReading readAsked(int kind, const QString& path, bool cgi, FileBytes& bytes,
         || ModShowFreFun::TextCodePage() != ModShowFreFun::RadioTextCodePage();
     std::optional<FileReading> s;
     if (offer[slot(second)] && otherMayRefuse) {
+        // Read twice at least: both readings compare their rows with the same contacts.
+        signs.live.keepContacts = true;
         s = readIn(second, true);
         if (s->outcome == FileReading::Stopped)
             return std::move(*s);
