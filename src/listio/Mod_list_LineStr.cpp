@@ -2,6 +2,8 @@
 
 #include "core/ModShowFreFun.h"
 
+#include <algorithm>
+
 namespace Mod_list_LineStr {
 
 namespace {
@@ -39,13 +41,20 @@ QString cellText(QStringView raw, int quotes)
 
 QStringList SplitCsvLine(QStringView line, bool* overflow, bool* open)
 {
+    // The rows of a file hold alike many cells: room for as many as the line before held.
+    static thread_local qsizetype lastCells = 16;
     QStringList cells;
-    cells.reserve(40);
+    cells.reserve(lastCells);
     int quotes = 0;
     bool over = false;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
+    const char16_t* const p = line.utf16();
+    const qsizetype size = line.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = p[i];
+        // Both characters that count here lie below the comma: most units are passed at once.
+        if (c > u',')
+            continue;
         if (c == u'"') {
             ++quotes;
         } else if (c == u',' && quotes % 2 == 0) {
@@ -53,7 +62,7 @@ QStringList SplitCsvLine(QStringView line, bool* overflow, bool* open)
                 over = true;
                 break;
             }
-            cells << cellText(line.sliced(start, i - start), quotes);
+            cells.emplace_back(cellText(line.sliced(start, i - start), quotes));
             start = i + 1;
             quotes = 0;
         }
@@ -62,8 +71,9 @@ QStringList SplitCsvLine(QStringView line, bool* overflow, bool* open)
         if (cells.size() >= kMaxCells)
             over = true;
         else
-            cells << ModShowFreFun::RTrimNul(cellText(line.sliced(start), quotes));
+            cells.emplace_back(ModShowFreFun::RTrimNul(cellText(line.sliced(start), quotes)));
     }
+    lastCells = std::max<qsizetype>(cells.size(), 1);
     if (overflow)
         *overflow = over;
     if (open)
