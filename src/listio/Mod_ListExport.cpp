@@ -27,7 +27,22 @@ QString O(long long id) { return ListFileTexts::Option(id); }
 bool sameName() { return gSameName > 0; }
 bool flag(int f) { return gFeatureFlags[static_cast<size_t>(f)] != 0; }
 
-QString num(long long v) { return QString::number(v); }
+// Digits written here: QString::number goes the general way, and every row an export writes, or
+// an import compares with, makes two or more.
+QString num(long long v)
+{
+    char16_t digits[24];
+    char16_t* const end = digits + 24;
+    char16_t* p = end;
+    unsigned long long u = v < 0 ? 0ull - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
+    do {
+        *--p = static_cast<char16_t>(u'0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (v < 0)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar*>(p), end - p);
+}
 template <std::size_t N>
 QString fixed(const FixedText<N>& t) { return ModShowFreFun::RTrimNul(t); }
 QString f5(double v) { return platform::num::format(v, QStringLiteral("#0.00000")); }

@@ -1346,6 +1346,21 @@ struct FileReader
     // Read only to be known refused or not, and why (a reading the question may not offer): what
     // its rows would raise or note, were it taken, is left to the reading taken.
     bool verdictOnly = false;
+    // Past its first cell that cannot be stored, a file is refused unless every such error is
+    // taken back (rows read again as the records they carry): leanOnError leaves from then on what
+    // only a file imported needs, and leftForImport tells that the file is to be read again whole
+    // should it be imported after all.
+    bool leanOnError = false;
+    bool leftForImport = false;
+    bool lean()
+    {
+        if (verdictOnly)
+            return true;
+        if (!leanOnError || cellErrorCount == 0)
+            return false;
+        leftForImport = true;
+        return true;
+    }
     // Texts stored shorter than the rows give them (cut to what the radio keeps): the first ones
     // with their record numbers and columns, and how many there are, of each record and in all (a
     // download's ten thousand cut remarks are counted, not held); those of the row being parsed
@@ -2422,7 +2437,7 @@ struct FileReader
         if (rowLeftOut)
             return true;  // its caller leaves it out
         // A contact's ID is compared with its call type, once both are read.
-        if (kind == ListFileKind::Contact && cellErrorCount == errorsBefore && rec >= 1 && rec <= kContactSlots && !verdictOnly) {
+        if (kind == ListFileKind::Contact && cellErrorCount == errorsBefore && rec >= 1 && rec <= kContactSlots && !lean()) {
             const ContactRec& c = s.Contacts[static_cast<size_t>(rec - 1)];
             const ContactRec& live = gContactList[static_cast<size_t>(rec - 1)];
             idAsHeld = !held.isEmpty() && live.Code == c.Code && live.Call_Type == c.Call_Type;
@@ -2433,7 +2448,7 @@ struct FileReader
                 askAboutId(c.Code, c.Call_Type);
         }
         recordLines.insert(rec, lineNo);
-        if (rec >= 1 && !verdictOnly) {
+        if (rec >= 1 && !lean()) {
             indexRecord(kind, static_cast<int>(rec - 1));
             if (nameAsHeld)
                 gKeys.namesAsHeld.insert(static_cast<int>(rec - 1));
@@ -2474,7 +2489,7 @@ struct FileReader
             appendCell(cells.at(onlyNameCell));
         else if (keepCells && !asExported)
             appendCells(cells);
-        if (!verdictOnly)
+        if (!lean())
             keepRowCuts(rec);
         keptRows.push_back({static_cast<int32_t>(rec), static_cast<int32_t>(lineNo), static_cast<int32_t>(currentRow),
                             false, carriesOwn, besideOwn, asExported, from, notCarried, nameOnce, {}, written, butName});
@@ -3017,16 +3032,17 @@ struct FileReading
 };
 
 
-// Reads a list file as d (answered) says into the staging tables, asking nothing (askRows asks
-// what its rows raise). rowsShown: the rows the progress has shown of this file already.
-FileReading readFile(int kind, const QString& path, bool cgi, FileBytes& bytes, ListSigns& signs, const Enc::Decision& d,
-                     long* rowsShown = nullptr, bool verdictOnly = false)
+// One reading of readFile; leanOnError: leaves what only an import needs once a cell refuses the
+// file (FileReader::leanOnError).
+FileReading readOnce(int kind, const QString& path, bool cgi, FileBytes& bytes, ListSigns& signs, const Enc::Decision& d,
+                     long* rowsShown, bool verdictOnly, bool leanOnError)
 {
     FileReading r;
     r.reader = std::make_unique<FileReader>(kind, path, cgi);
     FileReader& reader = *r.reader;
     reader.rowsShown = rowsShown;
     reader.verdictOnly = verdictOnly;
+    reader.leanOnError = leanOnError && !cgi;
     reader.linesBefore = gConflictLines.size();
     // How the file was read, for a refusal (its words made only for one).
     std::optional<Enc::Decision> readAs;
@@ -3069,6 +3085,22 @@ FileReading readFile(int kind, const QString& path, bool cgi, FileBytes& bytes, 
         r.reader.reset();
     }
     return r;
+}
+
+// Reads a list file as d (answered) says into the staging tables, asking nothing (askRows asks
+// what its rows raise). rowsShown: the rows the progress has shown of this file already;
+// verdictOnly: read only to be known refused or not, and why.
+FileReading readFile(int kind, const QString& path, bool cgi, FileBytes& bytes, ListSigns& signs, const Enc::Decision& d,
+                     long* rowsShown = nullptr, bool verdictOnly = false)
+{
+    FileReading r = readOnce(kind, path, cgi, bytes, signs, d, rowsShown, verdictOnly, !verdictOnly);
+    if (r.outcome != FileReading::Read || !r.reader->leftForImport)
+        return r;
+    // Every error taken back after the reading had left what an import needs: read whole.
+    while (gConflictLines.size() > r.reader->linesBefore)
+        gConflictLines.removeLast();
+    r.reader.reset();
+    return readOnce(kind, path, cgi, bytes, signs, d, rowsShown, verdictOnly, false);
 }
 
 // The reading taken: the questions its rows raised, asked now that nothing refuses the file.
