@@ -287,6 +287,9 @@ bool NameBeyondField(int kind, QStringView name);
 std::optional<QStringView> StoredNameView(int kind, size_t i);
 // The same as a cell naming it is compared: nullopt also for a name longer than its field.
 std::optional<QStringView> LiveNameView(int kind, size_t i);
+// The key a channel's or contact's stored name is found by (the name cut to its field where it
+// lies beyond it); empty for other kinds.
+QString LiveNameKey(int kind, size_t i);
 // Once every cell of a row is parsed: throws ImportError when the record lacks a value it needs
 // (the list's default is no valid one) or holds one the radio cannot take. Only what the cells
 // of parsedColumns (bit per column) set is checked: a value the row leaves as the record held it

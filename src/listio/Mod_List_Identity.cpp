@@ -105,11 +105,75 @@ QString stagedKey(int kind, size_t i)
     }
 }
 
+// What each record's stored name is to the look-ups, as last worked out, with the name it was
+// worked out for and the code pages counted in: whether it lies beyond its field, and the key it
+// is found by. Every row of a file asks it of the records it may be, each reading again; a name
+// changed since is worked out anew.
+struct NameMemo
+{
+    int codePages = -1;
+    std::vector<QString> names;
+    std::vector<int8_t> beyond;  // -1 not worked out
+    std::vector<QString> keys;
+    std::vector<uint8_t> keyKnown;
+};
+std::array<NameMemo, ListFileKind::Count> gNameMemo;
+
+// The memo of record i, made afresh where its name is another now.
+NameMemo& memoOf(int kind, size_t i, QStringView name)
+{
+    NameMemo& m = gNameMemo[static_cast<size_t>(kind)];
+    if (const int codePages = ModShowFreFun::RadioTextCodePage() * 65536 + ModShowFreFun::TextCodePage();
+        codePages != m.codePages) {
+        m = {};
+        m.codePages = codePages;
+    }
+    if (i >= m.names.size()) {
+        const size_t size = std::max(i + 1, static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))));
+        m.names.resize(size);
+        m.beyond.resize(size, -1);
+        m.keys.resize(size);
+        m.keyKnown.resize(size, 0);
+    }
+    if ((m.beyond[i] >= 0 || m.keyKnown[i]) && m.names[i] == name)
+        return m;
+    m.names[i] = name.toString();
+    m.beyond[i] = -1;
+    m.keyKnown[i] = 0;
+    return m;
+}
+
+bool liveNameBeyondField(int kind, size_t i, QStringView name)
+{
+    // A name that surely fits needs no memo.
+    if (Mod_ListPort::StoredAsIs(kind, name))
+        return false;
+    if (kind < 0 || kind >= ListFileKind::Count)
+        return Mod_ListPort::NameBeyondField(kind, name);
+    NameMemo& m = memoOf(kind, i, name);
+    if (m.beyond[i] < 0)
+        m.beyond[i] = Mod_ListPort::NameBeyondField(kind, name) ? 1 : 0;
+    return m.beyond[i] > 0;
+}
+
+// The key record i's stored name (trimmed) is found by: the name cut to its field where it lies
+// beyond it.
+QString liveNameKey(int kind, size_t i, QStringView name)
+{
+    if (Mod_ListPort::StoredAsIs(kind, name) || kind < 0 || kind >= ListFileKind::Count)
+        return Mod_ListPort::NameKey(kind, name.toString());
+    NameMemo& m = memoOf(kind, i, name);
+    if (!m.keyKnown[i]) {
+        m.keys[i] = Mod_ListPort::NameKey(kind, m.names[i]);
+        m.keyKnown[i] = 1;
+    }
+    return m.keys[i];
+}
+
 QString liveName(int kind, size_t i)
 {
     switch (kind) {
-    case ListFileKind::Channel: return Mod_ListPort::NameKey(kind, ModShowFreFun::RTrimNul(gChannelList[i].Name));
-    case ListFileKind::Contact: return Mod_ListPort::NameKey(kind, ModShowFreFun::RTrimNul(gContactList[i].Name));
+    case ListFileKind::Channel: case ListFileKind::Contact: return Mod_ListPort::LiveNameKey(kind, i);
     default: return liveKey(kind, i);
     }
 }
@@ -303,43 +367,6 @@ bool sameReference(int kind, int o, int col, QStringView cell, QStringView expor
     return a == cell.size() + 1 && b == exported.size() + 1;
 }
 
-// Whether record i's stored name lies beyond its field, as last worked out with the name it was
-// worked out for and the code pages counted in: every row of a file asks it of the records it may
-// be, each reading again. A name changed since is worked out anew.
-struct BeyondFieldMemo
-{
-    int codePages = -1;
-    std::vector<QString> names;
-    std::vector<int8_t> beyond;  // -1 not worked out
-};
-std::array<BeyondFieldMemo, ListFileKind::Count> gBeyondField;
-
-bool liveNameBeyondField(int kind, size_t i, QStringView name)
-{
-    // A name that surely fits needs no memo.
-    if (Mod_ListPort::StoredAsIs(kind, name))
-        return false;
-    if (kind < 0 || kind >= ListFileKind::Count)
-        return Mod_ListPort::NameBeyondField(kind, name);
-    BeyondFieldMemo& m = gBeyondField[static_cast<size_t>(kind)];
-    if (const int codePages = ModShowFreFun::RadioTextCodePage() * 65536 + ModShowFreFun::TextCodePage();
-        codePages != m.codePages) {
-        m = {};
-        m.codePages = codePages;
-    }
-    if (i < m.beyond.size() && m.beyond[i] >= 0 && m.names[i] == name)
-        return m.beyond[i] > 0;
-    const bool beyond = Mod_ListPort::NameBeyondField(kind, name);
-    if (i >= m.beyond.size()) {
-        const size_t size = std::max(i + 1, static_cast<size_t>(std::max(0L, Mod_ListPort::GetListCapacity(kind))));
-        m.names.resize(size);
-        m.beyond.resize(size, -1);
-    }
-    m.names[i] = name.toString();
-    m.beyond[i] = beyond ? 1 : 0;
-    return beyond;
-}
-
 } // namespace
 
 namespace Mod_ListPort {
@@ -351,6 +378,13 @@ std::optional<QStringView> StoredNameView(int kind, size_t i)
     case ListFileKind::Contact: return ModShowFreFun::RTrimNulView(gContactList[i].Name.view());
     default: return std::nullopt;
     }
+}
+
+QString LiveNameKey(int kind, size_t i)
+{
+    if (const std::optional<QStringView> name = StoredNameView(kind, i))
+        return liveNameKey(kind, i, *name);
+    return {};
 }
 
 std::optional<QStringView> LiveNameView(int kind, size_t i)

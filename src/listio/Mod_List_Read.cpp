@@ -197,7 +197,12 @@ private:
 // others, as its row's cell reads back (one longer than its field cut to it); "" for lists
 // without such names.
 QString liveNameAsStored(int kind, size_t i);
-QString liveName(int kind, size_t i) { return Mod_ListPort::NameKey(kind, liveNameAsStored(kind, i)); }
+QString liveName(int kind, size_t i)
+{
+    if (kind == ListFileKind::Channel || kind == ListFileKind::Contact)
+        return Mod_ListPort::LiveNameKey(kind, i);
+    return Mod_ListPort::NameKey(kind, liveNameAsStored(kind, i));
+}
 QString liveNameAsStored(int kind, size_t i)
 {
     switch (kind) {
