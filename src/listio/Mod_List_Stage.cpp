@@ -458,6 +458,15 @@ bool surelyFits(QStringView text, int maxBytes)
     return size + wide <= maxBytes;
 }
 
+// A stored text as it reads back: the text holds no NUL (it is trimmed), so a cut ending in
+// blanks reads back without them, unless a NUL after a shorter text keeps them.
+QString readBack(const QString& cut, int fieldSize, bool withNul)
+{
+    if (!cut.endsWith(u' ') || (withNul && cut.size() < fieldSize))
+        return cut;
+    return ModShowFreFun::RTrimNul(cut);
+}
+
 // The text as setText leaves it in a name field of fieldSize, cleaned as stored names are
 // compared; a text setText refuses stays as it is (its row is refused when parsed).
 QString storedForm(const QString& text, int fieldSize, bool withNul)
@@ -474,11 +483,7 @@ QString storedForm(const QString& text, int fieldSize, bool withNul)
         if (refused)
             return text;
     }
-    // The text holds no NUL (it is trimmed): a cut ending in blanks reads back without them,
-    // unless a NUL after a shorter text keeps them.
-    if (!cut.endsWith(u' ') || (withNul && cut.size() < fieldSize))
-        return cut;
-    return ModShowFreFun::RTrimNul(cut);
+    return readBack(cut, fieldSize, withNul);
 }
 
 // StoredName of a text already trimmed.
@@ -488,15 +493,29 @@ QString storedName(int kind, const QString& t)
     return size > 0 ? storedForm(t, size, kind == ListFileKind::Contact) : t;
 }
 
-// A name by which a record refers to one of another list (trimmed), as that list stores its
-// names: a name longer than its field still finds the record it was cut for.
-QString referredName(int kind, const QString& name) { return storedName(kind, name); }
-
 // Stored names that may not fit their fields, per kind, as a cell naming their records is stored:
 // each worked out once an import (a Western name in a GBK codeplug takes the code page's
 // conversions to tell), not once a comparison. Cleared with the import.
 std::array<QHash<QString, QString>, ListFileKind::Count> gCutNames;
 int gCutNamesCodePage = -1;
+const QString& cutStoredName(int kind, QStringView name);
+
+// A name by which a record refers to one of another list (trimmed), as that list stores its
+// names: a name longer than its field still finds the record it was cut for. One that may be cut
+// is worked out once an import (cutStoredName, whose stored form of a name is storedName's of it
+// trimmed, so only a name trimming leaves as it is goes there): a contact several group lists
+// name, and the look-ups that later find it by that name, share the one cut.
+QString referredName(int kind, const QString& name)
+{
+    const int size = Mod_ListPort::NameFieldBytes(kind);
+    if (size <= 0)
+        return name;
+    if (surelyFits(name, size))
+        return readBack(name, size, kind == ListFileKind::Contact);
+    if (ModShowFreFun::TrimNulView(name).size() == name.size())
+        return cutStoredName(kind, name);
+    return storedForm(name, size, kind == ListFileKind::Contact);
+}
 
 const QString& cutStoredName(int kind, QStringView name)
 {
@@ -2093,7 +2112,7 @@ std::optional<std::pair<int, QString>> CustomToneClash(const QString& rx, const 
     return std::nullopt;
 }
 
-QString StoredName(int kind, const QString& cell) { return storedName(kind, ModShowFreFun::TrimNul(cell)); }
+QString StoredName(int kind, const QString& cell) { return referredName(kind, ModShowFreFun::TrimNul(cell)); }
 
 QString NameKey(int kind, const QString& name)
 {
