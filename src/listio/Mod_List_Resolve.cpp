@@ -163,27 +163,7 @@ struct ContactName
     QStringView name;
     bool operator==(const ContactName& o) const { return name == o.name; }
 };
-size_t qHash(const ContactName& k, size_t seed) noexcept
-{
-    constexpr uint64_t kMul = 0xff51afd7ed558ccdull;
-    const char* p = reinterpret_cast<const char*>(k.name.utf16());
-    size_t n = static_cast<size_t>(k.name.size()) * 2;
-    uint64_t h = (seed ^ n) * 0x9E3779B97F4A7C15ull;
-    for (; n >= 8; n -= 8, p += 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * kMul;
-        h ^= h >> 32;
-    }
-    if (n > 0) {
-        uint64_t w = 0;
-        std::memcpy(&w, p, n);
-        h = (h ^ w) * kMul;
-    }
-    h ^= h >> 29;
-    h *= 0xc4ceb9fe1a85ec53ull;
-    return static_cast<size_t>(h ^ (h >> 32));
-}
+size_t qHash(const ContactName& k, size_t seed) noexcept { return Mod_ListPort::NameHash(k.name, seed); }
 
 // Name look-ups over the new tables, built once per resolution: 10,000 contacts are never scanned
 // per reference. The contact and radio-ID names are views of the tables' own fields: nothing
@@ -283,9 +263,10 @@ struct Lookups
     std::deque<QString> cutNames;
     QStringView keyView(int kind, QStringView name)
     {
-        if (!Mod_ListPort::NameBeyondField(kind, name))
+        std::optional<QString> cut = Mod_ListPort::CutNameKey(kind, name);
+        if (!cut)
             return name;
-        cutNames.push_back(Mod_ListPort::NameKey(kind, name.toString()));
+        cutNames.push_back(std::move(*cut));
         return cutNames.back();
     }
 
@@ -1749,8 +1730,8 @@ void Resolution::settleMembers(Field f, int r)
             case ListFileKind::Contact: name = ModShowFreFun::RTrimNulView(gContactList[at(rec)].Name.view()); break;
             default: name = ModShowFreFun::RTrimNulView(gRoamChannelList[at(rec)].WCName.view()); break;
             }
-            if (Mod_ListPort::NameBeyondField(refKind, name)) {
-                cut.push_back(Mod_ListPort::NameKey(refKind, name.toString()));
+            if (std::optional<QString> key = Mod_ListPort::CutNameKey(refKind, name)) {
+                cut.push_back(std::move(*key));
                 name = cut.back();
             }
             heldName[at(m)] = name;
