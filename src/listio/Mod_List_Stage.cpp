@@ -2127,7 +2127,9 @@ std::optional<std::pair<int, QString>> CustomToneClash(const QString& rx, const 
     return std::nullopt;
 }
 
-QString StoredName(int kind, const QString& cell) { return referredName(kind, ModShowFreFun::TrimNul(cell)); }
+// Not through the memo of cut names: a file's rows give each name once, and a download's 100,000
+// distinct names would only fill it.
+QString StoredName(int kind, const QString& cell) { return storedName(kind, ModShowFreFun::TrimNul(cell)); }
 
 QString NameKey(int kind, const QString& name)
 {
