@@ -282,6 +282,11 @@ QString NameKey(int kind, const QString& name);
 bool StoredAsIs(int kind, QStringView trimmed);
 // Whether a record's stored name (cleaned) is longer than its field: NameKey cuts it.
 bool NameBeyondField(int kind, QStringView name);
+// NameKey of a name NameBeyondField, nullopt for any other: both told by one look-up.
+std::optional<QString> CutNameKey(int kind, QStringView name);
+// A hash of a name eight bytes at a time, for the look-ups of thousands of names an import
+// builds (Qt's hash of a text cost more than the rest of such a look-up).
+size_t NameHash(QStringView name, size_t seed) noexcept;
 // Record i's name before the import as stored, without a copy: channels and contacts, the lists
 // most rows are compared by (nullopt for the others).
 std::optional<QStringView> StoredNameView(int kind, size_t i);

@@ -42,7 +42,26 @@ using References::Field;
 using References::Holder;
 using References::Target;
 
-QString T(long long id) { return ModFunLang::GetLangText(id); }
+// While a resolution runs, each language text is looked up once (thousands of items may name
+// "contact %1" alike); none is kept beyond it, the language being the program's to change.
+std::unordered_map<long long, QString>* gTexts = nullptr;
+QString T(long long id)
+{
+    if (!gTexts)
+        return ModFunLang::GetLangText(id);
+    const auto [it, added] = gTexts->try_emplace(id);
+    if (added)
+        it->second = ModFunLang::GetLangText(id);
+    return it->second;
+}
+struct TextsOnce
+{
+    std::unordered_map<long long, QString> texts;
+    TextsOnce() { gTexts = &texts; }
+    ~TextsOnce() { gTexts = nullptr; }
+    TextsOnce(const TextsOnce&) = delete;
+    TextsOnce& operator=(const TextsOnce&) = delete;
+};
 bool sameName() { return gSameName > 0; }
 QString clean(const QString& s) { return ModShowFreFun::RTrimNul(s); }
 template <std::size_t N>
@@ -144,27 +163,7 @@ struct ContactName
     QStringView name;
     bool operator==(const ContactName& o) const { return name == o.name; }
 };
-size_t qHash(const ContactName& k, size_t seed) noexcept
-{
-    constexpr uint64_t kMul = 0xff51afd7ed558ccdull;
-    const char* p = reinterpret_cast<const char*>(k.name.utf16());
-    size_t n = static_cast<size_t>(k.name.size()) * 2;
-    uint64_t h = (seed ^ n) * 0x9E3779B97F4A7C15ull;
-    for (; n >= 8; n -= 8, p += 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = (h ^ w) * kMul;
-        h ^= h >> 32;
-    }
-    if (n > 0) {
-        uint64_t w = 0;
-        std::memcpy(&w, p, n);
-        h = (h ^ w) * kMul;
-    }
-    h ^= h >> 29;
-    h *= 0xc4ceb9fe1a85ec53ull;
-    return static_cast<size_t>(h ^ (h >> 32));
-}
+size_t qHash(const ContactName& k, size_t seed) noexcept { return Mod_ListPort::NameHash(k.name, seed); }
 
 // Name look-ups over the new tables, built once per resolution: 10,000 contacts are never scanned
 // per reference. The contact and radio-ID names are views of the tables' own fields: nothing
@@ -204,6 +203,7 @@ struct Lookups
             Beginnings& b = it->second;
             if (added) {
                 b.before.assign(maybeCut.size(), -1);
+                b.last.reserve(static_cast<qsizetype>(maybeCut.size()));
                 for (size_t e = 0; e < maybeCut.size(); ++e)
                     if (maybeCut[e].first.size() >= length) {
                         int32_t& last = b.last[{maybeCut[e].first.first(length)}];
@@ -214,8 +214,9 @@ struct Lookups
             }
             return b;
         }
-        // The lowest contact the name finds, -1 none.
-        int32_t find(const QString& name)
+        // The lowest contact the name finds, -1 none; key(i): contact i's name as cells find it.
+        template <typename Key>
+        int32_t find(const QString& name, Key&& key)
         {
             int32_t found = asIs.value({name}, -1);
             if (maybeCut.empty())
@@ -225,10 +226,7 @@ struct Lookups
                 const int32_t i = maybeCut[static_cast<size_t>(e)].second;
                 if (found >= 0 && i >= found)
                     break;
-                const QStringView stored = ModShowFreFun::RTrimNulView(gContactList[static_cast<size_t>(i)].Name.view());
-                if (Mod_ListPort::NameBeyondField(ListFileKind::Contact, stored)
-                        ? Mod_ListPort::NameKey(ListFileKind::Contact, stored.toString()) == name
-                        : stored == name)
+                if (key(static_cast<size_t>(i)) == name)
                     return i;
             }
             return found;
@@ -265,9 +263,10 @@ struct Lookups
     std::deque<QString> cutNames;
     QStringView keyView(int kind, QStringView name)
     {
-        if (!Mod_ListPort::NameBeyondField(kind, name))
+        std::optional<QString> cut = Mod_ListPort::CutNameKey(kind, name);
+        if (!cut)
             return name;
-        cutNames.push_back(Mod_ListPort::NameKey(kind, name.toString()));
+        cutNames.push_back(std::move(*cut));
         return cutNames.back();
     }
 
@@ -309,15 +308,30 @@ struct Lookups
     }
     bool radioIdsBuilt = false;
     QHash<QStringView, int> radioIdNames;  // how many radio IDs carry each name
-    // Each contact's name as cells find it, worked out once for every look-up and list of them.
+    // Each contact's name as cells find it, worked out once for every look-up and list of them
+    // (one by one where a look-up meets it, all at once where a list of them is asked for).
     std::vector<QStringView> contactKeys;
-    const std::vector<QStringView>& contactNames()
+    std::vector<bool> contactKeyMade;
+    bool allContactKeys = false;
+    QStringView contactKey(size_t i)
     {
         if (contactKeys.empty()) {
             contactKeys.resize(kContactSlots);
-            for (size_t i = 0; i < contactKeys.size(); ++i)
+            contactKeyMade.assign(kContactSlots, false);
+        }
+        if (!contactKeyMade[i]) {
+            contactKeyMade[i] = true;
+            contactKeys[i] = keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(gContactList[i].Name.view()));
+        }
+        return contactKeys[i];
+    }
+    const std::vector<QStringView>& contactNames()
+    {
+        if (!allContactKeys) {
+            allContactKeys = true;
+            for (size_t i = 0; i < static_cast<size_t>(kContactSlots); ++i)
                 if (gContactList[i].Valid > 0)
-                    contactKeys[i] = keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(gContactList[i].Name.view()));
+                    contactKey(i);
         }
         return contactKeys;
     }
@@ -395,7 +409,7 @@ struct Lookups
             return contactByNameId.value({name, id}).first;
         }
         buildContacts();
-        return contactByName.find(name);
+        return contactByName.find(name, [this](size_t i) { return contactKey(i); });
     }
     int32_t member(const QString& name, int32_t id, bool useId)
     {
@@ -404,7 +418,7 @@ struct Lookups
             return memberByNameId.value({name, id}).first;
         }
         buildMembers();
-        return memberByName.find(name);
+        return memberByName.find(name, [this](size_t i) { return contactKey(i); });
     }
     // A channel of the name (in same-name mode, and of the frequencies); -1 when none.
     bool groupListsBuilt = false;
@@ -467,6 +481,7 @@ struct Lookups
         QHash<ContactName, int>& counts = nameCounts[members ? 1 : 0];
         if (!nameCountsBuilt[members ? 1 : 0]) {
             nameCountsBuilt[members ? 1 : 0] = true;
+            counts.reserve(kContactSlots);
             const std::vector<QStringView>& names = contactNames();
             for (size_t i = 0; i < names.size(); ++i)
                 if (gContactList[i].Valid > 0 && (!members || gContactList[i].Call_Type == 1))
@@ -730,6 +745,16 @@ private:
     ImportStaging& s_;
     References::View was_, now_;
     Lookups look_;
+    // A record of the tables now as an item names it, made once a resolution, which renames
+    // nothing: the members of many lists may find one record (the first of names cut alike).
+    std::unordered_map<quint64, QString> nowTexts_;
+    const QString& nowText(Target t, int index)
+    {
+        const auto [it, added] = nowTexts_.try_emplace((quint64(static_cast<quint32>(t)) << 32) | static_cast<quint32>(index));
+        if (added)
+            it->second = recordText(now_, t, index);
+        return it->second;
+    }
     // Per list a file replaced: the record each one in use before is now (-1 gone), and its
     // capacity.
     std::array<std::vector<int>, ListFileKind::Count> map_;
@@ -1705,12 +1730,12 @@ void Resolution::settleMembers(Field f, int r)
             case ListFileKind::Contact: name = ModShowFreFun::RTrimNulView(gContactList[at(rec)].Name.view()); break;
             default: name = ModShowFreFun::RTrimNulView(gRoamChannelList[at(rec)].WCName.view()); break;
             }
-            if (Mod_ListPort::NameBeyondField(refKind, name)) {
-                cut.push_back(Mod_ListPort::NameKey(refKind, name.toString()));
+            if (std::optional<QString> key = Mod_ListPort::CutNameKey(refKind, name)) {
+                cut.push_back(std::move(*key));
                 name = cut.back();
             }
             heldName[at(m)] = name;
-            heldHash[at(m)] = qHash(name);
+            heldHash[at(m)] = qHash(ContactName{name}, 0);
         }
         // Per place of the cell, the member before it is (-1: one the file adds). A member the list
         // held and the cell still names keeps its record (of two records of one name, the one it
@@ -1760,7 +1785,7 @@ void Resolution::settleMembers(Field f, int r)
             const Named& n = named[j];
             if (n.name.isEmpty())
                 continue;
-            const size_t h = qHash(QStringView(n.name));
+            const size_t h = qHash(ContactName{n.name}, 0);
             const bool keyed = sameName() && besideGiven(n);
             auto it = std::find_if(order.begin(), order.end(), [&](const Places& p) {
                 return p.hash == h && p.keyed == keyed && p.name == n.name && (!keyed || sameBeside(named[p.first], n));
@@ -1933,7 +1958,7 @@ void Resolution::settleMembers(Field f, int r)
                 c.why = why;
                 items.push_back(c);
                 // A record the name found is named with its number.
-                const QString what = channel >= 0 ? recordText(now_, t, channel) : QStringLiteral("\"%1\"").arg(n.name);
+                const QString what = channel >= 0 ? nowText(t, channel) : QStringLiteral("\"%1\"").arg(n.name);
                 firsts.push_back([this, f, r, what](bool) { return withArgs(T(99998), {holderText(f, r), what}); });
                 continue;
             }
@@ -2385,6 +2410,7 @@ void ResolveImportRefs()
     // An English codeplug's names are cut and compared by the system's code page, record by
     // record: it is read once here, not once a name.
     const ModShowFreFun::AnsiCodePageScope codePage;
+    const TextsOnce texts;
     ImportStaging& s = gImport();
     gImportChanges.clear();
     gImportChangesDone.clear();

@@ -458,6 +458,15 @@ bool surelyFits(QStringView text, int maxBytes)
     return size + wide <= maxBytes;
 }
 
+// A stored text as it reads back: the text holds no NUL (it is trimmed), so a cut ending in
+// blanks reads back without them, unless a NUL after a shorter text keeps them.
+QString readBack(const QString& cut, int fieldSize, bool withNul)
+{
+    if (!cut.endsWith(u' ') || (withNul && cut.size() < fieldSize))
+        return cut;
+    return ModShowFreFun::RTrimNul(cut);
+}
+
 // The text as setText leaves it in a name field of fieldSize, cleaned as stored names are
 // compared; a text setText refuses stays as it is (its row is refused when parsed).
 QString storedForm(const QString& text, int fieldSize, bool withNul)
@@ -474,11 +483,7 @@ QString storedForm(const QString& text, int fieldSize, bool withNul)
         if (refused)
             return text;
     }
-    // The text holds no NUL (it is trimmed): a cut ending in blanks reads back without them,
-    // unless a NUL after a shorter text keeps them.
-    if (!cut.endsWith(u' ') || (withNul && cut.size() < fieldSize))
-        return cut;
-    return ModShowFreFun::RTrimNul(cut);
+    return readBack(cut, fieldSize, withNul);
 }
 
 // StoredName of a text already trimmed.
@@ -488,30 +493,50 @@ QString storedName(int kind, const QString& t)
     return size > 0 ? storedForm(t, size, kind == ListFileKind::Contact) : t;
 }
 
-// A name by which a record refers to one of another list (trimmed), as that list stores its
-// names: a name longer than its field still finds the record it was cut for.
-QString referredName(int kind, const QString& name) { return storedName(kind, name); }
-
 // Stored names that may not fit their fields, per kind, as a cell naming their records is stored:
 // each worked out once an import (a Western name in a GBK codeplug takes the code page's
 // conversions to tell), not once a comparison. Cleared with the import.
-std::array<QHash<QString, QString>, ListFileKind::Count> gCutNames;
+struct CutName
+{
+    QString name;
+    bool operator==(const CutName& o) const { return name == o.name; }
+};
+size_t qHash(const CutName& k, size_t seed) noexcept { return Mod_ListPort::NameHash(k.name, seed); }
+std::array<QHash<CutName, QString>, ListFileKind::Count> gCutNames;
 int gCutNamesCodePage = -1;
+const QString& cutStoredName(int kind, QStringView name);
+
+// A name by which a record refers to one of another list (trimmed), as that list stores its
+// names: a name longer than its field still finds the record it was cut for. One that may be cut
+// is worked out once an import (cutStoredName, whose stored form of a name is storedName's of it
+// trimmed, so only a name trimming leaves as it is goes there): a contact several group lists
+// name, and the look-ups that later find it by that name, share the one cut.
+QString referredName(int kind, const QString& name)
+{
+    const int size = Mod_ListPort::NameFieldBytes(kind);
+    if (size <= 0)
+        return name;
+    if (surelyFits(name, size))
+        return readBack(name, size, kind == ListFileKind::Contact);
+    if (ModShowFreFun::TrimNulView(name).size() == name.size())
+        return cutStoredName(kind, name);
+    return storedForm(name, size, kind == ListFileKind::Contact);
+}
 
 const QString& cutStoredName(int kind, QStringView name)
 {
     // Cut in the radio's code page, stored in the file's.
     if (const int codePage = ModShowFreFun::RadioTextCodePage() * 65536 + ModShowFreFun::TextCodePage(); codePage != gCutNamesCodePage) {
-        for (QHash<QString, QString>& cuts : gCutNames)
+        for (QHash<CutName, QString>& cuts : gCutNames)
             cuts.clear();
         gCutNamesCodePage = codePage;
     }
-    QHash<QString, QString>& cuts = gCutNames[static_cast<size_t>(kind)];
+    QHash<CutName, QString>& cuts = gCutNames[static_cast<size_t>(kind)];
     // Looked up without a copy of the name; only a name met the first time is copied.
-    if (const auto it = cuts.constFind(QString::fromRawData(name.data(), name.size())); it != cuts.cend())
+    if (const auto it = cuts.constFind({QString::fromRawData(name.data(), name.size())}); it != cuts.cend())
         return *it;
     const QString text = name.toString();
-    return *cuts.insert(text, storedName(kind, ModShowFreFun::TrimNul(text)));
+    return *cuts.insert({text}, storedName(kind, ModShowFreFun::TrimNul(text)));
 }
 
 // The fixed choices of the columns: cell text -> stored value, and the value of an empty cell.
@@ -611,12 +636,21 @@ int16_t choice16(const ListFileTexts::TextChoices& c, const QString& t) { return
 QStringList pieces(const QString& text, int max, bool keepEmpty = false)
 {
     QStringList out;
-    if (keepEmpty && ModShowFreFun::TrimNul(text).isEmpty())
+    if (keepEmpty && ModShowFreFun::TrimNulView(text).isEmpty())
         return out;
-    for (const QString& p : text.split(QLatin1Char('|'))) {
-        const QString t = ModShowFreFun::TrimNul(p);
+    // Split as views: each piece is copied once, trimmed (a group list names 64 members a cell).
+    const QChar* const d = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype begin = 0;;) {
+        qsizetype end = begin;
+        while (end < size && d[end] != u'|')
+            ++end;
+        const QStringView t = ModShowFreFun::TrimNulView(QStringView(d + begin, end - begin));
         if (!t.isEmpty() || keepEmpty)
-            out << t;
+            out << t.toString();
+        if (end == size)
+            break;
+        begin = end + 1;
     }
     // Empty places count only while the list has room for them.
     if (keepEmpty && out.size() > max)
@@ -2093,6 +2127,8 @@ std::optional<std::pair<int, QString>> CustomToneClash(const QString& rx, const 
     return std::nullopt;
 }
 
+// Not through the memo of cut names: a file's rows give each name once, and a download's 100,000
+// distinct names would only fill it.
 QString StoredName(int kind, const QString& cell) { return storedName(kind, ModShowFreFun::TrimNul(cell)); }
 
 QString NameKey(int kind, const QString& name)
@@ -2111,6 +2147,39 @@ bool NameBeyondField(int kind, QStringView name)
 {
     const int size = NameFieldBytes(kind);
     return size > 0 && !surelyFits(name, size) && cutStoredName(kind, name) != name;
+}
+
+std::optional<QString> CutNameKey(int kind, QStringView name)
+{
+    const int size = NameFieldBytes(kind);
+    if (size <= 0 || surelyFits(name, size))
+        return std::nullopt;
+    const QString& cut = cutStoredName(kind, name);
+    if (cut == name)
+        return std::nullopt;
+    return cut;
+}
+
+size_t NameHash(QStringView name, size_t seed) noexcept
+{
+    constexpr uint64_t kMul = 0xff51afd7ed558ccdull;
+    const char* p = reinterpret_cast<const char*>(name.utf16());
+    size_t n = static_cast<size_t>(name.size()) * 2;
+    uint64_t h = (seed ^ n) * 0x9E3779B97F4A7C15ull;
+    for (; n >= 8; n -= 8, p += 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = (h ^ w) * kMul;
+        h ^= h >> 32;
+    }
+    if (n > 0) {
+        uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        h = (h ^ w) * kMul;
+    }
+    h ^= h >> 29;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return static_cast<size_t>(h ^ (h >> 32));
 }
 
 void SetCellsInCodePage(bool on) { gCellsInCodePage = on; }
@@ -2238,7 +2307,7 @@ void ResetImport()
     for (int k = 0; k < ListFileKind::Count; ++k)
         if (!s.Cleared[static_cast<size_t>(k)])
             Mod_ListPort::ClearListKind(k);
-    for (QHash<QString, QString>& cuts : gCutNames)
+    for (QHash<CutName, QString>& cuts : gCutNames)
         cuts = {};
     s.AlarmAnaChName.clear();
     s.AlarmDigiChName.clear();

@@ -238,6 +238,46 @@ TEST_F(ImportResolve, AStoredNameRenamedOrCountedElsewhereIsJudgedAfresh)
     EXPECT_TRUE(fits());
 }
 
+// A name's stored form is worked out once an import and shared by every cell and look-up that
+// meets it: whichever meets it first, each gets what the name alone gives, a name the radio cannot
+// keep stays as it is, and no refusal is counted for the cells being parsed.
+TEST_F(ImportResolve, AStoredNameIsTheSameWhicheverLookUpWorksItOutFirst)
+{
+    const struct
+    {
+        int kind;
+        const char16_t *cell, *stored;
+    } cases[] = {
+        {ListFileKind::Contact, u"J\u00fcrgen M\u00fcll00001", u"J\u00fcrgen M\u00fcll000"},
+        {ListFileKind::Contact, u"  J\u00fcrgen M\u00fcll00001 ", u"J\u00fcrgen M\u00fcll000"},
+        {ListFileKind::Contact, u"Gro\u00df M\u00fcller 00001", u"Gro\u00df M\u00fcller 00001"},
+        {ListFileKind::Contact, u"Jo Mayer", u"Jo Mayer"},
+        {ListFileKind::Channel, u"Z\u00fcrich 12", u"Z\u00fcrich"},
+        {ListFileKind::Channel, u"Kanal 12345", u"Kanal 12"},
+    };
+    for (const char16_t* tag : {u"English", u"GBK"}) {
+        ModShowFreFun::SetCodeplugLanguageTag(tag);
+        for (const auto& c : cases)
+            for (const bool cellFirst : {true, false}) {
+                const QString cell = QString::fromUtf16(c.cell), trimmed = ModShowFreFun::TrimNul(cell);
+                SCOPED_TRACE(QString::fromUtf16(tag).toStdString() + " " + cell.toStdString() + (cellFirst ? " cell first" : " look-up first"));
+                Mod_List_Fun::ResetImport();
+                bool counted = false;
+                Mod_ListPort::SetTextRefusalsCounted(&counted);
+                QString key;
+                if (!cellFirst)
+                    key = Mod_ListPort::NameKey(c.kind, trimmed);
+                EXPECT_EQ(Mod_ListPort::StoredName(c.kind, cell), QString::fromUtf16(c.stored));
+                EXPECT_EQ(Mod_ListPort::StoredName(c.kind, trimmed), QString::fromUtf16(c.stored));
+                if (cellFirst)
+                    key = Mod_ListPort::NameKey(c.kind, trimmed);
+                Mod_ListPort::SetTextRefusalsCounted(nullptr);
+                EXPECT_EQ(key, QString::fromUtf16(c.stored));
+                EXPECT_FALSE(counted);
+            }
+    }
+}
+
 TEST_F(ImportResolve, ARefusedConflictCommitsNothing)
 {
     const CodeplugData before = gCodeplug.work;

@@ -77,9 +77,13 @@
 // when DIR is not given), for an instruction count of the import alone
 // (valgrind --tool=callgrind --toggle-collect='*importOnce*'), and prints its peak resident set.
 // instructions.sh runs every file under callgrind and prints the table.
+// LISTIO_BENCH_AFTER=DIR (with "once"): after the import, every list exported into DIR (ListSet.LST
+// and its files) and the codeplug saved as DIR/codeplug.bin, so that two builds' stored values can
+// be compared byte for byte.
 #include "FullCodeplug.h"
 
 #include "codeplug/ModInitData.h"
+#include "codeplug/ModPreFile.h"
 #include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
@@ -1136,7 +1140,8 @@ int usage()
                "       listio-bench files\n"
                "       listio-bench prepare DIR\n"
                "       listio-bench once GBK|English FILE [DIR]\n"
-               "LISTIO_BENCH_EDITION=English: the English edition (else the China edition)\n",
+               "LISTIO_BENCH_EDITION=English: the English edition (else the China edition)\n"
+               "LISTIO_BENCH_AFTER=DIR (once): the lists and the codeplug as imported, written into DIR\n",
                stderr);
     return 64;
 }
@@ -1230,6 +1235,14 @@ int main(int argc, char** argv)
         std::printf("%s, %s %s: %.1f ms; peak RSS %.1f MB%s (%.1f MB before the import); %s\n", edition, argv[2],
                     argv[3], ms, peak / 1024.0, peakReset ? " during the import" : " of the process", before / 1024.0,
                     qPrintable(o.text));
+        if (const QString after = qEnvironmentVariable("LISTIO_BENCH_AFTER"); !after.isEmpty()) {
+            QDir().mkpath(after);
+            Mod_List_Fun::FillDefaultListSet();
+            const bool exported = Mod_List_Fun::ExportToFileList(after + QStringLiteral("/ListSet.LST"));
+            const bool saved = ModPreFile::SaveCodeplugFile(after + QStringLiteral("/codeplug.bin"));
+            std::printf("after the import: lists %s, codeplug %s\n", exported ? "exported" : "NOT exported",
+                        saved ? "saved" : "NOT saved");
+        }
         return o.imported ? 0 : 2;
     }
     bool isNumber = false;
