@@ -401,10 +401,19 @@ bool BesideAsExported(int kind, const QStringList& cells, const QStringList& exp
 // of its number whose other cells it carries (renamed); else the record
 // of its name (moved); else the record of its number (renamed and changed); else a new one. A row
 // of a file without numbers is the first record of its name not taken by an earlier row.
-// known: what the export writes for records (by number) already at hand.
+// known: what the export writes for records (by number) already at hand. keys: the records by the
+// keys rows are looked up by, kept by a caller that identifies the rows of one file more than once
+// (a file read two ways): the codeplug does not change between.
+struct IdentityKeys
+{
+    QHash<QStringView, int> firstOfKey;
+    std::vector<QString> keyTexts;
+    std::vector<int> nextOfKey;
+    bool built = false;
+};
 std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow>& rows,
                               const std::vector<int>& columnMap, const std::vector<int>& exportPos,
-                              const QHash<long, QStringList>* known = nullptr);
+                              const QHash<long, QStringList>* known = nullptr, IdentityKeys* keys = nullptr);
 // A channel row's tone cells (RX tone, TX tone and the custom CTCSS cell, nullopt when the file has
 // no such column) that name two custom CTCSS tones, while a channel holds one: the column to
 // refuse and why; nullopt when they agree.

@@ -13,6 +13,7 @@
 #include "platform/Prompt.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 std::vector<ListSetEntry> gListSet;
@@ -211,6 +212,14 @@ long GetRecordNumber(int kind, const QString& text)
         for (int code = 1; code <= 18; ++code)
             if (Mod_Show_CBL::GetKeyName(code) == t)
                 return code;
+    // Digits alone, as the export writes a number (every row of a file has one): their value
+    // without the general reading of numbers.
+    if (!t.isEmpty() && t.size() <= 9 && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        long n = 0;
+        for (const QChar c : t)
+            n = n * 10 + (c.unicode() - u'0');
+        return n >= 1 && n <= Mod_ListPort::GetListCapacity(kind) ? n : -1;
+    }
     const auto v = t.startsWith(QLatin1Char('&')) ? std::nullopt : platform::num::toDouble(t);
     if (!v || *v != std::floor(*v) || *v < 1 || *v > static_cast<double>(Mod_ListPort::GetListCapacity(kind)))
         return -1;

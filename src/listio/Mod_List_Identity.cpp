@@ -702,7 +702,7 @@ bool BesideAsExported(int kind, const QStringList& cells, const QStringList& exp
 
 std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow>& rows,
                               const std::vector<int>& columnMap, const std::vector<int>& exportPos,
-                              const QHash<long, QStringList>* known)
+                              const QHash<long, QStringList>* known, IdentityKeys* keys)
 {
     const long capacity = GetListCapacity(kind);
     std::vector<int> was(rows.size(), -1);
@@ -783,12 +783,13 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     // The records in use before by key, lowest first, built only where a row needs them (a file
     // whose rows keep their numbers and names never does). The keys view the names where the
     // codeplug holds them, else texts of their own.
-    QHash<QStringView, int> firstOfKey;
-    std::vector<QString> keyTexts;
-    std::vector<int> nextOfKey;
-    bool keysBuilt = false;
+    IdentityKeys ownKeys;
+    IdentityKeys& k = keys ? *keys : ownKeys;
+    QHash<QStringView, int>& firstOfKey = k.firstOfKey;
+    std::vector<QString>& keyTexts = k.keyTexts;
+    std::vector<int>& nextOfKey = k.nextOfKey;
     auto buildKeys = [&] {
-        keysBuilt = true;
+        k.built = true;
         nextOfKey.assign(static_cast<size_t>(std::max(0L, capacity)), -1);
         firstOfKey.reserve(static_cast<qsizetype>(capacity));
         for (long i = capacity; i >= 1; --i)
@@ -823,7 +824,7 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
     auto ofKey = [&](const QString& key, int other) {
         if ((key.isEmpty() && !blankIsName) || key.startsWith(QLatin1Char('\n')))
             return -1;
-        if (!keysBuilt)
+        if (!k.built)
             buildKeys();
         const auto it = firstOfKey.constFind(QStringView(key));
         for (int o = it == firstOfKey.cend() ? -1 : *it; o >= 0; o = nextOfKey[static_cast<size_t>(o)])

@@ -681,6 +681,8 @@ struct LiveLookups
     // more than once (10,000 contacts are told apart at a glance instead, see movedFrom).
     QHash<long, QStringList> exported;
     bool keepContacts = false;
+    // The records by the keys the rows are identified by.
+    Mod_ListPort::IdentityKeys keys;
 };
 
 // What tells a list file's readings apart for certain: titles of the list, what the export
@@ -2581,7 +2583,7 @@ struct FileReader
         }
         rows.resize(kept);
         const bool numbered = s.Numbered[k];
-        const std::vector<int> was = Mod_ListPort::IdentifyRows(kind, numbered, rows, gImportColumnMap, exportPos, &live->exported);
+        const std::vector<int> was = Mod_ListPort::IdentifyRows(kind, numbered, rows, gImportColumnMap, exportPos, &live->exported, &live->keys);
         s.RecordNow[k].assign(static_cast<size_t>(std::max(0L, capacity)), -1);
         for (size_t r = 0; r < rows.size(); ++r) {
             const long rec = rows[r].record;
