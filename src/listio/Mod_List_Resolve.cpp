@@ -155,11 +155,84 @@ void holdTables(bool contacts)
     eachHeldTable(*gHeld, [](const auto& live, auto& held) { held = live; });
 }
 
+// A name in a look-up of the 10,000 contacts, hashed eight bytes at a time: Qt's hash of a text
+// cost more than all the rest of building the look-up, which a channel file naming one contact
+// the codeplug does not hold pays in full.
+struct ContactName
+{
+    QStringView name;
+    bool operator==(const ContactName& o) const { return name == o.name; }
+};
+size_t qHash(const ContactName& k, size_t seed) noexcept { return Mod_ListPort::NameHash(k.name, seed); }
+
 // Name look-ups over the new tables, built once per resolution: 10,000 contacts are never scanned
 // per reference. The contact and radio-ID names are views of the tables' own fields: nothing
 // renames a record while the references are resolved.
 struct Lookups
 {
+    // Contacts by name until a count by name is asked for (below). A name that may be longer than
+    // its field is found by its stored form (NameKey), which is the name or a beginning of it
+    // (leading blanks dropped): it is worked out only for the names that begin with a name a cell
+    // gives, never for all 10,000 at once (a file naming contacts the codeplug does not hold).
+    struct ContactsByName
+    {
+        QHash<ContactName, int32_t> asIs;                    // names stored as they are
+        std::vector<std::pair<QStringView, int32_t>> maybeCut;  // the others, the highest contact first
+        // Per length of a name looked up (the cells of a file give names of a few lengths),
+        // the entries of maybeCut chained by their beginnings of that length: the last entry of
+        // each beginning and, per entry, the one before it of the same beginning (-1 none).
+        // maybeCut runs from the highest contact down, so a chain meets the lowest first.
+        struct Beginnings
+        {
+            QHash<ContactName, int32_t> last;  // its index + 1
+            std::vector<int32_t> before;
+        };
+        std::unordered_map<qsizetype, Beginnings> byLength;
+        void add(QStringView name, int32_t i)
+        {
+            if (Mod_ListPort::StoredAsIs(ListFileKind::Contact, name)) {
+                asIs.insert({name}, i);
+                return;
+            }
+            maybeCut.push_back({name, i});
+            if (const QStringView trimmed = ModShowFreFun::TrimNulView(name); trimmed.size() != name.size())
+                maybeCut.push_back({trimmed, i});
+        }
+        const Beginnings& beginnings(qsizetype length)
+        {
+            const auto [it, added] = byLength.try_emplace(length);
+            Beginnings& b = it->second;
+            if (added) {
+                b.before.assign(maybeCut.size(), -1);
+                b.last.reserve(static_cast<qsizetype>(maybeCut.size()));
+                for (size_t e = 0; e < maybeCut.size(); ++e)
+                    if (maybeCut[e].first.size() >= length) {
+                        int32_t& last = b.last[{maybeCut[e].first.first(length)}];
+                        if (last != 0)
+                            b.before[e] = last - 1;
+                        last = static_cast<int32_t>(e) + 1;
+                    }
+            }
+            return b;
+        }
+        // The lowest contact the name finds, -1 none; key(i): contact i's name as cells find it.
+        template <typename Key>
+        int32_t find(const QString& name, Key&& key)
+        {
+            int32_t found = asIs.value({name}, -1);
+            if (maybeCut.empty())
+                return found;
+            const Beginnings& b = beginnings(name.size());
+            for (int32_t e = b.last.value({name}, 0) - 1; e >= 0; e = b.before[static_cast<size_t>(e)]) {
+                const int32_t i = maybeCut[static_cast<size_t>(e)].second;
+                if (found >= 0 && i >= found)
+                    break;
+                if (key(static_cast<size_t>(i)) == name)
+                    return i;
+            }
+            return found;
+        }
+    };
     // Per name and call ID: the first contact carrying it and how many do, found in one pass.
     struct Carried
     {
@@ -171,7 +244,9 @@ struct Lookups
         c.first = i;  // the tables are walked from the last record: the lowest is kept
         ++c.count;
     }
+    ContactsByName contactByName;                            // any call type
     QHash<QPair<QString, int32_t>, Carried> contactByNameId; // where a cell gives a call ID
+    ContactsByName memberByName;                             // call type 1
     QHash<QPair<QString, int32_t>, Carried> memberByNameId;  // same-name mode only
     int32_t firstContact = -1;
     QHash<QString, int> channelByName;
@@ -235,7 +310,7 @@ struct Lookups
     bool radioIdsBuilt = false;
     QHash<QStringView, int> radioIdNames;  // how many radio IDs carry each name
     // Each contact's name as cells find it, worked out once for every look-up and list of them
-    // (one by one where a list's members meet it, all at once where a look-up is asked for).
+    // (one by one where a look-up or a list's members meet it, all at once where a count is asked for).
     // With its hash as NameHash gives it (seed 0).
     std::vector<QStringView> contactKeys;
     std::vector<size_t> contactHashes;
@@ -262,10 +337,11 @@ struct Lookups
         return firstContact;
     }
 
-    // The contacts by the names cells find them by, in one pass over the 10,000 for every look-up
-    // and count by name: per name, how many contacts carry it (of call type 1 too), the lowest a
-    // cell's name finds, and the contacts of it in their order. A cell finds a name longer than
-    // its field by a beginning of it (leading blanks dropped) that is its stored form.
+    // The contacts by the names cells find them by, in one pass over the 10,000 at the first count
+    // by name (every name's stored form is needed then), for every look-up and count after it:
+    // per name, how many contacts carry it (of call type 1 too), the lowest a cell's name finds
+    // (as ContactsByName finds it: by a beginning of a name longer than its field, leading blanks
+    // dropped, that is its stored form), and the contacts of it in their order.
     struct NameGroup
     {
         QStringView key;
@@ -351,6 +427,19 @@ struct Lookups
             for (int32_t i = g->first; i >= 0; i = contactNext[static_cast<size_t>(i)])
                 f(i);
     }
+    void buildContacts()
+    {
+        if (contactsBuilt)
+            return;
+        contactsBuilt = true;
+        contactByName.asIs.reserve(kContactSlots);
+        for (int32_t i = kContactSlots - 1; i >= 0; --i) {
+            const ContactRec& c = gContactList[static_cast<size_t>(i)];
+            if (c.Valid > 0)
+                contactByName.add(ModShowFreFun::RTrimNulView(c.Name.view()), i);
+        }
+    }
+    bool contactsBuilt = false;
     // By name and call ID, built only where a cell gives a call ID (a same-name file).
     void buildContactIds(bool members)
     {
@@ -367,6 +456,20 @@ struct Lookups
     }
     bool contactIdsBuilt = false, memberIdsBuilt = false;
 
+    // Group-call contacts by name, needed only where group lists are rebuilt.
+    void buildMembers()
+    {
+        if (membersBuilt)
+            return;
+        membersBuilt = true;
+        memberByName.asIs.reserve(kContactSlots);
+        for (int32_t i = kContactSlots - 1; i >= 0; --i) {
+            const ContactRec& c = gContactList[static_cast<size_t>(i)];
+            if (c.Valid > 0 && c.Call_Type == 1)
+                memberByName.add(ModShowFreFun::RTrimNulView(c.Name.view()), i);
+        }
+    }
+    bool membersBuilt = false;
     // Again whenever the group lists may have changed.
     void buildGroupLists()
     {
@@ -390,6 +493,10 @@ struct Lookups
             buildContactIds(false);
             return contactByNameId.value({name, id}).first;
         }
+        if (!contactGroupsBuilt) {
+            buildContacts();
+            return contactByName.find(name, [this](size_t i) { return contactKey(i).first; });
+        }
         const NameGroup* g = contactGroup(name);
         return g ? g->lowest : -1;
     }
@@ -398,6 +505,10 @@ struct Lookups
         if (useId) {
             buildContactIds(true);
             return memberByNameId.value({name, id}).first;
+        }
+        if (!contactGroupsBuilt) {
+            buildMembers();
+            return memberByName.find(name, [this](size_t i) { return contactKey(i).first; });
         }
         const NameGroup* g = contactGroup(name);
         return g ? g->lowestMember : -1;
