@@ -170,9 +170,10 @@ size_t qHash(const ContactName& k, size_t seed) noexcept { return Mod_ListPort::
 // renames a record while the references are resolved.
 struct Lookups
 {
-    // Contacts by name. A name that may be longer than its field is found by its stored form
-    // (NameKey), which is the name or a beginning of it (leading blanks dropped): it is worked out
-    // only for the names that begin with a name a cell gives, never for all 10,000 at once.
+    // Contacts by name until a count by name is asked for (below). A name that may be longer than
+    // its field is found by its stored form (NameKey), which is the name or a beginning of it
+    // (leading blanks dropped): it is worked out only for the names that begin with a name a cell
+    // gives, never for all 10,000 at once (a file naming contacts the codeplug does not hold).
     struct ContactsByName
     {
         QHash<ContactName, int32_t> asIs;                    // names stored as they are
@@ -309,31 +310,24 @@ struct Lookups
     bool radioIdsBuilt = false;
     QHash<QStringView, int> radioIdNames;  // how many radio IDs carry each name
     // Each contact's name as cells find it, worked out once for every look-up and list of them
-    // (one by one where a look-up meets it, all at once where a list of them is asked for).
+    // (one by one where a look-up or a list's members meet it, all at once where a count is asked for).
+    // With its hash as NameHash gives it (seed 0).
     std::vector<QStringView> contactKeys;
+    std::vector<size_t> contactHashes;
     std::vector<bool> contactKeyMade;
-    bool allContactKeys = false;
-    QStringView contactKey(size_t i)
+    std::pair<QStringView, size_t> contactKey(size_t i)
     {
         if (contactKeys.empty()) {
             contactKeys.resize(kContactSlots);
+            contactHashes.resize(kContactSlots);
             contactKeyMade.assign(kContactSlots, false);
         }
         if (!contactKeyMade[i]) {
             contactKeyMade[i] = true;
             contactKeys[i] = keyView(ListFileKind::Contact, ModShowFreFun::RTrimNulView(gContactList[i].Name.view()));
+            contactHashes[i] = Mod_ListPort::NameHash(contactKeys[i], 0);
         }
-        return contactKeys[i];
-    }
-    const std::vector<QStringView>& contactNames()
-    {
-        if (!allContactKeys) {
-            allContactKeys = true;
-            for (size_t i = 0; i < static_cast<size_t>(kContactSlots); ++i)
-                if (gContactList[i].Valid > 0)
-                    contactKey(i);
-        }
-        return contactKeys;
+        return {contactKeys[i], contactHashes[i]};
     }
     int32_t lowestContact()
     {
@@ -341,6 +335,97 @@ struct Lookups
             if (gContactList[static_cast<size_t>(i)].Valid > 0)
                 firstContact = i;
         return firstContact;
+    }
+
+    // The contacts by the names cells find them by, in one pass over the 10,000 at the first count
+    // by name (every name's stored form is needed then), for every look-up and count after it:
+    // per name, how many contacts carry it (of call type 1 too), the lowest a cell's name finds
+    // (as ContactsByName finds it: by a beginning of a name longer than its field, leading blanks
+    // dropped, that is its stored form), and the contacts of it in their order.
+    struct NameGroup
+    {
+        QStringView key;
+        size_t hash = 0;
+        int32_t count = 0, members = 0;
+        int32_t lowest = -1, lowestMember = -1;
+        int32_t first = -1, last = -1;  // the chain of its contacts through contactNext
+    };
+    std::vector<NameGroup> nameGroups;
+    std::vector<int32_t> groupSlots;  // open addressing by hash: group index + 1, 0 empty
+    std::vector<int32_t> contactNext;
+    bool contactGroupsBuilt = false;
+    const NameGroup* groupOf(QStringView key, size_t hash) const
+    {
+        const size_t mask = groupSlots.size() - 1;
+        for (size_t at = hash & mask;; at = (at + 1) & mask) {
+            const int32_t g = groupSlots[at];
+            if (g == 0)
+                return nullptr;
+            const NameGroup& group = nameGroups[static_cast<size_t>(g - 1)];
+            if (group.hash == hash && group.key == key)
+                return &group;
+        }
+    }
+    void buildContactGroups()
+    {
+        if (contactGroupsBuilt)
+            return;
+        contactGroupsBuilt = true;
+        size_t tableSize = 16;
+        while (tableSize < 2 * static_cast<size_t>(kContactSlots))
+            tableSize <<= 1;
+        groupSlots.assign(tableSize, 0);
+        contactNext.assign(kContactSlots, -1);
+        const size_t mask = tableSize - 1;
+        for (size_t i = 0; i < static_cast<size_t>(kContactSlots); ++i) {
+            const ContactRec& c = gContactList[i];
+            if (c.Valid <= 0)
+                continue;
+            const auto [key, hash] = contactKey(i);
+            size_t at = hash & mask;
+            for (; groupSlots[at] != 0; at = (at + 1) & mask) {
+                const NameGroup& g = nameGroups[static_cast<size_t>(groupSlots[at] - 1)];
+                if (g.hash == hash && g.key == key)
+                    break;
+            }
+            if (groupSlots[at] == 0) {
+                nameGroups.push_back(NameGroup{key, hash});
+                groupSlots[at] = static_cast<int32_t>(nameGroups.size());
+            }
+            NameGroup& g = nameGroups[static_cast<size_t>(groupSlots[at] - 1)];
+            const int32_t n = static_cast<int32_t>(i);
+            const bool member = c.Call_Type == 1;
+            ++g.count;
+            if (member)
+                ++g.members;
+            if (g.last >= 0)
+                contactNext[static_cast<size_t>(g.last)] = n;
+            else
+                g.first = n;
+            g.last = n;
+            if (g.lowest < 0 || (member && g.lowestMember < 0)) {
+                const QStringView name = ModShowFreFun::RTrimNulView(c.Name.view());
+                if (name.startsWith(key) || ModShowFreFun::TrimNulView(name).startsWith(key)) {
+                    if (g.lowest < 0)
+                        g.lowest = n;
+                    if (member && g.lowestMember < 0)
+                        g.lowestMember = n;
+                }
+            }
+        }
+    }
+    const NameGroup* contactGroup(QStringView name)
+    {
+        buildContactGroups();
+        return groupOf(name, Mod_ListPort::NameHash(name, 0));
+    }
+    // The contacts (members: of call type 1) whose name cells find as name, in their order.
+    template <typename F>
+    void eachContactNamed(QStringView name, F f)
+    {
+        if (const NameGroup* g = contactGroup(name))
+            for (int32_t i = g->first; i >= 0; i = contactNext[static_cast<size_t>(i)])
+                f(i);
     }
     void buildContacts()
     {
@@ -408,8 +493,12 @@ struct Lookups
             buildContactIds(false);
             return contactByNameId.value({name, id}).first;
         }
-        buildContacts();
-        return contactByName.find(name, [this](size_t i) { return contactKey(i); });
+        if (!contactGroupsBuilt) {
+            buildContacts();
+            return contactByName.find(name, [this](size_t i) { return contactKey(i).first; });
+        }
+        const NameGroup* g = contactGroup(name);
+        return g ? g->lowest : -1;
     }
     int32_t member(const QString& name, int32_t id, bool useId)
     {
@@ -417,8 +506,12 @@ struct Lookups
             buildContactIds(true);
             return memberByNameId.value({name, id}).first;
         }
-        buildMembers();
-        return memberByName.find(name, [this](size_t i) { return contactKey(i); });
+        if (!contactGroupsBuilt) {
+            buildMembers();
+            return memberByName.find(name, [this](size_t i) { return contactKey(i).first; });
+        }
+        const NameGroup* g = contactGroup(name);
+        return g ? g->lowestMember : -1;
     }
     // A channel of the name (in same-name mode, and of the frequencies); -1 when none.
     bool groupListsBuilt = false;
@@ -478,19 +571,9 @@ struct Lookups
             buildContactIds(members);
             return (members ? memberByNameId : contactByNameId).value({name, id}).count;
         }
-        QHash<ContactName, int>& counts = nameCounts[members ? 1 : 0];
-        if (!nameCountsBuilt[members ? 1 : 0]) {
-            nameCountsBuilt[members ? 1 : 0] = true;
-            counts.reserve(kContactSlots);
-            const std::vector<QStringView>& names = contactNames();
-            for (size_t i = 0; i < names.size(); ++i)
-                if (gContactList[i].Valid > 0 && (!members || gContactList[i].Call_Type == 1))
-                    ++counts[{names[i]}];
-        }
-        return counts.value({name}, 0);
+        const NameGroup* g = contactGroup(name);
+        return g ? (members ? g->members : g->count) : 0;
     }
-    std::array<QHash<ContactName, int>, 2> nameCounts;
-    std::array<bool, 2> nameCountsBuilt{};
     // The first roaming channel of the name; -1 when none.
     int roamChannel(const QString& name)
     {
@@ -1115,11 +1198,11 @@ std::vector<int> Resolution::carrying(Field f, int r, const QString& name, doubl
     };
     const auto contacts = [&](bool members) {
         const bool byId = id >= 0 && (sameName() || look_.contactCount(name, id, members) > 0);
-        for (int i = 0; i < kContactSlots; ++i) {
+        look_.eachContactNamed(name, [&](int32_t i) {
             const ContactRec& ct = gContactList[at(i)];
-            if (ct.Valid > 0 && (!members || ct.Call_Type == 1) && (!byId || ct.Code == id) && look_.contactNames()[at(i)] == name)
+            if ((!members || ct.Call_Type == 1) && (!byId || ct.Code == id))
                 of.push_back(i);
-        }
+        });
     };
     switch (f) {
     case Field::ZoneMembers: case Field::ScanMembers:
@@ -1593,7 +1676,7 @@ void Resolution::settleMembers(Field f, int r)
         fromCell = true;
         int last = count;
         for (int m = 0; m < static_cast<int>(names.size()); ++m)
-            if (!clean(names[at(m)]).isEmpty())
+            if (!ModShowFreFun::RTrimNulView(names[at(m)]).isEmpty())
                 last = std::max(last, m + 1);
         for (int m = 0; m < last; ++m)
             named.push_back(named1(at(m)));
@@ -1724,18 +1807,19 @@ void Resolution::settleMembers(Field f, int r)
             const int rec = heldNow[at(m)];
             if (rec < 0)
                 continue;
-            QStringView name;
-            switch (refKind) {
-            case ListFileKind::Channel: name = ModShowFreFun::RTrimNulView(gChannelList[at(rec)].Name.view()); break;
-            case ListFileKind::Contact: name = ModShowFreFun::RTrimNulView(gContactList[at(rec)].Name.view()); break;
-            default: name = ModShowFreFun::RTrimNulView(gRoamChannelList[at(rec)].WCName.view()); break;
+            // A contact's is worked out once a resolution: many lists hold one contact.
+            if (refKind == ListFileKind::Contact) {
+                std::tie(heldName[at(m)], heldHash[at(m)]) = look_.contactKey(at(rec));
+                continue;
             }
+            QStringView name = refKind == ListFileKind::Channel ? ModShowFreFun::RTrimNulView(gChannelList[at(rec)].Name.view())
+                                                                : ModShowFreFun::RTrimNulView(gRoamChannelList[at(rec)].WCName.view());
             if (std::optional<QString> key = Mod_ListPort::CutNameKey(refKind, name)) {
                 cut.push_back(std::move(*key));
                 name = cut.back();
             }
             heldName[at(m)] = name;
-            heldHash[at(m)] = qHash(ContactName{name}, 0);
+            heldHash[at(m)] = Mod_ListPort::NameHash(name, 0);
         }
         // Per place of the cell, the member before it is (-1: one the file adds). A member the list
         // held and the cell still names keeps its record (of two records of one name, the one it
@@ -1781,19 +1865,34 @@ void Resolution::settleMembers(Field f, int r)
         };
         std::vector<Places> order;
         order.reserve(named.size());
+        // The groups by their hashes (open addressing: index in order + 1, 0 empty), so that a
+        // cell of 64 names is not searched group by group per name. A place goes with at most one
+        // group: where it agrees with two, the later would have joined the earlier.
+        size_t orderSize = 16;
+        while (orderSize < 2 * named.size())
+            orderSize <<= 1;
+        std::vector<uint32_t> orderOf(orderSize, 0);
         for (size_t j = 0; j < named.size(); ++j) {
             const Named& n = named[j];
             if (n.name.isEmpty())
                 continue;
-            const size_t h = qHash(ContactName{n.name}, 0);
+            const size_t h = Mod_ListPort::NameHash(n.name, 0);
             const bool keyed = sameName() && besideGiven(n);
-            auto it = std::find_if(order.begin(), order.end(), [&](const Places& p) {
-                return p.hash == h && p.keyed == keyed && p.name == n.name && (!keyed || sameBeside(named[p.first], n));
-            });
-            if (it == order.end())
-                order.push_back(Places{n.name, h, j, {}, keyed});
-            else
-                it->more.push_back(j);
+            size_t pos = h & (orderSize - 1);
+            Places* group = nullptr;
+            for (; orderOf[pos] != 0; pos = (pos + 1) & (orderSize - 1)) {
+                Places& p = order[orderOf[pos] - 1];
+                if (p.hash == h && p.keyed == keyed && p.name == n.name && (!keyed || sameBeside(named[p.first], n))) {
+                    group = &p;
+                    break;
+                }
+            }
+            if (group) {
+                group->more.push_back(j);
+                continue;
+            }
+            order.push_back(Places{n.name, h, j, {}, keyed});
+            orderOf[pos] = static_cast<uint32_t>(order.size());
         }
         const auto records = [&](const std::vector<int>& ms) {
             std::vector<int> out;
@@ -1864,15 +1963,19 @@ void Resolution::settleMembers(Field f, int r)
             // Nothing tells which (two channels of one name, in same-name mode on one frequency
             // pair too): each place takes the member nearest to it, and the question names the
             // records left with the one kept.
+            // The candidates left are those before less each one a place took (the list holds
+            // more of them than the places, so one is always left).
             int keptRecord = -1;
+            std::vector<int> left = members;
             for (const size_t j : places) {
-                int best = -1;
-                for (const int m : candidates(group))
-                    if (best < 0 || std::abs(m - static_cast<int>(j)) < std::abs(best - static_cast<int>(j)))
-                        best = m;
-                claim(j, best);
+                size_t best = 0;
+                for (size_t c = 1; c < left.size(); ++c)
+                    if (std::abs(left[c] - static_cast<int>(j)) < std::abs(left[best] - static_cast<int>(j)))
+                        best = c;
+                claim(j, left[best]);
                 if (keptRecord < 0)
-                    keptRecord = heldNow[at(best)];
+                    keptRecord = heldNow[at(left[best])];
+                left.erase(left.begin() + static_cast<std::ptrdiff_t>(best));
             }
             std::vector<int> keptRecords;
             for (const size_t j : places)
