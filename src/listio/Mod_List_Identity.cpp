@@ -881,8 +881,13 @@ std::vector<int> IdentifyRows(int kind, bool numbered, const std::vector<FileRow
         const std::optional<QStringView> row =
             rows[r].name.isNull() ? stagedNameView(kind, n) : std::optional<QStringView>(rows[r].name);
         // The name as stored first: a row that keeps it needs no more.
-        if (const std::optional<QStringView> stored = StoredNameView(kind, n); stored && row && *stored == *row)
+        const std::optional<QStringView> stored = StoredNameView(kind, n);
+        if (stored && row && *stored == *row)
             return true;
+        // A stored name is found by itself or by a beginning of it, blanks around it dropped: one
+        // that begins otherwise is not the row's, whatever its field keeps of it.
+        if (stored && row && !stored->startsWith(*row) && !ModShowFreFun::TrimNulView(*stored).startsWith(*row))
+            return false;
         const std::optional<QStringView> live = LiveNameView(kind, n);
         if (live && row)
             return *live == *row;

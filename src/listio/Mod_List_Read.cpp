@@ -1495,6 +1495,14 @@ struct FileReader
         }
         return l.firstOfName.find(name, once);
     }
+    // Whether record i's stored name is name as cells find it (the name cut to its field where it
+    // lies beyond it).
+    bool ownName(long i, QStringView name) const
+    {
+        if (const std::optional<QStringView> own = Mod_ListPort::LiveNameView(kind, static_cast<size_t>(i)))
+            return *own == name;
+        return name == liveName(kind, static_cast<size_t>(i));
+    }
     // A row of a numbered file that names another record than the one of its number may be that
     // record moved there. Where a cell tells records apart at a glance (a contact's call ID, a
     // channel's receive frequency) and says it is that record and not the one of its number, the
@@ -1527,7 +1535,8 @@ struct FileReader
             return -1;
         const QStringView nameCell = ModShowFreFun::TrimNulView(cells[cellOfName]);
         // The name of its number's record as stored first (a long one as it reads back else).
-        if (const std::optional<QStringView> own = Mod_ListPort::StoredNameView(kind, static_cast<size_t>(rec - 1)); own && *own == nameCell)
+        const std::optional<QStringView> stored = Mod_ListPort::StoredNameView(kind, static_cast<size_t>(rec - 1));
+        if (stored && *stored == nameCell)
             return -1;
         // The cell as stored: itself where it fits its field (a text of its own only else).
         QString nameText;
@@ -1536,8 +1545,10 @@ struct FileReader
             nameText = Mod_ListPort::StoredName(kind, nameCell.toString());
             name = nameText;
         }
-        if (const std::optional<QStringView> own = Mod_ListPort::LiveNameView(kind, static_cast<size_t>(rec - 1));
-            own ? *own == name : name == liveName(kind, static_cast<size_t>(rec - 1)))
+        // A stored name is found by itself or by a beginning of it, blanks around it dropped: one
+        // that begins otherwise is not the cell's, whatever its field keeps of it.
+        if ((!stored || stored->startsWith(name) || ModShowFreFun::TrimNulView(*stored).startsWith(name))
+            && (stored ? ownName(rec - 1, name) : name == liveName(kind, static_cast<size_t>(rec - 1))))
             return -1;
         const int o = recordOfName(name, once);
         if (o < 0 || o == rec - 1)
