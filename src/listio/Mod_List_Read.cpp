@@ -1542,7 +1542,9 @@ struct FileReader
         QString nameText;
         QStringView name = nameCell;
         if (!Mod_ListPort::StoredAsIs(kind, nameCell)) {
-            nameText = Mod_ListPort::StoredName(kind, nameCell.toString());
+            // (The cell itself where it is trimmed already: no copy of it.)
+            const QString& cell = cells[cellOfName];
+            nameText = Mod_ListPort::StoredName(kind, nameCell.size() == cell.size() ? cell : nameCell.toString());
             name = nameText;
         }
         // A stored name is found by itself or by a beginning of it, blanks around it dropped: one
