@@ -469,6 +469,10 @@ TEST_F(NameBoxes, ANameTheBoxShowsCutStaysAsLoadedThroughOkAndNext)
                 EXPECT_EQ(o.box->toolTip().isEmpty(), shown == name) << o.box->toolTip().toStdString();
                 viaNext ? o.next() : o.ok();
                 EXPECT_TRUE(unchanged()) << "stored: \"" << ed.storedName().toStdString() << '"';
+                // The next record's name shows whole: the tip of the one before is gone.
+                if (viaNext) {
+                    EXPECT_TRUE(o.box->toolTip().isEmpty()) << o.box->toolTip().toStdString();
+                }
                 EXPECT_TRUE(prompter.shown.empty()) << prompter.texts().join(u'|').toStdString();
                 prompter.shown.clear();
             }
