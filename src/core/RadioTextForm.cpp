@@ -282,6 +282,8 @@ std::optional<QString> FirstUnkeptInFile(QStringView text, Field field)
 
 QString CodePageText() { return codePageText(CodePage(), !ModShowFreFun::GbkCodeplug()); }
 
+QString FileCodePageText() { return codePageText(ModShowFreFun::TextCodePage(), !ModShowFreFun::GbkCodeplug()); }
+
 QString UnheldText(QStringView text, QStringView character, Code code)
 {
     const Page& page = radioPage();

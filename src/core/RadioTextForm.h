@@ -123,6 +123,8 @@ std::optional<QString> FirstUnkeptInFile(QStringView text, Field field);
 // Messages naming the code page counted in.
 // How the radio keeps its texts: "the GBK code page", "code page 1251 on this PC".
 QString CodePageText();
+// How the codeplug file keeps its fixed texts, in the same words.
+QString FileCodePageText();
 // The refusal of text, which holds character that the radio cannot keep in a field of code.
 QString UnheldText(QStringView text, QStringView character, Code code);
 // The refusal of text, which holds character that the codeplug file cannot keep in field.

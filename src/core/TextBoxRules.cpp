@@ -1,8 +1,12 @@
 #include "core/TextBoxRules.h"
 
+#include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
 #include "core/RadioTextForm.h"
+
+#include <QStringList>
+#include <algorithm>
 
 namespace TextBoxRules {
 
@@ -30,15 +34,20 @@ bool printableAllowed(Keys keys, int c)
 
 RadioTextForm::Code codeOf(Kept kept) { return kept == Kept::OneByte ? RadioTextForm::Code::OneByte : RadioTextForm::Code::Text; }
 
-// A contact's text as the codeplug file keeps it; only where it is kept matters here, not its bytes.
+// A text as the codeplug file keeps it; only where it is kept matters here, not its bytes.
 constexpr RadioTextForm::Field kPackedText = RadioTextForm::fields::ContactName;
+constexpr RadioTextForm::Field kFixedText = RadioTextForm::fields::ChannelName;
 
-// Whether the radio holds c and, for a packed text, the codeplug file keeps it too.
+// The field as the codeplug file keeps it: in its packed contact stream, or among its fixed texts.
+RadioTextForm::Field fileFieldOf(Kept kept) { return kept == Kept::RadioPacked ? kPackedText : kFixedText; }
+
+// Whether the radio holds c and the codeplug file keeps it too (an English file keeps its fixed
+// texts in the PC's code page, which may lack a letter the radio's GBK holds), as the import asks.
 bool keeps(QStringView c, char32_t code, Kept kept)
 {
     if (!RadioTextForm::Holds(code, codeOf(kept)))
         return false;
-    return kept != Kept::RadioPacked || !RadioTextForm::FirstUnkeptInFile(c, kPackedText);
+    return code < 0x7F || !RadioTextForm::FirstUnkeptInFile(c, fileFieldOf(kept));
 }
 
 qsizetype unitsAt(const QString& text, qsizetype i)
@@ -54,7 +63,8 @@ char32_t codeAt(const QString& text, qsizetype i, qsizetype n)
 // The first character of text a box of kept drops (a surrogate pair whole), or nullopt.
 std::optional<QString> firstDropped(const QString& text, Kept kept)
 {
-    if (kept != Kept::RadioPacked)
+    // The radio's own code page being the file's, a fixed text the radio keeps the file keeps too.
+    if (kept != Kept::RadioPacked && ModShowFreFun::RadioTextCodePage() == ModShowFreFun::TextCodePage())
         return RadioTextForm::FirstUnheld(text, codeOf(kept));
     for (qsizetype i = 0, n = 0; i < text.size(); i += n) {
         n = unitsAt(text, i);
@@ -62,6 +72,18 @@ std::optional<QString> firstDropped(const QString& text, Kept kept)
             return text.mid(i, n);
     }
     return std::nullopt;
+}
+
+// text without the characters a box of kept drops.
+QString heldOf(const QString& text, Kept kept)
+{
+    QString held;
+    for (qsizetype i = 0, n = 0; i < text.size(); i += n) {
+        n = unitsAt(text, i);
+        if (keeps(QStringView(text).mid(i, n), codeAt(text, i, n), kept))
+            held += text.mid(i, n);
+    }
+    return held;
 }
 
 } // namespace
@@ -93,7 +115,7 @@ QString TrimBlanks(const QString& text)
 
 std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept kept)
 {
-    if (maxBytes <= 0)
+    if (maxBytes <= 0 && kept == Kept::Codeplug)
         return std::nullopt;
     // The radio's and the codeplug's code pages read once for the change.
     const ModShowFreFun::AnsiCodePageScope codePage;
@@ -101,15 +123,12 @@ std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept ke
         if (firstDropped(text, kept)) {
             // Typed or pasted, a character the radio (or the file) cannot keep there leaves the box
             // at once.
-            QString held;
-            for (qsizetype i = 0, n = 0; i < text.size(); i += n) {
-                n = unitsAt(text, i);
-                if (keeps(QStringView(text).mid(i, n), codeAt(text, i, n), kept))
-                    held += text.mid(i, n);
-            }
+            const QString held = heldOf(text, kept);
             return ApplyByteLimit(held, maxBytes, kept).value_or(held);
         }
     }
+    if (maxBytes <= 0)
+        return std::nullopt;
     const QString trimmed = TrimBlanks(text);
     const int cp = ModShowFreFun::TextCodePage();
     const int radio = kept == Kept::Radio || kept == Kept::RadioPacked ? ModShowFreFun::RadioTextCodePage()
@@ -123,6 +142,13 @@ std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept ke
     return radio != cp ? ModShowFreFun::LeftWithinBytes(cut, maxBytes, radio) : cut;
 }
 
+Kept KeptOf(RadioTextForm::Field field)
+{
+    if (field.code == RadioTextForm::Code::OneByte)
+        return Kept::OneByte;
+    return field.file == RadioTextForm::InFile::Packed ? Kept::RadioPacked : Kept::Radio;
+}
+
 std::optional<QString> DropReason(const QString& text, Kept kept)
 {
     if (kept == Kept::Codeplug)
@@ -132,15 +158,55 @@ std::optional<QString> DropReason(const QString& text, Kept kept)
     if (!c)
         return std::nullopt;
     if (!RadioTextForm::FirstUnheld(*c, code))
-        return RadioTextForm::UnkeptInFileText(text, *c, kPackedText);
+        return RadioTextForm::UnkeptInFileText(text, *c, fileFieldOf(kept));
     return RadioTextForm::UnheldText(text, *c, code);
+}
+
+QString LoadedCutReason(const QString& text, int maxBytes, Kept kept)
+{
+    const std::optional<QString> shown = ApplyByteLimit(text, maxBytes, kept);
+    if (!shown)
+        return {};
+    QStringList why;
+    const std::optional<QString> dropped = DropReason(text, kept);
+    if (dropped)
+        why << *dropped;
+    if (ApplyByteLimit(dropped ? heldOf(text, kept) : text, maxBytes, kept)) {
+        const QString codePage = kept == Kept::Codeplug ? RadioTextForm::FileCodePageText() : RadioTextForm::CodePageText();
+        why << ModFunLang::GetLangText(99638).arg(ModFunLang::QuotedPart(text), QString::number(maxBytes), codePage);
+    }
+    return why.join(u'\n');
 }
 
 QString LoadedText::Load(const QString& text, int maxBytes, Kept kept)
 {
     loaded_ = text;
     shown_ = ApplyByteLimit(text, maxBytes, kept).value_or(text);
+    tip_ = shown_ == text ? QString() : LoadedCutReason(text, maxBytes, kept);
     return shown_;
+}
+
+void BoxTip::Dropped(const QString& why, const QString& left, qsizetype cursor)
+{
+    why_ = why;
+    cursor = std::clamp<qsizetype>(cursor, 0, left.size());
+    before_ = left.left(cursor);
+    after_ = left.mid(cursor);
+}
+
+void BoxTip::Update(const QString& boxText)
+{
+    if (why_.isEmpty())
+        return;
+    const bool holds = !boxText.isEmpty() && boxText.size() >= before_.size() + after_.size()
+                       && boxText.startsWith(before_) && boxText.endsWith(after_);
+    if (!holds)
+        why_.clear();
+}
+
+QString BoxTip::For(const QString& boxText, const LoadedText& loaded) const
+{
+    return why_.isEmpty() ? loaded.Tip(boxText) : why_;
 }
 
 } // namespace TextBoxRules

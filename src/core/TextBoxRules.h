@@ -3,6 +3,8 @@
 // takes and the byte limit of its text. The event filter
 // of core/ui/TextBoxFilter.h applies them to a QLineEdit; logic classes and tests call them
 // directly.
+#include "core/RadioTextForm.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
@@ -48,14 +50,22 @@ enum class Kept { Codeplug, Radio, OneByte, RadioPacked };
 // of the radio's; when it takes more than maxBytes in either, the longest beginning of the trimmed
 // text that fits both (a double-byte character split by the cut is lost). A box of a text the radio
 // keeps also drops the characters its field cannot hold (core/RadioTextForm.h), as the import
-// refuses them. nullopt when the text is within the limit and holds no such character (it stays as
-// typed, untrimmed) or maxBytes <= 0.
+// refuses them, also where maxBytes <= 0 (no byte limit). nullopt when the text is within the limit
+// and holds no such character (it stays as typed, untrimmed).
 std::optional<QString> ApplyByteLimit(const QString& text, int maxBytes, Kept kept = Kept::Codeplug);
+
+// How a box of a field keeps its text: Radio, RadioPacked or OneByte as the field is kept.
+Kept KeptOf(RadioTextForm::Field field);
 
 // Why ApplyByteLimit drops a character of text, for the box to say: the first character the radio
 // (or, for RadioPacked, the codeplug file) cannot keep, named with the code page or the file's
 // packing, as the import names it; nullopt where it drops none.
 std::optional<QString> DropReason(const QString& text, Kept kept);
+
+// Why a box shows a text the program put in cut: the first character it drops (DropReason) and,
+// where what is left is still longer than maxBytes, that it shows the beginning that fits; empty
+// where it shows the text whole.
+QString LoadedCutReason(const QString& text, int maxBytes, Kept kept);
 
 // A text the program put into a box, and what the box shows of it (cut by ApplyByteLimit): a box
 // still showing that stores the text as loaded, since the cut was no change of the user's (a name
@@ -68,9 +78,33 @@ public:
     QString Load(const QString& text, int maxBytes, Kept kept);
     // The text to store for a box showing boxText.
     QString Stored(const QString& boxText) const { return boxText == shown_ ? loaded_ : boxText; }
+    // The box's tool tip while it shows boxText: why the loaded text shows cut, while it does.
+    QString Tip(const QString& boxText) const { return boxText == shown_ ? tip_ : QString(); }
+    const QString& Loaded() const { return loaded_; }
 
 private:
-    QString loaded_, shown_;
+    QString loaded_, shown_, tip_;
+};
+
+// The tool tip of a box: why it shows a loaded text cut (LoadedText) or why it dropped a character
+// of the user's, as long as the box still holds the cause. A dropped character's cause is the place
+// it was dropped at: the tip stays while the text keeps what stood before and after that place (the
+// user typing on there), and goes when the box is emptied or that text is changed.
+class BoxTip
+{
+public:
+    // A change of the user's dropped a character for why, leaving left in the box, the cursor at
+    // cursor.
+    void Dropped(const QString& why, const QString& left, qsizetype cursor);
+    // The program put a text in: a dropped character no longer stands behind it.
+    void Clear() { why_.clear(); }
+    // The box now shows boxText: a dropped character's tip goes where its cause went.
+    void Update(const QString& boxText);
+    // The tip of a box showing boxText (after Update).
+    QString For(const QString& boxText, const LoadedText& loaded) const;
+
+private:
+    QString why_, before_, after_;
 };
 
 } // namespace TextBoxRules

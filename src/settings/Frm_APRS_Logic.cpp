@@ -101,6 +101,20 @@ int Frm_APRS_Logic::BoxMaxLength(int i)
     return i >= 0 && i < kBoxCount ? lengths[size_t(i)] : 0;
 }
 
+std::optional<RadioTextForm::Field> Frm_APRS_Logic::BoxField(int i)
+{
+    namespace F = RadioTextForm::fields;
+    switch (i) {
+    case 1: return F::AprsDestination;
+    case 2: return F::AprsOwnCallsign;
+    case PathBox: return F::AprsPath;
+    case 4:
+    case 5: return F::AprsSymbol;
+    case 6: return F::AprsBeaconText;
+    default: return std::nullopt;
+    }
+}
+
 void Frm_APRS_Logic::Form_Load()
 {
     Loading = true;

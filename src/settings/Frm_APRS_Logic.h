@@ -6,6 +6,7 @@
 // nothing touches gAprs before OK, and a field whose control still shows what it showed at opening
 // keeps its value (a value no entry stands for shows as an extra entry of its list).
 #include "codeplug/Records.h"
+#include "core/RadioTextForm.h"
 
 #include <QList>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 // One drop-down list as the window shows it.
 struct AprsListState
@@ -50,6 +52,10 @@ public:
     static const QStringList& CtcssTones();
     // The most characters each box takes.
     static int BoxMaxLength(int i);
+    // The radio's field of a text box (the path box: its first 20 characters; the 35 after them
+    // are a field of the same kind), whose description says what the box may hold; nullopt for the
+    // boxes of numbers.
+    static std::optional<RadioTextForm::Field> BoxField(int i);
 
     // Captions, lists and the record, with every click rule held back; then Gps and the two
     // section flags; the position page opens on page 0.

@@ -795,6 +795,10 @@ void Frm5Tone_Logic::Text4_LostFocus(int k)
 
 int Frm5Tone_Logic::FilterKey(Control box, int keyAscii)
 {
+    // The names are one-byte fields of the radio: a character above 127 is the field's to judge
+    // (the box drops what the radio cannot keep, saying why).
+    if (keyAscii > 127 && (box == Control::Text6 || box == Control::Text7))
+        return keyAscii;
     if (keyAscii < 0 || keyAscii > 127)
         return 0;
     if (box != Control::Text7 && (keyAscii == 3 || keyAscii == 22 || keyAscii == 24))

@@ -144,7 +144,8 @@ public:
     bool OwnIdComplete() const { return Text2.text.size() == kOwnIdChars; }
     // A PTT-ID box lost the focus: its code with the repeat tones as it will be stored.
     void Text4_LostFocus(int k);
-    // Key filter of a box: the code it takes for a typed code, 0 to drop it (Enter not included).
+    // Key filter of a box: the code it takes for a typed code, 0 to drop it (Enter not included);
+    // a name box leaves a code above 127 to its field (RadioTextForm::fields::Tone5Name).
     static int FilterKey(Control box, int keyAscii);
 
     // ---- Special calls ----

@@ -2,8 +2,8 @@
 // character the radio cannot keep ("Köln" in an English codeplug on an American PC, whose radio
 // keeps GBK) or more bytes than its field. The box shows it cut, saying why; OK without an edit
 // leaves the record as it was, and Next in a list editor saves it so too. A name the user types is
-// stored as the box shows it. The five-tone name box, which limits only typed text, shows such a
-// name whole and keeps it too.
+// stored as the box shows it. The five-tone name box, which limits only typed text, shows a long
+// name whole, without the letters the radio cannot keep, and keeps it too.
 #include "SystemAs.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/Mod_Show_CBL.h"
@@ -23,8 +23,11 @@
 #include "editors/lists/ui/Frm_X_Scan.h"
 #include "editors/lists/ui/Frm_X_WanderCH.h"
 #include "editors/lists/ui/Frm_X_Zone.h"
+#include "core/RadioTextForm.h"
+#include "platform/CodePage.h"
 #include "platform/Ini.h"
 #include "platform/Prompt.h"
+#include "settings/ui/Frm_APRS.h"
 #include "settings/ui/Frm_OneKey.h"
 #include "signalling/ui/Frm2Tone.h"
 #include "signalling/ui/Frm5Tone.h"
@@ -42,6 +45,8 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 #include <memory>
 #include <optional>
 
@@ -459,11 +464,15 @@ TEST_F(NameBoxes, ANameTheBoxShowsCutStaysAsLoadedThroughOkAndNext)
                 if (ed.maxBytes > 0)
                     ASSERT_NE(shown, name) << "the box cannot show the name whole";
                 EXPECT_EQ(o.box->text(), shown);
-                const std::optional<QString> why = TextBoxRules::DropReason(name, ed.kept);
-                if (why && ed.maxBytes > 0)
-                    EXPECT_EQ(o.box->toolTip(), *why);
+                // Its tool tip says why (the letter and the code page, or the length), whole or not.
+                EXPECT_EQ(o.box->toolTip(), TextBoxRules::LoadedCutReason(name, ed.maxBytes, ed.kept));
+                EXPECT_EQ(o.box->toolTip().isEmpty(), shown == name) << o.box->toolTip().toStdString();
                 viaNext ? o.next() : o.ok();
                 EXPECT_TRUE(unchanged()) << "stored: \"" << ed.storedName().toStdString() << '"';
+                // The next record's name shows whole: the tip of the one before is gone.
+                if (viaNext) {
+                    EXPECT_TRUE(o.box->toolTip().isEmpty()) << o.box->toolTip().toStdString();
+                }
                 EXPECT_TRUE(prompter.shown.empty()) << prompter.texts().join(u'|').toStdString();
                 prompter.shown.clear();
             }
@@ -510,4 +519,167 @@ TEST_F(NameBoxes, ATypedChangeUndoneKeepsTheNameAsLoaded)
     ASSERT_EQ(o.box->text(), QStringLiteral("Kln"));
     o.ok();
     EXPECT_TRUE(unchanged()) << ed.storedName().toStdString();
+}
+
+namespace {
+
+namespace F = RadioTextForm::fields;
+
+// A text box of a window, the radio's field it edits, and how its window opens on it.
+struct TextBox
+{
+    std::string name;
+    RadioTextForm::Field field;
+    std::function<void()> put;
+    std::function<Opened()> open;
+};
+
+std::vector<TextBox> EveryTextBox()
+{
+    const std::map<std::string, RadioTextForm::Field> fieldOf{
+        {"zone", F::ZoneName}, {"scan list", F::ScanListName}, {"radio ID", F::RadioIdName},
+        {"group list", F::GroupListName}, {"roaming channel", F::RoamChannelName}, {"roaming zone", F::RoamZoneName},
+        {"contact", F::ContactName}, {"channel", F::ChannelName}, {"one-touch status text", F::StatusMessage},
+        {"two-tone encode name", F::Tone2EncodeName}, {"two-tone decode name", F::Tone2DecodeName},
+        {"ZDC1200 name", F::MdcName}, {"five-tone name", F::Tone5Name}};
+    std::vector<TextBox> boxes;
+    for (const Editor& e : Editors())
+        boxes.push_back({e.name, fieldOf.at(e.name), [put = e.put] { put(QStringLiteral("Name")); }, e.open});
+    // The contact's other texts.
+    const std::array<RadioTextForm::Field, 7> contactFields{F::ContactName, F::ContactName, F::ContactCity,
+                                                            F::ContactCallSign, F::ContactProvince,
+                                                            F::ContactCountry, F::ContactRemarks};
+    for (int k = 2; k <= 6; ++k)
+        boxes.push_back({"contact text " + std::to_string(k), contactFields[size_t(k)],
+                         [] {
+                             AddGroupContact(0, 100);
+                             AddGroupContact(1, 101);
+                         },
+                         [k] {
+                             return OpenList<Frm_X_Contact>(ListKind::Contact, [k](Frm_X_Contact& d) { return d.Text1[size_t(k)]; });
+                         }});
+    // The five-tone information code's name.
+    boxes.push_back({"five-tone information name", F::Tone5Name,
+                     [] {
+                         gTone5.UncodeTones = QStringLiteral("12345");
+                         for (Tone5InfoRec& i : gTone5.InfoCodes)
+                             i.CodeType = 1;  // a type with a name
+                     },
+                     [] {
+                         auto dlg = std::make_unique<Frm5Tone>();
+                         Frm5Tone* d = dlg.get();
+                         ShowActive(*d);
+                         Opened o;
+                         o.box = d->Text7;
+                         EXPECT_TRUE(d->Text7->isEnabled());
+                         o.dlg = std::move(dlg);
+                         return o;
+                     }});
+    // The APRS texts: callsigns, path (two fields of a kind), symbol, beacon text.
+    const std::pair<int, RadioTextForm::Field> aprs[] = {{1, F::AprsDestination}, {2, F::AprsOwnCallsign},
+                                                         {3, F::AprsPath}, {4, F::AprsSymbol},
+                                                         {5, F::AprsSymbol}, {6, F::AprsBeaconText}};
+    for (const auto& [i, field] : aprs)
+        boxes.push_back({"APRS box " + std::to_string(i), field, [] {},
+                         [i] {
+                             auto dlg = std::make_unique<Frm_APRS>();
+                             Opened o;
+                             o.box = dlg->Text1[size_t(i)];
+                             o.dlg = std::move(dlg);
+                             return o;
+                         }});
+    return boxes;
+}
+
+// The test's own model of what the radio keeps of one character in a field, from the code pages
+// alone: a text field a character its code page gives back from bytes without 0xFF (the byte that
+// ends a text in the radio), a one-byte field one that takes one such byte and shows (7-bit ASCII
+// under GBK); an English codeplug's file keeps it too, in the PC's code page, a contact's text
+// packed in 7 bits.
+bool RadioKeeps(const QString& ch, RadioTextForm::Field field, int radioCodePage, int fileCodePage)
+{
+    const char32_t c = ch.toUcs4().value(0);
+    int unmappable = 0;
+    const QByteArray b = platform::cp::fromUnicode(ch, radioCodePage, &unmappable);
+    const bool inPage = unmappable == 0 && !b.isEmpty() && platform::cp::toUnicode(b, radioCodePage) == ch && !b.contains('\xFF');
+    // The file keeps an English codeplug's fixed texts in the PC's code page, a contact's in 7 bits.
+    int unmappableInFile = 0;
+    const QByteArray inFile = platform::cp::fromUnicode(ch, fileCodePage, &unmappableInFile);
+    const bool fileKeeps = field.file == RadioTextForm::InFile::Packed
+                               ? c < 0x7F
+                               : unmappableInFile == 0 && platform::cp::toUnicode(inFile, fileCodePage) == ch;
+    if (field.code == RadioTextForm::Code::OneByte) {
+        const bool printable = (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && QChar::isPrint(c));
+        return inPage && fileKeeps && b.size() == 1 && printable && (c < 0x80 || radioCodePage != 936);
+    }
+    return inPage && fileKeeps;
+}
+
+// Types text a key press a character (a pair of surrogates one press, as a keyboard sends it).
+void TypeWhole(QLineEdit* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text.at(i).isHighSurrogate() ? 2 : 1;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text.mid(i, n));
+        QCoreApplication::sendEvent(box, &press);
+        i += n;
+    }
+}
+
+} // namespace
+
+// Every text box of every editor and window, on the PCs whose locales change the code page: typed
+// into, each takes exactly the letters its field keeps in the radio (the APRS boxes "ß" under
+// de_DE and Cyrillic under ru_RU, as the import stores them), and for each letter it drops its tool
+// tip names the letter and the code page (or a contact file's packing); the tip goes once the box
+// is emptied and a good text typed.
+TEST_F(NameBoxes, EveryTextBoxTakesWhatItsFieldKeepsAndSaysWhyItDrops)
+{
+    struct Pc
+    {
+        const char* name;
+        const char* lcid;
+        const char* ansi;
+        int radio;
+    };
+    const Pc pcs[] = {{"en_US", "409", "1252", 936}, {"de_DE", "407", "1252", 1252},
+                      {"ru_RU", "419", "1251", 1251}, {"zh_CN", "804", "936", 936}};
+    const QStringList probes{QStringLiteral("K"), QStringLiteral("ß"), QStringLiteral("ö"), QStringLiteral("Д"),
+                             QStringLiteral("я"), QStringLiteral("ÿ"), QStringLiteral("€"), QStringLiteral("王"),
+                             QStringLiteral("😀")};
+    const std::vector<TextBox> boxes = EveryTextBox();
+    for (const Pc& pc : pcs) {
+        this->pc.reset();
+        this->pc.emplace(pc.lcid, pc.ansi);
+        for (const TextBox& b : boxes) {
+            SCOPED_TRACE(std::string(pc.name) + ", " + b.name);
+            newCodeplug();
+            ASSERT_EQ(RadioTextForm::CodePage(), pc.radio);
+            b.put();
+            Opened o = b.open();
+            ASSERT_NE(o.box, nullptr);
+            for (const QString& c : probes) {
+                SCOPED_TRACE("\"" + c.toStdString() + "\"");
+                const bool keeps = RadioKeeps(c, b.field, pc.radio, QByteArray(pc.ansi).toInt());
+                // The one-character symbol boxes take the letter alone.
+                const QString typed = b.field.bytes > 2 ? QStringLiteral("A") + c : c;
+                TypeWhole(o.box, typed);
+                EXPECT_EQ(o.box->text(), keeps ? typed : typed.chopped(c.size()));
+                if (keeps || typed == c) {
+                    EXPECT_TRUE(o.box->toolTip().isEmpty()) << o.box->toolTip().toStdString();
+                    continue;
+                }
+                const QString tip = o.box->toolTip();
+                EXPECT_TRUE(tip.contains(QLatin1Char('"') + c + QLatin1Char('"'))) << tip.toStdString();
+                EXPECT_TRUE(tip.contains(QString::number(pc.radio)) || tip.contains(QLatin1String(pc.ansi))
+                            || tip.contains(QStringLiteral("7 bits")))
+                    << tip.toStdString();
+            }
+            TypeWhole(o.box, QStringLiteral("Z"));
+            EXPECT_TRUE(o.box->toolTip().isEmpty()) << o.box->toolTip().toStdString();
+        }
+    }
 }

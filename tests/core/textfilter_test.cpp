@@ -4,6 +4,8 @@
 #include "core/ModShowFreFun.h"
 #include "core/TextBoxRules.h"
 #include "core/ui/TextBoxFilter.h"
+#include "core/RadioTextForm.h"
+#include "platform/CodePage.h"
 #include "platform/Ini.h"
 
 #include <QApplication>
@@ -488,4 +490,201 @@ TEST(textfilter_Box, FocusRules)
     TextBoxFilter::Of(f.a)->setRulesEnabled(false);
     f.b->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(out, 1);
+}
+
+namespace {
+
+// The test's own model of what the radio keeps of one character in a field, from the code pages
+// alone: the radio keeps an English codeplug's texts in GBK, but in the system's own code page on
+// German and Russian PCs; a text field holds a character its code page gives back from bytes
+// without 0xFF (the byte that ends a text in the radio), a one-byte field one that takes one such
+// byte and shows (7-bit ASCII under GBK); the codeplug file keeps it too, in the PC's code page, a
+// contact's text packed in 7 bits.
+bool radioKeeps(const QString& ch, RadioTextForm::Field field, int radioCodePage, int fileCodePage)
+{
+    const char32_t c = ch.toUcs4().value(0);
+    int unmappable = 0;
+    const QByteArray b = platform::cp::fromUnicode(ch, radioCodePage, &unmappable);
+    const bool inPage = unmappable == 0 && !b.isEmpty() && platform::cp::toUnicode(b, radioCodePage) == ch && !b.contains('\xFF');
+    // The file keeps an English codeplug's fixed texts in the PC's code page, a contact's in 7 bits.
+    int unmappableInFile = 0;
+    const QByteArray inFile = platform::cp::fromUnicode(ch, fileCodePage, &unmappableInFile);
+    const bool fileKeeps = field.file == RadioTextForm::InFile::Packed
+                               ? c < 0x7F
+                               : unmappableInFile == 0 && platform::cp::toUnicode(inFile, fileCodePage) == ch;
+    if (field.code == RadioTextForm::Code::OneByte) {
+        const bool printable = (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && QChar::isPrint(c));
+        return inPage && fileKeeps && b.size() == 1 && printable && (c < 0x80 || radioCodePage != 936);
+    }
+    return inPage && fileKeeps;
+}
+
+struct Pc
+{
+    const char* name;
+    const char* lcid;
+    const char* ansi;
+    int radio;  // the code page the radio keeps an English codeplug's texts in there
+};
+
+// The locales that change the code page: C and en_US (the radio keeps GBK), de_DE, ru_RU, zh_CN.
+constexpr Pc kPcs[] = {{"en_US", "409", "1252", 936}, {"de_DE", "407", "1252", 1252},
+                       {"ru_RU", "419", "1251", 1251}, {"zh_CN", "804", "936", 936}};
+
+// Letters a technician types: 7-bit, German, French, Russian ("я" the byte FF of 1251), "ÿ" (FF of
+// 1252), the euro, Chinese, a letter GBK lacks, a character beyond the basic plane.
+const QStringList kProbes{QStringLiteral("K"), QStringLiteral("ß"), QStringLiteral("ö"), QStringLiteral("é"),
+                          QStringLiteral("Д"), QStringLiteral("я"), QStringLiteral("ÿ"), QStringLiteral("€"),
+                          QStringLiteral("王"), QStringLiteral("Œ"), QStringLiteral("😀")};
+
+} // namespace
+
+// Every field a text box edits, under every locale that changes the code page: the box's rules
+// take exactly the characters the field keeps, and for each one they drop name it and the code
+// page (or, in a contact's text, the file's packing). The import asks the same description
+// (RadioTextForm::FirstUnheld), so both agree on every field.
+TEST(textfilter_Rules, EveryFieldsBoxTakesExactlyWhatTheFieldKeeps)
+{
+    const EnglishTexts texts;
+    CodeplugTag english("English");
+    SystemLocale pc;
+    namespace F = RadioTextForm::fields;
+    struct Named
+    {
+        const char* name;
+        RadioTextForm::Field field;
+    };
+    const Named fields[] = {{"channel", F::ChannelName}, {"radio ID", F::RadioIdName}, {"zone", F::ZoneName},
+                            {"scan list", F::ScanListName}, {"contact", F::ContactName}, {"city", F::ContactCity},
+                            {"call sign", F::ContactCallSign}, {"province", F::ContactProvince},
+                            {"country", F::ContactCountry}, {"remarks", F::ContactRemarks},
+                            {"status message", F::StatusMessage}, {"group list", F::GroupListName},
+                            {"roaming channel", F::RoamChannelName}, {"roaming zone", F::RoamZoneName},
+                            {"five-tone", F::Tone5Name}, {"two-tone encode", F::Tone2EncodeName},
+                            {"two-tone decode", F::Tone2DecodeName}, {"ZDC1200", F::MdcName},
+                            {"APRS destination", F::AprsDestination}, {"APRS own callsign", F::AprsOwnCallsign},
+                            {"APRS path", F::AprsPath}, {"APRS symbol", F::AprsSymbol}, {"APRS beacon", F::AprsBeaconText}};
+    for (const Pc& p : kPcs) {
+        pc.as(p.lcid, p.ansi);
+        ASSERT_EQ(RadioTextForm::CodePage(), p.radio) << p.name;
+        for (const Named& f : fields) {
+            const TextBoxRules::Kept kept = TextBoxRules::KeptOf(f.field);
+            for (const QString& c : kProbes) {
+                SCOPED_TRACE(testing::Message() << p.name << ", " << f.name << ", \"" << c.toStdString() << '"');
+                const bool keeps = radioKeeps(c, f.field, p.radio, QByteArray(p.ansi).toInt());
+                // A box of the field's bytes; the one-character symbol box takes the letter alone.
+                const QString typed = f.field.bytes > 2 ? QStringLiteral("A") + c : c;
+                const QString shown = TextBoxRules::ApplyByteLimit(typed, f.field.bytes, kept).value_or(typed);
+                EXPECT_EQ(shown, keeps ? typed : typed.chopped(c.size()));
+                // What the import asks of the field.
+                EXPECT_EQ(!RadioTextForm::FirstUnheld(c, f.field.code) && !RadioTextForm::FirstUnkeptInFile(c, f.field), keeps);
+                const std::optional<QString> why = TextBoxRules::DropReason(typed, kept);
+                ASSERT_EQ(why.has_value(), !keeps) << why.value_or(QString()).toStdString();
+                if (!why)
+                    continue;
+                EXPECT_TRUE(why->contains(QLatin1Char('"') + c + QLatin1Char('"'))) << why->toStdString();
+                const bool packing = why->contains(QStringLiteral("7 bits"));
+                EXPECT_TRUE(packing || why->contains(QString::number(p.radio)) || why->contains(QLatin1String(p.ansi)))
+                    << why->toStdString();
+            }
+        }
+    }
+}
+
+// A box's tool tip says why it dropped a letter while the box holds the place it was dropped at
+// (the user typing on after it), and goes when the box is emptied or that text is changed; a loaded
+// text shown cut says so while the box shows it so, again after an undo back to it.
+TEST(textfilter_Rules, ABoxTipGoesWhenTheBoxNoLongerHoldsItsCause)
+{
+    const EnglishTexts texts;
+    CodeplugTag english("English");
+    SystemLocale pc;
+    pc.as("409", "1252");
+    using TextBoxRules::Kept;
+    const QString why = QStringLiteral("why");
+    struct Case
+    {
+        const char* left;  // the box after the drop, the cursor at "|"
+        const char* then;  // the box after the user's next changes
+        bool stays;
+    };
+    const Case cases[] = {
+        {"Stra|", "Strae", true},       {"Stra|", "Straesse", true}, {"Stra|", "Stra", true},
+        {"Stra|", "Str", false},        {"Stra|", "", false},        {"Stra|", "Berlin", false},
+        {"Ka|nal", "Kaxnal", true},     {"Ka|nal", "Kanal 1", false}, {"|", "Berlin", false},
+        {"|nal", "Xnal", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << " -> " << c.then);
+        const QString left = QString::fromUtf8(c.left);
+        const qsizetype cursor = left.indexOf(u'|');
+        TextBoxRules::BoxTip tip;
+        const TextBoxRules::LoadedText none;
+        tip.Dropped(why, QString(left).remove(u'|'), cursor);
+        tip.Update(QString(left).remove(u'|'));  // as the box shows it after the drop
+        const QString then = QString::fromUtf8(c.then);
+        tip.Update(then);
+        EXPECT_EQ(tip.For(then, none), c.stays ? why : QString());
+        // Gone once, it does not come back with the text.
+        tip.Update(QString(left).remove(u'|'));
+        if (!c.stays) {
+            EXPECT_EQ(tip.For(QString(left).remove(u'|'), none), QString());
+        }
+    }
+    // A loaded name cut for its length, or without a letter the radio cannot keep.
+    TextBoxRules::LoadedText loaded;
+    const QString shown = loaded.Load(QStringLiteral("Zürich Hauptbahnhof"), 16, Kept::Radio);
+    EXPECT_EQ(shown, QStringLiteral("Zürich Hauptbah"));  // "ü" takes two bytes in GBK
+    const QString cut = loaded.Tip(shown);
+    EXPECT_TRUE(cut.contains(QStringLiteral("\"Zürich Hauptbahnhof\"")) && cut.contains(QStringLiteral("16 bytes"))
+                && cut.contains(QStringLiteral("936 (GBK)")))
+        << cut.toStdString();
+    EXPECT_EQ(loaded.Tip(QStringLiteral("Zürich Hauptba")), QString());
+    EXPECT_EQ(loaded.Tip(shown), cut);
+    const QString dropped = loaded.Tip(loaded.Load(QStringLiteral("Köln"), 16, Kept::Radio));
+    EXPECT_EQ(dropped, TextBoxRules::DropReason(QStringLiteral("Köln"), Kept::Radio).value_or(QString()));
+    // Both: the letter first, then the length.
+    const QString both = loaded.Tip(loaded.Load(QStringLiteral("Köln Hauptbahnhof Süd"), 16, Kept::Radio));
+    EXPECT_TRUE(both.contains(QStringLiteral("\"ö\"")) && both.indexOf(QStringLiteral("\"ö\"")) < both.indexOf(QStringLiteral("16 bytes")))
+        << both.toStdString();
+    // A name shown whole has no tip.
+    EXPECT_EQ(loaded.Tip(loaded.Load(QStringLiteral("Berlin"), 16, Kept::Radio)), QString());
+}
+
+// In a box: the tip names the letter and the code page, stays while the user types on, and goes
+// when the box is emptied and a good name typed (it stayed before); a loaded text shown cut says so
+// until the box is changed.
+TEST(textfilter_Box, TheToolTipSaysWhyWhileTheBoxHoldsTheCause)
+{
+    const EnglishTexts texts;
+    CodeplugTag english("English");
+    SystemLocale pc;
+    pc.as("409", "1252");
+    Form f;
+    TextBoxFilter::Options o;
+    o.maxBytes = 16;
+    o.kept = TextBoxRules::Kept::Radio;
+    TextBoxFilter::Install(f.a, o);
+    ASSERT_TRUE(f.show());
+    typeText(f.a, QStringLiteral("Kö"));
+    EXPECT_EQ(f.a->text(), QStringLiteral("K"));
+    const QString why = f.a->toolTip();
+    EXPECT_TRUE(why.contains(QStringLiteral("\"ö\"")) && why.contains(QStringLiteral("936 (GBK)"))) << why.toStdString();
+    typeText(f.a, QStringLiteral("ln"));
+    EXPECT_EQ(f.a->toolTip(), why);
+    f.a->selectAll();
+    QTest::keyClick(f.a, Qt::Key_Backspace);
+    typeText(f.a, QStringLiteral("Berlin"));
+    EXPECT_EQ(f.a->text(), QStringLiteral("Berlin"));
+    EXPECT_TRUE(f.a->toolTip().isEmpty()) << f.a->toolTip().toStdString();
+    // Loaded: "Zürich Hauptbahnhof" takes 20 bytes in GBK.
+    f.a->setText(QStringLiteral("Zürich Hauptbahnhof"));
+    EXPECT_EQ(f.a->text(), QStringLiteral("Zürich Hauptbah"));
+    EXPECT_TRUE(f.a->toolTip().contains(QStringLiteral("16 bytes"))) << f.a->toolTip().toStdString();
+    EXPECT_EQ(TextBoxFilter::StoredText(f.a), QStringLiteral("Zürich Hauptbahnhof"));
+    QTest::keyClick(f.a, Qt::Key_Backspace);
+    EXPECT_TRUE(f.a->toolTip().isEmpty()) << f.a->toolTip().toStdString();
+    f.a->undo();
+    EXPECT_EQ(TextBoxFilter::StoredText(f.a), QStringLiteral("Zürich Hauptbahnhof"));
+    EXPECT_TRUE(f.a->toolTip().contains(QStringLiteral("16 bytes"))) << f.a->toolTip().toStdString();
 }

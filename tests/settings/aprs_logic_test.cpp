@@ -3,7 +3,9 @@
 #include "settings/Frm_APRS_Logic.h"
 
 #include "core/ModPubFun.h"
+#include "core/TextBoxRules.h"
 #include "support/AprsFixture.h"
+#include "SystemAs.h"
 
 using L = Frm_APRS_Logic;
 
@@ -366,4 +368,37 @@ TEST_F(AprsTest, ReportRowsOfferDigitalChannels)
     EXPECT_EQ(gAprs.DigiUpChan, (std::array<int16_t, 8>{3, 2, 9, 1, 3, 0, 0, 0}));
     EXPECT_EQ(gAprs.DigiAprsSlot[0], 2);
     EXPECT_EQ(gAprs.DigiAprsSlot[4], 1);
+}
+
+// Each text box of the dialog edits its one-byte field of the radio and takes what that field keeps
+// (the encoder's and the import's rule): "ß" and "Ä" on a German PC, Cyrillic on a Russian one,
+// 7-bit ASCII where the radio keeps GBK; the number boxes edit no text field.
+TEST_F(AprsTest, TextBoxesAskTheirFieldsWhatTheyTake)
+{
+    namespace F = RadioTextForm::fields;
+    const RadioTextForm::Field expected[] = {F::AprsDestination, F::AprsOwnCallsign, F::AprsPath,
+                                             F::AprsSymbol,      F::AprsSymbol,      F::AprsBeaconText};
+    for (int i = 0; i < L::kBoxCount; ++i) {
+        const std::optional<RadioTextForm::Field> f = L::BoxField(i);
+        ASSERT_EQ(f.has_value(), i >= 1 && i <= 6) << i;
+        if (f) {
+            EXPECT_EQ(f->code, expected[i - 1].code) << i;
+            EXPECT_EQ(f->bytes, expected[i - 1].bytes) << i;
+        }
+    }
+    const QString oldTag = ModShowFreFun::CodeplugLanguageTag();
+    ModShowFreFun::SetCodeplugLanguageTag(QStringLiteral("English"));
+    struct Pc { const char* lcid; const char* ansi; const char* takes; const char* drops; };
+    for (const Pc& pc : {Pc{"407", "1252", "Straße Ä", "Д王"}, Pc{"419", "1251", "Дом Ж", "ß王я"}, Pc{"409", "1252", "Road 1", "ßД王"}}) {
+        const SystemAs system(pc.lcid, pc.ansi);
+        for (int i = 1; i <= 6; ++i) {
+            SCOPED_TRACE(testing::Message() << pc.lcid << " box " << i);
+            const TextBoxRules::Kept kept = TextBoxRules::KeptOf(*L::BoxField(i));
+            const QString takes = QString::fromUtf8(pc.takes).left(L::BoxMaxLength(i));
+            EXPECT_EQ(TextBoxRules::ApplyByteLimit(takes, L::BoxMaxLength(i), kept), std::nullopt);
+            for (const QChar c : QString::fromUtf8(pc.drops))
+                EXPECT_EQ(TextBoxRules::ApplyByteLimit(QString(c), L::BoxMaxLength(i), kept), QString());
+        }
+    }
+    ModShowFreFun::SetCodeplugLanguageTag(oldTag);
 }

@@ -140,7 +140,9 @@ TEST_F(FivetonegridTest, KeyFilters)
         {Control::Text3, 'a', 'A'}, {Control::Text3, 'f', 'F'}, {Control::Text3, 'G', 0},  {Control::Text3, ' ', 0},
         {Control::Text3, 22, 0},    {Control::Text3, 200, 0},   {Control::Text2, 'A', 0},  {Control::Text2, '5', '5'},
         {Control::Text6, '\\', 0},  {Control::Text6, '~', 0},   {Control::Text6, '#', '#'}, {Control::Text7, 22, 22},
-        {Control::Text7, ' ', ' '}, {Control::Text7, 300, 0},   {Control::Text5, 'c', 'C'}, {Control::Text4_1, 8, 8},
+        {Control::Text7, ' ', ' '}, {Control::Text5, 'c', 'C'}, {Control::Text4_1, 8, 8},
+        // A name's letter above 127 is its field's to judge ("ß" on a German PC).
+        {Control::Text6, 0xDF, 0xDF}, {Control::Text7, 0x416, 0x416}, {Control::Text2, 0xDF, 0}, {Control::Text3, 0xDF, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Frm5Tone_Logic::FilterKey(c.box, c.key), c.taken) << static_cast<int>(c.box) << " " << c.key;

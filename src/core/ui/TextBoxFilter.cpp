@@ -70,7 +70,7 @@ void TextBoxFilter::SetText(QLineEdit* box, const QString& text)
         box->setText(text);  // the filter takes it as loaded
     } else if (TextBoxFilter* f = Of(box)) {
         // setText would change nothing and say nothing: the box now shows this text, not a cut.
-        f->loaded_.Load(text, f->options_.maxBytes, f->options_.kept);
+        f->ShownLoaded(text);
     }
 }
 
@@ -114,21 +114,44 @@ void TextBoxFilter::onTextChanged()
     std::optional<QString> cut;
     if (typed) {
         cut = TextBoxRules::ApplyByteLimit(text, options_.maxBytes, options_.kept);
-    } else if (const QString shown = loaded_.Load(text, options_.maxBytes, options_.kept); shown != text) {
-        cut = shown;
+    } else {
+        tip_.Clear();
+        if (const QString shown = loaded_.Load(text, options_.maxBytes, options_.kept); shown != text)
+            cut = shown;
     }
-    if (!cut)
-        return;
-    // A character the radio cannot keep leaves the box: where the user looks, it says why.
-    if (const std::optional<QString> why = TextBoxRules::DropReason(text, options_.kept)) {
-        box_->setToolTip(*why);
-        QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())), *why, box_);
+    if (cut) {
+        // A character the radio cannot keep leaves the box: where the user looks, it says why.
+        const std::optional<QString> why = typed ? TextBoxRules::DropReason(text, options_.kept) : std::nullopt;
+        inChange_ = true;
+        box_->setText(*cut);
+        box_->setModified(typed);
+        box_->setCursorPosition(static_cast<int>(cut->size()));
+        inChange_ = false;
+        if (why) {
+            tip_.Dropped(*why, *cut, cut->size());
+            QToolTip::showText(box_->mapToGlobal(QPoint(0, box_->height())), *why, box_);
+        }
     }
-    inChange_ = true;
-    box_->setText(*cut);
-    box_->setModified(typed);
-    box_->setCursorPosition(static_cast<int>(cut->size()));
-    inChange_ = false;
+    showTip();
+}
+
+void TextBoxFilter::showTip()
+{
+    const QString text = box_->text();
+    tip_.Update(text);
+    const QString tip = tip_.For(text, loaded_);
+    // A tool tip the window gave the box stays while the filter has none to say.
+    if (box_->toolTip() != tip && (!tip.isEmpty() || box_->toolTip() == shownTip_))
+        box_->setToolTip(tip);
+    shownTip_ = tip;
+}
+
+void TextBoxFilter::ShownLoaded(const QString& loaded)
+{
+    // What the box shows of it, unless the user has changed it since.
+    if (box_->text() == loaded_.Load(loaded, options_.maxBytes, options_.kept))
+        tip_.Clear();
+    showTip();
 }
 
 QString TextBoxFilter::storedText() const

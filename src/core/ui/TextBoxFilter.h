@@ -15,7 +15,8 @@
 //
 // The byte limit cuts the text the program puts in as well (a name from an older file may hold
 // more bytes, or a character the radio cannot keep); a box still showing such a text stores it as
-// loaded: mirror a box into its logic by StoredText(box), not box->text().
+// loaded: mirror a box into its logic by StoredText(box), not box->text(). The box's tool tip says
+// why it shows a loaded text cut, or dropped a character typed, while the box holds the cause.
 #include "core/TextBoxRules.h"
 
 #include <QObject>
@@ -71,6 +72,9 @@ public:
     // Puts the program's text into box unless the box already stores it (the cursor and
     // selection stay then); a box showing it already takes it as loaded.
     static void SetText(QLineEdit* box, const QString& text);
+    // The program has put loaded into the box with its signals blocked (the box shows it as the
+    // byte limit cuts it): stored as loaded and told in the tool tip while the box shows it so.
+    void ShownLoaded(const QString& loaded);
     // Suspends the focus rules (a dialog that is closing, or reloading its controls).
     void setRulesEnabled(bool on) { rulesEnabled_ = on; }
 
@@ -82,6 +86,8 @@ private:
     void applyOptions();
     void onTextChanged();
     void onTextEdited();
+    // The tool tip for the text the box shows now (TextBoxRules::BoxTip).
+    void showTip();
     // Whether the box's field, not its key policy, judges the character (a one-byte field's
     // character above 127).
     bool fieldJudges(QChar c) const;
@@ -95,4 +101,6 @@ private:
     bool rulesEnabled_ = true;
     bool inChange_ = false;
     TextBoxRules::LoadedText loaded_;
+    TextBoxRules::BoxTip tip_;
+    QString shownTip_;  // the tool tip the filter last gave the box
 };

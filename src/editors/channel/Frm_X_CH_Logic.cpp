@@ -471,7 +471,7 @@ void Frm_X_CH_Logic::LoadChannel()
     // A name from an older file may hold more bytes, or a character the radio cannot keep: its box
     // shows it cut, which is no change of the user's.
     SetText3(loadedName_.Load(name, kNameBytes, TextBoxRules::Kept::Radio));
-    Text3ToolTip = TextBoxRules::DropReason(name, TextBoxRules::Kept::Radio).value_or(QString());
+    Text3ToolTip = loadedName_.Tip(Text3.text);
 
     // 4. Frequencies.
     Text1[0].text = Mod_Edit::GetFreqText(ch.RX_Fre);

@@ -92,8 +92,11 @@ public:
     std::array<TextBoxState, 2> Text1;         // receive, transmit frequency
     TextBoxState Text2;                        // custom CTCSS
     TextBoxState Text3;                        // name
-    // Why the name box shows the loaded name without a character (empty where it drops none).
+    // Why the name box shows the loaded name cut (a character dropped, or past its bytes); empty
+    // where it shows it whole.
     QString Text3ToolTip;
+    // The name as loaded, which the box shows as Text3ToolTip says.
+    const QString& LoadedName() const { return loadedName_.Loaded(); }
     std::array<QString, 2> Label1;
     QString Label3, Label4;
     std::array<QString, 2> Frame2;             // digital, analog frame captions

@@ -24,7 +24,7 @@ namespace {
 using L = Frm_APRS_Logic;
 using Keys = TextBoxRules::Keys;
 
-// Boxes that take every character up to code 127; the others take digits (and ".").
+// The text boxes take what their fields keep; the others take digits (and ".").
 Keys KeysOf(int i)
 {
     switch (i) {
@@ -217,11 +217,14 @@ void Frm_APRS::BuildControls()
         b->setAcceptDrops(false);
         TextBoxFilter::Options o;
         o.keys = KeysOf(i);
-        o.keyHook = [](int code) { return code > 127 ? 0 : code; };
         o.blockClipboard = true;
         o.enterToTab = true;
         o.maxBytes = L::BoxMaxLength(i);
-        o.kept = TextBoxRules::Kept::OneByte;  // every APRS text is a one-byte field of the radio
+        // A text box takes what its one-byte field of the radio keeps ("ß" where the radio keeps
+        // code page 1252), dropping any other character with its reason; the number boxes take
+        // their digits alone.
+        if (const std::optional<RadioTextForm::Field> field = L::BoxField(i))
+            o.kept = TextBoxRules::KeptOf(*field);
         o.onFocusOut = [this, i] {
             logic_.Text1_LostFocus(i);
             ShowState();

@@ -87,8 +87,9 @@ Frm_OneKey::Frm_OneKey(QWidget* parent) : QDialog(parent)
             if (!filling_)
                 logic_.setEditorSelection(index);
         });
+    // The status text takes what its field keeps in the radio (RadioTextForm::fields::StatusMessage),
+    // dropping any other letter with its reason.
     TextBoxFilter::Options text;
-    text.keyHook = [](int key) { return key > 127 ? 0 : key; };  // ASCII only
     text.blockClipboard = true;
     text.maxBytes = Logic::kStatusTextBytes;
     text.kept = TextBoxRules::Kept::Radio;

@@ -49,8 +49,8 @@ using Tone5Ui::ShowList;
 
 void showBox(QLineEdit* b, const Tone5Box& box)
 {
-    if (b->text() != box.text)
-        b->setText(box.text);
+    // Against what the box stores: a name it shows cut is not set again.
+    TextBoxFilter::SetText(b, box.text);
     b->setEnabled(box.enabled);
 }
 
@@ -310,8 +310,11 @@ void Frm5Tone::buildControls()
 QLineEdit* Frm5Tone::addBox(Control which, int limit, bool blockClipboard, bool enterToTab)
 {
     auto* box = new QLineEdit(this);
+    // The names are the radio's one-byte field (RadioTextForm::fields::Tone5Name).
+    const bool name = which == Control::Text6 || which == Control::Text7;
     filters_ << Tone5Ui::FilterBox(box, limit, [which](int k) { return Frm5Tone_Logic::FilterKey(which, k); },
-                                   blockClipboard, enterToTab);
+                                   blockClipboard, enterToTab,
+                                   name ? TextBoxRules::KeptOf(RadioTextForm::fields::Tone5Name) : TextBoxRules::Kept::Codeplug);
     connect(box, &QLineEdit::textChanged, this, [this, which, box] {
         if (showing_)
             return;

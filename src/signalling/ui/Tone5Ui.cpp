@@ -32,12 +32,13 @@ void ShowList(QComboBox* c, const Tone5List& l)
 }
 
 TextBoxFilter* FilterBox(QLineEdit* box, int limit, std::function<int(int)> filter, bool blockClipboard,
-                         bool enterToTab)
+                         bool enterToTab, TextBoxRules::Kept kept)
 {
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     TextBoxFilter::Options o;
     o.blockClipboard = blockClipboard;
     o.enterToTab = enterToTab;
+    o.kept = kept;
     // Counted over typed characters only (no maximum length on the box).
     o.keyHook = [filter = std::move(filter), limit, box](int k) {
         k = filter(k);

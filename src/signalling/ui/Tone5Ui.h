@@ -2,6 +2,8 @@
 // Window helpers shared by the five-tone editor, its composer and its tone-set dialog.
 #include "signalling/Tone5Controls.h"
 
+#include "core/TextBoxRules.h"
+
 #include <functional>
 
 class QComboBox;
@@ -22,8 +24,10 @@ void ShowList(QComboBox* c, const Tone5List& l);
 
 
 // Makes box a filtered text box: input methods off, filter(key) decides each typed character
-// (0 drops it), and at most limit characters can be typed; text the program sets stays whole.
+// (0 drops it), and at most limit characters can be typed; text the program sets stays whole but
+// for what a field keeps: a box of a text the radio keeps (kept) drops, typed or loaded, what its
+// field cannot hold, saying why.
 TextBoxFilter* FilterBox(QLineEdit* box, int limit, std::function<int(int)> filter, bool blockClipboard,
-                         bool enterToTab);
+                         bool enterToTab, TextBoxRules::Kept kept = TextBoxRules::Kept::Codeplug);
 
 } // namespace Tone5Ui

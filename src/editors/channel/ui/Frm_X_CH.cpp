@@ -393,8 +393,10 @@ void Frm_X_CH::ShowState()
     }
     applyBox(Text2, s.Text2);
     applyBox(Text3, s.Text3);
-    if (!s.Text3ToolTip.isEmpty())  // as the box's filter says it of a character typed
-        Text3->setToolTip(s.Text3ToolTip);
+    // The box's filter tells why it shows the loaded name cut, or dropped a letter typed, while
+    // the box holds the cause.
+    if (TextBoxFilter* f = TextBoxFilter::Of(Text3))
+        f->ShownLoaded(logic_.LoadedName());
     Label3->setText(s.Label3);
     Label4->setText(s.Label4);
     Frame1->setEnabled(s.Frame1Enabled);

@@ -57,12 +57,12 @@ Frm_X_WanderCH::Frm_X_WanderCH(QWidget* parent)
     }
     PlaceButtons(kHeight - 40);
 
-    // Every box: Enter moves on, characters outside ASCII are dropped, the clipboard keys pass.
+    // Every box: Enter moves on, the clipboard keys pass. The name takes what its field keeps in
+    // the radio (RadioTextForm::fields::RoamChannelName), dropping any other letter with its reason.
     for (int i = 0; i < 3; ++i) {
         TextBoxFilter::Options o;
         o.enterToTab = true;
         if (i == Frm_X_WanderCH_Logic::NameBox) {
-            o.keyHook = EditorText::AsciiKey;
             // Roaming zones list their members' names joined by "|".
             o.dropChars = QStringLiteral("|");
             o.maxBytes = Frm_X_WanderCH_Logic::kNameMaxBytes;
