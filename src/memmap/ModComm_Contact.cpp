@@ -143,7 +143,9 @@ void ModComm::GetContactFromCommData()
         // A field other than the name is told with the name, so the contact is found in the grid.
         const auto record = [&] { return ReadTexts::RecordWhere(12005, b + 1); };
         const auto field = [&](long long title) {
-            return [&c, b, title] { return ReadTexts::FieldWhere(ReadTexts::RecordWhere(12005, b + 1, c.Name.view()), title); };
+            return [&c, b, title] {
+                return ReadTexts::FieldWhere(ReadTexts::RecordWhere(12005, b + 1, c.Name.view()), title);
+            };
         };
         c.Name = ReadTexts::Text(r + 1, 18, record);
         c.City = ReadTexts::Text(r + 19, 16, field(10504));

@@ -68,7 +68,8 @@ void ModComm::GetZoneFromCommData()
             zone.ZoneName = GetText(kNames + 32 * z, 17);
             continue;
         }
-        zone.ZoneName = ReadTexts::Text(kNames + 32 * z, 17, [z] { return ReadTexts::RecordWhere(12002, z + 1); });
+        zone.ZoneName =
+            ReadTexts::Text(kNames + 32 * z, 17, [z] { return ReadTexts::RecordWhere(12002, z + 1); });
         const QString cleaned = ModShowFreFun::RTrimNul(zone.ZoneName);
         zone.ZoneName = cleaned.isEmpty() ? Mod_Batch::GetDefaultZoneName(z) : cleaned;
     }
