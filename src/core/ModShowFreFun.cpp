@@ -243,8 +243,10 @@ bool SetCommDataByStr(std::span<uint8_t> image, int64_t addr, const QString& tex
     return true;
 }
 
-QString GetStrFromCommData(std::span<const uint8_t> image, int64_t addr, int32_t count)
+QString GetStrFromCommData(std::span<const uint8_t> image, int64_t addr, int32_t count, TextReading* how)
 {
+    if (how)
+        *how = {};
     QString out;
     if (count > 0 && addr >= 0 && static_cast<uint64_t>(addr) < image.size()) {
         const std::size_t avail = std::min<std::size_t>(static_cast<std::size_t>(count), image.size() - static_cast<std::size_t>(addr));
@@ -259,9 +261,14 @@ QString GetStrFromCommData(std::span<const uint8_t> image, int64_t addr, int32_t
             // half is no character.
             if (out.endsWith(QChar(0xFFFD)) && n == avail && n > 1) {
                 const QString whole = RTrimNul(FromCodePageBytes(bytes.left(static_cast<qsizetype>(n) - 1), RadioTextCodePage()));
-                if (!whole.contains(QChar(0xFFFD)))
+                if (!whole.contains(QChar(0xFFFD))) {
                     out = whole;
+                    if (how)
+                        how->halfCharacter = true;
+                }
             }
+            if (how)
+                how->unreadable = out.contains(QChar(0xFFFD));
         }
     }
     out.append(QChar(u'\0'));

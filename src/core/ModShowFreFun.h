@@ -86,9 +86,19 @@ int TextByteLength(const QString& text);
 // cannot keep as "?"), then zeros. False, and nothing written, when the range lies outside the image.
 bool SetCommDataByStr(std::span<uint8_t> image, int64_t addr, const QString& text, int32_t count);
 
+// How a text of the radio's memory was read otherwise than its bytes stand: a field filled to its
+// end whose last byte is half a double-byte character is read without it; bytes the code page does
+// not read stay in the text as U+FFFD.
+struct TextReading
+{
+    bool halfCharacter = false;
+    bool unreadable = false;
+};
+
 // Reads up to count bytes at addr, stopping before the first 0x00 or 0xFF, converts them with
-// RadioTextCodePage(), cleans with RTrimNul and appends one NUL.
-QString GetStrFromCommData(std::span<const uint8_t> image, int64_t addr, int32_t count);
+// RadioTextCodePage(), cleans with RTrimNul and appends one NUL. how, when given, tells what the
+// reading left out or could not read.
+QString GetStrFromCommData(std::span<const uint8_t> image, int64_t addr, int32_t count, TextReading* how = nullptr);
 
 // Writes count bytes at addr: the system ANSI code of each character, then zeros. A character that
 // needs two bytes is an error: false, and nothing written (also when the range is outside the image).

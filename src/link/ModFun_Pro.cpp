@@ -13,6 +13,7 @@
 #include "link/Mod_basComm.h"
 #include "link/SessionUi.h"
 #include "memmap/ModComm.h"
+#include "memmap/ReadTexts.h"
 #include "platform/Prompt.h"
 #include "platform/SerialPort.h"
 
@@ -130,10 +131,12 @@ void finishRead()
     gFileName = QStringLiteral("new.rdt");
     ModPreFile::SaveTablesToImage();
     MainWindow::ShowListByData();
-    // What the read changed of what the radio held is told with its end.
+    // What the read took otherwise than the radio holds it is told with its end: texts first, in
+    // the order read, then the members.
     platform::msgBox(ModFunLang::GetLangText(2004)
                      + ModPreFile::MendsText(ModFunLang::GetLangText(99694),
-                                             Mod_Check_List::MemberMendLines(ModComm::LastReadMemberMends())));
+                                             ReadTexts::Lines()
+                                                 + Mod_Check_List::MemberMendLines(ModComm::LastReadMemberMends())));
 }
 
 } // namespace

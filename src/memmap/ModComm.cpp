@@ -7,6 +7,7 @@
 #include "core/RunGlobals.h"
 #include "memmap/CodeplugSnapshot.h"
 #include "memmap/ModComm_Fields.h"
+#include "memmap/ReadTexts.h"
 #include "platform/Prompt.h"
 
 
@@ -158,6 +159,7 @@ bool runDecodeSteps()
     ModPreFile::TakeEditionLanguageTag();
     const ModShowFreFun::AnsiCodePageScope codePage;
     gReadMemberMends.clear();
+    ReadTexts::Clear();
     try {
         for (const ModComm::CodecStep& s : ModComm::DecodeSteps())
             if (s.run)
@@ -165,6 +167,7 @@ bool runDecodeSteps()
     } catch (...) {
         return false;
     }
+    ReadTexts::NoteOneByteFields();
     return true;
 }
 

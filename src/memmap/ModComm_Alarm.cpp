@@ -3,8 +3,10 @@
 #include "memmap/ModComm.h"
 
 #include "codeplug/Tables.h"
+#include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "memmap/ModComm_Fields.h"
+#include "memmap/ReadTexts.h"
 
 #include <stdexcept>
 
@@ -127,8 +129,9 @@ void ModComm::GetAlarmFromCommData()
     ContactRec& c = a.AlarmContact;
     const int64_t k = kContact;
     c.Call_Type = byte(k + 0);
-    c.Name = GetText(k + 1, 18);
-    c.City = GetText(k + 19, 16);
+    const auto contact = [] { return ReadTexts::FieldWhere(ModFunLang::GetLangText(12025), 20025); };
+    c.Name = ReadTexts::Text(k + 1, 18, contact);
+    c.City = ReadTexts::Text(k + 19, 16, [&] { return ReadTexts::FieldWhere(contact(), 10504); });
     // An erased radio holds 0xFF here: a call ID that is not decimal reads as 0.
     c.Code = GetBcd(k + 35).value_or(0);
     c.Ring = byte(k + 39);

@@ -8,6 +8,7 @@
 #include "core/ModShowFreFun.h"
 #include "core/RunGlobals.h"
 #include "memmap/ModComm_Fields.h"
+#include "memmap/ReadTexts.h"
 
 #include <array>
 #include <stdexcept>
@@ -176,7 +177,7 @@ bool ModComm::GetOneChannelFromCommData(ChannelRec& c, int64_t addr)
     c.NormalEmgCode = at(34);
     for (int k = 0; k < 8; ++k)
         c.ScanListIds[k] = at(35 + k);
-    c.Name = GetText(addr + 43, 8);
+    c.Name = ReadTexts::Text(addr + 43, 8, [&] { return ReadTexts::RecordWhere(12000, c.ID); });
     c.AprsUpDateKind = at(52);
     c.AnaAprsUpDate = at(53);
     c.DigiAprsUpDate = at(54);

@@ -6,6 +6,7 @@
 #include "core/ModShowFreFun.h"
 #include "core/RunGlobals.h"
 #include "memmap/ModComm_Fields.h"
+#include "memmap/ReadTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -139,16 +140,23 @@ void ModComm::GetContactFromCommData()
             continue;
         const int64_t r = ContactRecordAddr(n);
         c.Call_Type = gMemImage.byte(r);
-        c.Name = GetText(r + 1, 18);
-        c.City = GetText(r + 19, 16);
+        // A field other than the name is told with the name, so the contact is found in the grid.
+        const auto record = [&] { return ReadTexts::RecordWhere(12005, b + 1); };
+        const auto field = [&](long long title) {
+            return [&c, b, title] {
+                return ReadTexts::FieldWhere(ReadTexts::RecordWhere(12005, b + 1, c.Name.view()), title);
+            };
+        };
+        c.Name = ReadTexts::Text(r + 1, 18, record);
+        c.City = ReadTexts::Text(r + 19, 16, field(10504));
         c.Code = GetBcd(r + 35).value_or(0); // a call ID that is not decimal reads as 0
         c.Ring = gMemImage.byte(r + 39);
         if (c.Ring >= 2 && !vibration)
             c.Ring = 0;
-        c.CallSign = GetText(r + 40, 9);
-        c.Prov = GetText(r + 49, 17);
-        c.Country = GetText(r + 66, 17);
-        c.Remarks = GetText(r + 83, 17);
+        c.CallSign = ReadTexts::Text(r + 40, 9, field(10506));
+        c.Prov = ReadTexts::Text(r + 49, 17, field(10507));
+        c.Country = ReadTexts::Text(r + 66, 17, field(10508));
+        c.Remarks = ReadTexts::Text(r + 83, 17, field(10509));
         if (posOf[n] < 0)
             posOf[n] = b;
     }

@@ -4,6 +4,7 @@
 #include "codeplug/Tables.h"
 #include "core/ModShowFreFun.h"
 #include "memmap/ModComm_Fields.h"
+#include "memmap/ReadTexts.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -58,6 +59,6 @@ void ModComm::GetGCallFromCommData()
         }
         list.G_Count = static_cast<int16_t>(count);
         // All 35 name bytes the encoder writes: a longer name comes back whole.
-        list.G_Name = GetText(b + 256, 35);
+        list.G_Name = ReadTexts::Text(b + 256, 35, [g] { return ReadTexts::RecordWhere(12015, g + 1); });
     }
 }

@@ -6,6 +6,7 @@
 #include "core/ModPubFun_Convert.h"
 #include "core/ModShowFreFun.h"
 #include "memmap/ModComm_Fields.h"
+#include "memmap/ReadTexts.h"
 
 #include <stdexcept>
 
@@ -124,7 +125,8 @@ void ModComm::GetOneKeyFromCommData()
         StatusMsgRec& m = o.StatusMsgs[j];
         m.Valid = BitmapBit(kStatusBitmap, j) ? 1 : 0;
         if (m.Valid == 1) {
-            const QString text = GetText(kStatusTexts + 32 * j, 32);
+            const QString text = ReadTexts::Text(kStatusTexts + 32 * j, 32,
+                                                 [j] { return ReadTexts::RecordWhere(30302, j + 1); });
             m.Content = text;
             // A message without text is free.
             if (ModShowFreFun::RTrimNul(text).isEmpty())

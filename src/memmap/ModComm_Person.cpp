@@ -4,6 +4,7 @@
 #include "codeplug/Tables.h"
 #include "core/ModShowFreFun.h"
 #include "memmap/ModComm_Fields.h"
+#include "memmap/ReadTexts.h"
 
 using namespace CommFields;
 
@@ -46,6 +47,6 @@ void ModComm::GetPersonFromCommData()
         const int64_t a = kEntries + 32 * i;
         r.Code = GetBcd(a).value_or(0); // an ID that is not decimal reads as 0
         r.CC = gMemImage.byte(a + 4);
-        r.Name = GetText(a + 5, 17);
+        r.Name = ReadTexts::Text(a + 5, 17, [i] { return ReadTexts::RecordWhere(12001, i + 1); });
     }
 }

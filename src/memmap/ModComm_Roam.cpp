@@ -4,6 +4,7 @@
 #include "codeplug/Tables.h"
 #include "core/ModShowFreFun.h"
 #include "memmap/ModComm_Fields.h"
+#include "memmap/ReadTexts.h"
 
 #include <algorithm>
 
@@ -83,7 +84,7 @@ void ModComm::GetRoamFromCommData()
             c.TX_Freq = *tx / 100000.0;
         c.CC = gMemImage.byte(b + 8);
         c.Slot = gMemImage.byte(b + 9);
-        c.WCName = GetText(b + 10, 16);
+        c.WCName = ReadTexts::Text(b + 10, 16, [r] { return ReadTexts::RecordWhere(12007, r + 1); });
     }
 
     for (int z = 0; z < kRoamZoneSlots; ++z) {
@@ -100,6 +101,6 @@ void ModComm::GetRoamFromCommData()
             ++n;
         }
         zone.RomaCH_Count = static_cast<int16_t>(n);
-        zone.Name = GetText(b + 64, 16);
+        zone.Name = ReadTexts::Text(b + 64, 16, [z] { return ReadTexts::RecordWhere(12006, z + 1); });
     }
 }

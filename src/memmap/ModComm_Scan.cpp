@@ -5,6 +5,7 @@
 #include "codeplug/Tables.h"
 #include "core/ModShowFreFun.h"
 #include "memmap/ModComm_Fields.h"
+#include "memmap/ReadTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -104,7 +105,8 @@ void ModComm::GetScanFromCommData()
         set.Scn_DropoutDelay = gMemImage.byte(b + 10);
         set.Scn_DwellTime = gMemImage.byte(b + 12);
         set.Scn_RevertCh = gMemImage.byte(b + 14);
-        const QString name = ModShowFreFun::RTrimNul(GetText(b + 15, 17));
+        const QString name = ModShowFreFun::RTrimNul(
+            ReadTexts::Text(b + 15, 17, [s] { return ReadTexts::RecordWhere(12003, s + 1); }));
         list.name = name.isEmpty() ? Mod_Batch::GetDefaultScanListName(s) : name;
         int count = 0;
         for (int i = 0; i < 32; ++i) {

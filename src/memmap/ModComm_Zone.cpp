@@ -5,6 +5,7 @@
 #include "codeplug/Tables.h"
 #include "core/ModShowFreFun.h"
 #include "memmap/ModComm_Fields.h"
+#include "memmap/ReadTexts.h"
 
 #include <algorithm>
 
@@ -53,7 +54,6 @@ void ModComm::GetZoneFromCommData()
         zone.Valid = BitmapBit(kBitmap, z) ? 1 : 0;
         if (zone.Valid == 0)
             continue;
-        zone.ZoneName = GetText(kNames + 32 * z, 17);
         int count = 0;
         for (int j = 0; j < 16; ++j) {
             const uint16_t w = gMemImage.u16(kMembers + 512 * z + 2 * j);
@@ -64,9 +64,12 @@ void ModComm::GetZoneFromCommData()
         }
         zone.MemberSet.CH_Count = static_cast<int16_t>(count);
         if (count == 0) {
-            zone.Valid = 0; // a zone without members is dropped
+            zone.Valid = 0; // a zone without members is dropped, and nothing of it is told
+            zone.ZoneName = GetText(kNames + 32 * z, 17);
             continue;
         }
+        zone.ZoneName =
+            ReadTexts::Text(kNames + 32 * z, 17, [z] { return ReadTexts::RecordWhere(12002, z + 1); });
         const QString cleaned = ModShowFreFun::RTrimNul(zone.ZoneName);
         zone.ZoneName = cleaned.isEmpty() ? Mod_Batch::GetDefaultZoneName(z) : cleaned;
     }

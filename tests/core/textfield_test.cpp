@@ -146,7 +146,8 @@ TEST(TextFieldCodePage, RuleByLocaleAndWindowsVersion)
 TEST(TextFieldRead, StopsAtFfOrNulAndAppendsNul)
 {
     const SystemAs sys(QStringLiteral("804"), 10, "936");
-    struct Case { std::vector<uint8_t> image; int64_t addr; int32_t count; QString expected; };
+    // half: the last byte, half a character, left out; unreadable: U+FFFD kept.
+    struct Case { std::vector<uint8_t> image; int64_t addr; int32_t count; QString expected; bool half = false; bool unreadable = false; };
     std::vector<uint8_t> abFf(16, 0xFF);
     abFf[0] = 0x41;
     abFf[1] = 0x42;
@@ -156,15 +157,20 @@ TEST(TextFieldRead, StopsAtFfOrNulAndAppendsNul)
         {bytes({0x41, 0x42, 0x20, 0x20, 0x00, 0x43}), 0, 6, withNul(u"AB")},   // trailing blanks cleaned
         {bytes({0x41, 0x42, 0x43, 0x44}), 0, 2, withNul(u"AB")},               // count limits
         {bytes({0xD6, 0xD0, 0xCE, 0xC4, 0x00}), 0, 5, withNul(u"中文")},        // GBK
-        {bytes({0x41, 0xD6, 0xD0, 0xCE}), 0, 4, withNul(u"A中")},              // a field ending in half a character
-        {bytes({0x41, 0xCE, 0x00}), 0, 3, withNul(u"A\uFFFD")},                // no field's end: kept as read
+        {bytes({0x41, 0xD6, 0xD0, 0xCE}), 0, 4, withNul(u"A中"), true},        // a field ending in half a character
+        {bytes({0x41, 0xCE, 0x00}), 0, 3, withNul(u"A\uFFFD"), false, true},   // no field's end: kept as read
+        {bytes({0x41, 0x81, 0x20, 0xCE}), 0, 4, withNul(u"A\uFFFD \uFFFD"), false, true},  // no half alone
         {bytes({0x41, 0x42, 0x43}), 1, 16, withNul(u"BC")},                    // image ends first
         {bytes({0x41}), 5, 4, QString(kNul)},                                  // outside the image
         {bytes({0x41}), -1, 4, QString(kNul)},
         {bytes({0x41}), 0, 0, QString(kNul)},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(GetStrFromCommData(c.image, c.addr, c.count), c.expected) << "addr " << c.addr;
+    for (const Case& c : cases) {
+        TextReading how{true, true};
+        EXPECT_EQ(GetStrFromCommData(c.image, c.addr, c.count, &how), c.expected) << "addr " << c.addr;
+        EXPECT_EQ(how.halfCharacter, c.half) << c.expected.toStdString();
+        EXPECT_EQ(how.unreadable, c.unreadable) << c.expected.toStdString();
+    }
 }
 
 TEST(TextFieldRead, ARussianSystemReadsItsCodePageAndAGbkCodeplugGbk)

@@ -1,14 +1,17 @@
 // A "GBK" codeplug written to the simulated radio and read back on a Western system keeps its
-// Chinese names.
+// Chinese names; a radio whose texts the read takes otherwise than it holds them is told so.
 #include "support/SimSessionFixture.h"
 #include "../memmap/ListCodecDump.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModTestData.h"
 #include "link/RadioSession.h"
+#include "memmap/RadioTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -56,6 +59,91 @@ TEST_F(codepage_sim, GbkCodeplugKeepsChineseNamesThroughTheRadioOnWesternSystems
         EXPECT_EQ(RTrimNul(gContactList[0].Name), QStringLiteral("李四"));
         EXPECT_EQ(ModShowFreFun::CodeplugLanguageTag(), "GBK");
     }
+}
+
+// The address of text in the blocks the last write reached (each marker is written once).
+uint32_t writtenAt(const radiosim::Simulator& sim, const std::string& text)
+{
+    for (uint32_t b : sim.writtenBlocks()) {
+        const std::vector<uint8_t> m = sim.readMemory(b, 16 + text.size());
+        const auto at = std::search(m.begin(), m.end(), text.begin(), text.end());
+        if (at < m.begin() + 16)
+            return b + static_cast<uint32_t>(at - m.begin());
+    }
+    ADD_FAILURE() << text << " not written";
+    return 0;
+}
+
+// A radio read on an en_US PC, where the radio's texts are GBK: a channel name and a contact's
+// city that end in half a GBK character (filled to their end by another tool), a channel name and
+// a two-tone name written from a Russian PC (code page 1251). The read tells each after "Read
+// completed!", by list, record and field, with the text as read and the code page; the write's
+// check then names the texts GBK does not read, and nothing of the name read without its half.
+TEST_F(codepage_sim, AReadTellsTheTextsItTookOtherwiseThanTheRadioHoldsThem)
+{
+    keepCodecsOnly({QStringLiteral("Channel"), QStringLiteral("Contact"), QStringLiteral("2Tone")});
+    gEditionText = QStringLiteral("Soft_English");
+    gSysLcidHex = QStringLiteral("409");
+    setenv("T410_ANSI_CP", "1252", 1);
+    ResetCodeplugState();
+    ModInitData::InitAllTables();
+    listdump::useChannel(0).Name = QStringLiteral("Marker01");
+    listdump::useChannel(1).Name = QStringLiteral("Marker02");
+    ContactRec& bob = listdump::useContact(0, 1001);
+    bob.Name = QStringLiteral("Bob");
+    bob.City = QStringLiteral("CityMarker");
+    gTone2.Codes[0].Valid = 1;
+    gTone2.Codes[0].FirstTone = 1000;
+    gTone2.Codes[0].SecondTone = 1200;
+    gTone2.Codes[0].ToneShow = QStringLiteral("TwoTone1");
+    ASSERT_TRUE(RadioSession::WriteCodeplug());
+    ASSERT_TRUE(gEncodeOk);
+
+    using B = std::vector<uint8_t>;
+    const uint32_t city = writtenAt(sim, "CityMarker"), tone = writtenAt(sim, "TwoTone1");
+    sim.writeMemory(writtenAt(sim, "Marker01"), B{'A', 'B', 'C', 'D', 'E', 'F', 'G', 0x81});
+    sim.writeMemory(writtenAt(sim, "Marker02"), B{0xCA, 0xE0, 0xED, 0xE0, 0xEB, 0x20, 0x31, 0x00});  // "Канал 1"
+    sim.writeMemory(city, B{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H', 'I', 'J', 'K', 'L', 'M', 'N', 'O', 0xD6});
+    sim.writeMemory(tone, B{0xD2, 0xE0, 0xEB, 0, 0, 0, 0, 0});  // "Тал"
+
+    ResetCodeplugState();
+    ModInitData::InitAllTables();
+    prompter.shown.clear();
+    ASSERT_TRUE(RadioSession::ReadCodeplug());
+    const QString unread = QStringLiteral("枢磬\uFFFD 1");
+    EXPECT_EQ(RTrimNul(gChannelList[0].Name), QStringLiteral("ABCDEFG"));
+    EXPECT_EQ(RTrimNul(gChannelList[1].Name), unread);
+    EXPECT_EQ(RTrimNul(gContactList[0].City), QStringLiteral("ABCDEFGHIJKLMNO"));
+    const QString toneRead = RTrimNul(gTone2.Codes[0].ToneShow);
+
+    const auto T = [](long long id) { return ModFunLang::GetLangText(id); };
+    const auto record = [&](long long list, int n) { return T(99401).arg(T(list), QString::number(n)); };
+    const QStringList told = {
+        T(99682).arg(record(12000, 1), QStringLiteral("ABCDEFG")),
+        T(99758).arg(record(12000, 2), QStringLiteral("936"), unread),
+        T(99682).arg(T(98417).arg(T(99620).arg(T(12005), QStringLiteral("1"), QStringLiteral("Bob")), T(10504)),
+                     QStringLiteral("ABCDEFGHIJKLMNO")),
+        T(99758).arg(record(20031, 1), QStringLiteral("936"), toneRead),
+    };
+    ASSERT_FALSE(prompter.shown.isEmpty());
+    EXPECT_EQ(prompter.shown.back().text, T(2004) + QStringLiteral("\n\n") + T(99694) + u'\n' + told.join(u'\n'))
+        << prompter.shown.back().text.toStdString();
+
+    // The write of that read asks about the texts GBK does not read, as the radio would keep them.
+    const RadioTexts::Cuts cuts = RadioTexts::TextsTheRadioCuts();
+    ASSERT_EQ(cuts.count, 2);
+    EXPECT_EQ(cuts.first[0].text, unread);
+    EXPECT_EQ(cuts.first[0].kept, QStringLiteral("枢磬? 1"));
+    EXPECT_EQ(cuts.first[1].text, toneRead);
+
+    // The same radio read again after a write of the codeplug as read: nothing more to tell.
+    ASSERT_TRUE(RadioSession::WriteCodeplug());
+    ResetCodeplugState();
+    ModInitData::InitAllTables();
+    prompter.shown.clear();
+    ASSERT_TRUE(RadioSession::ReadCodeplug());
+    ASSERT_FALSE(prompter.shown.isEmpty());
+    EXPECT_EQ(prompter.shown.back().text, T(2004));
 }
 
 } // namespace

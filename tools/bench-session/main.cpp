@@ -229,10 +229,24 @@ int main(int argc, char** argv)
         clock.start();
         ModComm::ClearCommData();
         ModComm::SetCommDataByAll();
-        std::printf("encode-all alone: %.2f s\n", clock.nsecsElapsed() / 1e9);
+        std::printf("encode-all alone: %.3f s\n", clock.nsecsElapsed() / 1e9);
     }
     const bool w = runSession("write", sim, &RadioSession::WriteCodeplug, turnaroundUs);
     const bool r = runSession("read", sim, &RadioSession::ReadCodeplug, turnaroundUs);
+    {
+        // Decode-all runs inside the read session; its own time over the image just read, the
+        // median of 9 (a busy machine disturbs a single run of a few milliseconds).
+        std::vector<double> runs;
+        bool taken = true;
+        for (int i = 0; i < 9; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            taken = ModComm::TakeReadCodeplug() && taken;
+            runs.push_back(clock.nsecsElapsed() / 1e9);
+        }
+        std::sort(runs.begin(), runs.end());
+        std::printf("decode-all alone: %.4f s (median of 9)%s\n", runs[4], taken ? "" : ", failed");
+    }
     sim.stop();
     return w && r ? 0 : 1;
 }
