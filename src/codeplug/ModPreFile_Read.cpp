@@ -951,6 +951,33 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, SearchCost* 
             f.either = std::move(found);
         return f;
     }
+    if (after) {
+        // A count too low followed by other bytes: the blocks after the lists begin on records the
+        // count left out, and no one count makes the file end where it does. Those blocks take any
+        // bytes, so only the lists whose block ends there are looked at; their first bytes as a
+        // record's number and mark never pass for one in a file a save or a radio read wrote (the
+        // encryption codes' high halves are 0).
+        const qsizetype fixedAt = fault.at - fixedBlocksSize();
+        std::vector<FileFault> leaving;
+        for (const int slot : {7, 8, 9, 10, 11, 12, 13, 16}) {
+            const auto s = static_cast<std::size_t>(slot);
+            if (read.blockAt[s] + read.counts[s] * recordSize(slot) != fixedAt || most[s] <= read.counts[s])
+                continue;
+            FileFault f = countFault(FileFault::CountLeavesRecords, slot, read.counts[s], most[s] - read.counts[s]);
+            f.bytesAfter = fault.bytesAfter;
+            f.blockAt = fault.at;  // where the last block ends
+            leaving.push_back(std::move(f));
+        }
+        // Empty lists end there too: a list that holds records is the likelier one short of them.
+        if (std::any_of(leaving.begin(), leaving.end(), [](const FileFault& f) { return f.value > 0; }))
+            std::erase_if(leaving, [](const FileFault& f) { return f.value == 0; });
+        if (!leaving.empty()) {
+            FileFault f = leaving.front();
+            if (leaving.size() > 1)
+                f.either = std::move(leaving);
+            return f;
+        }
+    }
 
     // The stream's length, when its contacts end elsewhere and the file reads whole from there.
     if (streamRead) {
@@ -1134,6 +1161,20 @@ QString RefusalText(const FileFault& f, const QString& path)
         break;
     case FileFault::MemberCountBeyond:
         why = T(99594).arg(number(f.at), recordOf(f), number(f.value), number(f.actual));
+        break;
+    case FileFault::CountLeavesRecords:
+        if (f.either.empty()) {
+            why = T(99865).arg(blockName(f.block), number(f.at), number(f.value), number(f.actual), number(f.bytesAfter),
+                               number(f.blockAt));
+            break;
+        }
+        why = T(99866).arg(number(f.bytesAfter), number(f.blockAt));
+        for (std::size_t i = 0; i < f.either.size(); ++i) {
+            const FileFault& e = f.either[i];
+            why += QLatin1Char('\n')
+                + T(i + 1 < f.either.size() ? 99537 : 99538)
+                      .arg(T(99867).arg(blockName(e.block), number(e.at), number(e.value), number(e.actual)));
+        }
         break;
     }
     return lead + QLatin1Char('\n') + path + (why.isEmpty() ? QString() : QLatin1Char('\n') + why);

@@ -44,6 +44,10 @@ struct FileFault
         StreamLengthMismatch,   // value: the length, actual: the length the contacts take
         BytesAfterEnd,          // at: where the last block ends, bytesAfter: the bytes after it
         MemberCountBeyond,      // value: a zone's or scan list's member count, actual: the most it holds
+        // Bytes after the last block that no one count explains, but where the blocks after the
+        // lists begin lie further records of a list whose block ends there: value, its count,
+        // actual, the records that follow; at and bytesAfter as for BytesAfterEnd.
+        CountLeavesRecords,
     };
     Kind kind = None;
     Block block = Block::Magic;

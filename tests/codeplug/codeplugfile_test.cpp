@@ -511,16 +511,26 @@ TEST_F(CodeplugFile, BytesAfterTheEndAreLeftOutAtTheCostOfTheFileWithoutThem)
 
 // Records that a count leaves out are not bytes no count explains: a group list count one too low,
 // the one group list after the blocks the counts name, is refused naming the count, at the cost of
-// a search bounded by what the lists can hold.
+// a search bounded by what the lists can hold; so is such a file followed by further bytes, where
+// no one count makes it end where it does, naming the count and the records that follow it. A
+// count of messages too low whose records are followed by bytes, the lists after it empty, is named
+// alone beside the empty lists that also end there; where only empty lists end there, each is
+// named.
 TEST_F(CodeplugFile, ACountTooLowBeforeTheEndIsStillRefused)
 {
+    auto T = [](int id) { return ModFunLang::GetLangText(id); };
+    auto n = [](qint64 v) { return QString::number(v); };
+    const auto patched = [](QByteArray b, int slot, int32_t count) {
+        platform::LeWriter w;
+        w.i32(count);
+        b.replace(ModPreFile::kCountsOffset + 4 * slot, 4, w.data());
+        return b;
+    };
     fillSample();
     ASSERT_TRUE(SaveCodeplugFile(path("good.rdt")));
-    QByteArray bytes = readFile(path("good.rdt"));
+    const QByteArray good = readFile(path("good.rdt"));
     const qsizetype countAt = ModPreFile::kCountsOffset + 4 * 16;
-    platform::LeWriter w;
-    w.i32(0);
-    bytes.replace(countAt, 4, w.data());  // the one group list left out
+    const QByteArray bytes = patched(good, 16, 0);  // the one group list left out
     auto data = std::make_unique<CodeplugData>();
     std::vector<uint8_t> stream;
     const auto read = ModPreFile::detail::ReadWholeFile(bytes, *data, stream, ModPreFile::detail::ReadMode::Open);
@@ -529,12 +539,43 @@ TEST_F(CodeplugFile, ACountTooLowBeforeTheEndIsStillRefused)
     EXPECT_EQ(read.fault.actual, 1);
     EXPECT_TRUE(read.tailSearch.complete);
     EXPECT_LT(read.tailSearch.steps, 5000);
-    writeFile(path("bad.rdt"), bytes);
-    prompter.shown.clear();
-    EXPECT_FALSE(OpenCodeplugFile(path("bad.rdt")));
-    EXPECT_EQ(messages(), QStringList{ModFunLang::GetLangText(99113) + "\n" + path("bad.rdt") + "\n"
-                                      + ModFunLang::GetLangText(99516).arg(ModFunLang::GetLangText(99497),
-                                                                           QString::number(countAt), "0", "1")});
+    const qsizetype groupSize = rec::diskSize<GCallListRec>();
+    QList<Case> cases = {{"group list count 0", bytes, T(99113), T(99516).arg(T(99497), n(countAt), "0", "1")}};
+    for (const qsizetype size : {qsizetype(7), qsizetype(4096), qsizetype(16) << 20})
+        cases.append({QStringLiteral("group list count 0, then %1 bytes").arg(size), bytes + QByteArray(size, size == 7 ? 'x' : '\0'),
+                      T(99113), T(99865).arg(T(99497), n(countAt), "0", "1", n(groupSize + size), n(good.size() - groupSize))});
+
+    // Two messages, nothing after them; the second left out and 100 bytes after the file.
+    ModInitData::InitAllTables();
+    for (const int i : {2, 5}) {
+        gSmsContentList[static_cast<std::size_t>(i)].Valid = 1;
+        gSmsContentList[static_cast<std::size_t>(i)].Context = QStringLiteral("message %1").arg(i);
+    }
+    ASSERT_TRUE(SaveCodeplugFile(path("messages.rdt")));
+    const QByteArray messagesFile = readFile(path("messages.rdt"));
+    const qsizetype smsSize = rec::diskSize<SmsRec>();
+    cases.append({"message count 1 of 2, then 100 bytes", patched(messagesFile, 13, 1) + QByteArray(100, '\0'), T(99113),
+                  T(99865).arg(T(99494), n(ModPreFile::kCountsOffset + 4 * 13), "1", "1", n(smsSize + 100),
+                               n(messagesFile.size() - smsSize))});
+    // Only one message, its count 0: every list that ends where the blocks begin is empty.
+    gSmsContentList[5].Valid = 0;
+    ASSERT_TRUE(SaveCodeplugFile(path("message.rdt")));
+    const QByteArray messageFile = readFile(path("message.rdt"));
+    {
+        const QByteArray one = patched(messageFile, 13, 0) + QByteArray(100, '\0');
+        auto d = std::make_unique<CodeplugData>();
+        const auto r = ModPreFile::detail::ReadWholeFile(one, *d, stream, ModPreFile::detail::ReadMode::Open);
+        EXPECT_EQ(r.fault.kind, ModPreFile::detail::FileFault::CountLeavesRecords);
+        std::set<int> named;
+        for (const auto& e : r.fault.either)
+            named.insert(e.slot);
+        EXPECT_TRUE(named.count(13) == 1 && named.count(16) == 1) << named.size();
+        const QString why = ModPreFile::detail::RefusalText(r.fault, "f");
+        EXPECT_TRUE(why.startsWith(T(99113) + "\nf\n" + T(99866).arg(n(smsSize + 100), n(messageFile.size() - smsSize))))
+            << why.toStdString();
+        EXPECT_TRUE(why.contains(T(99867).arg(T(99494), n(ModPreFile::kCountsOffset + 4 * 13), "0", "1"))) << why.toStdString();
+    }
+    refuseEach(cases);
 }
 
 // Every list's count any number of records off: 3 and 10 too low and too high, none where the
