@@ -140,7 +140,9 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
 // A file whose read failed after its counts, or that holds bytes after its last block: the one
 // count, at any value its list can hold (or else the contact stream's length), that, as the file's
 // records have it, makes the file whole, every block read and the last ending on the file's last
-// byte. That count's fault where there is one, else the fault as read. The search costs what the
+// byte. That count's fault where there is one; for bytes after the last block, else a count too low
+// of a list whose block ends where the blocks after the lists begin on further records of it
+// (CountLeavesRecords); else the fault as read. The search costs what the
 // lists can hold, whatever the file's length: bytes after the last block that no count could
 // account for are not searched at all, and a search that would take too many steps names no
 // count. cost (when given) learns what the search took, and whether it tried every count: only
