@@ -473,7 +473,10 @@ bool OpenCodeplugFile(const QString& path)
         progress.shown = false;
     }
     if (res.fault.kind != detail::FileFault::None) {
-        platform::msgBox(detail::RefusalText(detail::Diagnose(*bytes, res), ModFunLang::QuotedPath(path)));
+        // Bytes after the last block were searched already.
+        const bool searched = res.fault.kind == detail::FileFault::BytesAfterEnd;
+        platform::msgBox(detail::RefusalText(searched ? res.fault : detail::Diagnose(*bytes, res),
+                                             ModFunLang::QuotedPath(path)));
         return false;
     }
 
@@ -486,14 +489,17 @@ bool OpenCodeplugFile(const QString& path)
     gCodeplug.file = std::move(*fresh);
     fresh.reset();
     LoadTablesFromImage();
-    // Texts and contacts were read as a save keeps them; members are de-duplicated in the tables,
-    // so the codeplug counts as changed where that changed what the file holds.
+    // Texts and contacts were read as a save keeps them, bytes after the last block left out;
+    // members are de-duplicated in the tables, so the codeplug counts as changed where that changed
+    // what the file holds. What is kept as the file holds it but taken otherwise is told apart.
     QStringList mended = detail::MendLines(res.mends, gCodeplug.file);
     mended += Mod_Check_List::MemberMendLines(Mod_Check_List::RemoveDuplicateMembers());
+    const QStringList kept = detail::KeptLines(res.mends, gCodeplug.file);
     gFileName = path;
     MainWindow::ShowListByData();
     gUntitled = 0;
-    platform::msgBox(QStringLiteral("Load File OK") + MendsText(ModFunLang::GetLangText(99693), mended));
+    platform::msgBox(QStringLiteral("Load File OK") + MendsText(ModFunLang::GetLangText(99693), mended)
+                     + MendsText(ModFunLang::GetLangText(99864), kept));
     return true;
 }
 

@@ -89,7 +89,9 @@ bool SaveCodeplugFile();
 // on success the codeplug takes that tag, gFileName := path, gUntitled False, the window redrawn,
 // "Load File OK". False, with nothing changed, when refused or unreadable. What the open reads
 // otherwise than the file holds it, as a save then keeps it (texts, contacts, repeated and
-// negative zone and scan-list members), is told after "Load File OK", line by line.
+// negative zone and scan-list members, bytes after the last block that no count explains), is told
+// after "Load File OK", line by line; then, under a heading of their own, what it keeps as the file
+// holds it though the program takes it otherwise (a zone's or scan list's member count below zero).
 bool OpenCodeplugFile(const QString& path);
 // The lines of what an open or a read changed, under their heading, for the end of its message:
 // "" when there are none, else a blank line, the heading and the first 20 lines (then how many more).

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <type_traits>
 #include <unordered_map>
@@ -230,22 +231,6 @@ int32_t mostRecords(const QByteArray& bytes, int slot, int32_t count, qsizetype 
     return n;
 }
 
-// The largest data a recording's data record anywhere from `from` on could claim and the file
-// hold; -1 where none could hold any (every data record there is an empty one of four bytes).
-qsizetype largestData(const QByteArray& bytes, qsizetype from)
-{
-    qsizetype largest = -1;
-    for (qsizetype p = from; p + 12 <= bytes.size(); ++p) {
-        platform::LeReader r(bytes, p + 2);
-        if (r.i16() != 1)
-            continue;
-        const int32_t size = r.i32();
-        if (size >= 0 && r.i32() == 0 && size <= bytes.size() - p - 12)
-            largest = qMax<qsizetype>(largest, size);
-    }
-    return largest;
-}
-
 // Whole reads of the file one search may make.
 constexpr int kMostWholeReads = 16;
 
@@ -254,22 +239,18 @@ constexpr int kMostWholeReads = 16;
 // each list could hold there. The group lists and the blocks after them end the file, so the
 // recordings' data records take every byte that moves: a count of another list (and the stream
 // length read after it) shifts their start, the recordings' count adds records and data records.
-qsizetype explainedAtMost(const QByteArray& bytes, const ReadResult& read,
-                          const std::array<int32_t, kRecordCountSlots>& most)
+// Where there are recordings no bound is set: a data record may claim any length, and bounding
+// them would mean looking at every byte of the file, the bytes after the end too, which would
+// cost more than the search itself, whose steps the lists bound.
+qsizetype explainedAtMost(const ReadResult& read, const std::array<int32_t, kRecordCountSlots>& most)
 {
     const auto& c = read.counts;
     auto extra = [&](int slot) {
         const auto s = static_cast<std::size_t>(slot);
         return qMax<qsizetype>(0, most[s] - c[s]) * recordSize(slot);
     };
-    const qsizetype recordingsAt = read.blockAt[15];
-    const qsizetype groupListsAt = read.blockAt[16];
-    const qsizetype dataAt = recordingsAt + c[15] * recordSize(15);
-    // The bytes k data records can take: four each while none could hold data.
-    qsizetype recordSpan = 4;
     if (qMax(c[15], most[15]) > 0)
-        recordSpan = qMax<qsizetype>(4, 12 + largestData(bytes, kBlocksOffset));
-    auto span = [recordSpan](qsizetype k) { return k * recordSpan; };
+        return std::numeric_limits<qsizetype>::max();
 
     qsizetype shift = cc::kStreamSize - read.streamLength;
     for (int slot = 0; slot <= 13; ++slot) {
@@ -277,10 +258,9 @@ qsizetype explainedAtMost(const QByteArray& bytes, const ReadResult& read,
             continue;
         shift = qMax(shift, extra(slot) + (slot < 5 ? cc::kStreamSize - read.streamLength : 0));
     }
-    qsizetype n = extra(16);
-    n = qMax(n, shift + span(c[15]) - (groupListsAt - dataAt));
-    n = qMax(n, span(most[15]) + most[15] * recordSize(15) - (groupListsAt - recordingsAt));
-    return n;
+    // Without recordings another count, or the stream's length, moves the group lists and the
+    // blocks after them by at most shift bytes.
+    return qMax(extra(16), shift);
 }
 
 // The name of a block in messages: what a list holds ("channels"), or the block itself.
@@ -490,7 +470,8 @@ struct Body
     }
 
     // Refused (once the file reads whole): a zone or scan list whose member count is more than it
-    // holds. Repeated and negative members are mended after the open (RemoveDuplicateMembers).
+    // holds. A count below zero is kept and told. Repeated and negative members are mended after the
+    // open (RemoveDuplicateMembers).
     template <class Rec>
     bool membersOk(Block b, int slot, int32_t i, qsizetype at, const Rec& entry)
     {
@@ -504,6 +485,21 @@ struct Body
             countAt = at + 2 + 2 + 16 + 1 + rec::diskSize<ScanSettingRec>();
             count = entry.MemberSet.cH_Count;
             capacity = static_cast<int>(entry.MemberSet.MemberChannels.size());
+        }
+        if (count < 0) {
+            // Kept and told: the member slots still name their channels, which a count taken
+            // otherwise would drop or guess at.
+            FileMend m;
+            m.kind = FileMend::MemberCountBelowZero;
+            m.block = b;
+            m.slot = slot;
+            if constexpr (requires { entry.ID; })
+                m.record = static_cast<int>(entry.ID);
+            m.at = countAt;
+            m.recordAt = at;
+            m.value = count;
+            res.mends.push_back(std::move(m));
+            return true;
         }
         if (count <= capacity)
             return true;
@@ -802,15 +798,30 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
         onCounts(res.counts);
     if (!readBody(bytes, res.tag, res.counts, data, stream, progress, -1, res, mode == ReadMode::Open))
         return res;
-    // Refused: the blocks the counts name end where the file does; bytes after them are records some
-    // count leaves out, or damage, and a save would lose them.
+    // Bytes after the last block: records a count leaves out (refused, that count named: a save would
+    // lose them), or what no count explains (a copy tool's padding, a half-written tail), which the
+    // format's readers ignore: File Open leaves them out and tells it. Refused where the search could
+    // not try every count, and in the default-file load, which tells nothing.
     if (res.end < bytes.size()) {
         f.kind = FileFault::BytesAfterEnd;
         f.block = Block::Mdc;
         f.at = res.end;
         f.value = static_cast<int32_t>(qMin<qsizetype>(bytes.size() - res.end, INT32_MAX));
         f.bytesAfter = bytes.size() - res.end;
-        return res;
+        if (mode != ReadMode::Open)
+            return res;
+        FileFault found = Diagnose(bytes, res, &res.tailSearch);
+        if (found.kind != FileFault::BytesAfterEnd || !res.tailSearch.complete) {
+            f = std::move(found);
+            return res;
+        }
+        FileMend m;
+        m.kind = FileMend::BytesAfterEnd;
+        m.block = Block::Mdc;
+        m.at = res.end;
+        m.value = bytes.size() - res.end;
+        res.mends.push_back(std::move(m));
+        f = {};
     }
     if (res.deferred.kind != FileFault::None) {
         f = res.deferred;
@@ -821,12 +832,14 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
     return res;
 }
 
-FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, long long* steps)
+FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, SearchCost* cost)
 {
     long long taken = 0;
+    int wholeReads = 0;
+    bool complete = true;
     const auto counted = qScopeGuard([&] {
-        if (steps)
-            *steps = taken;
+        if (cost)
+            *cost = {taken, qMin(wholeReads, kMostWholeReads), complete};
     });
     const FileFault& fault = read.fault;
     switch (fault.kind) {
@@ -857,22 +870,32 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, long long* s
         if (slot != 5 && readBefore(slot))
             most[static_cast<std::size_t>(slot)] = mostRecords(bytes, slot, read.counts[static_cast<std::size_t>(slot)],
                                                                read.blockAt[static_cast<std::size_t>(slot)], shape);
-    if (fault.kind == FileFault::BytesAfterEnd && bytes.size() - fault.at > explainedAtMost(bytes, read, most))
+    const bool after = fault.kind == FileFault::BytesAfterEnd;
+    if (after && bytes.size() - fault.at > explainedAtMost(read, most))
         return fault;  // more than any one count could account for: no need to look
 
-    auto scratch = std::make_unique<CodeplugData>();
+    // Made for the first whole read: a search that makes none costs no codeplug of its own.
+    std::unique_ptr<CodeplugData> scratch;
     std::vector<uint8_t> stream;
-    // A whole read costs what reading the file does: only a few are made.
-    int wholeReads = 0;
+    // A whole read costs what reading the file does: only a few are made, and a search that would
+    // need more has not tried every count.
     auto whole = [&](const RecordCounts& counts, int32_t streamLength) {
         ReadResult res;
-        return ++wholeReads <= kMostWholeReads && shape.step()
-            && readBody(bytes, read.tag, counts, *scratch, stream, false, streamLength, res) && res.end == bytes.size();
+        if (++wholeReads > kMostWholeReads || !shape.step()) {
+            complete = false;
+            return false;
+        }
+        if (!scratch)
+            scratch = std::make_unique<CodeplugData>();
+        return readBody(bytes, read.tag, counts, *scratch, stream, false, streamLength, res) && res.end == bytes.size();
     };
     const cc::Packing packing = cc::PackingForTag(read.tag);
 
-    // The contact stream as far as the file holds it, when its length was read.
-    const bool streamRead = read.streamLengthAt > 0 && read.streamLengthAt <= limit;
+    // The contact stream as far as the file holds it, when its length was read. A file read whole
+    // but for bytes after its end read its contacts to the stream's last byte: neither their count
+    // nor the stream's length can be what leaves those bytes out, and its contacts are not counted
+    // again.
+    const bool streamRead = !after && read.streamLengthAt > 0 && read.streamLengthAt <= limit;
     std::vector<uint8_t> fileStream;
     qsizetype available = 0;
     if (streamRead) {
@@ -897,6 +920,7 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, long long* s
             if (!streamRead || len < 1 || len > available)
                 continue;
             const int32_t held = cc::CountContacts(packing, fileStream, len);
+            taken += qMax(held, count);  // each contact unpacked a step
             counts[5] = held;
             if (held >= 0 && held != count && whole(counts, -1))
                 found.push_back(countFault(FileFault::CountMismatch, 5, count, held));
@@ -917,13 +941,42 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, long long* s
             }
         }
     }
-    if (shape.spent())
+    if (shape.spent()) {
+        complete = false;
         return fault;  // no count named where not every count was tried
+    }
     if (!found.empty()) {
         FileFault f = found.front();
         if (found.size() > 1)
             f.either = std::move(found);
         return f;
+    }
+    if (after) {
+        // A count too low followed by other bytes: the blocks after the lists begin on records the
+        // count left out, and no one count makes the file end where it does. Those blocks take any
+        // bytes, so only the lists whose block ends there are looked at; their first bytes as a
+        // record's number and mark never pass for one in a file a save or a radio read wrote (the
+        // encryption codes' high halves are 0).
+        const qsizetype fixedAt = fault.at - fixedBlocksSize();
+        std::vector<FileFault> leaving;
+        for (const int slot : {7, 8, 9, 10, 11, 12, 13, 16}) {
+            const auto s = static_cast<std::size_t>(slot);
+            if (read.blockAt[s] + read.counts[s] * recordSize(slot) != fixedAt || most[s] <= read.counts[s])
+                continue;
+            FileFault f = countFault(FileFault::CountLeavesRecords, slot, read.counts[s], most[s] - read.counts[s]);
+            f.bytesAfter = fault.bytesAfter;
+            f.blockAt = fault.at;  // where the last block ends
+            leaving.push_back(std::move(f));
+        }
+        // Empty lists end there too: a list that holds records is the likelier one short of them.
+        if (std::any_of(leaving.begin(), leaving.end(), [](const FileFault& f) { return f.value > 0; }))
+            std::erase_if(leaving, [](const FileFault& f) { return f.value == 0; });
+        if (!leaving.empty()) {
+            FileFault f = leaving.front();
+            if (leaving.size() > 1)
+                f.either = std::move(leaving);
+            return f;
+        }
     }
 
     // The stream's length, when its contacts end elsewhere and the file reads whole from there.
@@ -945,10 +998,21 @@ FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, long long* s
     return fault;
 }
 
-QStringList MendLines(const std::vector<FileMend>& mends, const CodeplugData& d)
+namespace {
+
+// What the open keeps as the file holds it, though the program takes it otherwise.
+bool isKept(const FileMend& m)
+{
+    return m.kind == FileMend::MemberCountBelowZero;
+}
+
+// The lines of the mends that are kept (or of those that are not).
+QStringList mendLines(const std::vector<FileMend>& mends, const CodeplugData& d, bool kept)
 {
     QStringList lines;
     for (const FileMend& m : mends) {
+        if (isKept(m) != kept)
+            continue;
         const auto slot = static_cast<std::size_t>(m.record - 1);
         // The record by its list, its place and (unless its name is what changed) its name.
         const auto record = [&](int listId, QStringView name) {
@@ -995,9 +1059,27 @@ QStringList MendLines(const std::vector<FileMend>& mends, const CodeplugData& d)
         case FileMend::ContactBits: lines << T(99687).arg(where, number(m.at)); break;
         case FileMend::StreamEnd: lines << T(99688).arg(number(m.at), m.text); break;
         case FileMend::EmptyDataBlock: lines << T(99689).arg(where); break;
+        case FileMend::BytesAfterEnd:
+            lines << (m.value == 1 ? T(99861).arg(number(m.at)) : T(99860).arg(number(m.at), number(m.value)));
+            break;
+        case FileMend::MemberCountBelowZero:
+            lines << T(m.block == Block::Zones ? 99862 : 99863).arg(where, number(m.value));
+            break;
         }
     }
     return lines;
+}
+
+} // namespace
+
+QStringList MendLines(const std::vector<FileMend>& mends, const CodeplugData& d)
+{
+    return mendLines(mends, d, false);
+}
+
+QStringList KeptLines(const std::vector<FileMend>& mends, const CodeplugData& d)
+{
+    return mendLines(mends, d, true);
 }
 
 QString RefusalText(const FileFault& f, const QString& path)
@@ -1079,6 +1161,20 @@ QString RefusalText(const FileFault& f, const QString& path)
         break;
     case FileFault::MemberCountBeyond:
         why = T(99594).arg(number(f.at), recordOf(f), number(f.value), number(f.actual));
+        break;
+    case FileFault::CountLeavesRecords:
+        if (f.either.empty()) {
+            why = T(99865).arg(blockName(f.block), number(f.at), number(f.value), number(f.actual), number(f.bytesAfter),
+                               number(f.blockAt));
+            break;
+        }
+        why = T(99866).arg(number(f.bytesAfter), number(f.blockAt));
+        for (std::size_t i = 0; i < f.either.size(); ++i) {
+            const FileFault& e = f.either[i];
+            why += QLatin1Char('\n')
+                + T(i + 1 < f.either.size() ? 99537 : 99538)
+                      .arg(T(99867).arg(blockName(e.block), number(e.at), number(e.value), number(e.actual)));
+        }
         break;
     }
     return lead + QLatin1Char('\n') + path + (why.isEmpty() ? QString() : QLatin1Char('\n') + why);

@@ -44,6 +44,10 @@ struct FileFault
         StreamLengthMismatch,   // value: the length, actual: the length the contacts take
         BytesAfterEnd,          // at: where the last block ends, bytesAfter: the bytes after it
         MemberCountBeyond,      // value: a zone's or scan list's member count, actual: the most it holds
+        // Bytes after the last block that no one count explains, but where the blocks after the
+        // lists begin lie further records of a list whose block ends there: value, its count,
+        // actual, the records that follow; at and bytesAfter as for BytesAfterEnd.
+        CountLeavesRecords,
     };
     Kind kind = None;
     Block block = Block::Magic;
@@ -65,7 +69,9 @@ struct FileFault
 
 // What File Open read otherwise than the file holds it, so that a save writes what was read and
 // the open tells it: texts a save would not give back as they stand, contacts a pack writes
-// otherwise, the contact stream's last byte, an empty data block stored with its dimension.
+// otherwise, the contact stream's last byte, an empty data block stored with its dimension, bytes
+// after the last block that no count explains. And what it keeps as the file holds it but the
+// program takes otherwise (KeptLines): a member count below zero.
 struct FileMend
 {
     enum Kind {
@@ -76,6 +82,8 @@ struct FileMend
         ContactBits,        // bits of a packed contact that carry nothing and a save writes as 0
         StreamEnd,          // the contact stream's last byte not 0 (text: its value); a save writes 0
         EmptyDataBlock,     // a recording's data block of 0 bytes stored with its dimension
+        BytesAfterEnd,      // at: where the last block ends, value: the bytes after it, left out
+        MemberCountBelowZero,  // a zone's or scan list's member count (value), kept: shown as no members
     };
     Kind kind = TextOtherwise;
     Block block = Block::Settings;
@@ -88,9 +96,19 @@ struct FileMend
     int fieldLength = 0;    // characters the contact's field holds
     int codePage = 0;       // of the texts read
     QString text;           // the text as read (cleaned)
+    qint64 value = 0;
 };
 
 enum class ReadMode { Open, DefaultFile };
+
+// What a search for a count (Diagnose) took: its steps (counts tried, data records walked, records
+// looked at, whole reads), its whole reads of the file alone, and whether it tried every count.
+struct SearchCost
+{
+    long long steps = 0;
+    int wholeReads = 0;
+    bool complete = true;
+};
 
 struct ReadResult
 {
@@ -105,13 +123,16 @@ struct ReadResult
     std::array<qsizetype, kRecordCountSlots> blockAt{};  // where each list block begins
     qsizetype streamLengthAt = 0;
     int32_t streamLength = 0;
+    SearchCost tailSearch;  // the search for a count that bytes after the last block took (File Open)
 };
 
 // Reads a whole file into data (which holds the state the file is laid over) and its contact
 // stream into stream (kStreamSize bytes). onCounts, when given, learns the counts before the
 // blocks are read; progress reports one unit per record and contact. The records of list blocks
-// are put in their places (RestoreRecordSlots). A file that goes on after its last block is not
-// read whole (BytesAfterEnd).
+// are put in their places (RestoreRecordSlots). A file that goes on after its last block: File
+// Open looks for the count that leaves those bytes out (Diagnose) and refuses the file naming it;
+// bytes no count explains are left out and told (a BytesAfterEnd mend). Where that search could not
+// try every count, and in the default-file load, such a file is not read whole (BytesAfterEnd).
 ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vector<uint8_t>& stream, ReadMode mode,
                          const std::function<void(const Mod_File_Optimization::RecordCounts&)>& onCounts = {},
                          bool progress = false);
@@ -119,12 +140,14 @@ ReadResult ReadWholeFile(const QByteArray& bytes, CodeplugData& data, std::vecto
 // A file whose read failed after its counts, or that holds bytes after its last block: the one
 // count, at any value its list can hold (or else the contact stream's length), that, as the file's
 // records have it, makes the file whole, every block read and the last ending on the file's last
-// byte. That count's fault where there is one, else the fault as read. The search costs what the
+// byte. That count's fault where there is one; for bytes after the last block, else a count too low
+// of a list whose block ends where the blocks after the lists begin on further records of it
+// (CountLeavesRecords); else the fault as read. The search costs what the
 // lists can hold, whatever the file's length: bytes after the last block that no count could
 // account for are not searched at all, and a search that would take too many steps names no
-// count. steps (when given) receives the steps it took: counts tried, data records walked,
-// records looked at, whole reads.
-FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, long long* steps = nullptr);
+// count. cost (when given) learns what the search took, and whether it tried every count: only
+// then does a fault returned as read mean that no count explains it.
+FileFault Diagnose(const QByteArray& bytes, const ReadResult& read, SearchCost* cost = nullptr);
 
 // The refusal of an open: the fixed text of the fault's kind, the path, and what is wrong.
 QString RefusalText(const FileFault& fault, const QString& path);
@@ -132,5 +155,8 @@ QString RefusalText(const FileFault& fault, const QString& path);
 // One line for each mend of an open, naming the list, the record (by its name in opened, the
 // codeplug as opened), the text and what became of it.
 QStringList MendLines(const std::vector<FileMend>& mends, const CodeplugData& opened);
+// One line for each of the mends that the open kept as the file holds them (a member count below
+// zero): the list, the record, the value and what the program makes of it.
+QStringList KeptLines(const std::vector<FileMend>& mends, const CodeplugData& opened);
 
 } // namespace ModPreFile::detail

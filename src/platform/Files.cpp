@@ -275,14 +275,18 @@ std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes, QString*
         return fail(!known ? systemError(err) : S_ISDIR(st.st_mode) ? systemError(EISDIR)
                                                                     : QStringLiteral("Not a regular file"));
     }
+    // Read straight into the array, which is not cleared first: a large file costs the program no
+    // copy of its own. A byte more than fstat says leaves room to find the end without growing the
+    // array; a file that grew since is read on, in steps of 64 KiB.
     QByteArray data;
     const qint64 want = maxBytes >= 0 ? qMin<qint64>(maxBytes, st.st_size) : st.st_size;
-    data.reserve(want);
-    char buf[65536];
+    data.resize(maxBytes < 0 || want < maxBytes ? want + 1 : want);
+    qint64 got = 0;
     bool ok = true;
-    while (maxBytes < 0 || data.size() < maxBytes) {
-        const qint64 chunk = maxBytes < 0 ? qint64(sizeof buf) : qMin<qint64>(sizeof buf, maxBytes - data.size());
-        const ssize_t n = ::read(fd, buf, static_cast<size_t>(chunk));
+    while (maxBytes < 0 || got < maxBytes) {
+        if (got == data.size())
+            data.resize(maxBytes < 0 ? got + 65536 : qMin<qint64>(got + 65536, maxBytes));
+        const ssize_t n = ::read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -291,12 +295,13 @@ std::optional<QByteArray> readAll(const QString& path, qint64 maxBytes, QString*
         }
         if (n == 0)
             break;
-        data.append(buf, n);
+        got += n;
     }
     const int readErr = errno;
     ::close(fd);
     if (!ok)
         return fail(systemError(readErr));
+    data.truncate(got);
     return data;
 }
 

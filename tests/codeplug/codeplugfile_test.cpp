@@ -385,9 +385,6 @@ TEST_F(CodeplugFile, DamagedFilesAreRefusedNamingTheFault)
         {"cut in the encryption keys", good.left(at.encryptKeysAt + 100), readError,
          cutAt(at.encryptKeysAt + 100, inBlock(99503, at.encryptKeysAt))},
         {"cut in the last block", good.left(good.size() - 1), readError, cutAt(good.size() - 1, inBlock(99506, at.mdcAt))},
-        // Nothing may follow the last block: bytes no count explains are damage.
-        {"bytes after the last block", good + QByteArray(100, 'x'), readError, T(99529).arg(n(good.size()), "100")},
-        {"a zero byte after the last block", good + QByteArray(1, '\0'), readError, T(99530).arg(n(good.size()))},
     };
     // Each count one too high and one too low: the count named with what the file holds.
     for (const auto& [slot, nameId] : listName) {
@@ -422,15 +419,18 @@ TEST_F(CodeplugFile, BytesAfterTheEndAreCountedBeyondTwoGiB)
     }
 }
 
-// A codeplug followed by bytes of any length (a padded, preallocated or half-copied file): zeros,
-// 0xFF and random bytes, short and long. Each is refused for those bytes, with their count, and
-// the search for a count that explains them takes as many steps whatever their length: what the
-// lists can hold bounds it. A codeplug without recordings and one with recordings (whose data
-// records a run of zero bytes could go on), and a count one too high that the tail then explains.
-TEST_F(CodeplugFile, BytesAfterTheEndCostWhatReadingTheFileDoes)
+// A codeplug followed by bytes no count explains (a copy tool's padding, a preallocated or
+// half-written tail): zeros, 0xFF, 'x' and random bytes, from 1 byte to 16 MiB, after a codeplug
+// of 500 contacts and one with recordings (whose data records a run of zero bytes could go on).
+// Each reads as the file without them, tells where they begin and how many they are, and costs no
+// more than that file: the search for a count that would explain them makes no whole read of the
+// file and takes a few steps per record the lists hold (under 100 here), 16 MiB as few as 1 byte.
+// File Open tells them after "Load File OK" and a save writes the file without them.
+TEST_F(CodeplugFile, BytesAfterTheEndAreLeftOutAtTheCostOfTheFileWithoutThem)
 {
     constexpr unsigned kSeed = 20261215;
     SCOPED_TRACE(testing::Message() << "seed " << kSeed);
+    std::printf("seed %u\n", kSeed);
     std::mt19937 random(kSeed);
     auto tail = [&random](char kind, qsizetype size) {
         QByteArray t(size, kind == 'r' ? '\0' : kind);
@@ -440,66 +440,142 @@ TEST_F(CodeplugFile, BytesAfterTheEndCostWhatReadingTheFileDoes)
         return t;
     };
     auto T = [](int id) { return ModFunLang::GetLangText(id); };
+    using ModPreFile::detail::FileMend;
+    using ModPreFile::detail::ReadMode;
+    using ModPreFile::detail::ReadWholeFile;
+    const qsizetype sixteenMiB = qsizetype(16) << 20;
+    const QList<qsizetype> sizes = {1, 7, 100, 4096, sixteenMiB};
 
     for (const bool recordings : {false, true}) {
-        SCOPED_TRACE(recordings ? "with recordings" : "without recordings");
+        SCOPED_TRACE(recordings ? "with recordings" : "without recordings, 500 contacts");
         ModInitData::InitAllTables();
-        if (recordings)
+        if (recordings) {
             fillSample();
+        } else {
+            // Contacts a search that unpacked them again would take a step each for.
+            for (int i = 0; i < 500; ++i) {
+                ContactRec& c = gContactList[static_cast<std::size_t>(i)];
+                c.Valid = 1;
+                c.Code = 1000 + i;
+                c.Name = QStringLiteral("Contact %1").arg(i);
+            }
+        }
         ASSERT_TRUE(SaveCodeplugFile(path("good.rdt")));
         const QByteArray good = readFile(path("good.rdt"));
-        for (const char kind : {'\0', '\xFF', 'r'}) {
-            std::map<qsizetype, long long> stepsOf;
-            for (const qsizetype size : {qsizetype(4) << 10, qsizetype(256) << 10, qsizetype(1) << 20, qsizetype(16) << 20}) {
+        auto asRead = std::make_unique<CodeplugData>();
+        std::vector<uint8_t> stream;
+        ASSERT_EQ(ReadWholeFile(good, *asRead, stream, ReadMode::Open).fault.kind, ModPreFile::detail::FileFault::None);
+        for (const char kind : {'\0', '\xFF', 'x', 'r'}) {
+            for (const qsizetype size : sizes) {
                 SCOPED_TRACE(testing::Message() << "tail " << int(uint8_t(kind)) << " of " << size);
                 const QByteArray bytes = good + tail(kind, size);
                 auto data = std::make_unique<CodeplugData>();
-                std::vector<uint8_t> stream;
-                const auto read = ModPreFile::detail::ReadWholeFile(bytes, *data, stream, ModPreFile::detail::ReadMode::Open);
-                long long steps = -1;
-                const auto fault = ModPreFile::detail::Diagnose(bytes, read, &steps);
-                EXPECT_EQ(fault.kind, ModPreFile::detail::FileFault::BytesAfterEnd);
-                EXPECT_EQ(ModPreFile::detail::RefusalText(fault, "f"),
-                          T(99113) + "\nf\n" + T(99529).arg(good.size()).arg(size));
-                EXPECT_LT(steps, 1000);
-                stepsOf[size] = steps;
+                const auto read = ReadWholeFile(bytes, *data, stream, ReadMode::Open);
+                ASSERT_EQ(read.fault.kind, ModPreFile::detail::FileFault::None)
+                    << ModPreFile::detail::RefusalText(read.fault, "f").toStdString();
+                ASSERT_EQ(read.mends.size(), 1u);
+                EXPECT_EQ(read.mends[0].kind, FileMend::BytesAfterEnd);
+                EXPECT_EQ(read.mends[0].at, good.size());
+                EXPECT_EQ(read.mends[0].value, size);
+                EXPECT_EQ(read.end, good.size());
+                EXPECT_TRUE(*data == *asRead) << "read as the file without them";
+                EXPECT_TRUE(read.tailSearch.complete);
+                EXPECT_EQ(read.tailSearch.wholeReads, 0);
+                EXPECT_LT(read.tailSearch.steps, 100);
                 std::printf("tail %02X of %lld bytes%s: %lld steps\n", unsigned(uint8_t(kind)), static_cast<long long>(size),
-                            recordings ? ", recordings" : "", steps);
+                            recordings ? ", recordings" : "", read.tailSearch.steps);
             }
-            // The longer tail costs no more.
-            EXPECT_LE(stepsOf[qsizetype(16) << 20], stepsOf[qsizetype(1) << 20]);
         }
-        // The open shows that refusal and keeps the codeplug, also for the longest.
-        writeFile(path("padded.rdt"), good + tail('\0', qsizetype(16) << 20));
-        prompter.shown.clear();
-        EXPECT_FALSE(OpenCodeplugFile(path("padded.rdt")));
-        EXPECT_EQ(messages(), QStringList{T(99113) + "\n" + path("padded.rdt") + "\n"
-                                          + T(99529).arg(good.size()).arg(qsizetype(16) << 20)});
-    }
 
-    // Records that a count leaves out, followed by zeros: still the count is found.
-    ModInitData::InitAllTables();
+        // File Open tells them, a save writes the file without them, and that file opens silently.
+        const QString ends = QString::number(good.size());
+        for (const qsizetype size : sizes) {
+            SCOPED_TRACE(testing::Message() << "open with " << size << " bytes after the end");
+            writeFile(path("padded.rdt"), good + tail(size == sixteenMiB ? '\0' : 'x', size));
+            ModInitData::InitAllTables();
+            prompter.shown.clear();
+            ASSERT_TRUE(OpenCodeplugFile(path("padded.rdt"))) << messages().join('\n').toStdString();
+            EXPECT_EQ(messages(), QStringList{"Load File OK\n\n" + T(99693) + "\n"
+                                              + (size == 1 ? T(99861).arg(ends)
+                                                           : T(99860).arg(ends, QString::number(size)))});
+            EXPECT_FALSE(ModPreFile::IsCodeplugChanged());
+            EXPECT_EQ(gFileName, path("padded.rdt"));
+            ASSERT_TRUE(SaveCodeplugFile(path("again.rdt")));
+            EXPECT_TRUE(readFile(path("again.rdt")) == good);
+            prompter.shown.clear();
+            ASSERT_TRUE(OpenCodeplugFile(path("again.rdt")));
+            EXPECT_EQ(messages(), QStringList{"Load File OK"});
+        }
+    }
+}
+
+// Records that a count leaves out are not bytes no count explains: a group list count one too low,
+// the one group list after the blocks the counts name, is refused naming the count, at the cost of
+// a search bounded by what the lists can hold; so is such a file followed by further bytes, where
+// no one count makes it end where it does, naming the count and the records that follow it. A
+// count of messages too low whose records are followed by bytes, the lists after it empty, is named
+// alone beside the empty lists that also end there; where only empty lists end there, each is
+// named.
+TEST_F(CodeplugFile, ACountTooLowBeforeTheEndIsStillRefused)
+{
+    auto T = [](int id) { return ModFunLang::GetLangText(id); };
+    auto n = [](qint64 v) { return QString::number(v); };
+    const auto patched = [](QByteArray b, int slot, int32_t count) {
+        platform::LeWriter w;
+        w.i32(count);
+        b.replace(ModPreFile::kCountsOffset + 4 * slot, 4, w.data());
+        return b;
+    };
     fillSample();
     ASSERT_TRUE(SaveCodeplugFile(path("good.rdt")));
-    QByteArray bytes = readFile(path("good.rdt"));
+    const QByteArray good = readFile(path("good.rdt"));
     const qsizetype countAt = ModPreFile::kCountsOffset + 4 * 16;
-    platform::LeWriter w;
-    w.i32(0);
-    bytes.replace(countAt, 4, w.data());  // the one group list left out
-    bytes += tail('\0', 4096);
+    const QByteArray bytes = patched(good, 16, 0);  // the one group list left out
     auto data = std::make_unique<CodeplugData>();
     std::vector<uint8_t> stream;
     const auto read = ModPreFile::detail::ReadWholeFile(bytes, *data, stream, ModPreFile::detail::ReadMode::Open);
-    long long steps = -1;
-    const auto fault = ModPreFile::detail::Diagnose(bytes, read, &steps);
-    EXPECT_EQ(fault.kind, ModPreFile::detail::FileFault::BytesAfterEnd) << "zeros after the file: no count explains them";
-    bytes.chop(4096);
-    const auto read2 = ModPreFile::detail::ReadWholeFile(bytes, *data, stream, ModPreFile::detail::ReadMode::Open);
-    const auto fault2 = ModPreFile::detail::Diagnose(bytes, read2, &steps);
-    EXPECT_EQ(fault2.kind, ModPreFile::detail::FileFault::CountMismatch);
-    EXPECT_EQ(fault2.slot, 16);
-    EXPECT_EQ(fault2.actual, 1);
-    EXPECT_LT(steps, 1000);
+    EXPECT_EQ(read.fault.kind, ModPreFile::detail::FileFault::CountMismatch);
+    EXPECT_EQ(read.fault.slot, 16);
+    EXPECT_EQ(read.fault.actual, 1);
+    EXPECT_TRUE(read.tailSearch.complete);
+    EXPECT_LT(read.tailSearch.steps, 5000);
+    const qsizetype groupSize = rec::diskSize<GCallListRec>();
+    QList<Case> cases = {{"group list count 0", bytes, T(99113), T(99516).arg(T(99497), n(countAt), "0", "1")}};
+    for (const qsizetype size : {qsizetype(7), qsizetype(4096), qsizetype(16) << 20})
+        cases.append({QStringLiteral("group list count 0, then %1 bytes").arg(size), bytes + QByteArray(size, size == 7 ? 'x' : '\0'),
+                      T(99113), T(99865).arg(T(99497), n(countAt), "0", "1", n(groupSize + size), n(good.size() - groupSize))});
+
+    // Two messages, nothing after them; the second left out and 100 bytes after the file.
+    ModInitData::InitAllTables();
+    for (const int i : {2, 5}) {
+        gSmsContentList[static_cast<std::size_t>(i)].Valid = 1;
+        gSmsContentList[static_cast<std::size_t>(i)].Context = QStringLiteral("message %1").arg(i);
+    }
+    ASSERT_TRUE(SaveCodeplugFile(path("messages.rdt")));
+    const QByteArray messagesFile = readFile(path("messages.rdt"));
+    const qsizetype smsSize = rec::diskSize<SmsRec>();
+    cases.append({"message count 1 of 2, then 100 bytes", patched(messagesFile, 13, 1) + QByteArray(100, '\0'), T(99113),
+                  T(99865).arg(T(99494), n(ModPreFile::kCountsOffset + 4 * 13), "1", "1", n(smsSize + 100),
+                               n(messagesFile.size() - smsSize))});
+    // Only one message, its count 0: every list that ends where the blocks begin is empty.
+    gSmsContentList[5].Valid = 0;
+    ASSERT_TRUE(SaveCodeplugFile(path("message.rdt")));
+    const QByteArray messageFile = readFile(path("message.rdt"));
+    {
+        const QByteArray one = patched(messageFile, 13, 0) + QByteArray(100, '\0');
+        auto d = std::make_unique<CodeplugData>();
+        const auto r = ModPreFile::detail::ReadWholeFile(one, *d, stream, ModPreFile::detail::ReadMode::Open);
+        EXPECT_EQ(r.fault.kind, ModPreFile::detail::FileFault::CountLeavesRecords);
+        std::set<int> named;
+        for (const auto& e : r.fault.either)
+            named.insert(e.slot);
+        EXPECT_TRUE(named.count(13) == 1 && named.count(16) == 1) << named.size();
+        const QString why = ModPreFile::detail::RefusalText(r.fault, "f");
+        EXPECT_TRUE(why.startsWith(T(99113) + "\nf\n" + T(99866).arg(n(smsSize + 100), n(messageFile.size() - smsSize))))
+            << why.toStdString();
+        EXPECT_TRUE(why.contains(T(99867).arg(T(99494), n(ModPreFile::kCountsOffset + 4 * 13), "0", "1"))) << why.toStdString();
+    }
+    refuseEach(cases);
 }
 
 // Every list's count any number of records off: 3 and 10 too low and too high, none where the

@@ -6,6 +6,7 @@
 #include "CodeplugFileFixture.h"
 
 #include "codeplug/Mod_Contact_Compression.h"
+#include "codeplug/Mod_Show_CBL.h"
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "platform/CodePage.h"
@@ -278,6 +279,93 @@ TEST_F(FileMends, ANameCutInHalfByTheSaveOpensWithoutTheHalf)
         EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[0].Name), "ABCDEFGHIJKLMNO");
         ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("again.rdt")));
         EXPECT_EQ(readFile(path("again.rdt")), patched(cut, at + 15, QByteArray(1, '\0')));
+    }
+}
+
+// A zone's or scan list's member count below zero (its member slots still naming channels): the
+// open keeps it, shows the list without members and tells it apart from what it mended, naming the
+// list, the record, the count and what a write makes of it; a save writes the file unchanged, and
+// that file tells it again. Beside a mend, each under its own heading.
+TEST_F(FileMends, AMemberCountBelowZeroIsKeptAndTold)
+{
+    fillCodeplug();
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("good.rdt")));
+    const QByteArray good = readFile(path("good.rdt"));
+    const SavedLayout at = layoutOf(good, gCodeplug.file);
+    const qsizetype zoneCount = recordAt(good, at, 2, 2, rec::diskSize<ZoneRec>()) + 4;
+    const qsizetype scanCount =
+        recordAt(good, at, 3, 2, rec::diskSize<ScanListRec>()) + 2 + 2 + 16 + 1 + rec::diskSize<ScanSettingRec>();
+    ASSERT_GT(zoneCount, 4);
+    ASSERT_GT(scanCount, 4 + 2 + 2 + 16 + 1 + rec::diskSize<ScanSettingRec>());
+    const QString north = T(99620).arg(T(12002), "2", "North");
+    const QString scanList = T(99620).arg(T(12003), "2", "Scan");
+    const QString kept = QStringLiteral("\n\n") + T(99864) + '\n';
+
+    struct Case
+    {
+        const char* what;
+        QByteArray bad;
+        QString told;
+        int16_t zoneCount, scanCount;
+    };
+    const QByteArray zoneBelow = patched(good, zoneCount, int16s({-5}));
+    const Case cases[] = {
+        {"a zone's count -5", zoneBelow, kept + T(99862).arg(north, "-5"), -5, 4},
+        {"a scan list's count -1", patched(good, scanCount, int16s({-1})), kept + T(99863).arg(scanList, "-1"), 4, -1},
+        {"a scan list's count -32768", patched(good, scanCount, int16s({-32768})), kept + T(99863).arg(scanList, "-32768"), 4,
+         -32768},
+        {"both", patched(zoneBelow, scanCount, int16s({-2})),
+         kept + T(99862).arg(north, "-5") + '\n' + T(99863).arg(scanList, "-2"), -5, -2},
+    };
+    const auto start = std::make_unique<Codeplug>(gCodeplug);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gCodeplug = *start;
+        writeFile(path("bad.rdt"), c.bad);
+        prompter.shown.clear();
+        ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path("bad.rdt"))) << messages().join('\n').toStdString();
+        EXPECT_EQ(messages(), QStringList{"Load File OK" + c.told});
+        // Kept as the file holds it, shown without members.
+        EXPECT_EQ(gZoneList[1].MemberSet.CH_Count, c.zoneCount);
+        EXPECT_EQ(gScanListTable[1].MemberSet.cH_Count, c.scanCount);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(gZoneList[1].MemberSet.Members[static_cast<std::size_t>(k)], k);
+            EXPECT_EQ(gScanListTable[1].MemberSet.MemberChannels[static_cast<std::size_t>(k)], k);
+        }
+        EXPECT_EQ(Mod_Show_CBL::ZoneHoldsChannel(1, 0), c.zoneCount > 0);
+        EXPECT_FALSE(ModPreFile::IsCodeplugChanged());
+        prompter.shown.clear();
+        ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("again.rdt")));
+        EXPECT_EQ(messages(), QStringList{"Save File OK"});
+        EXPECT_TRUE(readFile(path("again.rdt")) == c.bad) << "saved as the file holds it";
+        prompter.shown.clear();
+        ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path("again.rdt")));
+        EXPECT_EQ(messages(), QStringList{"Load File OK" + c.told}) << "told at every open";
+    }
+
+    // Beside a mend: what was mended first, then what was kept.
+    gCodeplug = *start;
+    writeFile(path("bad.rdt"), patched(zoneBelow, scanCount + 2 + 64, int16s({0, 0, 1, 2})));
+    prompter.shown.clear();
+    ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path("bad.rdt")));
+    EXPECT_EQ(messages(), QStringList{"Load File OK\n\n" + T(99693) + '\n' + T(99690).arg(scanList, "1") + kept
+                                      + T(99862).arg(north, "-5")});
+}
+
+// Bytes after the last block that no count explains, of 1 to 4,096 bytes and 16 MiB of zeros: left
+// out and told where they begin and how many they are; a save writes the file without them.
+TEST_F(FileMends, BytesAfterTheLastBlockAreLeftOutAndTold)
+{
+    fillCodeplug();
+    ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("good.rdt")));
+    const QByteArray good = readFile(path("good.rdt"));
+    const auto start = std::make_unique<Codeplug>(gCodeplug);
+    for (const qsizetype size : {qsizetype(1), qsizetype(7), qsizetype(100), qsizetype(4096), qsizetype(16) << 20}) {
+        SCOPED_TRACE(size);
+        gCodeplug = *start;
+        const QByteArray tail(size, size > 4096 ? '\0' : '\x5A');
+        opensTellsAndSaves(good + tail,
+                           {size == 1 ? T(99861).arg(N(good.size())) : T(99860).arg(N(good.size()), N(size))}, good);
     }
 }
 

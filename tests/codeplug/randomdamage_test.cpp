@@ -162,7 +162,7 @@ TEST_F(RandomDamage, AFileThatOpensHoldsItsRecordsAndSavesBackAsItOpened)
     auto in = [&random](qsizetype lo, qsizetype hi) {
         return std::uniform_int_distribution<qsizetype>(lo, hi)(random);
     };
-    int opened = 0, mendedFiles = 0, numbersDamaged = 0, bytesDamaged = 0;
+    int opened = 0, mendedFiles = 0, keptFiles = 0, numbersDamaged = 0, bytesDamaged = 0;
     for (const char* edition : {"Soft_China", "Soft_English"}) {
         SCOPED_TRACE(edition);
         gEditionText = edition;
@@ -213,13 +213,14 @@ TEST_F(RandomDamage, AFileThatOpensHoldsItsRecordsAndSavesBackAsItOpened)
                 case 2: anyByte(ModPreFile::kSettingsOffset, ModPreFile::kCountsOffset - ModPreFile::kSettingsOffset, "settings"); continue;
                 case 3: anyByte(layout.fixedAt, good.size() - layout.fixedAt, "fixed block"); continue;
                 case 4: {
-                    // A zone's or scan list's member count, or a member set to another member's
-                    // channel, to -1 or to any value.
+                    // A zone's or scan list's member count (below 0 too), or a member set to another
+                    // member's channel, to -1 or to any value.
                     ++bytesDamaged;
                     const auto& m = layout.members[static_cast<size_t>(in(0, static_cast<qsizetype>(layout.members.size()) - 1))];
                     const int count = platform::LeReader(bad, m.countAt).i16();
                     if (count <= 0 || in(0, 3) == 0) {
-                        set16(m.countAt, static_cast<int>(in(0, m.capacity + 2)), "member count");
+                        set16(m.countAt, static_cast<int>(in(0, 3) == 0 ? in(-32768, -1) : in(0, m.capacity + 2)),
+                              "member count");
                         continue;
                     }
                     const qsizetype at = m.channelsAt + 2 * in(0, qMin(count, m.capacity) - 1);
@@ -263,12 +264,17 @@ TEST_F(RandomDamage, AFileThatOpensHoldsItsRecordsAndSavesBackAsItOpened)
                     EXPECT_EQ(used[static_cast<size_t>(slot)], counts[static_cast<size_t>(slot)]) << "count slot " << slot;
                 }
             }
-            // What the open said: "Load File OK" alone, or what it changed after it.
+            // What the open said: "Load File OK" alone, or what it changed after it, then what it
+            // kept as the file holds it (a member count below zero), which every open tells.
             ASSERT_EQ(prompter.shown.size(), 1);
-            const QString told = prompter.shown[0].text;
-            ASSERT_TRUE(told.startsWith("Load File OK")) << told.toStdString();
+            const QString shown = prompter.shown[0].text;
+            ASSERT_TRUE(shown.startsWith("Load File OK")) << shown.toStdString();
+            const qsizetype keptAt = shown.indexOf(QStringLiteral("\n\n") + T(99864));
+            const QString kept = keptAt < 0 ? QString() : shown.mid(keptAt);
+            const QString told = keptAt < 0 ? shown : shown.left(keptAt);
             const bool mended = told != "Load File OK";
             mendedFiles += mended ? 1 : 0;
+            keptFiles += kept.isEmpty() ? 0 : 1;
             const auto asOpened = std::make_unique<CodeplugData>(gCodeplug.work);
             prompter.shown.clear();
             ASSERT_TRUE(ModPreFile::SaveCodeplugFile(path("again.rdt"))) << prompter.texts().join('\n').toStdString();
@@ -297,8 +303,8 @@ TEST_F(RandomDamage, AFileThatOpensHoldsItsRecordsAndSavesBackAsItOpened)
                 }
             }
             ASSERT_TRUE(ModPreFile::OpenCodeplugFile(path("again.rdt"))) << prompter.texts().join('\n').toStdString();
-            // That save opens without a word and as the open left the codeplug.
-            EXPECT_EQ(prompter.texts().last(), "Load File OK");
+            // That save opens without a word (but what it keeps) and as the open left the codeplug.
+            EXPECT_EQ(prompter.texts().last(), "Load File OK" + kept);
             for (int slot = 0; slot < kRecordCountSlots; ++slot)
                 EXPECT_EQ(Mod_File_Optimization::CountUsed(gCodeplug.work)[static_cast<size_t>(slot)],
                           Mod_File_Optimization::CountUsed(*asOpened)[static_cast<size_t>(slot)]);
@@ -313,13 +319,14 @@ TEST_F(RandomDamage, AFileThatOpensHoldsItsRecordsAndSavesBackAsItOpened)
                 return;
         }
     }
-    std::printf("seed %u: %d of %d damaged files opened, %d of them told what the open changed; %d record numbers "
-                "and %d other bytes damaged\n",
-                kSeed, opened, 2 * kFilesPerEdition, mendedFiles, numbersDamaged, bytesDamaged);
+    std::printf("seed %u: %d of %d damaged files opened, %d of them told what the open changed, %d what it kept; %d "
+                "record numbers and %d other bytes damaged\n",
+                kSeed, opened, 2 * kFilesPerEdition, mendedFiles, keptFiles, numbersDamaged, bytesDamaged);
     // The damage reaches every outcome: refused files, files that open as they are, files mended.
     EXPECT_GT(opened, 20);
     EXPECT_GT(mendedFiles, 10);
     EXPECT_GT(opened - mendedFiles, 10);
+    EXPECT_GT(keptFiles, 2);
     EXPECT_GT(numbersDamaged, 100);
     EXPECT_GT(bytesDamaged, 200);
 }

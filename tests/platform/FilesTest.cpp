@@ -119,6 +119,33 @@ TEST(Files, WriteAtomicReplacesAndNeverCreatesFolders)
     EXPECT_EQ(files::readAll(dir.filePath("missing")), std::nullopt);
 }
 
+// readAll reads into the array it returns: every length around its 64 KiB steps, with and without
+// a limit below, at and above the length, gives the file's bytes (or their start) exactly; a file
+// whose size the system does not know beforehand (under /proc) is read whole too.
+TEST(Files, ReadAllGivesEveryLengthExactly)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath("r.bin");
+    for (const qint64 size : {0, 1, 65535, 65536, 65537, 200001}) {
+        QByteArray bytes(size, '\0');
+        for (qint64 i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>((i * 7 + 3) & 0xFF);
+        ASSERT_TRUE(files::writeAtomic(p, bytes));
+        for (const qint64 limit : {qint64(-1), qint64(0), qint64(3), size - 1, size, size + 1, size + 65536}) {
+            if (limit < -1)
+                continue;
+            SCOPED_TRACE(testing::Message() << size << " bytes, limit " << limit);
+            const auto got = files::readAll(p, limit);
+            ASSERT_TRUE(got);
+            EXPECT_TRUE(*got == (limit < 0 ? bytes : bytes.left(limit)));
+        }
+    }
+    const auto status = files::readAll(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->startsWith("Name:")) << status->left(40).toStdString();
+    EXPECT_TRUE(status->endsWith('\n'));
+}
+
 TEST(Files, WriteAtomicKeepsTheOldModeUnlessOneIsGiven)
 {
     QTemporaryDir dir;

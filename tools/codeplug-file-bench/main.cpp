@@ -12,6 +12,8 @@
 // Under GBK full-length contacts do not fit the contact stream: BM_SaveOverflow times that refused
 // save (one message, nothing written), and BM_Save and BM_Open leave the remarks empty so it fits.
 // BM_OpenCountOff opens that file with its channel count three too low: refused, the count named.
+// BM_OpenPadded and BM_OpenPadded16M open it followed by 7 bytes and by 16 MiB of zero bytes, which
+// no count explains: opened without them and told, at the cost of BM_Open.
 #include "FullCodeplug.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/ModPreFile.h"
@@ -149,6 +151,35 @@ void BM_OpenCountOff(benchmark::State& state)
     }
 }
 
+// The file BM_Open opens followed by tail: opened without it, one message telling it.
+void openPadded(benchmark::State& state, const char* name, const QByteArray& tail)
+{
+    const QString path = fileToOpen(state, QString::fromLatin1(name));
+    if (path.isEmpty())
+        return;
+    QFile f(path);
+    if (!f.open(QIODevice::Append) || f.write(tail) != tail.size()) {
+        state.SkipWithError("could not pad the file");
+        return;
+    }
+    f.close();
+    for (auto _ : state) {
+        gMessages = 0;
+        if (!ModPreFile::OpenCodeplugFile(path) || gMessages != 1)
+            state.SkipWithError("the padded file was not opened with one message");
+    }
+}
+
+void BM_OpenPadded(benchmark::State& state)
+{
+    openPadded(state, "padded.rdt", QByteArray(7, 'x'));
+}
+
+void BM_OpenPadded16M(benchmark::State& state)
+{
+    openPadded(state, "padded16m.rdt", QByteArray(16 << 20, '\0'));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -215,6 +246,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("BM_SaveOverflow", BM_SaveOverflow)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Open", BM_Open)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_OpenCountOff", BM_OpenCountOff)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_OpenPadded", BM_OpenPadded)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_OpenPadded16M", BM_OpenPadded16M)->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
