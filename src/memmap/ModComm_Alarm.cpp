@@ -6,6 +6,7 @@
 #include "core/ModShowFreFun.h"
 #include "memmap/ModComm_Fields.h"
 
+#include <limits>
 #include <stdexcept>
 
 using namespace CommFields;
@@ -46,7 +47,7 @@ void ModComm::SetCommDataByAlarm()
         CheckRef(a.Tone_ID, 0, static_cast<int>(gTone5.IdList.size()) - 1, rec, "Tone_ID");
     CheckRef(a.ZdcIdA, 0, 0xFFFF, rec, "ZdcIdA");
     CheckRef(a.ZdcIdB, 0, 0xFFFF, rec, "ZdcIdB");
-    CheckRef(a.AlarmContact.Code, 0, 99999999, rec, "AlarmContact.Code");
+    CheckRef(a.AlarmContact.Code, 0, std::numeric_limits<int32_t>::max(), rec, "AlarmContact.Code");
     const int64_t s = kSettings;
     putByte(s + 0, a.AnaKind, "AnaKind");
     putByte(s + 1, a.ToneType, "ToneType");

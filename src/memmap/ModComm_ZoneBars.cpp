@@ -36,8 +36,7 @@ void ModComm::SetCommDataByZoneBars()
             CommFields::CheckRef(v, 0, 255, {12009, static_cast<int>(i) + 1}, name);
             gMemImage.setByte(K + off, CommFields::ToByte(v));
         });
-        if (z.Number < 0)
-            throw std::out_of_range("negative zone-bar number");
+        CommFields::CheckRef(z.Number, 0, std::numeric_limits<int32_t>::max(), {12009, static_cast<int>(i) + 1}, "Number");
         gMemImage.setU32(K + 12, static_cast<uint32_t>(z.Number));
     }
     // Every entry goes to the radio, whatever the factory selection says.

@@ -125,16 +125,13 @@ Changes ValuesTheRadioChanges(size_t max)
                     });
             }
     }
-    // APRS: the working mode goes as 0; without the GPS accessory the fixed position as 1.
+    // APRS: the working mode goes as 0. (Without the GPS accessory the fixed position goes as 1:
+    // a setting its window does not let the user change then, listed among what the radio does
+    // not keep rather than asked at every write.)
     if (gAprs.AprsUpDate != 0)
         c.add([] {
             return Change{settingsField(12029, T(29930)), QString::number(gAprs.AprsUpDate), QStringLiteral("0"),
                           QStringLiteral("Aprs AprsUpDate")};
-        });
-    if (!gFeatureFlags[FeatureFlag::Gps] && gAprs.FixPoinsion != 1)
-        c.add([] {
-            return Change{settingsField(12029, T(29938)), QString::number(gAprs.FixPoinsion), QStringLiteral("1"),
-                          QStringLiteral("Aprs FixPoinsion")};
         });
 
     // Five-tone: periods outside 30 to 100 ms.
