@@ -121,7 +121,7 @@ Changes ValuesTheRadioChanges(size_t max)
                 if (t >= 0 && t % 10 != 0)
                     c.add([&] {
                         return Change{T(98453).arg(T(12020), QString::number(tone + 1), QString::number(k + 1)),
-                                      ms(t), ms(t / 10 * 10), QStringLiteral("AlertTone %1 %2 Time").arg(tone + 1).arg(k + 1)};
+                                      ms(t), ms(t / 10 * 10), QStringLiteral("AlertTone %1[%2].Time").arg(tone + 1).arg(k)};
                     });
             }
     }
@@ -146,7 +146,7 @@ Changes ValuesTheRadioChanges(size_t max)
             if (row.Valid > 0)
                 period(c, row.ToneLong,
                        [&] { return recordField(12021, static_cast<int>(k + 1), row.ToneShow.view(), Option(60080)); },
-                       QStringLiteral("FiveTone %1 ToneLong").arg(k + 1));
+                       QStringLiteral("FiveTone %1.ToneLong").arg(k + 1));
         }
     }
 
@@ -154,11 +154,11 @@ Changes ValuesTheRadioChanges(size_t max)
     for (size_t e = 0; e < gTone2.Codes.size(); ++e)
         if (const Tone2CodeRec& r = gTone2.Codes[e]; r.Valid > 0)
             tones(c, 20031, static_cast<int>(e + 1), r.ToneShow.view(), r.FirstTone, r.SecondTone,
-                  QStringLiteral("TwoTone %1 ").arg(e + 1));
+                  QStringLiteral("TwoTone %1.").arg(e + 1));
     for (size_t d = 0; d < gTone2DecodeList.size(); ++d)
         if (const Tone2DecodeRec& r = gTone2DecodeList[d]; r.Valid > 0)
             tones(c, 20150, static_cast<int>(d + 1), r.ToneShow.view(), r.FirstTone, r.SecondTone,
-                  QStringLiteral("TwoToneDecode %1 ").arg(d + 1));
+                  QStringLiteral("TwoToneDecode %1.").arg(d + 1));
 
     // DTMF: settings outside their lists go by the encoder's rules.
     {
@@ -188,7 +188,7 @@ Changes ValuesTheRadioChanges(size_t max)
         if (!exists && e.Content_ID != 0)
             c.add([&] {
                 return Change{T(98417).arg(T(99401).arg(T(12026), QString::number(k + 1)), T(30336)),
-                              QString::number(e.Content_ID), T(2436), QStringLiteral("OneKey %1 Content_ID").arg(k + 1)};
+                              QString::number(e.Content_ID), T(2436), QStringLiteral("OneKey %1.Content_ID").arg(k + 1)};
             });
     }
 
@@ -199,7 +199,7 @@ Changes ValuesTheRadioChanges(size_t max)
             if (ct.Valid > 0 && ct.Ring >= 2 && ct.Ring <= 255)
                 c.add([&] {
                     return Change{recordField(12005, static_cast<int>(j + 1), ct.Name.view(), T(10502)),
-                                  ringText(ct.Ring), ringText(0), QStringLiteral("Contact %1 Ring").arg(j + 1)};
+                                  ringText(ct.Ring), ringText(0), QStringLiteral("Contact %1.Ring").arg(j + 1)};
                 });
         }
     return std::move(c.changes);

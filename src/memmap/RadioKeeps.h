@@ -16,7 +16,7 @@ struct Change
     QString where;  // "Contact List, record 5 "Bob", Call Alert", ...
     QString held;   // as the codeplug holds it ("Vibrate", "12.25 Hz")
     QString kept;   // as the radio keeps it, and a read gives it back ("None", "12.2 Hz")
-    QString field;  // the record's field as the codeplug names it ("Contact 5 Ring")
+    QString field;  // the record's field as the codeplug names it ("Contact 5.Ring")
 };
 
 struct Changes
