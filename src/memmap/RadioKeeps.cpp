@@ -176,6 +176,13 @@ Changes ValuesTheRadioChanges(size_t max)
         dtmf(d.EncodeDelay, d.EncodeDelay <= 250, 0, QStringLiteral("0"), "EncodeDelay");
     }
 
+    // Alarms: a call ID of more than eight digits goes as its first eight.
+    if (const int32_t id = gAlarm.AlarmContact.Code; id > 99999999)
+        c.add([id] {
+            return Change{settingsField(12025, T(10501)), QString::number(id), QString::number(id).left(8),
+                          QStringLiteral("Settings Alarm.AlarmContact.Code")};
+        });
+
     // One-touch keys that send a message the codeplug lacks: no message.
     for (size_t k = 0; k < 6; ++k) {
         const OneKeyRec& e = gOneTouch.OneKeys[k];
