@@ -91,28 +91,38 @@ Changes ValuesTheRadioChanges(size_t max)
 
     // Optional settings: a switch holding more than 1 goes as on; alert-tone steps in 10 ms.
     {
+        // The switches with the list each has in the optional-settings window (its label is text
+        // 30120 + the list's number).
         using Bit = uint8_t OptionRec::*;
-        static const std::array<std::pair<Bit, const char*>, 26> kBits{{
-            {&OptionRec::VoiceCtrl_1_bit0, "VoiceCtrl_1_bit0"}, {&OptionRec::VoiceCtrl_1_bit1, "VoiceCtrl_1_bit1"},
-            {&OptionRec::VoiceCtrl_1_bit2, "VoiceCtrl_1_bit2"}, {&OptionRec::VoiceCtrl_1_bit3, "VoiceCtrl_1_bit3"},
-            {&OptionRec::VoiceCtrl_1_bit4, "VoiceCtrl_1_bit4"}, {&OptionRec::VoiceCtrl_1_bit5, "VoiceCtrl_1_bit5"},
-            {&OptionRec::VoiceCtrl_1_bit6, "VoiceCtrl_1_bit6"}, {&OptionRec::VoiceCtrl_1_bit7, "VoiceCtrl_1_bit7"},
-            {&OptionRec::VoiceCtrl_2_bit0, "VoiceCtrl_2_bit0"}, {&OptionRec::VoiceCtrl_2_bit1, "VoiceCtrl_2_bit1"},
-            {&OptionRec::VoiceCtrl_2_bit2, "VoiceCtrl_2_bit2"}, {&OptionRec::VoiceCtrl_2_bit3, "VoiceCtrl_2_bit3"},
-            {&OptionRec::VoiceCtrl_2_bit4, "VoiceCtrl_2_bit4"}, {&OptionRec::VoiceCtrl_2_bit5, "VoiceCtrl_2_bit5"},
-            {&OptionRec::VoiceCtrl_2_bit6, "VoiceCtrl_2_bit6"}, {&OptionRec::VoiceCtrl_2_bit7, "VoiceCtrl_2_bit7"},
-            {&OptionRec::VoiceCtrl_3_bit0, "VoiceCtrl_3_bit0"}, {&OptionRec::VoiceCtrl_3_bit1, "VoiceCtrl_3_bit1"},
-            {&OptionRec::VoiceCtrl_3_bit2, "VoiceCtrl_3_bit2"}, {&OptionRec::VoiceCtrl_3_bit3, "VoiceCtrl_3_bit3"},
-            {&OptionRec::VoiceCtrl_3_bit4, "VoiceCtrl_3_bit4"}, {&OptionRec::VoiceCtrl_3_bit5, "VoiceCtrl_3_bit5"},
-            {&OptionRec::VoiceCtrl_3_bit6, "VoiceCtrl_3_bit6"}, {&OptionRec::VoiceCtrl_3_bit7, "VoiceCtrl_3_bit7"},
-            {&OptionRec::ExtSwitch1, "ExtSwitch1"}, {&OptionRec::ExtSwitch2, "ExtSwitch2"},
+        struct Switch
+        {
+            Bit bit;
+            const char* name;
+            int list;
+        };
+        static const std::array<Switch, 26> kBits{{
+            {&OptionRec::VoiceCtrl_1_bit0, "VoiceCtrl_1_bit0", 87}, {&OptionRec::VoiceCtrl_1_bit1, "VoiceCtrl_1_bit1", 88},
+            {&OptionRec::VoiceCtrl_1_bit2, "VoiceCtrl_1_bit2", 89}, {&OptionRec::VoiceCtrl_1_bit3, "VoiceCtrl_1_bit3", 90},
+            {&OptionRec::VoiceCtrl_1_bit4, "VoiceCtrl_1_bit4", 91}, {&OptionRec::VoiceCtrl_1_bit5, "VoiceCtrl_1_bit5", 92},
+            {&OptionRec::VoiceCtrl_1_bit6, "VoiceCtrl_1_bit6", 93}, {&OptionRec::VoiceCtrl_1_bit7, "VoiceCtrl_1_bit7", 94},
+            {&OptionRec::VoiceCtrl_2_bit0, "VoiceCtrl_2_bit0", 95}, {&OptionRec::VoiceCtrl_2_bit1, "VoiceCtrl_2_bit1", 96},
+            {&OptionRec::VoiceCtrl_2_bit2, "VoiceCtrl_2_bit2", 97}, {&OptionRec::VoiceCtrl_2_bit3, "VoiceCtrl_2_bit3", 98},
+            {&OptionRec::VoiceCtrl_2_bit4, "VoiceCtrl_2_bit4", 99}, {&OptionRec::VoiceCtrl_2_bit5, "VoiceCtrl_2_bit5", 100},
+            {&OptionRec::VoiceCtrl_2_bit6, "VoiceCtrl_2_bit6", 101}, {&OptionRec::VoiceCtrl_2_bit7, "VoiceCtrl_2_bit7", 102},
+            {&OptionRec::VoiceCtrl_3_bit0, "VoiceCtrl_3_bit0", 103}, {&OptionRec::VoiceCtrl_3_bit1, "VoiceCtrl_3_bit1", 104},
+            {&OptionRec::VoiceCtrl_3_bit2, "VoiceCtrl_3_bit2", 105}, {&OptionRec::VoiceCtrl_3_bit3, "VoiceCtrl_3_bit3", 106},
+            {&OptionRec::VoiceCtrl_3_bit4, "VoiceCtrl_3_bit4", 107}, {&OptionRec::VoiceCtrl_3_bit5, "VoiceCtrl_3_bit5", 108},
+            {&OptionRec::VoiceCtrl_3_bit6, "VoiceCtrl_3_bit6", 109}, {&OptionRec::VoiceCtrl_3_bit7, "VoiceCtrl_3_bit7", 112},
+            {&OptionRec::ExtSwitch1, "ExtSwitch1", 114}, {&OptionRec::ExtSwitch2, "ExtSwitch2", 115},
         }};
-        for (const auto& [bit, name] : kBits) {
-            const int v = gOption.*bit;
+        for (const Switch& sw : kBits) {
+            const int v = gOption.*sw.bit;
             if (v > 1)
                 c.add([&] {
-                    return Change{settingsField(12020, QString::fromLatin1(name)), QString::number(v), QStringLiteral("1"),
-                                  QStringLiteral("Settings Option.") + QString::fromLatin1(name)};
+                    const QString label = T(30120 + sw.list);
+                    return Change{settingsField(12020, label.isEmpty() ? QString::fromLatin1(sw.name) : label),
+                                  QString::number(v), QStringLiteral("1"),
+                                  QStringLiteral("Settings Option.") + QString::fromLatin1(sw.name)};
                 });
         }
         for (int tone = 0; tone < 3; ++tone)
