@@ -199,9 +199,51 @@ void HoldAsAnotherTool(uint32_t seed)
     for (int16_t* f : {&d.InterCode, &d.GroupCode, &d.UncodeAck, &d.EncodeDelay, &d.DTMF_TM, &d.DTMF_DECTM,
                        &d.DTMF_Beep, &d.PTTID})
         *f = int16_t(any(255));
-    gAprs.AprsUpDate = int16_t(any(255));
-    gAprs.AprsTxPower = uint8_t(any(255));
-    gAprs.FixPoinsion = int16_t(any(255));
+    Tone2Rec& t2 = gTone2;
+    for (uint8_t* f : {&t2.Tone1, &t2.Tone2, &t2.LongTone, &t2.Interval, &t2.ResetTime, &t2.Beep, &t2.DecodeType})
+        *f = uint8_t(any(255));
+    Tone5Rec& t5 = gTone5;
+    for (uint8_t* f : {&t5.Ptt_ID, &t5.UncodeAck, &t5.UncodeToneSet, &t5.UncodeToneLong, &t5.EncodeDelay, &t5.EndTM,
+                       &t5.LockOutTM, &t5.UncodeResetTime})
+        *f = uint8_t(any(255));
+    for (int16_t* f : {&t5.FirstDelay, &t5.Beep, &t5.ANI_InterChar, &t5.StopTimeCode, &t5.StopTime, &t5.DecodeTime,
+                       &t5.FirstDelayAfterStop})
+        *f = int16_t(any(255));
+    MdcRec& m = gMdc;
+    for (uint8_t* f : {&m.Option1, &m.Option2, &m.Option3, &m.Option4, &m.Option5, &m.Flag1, &m.Flag2, &m.Option6})
+        *f = uint8_t(any(255));
+    AprsRec& a = gAprs;
+    a.AprsUpDate = int16_t(any(255));
+    a.AprsTxPower = uint8_t(any(255));
+    a.FixPoinsion = int16_t(any(255));
+    for (int16_t* f : {&a.AprsTxDelay, &a.AprsTxCdt, &a.AprsCtc, &a.AprsTxSpace, &a.AprsFixTime, &a.AprsBeep,
+                       &a.LatiDegree, &a.LatiMinInt, &a.LatiMinMark, &a.LatiKind, &a.LongtiDegree, &a.LongtiMinInt,
+                       &a.LongtiMinMark, &a.LongtiKind, &a.DestId, &a.SourceId})
+        *f = int16_t(any(255));
+    a.DigiUpAttr = uint8_t(any(255));
+    a.AprsPrewave = uint8_t(any(255));
+    for (uint8_t& slot : a.DigiAprsSlot)
+        slot = uint8_t(any(255));
+    AlarmRec& al = gAlarm;
+    for (int16_t* f : {&al.AnaKind, &al.Time, &al.Tx_Time, &al.Rx_Time, &al.Set1, &al.Cycle, &al.DigiKind,
+                       &al.Digi_Time, &al.Digi_Tx_Time, &al.Digi_Rx_Time, &al.Digi_Set, &al.Digi_Cycle, &al.AloneTime,
+                       &al.AloneProTime, &al.AloneAck, &al.DigiAlarmRevEn, &al.AlarmContact.Call_Type,
+                       &al.AlarmContact.Ring})
+        *f = int16_t(any(255));
+    for (AlarmPatternRec& p : al.Patterns) {
+        p.Num = int16_t(any(255));
+        p.Space = int16_t(any(255));
+        for (int16_t& v : p.Freq)
+            v = int16_t(any(255));
+        for (int16_t& v : p.Time)
+            v = int16_t(any(255));
+    }
+    for (ScanListRec& l : gScanListTable)
+        if (l.Valid > 0)
+            for (uint8_t* f : {&l.Settings.Scn_Mode, &l.Settings.Scn_PriorityCh, &l.Settings.Scn_RevertCh,
+                               &l.Settings.Scn_LookBackTimeA, &l.Settings.Scn_LookBackTimeB,
+                               &l.Settings.Scn_DropoutDelay, &l.Settings.Scn_DwellTime})
+                *f = uint8_t(any(255));
     // One-touch keys that send a message the codeplug lacks.
     for (OneKeyRec& k : gOneTouch.OneKeys)
         if (in(0, 3) == 0) {
