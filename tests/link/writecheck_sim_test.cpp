@@ -384,4 +384,33 @@ TEST_F(WriteCheckSim, EveryFieldComesBackOrIsNamedBeforeTheWriteOrDocumented)
     }
 }
 
+// A call alert the radio would keep as None: the write asks, No the default, and No writes nothing;
+// headless, the write is refused naming it unless accepted.
+TEST_F(WriteCheckSim, ACallAlertTheRadioKeepsAsNoneIsAskedNoTheDefault)
+{
+    ModFunLang::SetLanguage(1);
+    ResetCodeplugState();
+    ModInitData::InitAllTables();
+    listdump::buildCodeplug();
+    gFeatureFlags[FeatureFlag::Vibration] = 0;
+    gContactList[3].Ring = 2;
+    const QString line = T(98452).arg(T(98417).arg(T(99620).arg(T(12005), u"4", u"Contact4"), T(10502)), T(10555), T(10553));
+    const auto asked = [&] {
+        return std::any_of(prompter.shown.begin(), prompter.shown.end(), [&](const auto& m) { return m.text.contains(line); });
+    };
+
+    prompter.answers = {platform::Answer::Ok, platform::Answer::No};
+    EXPECT_FALSE(RadioCommands::WriteCodeplug());
+    EXPECT_TRUE(asked()) << shownText().toStdString();
+    EXPECT_EQ(prompter.shown.last().buttons, platform::Buttons::YesNoDefaultNo);
+    EXPECT_TRUE(sim.writtenBlocks().empty());
+
+    RadioCommands::SetShortenPolicy(RadioCommands::ShortenPolicy::Refuse);
+    prompter.shown.clear();
+    prompter.answers = {platform::Answer::Ok};
+    EXPECT_FALSE(RadioCommands::WriteCodeplug());
+    EXPECT_TRUE(asked()) << shownText().toStdString();
+    EXPECT_TRUE(sim.writtenBlocks().empty());
+}
+
 } // namespace
