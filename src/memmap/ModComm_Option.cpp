@@ -21,7 +21,8 @@ namespace {
 using namespace ModComm;
 using CommFields::ToByte;
 
-// The one-byte fields of the settings area with their offsets, for both directions.
+// The one-byte fields of the settings area with their offsets and names (a refusal names the
+// field), for both directions.
 template <class Opt, class F>
 void visitOptionBytes(Opt& o, F&& f)
 {
@@ -130,7 +131,7 @@ void visitOptionBits(Opt& o, F&& f)
     f(0xBB, 1, o.ExtSwitch2);
 }
 
-// The one-byte fields of the APRS area that go as they are.
+// The one-byte fields of the APRS area that go as they are, with their names.
 template <class Aprs, class F>
 void visitAprsBytes(Aprs& a, F&& f)
 {

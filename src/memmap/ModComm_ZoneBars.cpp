@@ -9,7 +9,7 @@
 
 namespace {
 
-// The one-byte fields of a zone-bar entry with their offsets, for both directions.
+// The one-byte fields of a zone-bar entry with their offsets and names, for both directions.
 template <class Bar, class F>
 void visitZoneBarBytes(Bar& z, F&& f)
 {
