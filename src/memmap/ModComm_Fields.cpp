@@ -44,10 +44,8 @@ QString recordText(RecordRef record)
 
 } // namespace
 
-void CheckRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element)
+void ThrowRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element)
 {
-    if (value >= lo && value <= hi)
-        return;
     QString name = QString::fromLatin1(field);
     if (element >= 0)
         name += QStringLiteral("[%1]").arg(element);
@@ -64,10 +62,8 @@ void CheckFreq(double mhz, RecordRef record, long long titleId)
                  QStringLiteral("999.99999"));
 }
 
-void CheckValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, long long titleId, const char* section)
+void ThrowValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, long long titleId, const char* section)
 {
-    if (value >= lo && value <= hi)
-        return;
     const QString label = section ? ModFunLang::GetLangText(titleId, QString::fromLatin1(section)) : text(titleId, "");
     throwOutside(record, label, QString::number(value), QString::number(lo), QString::number(hi));
 }

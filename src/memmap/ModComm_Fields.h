@@ -31,14 +31,25 @@ struct RecordRef
 
 // Throws RefError unless lo <= value <= hi; field is the record field as named in the codeplug,
 // element its array element (-1 for none).
-void CheckRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element = -1);
+[[noreturn]] void ThrowRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element);
+inline void CheckRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element = -1)
+{
+    if (value < lo || value > hi) // the message is built only then
+        ThrowRef(value, lo, hi, record, field, element);
+}
 // Throws RefError unless mhz packs into the eight BCD digits of a frequency (0 to 999.99999 MHz);
 // titleId is the text (section OTHER) that names the field in the grid.
 void CheckFreq(double mhz, RecordRef record, long long titleId);
 // Throws RefError unless lo <= value <= hi, naming the field by its window's label or grid title
 // (text titleId of section, OTHER unless given).
-void CheckValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, long long titleId,
-                const char* section = nullptr);
+[[noreturn]] void ThrowValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, long long titleId,
+                             const char* section);
+inline void CheckValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, long long titleId,
+                       const char* section = nullptr)
+{
+    if (value < lo || value > hi)
+        ThrowValue(value, lo, hi, record, titleId, section);
+}
 // Throws RefError unless lo <= value <= hi (NaN never is), the numbers shown with decimals places.
 void CheckNumber(double value, double lo, double hi, int decimals, RecordRef record, long long titleId,
                  const char* section = nullptr);
