@@ -7,6 +7,7 @@
 #include "link/ModCommFun.h"
 #include "link/RadioSession.h"
 #include "memmap/ModComm_Option.h"
+#include "memmap/RadioKeeps.h"
 #include "memmap/RadioTexts.h"
 #include "platform/Prompt.h"
 
@@ -49,13 +50,15 @@ int emptyListName()
 
 ShortenPolicy gShortenPolicy = ShortenPolicy::Ask;
 
-// Texts the radio would keep shorter than the codeplug holds them: asked (No the default), or by
-// the policy; false: nothing is written.
+// Texts and settings the radio would keep otherwise than the codeplug shows them: asked (No the
+// default), or by the policy; false: nothing is written.
 bool shorteningAccepted()
 {
     if (gShortenPolicy == ShortenPolicy::Accept)
         return true;
-    const QString facts = RadioTexts::CutsText(RadioTexts::TextsTheRadioCuts());
+    const QString texts = RadioTexts::CutsText(RadioTexts::TextsTheRadioCuts());
+    const QString values = RadioKeeps::ChangesText(RadioKeeps::ValuesTheRadioChanges());
+    const QString facts = texts.isEmpty() || values.isEmpty() ? texts + values : texts + QStringLiteral("\n\n") + values;
     if (facts.isEmpty())
         return true;
     if (gShortenPolicy == ShortenPolicy::Refuse) {

@@ -31,6 +31,13 @@ void putTone(int64_t addr, double hz)
     PutWord(addr, static_cast<int64_t>(units));
 }
 
+// Both tones of an entry within what a word of 0.1 Hz holds, named by the window's labels.
+void checkTones(double first, double second, const RecordRef& rec)
+{
+    CheckNumber(first, 0, 6553.5, 1, rec, 60054, "OPTION");
+    CheckNumber(second, 0, 6553.5, 1, rec, 60055, "OPTION");
+}
+
 double tone(int64_t addr)
 {
     return gMemImage.u16(addr) / 10.0;
@@ -56,7 +63,9 @@ void ModComm::SetCommDataBy2Tone()
         if (c.Valid <= 0)
             continue;
         const int64_t b = kCodes + 16 * e;
-        EncodeRecord({20031, e + 1, c.ToneShow.view()}, [&] {
+        const RecordRef rec{20031, e + 1, c.ToneShow.view()};
+        checkTones(c.FirstTone, c.SecondTone, rec);
+        EncodeRecord(rec, [&] {
             putTone(b, c.FirstTone);
             putTone(b + 2, c.SecondTone);
             PutAnsiText(b + 8, ModShowFreFun::RTrimNul(c.ToneShow), 8);
@@ -72,7 +81,9 @@ void ModComm::SetCommDataBy2Tone()
         if (c.Valid <= 0)
             continue;
         const int64_t b = kDecodes + 32 * d;
-        EncodeRecord({20150, d + 1, c.ToneShow.view()}, [&] {
+        const RecordRef rec{20150, d + 1, c.ToneShow.view()};
+        checkTones(c.FirstTone, c.SecondTone, rec);
+        EncodeRecord(rec, [&] {
             putTone(b, c.FirstTone);
             putTone(b + 2, c.SecondTone);
             gMemImage.setByte(b + 4, c.Decode_ACK);

@@ -175,16 +175,25 @@ void ModComm::SetCommDataBy5Tone()
     gMemImage.setByte(s + 12, t.EndTM);
     gMemImage.setByte(s + 13, t.LockOutTM);
     gMemImage.setByte(s + 14, t.UncodeResetTime);
+    CheckRef(t.FirstDelay, 0, 255, {12021, 0}, "FirstDelay");
     putByte(s + 15, t.FirstDelay);
+    CheckRef(t.Beep, 0, 255, {12021, 0}, "Beep");
     putByte(s + 16, t.Beep);
+    CheckRef(t.ANI_InterChar, 0, 255, {12021, 0}, "ANI_InterChar");
     putByte(s + 17, t.ANI_InterChar);
+    CheckRef(t.StopTimeCode, 0, 255, {12021, 0}, "StopTimeCode");
     putByte(s + 18, t.StopTimeCode);
+    CheckRef(t.StopTime, 0, 255, {12021, 0}, "StopTime");
     putByte(s + 19, t.StopTime);
+    CheckRef(t.DecodeTime, 0, 255, {12021, 0}, "DecodeTime");
     putByte(s + 20, t.DecodeTime);
+    CheckRef(t.FirstDelayAfterStop, 0, 255, {12021, 0}, "FirstDelayAfterStop");
     putByte(s + 21, t.FirstDelayAfterStop);
 
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 16; ++i) {
+        CheckRef(t.UserToneSet[i], 0, 0xFFFF, {12021, 0}, "UserToneSet", i);
         PutWord(kUserTones + 2 * i, t.UserToneSet[i]);
+    }
 
     // PTT-ID codes and all information codes are written whether defined or not.
     SetCommDataBy5ToneCodeN(t.PttIdBegin, kPttIdBegin, false);
@@ -203,8 +212,12 @@ void ModComm::SetCommDataBy5Tone()
         SetBitmapBit(kRowBitmap, k, row.Valid > 0);
         if (row.Valid <= 0)
             continue;
-        EncodeRecord({12021, k + 1, row.ToneShow.view()},
-                     [&] { SetCommDataBy5ToneCodeN(row, kRows + 32 * k, true); });
+        const RecordRef rec{12021, k + 1, row.ToneShow.view()};
+        CheckValue(row.ToneCount, 0, kCodeMaxTones, rec, 60079, "OPTION");
+        const QString tones = toneText(row.Tones.view(), row.ToneCount);
+        CheckText(std::all_of(tones.begin(), tones.end(), [](QChar c) { return HexValue(c) >= 0; }), tones,
+                  QStringLiteral("0-9, A-F"), rec, "Tones");
+        EncodeRecord(rec, [&] { SetCommDataBy5ToneCodeN(row, kRows + 32 * k, true); });
         MarkIfKind(kFlag, kRows + 32 * k, 32);
     }
 }

@@ -8,6 +8,7 @@
 #include "memmap/ModComm_Fields.h"
 #include "memmap/ReadTexts.h"
 
+#include <limits>
 #include <stdexcept>
 
 using namespace CommFields;
@@ -21,8 +22,10 @@ constexpr int kFlag = 9;
 constexpr int kToneTypeDtmf = 1;  // Tone_ID names a DTMF code
 constexpr int kToneType5Tone = 2; // Tone_ID names a five-tone row
 
-void putByte(int64_t addr, int64_t v)
+// A byte of the alarm settings; a value above a byte is refused naming its field.
+void putByte(int64_t addr, int64_t v, const char* field)
 {
+    CheckRef(v, 0, 255, {12025, 0}, field);
     gMemImage.setByte(addr, ToByte(v));
 }
 
@@ -44,50 +47,53 @@ void ModComm::SetCommDataByAlarm()
         CheckRef(a.Tone_ID, 0, static_cast<int>(gDtmf.Codes.size()) - 1, rec, "Tone_ID");
     else if (a.ToneType == kToneType5Tone)
         CheckRef(a.Tone_ID, 0, static_cast<int>(gTone5.IdList.size()) - 1, rec, "Tone_ID");
+    CheckRef(a.ZdcIdA, 0, 0xFFFF, rec, "ZdcIdA");
+    CheckRef(a.ZdcIdB, 0, 0xFFFF, rec, "ZdcIdB");
+    CheckRef(a.AlarmContact.Code, 0, std::numeric_limits<int32_t>::max(), rec, "AlarmContact.Code");
     const int64_t s = kSettings;
-    putByte(s + 0, a.AnaKind);
-    putByte(s + 1, a.ToneType);
-    putByte(s + 2, a.Tone_ID);
-    putByte(s + 3, a.Time);
-    putByte(s + 4, a.Tx_Time);
-    putByte(s + 5, a.Rx_Time);
+    putByte(s + 0, a.AnaKind, "AnaKind");
+    putByte(s + 1, a.ToneType, "ToneType");
+    putByte(s + 2, a.Tone_ID, "Tone_ID");
+    putByte(s + 3, a.Time, "Time");
+    putByte(s + 4, a.Tx_Time, "Tx_Time");
+    putByte(s + 5, a.Rx_Time, "Rx_Time");
     PutWord(s + 6, a.AnaChan);
-    putByte(s + 8, a.Set1);
-    putByte(s + 9, a.Cycle);
-    putByte(s + 10, a.DigiKind);
-    putByte(s + 11, a.Digi_Time);
-    putByte(s + 12, a.Digi_Tx_Time);
-    putByte(s + 13, a.Digi_Rx_Time);
+    putByte(s + 8, a.Set1, "Set1");
+    putByte(s + 9, a.Cycle, "Cycle");
+    putByte(s + 10, a.DigiKind, "DigiKind");
+    putByte(s + 11, a.Digi_Time, "Digi_Time");
+    putByte(s + 12, a.Digi_Tx_Time, "Digi_Tx_Time");
+    putByte(s + 13, a.Digi_Rx_Time, "Digi_Rx_Time");
     PutWord(s + 14, a.DigiChan);
-    putByte(s + 16, a.Digi_Set);
-    putByte(s + 17, a.Digi_Cycle);
-    putByte(s + 18, a.AloneTime);
-    putByte(s + 19, a.AloneProTime);
-    putByte(s + 20, a.AloneAck);
-    putByte(s + 21, a.DigiAlarmRevEn);
-    putByte(s + 23, a.ZdcMode);
+    putByte(s + 16, a.Digi_Set, "Digi_Set");
+    putByte(s + 17, a.Digi_Cycle, "Digi_Cycle");
+    putByte(s + 18, a.AloneTime, "AloneTime");
+    putByte(s + 19, a.AloneProTime, "AloneProTime");
+    putByte(s + 20, a.AloneAck, "AloneAck");
+    putByte(s + 21, a.DigiAlarmRevEn, "DigiAlarmRevEn");
+    putByte(s + 23, a.ZdcMode, "ZdcMode");
     PutWord(s + 24, a.ZdcIdA);
     PutWord(s + 26, a.ZdcIdB);
 
     const ContactRec& c = a.AlarmContact;
     const int64_t k = kContact;
-    putByte(k + 0, c.Call_Type);
+    putByte(k + 0, c.Call_Type, "AlarmContact.Call_Type");
     PutText(k + 1, ModShowFreFun::RTrimNul(c.Name), 18);
     PutText(k + 19, ModShowFreFun::RTrimNul(c.City), 16);
     if (c.Code < 0)
         throw std::out_of_range("negative call ID");
     // A call ID of more than eight digits sends its first eight.
     PutBcdDigits(k + 35, QStringLiteral("%1").arg(c.Code, 8, 10, QChar(u'0')).left(8));
-    putByte(k + 39, c.Ring);
+    putByte(k + 39, c.Ring, "AlarmContact.Ring");
 
     for (int i = 0; i < 5; ++i) {
         const AlarmPatternRec& p = a.Patterns[i];
         const int64_t b = kPatterns + 32 * i;
-        putByte(b + 0, p.Num);
-        putByte(b + 1, p.Space);
+        putByte(b + 0, p.Num, "Patterns.Num");
+        putByte(b + 1, p.Space, "Patterns.Space");
         for (int j = 0; j < 14; ++j) {
-            putByte(b + 2 + j, p.Freq[j]);
-            putByte(b + 16 + j, p.Time[j]);
+            putByte(b + 2 + j, p.Freq[j], "Patterns.Freq");
+            putByte(b + 16 + j, p.Time[j], "Patterns.Time");
         }
     }
 

@@ -28,6 +28,60 @@ constexpr int64_t kBitmap = 0x24C1500;
 constexpr int64_t kSecondHalf = 0x2000;
 constexpr int kFlag = 0; // gFactoryKindSel element of the channels
 
+// A bit field or nibble holds its value alone: its byte is the sum of its fields, so a value
+// wider than its bits would change the settings beside it on the radio. Each is named by the
+// label the channel window shows it under (a field no window shows, by its own name); so are the
+// whole bytes and words.
+void checkWidths(const ChannelRec& c, const RecordRef& rec)
+{
+    const auto bits = [&](int64_t v, int width, long long label) { CheckValue(v, 0, (1 << width) - 1, rec, label); };
+    // Byte 8.
+    bits(c.Type, 2, 20020);
+    bits(c.Power, 2, 20021);
+    bits(c.WN, 2, 20022);
+    bits(c.Dup, 2, 20011);
+    // Byte 9.
+    bits(c.Dec_Type, 2, 20023);
+    bits(c.Enc_Type, 2, 20024);
+    bits(c.Invert, 1, 20041);
+    bits(c.OVIE, 1, 20040);
+    bits(c.OacsuSet, 1, 20046);
+    bits(c.TalkAround, 1, 20047);
+    // Bytes 25 and 26, a nibble each.
+    bits(c.Ptt_ID, 4, 20033);
+    bits(c.SQLCON, 4, 20028);
+    bits(c.RepLock, 4, 20027);
+    bits(c.RPGA, 4, 20029);
+    // Byte 33.
+    bits(c.Slot, 2, 20035);
+    bits(c.TDMA, 2, 20042);
+    bits(c.TRUNK, 1, 20043);
+    bits(c.GPS_Report, 1, 20049);
+    CheckRef(c.EMG_Kind, 0, 1, rec, "EMG_Kind");
+    bits(c.Alone, 1, 20048);
+    // Byte 56.
+    bits(c.emgonoff, 1, 20090);
+    bits(c.roam_forbid, 1, 20156);
+    bits(c.auto_scan, 1, 20091);
+    bits(c.mul_emg, 1, 20157);
+    bits(c.random_emg, 1, 20158);
+    bits(c.ExtFlag1, 1, 20092);
+    bits(c.ExtFlag2, 1, 20093);
+    // Byte 60: the digital duplex in bit 0, the encryption type from bit 1 on.
+    bits(c.ExtFlag3, 1, 20164);
+    bits(c.ExtFlag4, 7, 20039);
+    // Whole bytes and words.
+    CheckValue(c.Dec_CTCSS, 0, 255, rec, 20023);
+    CheckValue(c.Enc_CTCSS, 0, 255, rec, 20024);
+    CheckValue(c.Dec_DCS, 0, 0xFFFF, rec, 20023);
+    CheckValue(c.Enc_DCS, 0, 0xFFFF, rec, 20024);
+    CheckValue(c.Define_CTCSS, 0, 0xFFFF, rec, 20002);
+    CheckValue(c.ExtValue, 0, 255, rec, 20165);
+    CheckValue(c.EMG_Key, 0, 255, rec, 20155);
+    for (int k = 0; k < 8; ++k)
+        CheckRef(c.ExtOptions[k], 0, 255, rec, "ExtOptions", k);
+}
+
 // The values the user sets that the channel's bytes cannot hold, and its references to other
 // tables, outside which the radio could not follow the channel.
 void checkChannel(const ChannelRec& c)
@@ -46,6 +100,7 @@ void checkChannel(const ChannelRec& c)
     for (int k = 0; k < 8; ++k)
         if (c.ScanListIds[k] != 255)
             CheckRef(c.ScanListIds[k], 0, kScanListSlots - 1, rec, "ScanListIds", k);
+    checkWidths(c, rec);
 }
 
 } // namespace

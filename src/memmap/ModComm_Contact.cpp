@@ -117,7 +117,11 @@ void ModComm::SetCommDataByContact()
         }
         gMemImage.setU32(x, static_cast<uint32_t>(j)); // record number = list position
         gMemImage.setByte(y, static_cast<uint8_t>(gMemImage.byte(y) & ~(1u << (j % 8))));
-        EncodeRecord({12005, j + 1, c.Name.view()}, [&] { putContact(c, static_cast<uint32_t>(j)); });
+        const RecordRef rec{12005, j + 1, c.Name.view()};
+        CheckValue(c.Call_Type, 0, 255, rec, 10505);
+        CheckValue(c.Code, 0, 99999999, rec, 10501);
+        CheckValue(c.Ring, 0, 255, rec, 10502);
+        EncodeRecord(rec, [&] { putContact(c, static_cast<uint32_t>(j)); });
         if (gate)
             Mod_AutoTest::MarkWriteBlocks(ContactRecordAddr(static_cast<uint32_t>(j)), 100);
     }

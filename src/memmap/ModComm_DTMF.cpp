@@ -42,11 +42,14 @@ void ModComm::SetCommDataByDTMF()
     const int64_t s = kSettings;
     if (!inRange(d.InterCode, 10, 15))
         d.InterCode = 14;
+    CheckRef(d.InterCode, 0, 255, {12023, 0}, "InterCode");
     gMemImage.setByte(s + 0, ToByte(d.InterCode));
     gMemImage.setByte(s + 1, inRange(d.GroupCode, 10, 15) ? ToByte(d.GroupCode) : 255);
     gMemImage.setByte(s + 2, d.UncodeAck > 2 ? 0 : ToByte(d.UncodeAck));
+    CheckRef(d.DTMF_TM, 0, 255, {12023, 0}, "DTMF_TM");
     gMemImage.setByte(s + 3, ToByte(d.DTMF_TM));
     gMemImage.setByte(s + 4, d.EncodeDelay > 250 ? 0 : ToByte(d.EncodeDelay));
+    CheckRef(d.DTMF_DECTM, 0, 255, {12023, 0}, "DTMF_DECTM");
     gMemImage.setByte(s + 5, ToByte(d.DTMF_DECTM));
     const QString id = ModShowFreFun::RTrimNul(d.DTMFID);
     for (int i = 0; i < 3; ++i) {
@@ -59,17 +62,27 @@ void ModComm::SetCommDataByDTMF()
         }
         gMemImage.setByte(s + 6 + i, v);
     }
+    CheckRef(d.DTMF_Beep, 0, 255, {12023, 0}, "DTMF_Beep");
     gMemImage.setByte(s + 9, ToByte(d.DTMF_Beep));
+    CheckRef(d.DTMF_ENDTM, 0, 255, {12023, 0}, "DTMF_ENDTM");
     gMemImage.setByte(s + 10, ToByte(d.DTMF_ENDTM));
+    CheckRef(d.DTMF_LOCKOUTTM, 0, 255, {12023, 0}, "DTMF_LOCKOUTTM");
     gMemImage.setByte(s + 11, ToByte(d.DTMF_LOCKOUTTM));
+    CheckRef(d.PTTID, 0, 255, {12023, 0}, "PTTID");
     gMemImage.setByte(s + 12, ToByte(d.PTTID));
+    CheckRef(d.D_Code, 0, 255, {12023, 0}, "D_Code");
     gMemImage.setByte(s + 13, ToByte(d.D_Code));
 
     for (int i = 0; i < 4; ++i)
         putCode(kExtraCodes + 16 * i, d.ExtraCodes[i]);
     // Every list code goes out, an undefined one as 16 bytes of 0xFF.
-    for (int j = 0; j < 16; ++j)
-        EncodeRecord({12023, j + 1}, [&] { putCode(kCodes + 16 * j, d.Codes[j]); });
+    for (int j = 0; j < 16; ++j) {
+        const RecordRef rec{12023, j + 1};
+        const QString digits = ModShowFreFun::RTrimNul(d.Codes[j].Code).left(std::clamp<int>(d.Codes[j].Length, 0, 16));
+        CheckText(std::all_of(digits.begin(), digits.end(), [](QChar c) { return HexValue(c) >= 0; }), digits,
+                  QStringLiteral("0-9, A-F"), rec, "Code");
+        EncodeRecord(rec, [&] { putCode(kCodes + 16 * j, d.Codes[j]); });
+    }
 
     MarkIfKind(kFlag, kSettings, 80);
     MarkIfKind(kFlag, kCodes, 256);

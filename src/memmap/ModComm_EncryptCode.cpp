@@ -6,6 +6,7 @@
 #include "memmap/ModComm_Fields.h"
 #include "memmap/ModComm_Signal.h"
 
+#include <limits>
 #include <stdexcept>
 
 using namespace CommFields;
@@ -48,7 +49,10 @@ void ModComm::SetCommDataByEncryptCode()
 {
     for (int i = 0; i < kEncryptCodeSlots; ++i) {
         const EncryptCodeRec& c = gEncryptCodeList[i];
-        EncodeRecord({12016, i + 1}, [&] {
+        const RecordRef rec{12016, i + 1};
+        CheckValue(c.Code_N, 0, std::numeric_limits<int32_t>::max(), rec, 21610);
+        CheckValue(c.Code_E, 0, std::numeric_limits<int32_t>::max(), rec, 11602);
+        EncodeRecord(rec, [&] {
             putWordHighFirst(kCodeN + 2 * i, c.Code_N);
             putWordHighFirst(kBlocks + 40 * i + 16, EncryptCodeERadioForm(c.Code_E));
         });

@@ -44,10 +44,8 @@ QString recordText(RecordRef record)
 
 } // namespace
 
-void CheckRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element)
+void ThrowRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element)
 {
-    if (value >= lo && value <= hi)
-        return;
     QString name = QString::fromLatin1(field);
     if (element >= 0)
         name += QStringLiteral("[%1]").arg(element);
@@ -64,11 +62,31 @@ void CheckFreq(double mhz, RecordRef record, long long titleId)
                  QStringLiteral("999.99999"));
 }
 
-void CheckValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, long long titleId)
+void ThrowValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, long long titleId, const char* section)
 {
-    if (value < lo || value > hi)
-        throwOutside(record, text(titleId, ""), QString::number(value), QString::number(lo),
-                     QString::number(hi));
+    const QString label = section ? ModFunLang::GetLangText(titleId, QString::fromLatin1(section)) : text(titleId, "");
+    throwOutside(record, label, QString::number(value), QString::number(lo), QString::number(hi));
+}
+
+void CheckNumber(double value, double lo, double hi, int decimals, RecordRef record, long long titleId,
+                 const char* section)
+{
+    if (value >= lo && value <= hi)
+        return;
+    const QString label = section ? ModFunLang::GetLangText(titleId, QString::fromLatin1(section)) : text(titleId, "");
+    throwOutside(record, label, QString::number(value, 'f', decimals), QString::number(lo, 'f', decimals),
+                 QString::number(hi, 'f', decimals));
+}
+
+void CheckText(bool ok, const QString& value, const QString& allowed, RecordRef record, const char* field, int element)
+{
+    if (ok)
+        return;
+    QString name = QString::fromLatin1(field);
+    if (element >= 0)
+        name += QStringLiteral("[%1]").arg(element);
+    throw RefError(text(98450, "%1: %2 is \"%3\", which the radio cannot hold; it takes %4.")
+                       .arg(recordText(record), name, value, allowed));
 }
 
 void ThrowRecordError(RecordRef record)

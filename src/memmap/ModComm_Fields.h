@@ -31,12 +31,32 @@ struct RecordRef
 
 // Throws RefError unless lo <= value <= hi; field is the record field as named in the codeplug,
 // element its array element (-1 for none).
-void CheckRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element = -1);
+[[noreturn]] void ThrowRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element);
+inline void CheckRef(int64_t value, int64_t lo, int64_t hi, RecordRef record, const char* field, int element = -1)
+{
+    if (value < lo || value > hi) // the message is built only then
+        ThrowRef(value, lo, hi, record, field, element);
+}
 // Throws RefError unless mhz packs into the eight BCD digits of a frequency (0 to 999.99999 MHz);
 // titleId is the text (section OTHER) that names the field in the grid.
 void CheckFreq(double mhz, RecordRef record, long long titleId);
-// Throws RefError unless lo <= value <= hi, naming the field by its grid title (text titleId).
-void CheckValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, long long titleId);
+// Throws RefError unless lo <= value <= hi, naming the field by its window's label or grid title
+// (text titleId of section, OTHER unless given).
+[[noreturn]] void ThrowValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, long long titleId,
+                             const char* section);
+inline void CheckValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, long long titleId,
+                       const char* section = nullptr)
+{
+    if (value < lo || value > hi)
+        ThrowValue(value, lo, hi, record, titleId, section);
+}
+// Throws RefError unless lo <= value <= hi (NaN never is), the numbers shown with decimals places.
+void CheckNumber(double value, double lo, double hi, int decimals, RecordRef record, long long titleId,
+                 const char* section = nullptr);
+// Throws RefError naming the field (as CheckRef does) and its value text when ok is false;
+// allowed says what the field takes.
+void CheckText(bool ok, const QString& value, const QString& allowed, RecordRef record, const char* field,
+               int element = -1);
 // Throws RefError saying that a value of the record does not fit the radio's memory.
 [[noreturn]] void ThrowRecordError(RecordRef record);
 

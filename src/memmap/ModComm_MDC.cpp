@@ -38,7 +38,10 @@ void ModComm::SetCommDataByMDC()
         if (row.Valid == 0)
             continue;
         const int64_t b = kRows + 32 * r;
-        EncodeRecord({12010, r + 1, row.Name.view()}, [&] {
+        const RecordRef rec{12010, r + 1, row.Name.view()};
+        CheckValue(row.Id, 0, 0xFFFF, rec, 2617);
+        CheckValue(row.Id2, 0, 0xFFFF, rec, 2618);
+        EncodeRecord(rec, [&] {
             gMemImage.setByte(b + 0, row.Option1);
             gMemImage.setByte(b + 1, row.Option2);
             gMemImage.setByte(b + 2, row.Option3);

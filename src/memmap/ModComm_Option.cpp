@@ -21,90 +21,91 @@ namespace {
 using namespace ModComm;
 using CommFields::ToByte;
 
-// The one-byte fields of the settings area with their offsets, for both directions.
+// The one-byte fields of the settings area with their offsets and names (a refusal names the
+// field), for both directions.
 template <class Opt, class F>
 void visitOptionBytes(Opt& o, F&& f)
 {
-    f(0x00, o.Beep);
-    f(0x01, o.AutoPowerOff);
-    f(0x02, o.TOT);
-    f(0x03, o.Language);
-    f(0x04, o.SQL1);
-    f(0x05, o.PowerSave);
-    f(0x06, o.VOX);
-    f(0x07, o.VOX_Delay);
-    f(0x08, o.MicLevel);
+    f(0x00, o.Beep, "Beep");
+    f(0x01, o.AutoPowerOff, "AutoPowerOff");
+    f(0x02, o.TOT, "TOT");
+    f(0x03, o.Language, "Language");
+    f(0x04, o.SQL1, "SQL1");
+    f(0x05, o.PowerSave, "PowerSave");
+    f(0x06, o.VOX, "VOX");
+    f(0x07, o.VOX_Delay, "VOX_Delay");
+    f(0x08, o.MicLevel, "MicLevel");
     for (int k = 0; k <= 8; ++k) // key 9 stays in the codeplug
-        f(0x09 + k, o.PfKeys[k]);
-    f(0x12, o.STE_Type);
-    f(0x13, o.STE_Freq);
-    f(0x14, o.GroupTalkHold);
-    f(0x15, o.PersonTalkHold);
-    f(0x16, o.PreWave);
-    f(0x17, o.Preamble);
-    f(0x18, o.Work_Zone1);
-    f(0x19, o.Record_En);
-    f(0x1B, o.FailAlarm);
-    f(0x1C, o.MonType);
-    f(0x1D, o.Gps);
-    f(0x1E, o.TBST);
-    f(0x1F, o.CallRing);
-    f(0x20, o.TmZone);
-    f(0x21, o.TalkTips);
-    f(0x22, o.OverVoice);
-    f(0x23, o.VoxHeadset);
-    f(0x24, o.SqOnVoice);
-    f(0x25, o.TalkVoiceDelay);
-    f(0x26, o.GpsUpDate);
-    f(0x27, o.GpsUpDateTime);
-    f(0x2D, o.GpsUpDateAttr);
-    f(0x36, o.DigiStunKillEn);
-    f(0x37, o.RemoteMoniEn);
-    f(0x38, o.GpsReplyEn);
-    f(0x39, o.ManDownWait);
-    f(0x3A, o.EnSoundEffect);
-    f(0x3B, o.MaxVol);
-    f(0x3C, o.EarMaxVol);
-    f(0x7B, o.GpsMode);
-    f(0x7C, o.MsgOacsuSet);
-    f(0x7D, o.UserRecordUpDate);
-    f(0x7E, o.UserRecordUpDateTime);
-    f(0x83, o.UserRecordUpDateAttr);
-    f(0x84, o.CurSendUserRecord);
-    f(0x88, o.MsgUpDate);
-    f(0x89, o.MsgUpDateTime);
-    f(0x8E, o.MsgUpDateAttr);
-    f(0x8F, o.CurSendUpDateMsg);
-    f(0x92, o.WtRecordNote);
-    f(0x93, o.SmsFormat);
-    f(0x96, o.SoundMode);
-    f(0x97, o.StartNoteEn);
-    f(0x98, o.ChanNoteEn);
-    f(0x99, o.DigiEmgKind);
-    f(0x9A, o.SctTxTalkAliasEn);
-    f(0x9B, o.SctTalkAliasForm);
-    f(0x9C, o.BlueToothOn);
-    f(0x9D, o.MicInBlueTooth);
-    f(0x9E, o.SpkInBlueTooth);
-    f(0xA5, o.BhtMicGain);
-    f(0xA6, o.BhtSpkGain);
-    f(0xA7, o.BhtHoldTime);
-    f(0xA8, o.BhtHoldDelay);
-    f(0xA9, o.PttSleepTime);
-    f(0xAA, o.BhtPttHold);
-    f(0xAB, o.CurRoamZone);
-    f(0xAC, o.TimeRoamOn);
-    f(0xAD, o.BsModeCheck);
-    f(0xAE, o.OutRepNote);
-    f(0xAF, o.OutNoteTimes);
-    f(0xB0, o.TimeBsCheck);
-    f(0xB1, o.BsCheckTimes);
-    f(0xB2, o.FixRomanStartOp);
-    f(0xB3, o.RoamPerod);
-    f(0xB4, o.RoamEffectWait);
-    f(0xB8, o.ExtSetting1);
-    f(0xB9, o.ExtSetting2);
-    f(0xBA, o.ExtSetting3);
+        f(0x09 + k, o.PfKeys[k], "PfKeys");
+    f(0x12, o.STE_Type, "STE_Type");
+    f(0x13, o.STE_Freq, "STE_Freq");
+    f(0x14, o.GroupTalkHold, "GroupTalkHold");
+    f(0x15, o.PersonTalkHold, "PersonTalkHold");
+    f(0x16, o.PreWave, "PreWave");
+    f(0x17, o.Preamble, "Preamble");
+    f(0x18, o.Work_Zone1, "Work_Zone1");
+    f(0x19, o.Record_En, "Record_En");
+    f(0x1B, o.FailAlarm, "FailAlarm");
+    f(0x1C, o.MonType, "MonType");
+    f(0x1D, o.Gps, "Gps");
+    f(0x1E, o.TBST, "TBST");
+    f(0x1F, o.CallRing, "CallRing");
+    f(0x20, o.TmZone, "TmZone");
+    f(0x21, o.TalkTips, "TalkTips");
+    f(0x22, o.OverVoice, "OverVoice");
+    f(0x23, o.VoxHeadset, "VoxHeadset");
+    f(0x24, o.SqOnVoice, "SqOnVoice");
+    f(0x25, o.TalkVoiceDelay, "TalkVoiceDelay");
+    f(0x26, o.GpsUpDate, "GpsUpDate");
+    f(0x27, o.GpsUpDateTime, "GpsUpDateTime");
+    f(0x2D, o.GpsUpDateAttr, "GpsUpDateAttr");
+    f(0x36, o.DigiStunKillEn, "DigiStunKillEn");
+    f(0x37, o.RemoteMoniEn, "RemoteMoniEn");
+    f(0x38, o.GpsReplyEn, "GpsReplyEn");
+    f(0x39, o.ManDownWait, "ManDownWait");
+    f(0x3A, o.EnSoundEffect, "EnSoundEffect");
+    f(0x3B, o.MaxVol, "MaxVol");
+    f(0x3C, o.EarMaxVol, "EarMaxVol");
+    f(0x7B, o.GpsMode, "GpsMode");
+    f(0x7C, o.MsgOacsuSet, "MsgOacsuSet");
+    f(0x7D, o.UserRecordUpDate, "UserRecordUpDate");
+    f(0x7E, o.UserRecordUpDateTime, "UserRecordUpDateTime");
+    f(0x83, o.UserRecordUpDateAttr, "UserRecordUpDateAttr");
+    f(0x84, o.CurSendUserRecord, "CurSendUserRecord");
+    f(0x88, o.MsgUpDate, "MsgUpDate");
+    f(0x89, o.MsgUpDateTime, "MsgUpDateTime");
+    f(0x8E, o.MsgUpDateAttr, "MsgUpDateAttr");
+    f(0x8F, o.CurSendUpDateMsg, "CurSendUpDateMsg");
+    f(0x92, o.WtRecordNote, "WtRecordNote");
+    f(0x93, o.SmsFormat, "SmsFormat");
+    f(0x96, o.SoundMode, "SoundMode");
+    f(0x97, o.StartNoteEn, "StartNoteEn");
+    f(0x98, o.ChanNoteEn, "ChanNoteEn");
+    f(0x99, o.DigiEmgKind, "DigiEmgKind");
+    f(0x9A, o.SctTxTalkAliasEn, "SctTxTalkAliasEn");
+    f(0x9B, o.SctTalkAliasForm, "SctTalkAliasForm");
+    f(0x9C, o.BlueToothOn, "BlueToothOn");
+    f(0x9D, o.MicInBlueTooth, "MicInBlueTooth");
+    f(0x9E, o.SpkInBlueTooth, "SpkInBlueTooth");
+    f(0xA5, o.BhtMicGain, "BhtMicGain");
+    f(0xA6, o.BhtSpkGain, "BhtSpkGain");
+    f(0xA7, o.BhtHoldTime, "BhtHoldTime");
+    f(0xA8, o.BhtHoldDelay, "BhtHoldDelay");
+    f(0xA9, o.PttSleepTime, "PttSleepTime");
+    f(0xAA, o.BhtPttHold, "BhtPttHold");
+    f(0xAB, o.CurRoamZone, "CurRoamZone");
+    f(0xAC, o.TimeRoamOn, "TimeRoamOn");
+    f(0xAD, o.BsModeCheck, "BsModeCheck");
+    f(0xAE, o.OutRepNote, "OutRepNote");
+    f(0xAF, o.OutNoteTimes, "OutNoteTimes");
+    f(0xB0, o.TimeBsCheck, "TimeBsCheck");
+    f(0xB1, o.BsCheckTimes, "BsCheckTimes");
+    f(0xB2, o.FixRomanStartOp, "FixRomanStartOp");
+    f(0xB3, o.RoamPerod, "RoamPerod");
+    f(0xB4, o.RoamEffectWait, "RoamEffectWait");
+    f(0xB8, o.ExtSetting1, "ExtSetting1");
+    f(0xB9, o.ExtSetting2, "ExtSetting2");
+    f(0xBA, o.ExtSetting3, "ExtSetting3");
 }
 
 // The bit fields of bytes B5, B6, B7 and BB: offset and bit k of each field.
@@ -130,27 +131,27 @@ void visitOptionBits(Opt& o, F&& f)
     f(0xBB, 1, o.ExtSwitch2);
 }
 
-// The one-byte fields of the APRS area that go as they are.
+// The one-byte fields of the APRS area that go as they are, with their names.
 template <class Aprs, class F>
 void visitAprsBytes(Aprs& a, F&& f)
 {
-    f(0x05, a.AprsTxDelay);
-    f(0x06, a.AprsTxCdt);
-    f(0x07, a.AprsCtc);
-    f(0x0A, a.AprsTxSpace);
-    f(0x0B, a.AprsFixTime);
-    f(0x0C, a.AprsBeep);
-    f(0x0E, a.LatiDegree);
-    f(0x0F, a.LatiMinInt);
-    f(0x10, a.LatiMinMark);
-    f(0x11, a.LatiKind);
-    f(0x12, a.LongtiDegree);
-    f(0x13, a.LongtiMinInt);
-    f(0x14, a.LongtiMinMark);
-    f(0x15, a.LongtiKind);
-    f(0x1C, a.DestId);
-    f(0x23, a.SourceId);
-    f(0x3C, a.AprsPrewave);
+    f(0x05, a.AprsTxDelay, "AprsTxDelay");
+    f(0x06, a.AprsTxCdt, "AprsTxCdt");
+    f(0x07, a.AprsCtc, "AprsCtc");
+    f(0x0A, a.AprsTxSpace, "AprsTxSpace");
+    f(0x0B, a.AprsFixTime, "AprsFixTime");
+    f(0x0C, a.AprsBeep, "AprsBeep");
+    f(0x0E, a.LatiDegree, "LatiDegree");
+    f(0x0F, a.LatiMinInt, "LatiMinInt");
+    f(0x10, a.LatiMinMark, "LatiMinMark");
+    f(0x11, a.LatiKind, "LatiKind");
+    f(0x12, a.LongtiDegree, "LongtiDegree");
+    f(0x13, a.LongtiMinInt, "LongtiMinInt");
+    f(0x14, a.LongtiMinMark, "LongtiMinMark");
+    f(0x15, a.LongtiKind, "LongtiKind");
+    f(0x1C, a.DestId, "DestId");
+    f(0x23, a.SourceId, "SourceId");
+    f(0x3C, a.AprsPrewave, "AprsPrewave");
 }
 
 // Texts of these areas are one-byte codes (RadioTextForm): the cleaned text cut to count bytes, then pad.
@@ -211,8 +212,15 @@ void encodeSettings(const OptionRec& o)
     CommFields::CheckRef(o.UserRecordUpDateCH, 0, kChannelSlots, rec, "UserRecordUpDateCH");
     CommFields::CheckRef(o.MsgUpDateCH, 0, kChannelSlots, rec, "MsgUpDateCH");
     CommFields::CheckRef(o.GpsUpDateChan, 0, kChannelSlots, rec, "GpsUpDateChan");
+    CommFields::CheckRef(gDtmf.DTMFSpeed, 0, 255, {12023, 0}, "DTMFSpeed");
+    CommFields::CheckRef(o.GpsUpDateId, 0, 99999999, rec, "GpsUpDateId");
+    CommFields::CheckRef(o.UserRecordUpDateId, 0, 99999999, rec, "UserRecordUpDateId");
+    CommFields::CheckRef(o.MsgUpDateId, 0, 99999999, rec, "MsgUpDateId");
     const int64_t A = kOptionAddr;
-    visitOptionBytes(o, [A](int off, const auto& v) { gMemImage.setByte(A + off, ToByte(v)); });
+    visitOptionBytes(o, [A, &rec](int off, const auto& v, const char* name) {
+        CommFields::CheckRef(v, 0, 255, rec, name);
+        gMemImage.setByte(A + off, ToByte(v));
+    });
     gMemImage.setByte(A + 0x1A, ToByte(gDtmf.DTMFSpeed));
     CommFields::PutBcdId(A + 0x28, o.GpsUpDateId);
     gMemImage.setByte(A + 0x2C, 0);
@@ -262,6 +270,8 @@ void encodeAlertTones()
         const int64_t run = kAlertToneAddr + 20 * tone;
         for (int k = 0; k < 5; ++k) {
             const FreqTimeRec& s = gAlertTones[tone][k];
+            CommFields::CheckRef(s.Freq, 0, 0xFFFF, {12020, 0}, "AlertTone.Freq", 5 * tone + k);
+            CommFields::CheckRef(s.Time, 0, 0xFFFF * 10 + 9, {12020, 0}, "AlertTone.Time", 5 * tone + k);
             CommFields::PutWord(run + 2 * k, s.Freq);
             if (s.Time < 0)
                 throw std::out_of_range("negative tone duration");
@@ -274,12 +284,21 @@ void encodeAprs(const AprsRec& a)
 {
     for (int k = 0; k < 8; ++k) // channel numbers, 0 none
         CommFields::CheckRef(a.DigiUpChan[k], 0, kChannelSlots, {12029, 0}, "DigiUpChan", k);
+    CommFields::CheckRef(a.AprsDcs, 0, 0xFFFF, {12029, 0}, "AprsDcs");
+    CommFields::CheckRef(a.DigiUpId, 0, 99999999, {12029, 0}, "DigiUpId");
+    if (gFeatureFlags[FeatureFlag::Gps])
+        CommFields::CheckRef(a.FixPoinsion, 0, 255, {12029, 0}, "FixPoinsion");
+    CommFields::CheckRef(a.AprsTxPower, 0, 255, {12029, 0}, "AprsTxPower");
+    CommFields::CheckRef(a.DigiUpAttr, 0, 255, {12029, 0}, "DigiUpAttr");
     const int64_t A = kAprsAddr;
     gMemImage.setByte(A + 0x00, 0);
     uint8_t freq[4];
     CommFields::PackBcdFreq(a.AprsTxFreq, freq);
     gMemImage.write(A + 0x01, freq, 4);
-    visitAprsBytes(a, [A](int off, const auto& v) { gMemImage.setByte(A + off, ToByte(v)); });
+    visitAprsBytes(a, [A](int off, const auto& v, const char* name) {
+        CommFields::CheckRef(v, 0, 255, {12029, 0}, name);
+        gMemImage.setByte(A + off, ToByte(v));
+    });
     CommFields::PutWord(A + 0x08, a.AprsDcs);
     gMemImage.setByte(A + 0x0D, gFeatureFlags[FeatureFlag::Gps] ? ToByte(a.FixPoinsion) : 1);
     putAnsiText(A + 0x16, a.DestAdd.str(), 6, 0x20);
@@ -301,7 +320,7 @@ void encodeAprs(const AprsRec& a)
 void decodeSettings(OptionRec& o)
 {
     const int64_t A = kOptionAddr;
-    visitOptionBytes(o, [A](int off, auto& v) { v = gMemImage.byte(A + off); });
+    visitOptionBytes(o, [A](int off, auto& v, const char*) { v = gMemImage.byte(A + off); });
     gDtmf.DTMFSpeed = gMemImage.byte(A + 0x1A);
     o.GpsUpDateId = getBcdIdOrZero(A + 0x28);
     o.UserRecordUpDateId = getBcdIdOrZero(A + 0x7F);
@@ -342,7 +361,7 @@ void decodeAprs(AprsRec& a)
     a.AprsUpDate = gMemImage.byte(A + 0x00);
     const std::optional<int32_t> freq = CommFields::GetBcd(A + 0x01);
     a.AprsTxFreq = freq ? *freq / 100000.0 : 0.0;
-    visitAprsBytes(a, [A](int off, auto& v) { v = gMemImage.byte(A + off); });
+    visitAprsBytes(a, [A](int off, auto& v, const char*) { v = gMemImage.byte(A + off); });
     a.AprsDcs = ModShowFreFun::GetIntFromBytes(gMemImage.byte(A + 0x08), gMemImage.byte(A + 0x09), 0);
     a.FixPoinsion = gFeatureFlags[FeatureFlag::Gps] ? gMemImage.byte(A + 0x0D) : 1;
     a.DestAdd = getAnsiText(A + 0x16, 6);

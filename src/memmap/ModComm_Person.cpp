@@ -24,7 +24,10 @@ void ModComm::SetCommDataByPerson()
         if (r.Valid <= 0)
             continue;
         const int64_t a = kEntries + 32 * i;
-        EncodeRecord({12001, i + 1, r.Name.view()}, [&] {
+        const RecordRef rec{12001, i + 1, r.Name.view()};
+        CheckValue(r.Code, 0, 99999999, rec, 10101);
+        CheckValue(r.CC, 0, 255, rec, 10102);
+        EncodeRecord(rec, [&] {
             const uint8_t cc = ToByte(r.CC);
             PutBcdId(a, r.Code);
             gMemImage.setByte(a + 4, cc);

@@ -258,13 +258,16 @@ TEST_F(codec_channel, ValueThatDoesNotFitFailsNamingTheChannel)
         QString (*line)(const QString& channel); // what the message says after its first line
     };
     const Case cases[] = {
-        {[](ChannelRec& c) { c.Power = 64; }, notFit}, // packed byte above 255
+        {[](ChannelRec& c) { c.Power = 64; }, // wider than its two bits
+         [](const QString& ch) { return field(ch, 20021, "64", "0", "3"); }},
         {[](ChannelRec& c) { c.CC = 256; },
          [](const QString& ch) { return field(ch, 20034, "256", "0", "255"); }},
         {[](ChannelRec& c) { c.CC = -1; },
          [](const QString& ch) { return field(ch, 20034, "-1", "0", "255"); }},
-        {[](ChannelRec& c) { c.Enc_DCS = -1; }, notFit},
-        {[](ChannelRec& c) { c.ExtOptions[7] = 300; }, notFit},
+        {[](ChannelRec& c) { c.Enc_DCS = -1; },
+         [](const QString& ch) { return field(ch, 20024, "-1", "0", "65535"); }},
+        {[](ChannelRec& c) { c.ExtOptions[7] = 300; },
+         [](const QString& ch) { return T(99400).arg(ch, u"ExtOptions[7]", u"300", u"0", u"255"); }},
         {[](ChannelRec& c) { c.RX_Fre = 1000.0; }, // nine digits
          [](const QString& ch) { return field(ch, 20010, "1000.00000", "0.00000", "999.99999"); }},
         {[](ChannelRec& c) { c.RX_Fre = -0.1; },
@@ -337,12 +340,17 @@ TEST_F(codec_radioid, CodesSlotsAndFailuresNamingTheRecord)
     {
         int32_t code;
         int16_t cc;
+        long long title; // the field the message names
+        const char* value;
+        const char* hi;
     };
     ModFunLang::SetLanguage(1);
-    for (const Bad& b : {Bad{1, 256}, Bad{1, -1}, Bad{100000000, 0}, Bad{-5, 0}}) {
+    for (const Bad& b : {Bad{1, 256, 10102, "256", "255"}, Bad{1, -1, 10102, "-1", "255"},
+                         Bad{100000000, 0, 10101, "100000000", "99999999"}, Bad{-5, 0, 10101, "-5", "99999999"}}) {
         gRadioIdList[5] = RadioIdRec{6, 1, b.code, b.cc, FixedText<16>(QStringLiteral("Sixth"))};
         EXPECT_EQ(encodeOnly({"SetCommDataByPerson"}),
-                  QStringList{"SetCommDataByPersonError\n" + notFit(T(99620).arg(T(12001), u"6", u"Sixth"))});
+                  QStringList{"SetCommDataByPersonError\n"
+                              + field(T(99620).arg(T(12001), u"6", u"Sixth"), b.title, b.value, "0", b.hi)});
         EXPECT_FALSE(gEncodeOk);
     }
 }
@@ -472,13 +480,21 @@ TEST_F(codec_contact, RingFollowsTheVibrationFlag)
 TEST_F(codec_contact, EncodeFailuresShowTheirTextNamingTheContact)
 {
     ModFunLang::SetLanguage(1);
-    for (auto spoil : {+[](ContactRec& c) { c.Call_Type = 256; }, +[](ContactRec& c) { c.Ring = -1; },
-                       +[](ContactRec& c) { c.Code = -1; }}) {
+    struct Case
+    {
+        void (*spoil)(ContactRec&);
+        long long title;
+        const char* value;
+        const char* hi;
+    };
+    for (const Case& t : {Case{[](ContactRec& c) { c.Call_Type = 256; }, 10505, "256", "255"},
+                          Case{[](ContactRec& c) { c.Ring = -1; }, 10502, "-1", "255"},
+                          Case{[](ContactRec& c) { c.Code = -1; }, 10501, "-1", "99999999"}}) {
         ResetCodeplugState();
-        spoil(useContact(0, 5));
+        t.spoil(useContact(0, 5));
         EXPECT_EQ(encodeOnly({"SetCommDataByContact"}),
                   QStringList{"SetCommDataByContactError\n"
-                              + notFit(T(99620).arg(T(12005), u"1", u"Contact1"))});
+                              + field(T(99620).arg(T(12005), u"1", u"Contact1"), t.title, t.value, "0", t.hi)});
         EXPECT_FALSE(gEncodeOk);
     }
 }

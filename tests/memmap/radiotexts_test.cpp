@@ -11,6 +11,8 @@
 #include "core/ModFunLang.h"
 #include "core/ModModel.h"
 #include "core/RadioTextForm.h"
+#include "core/FeatureFlags.h"
+#include "memmap/RadioKeeps.h"
 #include "memmap/RadioTexts.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +238,42 @@ TEST_F(RadioTextsTest, TheTextsNameTheRecordAndWhatTheRadioKeeps)
     const QString text = RadioTexts::CutsText(RadioTexts::TextsTheRadioCuts());
     EXPECT_EQ(text.count(QLatin1Char('\n')), 21);
     EXPECT_TRUE(text.endsWith("\n" + T(98412).arg(11))) << text.toStdString();
+}
+
+// The settings the radio keeps otherwise are named with the record, what the codeplug holds and
+// what the radio keeps: a new codeplug holds none; a call alert with vibration only while the
+// Vibration accessory is off.
+TEST_F(RadioTextsTest, TheSettingsTheRadioKeepsOtherwiseAreNamedWithWhatItKeeps)
+{
+    const auto flags = gFeatureFlags;
+    ModInitData::InitAllTables();
+    gFeatureFlags[FeatureFlag::Vibration] = 0;
+    EXPECT_EQ(RadioKeeps::ValuesTheRadioChanges().count, 0) << "a new codeplug";
+    EXPECT_TRUE(RadioKeeps::ChangesText(RadioKeeps::ValuesTheRadioChanges()).isEmpty());
+    gContactList[0].Valid = 1;
+    gContactList[0].Name = QStringLiteral("Bob");
+    gContactList[0].Ring = 3;
+    gContactList[1].Valid = 1;
+    gContactList[1].Name = QStringLiteral("Ann");
+    gContactList[1].Ring = 1;
+    gTone2.Codes[0].Valid = 1;
+    gTone2.Codes[0].FirstTone = 12.25;
+    gTone2.Codes[0].SecondTone = 321.7;
+    gAlertTones[0][1].Time = 255;
+    gDtmf.InterCode = 9;
+    const auto T = [](long long id) { return ModFunLang::GetLangText(id); };
+    const QString alert = T(98417).arg(T(99620).arg(T(12005), u"1", u"Bob"), T(10502));
+    const QString tone = T(98417).arg(T(99401).arg(T(20031), u"1"), ModFunLang::GetLangText(60054, QStringLiteral("OPTION")));
+    const QString step = T(98453).arg(T(12020), u"1", u"2");
+    const QString separator = T(98417).arg(T(12023), ModFunLang::GetLangText(60313, QStringLiteral("OPTION")));
+    EXPECT_EQ(RadioKeeps::ChangesText(RadioKeeps::ValuesTheRadioChanges()),
+              T(98451).arg(4) + "\n" + T(98452).arg(step, "255 ms", "250 ms") + "\n"
+                  + T(98452).arg(tone, "12.25 Hz", "12.2 Hz") + "\n" + T(98452).arg(separator, "9", "*") + "\n"
+                  + T(98452).arg(alert, T(10556), T(10553)));
+    // With the accessory the radio keeps the alert.
+    gFeatureFlags[FeatureFlag::Vibration] = 1;
+    EXPECT_EQ(RadioKeeps::ValuesTheRadioChanges().count, 3);
+    gFeatureFlags = flags;
 }
 
 // An English codeplug's texts reach the radio in GBK on this system: a letter GBK lacks would come

@@ -221,7 +221,7 @@ TEST_F(refcheck, ValuesThatDoNotFitFailTheEncoderNamingTheRecord)
              r.Id = 70000;
              r.Name = QStringLiteral("Grp");
          },
-         T(99621).arg(named(12010, 3, "Grp"))},
+         outside(named(12010, 3, "Grp"), T(2617), "70000", "0", "65535")},
         {"five-tone row", "5Tone",
          [] {
              Tone5CodeRec& r = gTone5.IdList[3];
@@ -230,7 +230,7 @@ TEST_F(refcheck, ValuesThatDoNotFitFailTheEncoderNamingTheRecord)
              r.Tones = QStringLiteral("G");
              r.ToneShow = QStringLiteral("Row");
          },
-         T(99621).arg(named(12021, 4, "Row"))},
+         T(98450).arg(named(12021, 4, "Row"), u"Tones", u"G", u"0-9, A-F")},
         {"two-tone decode entry", "2Tone",
          [] {
              Tone2DecodeRec& r = gTone2DecodeList[1];
@@ -238,11 +238,12 @@ TEST_F(refcheck, ValuesThatDoNotFitFailTheEncoderNamingTheRecord)
              r.FirstTone = 7000; // 70000 tenths of a hertz
              r.ToneShow = QStringLiteral("Gate");
          },
-         T(99621).arg(named(20150, 2, "Gate"))},
+         outside(named(20150, 2, "Gate"), ModFunLang::GetLangText(60054, QStringLiteral("OPTION")), "7000.0", "0.0",
+                 "6553.5")},
         {"DTMF code", "DTMF", [] { gDtmf.Codes[4] = {QStringLiteral("12G"), 3}; },
-         T(99621).arg(T(99401).arg(T(12023), u"5"))},
+         T(98450).arg(T(99401).arg(T(12023), u"5"), u"Code", u"12G", u"0-9, A-F")},
         {"encryption code", "EncryptCode", [] { gEncryptCodeList[2].Code_N = -1; },
-         T(99621).arg(T(99401).arg(T(12016), u"3"))},
+         outside(T(99401).arg(T(12016), u"3"), T(21610), "-1", "0", "2147483647")},
     };
     for (const ValueCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include "CodecTestSupport.h"
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
+#include "core/ModFunLang.h"
 #include "core/ModMain.h"
 #include "core/RunGlobals.h"
 #include "memmap/ModComm.h"
@@ -186,14 +187,22 @@ TEST_F(codec_settings, ErasedIdsReadAsZeroAndAnEmptyRadioPasswordClearsTheCodepl
 
 TEST_F(codec_settings, FailuresStopTheEncoderAndLeaveLaterAreasOut)
 {
-    struct Case { const char* what; std::function<void()> set; bool settingsMarked; };
+    ModFunLang::SetLanguage(1);
+    struct Case { const char* what; std::function<void()> set; bool settingsMarked; QString detail; };
+    // The line after the encoder's text names the settings and the field.
+    const auto outside = [](long long list, const char* field, const char* value, const char* hi) {
+        return ModFunLang::GetLangText(99400).arg(ModFunLang::GetLangText(list), QLatin1String(field),
+                                                  QLatin1String(value), u"0", QLatin1String(hi));
+    };
     const Case cases[] = {
-        {"tone of 65,536 Hz", [] { gAlertTone2[1].Freq = 65536; }, false},
-        {"duration of 655,360 ms", [] { gAlertTone1[0].Time = 655360; }, false},
-        {"setting above 255", [] { gOption.TOT = 256; }, false},
-        {"negative ID", [] { gOption.MsgUpDateId = -1; }, false},
-        {"APRS DCS below 0", [] { gAprs.AprsDcs = -1; }, true},
-        {"APRS SSID above 255", [] { gAprs.SourceId = 300; }, true},
+        {"tone of 65,536 Hz", [] { gAlertTone2[1].Freq = 65536; }, false,
+         outside(12020, "AlertTone.Freq[6]", "65536", "65535")},
+        {"duration of 655,360 ms", [] { gAlertTone1[0].Time = 655360; }, false,
+         outside(12020, "AlertTone.Time[0]", "655360", "655359")},
+        {"setting above 255", [] { gOption.TOT = 256; }, false, outside(12020, "TOT", "256", "255")},
+        {"negative ID", [] { gOption.MsgUpDateId = -1; }, false, outside(12020, "MsgUpDateId", "-1", "99999999")},
+        {"APRS DCS below 0", [] { gAprs.AprsDcs = -1; }, true, outside(12029, "AprsDcs", "-1", "65535")},
+        {"APRS SSID above 255", [] { gAprs.SourceId = 300; }, true, outside(12029, "SourceId", "300", "255")},
     };
     for (const Case& c : cases) {
         resetAll();
@@ -202,7 +211,7 @@ TEST_F(codec_settings, FailuresStopTheEncoderAndLeaveLaterAreasOut)
         c.set();
         encodeOption();
         EXPECT_FALSE(gEncodeOk) << c.what;
-        EXPECT_EQ(messages(), QStringList{QStringLiteral("SetCommDataByOptionError")}) << c.what;
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("SetCommDataByOptionError\n") + c.detail}) << c.what;
         EXPECT_EQ(marked(gBlockPassMap, 0x2500000), c.settingsMarked) << c.what;
         EXPECT_EQ(marked(gBlockPassMap, 0x2FA0020), c.settingsMarked) << c.what;
         EXPECT_FALSE(marked(gBlockPassMap, 0x2501000)) << c.what;
@@ -391,19 +400,27 @@ TEST_F(codec_zonebar, EntriesGoToTheirBytesAndComeBack)
 
 TEST_F(codec_zonebar, MarkedWithoutTheGateAndFailuresReported)
 {
+    ModFunLang::SetLanguage(1);
     gWriteAllMode = false;
     gFactoryImageMode = true;
     gFactoryKindSel.fill(0);
     encode(ModComm::SetCommDataByZoneBars, "SetCommDataByEMG_CodeError");
     EXPECT_EQ(markedCount(gFactoryBlockMap, 0x2504000, 512), 32);
 
-    for (auto set : {+[] { gZoneBarsList[2].Option1 = 256; }, +[] { gZoneBarsList[2].Number = -1; }}) {
+    struct Case { void (*set)(); const char* field; const char* value; const char* hi; };
+    for (const Case& c : {Case{[] { gZoneBarsList[2].Option1 = 256; }, "Option1", "256", "255"},
+                          Case{[] { gZoneBarsList[2].Number = -1; }, "Number", "-1", "2147483647"}}) {
         resetAll();
         prompter.shown.clear();
-        set();
+        c.set();
         encode(ModComm::SetCommDataByZoneBars, "SetCommDataByEMG_CodeError");
         EXPECT_FALSE(gEncodeOk);
-        EXPECT_EQ(messages(), QStringList{QStringLiteral("SetCommDataByEMG_CodeError")});
+        // The entry and its field are named.
+        const QString entry = ModFunLang::GetLangText(99401).arg(ModFunLang::GetLangText(12009), u"3");
+        EXPECT_EQ(messages(), QStringList{QStringLiteral("SetCommDataByEMG_CodeError\n")
+                                          + ModFunLang::GetLangText(99400).arg(entry, QLatin1String(c.field),
+                                                                              QLatin1String(c.value), u"0",
+                                                                              QLatin1String(c.hi))});
     }
 }
 

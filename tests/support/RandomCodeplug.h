@@ -890,9 +890,8 @@ inline void Roughen(uint32_t seed)
             ch.WN = static_cast<int16_t>(r.in(0, 3));
             ch.SQLCON = static_cast<int16_t>(r.in(0, 7));
             ch.Ptt_ID = static_cast<int16_t>(r.in(0, 3));
-            // Its bits beside the alone-work flag's: a value the byte cannot hold is none a radio
-            // is written with.
-            ch.EMG_Kind = static_cast<int16_t>(r.in(0, ch.Alone ? 1 : 3));
+            // Its one bit: a wider value is refused by the write.
+            ch.EMG_Kind = static_cast<int16_t>(r.in(0, 1));
             ch.RepLock = static_cast<int16_t>(r.in(0, 3));
         }
     }
