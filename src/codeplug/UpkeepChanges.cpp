@@ -225,7 +225,7 @@ Snapshot::Snapshot(int16_t kind, int32_t index) : parts_(std::make_unique<Parts>
 
 Snapshot::~Snapshot() = default;
 
-void Snapshot::Restore() const
+void Snapshot::Restore(bool redraw) const
 {
     CodeplugData& d = gCodeplug.work;
     d.GeneralSettings = parts_->settings;
@@ -236,7 +236,8 @@ void Snapshot::Restore() const
     d.GCallList = parts_->groupLists;
     if (restoreRecord_)
         restoreRecord_();
-    MainWindow::ShowListByData();
+    if (redraw)
+        MainWindow::ShowListByData();
 }
 
 QStringList Snapshot::Changes(int16_t kind, int32_t index) const
