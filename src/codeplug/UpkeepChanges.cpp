@@ -2,6 +2,7 @@
 
 #include "core/MainWindowService.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "core/ModShowFreFun.h"
 #include "platform/Prompt.h"
 
@@ -66,6 +67,12 @@ QString GroupListOf(const CodeplugData& d, long long number)
 QString PriorityOf(const CodeplugData& d, int code)
 {
     return code <= 0 ? T(99769) : code == 1 ? T(10320) : ChannelOf(d, code - 2);
+}
+// A one-touch key's call type, as the one-touch window names it.
+QString CallKindOf(int kind)
+{
+    static constexpr int kText[10] = {30350, 30358, 30359, 30383, 30360, 30361, 30362, 30384, 30385, 30386};
+    return kind >= 0 && kind < 10 ? T(kText[kind]) : ModPubFun::KeptEntryText(kind);
 }
 QString ScanListsOf(const CodeplugData& d, const std::array<uint8_t, 8>& ids)
 {
@@ -357,8 +364,10 @@ QStringList Snapshot::Changes(int16_t kind, int32_t index) const
             const OneKeyRec& x = xs.OneTouch.OneKeys[k];
             const OneKeyRec& y = ys.OneTouch.OneKeys[k];
             const QString key = T(98417).arg(T(12026), T(99709).arg(k + 1));
-            if (x.CallAttr == 2 && y.CallAttr == 2)
+            if (x.CallAttr == 2 && y.CallAttr == 2) {
                 lines.field(key, 20025, ContactOf(now, x.CallList - 1), ContactOf(now, y.CallList - 1));
+                lines.field(key, 30335, CallKindOf(x.CallKind), CallKindOf(y.CallKind));
+            }
             lines.rest(key, !(x == y));
         }
         for (std::size_t k = 0; k < ys.OneTouch.QuickCalls.size(); ++k) {

@@ -69,8 +69,8 @@ std::vector<E> Members(int count, const std::array<E, M>& places)
 }
 
 // Every change from before to after, each as the line that must name it. A field that changed
-// and has no line of its own goes to unnamed. skip: the record the user emptied (its own fields
-// are the user's edit, told by the line that it is emptied).
+// and has no line of its own goes to unnamed. skip: the record the user edited (its own fields
+// are the user's edit; emptied, the line that says so tells it).
 std::vector<Expected> ExpectedLines(const CodeplugData& x, const CodeplugData& y, QStringList& unnamed,
                                     int16_t skipKind, int32_t skipIndex)
 {
@@ -246,7 +246,9 @@ std::vector<Expected> ExpectedLines(const CodeplugData& x, const CodeplugData& y
     for (std::size_t k = 0; k < a.OneTouch.OneKeys.size(); ++k) {
         const QString key = T(98417).arg(T(12026), T(99709).arg(k + 1));
         field(key, 20025, a.OneTouch.OneKeys[k].CallList != b.OneTouch.OneKeys[k].CallList, "key contact");
+        field(key, 30335, a.OneTouch.OneKeys[k].CallKind != b.OneTouch.OneKeys[k].CallKind, "key call type");
         a.OneTouch.OneKeys[k].CallList = b.OneTouch.OneKeys[k].CallList;
+        a.OneTouch.OneKeys[k].CallKind = b.OneTouch.OneKeys[k].CallKind;
     }
     for (std::size_t k = 0; k < a.OneTouch.QuickCalls.size(); ++k) {
         const QString call = T(98417).arg(T(12026), T(99890).arg(k + 1));
@@ -313,12 +315,15 @@ protected:
         ASSERT_TRUE(ModComm::TakeReadCodeplug());
     }
 
-    // One editor's OK on a record: opened on it, emptied or left as it is, OK answered No and then
-    // Yes. Checks what both answers did and what the question said.
-    void okTwice(int16_t kind, int32_t index, bool empty)
+    enum class Edit { None, Empty, Retype };
+    // One editor's OK on a record: opened on it, emptied, a contact's call type changed, or left as
+    // it is; OK answered No and then Yes. Checks what both answers did and what the question said.
+    void okTwice(int16_t kind, int32_t index, Edit edit)
     {
-        SCOPED_TRACE(testing::Message() << "list kind " << kind << ", record " << index + 1
-                                        << (empty ? ", emptied" : ", untouched"));
+        static const char* const kEdits[] = {"untouched", "emptied", "call type changed"};
+        SCOPED_TRACE(testing::Message() << "list kind " << kind << ", record " << index + 1 << ", "
+                                        << kEdits[static_cast<int>(edit)]);
+        const bool empty = edit == Edit::Empty;
         gGridRow[static_cast<std::size_t>(kind)] = static_cast<int16_t>(index + 1);
         std::unique_ptr<RecordEditor> e;
         std::function<RecordEditor::Outcome()> ok;
@@ -366,6 +371,8 @@ protected:
             c->Form_Load();
             if (empty)
                 c->text[1].clear();
+            else if (edit == Edit::Retype)
+                c->Combo1_Click_CallType((c->callTypeIndex + 1) % 3);
             break;
         }
         default: {
@@ -388,7 +395,7 @@ protected:
             // Nothing asked: nothing changed beside the user's edit.
             ASSERT_EQ(first, RecordEditor::Outcome::Closed);
             QStringList unnamed;
-            const auto expected = ExpectedLines(before, gCodeplug.work, unnamed, kind, empty ? index : -1);
+            const auto expected = ExpectedLines(before, gCodeplug.work, unnamed, kind, edit != Edit::None ? index : -1);
             for (const Expected& x : expected)
                 ADD_FAILURE() << "changed without a question: " << x.what.toStdString();
             EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(" | ").toStdString();
@@ -413,7 +420,7 @@ protected:
         EXPECT_EQ(prompter.shown[0].text, asked) << "the same question the second time";
 
         QStringList unnamed;
-        const std::vector<Expected> expected = ExpectedLines(before, gCodeplug.work, unnamed, kind, empty ? index : -1);
+        const std::vector<Expected> expected = ExpectedLines(before, gCodeplug.work, unnamed, kind, edit != Edit::None ? index : -1);
         EXPECT_TRUE(unnamed.isEmpty()) << "changed with no line for the field: " << unnamed.join(" | ").toStdString();
         const QStringList lines = QuestionLines(asked);
         std::vector<bool> named(expected.size(), false);
@@ -472,7 +479,14 @@ TEST_F(UpkeepQuestions, TwoEditorsInARowAskWhatTheirYesChanges)
             }
             if (used.empty())
                 continue;
-            ASSERT_NO_FATAL_FAILURE(okTwice(kinds[k], r.pick(used), r.chance(0.35)));
+            const bool edited = r.chance(0.35);
+            const Edit edit = !edited ? Edit::None : kinds[k] == ListKind::Contact && r.chance(0.5) ? Edit::Retype : Edit::Empty;
+            // A contact retyped is one a one-touch key calls, where there is one.
+            std::vector<int> called;
+            for (const OneKeyRec& key : gOneTouch.OneKeys)
+                if (key.CallAttr == 2 && std::find(used.begin(), used.end(), key.CallList - 1) != used.end())
+                    called.push_back(key.CallList - 1);
+            ASSERT_NO_FATAL_FAILURE(okTwice(kinds[k], edit == Edit::Retype && !called.empty() ? r.pick(called) : r.pick(used), edit));
         }
     }
 }
