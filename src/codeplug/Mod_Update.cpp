@@ -430,7 +430,7 @@ SignalRefRepairs CountSignalRefRepairs()
     return n;
 }
 
-void RevalidateSignalRefs()
+void RepairSignalRefs()
 {
     for (ChannelRec& ch : gChannelList)
         if (ch.Valid > 0)
@@ -438,6 +438,11 @@ void RevalidateSignalRefs()
     RepairSignalRefs(gAlarm);
     for (QuickCallRec& q : gOneTouch.QuickCalls)
         RepairSignalRefs(q);
+}
+
+void RevalidateSignalRefs()
+{
+    RepairSignalRefs();
     MainWindow::ReShow_GridData(ListKind::Channel);
 }
 

@@ -41,6 +41,8 @@ void UpdateGroupListRefs(bool redraw);
 // After the two-tone, DTMF or five-tone editor's OK: channel, alarm and quick-call signalling
 // references to entries no longer defined are repaired. Redraws the channel grid.
 void RevalidateSignalRefs();
+// The same repairs without the redraw (the question before them works them out on the codeplug).
+void RepairSignalRefs();
 
 // How many records RevalidateSignalRefs would change now (used channels, the alarm, quick calls).
 struct SignalRefRepairs

@@ -2,6 +2,7 @@
 
 #include "core/MainWindowService.h"
 #include "core/ModFunLang.h"
+#include "core/ModPubFun.h"
 #include "core/ModShowFreFun.h"
 #include "platform/Prompt.h"
 
@@ -67,6 +68,12 @@ QString PriorityOf(const CodeplugData& d, int code)
 {
     return code <= 0 ? T(99769) : code == 1 ? T(10320) : ChannelOf(d, code - 2);
 }
+// A one-touch key's call type, as the one-touch window names it.
+QString CallKindOf(int kind)
+{
+    static constexpr int kText[10] = {30350, 30358, 30359, 30383, 30360, 30361, 30362, 30384, 30385, 30386};
+    return kind >= 0 && kind < 10 ? T(kText[kind]) : ModPubFun::KeptEntryText(kind);
+}
 QString ScanListsOf(const CodeplugData& d, const std::array<uint8_t, 8>& ids)
 {
     QStringList out;
@@ -93,6 +100,12 @@ class Lines
 {
 public:
     explicit Lines(QStringList& out) : out_(out) {}
+    // Puts the lines told late after the others.
+    void finish()
+    {
+        out_ += late_;
+        late_.clear();
+    }
     void field(const QString& record, int fieldId, const QString& before, const QString& now)
     {
         if (before != now)
@@ -104,6 +117,15 @@ public:
             add(T(99697).arg(record, members));
     }
     void emptied(const QString& record) { add(T(99698).arg(record)); }
+    // A member that stays, recorded with another zone: told after every other line, as it weighs
+    // least (a radio read records none, so the first zone OK after a read re-records them all).
+    void recorded(const QString& member, const QString& before, const QString& now)
+    {
+        if (before != now) {
+            late_ << T(99720).arg(member, before, now);
+            told_ = true;
+        }
+    }
     // A change that needs no line: it is told as the record's all the same.
     void quiet() { told_ = true; }
     // A change no line above named.
@@ -121,6 +143,7 @@ private:
         told_ = true;
     }
     QStringList& out_;
+    QStringList late_;
     bool told_ = false;
 };
 
@@ -209,7 +232,7 @@ Snapshot::Snapshot(int16_t kind, int32_t index) : parts_(std::make_unique<Parts>
 
 Snapshot::~Snapshot() = default;
 
-void Snapshot::Restore() const
+void Snapshot::Restore(bool redraw) const
 {
     CodeplugData& d = gCodeplug.work;
     d.GeneralSettings = parts_->settings;
@@ -220,7 +243,8 @@ void Snapshot::Restore() const
     d.GCallList = parts_->groupLists;
     if (restoreRecord_)
         restoreRecord_();
-    MainWindow::ShowListByData();
+    if (redraw)
+        MainWindow::ShowListByData();
 }
 
 QStringList Snapshot::Changes(int16_t kind, int32_t index) const
@@ -296,11 +320,10 @@ QStringList Snapshot::Changes(int16_t kind, int32_t index) const
                     for (int k = 0; k < std::clamp<int>(ym.cH_Count, 0, 32); ++k)
                         for (int j = 0; j < std::clamp<int>(xm.cH_Count, 0, 32); ++j)
                             if (xm.MemberChannels[static_cast<std::size_t>(j)] == ym.MemberChannels[static_cast<std::size_t>(k)]) {
-                                const QString member = T(98417).arg(r, channel(ym.MemberChannels[static_cast<std::size_t>(k)]));
-                                const QString z0 = ZoneOf(now, xm.MemberAux[static_cast<std::size_t>(j)]);
-                                const QString z1 = ZoneOf(now, ym.MemberAux[static_cast<std::size_t>(k)]);
-                                if (z0 != z1)
-                                    out << T(99720).arg(member, z0, z1);
+                                if (xm.MemberAux[static_cast<std::size_t>(j)] != ym.MemberAux[static_cast<std::size_t>(k)])
+                                    lines.recorded(T(98417).arg(r, channel(ym.MemberChannels[static_cast<std::size_t>(k)])),
+                                                   ZoneOf(now, xm.MemberAux[static_cast<std::size_t>(j)]),
+                                                   ZoneOf(now, ym.MemberAux[static_cast<std::size_t>(k)]));
                                 break;
                             }
                     lines.field(r, 10304, PriorityOf(now, x.Settings.Scn_PriorityCH1), PriorityOf(now, y.Settings.Scn_PriorityCH1));
@@ -341,8 +364,10 @@ QStringList Snapshot::Changes(int16_t kind, int32_t index) const
             const OneKeyRec& x = xs.OneTouch.OneKeys[k];
             const OneKeyRec& y = ys.OneTouch.OneKeys[k];
             const QString key = T(98417).arg(T(12026), T(99709).arg(k + 1));
-            if (x.CallAttr == 2 && y.CallAttr == 2)
+            if (x.CallAttr == 2 && y.CallAttr == 2) {
                 lines.field(key, 20025, ContactOf(now, x.CallList - 1), ContactOf(now, y.CallList - 1));
+                lines.field(key, 30335, CallKindOf(x.CallKind), CallKindOf(y.CallKind));
+            }
             lines.rest(key, !(x == y));
         }
         for (std::size_t k = 0; k < ys.OneTouch.QuickCalls.size(); ++k) {
@@ -358,6 +383,7 @@ QStringList Snapshot::Changes(int16_t kind, int32_t index) const
         rest(T(12023), !(xs.Dtmf == ys.Dtmf));
         rest(T(12022), !(xs.Tone2 == ys.Tone2));
     }
+    lines.finish();
     return out;
 }
 
@@ -365,12 +391,10 @@ bool Confirm(const QStringList& lines)
 {
     if (lines.isEmpty())
         return true;
-    constexpr qsizetype kShown = 20;
+    // Every line, however many: Yes stores each of them, and the box scrolls a long question.
     QString text = T(99704);
-    for (qsizetype i = 0; i < lines.size() && i < kShown; ++i)
-        text += QLatin1Char('\n') + lines[i];
-    if (lines.size() > kShown)
-        text += QLatin1Char('\n') + T(99695).arg(lines.size() - kShown);
+    for (const QString& line : lines)
+        text += QLatin1Char('\n') + line;
     text += QStringLiteral("\n\n") + T(99705);
     return platform::msgBox(text, {}, platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
         == platform::Answer::Yes;

@@ -22,8 +22,8 @@ public:
     Snapshot(const Snapshot&) = delete;
     Snapshot& operator=(const Snapshot&) = delete;
 
-    // Puts everything taken back, then redraws the grids.
-    void Restore() const;
+    // Puts everything taken back, then redraws the grids (redraw false: nothing was drawn since).
+    void Restore(bool redraw = true) const;
 
     // One line for each change of the parts since the snapshot, the record of list kind at index
     // apart (the one the user edits; -1: none apart): a reference another record holds that now

@@ -328,6 +328,10 @@ void FrmAlert_Logic::RebuildTargetList()
         else
             target.current = pos >= 0 ? pos : target.count() > 0 ? 0 : -1;
         Combo1_Click(TargetList);
+    } else if (loading_ && AlarmEdit.Tone_ID != 0) {
+        // None and ZDC1200 send no target and store 0; one stored all the same (another tool's
+        // file) shows as stored, numbered as the lists number theirs, and stays.
+        ShowValue(target, -1, AlarmEdit.Tone_ID + 1);
     }
 }
 

@@ -608,34 +608,60 @@ void Frm5Tone_Logic::Combo7_Click(int i)
     }
 }
 
+namespace {
+
+// What the information codes' rules find wrong in a record, and what each rule reads.
+struct InfoCodeRules
+{
+    bool ownIdIsACode = false;  // a kill, stun or wake-up code equals the own ID
+    bool noWakeUp = false;      // a kill or stun code and no wake-up code
+    bool clash = false;         // a kill, stun or wake-up code equals a code of another type
+    QList<int> types;
+    QStringList codes;
+    QString own;
+
+    explicit InfoCodeRules(const Tone5Rec& r) : own(ModShowFreFun::RTrimNul(r.UncodeTones))
+    {
+        const auto& info = r.InfoCodes;
+        for (const Tone5InfoRec& c : info) {
+            types << c.CodeType;
+            codes << c.Tones.str().left(c.ToneCount);
+        }
+        bool disabling = false, wakeUp = false;
+        for (qsizetype i = 0; i < types.size(); ++i) {
+            const int t = types[i];
+            disabling = disabling || t == 3 || t == 4;
+            wakeUp = wakeUp || t == 5;
+            if (t < 3 || t > 5)
+                continue;
+            ownIdIsACode = ownIdIsACode || codes[i] == own;
+            for (qsizetype j = 0; j < types.size(); ++j)
+                clash = clash || (types[j] != t && codes[j] == codes[i]);
+        }
+        noWakeUp = disabling && !wakeUp;
+    }
+};
+
+} // namespace
+
 bool Frm5Tone_Logic::IsInfoKillStunWakenOK()
 {
-    const auto& codes = gTone5Edit.InfoCodes;
-    auto code = [&](std::size_t i) { return codes[i].Tones.str().left(codes[i].ToneCount); };
-    const QString own = ModShowFreFun::RTrimNul(gTone5Edit.UncodeTones);
-    bool result = true, disabling = false, wakeUp = false, clash = false;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        const int t = codes[i].CodeType;
-        if (t == 3 || t == 4)
-            disabling = true;
-        else if (t == 5)
-            wakeUp = true;
-        if (t < 3 || t > 5)
-            continue;
-        const QString c = code(i);
-        if (c == own) {
-            platform::msgBox(Option(60350));
-            return false;
-        }
-        for (std::size_t j = 0; j < codes.size(); ++j)
-            if (codes[j].CodeType != t && code(j) == c)
-                clash = true;
+    // A rule refuses only where the user changed what it reads: another tool's file may hold codes
+    // that break one, and OK over them untouched keeps them as they are.
+    const InfoCodeRules now(gTone5Edit);
+    const InfoCodeRules was(shown_);
+    const bool typesTouched = now.types != was.types;
+    const bool codesTouched = typesTouched || now.codes != was.codes;
+    if (now.ownIdIsACode && (codesTouched || now.own != was.own)) {
+        platform::msgBox(Option(60350));
+        return false;
     }
-    if (disabling && !wakeUp) {
+    bool result = true;
+    if (now.noWakeUp && typesTouched) {
         platform::msgBox(Option(60300));
         result = false;
     }
-    if (clash) {
+    if (now.clash && codesTouched) {
         platform::msgBox(Option(60301));
         result = false;
     }

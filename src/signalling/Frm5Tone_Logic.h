@@ -123,7 +123,8 @@ public:
     void ShowInfoCode();
     void SaveInfoCode(int rID);
     void Combo7_Click(int i);
-    // The check of the sixteen codes before a commit; shows its messages; true = may commit.
+    // The check of the sixteen codes before a commit; shows its messages; true = may commit. Each
+    // rule checks only where the user changed what it reads since the window opened.
     bool IsInfoKillStunWakenOK();
 
     // ---- ID grid editing ----

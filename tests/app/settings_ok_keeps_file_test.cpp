@@ -171,11 +171,17 @@ protected:
         Scramble(gAprs, k);
         Scramble(gMdc, k);
         Scramble(gTone2DecodeList, k);
-        // What the windows' OK checks before it stores anything: a five-digit own ID, information
-        // codes that disable nothing, kill and stun codes that differ.
+        // What the windows' OK checks before it stores anything: a five-digit own ID, and DTMF kill
+        // and stun codes that differ. Five-tone information codes that break their rules (a kill
+        // and a stun code without wake-up, a stun code as another code) stay, untouched.
         gTone5.UncodeTones = QStringLiteral("12345");
         for (Tone5InfoRec& c : gTone5.InfoCodes)
             c.CodeType = 9;
+        gTone5.InfoCodes[0].CodeType = 3;
+        gTone5.InfoCodes[1].CodeType = 4;
+        gTone5.InfoCodes[2].CodeType = 0;
+        gTone5.InfoCodes[2].Tones = gTone5.InfoCodes[1].Tones;
+        gTone5.InfoCodes[2].ToneCount = gTone5.InfoCodes[1].ToneCount;
         gDtmf.ExtraCodes[2] = {QStringLiteral("12"), 2};
         gDtmf.ExtraCodes[3] = {QStringLiteral("34"), 2};
         // A channel on a DTMF entry that is not defined.

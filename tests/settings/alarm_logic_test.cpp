@@ -172,6 +172,32 @@ TEST_F(AlarmLogic, TargetListFollowsTheSignalling)
     L e = opened();
     e.CommandOK_Click();
     EXPECT_EQ(gAlarm.Tone_ID, 5);
+
+    // None, ZDC1200 and a signalling kept as stored send no target: one stored all the same shows
+    // as stored, numbered as the lists number theirs, and OK keeps it; a stored 0 shows nothing.
+    for (const int16_t tone : {0, 3, 9}) {
+        SCOPED_TRACE(tone);
+        gAlarm.ToneType = tone;
+        gAlarm.Tone_ID = 77;
+        L s = opened();
+        EXPECT_EQ(s.Combo1[L::TargetList].texts, QStringList{ModPubFun::KeptEntryText(78)});
+        EXPECT_EQ(s.Combo1[L::TargetList].current, 0);
+        s.CommandOK_Click();
+        EXPECT_EQ(gAlarm.Tone_ID, 77);
+        gAlarm.Tone_ID = 0;
+        L z = opened();
+        EXPECT_EQ(z.Combo1[L::TargetList].count(), 0);
+        EXPECT_EQ(z.Combo1[L::TargetList].current, -1);
+    }
+    // The user's None stores 0.
+    defineDtmf({3});
+    gAlarm.ToneType = 1;
+    gAlarm.Tone_ID = 77;
+    L u = opened();
+    u.Choose1(L::SignallingList, 0);
+    EXPECT_EQ(u.Combo1[L::TargetList].count(), 0);
+    u.CommandOK_Click();
+    EXPECT_EQ(gAlarm.Tone_ID, 0);
 }
 
 TEST_F(AlarmLogic, HexBoxes)

@@ -223,7 +223,13 @@ TEST_F(DtmfDialog, OkAsksBeforeMovingReferencesAndNoKeepsThem)
         QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);
         EXPECT_EQ(dlg.result(), QDialog::Accepted);
         ASSERT_EQ(prompter.shown.size(), 1);
-        EXPECT_EQ(prompter.shown[0].text, ModFunLang::GetLangText(99901).arg(1).arg(0).arg(1));
+        const auto t = [](int id) { return ModFunLang::GetLangText(id); };
+        // The counts, then each change by its record and field, then the question.
+        EXPECT_EQ(prompter.shown[0].text,
+                  t(99724).arg(1).arg(0).arg(1) + "\n"
+                      + t(99696).arg(t(99401).arg(t(12000), "4"), t(20030), t(99882).arg(7), t(99882).arg(3)) + "\n"
+                      + t(99696).arg(t(98417).arg(t(12026), t(99890).arg(3)), t(99708), t(99721).arg(7), t(99769))
+                      + "\n\n" + t(99725));
         EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoDefaultNo);
         EXPECT_EQ(gDtmf.Codes[6].Length, 0) << "the edit itself is stored either way";
         EXPECT_EQ(gChannelList[3].DTMFCode, yes ? 2 : 6);

@@ -219,7 +219,10 @@ TEST_F(DtmfLogic, OkRefusesEqualKillAndStunElseStoresAndRepairsReferences)
     EXPECT_TRUE(logic.Ok());
     ASSERT_EQ(prompter.shown.size(), 2);
     EXPECT_EQ(prompter.shown[1].buttons, platform::Buttons::YesNoDefaultNo);
-    EXPECT_EQ(prompter.shown[1].text, text(99901).arg(1).arg(0).arg(1));
+    EXPECT_TRUE(prompter.shown[1].text.startsWith(text(99724).arg(1).arg(0).arg(1) + "\n"));
+    EXPECT_TRUE(prompter.shown[1].text.contains(
+        text(99696).arg(text(99401).arg(text(12000), "1"), text(20030), text(99882).arg(5), text(99882).arg(2))))
+        << prompter.shown[1].text.toStdString();
     EXPECT_EQ(gDtmf.Codes[4].Length, 0);
     EXPECT_EQ(gDtmf.ExtraCodes[3].Length, 3);
     EXPECT_EQ(ch.DTMFCode, 1);                       // moved to the first defined code

@@ -108,6 +108,64 @@ TEST_F(FivetoneInfocodeTest, ShowSaveAndSwitchKeepTheEdits)
     EXPECT_EQ(e.Text7.text, QStringLiteral("New"));
 }
 
+// Codes that break a rule as another tool's file holds them: OK untouched keeps them; a change of
+// what a rule reads brings its check back.
+TEST_F(FivetoneInfocodeTest, RulesTheUserDidNotTouchNeverRefuse)
+{
+    gTone5.UncodeTones = QStringLiteral("12345");
+    const auto set = [](int i, int type, const QString& tones) {
+        Tone5InfoRec& c = gTone5.InfoCodes[static_cast<std::size_t>(i - 1)];
+        c.CodeType = static_cast<uint8_t>(type);
+        c.Tones = tones;
+        c.ToneCount = static_cast<uint8_t>(tones.size());
+    };
+    for (int i = 1; i <= 16; ++i)
+        set(i, 0, QStringLiteral("9%1").arg(i, 2, 10, QLatin1Char('0')));
+    struct Case
+    {
+        const char* what;
+        std::function<void()> file;
+        std::function<void(Frm5Tone_Logic&)> edit;  // an edit of what the rule reads
+        QString message;
+    };
+    const Case cases[] = {
+        {"a kill code without wake-up", [&] { set(3, 3, "4711"); },
+         [](Frm5Tone_Logic& e) {
+             e.ChooseCombo6(4);
+             e.ChooseCombo7(0, 4);
+         },
+         "T60300"},
+        {"a stun code as another code", [&] { set(3, 4, "901"); set(4, 5, "55"); },
+         [](Frm5Tone_Logic& e) {
+             e.ChooseCombo6(4);
+             e.Text5.text = QStringLiteral("902");
+         },
+         "T60301"},
+        {"a wake-up code as the own ID", [&] { set(3, 5, "12345"); },
+         [](Frm5Tone_Logic& e) {
+             e.ChooseCombo6(3);
+             e.ChooseCombo7(0, 3);
+         },
+         "T60350"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Tone5Rec clean = gTone5;
+        c.file();
+        const Tone5Rec stored = gTone5;
+        prompter.shown.clear();
+        EXPECT_TRUE(load().CommandOK_Click());
+        EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+        EXPECT_EQ(gTone5, stored);
+        Frm5Tone_Logic& f = load();
+        c.edit(f);
+        EXPECT_FALSE(f.CommandOK_Click());
+        EXPECT_EQ(messages().value(0), c.message);
+        EXPECT_EQ(gTone5, stored);
+        gTone5 = clean;
+    }
+}
+
 TEST_F(FivetoneInfocodeTest, RefusedCheckLeavesTheCodeplugAlone)
 {
     const Tone5Rec before = gTone5;

@@ -141,7 +141,7 @@ TEST_F(TwoToneDialog, OkTakesAnEntryOutOfUseAndRepairsTheChannelWhileCancelKeeps
     dlg.Text2[2]->clear();
     prompter.answers << platform::Answer::Yes;  // the channel may leave the entry
     QTest::mouseClick(dlg.CommandOK, Qt::LeftButton);  // OK commits the open editor
-    EXPECT_EQ(messages().last(), ModFunLang::GetLangText(99901).arg(1).arg(0).arg(0));
+    EXPECT_TRUE(messages().last().startsWith(ModFunLang::GetLangText(99724).arg(1).arg(0).arg(0) + "\n"));
     EXPECT_EQ(gTone2DecodeList[1].Valid, 0);
     EXPECT_EQ(gChannelList[0].R2ToneDecGroup, 0);
     EXPECT_EQ(redraw.grids, std::vector<int>{ListKind::Channel});

@@ -253,7 +253,10 @@ TEST_F(TwoToneLogic, OkRepairsTwoToneReferences)
     prompter.answers << platform::Answer::Yes;
     logic.Ok();
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_EQ(messages()[0], ModFunLang::GetLangText(99901).arg(1).arg(0).arg(0));
+    const auto t = [](int id) { return ModFunLang::GetLangText(id); };
+    EXPECT_EQ(messages()[0], t(99724).arg(1).arg(0).arg(0) + "\n"
+                                 + t(99696).arg(t(99401).arg(t(12000), "1"), t(20029), t(99886).arg(4), t(99769))
+                                 + "\n\n" + t(99725));
     EXPECT_EQ(gChannelList[0].R2ToneDecGroup, 0);
     EXPECT_EQ(redraw.grids, std::vector<int>{ListKind::Channel});
 }

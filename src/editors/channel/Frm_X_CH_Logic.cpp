@@ -8,6 +8,7 @@
 #include "codeplug/Mod_Show_CBL.h"
 #include "codeplug/Mod_Update.h"
 #include "codeplug/Tables.h"
+#include "codeplug/UpkeepChanges.h"
 #include "core/FeatureFlags.h"
 #include "core/GridPosition.h"
 #include "core/MainWindowService.h"
@@ -447,6 +448,7 @@ void Frm_X_CH_Logic::showCombo3ByPos(int i, int value)
 void Frm_X_CH_Logic::LoadChannel()
 {
     const int r = editedRow();
+    scramblerOrTalkAroundClicked_ = false;
     // 1-2. The working copy; an unused row starts from the template.
     if (gDefaultChannelMode)
         gChannelEdit = gDefaultChannel;
@@ -632,6 +634,8 @@ void Frm_X_CH_Logic::UserCheck1(int k, int value)
 {
     // The user's click stores the box's tick, also over a value it kept.
     CheckBoxState& c = Check1[static_cast<std::size_t>(k)];
+    if (k == 1 || k == 7)
+        scramblerOrTalkAroundClicked_ = true;
     if (c.kept) {
         c.kept.reset();
         c.value = value;
@@ -966,6 +970,24 @@ void Frm_X_CH_Logic::ScanListDialogDone()
     List1 = Mod_Edit_ScanList::ShowChScanList();
 }
 
+QStringList Frm_X_CH_Logic::UntouchedChanges() const
+{
+    // A channel keeps the scrambler or talk around, not both: the load turned one of them off (the
+    // box that changed last wins). Where the user clicked neither, OK asks before storing that.
+    const ChannelRec& now = gChannelList[static_cast<std::size_t>(index())];
+    if (scramblerOrTalkAroundClicked_ || loaded_.Valid <= 0 || now.Valid <= 0 || loaded_.Invert == 0
+        || loaded_.TalkAround == 0)
+        return {};
+    const QString record = UpkeepChanges::RecordText(12000, row(), now.Name.view());
+    const QString scrambler = ModFunLang::GetLangText(20041);
+    const QString talkAround = ModFunLang::GetLangText(20047);
+    if (now.TalkAround != loaded_.TalkAround && now.Invert == loaded_.Invert)
+        return {ModFunLang::GetLangText(99722).arg(record, scrambler, talkAround)};
+    if (now.Invert != loaded_.Invert && now.TalkAround == loaded_.TalkAround)
+        return {ModFunLang::GetLangText(99722).arg(record, talkAround, scrambler)};
+    return {};
+}
+
 RecordEditor::Outcome Frm_X_CH_Logic::Timer_OK_Timer()
 {
     if (gDefaultChannelMode) {
@@ -989,6 +1011,7 @@ bool Frm_X_CH_Logic::SaveRecord()
         return true;
     }
     ChannelRec& stored = gChannelList[static_cast<std::size_t>(index())];
+    loaded_ = stored;
     const int16_t oldValid = stored.Valid;
     if (name.isEmpty()) {
         stored.Valid = 0;  // the rest of the record stays as it was

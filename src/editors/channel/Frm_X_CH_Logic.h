@@ -179,6 +179,9 @@ protected:
     void LoadRecord() override;
     // The commit's store: the template (and Default.ini), or the table row with its upkeep.
     bool SaveRecord() override;
+    // The scrambler or talk around a record held both of turned off by the load, where the user
+    // clicked neither box.
+    QStringList UntouchedChanges() const override;
 
 private:
     // The contact button as the load showed it; the commit looks the contact up only when the
@@ -187,6 +190,10 @@ private:
     // The name as loaded and as its box shows it: a box still showing it stores the name as loaded.
     TextBoxRules::LoadedText loadedName_;
     bool contactChanged() const;
+    // The row as stored before the commit's store.
+    ChannelRec loaded_{};
+    // The user clicked the scrambler or the talk-around box since the load.
+    bool scramblerOrTalkAroundClicked_ = false;
     void rebuildSquelchModes();
     // A channel being made takes the references its lists and contact button show.
     void takeShownReferences();

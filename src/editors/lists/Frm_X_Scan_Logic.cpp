@@ -9,6 +9,7 @@
 #include "core/ModShowFreFun.h"
 #include "editors/lists/EditorText.h"
 #include "codeplug/UpkeepChanges.h"
+#include "core/ModPubFun.h"
 
 #include <algorithm>
 
@@ -72,6 +73,7 @@ void Frm_X_Scan_Logic::LoadRecord()
     work = gScanListTable[static_cast<std::size_t>(index())];
     settings = work.Settings;
     combo[RevertMember].clear();
+    revertMemberKept_.reset();
     if (work.Valid < 1) {
         Mod_Show_CBL::FillScanChannelList(available, members);
         FillPriorityLists();
@@ -152,15 +154,23 @@ QStringList Frm_X_Scan_Logic::UntouchedChanges() const
         if (!priorityTouched_[static_cast<std::size_t>(p)] && prio[p].first != prio[p].second)
             lines << ModFunLang::GetLangText(99696).arg(record, ModFunLang::GetLangText(10304 + p),
                                                         priority(prio[p].first), priority(prio[p].second));
+    // The designated member at another position, where the user moved no member and chose none.
+    if (!revertMemberTouched_ && shownMembers() == loadedMembers_
+        && loaded_.Settings.ExtraSetting != now.Settings.ExtraSetting)
+        lines << ModFunLang::GetLangText(99696).arg(record, ModFunLang::GetLangText(2415),
+                                                    RevertMemberText(was, loaded_.Settings.ExtraSetting),
+                                                    RevertMemberText(is, now.Settings.ExtraSetting));
     return lines;
 }
 
 void Frm_X_Scan_Logic::FillRevertMemberList()
 {
     // The designated member is kept by its channel, whatever moves the members make; the stored
-    // value stays its position at the save.
+    // value stays its position at the save. A stored position no member shown stands at keeps its
+    // entry, last.
     ComboState& rm = combo[RevertMember];
     const ComboItemRec old = rm.selected();
+    const bool keptChosen = rm.index >= 0 && old.ItemData < 0;
     const QString oldKey = old.ItemData >= 0 ? revertMemberKeys_.value(old.ItemData) : QString();
     rm.clear();
     revertMemberKeys_.clear();
@@ -170,6 +180,53 @@ void Frm_X_Scan_Logic::FillRevertMemberList()
         if (!oldKey.isEmpty() && members.key(n) == oldKey)
             rm.index = n - 1;
     }
+    if (revertMemberKept_) {
+        rm.add(ModPubFun::KeptEntryText(*revertMemberKept_), -1);
+        if (keptChosen)
+            rm.index = rm.count() - 1;
+    }
+}
+
+void Frm_X_Scan_Logic::ShowRevertMember()
+{
+    ComboState& rm = combo[RevertMember];
+    const int16_t v = settings.ExtraSetting;
+    if (work.Valid < 1) {
+        // A list being made takes the member the list shows.
+        revertMemberKept_.reset();
+        FillRevertMemberList();
+        rm.selectOrFirst(rm.indexOfData(v));
+        return;
+    }
+    // A list in use shows the member its stored position names among the stored members, found
+    // by channel among those shown (a member the picker cannot show moves the others up); a
+    // position no member shown stands at shows as stored and is kept.
+    const ScanMembersRec& m = work.MemberSet;
+    int at = -1;
+    if (v >= 0 && v < std::clamp<int>(m.cH_Count, 0, kCapacity)) {
+        const int16_t channel = m.MemberChannels[static_cast<std::size_t>(v)];
+        for (int n = 1; n <= members.count() && at < 0; ++n)
+            if (EditorText::NumberOf(members.text(n)) - 1 == channel)
+                at = n - 1;
+    }
+    if (at >= 0)
+        revertMemberKept_.reset();
+    else
+        revertMemberKept_ = v;
+    rm.index = -1;
+    FillRevertMemberList();
+    rm.index = at >= 0 ? at : rm.count() - 1;
+}
+
+QString Frm_X_Scan_Logic::RevertMemberText(const ScanMembersRec& m, int16_t position)
+{
+    // The member at a stored position, by its channel; a position no member stands at as stored.
+    if (position < 0 || position >= std::clamp<int>(m.cH_Count, 0, kCapacity))
+        return ModPubFun::KeptEntryText(position);
+    const int16_t c = m.MemberChannels[static_cast<std::size_t>(position)];
+    const QString name = Mod_Show_CBL::GetChannelName(c, QString());
+    const QString word = ModFunLang::GetLangText(99874).arg(c + 1);
+    return ModFunLang::GetLangText(99723).arg(position + 1).arg(name.isEmpty() ? word : ModFunLang::GetLangText(99710).arg(word, name));
 }
 
 void Frm_X_Scan_Logic::FillPriorityLists()
@@ -276,7 +333,7 @@ void Frm_X_Scan_Logic::ShowSettings()
                                       settings.Scn_PriorityCH1);
     combo[Priority2].selectByTextData(Mod_Show_CBL::GetChannelChoiceText(settings.Scn_PriorityCH2, QString()),
                                       settings.Scn_PriorityCH2);
-    combo[RevertMember].selectOrFirst(combo[RevertMember].indexOfData(settings.ExtraSetting));
+    ShowRevertMember();
     const auto show = [inUse](ComboState& list, int entries, int value, int first) {
         if (inUse)
             KeptChoice::Show(list, entries, value, first, QString::number(value / 10.0, 'f', 1));
@@ -367,7 +424,9 @@ bool Frm_X_Scan_Logic::SaveRecord()
         const bool sameMembers = work.Valid > 0 && shown.size() == static_cast<std::size_t>(std::max<int>(work.MemberSet.cH_Count, 0))
             && std::equal(shown.begin(), shown.end(), work.MemberSet.MemberChannels.begin(),
                           [](const auto& m, int16_t c) { return m.first == c; });
-        if (!(sameMembers && !revertMemberTouched_))
+        // The designated member as chosen, or at its new position; its entry as stored keeps it.
+        const ComboItemRec revertMember = combo[RevertMember].selected();
+        if (!(sameMembers && !revertMemberTouched_) && !(combo[RevertMember].index >= 0 && revertMember.ItemData < 0))
             settings.ExtraSetting = static_cast<int16_t>(combo[RevertMember].data(0));
         work.Settings = settings;
         if (!sameMembers) {

@@ -12,6 +12,7 @@
 
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,10 @@ private:
     void FillPriorityLists();
     void RefreshPriorityLists();
     void FillRevertMemberList();
+    // Shows the stored designated member (SaveRecord keeps a position no member stands at).
+    void ShowRevertMember();
+    // "member 3, channel 23 "North"": the member at a stored position.
+    static QString RevertMemberText(const ScanMembersRec& members, int16_t position);
 
     QStringList revertMemberKeys_; // member keys of Combo1(9)'s entries, by position
     uint8_t revertKept_ = 0;       // the revert choice a kept entry stands for
@@ -94,4 +99,5 @@ private:
     ScanListRec loaded_;                                      // the list as stored before the save
     std::array<bool, 2> priorityTouched_{};                   // the user chose a priority channel
     bool revertMemberTouched_ = false;                        // the user chose the designated member
+    std::optional<int16_t> revertMemberKept_;                 // a stored position shown as stored
 };

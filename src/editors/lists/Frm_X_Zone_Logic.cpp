@@ -79,15 +79,22 @@ QStringList Frm_X_Zone_Logic::UntouchedChanges() const
 void Frm_X_Zone_Logic::LoadMemberCombos(const ZoneRec& z)
 {
     const std::vector<ComboItemRec> entries = ModPubFun::ComboEntriesFromList(members);
-    combo1.entries = entries;
-    combo2.entries = entries;
-    combo1.index = combo1.indexOfData(z.CurWorkCH + 1);
-    if (combo1.index < 0 && !entries.empty())
-        combo1.index = 0;
-    combo2.index = combo2.indexOfData(z.CurWorkCH_Sub + 1);
-    if (combo2.index < 0)
-        combo2.index = ModPubFun::ChooseComboItemRec(entries, entries.empty() ? -1 : 0, ComboItemRec{},
-                                                     combo1.selected());
+    // A channel no member stands for shows by its name (its number when out of use) as stored; the
+    // entry stands for the stored channel, so OK keeps it.
+    const auto show = [&entries](ComboState& c, std::optional<ComboItemRec>& kept, int16_t channel) {
+        c.entries = entries;
+        c.index = c.indexOfData(channel + 1);
+        kept.reset();
+        if (c.index >= 0)
+            return;
+        const QString name = Mod_Show_CBL::GetChannelName(channel, QString());
+        kept = ComboItemRec{name.isEmpty() ? ModPubFun::KeptEntryText(channel + 1) : ModPubFun::KeptEntryText(name),
+                            channel + 1};
+        c.entries.push_back(*kept);
+        c.index = c.count() - 1;
+    };
+    show(combo1, keptA_, z.CurWorkCH);
+    show(combo2, keptB_, z.CurWorkCH_Sub);
 }
 
 void Frm_X_Zone_Logic::Text1_GotFocus_Name()
@@ -100,11 +107,29 @@ void Frm_X_Zone_Logic::RefillMemberCombos()
 {
     const ComboItemRec old1 = combo1.selected();
     const ComboItemRec old2 = combo2.selected();
+    // A channel shown as stored and still chosen stays so while the members change.
+    const bool keep1 = keptA_ && combo1.index >= 0 && old1 == *keptA_;
+    const bool keep2 = keptB_ && combo2.index >= 0 && old2 == *keptB_;
     const std::vector<ComboItemRec> entries = ModPubFun::ComboEntriesFromList(members);
-    combo2.entries = entries;
-    combo2.index = entries.empty() ? -1 : ModPubFun::ChooseComboItemRec(entries, -1, old2, old1);
-    combo1.entries = entries;
-    combo1.index = entries.empty() ? -1 : ModPubFun::ChooseComboItemRec(entries, -1, old1, combo2.selected());
+    const auto refill = [&entries](ComboState& c, std::optional<ComboItemRec>& kept, bool keep,
+                                   const ComboItemRec& wanted, const ComboItemRec& other) {
+        c.entries = entries;
+        c.index = entries.empty() ? -1 : ModPubFun::ChooseComboItemRec(entries, -1, wanted, other);
+        if (!kept)
+            return;
+        // The stored channel made a member: its member entry stands for it now.
+        if (const int member = c.indexOfData(kept->ItemData); member >= 0) {
+            kept.reset();
+            if (keep)
+                c.index = member;
+            return;
+        }
+        c.entries.push_back(*kept);
+        if (keep)
+            c.index = c.count() - 1;
+    };
+    refill(combo2, keptB_, keep2, old2, old1);
+    refill(combo1, keptA_, keep1, old1, combo2.selected());
 }
 
 void Frm_X_Zone_Logic::CommandIn_Click()
@@ -149,7 +174,7 @@ bool Frm_X_Zone_Logic::SaveRecord()
         }
         EditorText::StoreName(z.ZoneName, name);
         // Members as loaded: the stored member list stays whole. Channels A and B as the lists show
-        // them at the load (a channel no member stood for shows another) stay as stored.
+        // them at the load stay as stored.
         const bool sameMembers = z.Valid > 0 && EditorText::RowNumbers(members) == loadedMembers_;
         if (!sameMembers) {
             const int count = std::min(members.count(), static_cast<int>(z.MemberSet.Members.size()));

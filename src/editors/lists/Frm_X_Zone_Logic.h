@@ -9,6 +9,7 @@
 #include "core/ModPubFun.h"
 #include "editors/lists/RecordEditor.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -56,7 +57,9 @@ private:
     std::pair<int32_t, int32_t> loadedChannels_{-1, -1}; // channels A and B shown then (numbers)
     ZoneRec loaded_;                            // the zone as stored before the save
     void RefillMemberCombos();
-    // Fills both lists with the members and selects the zone's channels A and B (a channel that is
-    // no member: A the first member, B the first member other than A).
+    // Fills both lists with the members and selects the zone's channels A and B; a channel that is
+    // no member (a radio read leaves A and B on channels 1 and 2) shows as stored, last.
     void LoadMemberCombos(const ZoneRec& zone);
+    // The entries of channels A and B shown as stored (none where the channel is a member).
+    std::optional<ComboItemRec> keptA_, keptB_;
 };

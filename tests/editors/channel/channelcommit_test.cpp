@@ -323,3 +323,57 @@ TEST_F(ChannelCommitTest, OkUntouchedKeepsAContactOutOfUseAndAsksBeforeMovingThe
     EXPECT_EQ(gAlarm.AnaChan, 2);
     EXPECT_EQ(channel(3).Call_ID, stored.Call_ID);
 }
+
+// A channel holding both the scrambler and talk around (a radio's, another tool's) keeps one of
+// them: which, the load decides (the box that changes last wins). OK untouched says which it keeps
+// and asks, No the default; No leaves the codeplug as it was and the editor as it is, Yes stores
+// it. A click on either box is the user's choice and asks nothing.
+TEST_F(ChannelCommitTest, OkOverScramblerAndTalkAroundAsksWhichItKeeps)
+{
+    const QString record = text(99620).arg(text(12000), "3", "Both");
+    for (const int previousInvert : {0, 1}) {
+        SCOPED_TRACE(previousInvert);
+        ChannelRec& prev = useChannel(4, QStringLiteral("Prev"));
+        prev.Type = 0;
+        prev.Invert = static_cast<int16_t>(previousInvert);
+        prev.TalkAround = 0;
+        open(4);
+        ChannelRec& c = useChannel(3, QStringLiteral("Both"));
+        c.Type = 0;
+        c.Invert = 1;
+        c.TalkAround = 1;
+        for (int r : {1, 2, 3, 4})
+            Mod_Update::UpdateChannelRefs(r, channel(r).Valid);  // the alarm on a channel of its kind
+        const ChannelRec stored = c;
+        const CodeplugData before = gCodeplug.work;
+        open(3);
+        const bool keepsScrambler = gChannelEdit.Invert == 1;
+        ASSERT_NE(keepsScrambler, gChannelEdit.TalkAround == 1);
+        const QString line = keepsScrambler ? text(99722).arg(record, text(20041), text(20047))
+                                            : text(99722).arg(record, text(20047), text(20041));
+        prompter.shown.clear();
+        ASSERT_EQ(press(0), Result::Refused);
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown[0].buttons, platform::Buttons::YesNoDefaultNo);
+        EXPECT_EQ(prompter.shown[0].text, text(99704) + "\n" + line + "\n\n" + text(99705))
+            << prompter.shown[0].text.toStdString();
+        EXPECT_TRUE(gCodeplug.work == before);
+        EXPECT_EQ(logic.Check1[1].value + logic.Check1[7].value, 1) << "the editor stays as it was";
+        prompter.answers = {platform::Answer::Yes};
+        ASSERT_EQ(press(0), Result::Closed);
+        ChannelRec want = stored;
+        (keepsScrambler ? want.TalkAround : want.Invert) = 0;
+        EXPECT_EQ(channel(3), want);
+    }
+    // The user's click: no question.
+    ChannelRec& c = channel(3);
+    c.Invert = 1;
+    c.TalkAround = 1;
+    open(3);
+    logic.UserCheck1(7, 1);
+    prompter.shown.clear();
+    ASSERT_EQ(press(0), Result::Closed);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << prompter.texts().join('|').toStdString();
+    EXPECT_EQ(channel(3).TalkAround, 1);
+    EXPECT_EQ(channel(3).Invert, 0);
+}

@@ -394,3 +394,51 @@ TEST_F(GridTexts, OtherGridsChoiceColumns)
 }
 
 } // namespace
+
+namespace {
+
+// A scan list's four times at each end of their lists and one past: the grid, the export and the
+// editor show the list's entry, or the value as stored beyond it (0.0 below the dwell time's
+// first entry; the first entry itself as its entry).
+TEST_F(GridTexts, ScanListTimesAtEachEndOfTheirListsAndOnePast)
+{
+    gGridRow[ListKind::ScanList] = 1;
+    ScanListRec& s = gScanListTable[0];
+    s.Valid = 1;
+    s.name = QStringLiteral("Scan") + QChar(u'\0');
+    struct Time
+    {
+        const char* what;
+        uint8_t ScanSettingRec::*field;
+        int col;    // the grid's column
+        int combo;  // the editor's list
+        int first;  // tenths of the list's first entry; the last is 5.0 s
+    };
+    const Time times[] = {
+        {"look-back A", &ScanSettingRec::Scn_LookBackTimeA, 6, Frm_X_Scan_Logic::LookBackA, 5},
+        {"look-back B", &ScanSettingRec::Scn_LookBackTimeB, 7, Frm_X_Scan_Logic::LookBackB, 5},
+        {"dropout", &ScanSettingRec::Scn_DropoutDelay, 8, Frm_X_Scan_Logic::Dropout, 1},
+        {"dwell", &ScanSettingRec::Scn_DwellTime, 9, Frm_X_Scan_Logic::Dwell, 1},
+    };
+    for (int k = 0; k < 4; ++k) {
+        const Time& t = times[k];
+        for (const int v : {0, t.first - 1, t.first, t.first + 1, 49, 50, 51, 255}) {
+            SCOPED_TRACE(testing::Message() << t.what << " " << v);
+            s.Settings = ScanSettingRec{};
+            for (const Time& o : times)
+                s.Settings.*o.field = static_cast<uint8_t>(o.first);
+            s.Settings.*t.field = static_cast<uint8_t>(v);
+            const QString text = QString::number(v / 10.0, 'f', 1);
+            const bool inList = v >= t.first && v <= 50;
+            const QString shown = cell(ListKind::ScanList, 1, t.col);
+            EXPECT_EQ(shown, inList ? text : ModPubFun::KeptEntryText(text));
+            const QStringList file = Mod_ListExport::DataCells(ListFileKind::ScanList, 1);
+            EXPECT_EQ(file.value(file.size() - 4 + k), shown);
+            Frm_X_Scan_Logic e;
+            e.Form_Load();
+            EXPECT_EQ(e.combo[static_cast<std::size_t>(t.combo)].text(), shown);
+        }
+    }
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 #include "editors/channel/ChannelEditFields.h"
 #include "editors/channel/ui/Frm_X_CH.h"
 #include "EveryField.h"
+#include "RandomCodeplug.h"
 #include "editors/channel/Frm_X_AutoRepFreq_Logic.h"
 #include "editors/lists/Frm_X_CB_Logic.h"
 #include "editors/lists/Frm_X_Contact_Logic.h"
@@ -512,6 +513,80 @@ TEST_F(KeptChoices, EveryEditorOkUntouchedChangesNothing)
     list("encryption key", ListKind::EncryptKey, [] { return std::make_unique<Frm_X_EMG_Code1_Logic>(); });
     list("auto-repeater offset", ListKind::AutoRepeaterOffset, [] { return std::make_unique<Frm_X_AutoRepFreq_Logic>(); });
     std::printf("%d of the editors' OK asked first\n", asked);
+}
+
+// Used marks other than 1 (another tool's file, a radio of other firmware): every editor opened on
+// such a record of a codeplug whose references all hold and closed by OK untouched asks nothing
+// and keeps the mark, and the whole codeplug, as it was.
+TEST_F(KeptChoices, UsedMarksOtherThanOneStayThroughEveryEditorsOk)
+{
+    randomcodeplug::Fill(20261232, true);
+    for (int i : {0, 4}) {
+        AddressBookRec& a = gAddressBookList[static_cast<std::size_t>(i)];
+        a.ID = static_cast<int16_t>(i + 1);
+        a.Valid = 1;
+        a.CallID = QStringLiteral("0816%1").arg(i);
+        a.Num = 5;
+        a.CBName = QStringLiteral("Book %1").arg(i) + QChar(u'\0');
+    }
+    const auto mark = [](auto& table, int16_t used) {
+        for (auto& r : table)
+            if (r.Valid > 0)
+                r.Valid = used;
+    };
+    for (const int16_t used : {int16_t(2), int16_t(255)}) {
+        SCOPED_TRACE(used);
+        mark(gChannelList, used);
+        mark(gRadioIdList, used);
+        mark(gZoneList, used);
+        mark(gScanListTable, used);
+        mark(gContactList, used);
+        mark(gGCallList, used);
+        mark(gRoamZoneList, used);
+        mark(gRoamChannelList, used);
+        mark(gAddressBookList, used);
+        mark(gSmsContentList, used);
+        const auto start = std::make_unique<CodeplugData>(gCodeplug.work);
+        const auto untouched = [&](const char* what, int kind, const auto& table, const std::function<RecordEditor::Outcome()>& ok) {
+            int opened = 0;
+            for (std::size_t i = 0; i < table.size() && opened < 3; ++i) {
+                if (table[i].Valid <= 0)
+                    continue;
+                ++opened;
+                SCOPED_TRACE(testing::Message() << what << " row " << i + 1);
+                gCodeplug.work = *start;
+                gGridRow[static_cast<std::size_t>(kind)] = static_cast<int16_t>(i + 1);
+                prompter.shown.clear();
+                EXPECT_EQ(ok(), RecordEditor::Outcome::Closed);
+                EXPECT_TRUE(prompter.shown.isEmpty()) << prompter.texts().join('|').toStdString();
+                EXPECT_EQ(table[i].Valid, used);
+                const QStringList differ = recorddiff::DiffWhole(*start, gCodeplug.work);
+                EXPECT_TRUE(differ.isEmpty()) << differ.join('\n').toStdString();
+            }
+            EXPECT_GT(opened, 0) << what;
+        };
+        const auto list = [&](const char* what, int kind, const auto& table, auto makeEditor) {
+            untouched(what, kind, table, [&] {
+                auto e = makeEditor();
+                e->Form_Load();
+                return e->Press(RecordEditor::ModeOk);
+            });
+        };
+        untouched("channel", ListKind::Channel, gChannelList, [&] {
+            open(gGridRow[ListKind::Channel]);
+            return okChannel();
+        });
+        list("radio ID", ListKind::RadioId, gRadioIdList, [] { return std::make_unique<Frm_X_Person_Logic>(); });
+        list("zone", ListKind::Zone, gZoneList, [] { return std::make_unique<Frm_X_Zone_Logic>(); });
+        list("scan list", ListKind::ScanList, gScanListTable, [] { return std::make_unique<Frm_X_Scan_Logic>(); });
+        list("address book", ListKind::AddressBook, gAddressBookList, [] { return std::make_unique<Frm_X_CB_Logic>(); });
+        list("contact", ListKind::Contact, gContactList, [] { return std::make_unique<Frm_X_Contact_Logic>(); });
+        list("roaming zone", ListKind::RoamZone, gRoamZoneList, [] { return std::make_unique<Frm_X_RomaZone_Logic>(); });
+        list("roaming channel", ListKind::RoamChannel, gRoamChannelList, [] { return std::make_unique<Frm_X_WanderCH_Logic>(); });
+        list("message", ListKind::SmsContent, gSmsContentList, [] { return std::make_unique<Frm_X_SMS_Logic>(ListKind::SmsContent); });
+        list("group list", ListKind::GCallList, gGCallList, [] { return std::make_unique<Frm_X_GCall_Logic>(); });
+        gCodeplug.work = *start;
+    }
 }
 
 } // namespace

@@ -219,6 +219,44 @@ TEST_F(ContactEditor, HiddenOptionalFieldsSurviveASave)
     EXPECT_EQ(clean(c.Name.view()), "Near");
 }
 
+// A contact of each call type whose hidden rows hold a character their boxes drop (an English
+// codeplug's file keeps no "é" in a packed contact), as a radio read leaves them: OK untouched, and
+// OK after the name is typed over, keep every hidden row as stored.
+TEST_F(ContactEditor, HiddenRowsKeepWhatTheirBoxesDropForEveryCallType)
+{
+    const SystemAs pc("409", "1252");
+    ModShowFreFun::SetCodeplugLanguageTag(QStringLiteral("English"));
+    addContact(5, ContactCallType::Group, 500, "Last group");  // the guard of the last group call
+    const int32_t codes[] = {1001, 1002, Frm_X_Contact_Logic::AllCallId};
+    gGridRow[ListKind::Contact] = 1;
+    for (int type = 0; type < 3; ++type) {
+        SCOPED_TRACE(type);
+        addContact(0, static_cast<int16_t>(type), codes[type], "Kept");
+        ContactRec& c = gContactList[0];
+        c.City = QStringLiteral("Genève");
+        c.CallSign = QStringLiteral("Fé1");
+        c.Prov = QStringLiteral("Île");
+        c.Country = QStringLiteral("Française");
+        c.Remarks = QStringLiteral("Noël");
+        const ContactRec stored = c;
+        for (const bool typeName : {false, true}) {
+            Frm_X_Contact dlg;
+            dlg.Form_Load();
+            for (int row = 2; row <= 6; ++row)
+                ASSERT_TRUE(dlg.Text1[static_cast<std::size_t>(row)]->isHidden()) << row;
+            EXPECT_EQ(dlg.Text1[2]->text(), QStringLiteral("Genve"));  // as the file keeps it
+            if (typeName)
+                dlg.Text1[1]->setText(QStringLiteral("Typed"));
+            dlg.CommandOK->click();
+            ContactRec want = stored;
+            if (typeName)
+                want.Name = QStringLiteral("Typed") + QChar(u'\0');
+            EXPECT_EQ(gContactList[0], want) << typeName;
+        }
+        EXPECT_TRUE(prompter.shown.isEmpty()) << messages().join('|').toStdString();
+    }
+}
+
 TEST_F(ContactEditor, GroupListUpkeepOnRetype)
 {
     addContact(0, 1, 100, "G1");

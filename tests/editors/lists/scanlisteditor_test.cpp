@@ -447,3 +447,84 @@ TEST_F(ScanListEditor, OkUntouchedAsksBeforeDroppingWhatItCannotShow)
         EXPECT_EQ(gScanListTable[0].MemberSet.MemberAux[static_cast<std::size_t>(k)],
                   stored.MemberSet.MemberAux[static_cast<std::size_t>(k)]) << "the members that stay keep their zones";
 }
+
+// OK untouched over a list as another tool or a radio read leaves it: members recorded with a
+// zone that holds them but is not the first that does, a revert member at a place no member stands
+// at (24888), at a member the picker cannot show, or at a member that moves up as such a member
+// leaves. What the editor could not show is asked about, line by line; Yes stores that and keeps
+// every other member's zone and the revert member as stored.
+TEST_F(ScanListEditor, OkUntouchedKeepsTheRevertMemberAndTheMembersZones)
+{
+    setZone(3, {1, 17});  // channels 2 and 18 stand in zone 4 too, after zones 1 and 3
+    addChannel(45, "Loner");  // in no zone: the picker cannot show it
+    const QString record = text(99620).arg(text(12003), "1", "Keep");
+    const auto member = [](int place, int channel) {
+        return text(99723).arg(place).arg(text(99710).arg(text(99874).arg(channel), QStringLiteral("CH%1").arg(channel)));
+    };
+    struct Case
+    {
+        const char* what;
+        std::initializer_list<int16_t> channels;
+        int16_t revert;      // stored
+        QString shown;       // the revert member's list shows
+        int16_t kept;        // stored after Yes
+        QString revertLine;  // the question's line about it ("" none)
+    };
+    const Case cases[] = {
+        {"all shown, no member at 24888", {0, 1, 17}, 24888, ModPubFun::KeptEntryText(24888), 24888, {}},
+        {"one not shown, no member at 24888", {0, 1, 17, 45}, 24888, ModPubFun::KeptEntryText(24888), 24888, {}},
+        {"the revert member not shown", {45, 0, 1, 17}, 0, ModPubFun::KeptEntryText(0), 0, {}},
+        {"the revert member moves up", {45, 0, 1, 17}, 3, "CH18", 2,
+         text(99696).arg(record, text(2415), member(4, 18), member(3, 18))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScanListRec& s = setList(0, "Keep", c.channels);
+        for (int k = 0; k < s.MemberSet.cH_Count; ++k)
+            if (s.MemberSet.MemberChannels[static_cast<std::size_t>(k)] != 0)
+                s.MemberSet.MemberAux[static_cast<std::size_t>(k)] = 3;  // zone 4 holds channels 2 and 18
+        s.Settings.Scn_RevertCh = 8;
+        s.Settings.ExtraSetting = c.revert;
+        const ScanListRec stored = s;
+        const CodeplugData before = gCodeplug.work;
+        open(1);
+        EXPECT_EQ(e.combo[L::RevertMember].text(), c.shown);
+        prompter.shown.clear();
+        prompter.answers = {platform::Answer::No};
+        const bool asks = c.channels.size() == 4;
+        ASSERT_EQ(e.Press(RecordEditor::ModeOk), asks ? RecordEditor::Outcome::Refused : RecordEditor::Outcome::Closed);
+        ASSERT_EQ(prompter.shown.size(), asks ? 1 : 0);
+        EXPECT_TRUE(gCodeplug.work == before);
+        if (!asks)
+            continue;
+        const QString asked = prompter.shown[0].text;
+        EXPECT_TRUE(asked.contains(text(99697).arg(record, text(99710).arg(text(99874).arg(46), "Loner"))))
+            << asked.toStdString();
+        EXPECT_EQ(asked.contains(text(2415)), !c.revertLine.isEmpty()) << asked.toStdString();
+        if (!c.revertLine.isEmpty())
+            EXPECT_TRUE(asked.contains(c.revertLine)) << asked.toStdString();
+        EXPECT_FALSE(asked.contains(text(99720).section(QLatin1Char(':'), 1, 1).section(QLatin1Char('%'), 0, 0)))
+            << "no member's zone changes: " << asked.toStdString();
+        prompter.answers = {platform::Answer::Yes};
+        ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+        const ScanListRec& now = gScanListTable[0];
+        EXPECT_EQ(now.MemberSet.cH_Count, 3);
+        for (int k = 0; k < 3; ++k) {
+            const int16_t ch = now.MemberSet.MemberChannels[static_cast<std::size_t>(k)];
+            EXPECT_EQ(now.MemberSet.MemberAux[static_cast<std::size_t>(k)], ch == 0 ? 0 : 3) << "channel index " << ch;
+        }
+        EXPECT_EQ(now.Settings.ExtraSetting, c.kept);
+        ScanListRec rest = now;
+        rest.MemberSet = stored.MemberSet;
+        rest.Settings.ExtraSetting = stored.Settings.ExtraSetting;
+        EXPECT_TRUE(rest == stored) << "nothing else changes";
+    }
+    // The user's choice of the revert member stores it, also over one kept as stored.
+    ScanListRec& s = setList(0, "Keep", {0, 1, 17});
+    s.Settings.Scn_RevertCh = 8;
+    s.Settings.ExtraSetting = 24888;
+    open(1);
+    e.Combo1_Click(L::RevertMember, 1);
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gScanListTable[0].Settings.ExtraSetting, 1);
+}

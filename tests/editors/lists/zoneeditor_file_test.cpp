@@ -1,5 +1,6 @@
 // The zone editor's channel A and channel B lists: loaded from the zone, the choice stored by
 // Next and by OK, and still there after Save As and reopening.
+#include "core/ModPubFun.h"
 #include "editors/lists/ui/Frm_X_Zone.h"
 #include "support/FileFixture.h"
 
@@ -50,11 +51,12 @@ TEST_F(ZoneEditorFile, ChannelsAAndBLoadAndStoreTheirChoice)
         pick(dlg.Combo1[1], "South");
         pick(dlg.Combo1[2], "North");
         dlg.Command_Next->click();
-        // The next zone: channels that are no members show its first two members; the one the
-        // user does not choose again keeps what it holds.
-        EXPECT_EQ(dlg.Combo1[1]->count(), 2);
-        EXPECT_EQ(dlg.Combo1[1]->currentText(), "North");
-        EXPECT_EQ(dlg.Combo1[2]->currentText(), "West");
+        // The next zone: a channel that is no member shows as stored (channel 201, out of use, by
+        // its number); the one the user does not choose again keeps what it holds.
+        const QString stored = ModPubFun::KeptEntryText(201);
+        EXPECT_EQ(dlg.Combo1[1]->count(), 3);
+        EXPECT_EQ(dlg.Combo1[1]->currentText(), stored);
+        EXPECT_EQ(dlg.Combo1[2]->currentText(), stored);
         pick(dlg.Combo1[2], "North");
         dlg.CommandOK->click();
     }

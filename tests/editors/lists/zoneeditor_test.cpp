@@ -265,3 +265,37 @@ TEST_F(ZoneEditor, DialogPickerFollowsTheLogic)
     EXPECT_EQ(dlg.Text1_1->text(), "Zone 1"); // the next zone, unused, with its default name
     EXPECT_EQ(dlg.ListView1[1]->topLevelItemCount(), 0);
 }
+
+// Channels A and B that are no members (a radio read leaves every zone's on channels 1 and 2):
+// shown as stored, by name while in use, by number when not; kept through OK and through In and
+// Out while chosen; a member the user picks is stored.
+TEST_F(ZoneEditor, ChannelsAAndBNoMemberStandsForShowAsStoredAndStay)
+{
+    setZone(0, "Read", {4, 5}, 2);
+    gZoneList[0].CurWorkCH = 0;       // CH1, in use, no member
+    gZoneList[0].CurWorkCH_Sub = 30;  // out of use
+    const ZoneRec stored = gZoneList[0];
+    open(1);
+    EXPECT_EQ(e.combo1.text(), ModPubFun::KeptEntryText(QStringLiteral("CH1")));
+    EXPECT_EQ(e.combo2.text(), ModPubFun::KeptEntryText(31));
+    EXPECT_EQ(e.combo1.count(), 3);
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gZoneList[0], stored);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    open(1);
+    e.available.setCurrent(2);
+    e.CommandIn_Click();  // CH2
+    EXPECT_EQ(e.combo1.text(), ModPubFun::KeptEntryText(QStringLiteral("CH1")));
+    EXPECT_EQ(e.combo2.text(), ModPubFun::KeptEntryText(31));
+    e.available.setCurrent(1);
+    e.CommandIn_Click();  // CH1 made a member: its member entry stands for it
+    EXPECT_EQ(e.combo1.selected(), (ComboItemRec{"CH1", 1}));
+    EXPECT_EQ(e.combo1.count(), 4);
+    EXPECT_EQ(e.combo2.text(), ModPubFun::KeptEntryText(31));
+    e.combo2.index = e.combo2.indexOfText(QStringLiteral("CH6"));
+    ASSERT_EQ(e.Press(RecordEditor::ModeOk), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(gZoneList[0].CurWorkCH, 0);
+    EXPECT_EQ(gZoneList[0].CurWorkCH_Sub, 5);
+    EXPECT_EQ(gZoneList[0].MemberSet.CH_Count, 4);
+}
