@@ -4,8 +4,9 @@
 // thousands separators of either kind, an exponent, a sign, leading zeros), a date, a time, a
 // percentage, a currency amount, a fraction, a truth value; and it saves the value as it shows it,
 // in the format it gave the cell or the user chose. Told here from the texts alone, as LibreOffice
-// Calc and Gnumeric read and write them in English and German, with their defaults and with
-// "Detect special numbers", in any number format.
+// Calc and Gnumeric read and write them in English, German, French and Russian, with their defaults
+// and with "Detect special numbers", in any number format (Gnumeric's export as shown too, with its
+// typographic minus and padded accounting amounts).
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -26,7 +27,7 @@ inline constexpr std::array<unsigned char, 128> kValueStart = [] {
         t[static_cast<size_t>(c)] = 1;
     for (const char c : {'+', '-', '.', ',', '(', '$', ' '})
         t[static_cast<size_t>(c)] = 1;
-    for (const char c : {'a', 'd', 'f', 'j', 'm', 'n', 'o', 's', 't', 'w'})
+    for (const char c : {'a', 'd', 'f', 'j', 'm', 'n', 'o', 's', 't', 'v', 'w'})
         t[static_cast<size_t>(c)] = t[static_cast<size_t>(c - 32)] = 2;
     return t;
 }();
@@ -39,8 +40,27 @@ inline bool MayBeginValue(QStringView text)
     if (text.isEmpty())
         return false;
     const char16_t u = text.front().unicode();
-    if (u >= 0x80)
-        return u == 0x00A0 || u == 0x20AC || u == 0x00A3 || u == 0x00A5 || u == 0x202F;
+    if (u >= 0x80) {
+        switch (u) {
+        case 0x00A0: case 0x202F: case 0x2009: case 0x200A: case 0x2007:  // blanks
+        case 0x2212: case 0x2013:                                          // minus
+        case 0x20AC: case 0x00A3: case 0x00A5: case 0x20BD: return true;   // currency
+        default: break;
+        }
+        // A Russian month's or truth's word.
+        if (u < 0x0410 || u > 0x044F || text.size() < 3)
+            return false;
+        const char16_t a = u < 0x0430 ? u + 0x20 : u, b = text[1].unicode() < 0x0430 ? text[1].unicode() + 0x20 : text[1].unicode();
+        switch ((a - 0x0400) << 8 | (b - 0x0400)) {
+        case (u'я' - 0x0400) << 8 | (u'н' - 0x0400): case (u'ф' - 0x0400) << 8 | (u'е' - 0x0400):
+        case (u'м' - 0x0400) << 8 | (u'а' - 0x0400): case (u'а' - 0x0400) << 8 | (u'п' - 0x0400):
+        case (u'и' - 0x0400) << 8 | (u'ю' - 0x0400): case (u'а' - 0x0400) << 8 | (u'в' - 0x0400):
+        case (u'с' - 0x0400) << 8 | (u'е' - 0x0400): case (u'о' - 0x0400) << 8 | (u'к' - 0x0400):
+        case (u'н' - 0x0400) << 8 | (u'о' - 0x0400): case (u'д' - 0x0400) << 8 | (u'е' - 0x0400):
+        case (u'и' - 0x0400) << 8 | (u'с' - 0x0400): case (u'л' - 0x0400) << 8 | (u'о' - 0x0400): return true;
+        default: return false;
+        }
+    }
     const unsigned char start = detail::kValueStart[u];
     if (start != 2)
         return start == 1;
@@ -48,11 +68,12 @@ inline bool MayBeginValue(QStringView text)
     if (text.size() < 3)
         return false;
     const char16_t v = text[1].unicode();
-    switch (((u | 0x20) << 8) | (v < 0x80 ? v | 0x20 : v == u'Ä' ? u'ä' : v)) {
+    switch (((u | 0x20) << 8) | (v < 0x80 ? v | 0x20 : v == u'Ä' ? u'ä' : v == u'É' ? u'é' : v)) {
     case u'j' << 8 | u'a': case u'f' << 8 | u'e': case u'f' << 8 | u'a': case u'm' << 8 | u'a': case u'm' << 8 | u'ä':
     case u'm' << 8 | u'r': case u'a' << 8 | u'p': case u'a' << 8 | u'u': case u'j' << 8 | u'u': case u's' << 8 | u'e':
     case u'o' << 8 | u'c': case u'o' << 8 | u'k': case u'n' << 8 | u'o': case u'd' << 8 | u'e': case u't' << 8 | u'r':
-    case u'w' << 8 | u'a': return true;
+    case u'w' << 8 | u'a': case u'a' << 8 | u'v': case u'a' << 8 | u'o': case u'f' << 8 | u'é': case u'd' << 8 | u'é':
+    case u'v' << 8 | u'r': return true;
     default: return false;
     }
 }
