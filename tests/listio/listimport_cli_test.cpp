@@ -519,7 +519,8 @@ TEST_F(ListImportCli, CodesASpreadsheetReadAsNumbersAreKeptUnlessAskedForAsWritt
 // "12:30" as "12:30:00 PM", "50%" as "0.5", "$5" as "$5.00", "1 1/2" as "1.5", "true" as "TRUE"):
 // headless every such cell is kept as the codeplug's text and counted among the remarks, the
 // codeplug written; --number-cells as-written stores exactly what the spreadsheet wrote. Plain
-// changes beside them ("1/3" for "1/2", "60%" for "50%", "008" for "007") are stored unasked.
+// changes beside them ("1/3" for "1/2", "60%" for "50%", "008" for "007") are stored unasked, each
+// named as a cell a spreadsheet may have written (a typed "0816" saved as "816"), counted.
 TEST_F(ListImportCli, TextsASpreadsheetWroteAsValuesAreKeptAndNamedOrStoredAsWritten)
 {
     QFile table(QStringLiteral(LISTIO_DATA_DIR "/spreadsheet-renderings.tsv"));
@@ -568,8 +569,8 @@ TEST_F(ListImportCli, TextsASpreadsheetWroteAsValuesAreKeptAndNamedOrStoredAsWri
         QFile::remove(file("out.rdt"));
     }
     // Plain changes.
-    const QStringList texts{"1/2", "50%", "007", "12:30", "$5", "true", "1E5"};
-    const QStringList changed{"1/3", "60%", "008", "12:31:00", "$6.00", "FALSE", "2.00E+05"};
+    const QStringList texts{"1/2", "50%", "007", "12:30", "$5", "true", "1E5", "0815", "Price 75"};
+    const QStringList changed{"1/3", "0,6", "008", "12:31:00", "$6.00", "FALSE", "2.00E+05", "816", "Price 76"};
     writeFile(file("StatusMessage.CSV"), statusFile(texts));
     ASSERT_EQ(import("StatusMessage.CSV").exitCode, 0);
     QFile::remove(file("texts.rdt"));
@@ -577,7 +578,15 @@ TEST_F(ListImportCli, TextsASpreadsheetWroteAsValuesAreKeptAndNamedOrStoredAsWri
     writeFile(file("StatusMessage.CSV"), statusFile(changed));
     const CliRun plain = import("StatusMessage.CSV", {}, "texts.rdt");
     EXPECT_EQ(plain.exitCode, 0) << plain.out.toStdString();
-    EXPECT_TRUE(plain.out.endsWith("message: Import Complete!\n")) << plain.out.toStdString();
+    EXPECT_TRUE(plain.out.contains("message: Import Complete!")) << plain.out.toStdString();
+    EXPECT_TRUE(plain.out.contains("StatusMessage.CSV: 8 cells of text columns were stored as the file gives them")) << plain.out.toStdString();
+    EXPECT_TRUE(plain.out.contains("Line 9: Column \"Status Message\": the file holds \"816\", stored as written; a spreadsheet may have "
+                                   "written this: the codeplug held \"0815\""))
+        << plain.out.toStdString();
+    EXPECT_TRUE(plain.out.contains("the file holds \"0,6\", stored as written; a spreadsheet may have written this: the codeplug held \"50%\""))
+        << plain.out.toStdString();
+    // A name no spreadsheet reads as a value, changed so, is no such cell.
+    EXPECT_FALSE(plain.out.contains("Price 76")) << plain.out.toStdString();
     EXPECT_EQ(exported(13), statusFile(changed));
 }
 
