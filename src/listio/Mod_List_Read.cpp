@@ -2186,10 +2186,19 @@ struct FileReader
             // Most cells say what the export writes, or the record's text is none a spreadsheet
             // reads as a value.
             const QString& raw = cells.at(c);
-            if (raw.isEmpty() || raw == held.at(at))
+            if (raw.isEmpty())
                 continue;
-            const bool cellValue = Mod_List_Sheet::MayBeginValue(raw) && Mod_List_Sheet::MayBeValue(raw);
-            const bool textValue = Mod_List_Sheet::MayBeginValue(held.at(at)) && Mod_List_Sheet::MayBeValue(held.at(at));
+            // A text of the cell's first characters (most cells, as the export wrote them) begins
+            // as the cell does.
+            const QString& was = held.at(at);
+            const bool cellBegins = Mod_List_Sheet::MayBeginValue(raw);
+            if (cellBegins ? raw == was : raw.size() >= 3 && was.size() >= 3 && raw[0] == was[0] && raw[1] == was[1])
+                continue;
+            const bool textBegins = Mod_List_Sheet::MayBeginValue(was);
+            if ((!cellBegins && !textBegins) || raw == was)
+                continue;
+            const bool cellValue = cellBegins && Mod_List_Sheet::MayBeValue(raw);
+            const bool textValue = textBegins && Mod_List_Sheet::MayBeValue(held.at(at));
             if (!cellValue && !textValue)
                 continue;
             const QStringView cell = ModShowFreFun::TrimNulView(raw), text = ModShowFreFun::TrimNulView(held.at(at));
@@ -2252,7 +2261,7 @@ struct FileReader
                 continue;
             rowNamesKept.push_back(c);
             // What the codeplug's row named in this cell.
-            const QStringList held = Mod_ListPort::QuickColumn(kind) >= 0 || !heldFetched ? heldCells(rec) : heldNow;
+            const QStringList held = heldNow ? *heldNow : heldCells(rec);
             const int col = gImportColumnMap[static_cast<size_t>(c)];
             const int at = col >= 0 && col < 64 ? exportPos[static_cast<size_t>(col)] : -1;
             const QString named = at >= 0 && at < held.size() ? ModShowFreFun::TrimNul(held.at(at)) : QString();
@@ -2273,8 +2282,7 @@ struct FileReader
         }
     }
     // The row of the codeplug's record at the row's number, where storeRow has it.
-    QStringList heldNow;
-    bool heldFetched = false;
+    const QStringList* heldNow = nullptr;
     // Whether cell c of a row says what the export writes for the record held there.
     bool cellAsHeld(const QStringList& cells, qsizetype c, const QStringList& held) const
     {
@@ -2512,9 +2520,11 @@ struct FileReader
         QStringList held = quick ? QStringList() : heldCells(rec);
         if (!quick)
             keepNumberCells(cells, asWritten, rec, held);
-        heldNow = held;
-        heldFetched = !quick;
-        keepNameCells(cells, asWritten, rec);
+        if (readAsValues() && (!namingMade || naming)) {
+            heldNow = quick ? nullptr : &held;
+            keepNameCells(cells, asWritten, rec);
+            heldNow = nullptr;
+        }
         int8_t carriesOwn = -1;
         bool nameOnce = false;
         int from = movedFrom(cells, rec, notCarried, held, carriesOwn, nameOnce);
@@ -2538,7 +2548,8 @@ struct FileReader
         // tell nothing of what a spreadsheet wrote.
         if (from >= 0 && from != rec - 1)
             rowMaybeValues.clear();
-        noteMaybeValues(cells);
+        if (!rowMaybeValues.empty())
+            noteMaybeValues(cells);
         bool nameAsHeld = false, idAsHeld = false;
         // A file already refused for its cells asks nothing more about its rows.
         for (qsizetype c = 0; c < cells.size() && cellErrorCount == 0 && !verdictOnly; ++c) {

@@ -1015,6 +1015,30 @@ std::optional<QStringView> plainWhole(QStringView t)
 
 } // namespace
 
+bool detail::MayBeginValueBeyondAscii(QStringView text)
+{
+    const char16_t u = text.front().unicode();
+    switch (u) {
+    case 0x00A0: case 0x202F: case 0x2009: case 0x200A: case 0x2007:  // blanks
+    case 0x2212: case 0x2013:                                          // minus
+    case 0x20AC: case 0x00A3: case 0x00A5: case 0x20BD: return true;   // currency
+    default: break;
+    }
+    // A Russian month's or truth's word.
+    if (u < 0x0410 || u > 0x044F || text.size() < 3)
+        return false;
+    const char16_t a = u < 0x0430 ? u + 0x20 : u, b = text[1].unicode() < 0x0430 ? text[1].unicode() + 0x20 : text[1].unicode();
+    switch ((a - 0x0400) << 8 | (b - 0x0400)) {
+    case (u'я' - 0x0400) << 8 | (u'н' - 0x0400): case (u'ф' - 0x0400) << 8 | (u'е' - 0x0400):
+    case (u'м' - 0x0400) << 8 | (u'а' - 0x0400): case (u'а' - 0x0400) << 8 | (u'п' - 0x0400):
+    case (u'и' - 0x0400) << 8 | (u'ю' - 0x0400): case (u'а' - 0x0400) << 8 | (u'в' - 0x0400):
+    case (u'с' - 0x0400) << 8 | (u'е' - 0x0400): case (u'о' - 0x0400) << 8 | (u'к' - 0x0400):
+    case (u'н' - 0x0400) << 8 | (u'о' - 0x0400): case (u'д' - 0x0400) << 8 | (u'е' - 0x0400):
+    case (u'и' - 0x0400) << 8 | (u'с' - 0x0400): case (u'л' - 0x0400) << 8 | (u'о' - 0x0400): return true;
+    default: return false;
+    }
+}
+
 bool MayBeValue(QStringView text)
 {
     qsizetype i = 0;

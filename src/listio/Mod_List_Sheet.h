@@ -31,6 +31,25 @@ inline constexpr std::array<unsigned char, 128> kValueStart = [] {
         t[static_cast<size_t>(c)] = t[static_cast<size_t>(c - 32)] = 2;
     return t;
 }();
+// MayBeginValue of a text beginning beyond ASCII: a blank, a minus or a currency sign of a
+// spreadsheet's, or a Russian month's or truth's word.
+bool MayBeginValueBeyondAscii(QStringView text);
+// MayBeginValue of a text beginning with a letter a month's or a truth's word begins with.
+inline bool MayBeginWord(QStringView text)
+{
+    // A month's or a truth's word, of three letters at least.
+    if (text.size() < 3)
+        return false;
+    const char16_t u = text.front().unicode(), v = text[1].unicode();
+    switch (((u | 0x20) << 8) | (v < 0x80 ? v | 0x20 : v == u'Ä' ? u'ä' : v == u'É' ? u'é' : v)) {
+    case u'j' << 8 | u'a': case u'f' << 8 | u'e': case u'f' << 8 | u'a': case u'm' << 8 | u'a': case u'm' << 8 | u'ä':
+    case u'm' << 8 | u'r': case u'a' << 8 | u'p': case u'a' << 8 | u'u': case u'j' << 8 | u'u': case u's' << 8 | u'e':
+    case u'o' << 8 | u'c': case u'o' << 8 | u'k': case u'n' << 8 | u'o': case u'd' << 8 | u'e': case u't' << 8 | u'r':
+    case u'w' << 8 | u'a': case u'a' << 8 | u'v': case u'a' << 8 | u'o': case u'f' << 8 | u'é': case u'd' << 8 | u'é':
+    case u'v' << 8 | u'r': return true;
+    default: return false;
+    }
+}
 } // namespace detail
 
 // Whether a text may be one, from its first two characters (a first look, before MayBeValue):
@@ -40,42 +59,10 @@ inline bool MayBeginValue(QStringView text)
     if (text.isEmpty())
         return false;
     const char16_t u = text.front().unicode();
-    if (u >= 0x80) {
-        switch (u) {
-        case 0x00A0: case 0x202F: case 0x2009: case 0x200A: case 0x2007:  // blanks
-        case 0x2212: case 0x2013:                                          // minus
-        case 0x20AC: case 0x00A3: case 0x00A5: case 0x20BD: return true;   // currency
-        default: break;
-        }
-        // A Russian month's or truth's word.
-        if (u < 0x0410 || u > 0x044F || text.size() < 3)
-            return false;
-        const char16_t a = u < 0x0430 ? u + 0x20 : u, b = text[1].unicode() < 0x0430 ? text[1].unicode() + 0x20 : text[1].unicode();
-        switch ((a - 0x0400) << 8 | (b - 0x0400)) {
-        case (u'я' - 0x0400) << 8 | (u'н' - 0x0400): case (u'ф' - 0x0400) << 8 | (u'е' - 0x0400):
-        case (u'м' - 0x0400) << 8 | (u'а' - 0x0400): case (u'а' - 0x0400) << 8 | (u'п' - 0x0400):
-        case (u'и' - 0x0400) << 8 | (u'ю' - 0x0400): case (u'а' - 0x0400) << 8 | (u'в' - 0x0400):
-        case (u'с' - 0x0400) << 8 | (u'е' - 0x0400): case (u'о' - 0x0400) << 8 | (u'к' - 0x0400):
-        case (u'н' - 0x0400) << 8 | (u'о' - 0x0400): case (u'д' - 0x0400) << 8 | (u'е' - 0x0400):
-        case (u'и' - 0x0400) << 8 | (u'с' - 0x0400): case (u'л' - 0x0400) << 8 | (u'о' - 0x0400): return true;
-        default: return false;
-        }
-    }
+    if (u >= 0x80)
+        return detail::MayBeginValueBeyondAscii(text);
     const unsigned char start = detail::kValueStart[u];
-    if (start != 2)
-        return start == 1;
-    // A month's or a truth's word, of three letters at least.
-    if (text.size() < 3)
-        return false;
-    const char16_t v = text[1].unicode();
-    switch (((u | 0x20) << 8) | (v < 0x80 ? v | 0x20 : v == u'Ä' ? u'ä' : v == u'É' ? u'é' : v)) {
-    case u'j' << 8 | u'a': case u'f' << 8 | u'e': case u'f' << 8 | u'a': case u'm' << 8 | u'a': case u'm' << 8 | u'ä':
-    case u'm' << 8 | u'r': case u'a' << 8 | u'p': case u'a' << 8 | u'u': case u'j' << 8 | u'u': case u's' << 8 | u'e':
-    case u'o' << 8 | u'c': case u'o' << 8 | u'k': case u'n' << 8 | u'o': case u'd' << 8 | u'e': case u't' << 8 | u'r':
-    case u'w' << 8 | u'a': case u'a' << 8 | u'v': case u'a' << 8 | u'o': case u'f' << 8 | u'é': case u'd' << 8 | u'é':
-    case u'v' << 8 | u'r': return true;
-    default: return false;
-    }
+    return start == 2 ? detail::MayBeginWord(text) : start == 1;
 }
 
 // Whether cell is what a spreadsheet may have written of text once it read text as a value: the

@@ -2749,7 +2749,7 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsValue)
         {Names, "Jan 5", "3,84E+04", true},
         {Names, "12:30", "5.21E-01", true},
         {Names, "12:30", "0,52", true},
-        {Names, "(5)", "$        (5.00)", true},
+        {LongNames, "(5)", "$        (5.00)", true},
         {LongNames, "2026-01-05", "4.61E+04", false},
         {LongNames, "2026-01-05", "2026-Jan-06", false},
         {Names, "12:30", "0.53", false},
