@@ -940,8 +940,8 @@ bool serialShows(const When& r, const Digits& c)
     if (!rounds)
         return false;
     // The days the cell may round from, within half its last digit: the date's day among them in
-    // a year the text allows (where it gives none, the year the spreadsheet was in: of this
-    // century, so that a rounded number far from it tells no date).
+    // a year the text allows (where it gives none, the year the spreadsheet was in: 1990 to 2100,
+    // so that a rounded number far from those tells no date).
     const int last = c.exponent ? c.value.top() - (c.mantissa - 1) : -c.decimals;
     const double half = 0.5 * std::pow(10.0, last);
     int from = dateOfSerial(static_cast<long long>(std::floor(std::max(1.0, shown - half)))).y;

@@ -69,8 +69,10 @@ inline bool MayBeginValue(QStringView text)
 // value in one of the forms a spreadsheet shows it in ("1,5" or "1.5" of "1.50", "1.00E+05" or
 // "100,000" of "1E5", "2026/01/02" or "01/02/26" of "1/2", "12:30:00 PM" of "12:30", "0.5" or
 // "50.00%" of "50%", "$5.00" of "$5", "1.5" of "1 1/2", "TRUE" of "true", "1.56E+07" of
-// "15601821"). Another value ("1/3" of "1/2", "60%" of "50%", "008" of "007"), or a form no
-// spreadsheet writes ("005" of "5"), is not. A date read without its year may be of any year.
+// "15601821", "100 000" of "1E5", "−7" of "-7", "$        (5.00)" of "(5)", "2026-janv.-05" or
+// "4.60E+04" of "2026-01-05"). Another value ("1/3" of "1/2", "60%" of "50%", "008" of "007"), or
+// a form no spreadsheet writes ("005" of "5"), is not. A date read without its year may be of any
+// year; a day number its format rounds, of the years 1990 to 2100.
 bool IsRendering(QStringView text, QStringView cell);
 
 // Texts a spreadsheet may read as values (the names of a list's records), looked up by what it
