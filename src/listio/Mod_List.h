@@ -234,6 +234,9 @@ void ParseImportField(int kind, long recordNumber, int column, const QString& ce
 // texts are parsed into the staged record recordNumber, which is put back. A cell the column
 // refuses, or an empty one beside another text, stores nothing alike.
 bool SameCellValue(int kind, long recordNumber, int column, QStringView cell, QStringView other);
+// The refusal of a cell that is no number where its field needs one ("Not a number: 439,5"); one
+// of a decimal comma says to write the point the file takes.
+QString NotANumber(const QString& cell);
 // Whether the kind's column stores cell as written in the staged record recordNumber (which is
 // put back): false where the column refuses it.
 bool CellStorable(int kind, long recordNumber, int column, const QString& cell);

@@ -324,6 +324,11 @@ struct NumberCell
     long line = 0;
     QString title, text, cell;
     bool storable = true;
+    // A cell naming a record of another list: the record it finds ("contact 4 "0815"") and the one
+    // the codeplug's row named ("none" for none); or, of a rendering two records' names share,
+    // those two.
+    QString found, named;
+    QStringList could;
 };
 // The cells of one file read as the codeplug's texts (the first of them, and how many).
 struct NumberCellsOfFile
@@ -348,7 +353,9 @@ constexpr long kNamedNumberCells = 20;
 
 QString numberCellText(const QString& path, const NumberCell& c, bool withFile)
 {
-    QString what = T(98151).arg(ModFunLang::QuotedPart(c.cell), c.text);
+    QString what = c.could.size() == 2 ? T(98786).arg(ModFunLang::QuotedPart(c.cell), c.could[0], c.could[1])
+        : !c.found.isEmpty()           ? T(98784).arg(ModFunLang::QuotedPart(c.cell), c.found, c.named)
+                                       : T(98151).arg(ModFunLang::QuotedPart(c.cell), c.text);
     if (!c.storable)
         what = T(98152).arg(what);
     const QString place = withFile ? QFileInfo(path).fileName() + QStringLiteral(", ") + T(99925).arg(c.line)
@@ -652,6 +659,37 @@ NameIndex namesOfList(int list)
     NameIndex out;
     withNamedList(list, [&](const auto& table, auto name, auto used) { addNames(out, table, name, used); });
     return out;
+}
+
+// A record of a list by its number and name, as messages name it: "contact 4 "0815""; the first
+// record in use of the name, "none" where none carries it.
+QString recordByName(int list, QStringView name)
+{
+    long long words = 0;
+    switch (list) {
+    case ListFileKind::Channel: words = 99874; break;
+    case ListFileKind::Contact: words = 99875; break;
+    case ListFileKind::RadioId: words = 99876; break;
+    case ListFileKind::GCallList: words = 99877; break;
+    case ListFileKind::Zone: words = 99878; break;
+    case ListFileKind::ScanList: words = 99879; break;
+    case ListFileKind::RoamChannel: words = 99880; break;
+    case ListFileKind::RoamZone: words = 99881; break;
+    case ListFileKind::Tone2Code: words = 99883; break;
+    case ListFileKind::Tone5Code: words = 99884; break;
+    case ListFileKind::MdcCode: words = 99885; break;
+    case ListFileKind::StatusMsg: words = 99888; break;
+    default: break;
+    }
+    long found = 0;
+    withNamedList(list, [&](const auto& table, auto nameOf, auto used) {
+        for (size_t i = 0; i < table.size() && found == 0; ++i)
+            if (used(table[i]) && ModShowFreFun::RTrimNulView(nameOf(table[i]).view()) == name)
+                found = static_cast<long>(i) + 1;
+    });
+    if (found == 0 || words == 0)
+        return T(99769);
+    return T(99995).arg(T(words).arg(found), name.toString());
 }
 
 // The names of the records in use of a list that a spreadsheet may read as values ("1E5",
@@ -1761,7 +1799,7 @@ struct FileReader
                 const QString value = ModShowFreFun::TrimNul(cells[c]);
                 if (value.isEmpty())
                     return T(99544).arg(title);
-                return numeric ? T(29179).arg(title, T(29160).arg(ModFunLang::QuotedPart(value))) : T(99546);
+                return numeric ? T(29179).arg(title, Mod_ListPort::NotANumber(value)) : T(99546);
             }
         return T(99545).arg(Mod_ListPort::ExportedTitle(kind, column));
     }
@@ -2056,15 +2094,77 @@ struct FileReader
     // The cells of this file a spreadsheet's reading as values made of the codeplug's texts.
     NumberCellsOfFile numberCells;
     // A cell read as the codeplug's text: noted for the question, and so in the row (and as
-    // written, the same).
-    void keepCell(QStringList& cells, QStringList& written, qsizetype c, const QString& text, bool storable)
+    // written, the same). The note, where the cell is among those named one by one (a reference
+    // cell adds what it found to it).
+    NumberCell* keepCell(QStringList& cells, QStringList& written, qsizetype c, const QString& text, bool storable)
     {
-        if (numberCells.count++ < kNamedNumberCells)
+        NumberCell* noted = nullptr;
+        if (numberCells.count++ < kNamedNumberCells) {
             numberCells.first.push_back({lineNo, ModShowFreFun::TrimNul(titles.value(c)), ModShowFreFun::TrimNul(text),
-                                         ModShowFreFun::TrimNul(cells.at(c)), storable});
+                                         ModShowFreFun::TrimNul(cells.at(c)), storable, {}, {}, {}});
+            noted = &numberCells.first.back();
+        }
         cells[c] = text;
         if (c < written.size())
             written[c] = text;
+        return noted;
+    }
+    // Cells of text columns (a name, a code, a message) stored as the file gives them where the
+    // codeplug's text or the cell may be a spreadsheet's value but the cell is no rendering of the
+    // text ("0816" typed and saved as "816", "60%" as "0,6"): the import cannot tell a typed
+    // change from what a spreadsheet wrote, so it names them.
+    struct MaybeValue
+    {
+        long line = 0;
+        QString title, cell, text;
+    };
+    std::vector<MaybeValue> maybeValues;
+    long maybeValueCount = 0;
+    // Of the row being read: such cells, named once the row's reference cells are told.
+    struct RowMaybeValue
+    {
+        qsizetype c;
+        QString cell, text;
+    };
+    std::vector<RowMaybeValue> rowMaybeValues;
+    // Of the row being read: the cells read as a record's name by what a spreadsheet wrote of it.
+    std::vector<qsizetype> rowNamesKept;
+    // Per column: 1 a text column, 2 not, 0 not yet told. A text column takes a letter where a
+    // number column (a frequency, a call ID) or a column of options refuses it.
+    std::array<int8_t, 64> textColumns{};
+    bool textColumn(long rec, int col)
+    {
+        if (col < 0 || col >= 64)
+            return false;
+        int8_t& known = textColumns[static_cast<size_t>(col)];
+        if (known == 0)
+            known = Mod_ListPort::CellStorable(kind, rec, col, QStringLiteral("A")) ? 1 : 2;
+        return known == 1;
+    }
+    void noteMaybeValues(const QStringList& cells)
+    {
+        for (const RowMaybeValue& m : rowMaybeValues) {
+            // A cell a reference's rendering read as a record's name is named so.
+            if (m.c >= cells.size() || cells.at(m.c) != m.cell
+                || std::find(rowNamesKept.begin(), rowNamesKept.end(), m.c) != rowNamesKept.end())
+                continue;
+            if (maybeValueCount++ < kNamedNumberCells)
+                maybeValues.push_back({lineNo, ModShowFreFun::TrimNul(titles.value(m.c)), ModShowFreFun::TrimNul(m.cell),
+                                       ModShowFreFun::TrimNul(m.text)});
+        }
+        rowMaybeValues.clear();
+    }
+    void noteSpreadsheetValues() const
+    {
+        if (maybeValueCount == 0)
+            return;
+        QStringList lines;
+        for (const MaybeValue& m : maybeValues)
+            lines << T(29165).arg(m.line) + QStringLiteral(": ")
+                    + T(29179).arg(m.title, T(98781).arg(ModFunLang::QuotedPart(m.cell), ModFunLang::QuotedPart(m.text)));
+        if (maybeValueCount > static_cast<long>(maybeValues.size()))
+            lines << T(98155).arg(maybeValueCount - static_cast<long>(maybeValues.size()));
+        gImportNotes.push_back({kind, path, counted(maybeValueCount, 98783, 98782) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))});
     }
     static bool readAsValues() { return !gReadingAsWritten && gNumberCellsPolicy != Mod_List::NumberCellsPolicy::AsWritten; }
     // The cells of a row that a spreadsheet's reading as values made of what the export writes for
@@ -2072,8 +2172,9 @@ struct FileReader
     // record's values anyway (a number column's "1.5" for "1.50") is no such cell. Whether any was.
     bool keepNumberCells(QStringList& cells, QStringList& written, long rec, const QStringList& held)
     {
-        if (held.isEmpty() || !readAsValues())
+        if (held.isEmpty())
             return false;
+        const bool values = readAsValues();
         bool any = false;
         for (qsizetype c = 0; c < cells.size(); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
@@ -2085,14 +2186,34 @@ struct FileReader
             // Most cells say what the export writes, or the record's text is none a spreadsheet
             // reads as a value.
             const QString& raw = cells.at(c);
-            if (raw.isEmpty() || !Mod_List_Sheet::MayBeginValue(raw) || raw == held.at(at)
-                || !Mod_List_Sheet::MayBeValue(held.at(at)) || !Mod_List_Sheet::MayBeValue(raw))
+            if (raw.isEmpty())
+                continue;
+            // A text of the cell's first characters (most cells, as the export wrote them) begins
+            // as the cell does.
+            const QString& was = held.at(at);
+            const bool cellBegins = Mod_List_Sheet::MayBeginValue(raw);
+            if (cellBegins ? raw == was : raw.size() >= 3 && was.size() >= 3 && raw[0] == was[0] && raw[1] == was[1])
+                continue;
+            const bool textBegins = Mod_List_Sheet::MayBeginValue(was);
+            if ((!cellBegins && !textBegins) || raw == was)
+                continue;
+            const bool cellValue = cellBegins && Mod_List_Sheet::MayBeValue(raw);
+            const bool textValue = textBegins && Mod_List_Sheet::MayBeValue(held.at(at));
+            if (!cellValue && !textValue)
                 continue;
             const QStringView cell = ModShowFreFun::TrimNulView(raw), text = ModShowFreFun::TrimNulView(held.at(at));
-            if (!Mod_List_Sheet::IsRendering(text, cell) || Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at)))
+            if (cell == text)
                 continue;
-            keepCell(cells, written, c, held.at(at), Mod_ListPort::CellStorable(kind, rec, col, raw));
-            any = true;
+            if (cellValue && textValue && Mod_List_Sheet::IsRendering(text, cell)) {
+                // Read as written on request: the cell was asked about, or is stored so by name.
+                if (!values || Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at)))
+                    continue;
+                keepCell(cells, written, c, held.at(at), Mod_ListPort::CellStorable(kind, rec, col, raw));
+                any = true;
+            } else if (std::find(rowNamesKept.begin(), rowNamesKept.end(), c) == rowNamesKept.end() && textColumn(rec, col)
+                       && !Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at))) {
+                rowMaybeValues.push_back({c, raw, held.at(at)});
+            }
         }
         return any;
     }
@@ -2105,8 +2226,10 @@ struct FileReader
     std::array<std::unique_ptr<Mod_List_Sheet::ValueTexts>, ListFileKind::Count> valueNames;
     // The cells of a row naming a record of another list by what a spreadsheet wrote of its name
     // ("1,00E+05" for a contact "1E5"), where no record of that list carries the cell's text and
-    // one name alone could be written so: read as that name.
-    void keepNameCells(QStringList& cells, QStringList& written)
+    // one name alone could be written so: read as that name, and named with the record it finds
+    // and the one the codeplug's row named. Where two names could be written so ("1.5" of "1.50"
+    // and "1.500"), the cell is asked about naming both, the row's own reference kept meanwhile.
+    void keepNameCells(QStringList& cells, QStringList& written, long rec)
     {
         if (!readAsValues())
             return;
@@ -2133,10 +2256,33 @@ struct FileReader
                 names = valueNamesOf(list);
             if (names->contains(cell))
                 continue;
-            if (const QStringList found = names->renderedAs(cell); found.size() == 1)
-                keepCell(cells, written, c, found.front(), true);
+            const QStringList found = names->renderedAs(cell);
+            if (found.isEmpty())
+                continue;
+            rowNamesKept.push_back(c);
+            // What the codeplug's row named in this cell.
+            const QStringList held = heldNow ? *heldNow : heldCells(rec);
+            const int col = gImportColumnMap[static_cast<size_t>(c)];
+            const int at = col >= 0 && col < 64 ? exportPos[static_cast<size_t>(col)] : -1;
+            const QString named = at >= 0 && at < held.size() ? ModShowFreFun::TrimNul(held.at(at)) : QString();
+            if (found.size() == 1) {
+                if (found.front() == named) {
+                    keepCell(cells, written, c, found.front(), true);
+                } else if (NumberCell* n = keepCell(cells, written, c, found.front(), true)) {
+                    n->found = recordByName(list, found.front());
+                    n->named = named.isEmpty() ? T(99769) : recordByName(list, named);
+                }
+            } else {
+                const QString raw = cells.at(c);
+                if (NumberCell* n = keepCell(cells, written, c, named.isEmpty() ? raw : held.at(at), true)) {
+                    n->cell = ModShowFreFun::TrimNul(raw);
+                    n->could = QStringList{recordByName(list, found[0]), recordByName(list, found[1])};
+                }
+            }
         }
     }
+    // The row of the codeplug's record at the row's number, where storeRow has it.
+    const QStringList* heldNow = nullptr;
     // Whether cell c of a row says what the export writes for the record held there.
     bool cellAsHeld(const QStringList& cells, qsizetype c, const QStringList& held) const
     {
@@ -2344,6 +2490,8 @@ struct FileReader
     bool storeRow(QStringList cells, long& rec, bool oneByOne = false)
     {
         currentRow = static_cast<long>(keptRows.size());
+        rowMaybeValues.clear();
+        rowNamesKept.clear();
         if (cells.size() > static_cast<qsizetype>(gImportColumnMap.size()))
             cells.resize(static_cast<qsizetype>(gImportColumnMap.size()));
         // The name as the file writes it, where the reader reads the row otherwise (a cell a
@@ -2372,7 +2520,11 @@ struct FileReader
         QStringList held = quick ? QStringList() : heldCells(rec);
         if (!quick)
             keepNumberCells(cells, asWritten, rec, held);
-        keepNameCells(cells, asWritten);
+        if (readAsValues() && (!namingMade || naming)) {
+            heldNow = quick ? nullptr : &held;
+            keepNameCells(cells, asWritten, rec);
+            heldNow = nullptr;
+        }
         int8_t carriesOwn = -1;
         bool nameOnce = false;
         int from = movedFrom(cells, rec, notCarried, held, carriesOwn, nameOnce);
@@ -2392,6 +2544,12 @@ struct FileReader
             if (keepNumberCells(cells, asWritten, rec, held))
                 from = movedFrom(cells, rec, notCarried, held, carriesOwn, nameOnce);
         }
+        // A row another record moved to was compared with the record of its number: its cells
+        // tell nothing of what a spreadsheet wrote.
+        if (from >= 0 && from != rec - 1)
+            rowMaybeValues.clear();
+        if (!rowMaybeValues.empty())
+            noteMaybeValues(cells);
         bool nameAsHeld = false, idAsHeld = false;
         // A file already refused for its cells asks nothing more about its rows.
         for (qsizetype c = 0; c < cells.size() && cellErrorCount == 0 && !verdictOnly; ++c) {
@@ -2533,6 +2691,7 @@ struct FileReader
     // did not read, the rows it renamed.
     void noteRemarks() const
     {
+        noteSpreadsheetValues();
         if (!unknownTitles.isEmpty())
             gImportNotes.push_back({kind, path, T(98400).arg(unknownTitles.join(QStringLiteral(", ")))});
         if (renamedCount > 0) {

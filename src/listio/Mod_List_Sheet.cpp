@@ -24,7 +24,20 @@ namespace Mod_List_Sheet {
 namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool isBlank(QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F); }
+// The blanks a spreadsheet writes: the no-break spaces of French and Russian thousands and of "50 %",
+// and the thin and hair spaces with which Gnumeric pads an accounting format's currency.
+bool isBlank(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u' ' || u == 0x00A0 || u == 0x202F || u == 0x2009 || u == 0x200A || u == 0x2007;
+}
+// A minus: Gnumeric's export as shown writes the typographic one (U+2212), or a dash.
+bool isMinus(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u == u'-' || u == 0x2212 || u == 0x2013;
+}
+bool isSign(QChar c) { return c == u'+' || isMinus(c); }
 
 QStringView trimmed(QStringView s)
 {
@@ -127,7 +140,9 @@ Dec fromDouble(double x)
 // thousands separator grp: loosely as a spreadsheet reads them (a group of three digits or more
 // after each separator, as Gnumeric reads "1,2345"; a bare point before or after the digits), or
 // strictly as it writes them (groups of three after a first of one to three, no leading zero, no
-// bare point). mantissa: the digits before the exponent; decimals: those after dec.
+// bare point). With a decimal comma, the thousands are separated by points (German) or by a no-break
+// space or a narrow one (French, Russian), one kind in a number. mantissa: the digits before the
+// exponent; decimals: those after dec.
 struct Digits
 {
     Dec value;
@@ -142,13 +157,15 @@ std::optional<Digits> readDigits(QStringView s, QChar dec, QChar grp, bool writt
     std::string whole, fraction;
     bool grouped = false;
     qsizetype group = 0, firstGroup = -1;
+    QChar used;
     for (; i < n; ++i) {
         if (isDigit(s[i])) {
             whole += static_cast<char>(s[i].unicode());
             ++group;
-        } else if (s[i] == grp) {
+        } else if ((s[i] == grp || (grp == u'.' && (s[i] == QChar(0x00A0) || s[i] == QChar(0x202F)))) && (!grouped || s[i] == used)) {
             if (group == 0 || i + 1 >= n || !isDigit(s[i + 1]))
                 return std::nullopt;
+            used = s[i];
             if (!grouped)
                 firstGroup = group;
             else if (written ? group != 3 : group < 3)
@@ -175,8 +192,8 @@ std::optional<Digits> readDigits(QStringView s, QChar dec, QChar grp, bool writt
     if (i < n && (s[i] == u'E' || s[i] == u'e')) {
         ++i;
         bool negative = false;
-        if (i < n && (s[i] == u'+' || s[i] == u'-')) {
-            negative = s[i] == u'-';
+        if (i < n && isSign(s[i])) {
+            negative = isMinus(s[i]);
             exponentSigned = true;
             ++i;
         }
@@ -228,8 +245,8 @@ struct Wrapped
 // the signs of its languages; it writes those and the sign of a format ("5,00 DM").
 qsizetype currencySign(QStringView s, bool front, bool written)
 {
-    static const char16_t* const read[] = {u"$", u"€", u"£", u"¥"};
-    static const char16_t* const more[] = {u"DM", u"EUR", u"USD", u"GBP", u"CHF"};
+    static const char16_t* const read[] = {u"$", u"€", u"£", u"¥", u"₽"};
+    static const char16_t* const more[] = {u"DM", u"EUR", u"USD", u"GBP", u"CHF", u"руб.", u"р.", u"RUB"};
     const auto at = [&](QStringView sign) {
         return s.size() > sign.size() && (front ? s.startsWith(sign) : s.endsWith(sign)) ? sign.size() : 0;
     };
@@ -247,24 +264,35 @@ std::optional<Wrapped> unwrap(QStringView s, bool written)
 {
     Wrapped w;
     s = trimmed(s);
+    // An accounting format sets its currency apart, padded, outside the brackets of an amount
+    // below zero ("$        (5.00)", "(5,00)        €").
+    if (written) {
+        if (const qsizetype n = currencySign(s, true, true); n && trimmed(s.sliced(n)).startsWith(u'(')) {
+            w.currency = true;
+            s = trimmed(s.sliced(n));
+        } else if (const qsizetype m = s.startsWith(u'(') ? currencySign(s, false, true) : 0; m && trimmed(s.chopped(m)).endsWith(u')')) {
+            w.currency = true;
+            s = trimmed(s.chopped(m));
+        }
+    }
     if (s.size() > 2 && s.front() == u'(' && s.back() == u')') {
         w.neg = true;
         s = trimmed(s.sliced(1, s.size() - 2));
     }
     bool signed_ = w.neg;
     const auto sign = [&]() -> bool {
-        if (s.isEmpty() || (s.front() != u'-' && s.front() != u'+'))
+        if (s.isEmpty() || !isSign(s.front()))
             return true;
         if (signed_)
             return false;
         signed_ = true;
-        w.neg = s.front() == u'-';
+        w.neg = isMinus(s.front());
         s = trimmed(s.sliced(1));
         return true;
     };
     if (!sign())
         return std::nullopt;
-    if (const qsizetype n = currencySign(s, true, written)) {
+    if (const qsizetype n = w.currency ? 0 : currencySign(s, true, written)) {
         w.currency = true;
         s = trimmed(s.sliced(n));
         if (!sign())
@@ -278,7 +306,7 @@ std::optional<Wrapped> unwrap(QStringView s, bool written)
         s = trimmed(s.chopped(n));
     }
     // "5-", as both read it.
-    if (!written && !signed_ && s.size() > 1 && s.back() == u'-') {
+    if (!written && !signed_ && s.size() > 1 && isMinus(s.back())) {
         w.neg = true;
         s.chop(1);
     }
@@ -352,8 +380,18 @@ Date dateOfSerial(long long serial)
     return out;
 }
 
-// A word of 3 to 9 letters in lower case (ASCII and "Ä"), to be compared with the words below;
-// empty for any other.
+// A spreadsheet's day number of a date.
+long long serialOf(int y, int m, int d)
+{
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468 + 25569;
+}
+
+// A word of 3 to 9 letters in lower case, to be compared with the words below; empty for any other.
 struct Lowered
 {
     char16_t units[9];
@@ -364,14 +402,15 @@ struct Lowered
             return;
         for (const QChar ch : word) {
             char16_t c = ch.unicode();
-            c = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c == u'Ä' ? u'ä' : c;
+            c = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c < 0x80 ? c : ch.toLower().unicode();
             units[size++] = c;
         }
     }
     std::u16string_view view() const { return {units, size}; }
 };
 
-// The month a word names, in English or German, in full or cut short; 0 for none.
+// The month a word names, in English, German, French or Russian (of a date, "5 января"; alone,
+// "январь"), in full or cut short (with or without its point: "janv.", "févr."); 0 for none.
 int monthOf(QStringView word)
 {
     static constexpr std::pair<std::u16string_view, int> words[] = {
@@ -381,6 +420,17 @@ int monthOf(QStringView word)
         {u"jul", 7},       {u"july", 7},     {u"juli", 7},     {u"aug", 8},        {u"august", 8},   {u"sep", 9},
         {u"sept", 9},      {u"september", 9}, {u"oct", 10},    {u"october", 10},   {u"oktober", 10}, {u"okt", 10},
         {u"nov", 11},      {u"november", 11}, {u"dec", 12},    {u"december", 12},  {u"dezember", 12}, {u"dez", 12},
+        {u"janv", 1},      {u"janvier", 1},  {u"févr", 2},     {u"février", 2},    {u"fevr", 2},     {u"fevrier", 2},
+        {u"mars", 3},      {u"avr", 4},      {u"avril", 4},    {u"juin", 6},       {u"juil", 7},     {u"juillet", 7},
+        {u"août", 8},      {u"aout", 8},     {u"septembre", 9}, {u"octobre", 10},  {u"novembre", 11}, {u"déc", 12},
+        {u"décembre", 12}, {u"decembre", 12},
+        {u"янв", 1},       {u"январь", 1},   {u"января", 1},   {u"фев", 2},        {u"февр", 2},     {u"февраль", 2},
+        {u"февраля", 2},   {u"мар", 3},      {u"март", 3},     {u"марта", 3},      {u"апр", 4},      {u"апрель", 4},
+        {u"апреля", 4},    {u"май", 5},      {u"мая", 5},      {u"июн", 6},        {u"июнь", 6},     {u"июня", 6},
+        {u"июл", 7},       {u"июль", 7},     {u"июля", 7},     {u"авг", 8},        {u"август", 8},   {u"августа", 8},
+        {u"сен", 9},       {u"сент", 9},     {u"сентябрь", 9}, {u"сентября", 9},   {u"окт", 10},     {u"октябрь", 10},
+        {u"октября", 10},  {u"ноя", 11},     {u"нояб", 11},    {u"ноябрь", 11},    {u"ноября", 11},  {u"дек", 12},
+        {u"декабрь", 12},  {u"декабря", 12},
     };
     const Lowered w(word);
     const std::u16string_view v = w.view();
@@ -392,14 +442,14 @@ int monthOf(QStringView word)
     return 0;
 }
 
-// The truth a word says, in English or German; nullopt for none.
+// The truth a word says, in English, German, French or Russian; nullopt for none.
 std::optional<bool> truthOf(QStringView word)
 {
     const Lowered w(word);
     const std::u16string_view v = w.view();
-    if (v == u"true" || v == u"wahr")
+    if (v == u"true" || v == u"wahr" || v == u"vrai" || v == u"истина")
         return true;
-    if (v == u"false" || v == u"falsch")
+    if (v == u"false" || v == u"falsch" || v == u"faux" || v == u"ложь")
         return false;
     return std::nullopt;
 }
@@ -548,13 +598,15 @@ void eachDate(QStringView s, bool written, F&& f)
             }
         if (monthAt > 1)
             return;
-        const QStringView day = tokens[monthAt == 0 ? 1 : 0];
+        // Gnumeric's "2026-Jan-05" puts the year first.
+        const bool yearFirst = tokens.size() == 3 && monthAt == 1 && tokens[0].size() == 4;
+        const QStringView day = tokens[yearFirst ? 2 : monthAt == 0 ? 1 : 0];
         Date x;
         x.m = month;
         if (day.size() > 2)
             return;
         x.d = *numberOf(day);
-        if (tokens.size() == 3 && !yearOf(tokens[2], x))
+        if (tokens.size() == 3 && !yearOf(tokens[yearFirst ? 0 : 2], x))
             return;
         give(x);
         // LibreOffice reads "Jan 2" as January 2002.
@@ -624,9 +676,9 @@ void eachDate(QStringView s, bool written, F&& f)
         return;
     }
     if (sep == u'/') {
+        // Month first in English, day first in French ("05/01/26").
         ymd(2, 0, 1);
-        if (!written)
-            ymd(2, 1, 0);
+        ymd(2, 1, 0);
     } else if (sep == u'.') {
         ymd(2, 1, 0);
         if (!written)
@@ -677,8 +729,8 @@ std::optional<Fraction> readFraction(QStringView s, bool written)
 {
     s = trimmed(s);
     Fraction out;
-    if (!s.isEmpty() && (s.front() == u'-' || s.front() == u'+')) {
-        out.neg = s.front() == u'-';
+    if (!s.isEmpty() && isSign(s.front())) {
+        out.neg = isMinus(s.front());
         s = s.sliced(1);
     }
     const qsizetype slash = s.indexOf(u'/');
@@ -866,12 +918,15 @@ bool whenShows(const When& r, const When& c)
 }
 
 // Whether a number shown is the day number of a date (with its time) read: a spreadsheet's value
-// of it, in a number format.
+// of it, in a number format. A format that rounds it ("4.60E+04" of a day in 2026, "0.52" of
+// "12:30", "46,028" of "2026-01-05 12:30") counts where it shows two digits or more: a lone "1" or
+// "0.5" tells no time.
 bool serialShows(const When& r, const Digits& c)
 {
     const double seconds = r.time ? r.time->seconds : 0;
+    const bool rounds = c.significant >= 2;
     if (!r.date)
-        return r.time && shows(fromDouble(seconds / 86400.0), c, false);
+        return r.time && shows(fromDouble(seconds / 86400.0), c, rounds);
     const double shown = toDouble(c.value);
     if (!(shown >= 1 && shown < 3e6))
         return false;
@@ -879,9 +934,30 @@ bool serialShows(const When& r, const Digits& c)
     // gives one.
     const long long day = static_cast<long long>(std::floor(shown + 1e-9));
     const Date d = dateOfSerial(day);
-    if (d.m != r.date->m || d.d != r.date->d || !yearsAgree(*r.date, d))
+    if (d.m == r.date->m && d.d == r.date->d && yearsAgree(*r.date, d)
+        && shows(fromDouble(static_cast<double>(day) + seconds / 86400.0), c, false))
+        return true;
+    if (!rounds)
         return false;
-    return shows(fromDouble(static_cast<double>(day) + seconds / 86400.0), c, false);
+    // The days the cell may round from, within half its last digit: the date's day among them in
+    // a year the text allows (where it gives none, the year the spreadsheet was in: 1990 to 2100,
+    // so that a rounded number far from those tells no date).
+    const int last = c.exponent ? c.value.top() - (c.mantissa - 1) : -c.decimals;
+    const double half = 0.5 * std::pow(10.0, last);
+    int from = dateOfSerial(static_cast<long long>(std::floor(std::max(1.0, shown - half)))).y;
+    int to = dateOfSerial(static_cast<long long>(std::ceil(shown + half))).y;
+    if (r.date->y < 0) {
+        from = std::max(from, 1990);
+        to = std::min(to, 2100);
+    }
+    for (int y = from; y <= to && y - from <= 400; ++y) {
+        Date x{y, 4, r.date->m, r.date->d};
+        if (!validDate(x) || !yearsAgree(*r.date, x))
+            continue;
+        if (shows(fromDouble(static_cast<double>(serialOf(y, x.m, x.d)) + seconds / 86400.0), c))
+            return true;
+    }
+    return false;
 }
 
 bool readingShown(const Reading& r, const Written& w)
@@ -910,7 +986,8 @@ bool readingShown(const Reading& r, const Written& w)
             if (r.kind == Reading::Percent && shows(r.value, c.number))
                 return true;
         } else if (c.currency) {
-            if (r.kind == Reading::Currency && shows(r.value, c.number))
+            // An amount, or a number an accounting format shows as one ("$        (5.00)" of "(5)").
+            if ((r.kind == Reading::Currency || r.kind == Reading::Number) && shows(r.value, c.number))
                 return true;
         } else if (shows(r.kind == Reading::Percent ? shifted(r.value, -2) : r.value, c.number)) {
             return true;
@@ -938,6 +1015,30 @@ std::optional<QStringView> plainWhole(QStringView t)
 
 } // namespace
 
+bool detail::MayBeginValueBeyondAscii(QStringView text)
+{
+    const char16_t u = text.front().unicode();
+    switch (u) {
+    case 0x00A0: case 0x202F: case 0x2009: case 0x200A: case 0x2007:  // blanks
+    case 0x2212: case 0x2013:                                          // minus
+    case 0x20AC: case 0x00A3: case 0x00A5: case 0x20BD: return true;   // currency
+    default: break;
+    }
+    // A Russian month's or truth's word.
+    if (u < 0x0410 || u > 0x044F || text.size() < 3)
+        return false;
+    const char16_t a = u < 0x0430 ? u + 0x20 : u, b = text[1].unicode() < 0x0430 ? text[1].unicode() + 0x20 : text[1].unicode();
+    switch ((a - 0x0400) << 8 | (b - 0x0400)) {
+    case (u'я' - 0x0400) << 8 | (u'н' - 0x0400): case (u'ф' - 0x0400) << 8 | (u'е' - 0x0400):
+    case (u'м' - 0x0400) << 8 | (u'а' - 0x0400): case (u'а' - 0x0400) << 8 | (u'п' - 0x0400):
+    case (u'и' - 0x0400) << 8 | (u'ю' - 0x0400): case (u'а' - 0x0400) << 8 | (u'в' - 0x0400):
+    case (u'с' - 0x0400) << 8 | (u'е' - 0x0400): case (u'о' - 0x0400) << 8 | (u'к' - 0x0400):
+    case (u'н' - 0x0400) << 8 | (u'о' - 0x0400): case (u'д' - 0x0400) << 8 | (u'е' - 0x0400):
+    case (u'и' - 0x0400) << 8 | (u'с' - 0x0400): case (u'л' - 0x0400) << 8 | (u'о' - 0x0400): return true;
+    default: return false;
+    }
+}
+
 bool MayBeValue(QStringView text)
 {
     qsizetype i = 0;
@@ -946,23 +1047,26 @@ bool MayBeValue(QStringView text)
     if (i == text.size())
         return false;
     const char16_t c = text[i].unicode();
-    if ((c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u',' || c == u'(' || c == u'$' || c == u'€'
-        || c == u'£' || c == u'¥')
+    if ((c >= u'0' && c <= u'9') || c == u'+' || isMinus(text[i]) || c == u'.' || c == u',' || c == u'(' || c == u'$' || c == u'€'
+        || c == u'£' || c == u'¥' || c == u'₽')
         return true;
-    if (c >= 0x80 || i + 3 > text.size())
+    if (i + 3 > text.size() || (c >= 0x80 && !text[i].isLetter()))
         return false;
     // The word: a month's or a truth's, told by its first three letters first (names begin with
-    // letters, and are told so at once).
-    const auto lower = [](char16_t u) -> char32_t { return u >= u'A' && u <= u'Z' ? u + 32 : u == u'Ä' ? u'ä' : u; };
+    // letters, and are told so at once); one beginning beyond ASCII (Russian) by the word itself.
+    const auto lower = [](char16_t u) -> char32_t { return u >= u'A' && u <= u'Z' ? u + 32 : u < 0x80 ? u : QChar(u).toLower().unicode(); };
     const char32_t head = (lower(c) << 16) ^ (lower(text[i + 1].unicode()) << 8) ^ lower(text[i + 2].unicode());
     const auto key = [](char32_t a, char32_t b, char32_t d) { return (a << 16) ^ (b << 8) ^ d; };
-    switch (head) {
-    case key('j', 'a', 'n'): case key('f', 'e', 'b'): case key('m', 'a', 'r'): case key('m', u'ä', 'r'): case key('m', 'r', 'z'):
-    case key('a', 'p', 'r'): case key('m', 'a', 'y'): case key('m', 'a', 'i'): case key('j', 'u', 'n'): case key('j', 'u', 'l'):
-    case key('a', 'u', 'g'): case key('s', 'e', 'p'): case key('o', 'c', 't'): case key('o', 'k', 't'): case key('n', 'o', 'v'):
-    case key('d', 'e', 'c'): case key('d', 'e', 'z'): case key('t', 'r', 'u'): case key('w', 'a', 'h'): case key('f', 'a', 'l'): break;
-    default: return false;
-    }
+    if (c < 0x80)
+        switch (head) {
+        case key('j', 'a', 'n'): case key('f', 'e', 'b'): case key('m', 'a', 'r'): case key('m', u'ä', 'r'): case key('m', 'r', 'z'):
+        case key('a', 'p', 'r'): case key('m', 'a', 'y'): case key('m', 'a', 'i'): case key('j', 'u', 'n'): case key('j', 'u', 'l'):
+        case key('a', 'u', 'g'): case key('s', 'e', 'p'): case key('o', 'c', 't'): case key('o', 'k', 't'): case key('n', 'o', 'v'):
+        case key('d', 'e', 'c'): case key('d', 'e', 'z'): case key('t', 'r', 'u'): case key('w', 'a', 'h'): case key('f', 'a', 'l'):
+        case key('j', 'u', 'i'): case key('f', u'é', 'v'): case key('f', 'e', 'v'): case key('a', 'v', 'r'): case key('a', 'o', u'û'):
+        case key('a', 'o', 'u'): case key('d', u'é', 'c'): case key('v', 'r', 'a'): case key('f', 'a', 'u'): break;
+        default: return false;
+        }
     qsizetype j = i + 3;
     while (j < text.size() && j - i <= 9 && text[j].isLetter())
         ++j;

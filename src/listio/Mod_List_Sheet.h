@@ -4,8 +4,9 @@
 // thousands separators of either kind, an exponent, a sign, leading zeros), a date, a time, a
 // percentage, a currency amount, a fraction, a truth value; and it saves the value as it shows it,
 // in the format it gave the cell or the user chose. Told here from the texts alone, as LibreOffice
-// Calc and Gnumeric read and write them in English and German, with their defaults and with
-// "Detect special numbers", in any number format.
+// Calc and Gnumeric read and write them in English, German, French and Russian, with their defaults
+// and with "Detect special numbers", in any number format (Gnumeric's export as shown too, with its
+// typographic minus and padded accounting amounts).
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -26,10 +27,29 @@ inline constexpr std::array<unsigned char, 128> kValueStart = [] {
         t[static_cast<size_t>(c)] = 1;
     for (const char c : {'+', '-', '.', ',', '(', '$', ' '})
         t[static_cast<size_t>(c)] = 1;
-    for (const char c : {'a', 'd', 'f', 'j', 'm', 'n', 'o', 's', 't', 'w'})
+    for (const char c : {'a', 'd', 'f', 'j', 'm', 'n', 'o', 's', 't', 'v', 'w'})
         t[static_cast<size_t>(c)] = t[static_cast<size_t>(c - 32)] = 2;
     return t;
 }();
+// MayBeginValue of a text beginning beyond ASCII: a blank, a minus or a currency sign of a
+// spreadsheet's, or a Russian month's or truth's word.
+bool MayBeginValueBeyondAscii(QStringView text);
+// MayBeginValue of a text beginning with a letter a month's or a truth's word begins with.
+inline bool MayBeginWord(QStringView text)
+{
+    // A month's or a truth's word, of three letters at least.
+    if (text.size() < 3)
+        return false;
+    const char16_t u = text.front().unicode(), v = text[1].unicode();
+    switch (((u | 0x20) << 8) | (v < 0x80 ? v | 0x20 : v == u'Ä' ? u'ä' : v == u'É' ? u'é' : v)) {
+    case u'j' << 8 | u'a': case u'f' << 8 | u'e': case u'f' << 8 | u'a': case u'm' << 8 | u'a': case u'm' << 8 | u'ä':
+    case u'm' << 8 | u'r': case u'a' << 8 | u'p': case u'a' << 8 | u'u': case u'j' << 8 | u'u': case u's' << 8 | u'e':
+    case u'o' << 8 | u'c': case u'o' << 8 | u'k': case u'n' << 8 | u'o': case u'd' << 8 | u'e': case u't' << 8 | u'r':
+    case u'w' << 8 | u'a': case u'a' << 8 | u'v': case u'a' << 8 | u'o': case u'f' << 8 | u'é': case u'd' << 8 | u'é':
+    case u'v' << 8 | u'r': return true;
+    default: return false;
+    }
+}
 } // namespace detail
 
 // Whether a text may be one, from its first two characters (a first look, before MayBeValue):
@@ -40,29 +60,19 @@ inline bool MayBeginValue(QStringView text)
         return false;
     const char16_t u = text.front().unicode();
     if (u >= 0x80)
-        return u == 0x00A0 || u == 0x20AC || u == 0x00A3 || u == 0x00A5 || u == 0x202F;
+        return detail::MayBeginValueBeyondAscii(text);
     const unsigned char start = detail::kValueStart[u];
-    if (start != 2)
-        return start == 1;
-    // A month's or a truth's word, of three letters at least.
-    if (text.size() < 3)
-        return false;
-    const char16_t v = text[1].unicode();
-    switch (((u | 0x20) << 8) | (v < 0x80 ? v | 0x20 : v == u'Ä' ? u'ä' : v)) {
-    case u'j' << 8 | u'a': case u'f' << 8 | u'e': case u'f' << 8 | u'a': case u'm' << 8 | u'a': case u'm' << 8 | u'ä':
-    case u'm' << 8 | u'r': case u'a' << 8 | u'p': case u'a' << 8 | u'u': case u'j' << 8 | u'u': case u's' << 8 | u'e':
-    case u'o' << 8 | u'c': case u'o' << 8 | u'k': case u'n' << 8 | u'o': case u'd' << 8 | u'e': case u't' << 8 | u'r':
-    case u'w' << 8 | u'a': return true;
-    default: return false;
-    }
+    return start == 2 ? detail::MayBeginWord(text) : start == 1;
 }
 
 // Whether cell is what a spreadsheet may have written of text once it read text as a value: the
 // value in one of the forms a spreadsheet shows it in ("1,5" or "1.5" of "1.50", "1.00E+05" or
 // "100,000" of "1E5", "2026/01/02" or "01/02/26" of "1/2", "12:30:00 PM" of "12:30", "0.5" or
 // "50.00%" of "50%", "$5.00" of "$5", "1.5" of "1 1/2", "TRUE" of "true", "1.56E+07" of
-// "15601821"). Another value ("1/3" of "1/2", "60%" of "50%", "008" of "007"), or a form no
-// spreadsheet writes ("005" of "5"), is not. A date read without its year may be of any year.
+// "15601821", "100 000" of "1E5", "−7" of "-7", "$        (5.00)" of "(5)", "2026-janv.-05" or
+// "4.60E+04" of "2026-01-05"). Another value ("1/3" of "1/2", "60%" of "50%", "008" of "007"), or
+// a form no spreadsheet writes ("005" of "5"), is not. A date read without its year may be of any
+// year; a day number its format rounds, of the years 1990 to 2100.
 bool IsRendering(QStringView text, QStringView cell);
 
 // Texts a spreadsheet may read as values (the names of a list's records), looked up by what it

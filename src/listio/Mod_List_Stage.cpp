@@ -71,6 +71,25 @@ std::optional<double> number(const QString& text)
     return platform::num::toDouble(t);
 }
 
+} // namespace
+
+namespace Mod_ListPort {
+QString NotANumber(const QString& cell)
+{
+    // A decimal comma, as a German or French spreadsheet writes a number: named with the point.
+    const QString t = cell.trimmed();
+    if (t.count(u',') == 1 && !t.contains(u'.')) {
+        QString pointed = t;
+        pointed.replace(u',', u'.');
+        if (number(pointed))
+            return T(98780).arg(ModFunLang::QuotedPart(cell), ModFunLang::QuotedPart(pointed));
+    }
+    return T(29160).arg(ModFunLang::QuotedPart(cell));
+}
+} // namespace Mod_ListPort
+
+namespace {
+
 // The number of a cell whose field needs one: an empty cell or a text refuses the file.
 double need(const QString& text)
 {
@@ -78,7 +97,7 @@ double need(const QString& text)
         throw ImportError(T(99570));
     const auto v = number(text);
     if (!v)
-        throw ImportError(T(29160).arg(ModFunLang::QuotedPart(text)));
+        throw ImportError(Mod_ListPort::NotANumber(text));
     return *v;
 }
 

@@ -101,6 +101,11 @@ protected:
         range(99669, 99669, QStringLiteral(" %1 %2"));
         range(99670, 99670, QStringLiteral(" %1 %2 %3 %4"));
         range(99671, 99671, QStringLiteral(" %1 %2 %3"));
+        range(98780, 98781, QStringLiteral(" %1 %2"));
+        range(98782, 98782, QStringLiteral(" %1"));
+        range(98783, 98783);
+        range(98784, 98784, QStringLiteral(" %1 %2 %3"));
+        range(98786, 98786, QStringLiteral(" %1 %2 %3"));
         range(98150, 98150, QStringLiteral(" %1"));
         range(98151, 98151, QStringLiteral(" %1 %2"));
         range(98152, 98152, QStringLiteral(" %1"));

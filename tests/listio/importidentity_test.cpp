@@ -2621,7 +2621,8 @@ TEST_F(ImportIdentity, ManyTextsASpreadsheetReadAsNumbers)
 // headless it is kept and named, or stored as written on request (a field that cannot hold the
 // cell refused, naming it). Another value ("1/3" of "1/2", "60%" of "50%", "008" of "007"), or a
 // form no spreadsheet writes ("005", "10E4" of a DTMF code "1E5"), is a change of its cell,
-// stored or refused unasked.
+// stored or refused unasked; stored in a name or a code, it is named as a cell a spreadsheet may
+// have written, the codeplug's text beside it (a number column's call ID is not).
 TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsValue)
 {
     // What a field stores of a cell as written: the cell cut to the field, or nothing (refused).
@@ -2742,6 +2743,16 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsValue)
         {Names, "$5", "$6.00", false},
         {Names, "1 1/2", "1.75", false},
         {Names, "true", "FALSE", false},
+        {LongNames, "2026-01-05", "4.60E+04", true},
+        {LongNames, "2026-01-05", "46,027.00", true},
+        {LongNames, "2026-01-05", "2026-Jan-05", true},
+        {Names, "Jan 5", "3,84E+04", true},
+        {Names, "12:30", "5.21E-01", true},
+        {Names, "12:30", "0,52", true},
+        {LongNames, "(5)", "$        (5.00)", true},
+        {LongNames, "2026-01-05", "4.61E+04", false},
+        {LongNames, "2026-01-05", "2026-Jan-06", false},
+        {Names, "12:30", "0.53", false},
         {LongNames, "1234567890123456", "1.23E+15", true},
         {LongNames, "1234567890123456", "1.23457E+15", true},
         {LongNames, "1234567890123456", "1,23457E+015", true},
@@ -2825,6 +2836,8 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsValue)
                 }
             } else {
                 asWritten(o);
+                const bool named = o.messages.join(' ').contains(T(98781).arg(cell, text));
+                EXPECT_EQ(named, stored.has_value() && place.where != Numbers) << o.text().toStdString();
             }
             // Headless: kept and named, or as written.
             for (const auto policy : {Mod_List::NumberCellsPolicy::Keep, Mod_List::NumberCellsPolicy::AsWritten}) {
@@ -2849,9 +2862,10 @@ TEST_F(ImportIdentity, EveryFormASpreadsheetWritesOfATextsValue)
 // named "1E5", which LibreOffice in German writes "1,00E+05". The cell finds that record, whether
 // the row named it before (the channel "0042", its name written "42" too), names it anew (the
 // spreadsheet's user chose it for "Alpha"), or adds the row (channel 6); each such cell is named,
-// the codeplug's name beside it, and nothing else changes. A group list's and a zone's members
-// too. Where two names could be so written, the cell tells neither: it is a name the codeplug
-// does not hold, as typed. Headless the same, named among the remarks; stored as written on
+// with the record it finds and the one the codeplug's row named ("finds contact 4 "1E5"; the
+// codeplug named contact 1 "Base""), and nothing else changes. A group list's and a zone's members
+// too. Where two names could be so written, the cell is asked about, naming both records; No
+// keeps what the row named. Headless the same, named among the remarks; stored as written on
 // request, where the cell then names no record.
 TEST_F(ImportIdentity, AReferenceCellWrittenAsAValueFindsTheRecordOfTheName)
 {
@@ -2894,9 +2908,17 @@ TEST_F(ImportIdentity, AReferenceCellWrittenAsAValueFindsTheRecordOfTheName)
     Outcome o = ImportOne(ch, path, Answer::No);
     ASSERT_EQ(o.questions.size(), 1) << o.text().toStdString();
     EXPECT_TRUE(o.questions[0].startsWith(NumberQuestionHead(7))) << o.text().toStdString();
+    const auto record = [](long long words, int n, const char* name) { return T(99995).arg(T(words).arg(n), QLatin1String(name)); };
     EXPECT_TRUE(o.questions[0].contains(T(98151).arg(QStringLiteral("1,00E+05"), QStringLiteral("1E5")))) << o.text().toStdString();
-    EXPECT_TRUE(o.questions[0].contains(T(98151).arg(QStringLiteral("100000"), QStringLiteral("1E5")))) << o.text().toStdString();
+    EXPECT_TRUE(o.questions[0].contains(T(98784).arg(QStringLiteral("1,00E+05"), record(99875, 4, "1E5"), record(99875, 1, "Base"))))
+        << o.text().toStdString();
+    EXPECT_TRUE(o.questions[0].contains(T(98784).arg(QStringLiteral("100000"), record(99876, 2, "1E5"), record(99876, 1, "Own"))))
+        << o.text().toStdString();
+    EXPECT_TRUE(o.questions[0].contains(T(98784).arg(QStringLiteral("1,00E+05"), record(99875, 4, "1E5"), T(99769))))
+        << o.text().toStdString();
     EXPECT_TRUE(o.questions[0].contains(T(98151).arg(QStringLiteral("42"), QStringLiteral("0042")))) << o.text().toStdString();
+    // A reference found so is no cell of a text column a spreadsheet may have written.
+    EXPECT_FALSE(o.messages.join(' ').contains(T(98781).section(QLatin1Char(' '), 0, 0) + QLatin1Char(' '))) << o.text().toStdString();
     EXPECT_TRUE(o.completed) << o.text().toStdString();
     EXPECT_FALSE(o.changeAsked()) << o.text().toStdString();
     expectFound();
@@ -2933,17 +2955,88 @@ TEST_F(ImportIdentity, AReferenceCellWrittenAsAValueFindsTheRecordOfTheName)
     o = ImportOne(zn, set.paths.at(zn), Answer::No);
     EXPECT_TRUE(o.questions.size() == 1 && o.questions[0].startsWith(NumberQuestionHead(1))) << o.text().toStdString();
     EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty()) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
-    // Two names a spreadsheet could write so: the cell tells neither.
+    // Two names a spreadsheet could write so: the cell names both and is asked about; No keeps
+    // what the codeplug's row named, and the list's first record of either name is never taken
+    // unasked.
     gCodeplug.work = *before;
     Contact(4, QStringLiteral("100000.0"), 500, 1);
     const Snap two = Take();
-    const QString twice = exported(gl, QStringLiteral("twice.CSV"));
-    Table g2 = ReadTable(twice, gl);
-    CellOf(g2, gl, RowOf(g2, gl, 1, QStringLiteral("G1")), 2) = QStringLiteral("1,00E+05");
-    writeFile(twice, TableBytes(g2, gl));
-    o = ImportOne(gl, twice, Answer::No);
-    EXPECT_FALSE(std::any_of(o.questions.begin(), o.questions.end(), IsNumberQuestion)) << o.text().toStdString();
+    const QString twice = exported(ch, QStringLiteral("twice.CSV"));
+    Table c2 = ReadTable(twice, ch);
+    CellOf(c2, ch, RowOf(c2, ch, 1, QStringLiteral("Alpha")), contactAt) = QStringLiteral("1,00E+05");
+    writeFile(twice, TableBytes(c2, ch));
+    o = ImportOne(ch, twice, Answer::No);
+    ASSERT_EQ(o.questions.size(), 1) << o.text().toStdString();
+    EXPECT_TRUE(IsNumberQuestion(o.questions[0])) << o.text().toStdString();
+    EXPECT_TRUE(o.questions[0].contains(T(98786).arg(QStringLiteral("1,00E+05"), record(99875, 4, "1E5"), record(99875, 5, "100000.0"))))
+        << o.text().toStdString();
     EXPECT_TRUE(recorddiff::Diff(*two, *Take()).isEmpty()) << Lines(recorddiff::Diff(*two, *Take())).toStdString();
+    // Yes stores the cell as written: it names no record, which the resolution's question says.
+    gCodeplug.work = *two;
+    o = ImportOne(ch, twice, Answer::Yes);
+    EXPECT_TRUE(o.changeAsked()) << o.text().toStdString();
+}
+
+// What French and Russian spreadsheets and Gnumeric's export as shown write of status messages, in a
+// file saved as UTF-8: thousands with a narrow no-break space, a percentage with a no-break one, a
+// typographic minus, a month's Russian name, a time's day number in scientific format. Each is a
+// rendering of the codeplug's text, asked about (the radio cannot keep those characters) before any
+// refusal of them; No keeps the codeplug's texts, Yes refuses the file, naming the cell, and
+// changes nothing. A real change beside them ("0815" typed "0816", saved as "816") is stored as
+// written and named as a cell a spreadsheet may have written.
+TEST_F(ImportIdentity, RenderingsOfEveryLocaleAreKeptBeforeTheirCharactersAreRefused)
+{
+    const int sm = ListFileKind::StatusMsg;
+    const QStringList texts{"1E5", "-7", "2026-01-05", "50%", "12:30", "407.2", "0815"};
+    const QStringList cells{QStringLiteral("100\u202f000,00"), QStringLiteral("\u22127"), QStringLiteral("2026-янв-05"),
+                            QStringLiteral("50,00\u00a0%"), QStringLiteral("5,21E\u221201"), QStringLiteral("407,20"), QStringLiteral("816")};
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        gOneTouch.StatusMsgs[static_cast<size_t>(i)].Valid = 1;
+        gOneTouch.StatusMsgs[static_cast<size_t>(i)].Content = texts[i];
+    }
+    const Snap before = Take();
+    const QString p = exported(sm, QStringLiteral("locales.CSV"));
+    Table t = ReadTable(p, sm);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QString* at = nullptr;
+        for (QStringList& row : t.rows)
+            for (QString& c : row)
+                if (Clean(c) == texts[i])
+                    at = &c;
+        ASSERT_NE(at, nullptr) << texts[i].toStdString();
+        *at = cells[i];
+    }
+    QString text = Mod_ListExport::JoinCells(t.header, false) + QStringLiteral("\r\n");
+    for (const QStringList& r : t.rows)
+        text += Mod_ListExport::JoinCells(r, false) + QStringLiteral("\r\n");
+    writeFile(p, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+    const auto content = [](int i) { return ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[static_cast<size_t>(i)].Content); };
+    const QString typed = T(98781).arg(QStringLiteral("816"), QStringLiteral("0815"));
+    Outcome o = ImportOne(sm, p, Answer::No);
+    ASSERT_EQ(o.questions.size(), 1) << o.text().toStdString();
+    EXPECT_TRUE(o.questions[0].startsWith(NumberQuestionHead(6))) << o.text().toStdString();
+    for (qsizetype i = 0; i < 6; ++i)
+        EXPECT_TRUE(o.questions[0].contains(T(98151).arg(cells[i], texts[i]))) << cells[i].toStdString() << "\n" << o.text().toStdString();
+    EXPECT_TRUE(o.complete() && o.refused.empty()) << o.text().toStdString();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(content(i), texts[i]);
+    EXPECT_EQ(content(6), QStringLiteral("816"));
+    EXPECT_TRUE(o.messages.join(' ').contains(typed)) << o.text().toStdString();
+    // Yes: the cells as written, which the radio cannot keep: the file refused, nothing changed.
+    gCodeplug.work = *before;
+    o = ImportOne(sm, p, Answer::Yes);
+    EXPECT_EQ(o.refused, std::set<int>{sm}) << o.text().toStdString();
+    EXPECT_TRUE(recorddiff::Diff(*before, *Take()).isEmpty()) << Lines(recorddiff::Diff(*before, *Take())).toStdString();
+    // Headless: kept and named, the typed change stored and named.
+    gCodeplug.work = *before;
+    Mod_List::SetNumberCellsPolicy(Mod_List::NumberCellsPolicy::Keep);
+    o = ImportOne(sm, p, Answer::No);
+    Mod_List::SetNumberCellsPolicy(Mod_List::NumberCellsPolicy::Ask);
+    EXPECT_TRUE(o.questions.isEmpty()) << o.text().toStdString();
+    EXPECT_TRUE(o.messages.join(' ').contains(NumberRemarkHead(6)) && o.messages.join(' ').contains(typed)) << o.text().toStdString();
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(content(i), texts[i]);
+    EXPECT_EQ(content(6), QStringLiteral("816"));
 }
 
 // Names of digits alone typed over with digits: the same number as a spreadsheet writes it ("0042"

@@ -35,7 +35,8 @@ TEST_F(ImportValues, ValuesTheRadioCannotTakeAreRefused)
         {0, kChannelHead, "\"1\",\"A\",\"1000\",\"440\",\"1\"", "L20010", "L2001"},
         {0, kChannelHead, "\"1\",\"A\",\"440\",\"9\",\"1\"", "L10002", "L2001"},
         {0, kChannelHead, "\"1\",\"A\",\"399.99999\",\"440\",\"1\"", "L20010", "L2001"},
-        {0, kChannelHead, "\"1\",\"A\",\"145,500\",\"440\",\"1\"", "L20010", "L29160"},  // a comma for the point
+        {0, kChannelHead, "\"1\",\"A\",\"145,500\",\"440\",\"1\"", "L20010", "L98780 145,500 145.500"},  // a comma for the point
+        {0, kChannelHead, "\"1\",\"A\",\"145,5,0\",\"440\",\"1\"", "L20010", "L29160 145,5,0"},  // no number either way
         {0, kChannelHead, "\"1\",\"A\",\"440\",\"440\",\"17\"", "L20034", "L29161 17 0 15"},
         {0, kChannelHead, "\"1\",\"A\",\"440\",\"440\",\"-1\"", "L20034", "L29161 -1 0 15"},
         // A new roaming channel's frequencies have no valid default: left out, they are missing.

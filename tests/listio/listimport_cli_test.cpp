@@ -514,12 +514,14 @@ TEST_F(ListImportCli, CodesASpreadsheetReadAsNumbersAreKeptUnlessAskedForAsWritt
     EXPECT_NE(import("DTMFCode.CSV", {"--number-cells", "later"}, "codes.rdt").exitCode, 0);
 }
 
-// Status messages LibreOffice and Gnumeric read as values and saved again under C and de_DE
-// (data/spreadsheet-renderings.tsv: "1.50" as "1,5", "1E5" as "1,00E+05", "1/2" as "2026/01/02",
-// "12:30" as "12:30:00 PM", "50%" as "0.5", "$5" as "$5.00", "1 1/2" as "1.5", "true" as "TRUE"):
+// Status messages LibreOffice and Gnumeric read as values and saved again under C, en_US, de_DE,
+// fr_FR and ru_RU (data/spreadsheet-renderings.tsv: "1.50" as "1,5", "1E5" as "1,00E+05" or
+// "100 000", "1/2" as "2026/01/02", "12:30" as "12:30:00 PM" or "5.21E-01", "50%" as "0.5", "$5" as
+// "$5.00", "1 1/2" as "1.5", "true" as "TRUE", "-7" as "−7", "2026-01-05" as "2026-янв-05"):
 // headless every such cell is kept as the codeplug's text and counted among the remarks, the
-// codeplug written; --number-cells as-written stores exactly what the spreadsheet wrote. Plain
-// changes beside them ("1/3" for "1/2", "60%" for "50%", "008" for "007") are stored unasked.
+// codeplug written (the cells beyond ASCII in a file saved as UTF-8); --number-cells as-written stores exactly what the spreadsheet wrote. Plain
+// changes beside them ("1/3" for "1/2", "60%" for "50%", "008" for "007") are stored unasked, each
+// named as a cell a spreadsheet may have written (a typed "0816" saved as "816"), counted.
 TEST_F(ListImportCli, TextsASpreadsheetWroteAsValuesAreKeptAndNamedOrStoredAsWritten)
 {
     QFile table(QStringLiteral(LISTIO_DATA_DIR "/spreadsheet-renderings.tsv"));
@@ -567,9 +569,42 @@ TEST_F(ListImportCli, TextsASpreadsheetWroteAsValuesAreKeptAndNamedOrStoredAsWri
         EXPECT_EQ(exported(13), statusFile(cells));
         QFile::remove(file("out.rdt"));
     }
+    // What French and Russian spreadsheets and Gnumeric's export as shown wrote of ASCII texts
+    // (no-break spaces, the typographic minus, month names), in a file saved as UTF-8: kept and
+    // named as well, before any refusal of a character the radio cannot keep.
+    std::vector<std::pair<QString, QString>> wide;
+    table.seek(0);
+    for (const QString& line : QString::fromUtf8(table.readAll()).split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        if (parts.size() == 3 && !line.startsWith(QLatin1Char('#')) && ascii(parts[0]) && !ascii(parts[1])
+            && parts[1].trimmed() == parts[1] && parts[0].size() <= 31 && parts[1].size() <= 31)
+            wide.emplace_back(parts[0], parts[1]);
+    }
+    ASSERT_GT(wide.size(), 60u);
+    for (size_t from = 0; from < wide.size(); from += 32) {
+        QStringList texts, cells;
+        for (size_t i = from; i < std::min(wide.size(), from + 32); ++i) {
+            texts << wide[i].first;
+            cells << wide[i].second;
+        }
+        SCOPED_TRACE(cells.join(QStringLiteral(" | ")).toStdString());
+        writeFile(file("StatusMessage.CSV"), statusFile(texts));
+        ASSERT_EQ(import("StatusMessage.CSV").exitCode, 0);
+        ASSERT_TRUE(QFile::remove(file("texts.rdt")) || !QFileInfo::exists(file("texts.rdt")));
+        ASSERT_TRUE(QFile::rename(file("out.rdt"), file("texts.rdt")));
+        const QByteArray held = exportedFrom("texts.rdt", 13);
+        writeFile(file("StatusMessage.CSV"), "\xEF\xBB\xBF" + statusFile(cells));
+        const CliRun kept = import("StatusMessage.CSV", {}, "texts.rdt");
+        EXPECT_EQ(kept.exitCode, 0) << kept.out.toStdString();
+        EXPECT_TRUE(kept.out.contains(QStringLiteral("StatusMessage.CSV: %1 cells that a spreadsheet saved as values were read as the codeplug's texts")
+                                          .arg(cells.size())))
+            << kept.out.toStdString();
+        EXPECT_EQ(exported(13), held);
+        QFile::remove(file("out.rdt"));
+    }
     // Plain changes.
-    const QStringList texts{"1/2", "50%", "007", "12:30", "$5", "true", "1E5"};
-    const QStringList changed{"1/3", "60%", "008", "12:31:00", "$6.00", "FALSE", "2.00E+05"};
+    const QStringList texts{"1/2", "50%", "007", "12:30", "$5", "true", "1E5", "0815", "Price 75"};
+    const QStringList changed{"1/3", "0,6", "008", "12:31:00", "$6.00", "FALSE", "2.00E+05", "816", "Price 76"};
     writeFile(file("StatusMessage.CSV"), statusFile(texts));
     ASSERT_EQ(import("StatusMessage.CSV").exitCode, 0);
     QFile::remove(file("texts.rdt"));
@@ -577,7 +612,15 @@ TEST_F(ListImportCli, TextsASpreadsheetWroteAsValuesAreKeptAndNamedOrStoredAsWri
     writeFile(file("StatusMessage.CSV"), statusFile(changed));
     const CliRun plain = import("StatusMessage.CSV", {}, "texts.rdt");
     EXPECT_EQ(plain.exitCode, 0) << plain.out.toStdString();
-    EXPECT_TRUE(plain.out.endsWith("message: Import Complete!\n")) << plain.out.toStdString();
+    EXPECT_TRUE(plain.out.contains("message: Import Complete!")) << plain.out.toStdString();
+    EXPECT_TRUE(plain.out.contains("StatusMessage.CSV: 8 cells of text columns were stored as the file gives them")) << plain.out.toStdString();
+    EXPECT_TRUE(plain.out.contains("Line 9: Column \"Status Message\": the file holds \"816\", stored as written; a spreadsheet may have "
+                                   "written this: the codeplug held \"0815\""))
+        << plain.out.toStdString();
+    EXPECT_TRUE(plain.out.contains("the file holds \"0,6\", stored as written; a spreadsheet may have written this: the codeplug held \"50%\""))
+        << plain.out.toStdString();
+    // A name no spreadsheet reads as a value, changed so, is no such cell.
+    EXPECT_FALSE(plain.out.contains("Price 76")) << plain.out.toStdString();
     EXPECT_EQ(exported(13), statusFile(changed));
 }
 

@@ -1,9 +1,9 @@
 // What a spreadsheet writes of a text it read as a value. The table of what LibreOffice Calc and
 // Gnumeric really wrote (data/spreadsheet-renderings.tsv: the texts in a list file opened and saved
-// again under C and de_DE, LibreOffice with the English and German import languages, with its
-// defaults and with "Detect special numbers"), the forms a number format writes beside them, the
-// plain changes beside them, and a property test over generated texts of every kind of value and
-// their renderings.
+// again under C, en_US, de_DE, fr_FR and ru_RU, LibreOffice with the import languages, with its
+// defaults and with "Detect special numbers", Gnumeric's export as shown, in number and date
+// formats), the forms a number format writes beside them, the plain changes beside them, and a
+// property test over generated texts of every kind of value and their renderings.
 #include "listio/Mod_List_Sheet.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +127,45 @@ TEST(SheetValues, TheFormsANumberFormatWrites)
         {"007", "7,00"},
         {"0042", "42"},
         {"3.14159", "3.14"},
+        // French and Russian thousands and percentages (no-break spaces), Gnumeric's minus and
+        // dash, padded accounting amounts, month names of the four languages, dates and times as
+        // their day numbers in scientific, thousands and fixed formats.
+        {"1E5", "100\u00a0000"},
+        {"1E5", "100\u202f000,00"},
+        {"15601821", "15\u00a0601\u00a0821"},
+        {"50%", "50,00\u00a0%"},
+        {"50%", "50,00\u202f%"},
+        {"5 €", "5,00\u00a0€"},
+        {"-7", "\u22127"},
+        {"-7", "\u20137"},
+        {"1E-5", "1E\u221205"},
+        {"1E-5", "1E\u201305"},
+        {"(5)", "$        (5.00)"},
+        {"(5)", "(5,00)        €"},
+        {"(5)", " (5,00)\u200a\u200a      ₽"},
+        {"$5", " $\u200a   5.00 "},
+        {"2026-01-05", "2026-Jan-05"},
+        {"2026-01-05", "2026-janv.-05"},
+        {"2026-01-05", "2026-янв-05"},
+        {"2026-01-05", "5 janvier 2026"},
+        {"2026-01-05", "5 января 2026"},
+        {"1/2", "1 févr. 2026"},
+        {"1/2", "2026-фев-01"},
+        {"5 mars", "05/03/26"},
+        {"2026-01-05", "4.60E+04"},
+        {"2026-01-05", "4,60E+04"},
+        {"2026-01-05", "46,027"},
+        {"2026-01-05", "46\u202f027,00"},
+        {"2026-01-05 12:30", "46,028"},
+        {"2026-01-05 12:30", "46027.52"},
+        {"Jan 5", "3,84E+04"},
+        {"Jan 5", "4.60E+04"},
+        {"12:30", "5.21E-01"},
+        {"12:30", "5,21E\u221201"},
+        {"12:30", "0.52"},
+        {"vrai", "VRAI"},
+        {"истина", "ИСТИНА"},
+        {"ложь", "ЛОЖЬ"},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(IsRendering(QString::fromUtf8(c.text), QString::fromUtf8(c.cell))) << c.text << " as " << c.cell;
@@ -182,6 +221,27 @@ TEST(SheetValues, PlainChangesStayPlainChanges)
         {"2026-01-02", "2026/01/03"},
         {"3/4", "2026/03/05"},
         {"12.5", "13.5"},
+        // Beside the forms of French and Russian spreadsheets, Gnumeric's and the day numbers.
+        {"1E5", "100\u00a0001"},
+        {"1E5", "100\u00a0000.000"},
+        {"1E5", "10\u00a00000"},
+        {"1E5", "100.000\u00a0000"},
+        {"-7", "\u22128"},
+        {"-7", "7"},
+        {"1E-5", "1E\u221206"},
+        {"(5)", "$        (6.00)"},
+        {"(5)", "$        5.00"},
+        {"2026-01-05", "2026-Jan-06"},
+        {"2026-01-05", "2026-févr.-05"},
+        {"2026-01-05", "6 января 2026"},
+        {"2026-01-05", "4.61E+04"},
+        {"2026-01-05", "46,028"},
+        {"2026-01-05", "46\u202f026,00"},
+        {"Jan 5", "1.00E+05"},
+        {"12:30", "5.22E-01"},
+        {"12:30", "0.53"},
+        {"vrai", "FAUX"},
+        {"истина", "ЛОЖЬ"},
     };
     for (const auto& c : cases)
         EXPECT_FALSE(IsRendering(QString::fromUtf8(c.text), QString::fromUtf8(c.cell))) << c.text << " as " << c.cell;
@@ -232,8 +292,12 @@ TEST(SheetValues, NamesAreFoundByWhatASpreadsheetWroteOfThem)
 // begin so.
 TEST(SheetValues, WhatMayBeAValueIsToldFromItsStart)
 {
-    for (const char* t : {"Base", "CH001", "Yard North", "张三", "Station 5", "", "  ", "Marketing", "Trunk", "Walter"})
+    for (const char* t : {"Base", "CH001", "Yard North", "张三", "Station 5", "", "  ", "Marketing", "Trunk", "Walter", "Москва",
+                          "Дежурный", "Январский", "Fermé", "Avenue", "Vraiment", "Лось"})
         EXPECT_FALSE(MayBeValue(QString::fromUtf8(t))) << t;
+    for (const char* t : {"\u22127", "\u20137", "\u00a0100", "\u202f5", "₽5", "janv. 5", "févr. 2026", "Août 5", "déc. 1", "vrai", "FAUX",
+                          "января 5", "Декабрь 2026", "ИСТИНА", "ложь"})
+        EXPECT_TRUE(MayBeginValue(QString::fromUtf8(t)) && MayBeValue(QString::fromUtf8(t))) << t;
     for (const char* t : {"1", "+5", "-1E5", ".5", ",5", "(5)", "$5", "€5", "£5", "Jan 2", "2. Januar", "März 3", "true",
                           "FALSCH", " 1/2", "12:30"})
         EXPECT_TRUE(MayBeginValue(QString::fromUtf8(t)) && MayBeValue(QString::fromUtf8(t))) << t;
@@ -415,6 +479,29 @@ struct Generated
 
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char* const kMonate[] = {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November", "Dezember"};
+// The month names the two spreadsheets write under de_DE, fr_FR and ru_RU, cut short and in full
+// (Russian of a date: "5 января").
+const char* const kMonateKurz[] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+const char* const kMoisCourts[] = {"janv.", "févr.", "mars", "avr.", "mai", "juin", "juil.", "août", "sept.", "oct.", "nov.", "déc."};
+const char* const kMois[] = {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre", "novembre", "décembre"};
+const char* const kMesyatsyKratko[] = {"янв", "фев", "мар", "апр", "мая", "июн", "июл", "авг", "сен", "окт", "ноя", "дек"};
+const char* const kMesyatsy[] = {"января", "февраля", "марта", "апреля", "мая", "июня", "июля", "августа", "сентября", "октября", "ноября", "декабря"};
+
+// A minus as Gnumeric's export as shown writes it (U+2212), or a dash (U+2013).
+std::string typographic(std::string s, bool dash)
+{
+    for (size_t at = s.find('-'); at != std::string::npos; at = s.find('-', at))
+        s.replace(at, 1, dash ? "\u2013" : "\u2212");
+    return s;
+}
+// Thousands separated by a no-break space (Russian, LibreOffice in French) or a narrow one
+// (Gnumeric in French and Russian), in place of the points of a German form.
+std::string noBreak(std::string s, bool narrow)
+{
+    for (size_t at = s.find('.'); at != std::string::npos; at = s.find('.', at))
+        s.replace(at, 1, narrow ? "\u202f" : "\u00a0");
+    return s;
+}
 
 std::string two(int n)
 {
@@ -434,6 +521,10 @@ void numberForms(Rng& r, const Decimal& v, std::vector<std::string>& out)
         out.push_back(v.scientific(r.in(1, 9), dec, r.in(2, 3)));
         out.push_back(v.scientific(r.in(3, 6), dec, 2, true));
     }
+    const int k = r.in(0, 4);
+    out.push_back(noBreak(v.fixed(k, ',', '.'), r.chance(0.5)));
+    out.push_back(typographic(v.fixed(k, r.chance(0.5) ? ',' : '.'), r.chance(0.5)));
+    out.push_back(typographic(v.scientific(r.in(1, 6), r.chance(0.5) ? ',' : '.'), r.chance(0.5)));
 }
 
 Generated number(Rng& r)
@@ -493,6 +584,11 @@ Generated currency(Rng& r)
     g.renderings.push_back((neg ? "($" : "$") + v.magnitude().fixed(2, '.', ',') + (neg ? ")" : ""));
     g.renderings.push_back(v.fixed(2, ',', '.') + " €");
     g.renderings.push_back(v.fixed(2, ',', '.') + " DM");
+    // An accounting format: the currency padded apart, an amount below zero in brackets.
+    const std::string pad = r.chance(0.5) ? "        " : "\u200a\u200a      ";
+    const std::string us = v.magnitude().fixed(2, '.', ','), eu = noBreak(v.magnitude().fixed(2, ',', '.'), r.chance(0.5));
+    g.renderings.push_back(" $" + pad + (neg ? "(" + us + ")" : us + " "));
+    g.renderings.push_back(" " + (neg ? "(" + eu + ")" : eu + " ") + pad + (r.chance(0.5) ? "€" : "₽"));
     g.beside.push_back((neg ? "-$" : "$") + v.beside().magnitude().whole());
     return g;
 }
@@ -505,7 +601,9 @@ Generated date(Rng& r)
     const bool withYear = r.chance(0.5);
     const int year = withYear ? r.in(1931, 2029) : r.in(1990, 2060);  // without one, any year
     const std::string yy = two(year % 100), yyyy = std::to_string(year);
-    switch (r.in(0, 6)) {
+    switch (r.in(0, 8)) {
+    case 7: g.text = std::to_string(d) + " " + kMoisCourts[m - 1] + (withYear ? " " + yyyy : ""); break;
+    case 8: g.text = std::to_string(d) + " " + kMesyatsy[m - 1] + (withYear ? " " + yyyy : ""); break;
     case 0: g.text = std::to_string(m) + "/" + std::to_string(d) + (withYear ? "/" + (r.chance(0.5) ? yy : yyyy) : ""); break;
     case 1: g.text = std::to_string(d) + "." + std::to_string(m) + "." + (withYear ? yyyy : ""); break;
     case 2: g.text = std::string(kMonths[m - 1]) + " " + std::to_string(d) + (withYear ? ", " + yyyy : ""); break;
@@ -528,6 +626,17 @@ Generated date(Rng& r)
     };
     const int y = year;
     g.renderings = forms(m, d, y);
+    // With the month's name, in the four languages (Gnumeric's "2026-Jan-05").
+    const auto named = [&](int mm, int dd, int yy) {
+        const std::string ly = std::to_string(yy);
+        return std::vector<std::string>{ly + "-" + kMonths[mm - 1] + "-" + two(dd), ly + "-" + kMonateKurz[mm - 1] + "-" + two(dd),
+                                        ly + "-" + kMoisCourts[mm - 1] + "-" + two(dd), ly + "-" + kMesyatsyKratko[mm - 1] + "-" + two(dd),
+                                        std::to_string(dd) + " " + kMois[mm - 1] + " " + ly, std::to_string(dd) + " " + kMesyatsy[mm - 1] + " " + ly,
+                                        std::to_string(dd) + " " + kMoisCourts[mm - 1] + " " + ly, std::to_string(dd) + " " + kMonate[mm - 1] + " " + ly,
+                                        std::to_string(dd) + "-" + kMesyatsyKratko[mm - 1] + "-" + ly};
+    };
+    for (std::string& f : named(m, d, y))
+        g.renderings.push_back(std::move(f));
     // Its day number, as a number format shows it.
     std::tm tm{};
     tm.tm_year = y - 1900;
@@ -536,11 +645,19 @@ Generated date(Rng& r)
     tm.tm_hour = 12;
     const long long serial = static_cast<long long>(std::floor((static_cast<double>(timegm(&tm)) / 86400.0))) + 25569;
     g.renderings.push_back(std::to_string(serial));
+    // In a number format: scientific of three digits or more, thousands, fixed.
+    const Decimal day = Decimal::of(false, std::to_string(serial), "", 0);
+    g.renderings.push_back(typographic(day.scientific(r.in(3, 6), r.chance(0.5) ? ',' : '.'), r.chance(0.5)));
+    g.renderings.push_back(day.fixed(r.in(0, 2), '.', ','));
+    g.renderings.push_back(noBreak(day.fixed(r.in(0, 2), ',', '.'), r.chance(0.5)));
     // The day after.
     std::tm next = tm;
     next.tm_mday += 1;
     timegm(&next);
     g.beside = forms(next.tm_mon + 1, next.tm_mday, next.tm_year + 1900);
+    for (std::string& f : named(next.tm_mon + 1, next.tm_mday, next.tm_year + 1900))
+        g.beside.push_back(std::move(f));
+    g.beside.push_back(Decimal::of(false, std::to_string(serial + 1), "", 0).fixed(0, '.', ','));
     return g;
 }
 
@@ -562,7 +679,13 @@ Generated time(Rng& r)
     g.renderings = forms(h, m, s);
     if (s == 0)
         g.renderings.push_back(two(h) + ":" + two(m));
-    g.renderings.push_back(Decimal::of((h * 3600.0 + m * 60.0 + s) / 86400.0).general());
+    const Decimal day = Decimal::of((h * 3600.0 + m * 60.0 + s) / 86400.0);
+    g.renderings.push_back(day.general());
+    // In a number format that shows two digits or more of it.
+    if (day.top() >= -1) {
+        g.renderings.push_back(day.fixed(r.in(2, 6), r.chance(0.5) ? ',' : '.'));
+        g.renderings.push_back(typographic(day.scientific(r.in(2, 6), r.chance(0.5) ? ',' : '.'), r.chance(0.5)));
+    }
     const int later = (h * 3600 + m * 60 + s + (seconds ? 1 : 60)) % 86400;
     g.beside = forms(later / 3600, later / 60 % 60, later % 60);
     return g;
@@ -585,13 +708,13 @@ Generated fraction(Rng& r)
 
 Generated truth(Rng& r)
 {
-    static const char* const words[] = {"true", "True", "TRUE", "wahr", "Wahr", "false", "False", "FALSE", "falsch", "Falsch"};
+    static const char* const words[] = {"true", "True", "TRUE", "wahr", "Wahr", "vrai", "истина", "false", "False", "FALSE", "falsch", "Falsch", "faux", "ложь"};
     Generated g;
-    const int w = r.in(0, 9);
+    const int w = r.in(0, 13);
     g.text = words[w];
-    const bool t = w < 5;
-    g.renderings = {t ? "TRUE" : "FALSE", t ? "WAHR" : "FALSCH", t ? "1" : "0"};
-    g.beside = {t ? "FALSE" : "TRUE", t ? "FALSCH" : "WAHR", t ? "0" : "1"};
+    const bool t = w < 7;
+    g.renderings = {t ? "TRUE" : "FALSE", t ? "WAHR" : "FALSCH", t ? "VRAI" : "FAUX", t ? "ИСТИНА" : "ЛОЖЬ", t ? "1" : "0"};
+    g.beside = {t ? "FALSE" : "TRUE", t ? "FALSCH" : "WAHR", t ? "FAUX" : "VRAI", t ? "ЛОЖЬ" : "ИСТИНА", t ? "0" : "1"};
     return g;
 }
 
