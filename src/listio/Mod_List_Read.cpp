@@ -371,6 +371,19 @@ QString numberCellText(const QString& path, const NumberCell& c, bool withFile)
 // letter is gone, and no reading of the file gives it back.
 constexpr char kReplacementBytes[] = "\xEF\xBF\xBD";
 
+// Whether bytes hold EF BF BD: each EF found by memchr, which passes over the rest at once.
+bool holdsReplacementBytes(QByteArrayView bytes)
+{
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (end - p >= 3 && (p = static_cast<const char*>(std::memchr(p, '\xEF', static_cast<size_t>(end - p - 2))))) {
+        if (p[1] == '\xBF' && p[2] == '\xBD')
+            return true;
+        ++p;
+    }
+    return false;
+}
+
 // Whether a cell as read holds it: itself (read as UTF-8), or its bytes read in the code page
 // ("ï¿½" in 1252, "пїЅ" in 1251, "锟" and a character after it in GBK).
 bool holdsReplacement(QStringView cell, int codePage)
@@ -523,7 +536,7 @@ public:
     {
         if (!replacementKnown_) {
             replacementKnown_ = true;
-            replacement_ = !held_ || QByteArrayView(bytes_).indexOf(QByteArrayView(kReplacementBytes)) >= 0;
+            replacement_ = !held_ || holdsReplacementBytes(bytes_);
         }
         return replacement_;
     }
@@ -1876,6 +1889,8 @@ struct FileReader
             if (!cells[c].isEmpty())
                 refuse(T(29174).arg(headerCells));
         long rec = 0;
+        // (A line without "?" holds no cell of one: its cells are not looked at for it.)
+        rowMarks = line.contains(u'?');
         if (!storeRow(cells, rec))
             return false;
         if (stagedInUse(kind, rec))
@@ -2106,6 +2121,8 @@ struct FileReader
         }
         return name ? AsHeld::ButName : AsHeld::Whole;
     }
+    // Whether the row being stored may hold "?" (a download's records are not told apart so).
+    bool rowMarks = true;
     // Whether the file's bytes may hold the replacement character, and the cells refused for it.
     bool replacementBytes = false;
     long lettersLost = 0;
@@ -2191,6 +2208,36 @@ struct FileReader
     }
     static bool readAsValues() { return !gReadingAsWritten && gNumberCellsPolicy != Mod_List::NumberCellsPolicy::AsWritten; }
     static bool marksAsHeld() { return !gMarksAsWritten && gQuestionMarksPolicy != Mod_List::QuestionMarksPolicy::AsWritten; }
+    // Per list, the names of its records in use that hold "?" themselves, gathered at the first
+    // cell that asks.
+    std::array<std::optional<QSet<QString>>, ListFileKind::Count> namesWithMarks;
+    // Whether a cell holding "?" is a name the codeplug holds in the list its column names (each
+    // member of a members cell that holds one): a row moved or renamed to it, not a loss.
+    bool namesHeldWithMarks(int col, QStringView cell)
+    {
+        bool members = false;
+        const int list = namedList(kind, col, gImport().GroupListWideHeader, members);
+        if (list < 0)
+            return false;
+        std::optional<QSet<QString>>& names = namesWithMarks[static_cast<size_t>(list)];
+        if (!names) {
+            names.emplace();
+            withNamedList(list, [&](const auto& table, auto name, auto used) {
+                for (const auto& r : table)
+                    if (used(r))
+                        if (const QStringView n = ModShowFreFun::RTrimNulView(name(r).view()); n.contains(u'?'))
+                            names->insert(n.toString());
+            });
+        }
+        if (names->isEmpty())
+            return false;
+        if (!members)
+            return names->contains(cell.toString());
+        for (const QStringView piece : cell.split(u'|'))
+            if (const QStringView t = ModShowFreFun::TrimNulView(piece); t.contains(u'?') && !names->contains(t.toString()))
+                return false;
+        return true;
+    }
     // A changed cell holding "?" where the codeplug's text (text) holds none: the codeplug's text
     // with its letters beyond ASCII turned into "?" (a spreadsheet's loss: read as the text), or,
     // unless the cells are read as written, another one (read as the text until the question).
@@ -2203,7 +2250,7 @@ struct FileReader
             keepCell(cells, written, c, text, true, &lostCells);
             return true;
         }
-        if (!marksAsHeld())
+        if (!marksAsHeld() || namesHeldWithMarks(col, cell))
             return false;
         keepCell(cells, written, c, text, Mod_ListPort::CellStorable(kind, rec, col, cells.at(c)), &markCells);
         return true;
@@ -2212,11 +2259,12 @@ struct FileReader
     // with): read as written, and asked about.
     void noteNewQuestionMarks(const QStringList& cells)
     {
-        if (!marksAsHeld())
+        if (!marksAsHeld() || !rowMarks)
             return;
         for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c) {
             const int col = gImportColumnMap[static_cast<size_t>(c)];
-            if (col < 0 || (col == 0 && kind != ListFileKind::Aprs) || !cells.at(c).contains(u'?'))
+            if (col < 0 || (col == 0 && kind != ListFileKind::Aprs) || !cells.at(c).contains(u'?')
+                || namesHeldWithMarks(col, ModShowFreFun::TrimNulView(cells.at(c))))
                 continue;
             ++markCellsNew;
             if (markCells.count++ < kNamedNumberCells)
@@ -2243,10 +2291,10 @@ struct FileReader
             // Most cells say what the export writes, or the record's text is none a spreadsheet
             // reads as a value.
             const QString& raw = cells.at(c);
-            if (raw.isEmpty() || raw == held.at(at))
+            if (raw.isEmpty())
                 continue;
             // A rendering of the codeplug's text is known as one before its "?" is looked at.
-            if (values && Mod_List_Sheet::MayBeginValue(raw) && Mod_List_Sheet::MayBeValue(held.at(at))
+            if (values && Mod_List_Sheet::MayBeginValue(raw) && raw != held.at(at) && Mod_List_Sheet::MayBeValue(held.at(at))
                 && Mod_List_Sheet::MayBeValue(raw)) {
                 const QStringView cell = ModShowFreFun::TrimNulView(raw), text = ModShowFreFun::TrimNulView(held.at(at));
                 if (Mod_List_Sheet::IsRendering(text, cell) && !Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at))) {
@@ -2255,7 +2303,7 @@ struct FileReader
                     continue;
                 }
             }
-            if (raw.contains(u'?') && keepQuestionMarks(cells, written, c, held.at(at), rec, col))
+            if (rowMarks && raw.contains(u'?') && raw != held.at(at) && keepQuestionMarks(cells, written, c, held.at(at), rec, col))
                 any = true;
         }
         return any;
@@ -2325,7 +2373,7 @@ struct FileReader
             const int list = namingCells[static_cast<size_t>(c)];
             if (list < 0 || cells.at(c).isEmpty())
                 continue;
-            if (cells.at(c).contains(u'?') && !cells.at(c).contains(u'|')) {
+            if (rowMarks && cells.at(c).contains(u'?') && !cells.at(c).contains(u'|')) {
                 keepLostName(cells, written, c, list);
                 continue;
             }

@@ -1006,7 +1006,8 @@ bool IsRendering(QStringView text, QStringView cell)
 
 bool IsLettersLost(QStringView text, QStringView cell)
 {
-    if (cell.size() > 4 * text.size() || !cell.contains(u'?'))
+    if (cell.size() > 4 * text.size() || !cell.contains(u'?')
+        || std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; }))
         return false;
     // The text as characters to match one by one and runs of letters beyond ASCII (-k: a run of k).
     std::vector<int> parts;

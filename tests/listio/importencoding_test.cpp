@@ -1805,6 +1805,20 @@ TEST_F(ImportEncoding, LettersASpreadsheetWroteAsQuestionMarksAreKeptOrAskedAbou
                             << what << ": " << o.summary.toStdString();
                 }
     }
+    // A text the codeplug holds with "?" of its own, moved to another record (two status messages
+    // swapped), is no loss: stored unasked.
+    FillFixture();
+    for (int i = 0; i < 2; ++i) {
+        gOneTouch.StatusMsgs[static_cast<size_t>(i)].Valid = 1;
+        gOneTouch.StatusMsgs[static_cast<size_t>(i)].Content = i == 0 ? QStringLiteral("Where are you?") : QStringLiteral("OK");
+    }
+    const QString messagesFile = path("StatusMessage.CSV");
+    ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::StatusMsg, messagesFile));
+    writeFile(messagesFile, readFile(messagesFile).replace("Where are you?", "@").replace("\"OK\"", "\"Where are you?\"").replace("@", "OK"));
+    const Outcome o = importFile(ListFileKind::StatusMsg, messagesFile, Answer::No);
+    EXPECT_TRUE(o.completed && o.summary == "Import Complete!") << o.summary.toStdString();
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[0].Content), "OK");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[1].Content), "Where are you?");
 }
 
 TEST(ImportEncodingCli, AnAmbiguousFileIsRefusedUnlessTheEncodingIsNamed)
