@@ -2250,6 +2250,11 @@ struct FileReader
             keepCell(cells, written, c, text, true, &lostCells);
             return true;
         }
+        // A cell naming a record of another list by such a name of its own.
+        bool members = false;
+        if (const int list = namedList(kind, col, gImport().GroupListWideHeader, members);
+            list >= 0 && list != kind && !members && !cell.contains(u'|') && keepLostName(cells, written, c, list))
+            return true;
         if (!marksAsHeld() || namesHeldWithMarks(col, cell))
             return false;
         keepCell(cells, written, c, text, Mod_ListPort::CellStorable(kind, rec, col, cells.at(c)), &markCells);
@@ -2324,7 +2329,7 @@ struct FileReader
     // A cell naming a record of another list by its name with the letters beyond ASCII turned
     // into "?" ("M?ller" for a contact "Müller"), where one name alone could be written so: read as
     // that name.
-    void keepLostName(QStringList& cells, QStringList& written, qsizetype c, int list)
+    bool keepLostName(QStringList& cells, QStringList& written, qsizetype c, int list)
     {
         const QStringView cell = ModShowFreFun::TrimNulView(cells.at(c));
         std::optional<std::vector<QString>>& names = namesBeyondAscii[static_cast<size_t>(list)];
@@ -2346,14 +2351,15 @@ struct FileReader
         const QString* found = nullptr;
         for (const QString& name : *names)
             if (name == cell) {
-                return;
+                return false;
             } else if (Mod_List_Sheet::IsLettersLost(name, cell)) {
                 if (found && *found != name)
-                    return;
+                    return false;
                 found = &name;
             }
         if (found)
             keepCell(cells, written, c, *found, true, &lostCells);
+        return found != nullptr;
     }
     void keepNameCells(QStringList& cells, QStringList& written)
     {
