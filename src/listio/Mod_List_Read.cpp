@@ -397,8 +397,10 @@ bool holdsReplacement(QStringView cell, int codePage)
         three = Mod_List_Encoding::codePageReading(QByteArrayView(kReplacementBytes), codePage);
         first = Mod_List_Encoding::codePageReading(QByteArrayView("\xEF\xBF"), codePage);
     }
-    if (!Mod_List_Encoding::isDoubleByte(codePage))
-        return !three.contains(QChar(0xFFFD)) && cell.contains(three);
+    if (!Mod_List_Encoding::isDoubleByte(codePage)) {
+        const qsizetype at = three.contains(QChar(0xFFFD)) ? -1 : cell.indexOf(three.front());
+        return at >= 0 && cell.indexOf(three, at) >= 0;
+    }
     // A character of two bytes whose bytes are EF BF, and BD beginning the next: the bytes EF BF
     // BD at a character's start (in "X拷" they follow a character's first byte).
     if (first.size() != 1 || !cell.contains(first.front()))
@@ -2298,17 +2300,21 @@ struct FileReader
             const QString& raw = cells.at(c);
             if (raw.isEmpty())
                 continue;
-            // A rendering of the codeplug's text is known as one before its "?" is looked at.
-            if (values && Mod_List_Sheet::MayBeginValue(raw) && raw != held.at(at) && Mod_List_Sheet::MayBeValue(held.at(at))
+            // A rendering of the codeplug's text is known as one before its "?" is looked at: read
+            // as the text, or as written where the answer says so (and then no "?" of it asked).
+            const bool marks = rowMarks && raw.contains(u'?');
+            if ((values || marks) && Mod_List_Sheet::MayBeginValue(raw) && raw != held.at(at) && Mod_List_Sheet::MayBeValue(held.at(at))
                 && Mod_List_Sheet::MayBeValue(raw)) {
                 const QStringView cell = ModShowFreFun::TrimNulView(raw), text = ModShowFreFun::TrimNulView(held.at(at));
                 if (Mod_List_Sheet::IsRendering(text, cell) && !Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at))) {
-                    keepCell(cells, written, c, held.at(at), Mod_ListPort::CellStorable(kind, rec, col, raw));
-                    any = true;
+                    if (values) {
+                        keepCell(cells, written, c, held.at(at), Mod_ListPort::CellStorable(kind, rec, col, raw));
+                        any = true;
+                    }
                     continue;
                 }
             }
-            if (rowMarks && raw.contains(u'?') && raw != held.at(at) && keepQuestionMarks(cells, written, c, held.at(at), rec, col))
+            if (marks && raw != held.at(at) && keepQuestionMarks(cells, written, c, held.at(at), rec, col))
                 any = true;
         }
         return any;
