@@ -2123,7 +2123,7 @@ struct FileReader
         }
         return name ? AsHeld::ButName : AsHeld::Whole;
     }
-    // Whether the row being stored may hold "?" (a download's records are not told apart so).
+    // Whether the row being stored may hold "?" (a line's, or a download's as its bytes tell).
     bool rowMarks = true;
     // Whether the file's bytes may hold the replacement character, and the cells refused for it.
     bool replacementBytes = false;
@@ -3353,6 +3353,8 @@ FileReading readOnce(int kind, const QString& path, bool cgi, FileBytes& bytes, 
         reader.live = &signs.live;
         reader.fileBytes = bytes.held() ? bytes.bytes().size() : 0;
         reader.replacementBytes = bytes.mayHoldReplacement();
+        // A download's records are looked at for "?" only where its bytes hold one.
+        reader.rowMarks = !cgi || !bytes.held() || bytes.bytes().contains('?');
         TextStream text(bytes, d, codePageRefusal());
         if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
             r.outcome = FileReading::Stopped;
