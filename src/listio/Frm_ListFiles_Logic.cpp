@@ -49,22 +49,48 @@ bool changesAccepted()
     return yes;
 }
 
-// Cells a spreadsheet's reading as values made of the codeplug's texts, read so until now: kept, or,
-// where the user asks for them as written, every file read again. False where a question of that
-// reading stopped the import.
+// Cells a spreadsheet's reading as values made of the codeplug's texts, and changed cells
+// holding "?" (which a spreadsheet writes for letters it could not save), read as the codeplug's
+// texts until now: kept, or, where the user asks for them as written, every file read again. A
+// "?" of a row the codeplug does not hold has no text to keep: No to it imports nothing. The
+// cells holding "?" for the letters of the codeplug's texts are kept whatever is answered, and
+// named. False where the import stops.
 bool settleNumberCells()
 {
-    if (Mod_List::NumberCellsKept() == 0)
-        return true;
-    switch (Mod_List::GetNumberCellsPolicy()) {
-    case Mod_List::NumberCellsPolicy::Keep: Mod_List::NoteNumberCellsKept(); return true;
-    case Mod_List::NumberCellsPolicy::AsWritten: return true;
-    case Mod_List::NumberCellsPolicy::Ask: break;
+    using Mod_List::NumberCellsPolicy;
+    using Mod_List::QuestionMarksPolicy;
+    const auto ask = [](const QString& text) {
+        return platform::msgBox(text, {}, platform::Buttons::YesNoDefaultNo, platform::Icon::Question) == platform::Answer::Yes;
+    };
+    const bool values = Mod_List::NumberCellsKept() > 0 && Mod_List::GetNumberCellsPolicy() == NumberCellsPolicy::Ask
+        && ask(Mod_List::NumberCellsQuestion());
+    bool marks = false;
+    const long markCells = Mod_List::QuestionMarkCells(), newMarks = Mod_List::QuestionMarkCellsNew();
+    if (markCells > 0) {
+        switch (Mod_List::GetQuestionMarksPolicy()) {
+        case QuestionMarksPolicy::Keep:
+            if (newMarks > 0) {
+                platform::msgBox(Mod_List::QuestionMarksRefusal());
+                return false;
+            }
+            break;
+        case QuestionMarksPolicy::AsWritten: break;
+        case QuestionMarksPolicy::Ask:
+            marks = ask(Mod_List::QuestionMarksQuestion());
+            if (!marks && newMarks > 0)
+                return false;
+            break;
+        }
     }
-    if (platform::msgBox(Mod_List::NumberCellsQuestion(), {}, platform::Buttons::YesNoDefaultNo, platform::Icon::Question)
-        != platform::Answer::Yes)
-        return true;
-    return Mod_List::ReadAgainAsWritten();
+    // (Cells of rows the codeplug does not hold were read as written already.)
+    if ((values || (marks && markCells > newMarks)) && !Mod_List::ReadAgainAsWritten(values, marks))
+        return false;
+    if (Mod_List::GetNumberCellsPolicy() == NumberCellsPolicy::Keep && Mod_List::NumberCellsKept() > 0)
+        Mod_List::NoteNumberCellsKept();
+    if (Mod_List::GetQuestionMarksPolicy() == QuestionMarksPolicy::Keep)
+        Mod_List::NoteQuestionMarksKept();
+    Mod_List::NoteLettersLost();
+    return true;
 }
 
 // The end of a completed import: commit, the question on what it changes beyond its files,

@@ -506,9 +506,36 @@ long NumberCellsKept();
 QString NumberCellsQuestion();
 // The remarks on the files naming them, as kept (the first 20 of each, then how many more).
 void NoteNumberCellsKept();
-// Every file the current import read, read afresh, each such cell as written; false where a
-// question of that reading stopped the import. The encoding questions are not asked again.
-bool ReadAgainAsWritten();
+// What the import does with a changed cell holding "?" where the codeplug's text holds none (a
+// spreadsheet writes "?" for each letter it cannot save in the file's character set): Ask (the
+// file is read with the codeplug's text in it; once every file is read, one question names the
+// cells, and No, the default, keeps the codeplug's texts, or imports nothing where a cell stands
+// in a row the codeplug does not hold), Keep (kept so and named among the remarks; a cell of a row
+// the codeplug does not hold stops the import: the headless default) or AsWritten (stored as
+// written). A cell that is the codeplug's text with its letters beyond ASCII turned into "?" is no
+// such cell: a spreadsheet's loss, it is always read as the codeplug's text and named.
+enum class QuestionMarksPolicy { Ask, Keep, AsWritten };
+void SetQuestionMarksPolicy(QuestionMarksPolicy policy);
+QuestionMarksPolicy GetQuestionMarksPolicy();
+// How many such cells the files of the current import held, and of them how many stand in rows
+// the codeplug does not hold (read as written, no codeplug text to keep).
+long QuestionMarkCells();
+long QuestionMarkCellsNew();
+// The question on them: how many, the first 20 with their files, lines and columns, each as the
+// file and the codeplug hold it, how many more; what No does.
+QString QuestionMarksQuestion();
+// Headless, where a cell stands in a row the codeplug does not hold: the same facts and that
+// nothing was imported.
+QString QuestionMarksRefusal();
+// The remarks on the files naming them, as kept.
+void NoteQuestionMarksKept();
+// The remarks on the files naming the cells whose letters a spreadsheet lost, read as the
+// codeplug's texts.
+void NoteLettersLost();
+// Every file the current import read, read afresh, the cells read as values (values) and those
+// holding "?" (marks) as written; false where a question of that reading stopped the import. The
+// encoding questions are not asked again.
+bool ReadAgainAsWritten(bool values = true, bool marks = false);
 // The cells and answers of the import before forgotten (a new import).
 void ForgetNumberCells();
 // Maps the cells of a header to gImportColumnMap, one slot per cell (-1 under a title the kind

@@ -321,7 +321,7 @@ int conflictMatch(int kind, int key, const QString& cell, int& code)
 // store the cell as written.
 struct NumberCell
 {
-    long line = 0;
+    long line = 0;  // negative (minus the line): a cell of a row the codeplug does not hold
     QString title, text, cell;
     bool storable = true;
     // A cell naming a record of another list: the record it finds ("contact 4 "0815"") and the one
@@ -341,8 +341,15 @@ struct NumberCellsOfFile
 // Of the current import, per file imported.
 std::vector<NumberCellsOfFile> gNumberCells;
 Mod_List::NumberCellsPolicy gNumberCellsPolicy = Mod_List::NumberCellsPolicy::Ask;
-// The files are read again, every cell as written.
-bool gReadingAsWritten = false;
+// The cells holding "?" for the letters of the codeplug's texts (read as those texts), and the
+// other changed cells holding "?" (asked about), per file imported; of the latter, those in rows
+// the codeplug does not hold.
+std::vector<NumberCellsOfFile> gLostCells, gMarkCells;
+long gMarkCellsNew = 0;
+Mod_List::QuestionMarksPolicy gQuestionMarksPolicy = Mod_List::QuestionMarksPolicy::Ask;
+// The files are read again (gReadingAgain), the cells read as values as written
+// (gReadingAsWritten), the cells holding "?" as written (gMarksAsWritten).
+bool gReadingAgain = false, gReadingAsWritten = false, gMarksAsWritten = false;
 // The answers to the questions on the files' encodings, so that a second reading asks none.
 QHash<QString, Mod_List_Encoding::Way> gEncodingAnswers;
 // Per kind, the report lines on two rows of one name its file added, by their places.
@@ -353,14 +360,64 @@ constexpr long kNamedNumberCells = 20;
 
 QString numberCellText(const QString& path, const NumberCell& c, bool withFile)
 {
-    QString what = c.could.size() == 2 ? T(98786).arg(ModFunLang::QuotedPart(c.cell), c.could[0], c.could[1])
-        : !c.found.isEmpty()           ? T(98784).arg(ModFunLang::QuotedPart(c.cell), c.found, c.named)
-                                       : T(98151).arg(ModFunLang::QuotedPart(c.cell), c.text);
+    QString what = c.line < 0            ? T(98606).arg(ModFunLang::QuotedPart(c.cell))
+        : c.could.size() == 2 ? T(98786).arg(ModFunLang::QuotedPart(c.cell), c.could[0], c.could[1])
+        : !c.found.isEmpty()  ? T(98784).arg(ModFunLang::QuotedPart(c.cell), c.found, c.named)
+                              : T(98151).arg(ModFunLang::QuotedPart(c.cell), c.text);
     if (!c.storable)
         what = T(98152).arg(what);
-    const QString place = withFile ? QFileInfo(path).fileName() + QStringLiteral(", ") + T(99925).arg(c.line)
-                                   : T(29165).arg(c.line);
+    const long line = c.line < 0 ? -c.line : c.line;
+    const QString place = withFile ? QFileInfo(path).fileName() + QStringLiteral(", ") + T(99925).arg(line)
+                                   : T(29165).arg(line);
     return place + QStringLiteral(": ") + T(29179).arg(c.title, what);
+}
+
+// ---- Letters a program could not read ----
+
+// A program that opens a file in another character set than it was saved in writes the
+// replacement character U+FFFD (in UTF-8 the bytes EF BF BD) for each letter it cannot read: the
+// letter is gone, and no reading of the file gives it back.
+constexpr char kReplacementBytes[] = "\xEF\xBF\xBD";
+
+// Whether bytes hold EF BF BD: each EF found by memchr, which passes over the rest at once.
+bool holdsReplacementBytes(QByteArrayView bytes)
+{
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (end - p >= 3 && (p = static_cast<const char*>(std::memchr(p, '\xEF', static_cast<size_t>(end - p - 2))))) {
+        if (p[1] == '\xBF' && p[2] == '\xBD')
+            return true;
+        ++p;
+    }
+    return false;
+}
+
+// Whether a cell as read holds it: itself (read as UTF-8), or its bytes read in the code page
+// ("ï¿½" in 1252, "пїЅ" in 1251, "锟" and a character after it in GBK).
+bool holdsReplacement(QStringView cell, int codePage)
+{
+    if (cell.contains(QChar(0xFFFD)))
+        return true;
+    static thread_local int made = -1;
+    static thread_local QString three, first;
+    if (made != codePage) {
+        made = codePage;
+        three = Mod_List_Encoding::codePageReading(QByteArrayView(kReplacementBytes), codePage);
+        first = Mod_List_Encoding::codePageReading(QByteArrayView("\xEF\xBF"), codePage);
+    }
+    if (!Mod_List_Encoding::isDoubleByte(codePage)) {
+        const qsizetype at = three.contains(QChar(0xFFFD)) ? -1 : cell.indexOf(three.front());
+        return at >= 0 && cell.indexOf(three, at) >= 0;
+    }
+    // A character of two bytes whose bytes are EF BF, and BD beginning the next: the bytes EF BF
+    // BD at a character's start (in "X拷" they follow a character's first byte).
+    if (first.size() != 1 || !cell.contains(first.front()))
+        return false;
+    const QByteArray b = ModShowFreFun::ToCodePageBytes(cell, codePage, nullptr);
+    for (qsizetype i = 0; i + 2 < b.size(); i += static_cast<uchar>(b[i]) >= 0x81 ? 2 : 1)
+        if (b[i] == '\xEF' && b[i + 1] == '\xBF' && b[i + 2] == '\xBD')
+            return true;
+    return false;
 }
 
 // ---- Encoding ----
@@ -484,6 +541,15 @@ public:
         }
     }
     bool held() const { return held_; }
+    // Whether the file may hold the replacement character's bytes (a file read in chunks may).
+    bool mayHoldReplacement()
+    {
+        if (!replacementKnown_) {
+            replacementKnown_ = true;
+            replacement_ = !held_ || holdsReplacementBytes(bytes_);
+        }
+        return replacement_;
+    }
     // The whole file, when it is held.
     const QByteArray& bytes() const { return bytes_; }
     // Its first bytes (a mark of its encoding).
@@ -542,6 +608,7 @@ public:
 
 private:
     bool held_ = false;
+    bool replacementKnown_ = false, replacement_ = false;
     QByteArray bytes_;
     std::unique_ptr<platform::files::StreamReader> stream_;
     QByteArray buffer_;
@@ -1657,6 +1724,8 @@ struct FileReader
         QString text = named.join(QLatin1Char('\n'));
         if (cellErrorCount > kMaxCellErrors)
             text += QLatin1Char('\n') + counted(cellErrorCount - kMaxCellErrors, 98161, 99803);
+        if (lettersLost > 0)
+            text += QLatin1Char('\n') + T(98601);
         return text;
     }
     // After the last record: the cells that cannot be stored refuse the file.
@@ -1861,6 +1930,8 @@ struct FileReader
             if (!cells[c].isEmpty())
                 refuse(T(29174).arg(headerCells));
         long rec = 0;
+        // (A line without "?" holds no cell of one: its cells are not looked at for it.)
+        rowMarks = line.contains(u'?');
         if (!storeRow(cells, rec))
             return false;
         if (stagedInUse(kind, rec))
@@ -2091,18 +2162,90 @@ struct FileReader
         }
         return name ? AsHeld::ButName : AsHeld::Whole;
     }
-    // The cells of this file a spreadsheet's reading as values made of the codeplug's texts.
-    NumberCellsOfFile numberCells;
-    // A cell read as the codeplug's text: noted for the question, and so in the row (and as
-    // written, the same). The note, where the cell is among those named one by one (a reference
-    // cell adds what it found to it).
-    NumberCell* keepCell(QStringList& cells, QStringList& written, qsizetype c, const QString& text, bool storable)
+    // Whether the row being stored may hold "?" (a line's, or a download's as its bytes tell).
+    bool rowMarks = true;
+    // Whether the file's bytes may hold the replacement character, and the cells refused for it.
+    bool replacementBytes = false;
+    long lettersLost = 0;
+    // Per list, the names beyond ASCII of its records in use, made at the first cell that asks.
+    std::array<std::optional<NameIndex>, ListFileKind::Count> heldNames;
+    bool nameHeld(int list, QStringView name)
     {
+        std::optional<NameIndex>& names = heldNames[static_cast<size_t>(list)];
+        if (!names)
+            names = namesOfList(list);
+        bool once = false;
+        return names->find(name, once) >= 0;
+    }
+    // Whether a cell is text the codeplug holds there: what the export writes for the row's record
+    // (held), or a name of the list its column names (each member of a members cell that holds
+    // the character).
+    bool codeplugsOwn(int col, QStringView cell, const QStringList& held, int codePage)
+    {
+        const int at = col < 64 ? exportPos[static_cast<size_t>(col)] : -1;
+        if (at >= 0 && at < held.size() && ModShowFreFun::TrimNulView(held.at(at)) == cell)
+            return true;
+        bool members = false;
+        const int list = namedList(kind, col, gImport().GroupListWideHeader, members);
+        if (list < 0)
+            return false;
+        if (!members)
+            return nameHeld(list, cell);
+        for (const QStringView piece : cell.split(u'|')) {
+            const QStringView t = ModShowFreFun::TrimNulView(piece);
+            if (holdsReplacement(t, codePage) && !nameHeld(list, t))
+                return false;
+        }
+        return true;
+    }
+    // The cells of a row holding the replacement character where the codeplug's text held none:
+    // letters a program could not read, lost. Each refuses the file (before any question), and is
+    // read as the codeplug's text meanwhile, so that nothing else is said of it.
+    void refuseLostLetters(QStringList& cells, QStringList& written, long rec)
+    {
+        const int codePage = ModShowFreFun::TextCodePage();
+        std::optional<QStringList> held;
+        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c) {
+            const int col = gImportColumnMap[static_cast<size_t>(c)];
+            if (col < 0 || cells.at(c).isEmpty() || !holdsReplacement(cells.at(c), codePage))
+                continue;
+            if (!held)
+                held = heldCells(rec);
+            const QStringView cell = ModShowFreFun::TrimNulView(cells.at(c));
+            if (codeplugsOwn(col, cell, *held, codePage))
+                continue;
+            ++lettersLost;
+            // As read: itself, or its bytes in the code page (two of them in a code page of
+            // double-byte characters, "锟斤拷", whose one is no whole text).
+            QString shown = QString(QChar(0xFFFD));
+            if (!cell.contains(QChar(0xFFFD)))
+                shown = Mod_List_Encoding::codePageReading(Mod_List_Encoding::isDoubleByte(codePage) ? QByteArrayView("\xEF\xBF\xBD\xEF\xBF\xBD")
+                                                                                                      : QByteArrayView(kReplacementBytes),
+                                                           codePage);
+            cellError(inCell(static_cast<int>(c), T(98600).arg(ModFunLang::QuotedPart(cell.toString()), shown)));
+            const int at = col < 64 ? exportPos[static_cast<size_t>(col)] : -1;
+            cells[c] = at >= 0 && at < held->size() ? held->at(at) : QString();
+            if (c < written.size())
+                written[c] = cells[c];
+        }
+    }
+    // The cells of this file a spreadsheet's reading as values made of the codeplug's texts; those
+    // holding "?" for the letters of the codeplug's texts; the other changed cells holding "?",
+    // and of them those of rows the codeplug does not hold.
+    NumberCellsOfFile numberCells, lostCells, markCells;
+    long markCellsNew = 0;
+    // A cell read as the codeplug's text: noted (for the question, or the remarks), and so in the
+    // row (and as written, the same). The note, where the cell is among those named one by one (a
+    // reference cell adds what it found to it).
+    NumberCell* keepCell(QStringList& cells, QStringList& written, qsizetype c, const QString& text, bool storable,
+                         NumberCellsOfFile* into = nullptr)
+    {
+        NumberCellsOfFile& f = into ? *into : numberCells;
         NumberCell* noted = nullptr;
-        if (numberCells.count++ < kNamedNumberCells) {
-            numberCells.first.push_back({lineNo, ModShowFreFun::TrimNul(titles.value(c)), ModShowFreFun::TrimNul(text),
-                                         ModShowFreFun::TrimNul(cells.at(c)), storable, {}, {}, {}});
-            noted = &numberCells.first.back();
+        if (f.count++ < kNamedNumberCells) {
+            f.first.push_back({lineNo, ModShowFreFun::TrimNul(titles.value(c)), ModShowFreFun::TrimNul(text),
+                               ModShowFreFun::TrimNul(cells.at(c)), storable, {}, {}, {}});
+            noted = &f.first.back();
         }
         cells[c] = text;
         if (c < written.size())
@@ -2167,6 +2310,76 @@ struct FileReader
         gImportNotes.push_back({kind, path, counted(maybeValueCount, 98783, 98782) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))});
     }
     static bool readAsValues() { return !gReadingAsWritten && gNumberCellsPolicy != Mod_List::NumberCellsPolicy::AsWritten; }
+    static bool marksAsHeld() { return !gMarksAsWritten && gQuestionMarksPolicy != Mod_List::QuestionMarksPolicy::AsWritten; }
+    // Per list, the names of its records in use that hold "?" themselves, gathered at the first
+    // cell that asks.
+    std::array<std::optional<QSet<QString>>, ListFileKind::Count> namesWithMarks;
+    // Whether a cell holding "?" is a name the codeplug holds in the list its column names (each
+    // member of a members cell that holds one): a row moved or renamed to it, not a loss.
+    bool namesHeldWithMarks(int col, QStringView cell)
+    {
+        bool members = false;
+        const int list = namedList(kind, col, gImport().GroupListWideHeader, members);
+        if (list < 0)
+            return false;
+        std::optional<QSet<QString>>& names = namesWithMarks[static_cast<size_t>(list)];
+        if (!names) {
+            names.emplace();
+            withNamedList(list, [&](const auto& table, auto name, auto used) {
+                for (const auto& r : table)
+                    if (used(r))
+                        if (const QStringView n = ModShowFreFun::RTrimNulView(name(r).view()); n.contains(u'?'))
+                            names->insert(n.toString());
+            });
+        }
+        if (names->isEmpty())
+            return false;
+        if (!members)
+            return names->contains(cell.toString());
+        for (const QStringView piece : cell.split(u'|'))
+            if (const QStringView t = ModShowFreFun::TrimNulView(piece); t.contains(u'?') && !names->contains(t.toString()))
+                return false;
+        return true;
+    }
+    // A changed cell holding "?" where the codeplug's text (text) holds none: the codeplug's text
+    // with its letters beyond ASCII turned into "?" (a spreadsheet's loss: read as the text), or,
+    // unless the cells are read as written, another one (read as the text until the question).
+    bool keepQuestionMarks(QStringList& cells, QStringList& written, qsizetype c, const QString& text, long rec, int col)
+    {
+        const QStringView cell = ModShowFreFun::TrimNulView(cells.at(c)), t = ModShowFreFun::TrimNulView(text);
+        if (cell == t || t.contains(u'?'))
+            return false;
+        if (Mod_List_Sheet::IsLettersLost(t, cell)) {
+            keepCell(cells, written, c, text, true, &lostCells);
+            return true;
+        }
+        // A cell naming a record of another list by such a name of its own.
+        bool members = false;
+        if (const int list = namedList(kind, col, gImport().GroupListWideHeader, members);
+            list >= 0 && list != kind && !members && !cell.contains(u'|') && keepLostName(cells, written, c, list))
+            return true;
+        if (!marksAsHeld() || namesHeldWithMarks(col, cell))
+            return false;
+        keepCell(cells, written, c, text, Mod_ListPort::CellStorable(kind, rec, col, cells.at(c)), &markCells);
+        return true;
+    }
+    // The cells holding "?" of a row the codeplug does not hold (no text of its own to compare
+    // with): read as written, and asked about.
+    void noteNewQuestionMarks(const QStringList& cells)
+    {
+        if (!marksAsHeld() || !rowMarks)
+            return;
+        for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(gImportColumnMap.size()); ++c) {
+            const int col = gImportColumnMap[static_cast<size_t>(c)];
+            if (col < 0 || (col == 0 && kind != ListFileKind::Aprs) || !cells.at(c).contains(u'?')
+                || namesHeldWithMarks(col, ModShowFreFun::TrimNulView(cells.at(c))))
+                continue;
+            ++markCellsNew;
+            if (markCells.count++ < kNamedNumberCells)
+                markCells.first.push_back({-lineNo, ModShowFreFun::TrimNul(titles.value(c)), QString(),
+                                           ModShowFreFun::TrimNul(cells.at(c)), true});
+        }
+    }
     // The cells of a row that a spreadsheet's reading as values made of what the export writes for
     // the record the codeplug holds at its number (held) read as that text; a cell that stores the
     // record's values anyway (a number column's "1.5" for "1.50") is no such cell. Whether any was.
@@ -2188,32 +2401,41 @@ struct FileReader
             const QString& raw = cells.at(c);
             if (raw.isEmpty())
                 continue;
+            const QString& was = held.at(at);
+            if (raw == was)
+                continue;
+            // A rendering of the codeplug's text is known as one before its "?" is looked at: read
+            // as the text, or as written where the answer says so (and then no "?" of it asked).
+            const bool marks = rowMarks && raw.contains(u'?');
             // A text of the cell's first characters (most cells, as the export wrote them) begins
             // as the cell does.
-            const QString& was = held.at(at);
             const bool cellBegins = Mod_List_Sheet::MayBeginValue(raw);
-            if (cellBegins ? raw == was : raw.size() >= 3 && was.size() >= 3 && raw[0] == was[0] && raw[1] == was[1])
-                continue;
             const bool textBegins = Mod_List_Sheet::MayBeginValue(was);
-            if ((!cellBegins && !textBegins) || raw == was)
-                continue;
-            const bool cellValue = cellBegins && Mod_List_Sheet::MayBeValue(raw);
-            const bool textValue = textBegins && Mod_List_Sheet::MayBeValue(held.at(at));
-            if (!cellValue && !textValue)
-                continue;
-            const QStringView cell = ModShowFreFun::TrimNulView(raw), text = ModShowFreFun::TrimNulView(held.at(at));
-            if (cell == text)
-                continue;
-            if (cellValue && textValue && Mod_List_Sheet::IsRendering(text, cell)) {
-                // Read as written on request: the cell was asked about, or is stored so by name.
-                if (!values || Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at)))
-                    continue;
-                keepCell(cells, written, c, held.at(at), Mod_ListPort::CellStorable(kind, rec, col, raw));
-                any = true;
-            } else if (std::find(rowNamesKept.begin(), rowNamesKept.end(), c) == rowNamesKept.end() && textColumn(rec, col)
-                       && !Mod_ListPort::SameCellValue(kind, rec, col, raw, held.at(at))) {
-                rowMaybeValues.push_back({c, raw, held.at(at)});
+            const bool alike = !cellBegins && raw.size() >= 3 && was.size() >= 3 && raw[0] == was[0] && raw[1] == was[1];
+            bool maybeValue = false;
+            if (!alike && (cellBegins || textBegins)) {
+                const bool cellValue = cellBegins && Mod_List_Sheet::MayBeValue(raw);
+                const bool textValue = textBegins && Mod_List_Sheet::MayBeValue(was);
+                const QStringView cell = ModShowFreFun::TrimNulView(raw), text = ModShowFreFun::TrimNulView(was);
+                if ((cellValue || textValue) && cell != text) {
+                    if (cellValue && textValue && Mod_List_Sheet::IsRendering(text, cell)) {
+                        // Read as written on request: the cell was asked about, or is stored so by name.
+                        if (!values || Mod_ListPort::SameCellValue(kind, rec, col, raw, was))
+                            continue;
+                        keepCell(cells, written, c, was, Mod_ListPort::CellStorable(kind, rec, col, raw));
+                        any = true;
+                        continue;
+                    }
+                    maybeValue = std::find(rowNamesKept.begin(), rowNamesKept.end(), c) == rowNamesKept.end()
+                                 && textColumn(rec, col) && !Mod_ListPort::SameCellValue(kind, rec, col, raw, was);
+                }
             }
+            if (marks && keepQuestionMarks(cells, written, c, was, rec, col)) {
+                any = true;
+                continue;
+            }
+            if (maybeValue)
+                rowMaybeValues.push_back({c, raw, was});
         }
         return any;
     }
@@ -2224,6 +2446,44 @@ struct FileReader
     // The names of the records in use of a list that a spreadsheet may read as values, gathered at
     // the first cell that asks.
     std::array<std::unique_ptr<Mod_List_Sheet::ValueTexts>, ListFileKind::Count> valueNames;
+    // Per list, the names beyond ASCII of its records in use, gathered at the first cell that asks.
+    // (First the names holding "?" themselves, which such a cell names as they are.)
+    std::array<std::optional<std::vector<QString>>, ListFileKind::Count> namesBeyondAscii;
+    // A cell naming a record of another list by its name with the letters beyond ASCII turned
+    // into "?" ("M?ller" for a contact "Müller"), where one name alone could be written so: read as
+    // that name.
+    bool keepLostName(QStringList& cells, QStringList& written, qsizetype c, int list)
+    {
+        const QStringView cell = ModShowFreFun::TrimNulView(cells.at(c));
+        std::optional<std::vector<QString>>& names = namesBeyondAscii[static_cast<size_t>(list)];
+        if (!names) {
+            names.emplace();
+            std::vector<QString> beyond;
+            withNamedList(list, [&](const auto& table, auto name, auto used) {
+                for (const auto& r : table)
+                    if (used(r)) {
+                        const QStringView n = ModShowFreFun::RTrimNulView(name(r).view());
+                        if (n.contains(u'?'))
+                            names->push_back(n.toString());
+                        else if (beyondAscii(n))
+                            beyond.push_back(n.toString());
+                    }
+            });
+            names->insert(names->end(), beyond.begin(), beyond.end());
+        }
+        const QString* found = nullptr;
+        for (const QString& name : *names)
+            if (name == cell) {
+                return false;
+            } else if (Mod_List_Sheet::IsLettersLost(name, cell)) {
+                if (found && *found != name)
+                    return false;
+                found = &name;
+            }
+        if (found)
+            keepCell(cells, written, c, *found, true, &lostCells);
+        return found != nullptr;
+    }
     // The cells of a row naming a record of another list by what a spreadsheet wrote of its name
     // ("1,00E+05" for a contact "1E5"), where no record of that list carries the cell's text and
     // one name alone could be written so: read as that name, and named with the record it finds
@@ -2231,8 +2491,7 @@ struct FileReader
     // and "1.500"), the cell is asked about naming both, the row's own reference kept meanwhile.
     void keepNameCells(QStringList& cells, QStringList& written, long rec)
     {
-        if (!readAsValues())
-            return;
+        const bool values = readAsValues();
         if (!namingMade) {
             namingMade = true;
             for (const int col : gImportColumnMap) {
@@ -2246,7 +2505,13 @@ struct FileReader
             return;
         for (qsizetype c = 0; c < cells.size() && c < static_cast<qsizetype>(namingCells.size()); ++c) {
             const int list = namingCells[static_cast<size_t>(c)];
-            if (list < 0 || cells.at(c).isEmpty() || !Mod_List_Sheet::MayBeginValue(cells.at(c)))
+            if (list < 0 || cells.at(c).isEmpty())
+                continue;
+            if (rowMarks && cells.at(c).contains(u'?') && !cells.at(c).contains(u'|')) {
+                keepLostName(cells, written, c, list);
+                continue;
+            }
+            if (!values || !Mod_List_Sheet::MayBeginValue(cells.at(c)))
                 continue;
             const QStringView cell = ModShowFreFun::TrimNulView(cells.at(c));
             if (!Mod_List_Sheet::MayBeValue(cell) || cell.contains(u'|'))
@@ -2517,6 +2782,8 @@ struct FileReader
         // A list told apart at a glance needs no row of the record of its number to tell a row
         // moved there; the others compare the row with that record's first.
         const bool quick = Mod_ListPort::QuickColumn(kind) >= 0;
+        if (replacementBytes)
+            refuseLostLetters(cells, asWritten, rec);
         QStringList held = quick ? QStringList() : heldCells(rec);
         if (!quick)
             keepNumberCells(cells, asWritten, rec, held);
@@ -2550,6 +2817,8 @@ struct FileReader
             rowMaybeValues.clear();
         if (!rowMaybeValues.empty())
             noteMaybeValues(cells);
+        if (held.isEmpty())
+            noteNewQuestionMarks(cells);
         bool nameAsHeld = false, idAsHeld = false;
         // A file already refused for its cells asks nothing more about its rows.
         for (qsizetype c = 0; c < cells.size() && cellErrorCount == 0 && !verdictOnly; ++c) {
@@ -3241,6 +3510,9 @@ FileReading readOnce(int kind, const QString& path, bool cgi, FileBytes& bytes, 
         reader.heldKnown = &signs.held;
         reader.live = &signs.live;
         reader.fileBytes = bytes.held() ? bytes.bytes().size() : 0;
+        reader.replacementBytes = bytes.mayHoldReplacement();
+        // A download's records are looked at for "?" only where its bytes hold one.
+        reader.rowMarks = !cgi || !bytes.held() || bytes.bytes().contains('?');
         TextStream text(bytes, d, codePageRefusal());
         if (!(cgi ? reader.readCgi(text) : reader.readCsv(text))) {
             r.outcome = FileReading::Stopped;
@@ -3871,7 +4143,7 @@ bool ImportFromFile(int kind, const QString& path)
         Enc::Decision d = decide(cgi, bytes, signs);
         // Named headless, the answer of that name; read again as written, the answer given before.
         std::optional<Enc::Way> named = d.ask() ? namedEncoding() : std::nullopt;
-        if (d.ask() && !named && gReadingAsWritten)
+        if (d.ask() && !named && gReadingAgain)
             if (const auto it = gEncodingAnswers.constFind(path); it != gEncodingAnswers.cend())
                 named = *it;
         if (!d.ask() || named) {
@@ -3902,11 +4174,14 @@ bool ImportFromFile(int kind, const QString& path)
     }
     FileReader& reader = *r.reader;
     reader.noteRemarks();
-    if (reader.numberCells.count > 0) {
-        reader.numberCells.kind = kind;
-        reader.numberCells.path = path;
-        gNumberCells.push_back(std::move(reader.numberCells));
-    }
+    for (auto [cellsOfFile, into] : {std::pair{&reader.numberCells, &gNumberCells}, std::pair{&reader.lostCells, &gLostCells},
+                                      std::pair{&reader.markCells, &gMarkCells}})
+        if (cellsOfFile->count > 0) {
+            cellsOfFile->kind = kind;
+            cellsOfFile->path = path;
+            into->push_back(std::move(*cellsOfFile));
+        }
+    gMarkCellsNew += reader.markCellsNew;
     gImport().FileRecords[static_cast<size_t>(kind)] = reader.records;
     if (reader.skipped > 0)
         gImportNotes.push_back({kind, path, reader.skippedText()});
@@ -4003,7 +4278,67 @@ void NoteNumberCellsKept()
     }
 }
 
-bool ReadAgainAsWritten()
+void SetQuestionMarksPolicy(QuestionMarksPolicy policy) { gQuestionMarksPolicy = policy; }
+QuestionMarksPolicy GetQuestionMarksPolicy() { return gQuestionMarksPolicy; }
+
+long QuestionMarkCells()
+{
+    long total = 0;
+    for (const NumberCellsOfFile& f : gMarkCells)
+        total += f.count;
+    return total;
+}
+
+long QuestionMarkCellsNew() { return gMarkCellsNew; }
+
+namespace {
+// The cells of files listed one by one (the first 20 of all), then how many more.
+QString cellsListed(const std::vector<NumberCellsOfFile>& files, long total)
+{
+    QStringList lines;
+    for (const NumberCellsOfFile& f : files)
+        for (const NumberCell& c : f.first)
+            if (lines.size() < kNamedNumberCells)
+                lines << numberCellText(f.path, c, true);
+    QString text = lines.join(QLatin1Char('\n'));
+    if (total > lines.size())
+        text += QLatin1Char('\n') + T(98155).arg(total - lines.size());
+    return text;
+}
+// Remarks on each file naming its cells of one sort.
+void noteCells(const std::vector<NumberCellsOfFile>& files, long long one, long long many)
+{
+    for (const NumberCellsOfFile& f : files) {
+        QStringList lines;
+        for (const NumberCell& c : f.first)
+            lines << numberCellText(f.path, c, false);
+        if (f.count > static_cast<long>(f.first.size()))
+            lines << T(98155).arg(f.count - static_cast<long>(f.first.size()));
+        gImportNotes.push_back({f.kind, f.path, counted(f.count, one, many) + QLatin1Char('\n') + lines.join(QLatin1Char('\n'))});
+    }
+}
+} // namespace
+
+QString QuestionMarksQuestion()
+{
+    const long total = QuestionMarkCells();
+    const QString tail = gMarkCellsNew == 0 ? T(total == 1 ? 98157 : 98153)
+        : total == 1                        ? T(98608)
+                                            : T(98607).arg(gMarkCellsNew);
+    return counted(total, 98605, 98604) + QStringLiteral("\n\n") + cellsListed(gMarkCells, total) + QStringLiteral("\n\n") + tail;
+}
+
+QString QuestionMarksRefusal()
+{
+    const long total = QuestionMarkCells();
+    return counted(total, 98605, 98604) + QStringLiteral("\n\n") + cellsListed(gMarkCells, total) + QStringLiteral("\n\n") + T(98611);
+}
+
+void NoteQuestionMarksKept() { noteCells(gMarkCells, 98610, 98609); }
+
+void NoteLettersLost() { noteCells(gLostCells, 98603, 98602); }
+
+bool ReadAgainAsWritten(bool values, bool marks)
 {
     const ImportStaging& s = gImport();
     std::vector<int> kinds;
@@ -4026,8 +4361,13 @@ bool ReadAgainAsWritten()
         if (it->first < it->second && it->second <= gConflictLines.size())
             gConflictLines.remove(it->first, it->second - it->first);
     gNumberCells.clear();
-    gReadingAsWritten = true;
-    const auto done = qScopeGuard([] { gReadingAsWritten = false; });
+    gLostCells.clear();
+    gMarkCells.clear();
+    gMarkCellsNew = 0;
+    gReadingAgain = true;
+    gReadingAsWritten = values;
+    gMarksAsWritten = marks;
+    const auto done = qScopeGuard([] { gReadingAgain = gReadingAsWritten = gMarksAsWritten = false; });
     for (const int k : Mod_ListPort::ReadingOrder(kinds))
         if (!ImportFromFile(k, paths[static_cast<size_t>(k)]))
             return false;
@@ -4037,6 +4377,10 @@ bool ReadAgainAsWritten()
 void ForgetNumberCells()
 {
     gNumberCells.clear();
+    gLostCells.clear();
+    gMarkCells.clear();
+    gMarkCellsNew = 0;
+    gReadingAgain = gMarksAsWritten = false;
     gEncodingAnswers.clear();
     gConflictLinesOf.fill({0, 0});
     gReadingAsWritten = false;
@@ -4112,6 +4456,20 @@ QString ImportSummary(bool committed)
         text += QLatin1Char('\n') + T(committed ? 29180 : 29198);
     for (const ImportFailure& n : gImportNotes)
         text += line(n);
+    // Files refused beside files read: the last line counts what became of them. A window too
+    // small for the message keeps its last line in sight, which is then no file's line apart from
+    // the words it stands under.
+    if (!failed.empty()) {
+        long read = 0, remarked = 0;
+        const ImportStaging& s = gImport();
+        for (int k = 0; k < ListFileKind::Count; ++k)
+            if (s.ImportedKinds[static_cast<size_t>(k)] && Mod_ListPort::IsImportRead(k)) {
+                ++read;
+                remarked += std::any_of(gImportNotes.cbegin(), gImportNotes.cend(), [k](const ImportFailure& n) { return n.kind == k; });
+            }
+        if (read > 0)
+            text += QLatin1Char('\n') + T(committed ? 98612 : 98613).arg(read).arg(remarked).arg(static_cast<long>(failed.size()));
+    }
     if (text.startsWith(QLatin1Char('\n')))
         text.remove(0, 1);  // nothing before the first list (not committed)
     return text;

@@ -847,8 +847,27 @@ struct Written
     std::optional<bool> truth;
 };
 
+// A cell as it was before it was saved in a code page without its blanks: a no-break space
+// between two characters (a thousands separator, the one before "%" or a currency) written as
+// "?" ("50,00?%" in a GBK file); nullopt where the cell holds no such "?".
+std::optional<QString> withBlanks(QStringView cell)
+{
+    std::optional<QString> out;
+    for (qsizetype i = 1; i + 1 < cell.size(); ++i)
+        if (cell[i] == u'?' && !isBlank(cell[i - 1]) && !isBlank(cell[i + 1]) && cell[i - 1] != u'?' && cell[i + 1] != u'?') {
+            if (!out)
+                out = cell.toString();
+            (*out)[i] = QChar(0x00A0);
+        }
+    return out;
+}
+
 Written writtenForms(QStringView cell)
 {
+    // (The blank's "?" read as the blank.)
+    const std::optional<QString> blanks = withBlanks(cell);
+    if (blanks)
+        cell = *blanks;
     Written out;
     const QStringView s = trimmed(cell);
     out.truth = truthOf(s);
@@ -1087,6 +1106,52 @@ bool IsRendering(QStringView text, QStringView cell)
         return false;
     const Written written = writtenForms(cell);
     return std::any_of(readings.begin(), readings.end(), [&](const Reading& r) { return readingShown(r, written); });
+}
+
+bool IsLettersLost(QStringView text, QStringView cell)
+{
+    if (cell.size() > 4 * text.size() || !cell.contains(u'?')
+        || std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x80; }))
+        return false;
+    // The text as characters to match one by one and runs of letters beyond ASCII (-k: a run of k).
+    std::vector<int> parts;
+    parts.reserve(static_cast<size_t>(text.size()));
+    bool lost = false;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            parts.push_back(c.unicode());
+        } else {
+            lost = true;
+            if (parts.empty() || parts.back() >= 0)
+                parts.push_back(0);
+            --parts.back();
+        }
+    }
+    if (!lost)
+        return false;
+    // Which places of the cell the parts so far may end at.
+    const qsizetype n = cell.size();
+    std::vector<char> at(static_cast<size_t>(n + 1), 0), next(static_cast<size_t>(n + 1));
+    at[0] = 1;
+    for (const int p : parts) {
+        std::fill(next.begin(), next.end(), 0);
+        bool any = false;
+        for (qsizetype j = 0; j < n; ++j) {
+            if (!at[static_cast<size_t>(j)])
+                continue;
+            if (p >= 0) {
+                if (cell[j].unicode() == p)
+                    any = next[static_cast<size_t>(j + 1)] = 1;
+                continue;
+            }
+            for (qsizetype k = j; k < n && k - j < -4L * p && cell[k] == u'?'; ++k)
+                any = next[static_cast<size_t>(k + 1)] = 1;
+        }
+        if (!any)
+            return false;
+        at.swap(next);
+    }
+    return at[static_cast<size_t>(n)] != 0;
 }
 
 struct ValueTexts::Index

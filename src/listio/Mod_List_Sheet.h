@@ -75,6 +75,13 @@ inline bool MayBeginValue(QStringView text)
 // year; a day number its format rounds, of the years 1990 to 2100.
 bool IsRendering(QStringView text, QStringView cell);
 
+// Whether cell is text with its letters beyond ASCII turned into "?", as a spreadsheet writes
+// them where the character set it saves the file in has none of them ("K?ln S?d" of "Köln Süd",
+// "??????" of "Москва"): each run of such letters a run of one "?" or more (a letter read
+// wrongly before it was saved may leave a "?" for each of its bytes), at most four a letter, and
+// every other character as it was. A text of ASCII alone has no such cell.
+bool IsLettersLost(QStringView text, QStringView cell);
+
 // Texts a spreadsheet may read as values (the names of a list's records), looked up by what it
 // writes of them: a cell naming a record by such a rendering of its name. Each text is read once,
 // and a cell is compared only with the texts whose values it may show.

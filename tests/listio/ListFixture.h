@@ -94,6 +94,17 @@ protected:
         range(98140, 98140);
         range(98141, 98141, QStringLiteral(" %1 %2 %3"));
         range(98142, 98142, QStringLiteral(" %1"));
+        range(98600, 98600, QStringLiteral(" %1 %2"));
+        range(98601, 98601);
+        range(98602, 98602, QStringLiteral(" %1"));
+        range(98603, 98603);
+        range(98604, 98604, QStringLiteral(" %1"));
+        range(98605, 98605);
+        range(98606, 98607, QStringLiteral(" %1"));
+        range(98608, 98608);
+        range(98609, 98609, QStringLiteral(" %1"));
+        range(98610, 98611);
+        range(98612, 98613, QStringLiteral(" %1 %2 %3"));
         range(99665, 99665);
         range(99666, 99666, QStringLiteral(" %1 %2 %3 %4"));
         range(99667, 99667, QStringLiteral(" %1 %2 %3"));

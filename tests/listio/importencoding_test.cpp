@@ -1592,6 +1592,235 @@ TEST_F(ImportEncoding, TheWindowsAnswersStoreWhatTheEncodingsNamedHeadlessStore)
 
 // Headless: a file that reads two ways is refused with both readings unless --encoding names the
 // encoding of the files; --help lists the option.
+// A list file opened in another character set than it was saved in and saved again (the export of
+// a German PC in Windows-1252 opened as UTF-8, "Köln Süd" shown "K�ln S�d"; a Russian PC's in 1251;
+// a GBK one) holds the replacement character U+FFFD, EF BF BD, where its letters stood: they are
+// lost. Whichever way the cell is read ("K�ln" as UTF-8, "Kï¿½ln" in 1252, "пїЅ" in 1251, "锟斤拷"
+// in GBK) and whatever the answer or --encoding names, the file is refused before any question,
+// naming the line, the column and the cell, and saying why; the codeplug stays as it was. A cell
+// that holds the codeplug's own text (such a name stored by an earlier import) is no loss.
+TEST_F(ImportEncoding, LettersAProgramCouldNotReadRefuseTheFileBeforeAnyQuestion)
+{
+    const struct
+    {
+        const char *tag, *lcid, *ansi, *name;
+    } cases[] = {
+        {"English", "407", "1252", "Köln Süd"},
+        {"English", "419", "1251", "Канал 1"},
+        {"GBK", "804", "936", "频道0"},
+        {"GBK", "407", "1252", "频道0"},
+        {"English", "804", "936", "已到达"},
+    };
+    struct Answering
+    {
+        const char* what;
+        Policy policy;
+        std::optional<Reading> reading;
+    };
+    const Answering answers[] = {{"the window, read in the code page", Policy::Ask, CodePage},
+                                 {"the window, read as UTF-8", Policy::Ask, Utf8},
+                                 {"the window, import nothing", Policy::Ask, Nothing},
+                                 {"headless", Policy::Refuse, {}},
+                                 {"--encoding codepage", Policy::CodePage, {}},
+                                 {"--encoding utf-8", Policy::Utf8, {}}};
+    for (const auto& c : cases)
+        for (const bool mark : {false, true})
+            for (const Answering& a : answers) {
+                FillFixture();
+                systemAs(c.lcid, c.ansi);
+                ModShowFreFun::SetCodeplugLanguageTag(QString::fromLatin1(c.tag));
+                gRadioIdList[1] = {2, 1, 7, 0, QString::fromUtf8(c.name), {}, {}};
+                gRadioIdList[2] = {3, 1, 8, 0, QStringLiteral("Bravo"), {}, {}};
+                const QString p = path("RadioID.CSV");
+                ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::RadioId, p));
+                // Opened as UTF-8 (each byte that is none a replacement character), one other name
+                // changed, saved as UTF-8.
+                const QString shown = QString::fromUtf8(readFile(p)).replace("Bravo", "Charlie");
+                ASSERT_TRUE(shown.contains(QChar(0xFFFD)));
+                writeFile(p, (mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + shown.toUtf8());
+                const std::string what = QStringLiteral("\"%1\", %2 codeplug, code page %3, %4 the mark, %5")
+                                             .arg(QString::fromUtf8(c.name), c.tag)
+                                             .arg(ModShowFreFun::TextCodePage())
+                                             .arg(mark ? "with" : "without", a.what)
+                                             .toStdString();
+                const CodeplugData before = gCodeplug.work;
+                Mod_List::SetEncodingPolicy(a.policy);
+                const Outcome o = importFile(ListFileKind::RadioId, p, Answer::Yes, a.reading);
+                Mod_List::SetEncodingPolicy(Policy::Ask);
+                EXPECT_TRUE(o.questions.isEmpty()) << what << ": asked " << o.questions.join(" | ").toStdString();
+                for (const auto& m : prompter.shown)
+                    EXPECT_FALSE(m.buttons == platform::Buttons::YesNo || m.buttons == platform::Buttons::YesNoDefaultNo)
+                        << what << ": asked " << m.text.toStdString();
+                EXPECT_TRUE(gCodeplug.work == before) << what;
+                EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains(p) && o.summary.contains("L29165 3 %2 %3: L29179 L10103 L98600 ")
+                            && o.summary.contains("L98601"))
+                    << what << ": " << o.summary.toStdString();
+                // The cell as read, its letters lost.
+                const int cp = ModShowFreFun::TextCodePage();
+                EXPECT_TRUE(o.summary.contains(QChar(0xFFFD))
+                            || o.summary.contains(Mod_List_Encoding::codePageReading(
+                                Mod_List_Encoding::isDoubleByte(cp) ? "\xEF\xBF\xBD\xEF\xBF\xBD" : "\xEF\xBF\xBD", cp)))
+                    << what << ": " << o.summary.toStdString();
+            }
+
+    // Such a name the codeplug holds (an earlier import stored it) comes back as it was written,
+    // renamed to another record, or moved; typed into another record it is a loss all the same.
+    for (const auto& c : {std::pair{"407", "1252"}, std::pair{"419", "1251"}, std::pair{"804", "936"}}) {
+        FillFixture();
+        systemAs(c.first, c.second);
+        ModShowFreFun::SetCodeplugLanguageTag(u"English");
+        const QString lost = "K" + Mod_List_Encoding::codePageReading("\xEF\xBF\xBD\xEF\xBF\xBD", ModShowFreFun::TextCodePage()) + "ln";
+        gRadioIdList[1] = {2, 1, 7, 0, lost, {}, {}};
+        gRadioIdList[2] = {3, 1, 8, 0, QStringLiteral("Bravo"), {}, {}};
+        const QString p = path("RadioID.CSV");
+        ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::RadioId, p));
+        const QByteArray exported = readFile(p);
+        ASSERT_TRUE(exported.contains("\xEF\xBF\xBD")) << lost.toStdString();
+        const CodeplugData before = gCodeplug.work;
+        Outcome o = importFile(ListFileKind::RadioId, p, Answer::No);
+        EXPECT_TRUE(o.completed && o.summary == "Import Complete!") << lost.toStdString() << ": " << o.summary.toStdString();
+        EXPECT_TRUE(gCodeplug.work == before) << lost.toStdString();
+        // The names swapped: each the codeplug's own.
+        QByteArray swapped = exported;
+        swapped.replace("Bravo", "@@").replace(ModShowFreFun::ToTextBytes(lost), "Bravo").replace("@@", ModShowFreFun::ToTextBytes(lost));
+        writeFile(p, swapped);
+        o = importFile(ListFileKind::RadioId, p, Answer::No);
+        EXPECT_TRUE(o.completed) << lost.toStdString() << ": " << o.summary.toStdString();
+        EXPECT_EQ(radioIdName(2), lost);
+        // Typed into the other record beside it: lost letters.
+        gCodeplug.work = before;
+        writeFile(p, QByteArray(exported).replace("Bravo", "Br\xEF\xBF\xBDvo"));
+        o = importFile(ListFileKind::RadioId, p, Answer::No);
+        EXPECT_TRUE(o.summary.startsWith("L29181") && o.summary.contains("L29165 4 %2 %3: L29179 L10103 L98600 "))
+            << lost.toStdString() << ": " << o.summary.toStdString();
+        EXPECT_TRUE(gCodeplug.work == before) << lost.toStdString();
+    }
+}
+
+// A spreadsheet writes "?" for each letter it cannot save in the character set it saves a list
+// file in: "Köln Süd" opened as UTF-8 and saved back in 1252 comes back "K?ln S?d", "Москва"
+// "??????", a GBK file's "已到达" opened as UTF-8 "?????". Such a cell, the codeplug's text with its
+// letters beyond ASCII turned into "?" runs, is a loss, not an edit: read as the codeplug's text
+// and named, whatever is answered. Any other changed cell holding "?" (a name typed in Chinese into
+// a file saved as Western, "??") is asked about before anything is stored, No the default keeping
+// the codeplug's texts; one of a row the codeplug does not hold has no text to keep: No imports
+// nothing. Headless the codeplug's texts are kept and named (a new row's "?" imports nothing),
+// unless --question-marks as-written stores them as written.
+TEST_F(ImportEncoding, LettersASpreadsheetWroteAsQuestionMarksAreKeptOrAskedAbout)
+{
+    using Marks = Mod_List::QuestionMarksPolicy;
+    const struct
+    {
+        const char *tag, *lcid, *ansi, *name, *lost;
+    } cases[] = {
+        {"English", "407", "1252", "Köln Süd", "K?ln S?d"},
+        {"English", "419", "1251", "Москва", "??????"},
+        {"GBK", "804", "936", "已到达", "?????"},
+        {"GBK", "407", "1252", "频道0", "??0"},
+        {"English", "804", "936", "张三 2", "???? 2"},
+    };
+    const auto setUp = [&](const auto& c) {
+        FillFixture();
+        systemAs(c.lcid, c.ansi);
+        ModShowFreFun::SetCodeplugLanguageTag(QString::fromLatin1(c.tag));
+        gRadioIdList[1] = {2, 1, 7, 0, QString::fromUtf8(c.name), {}, {}};
+        gRadioIdList[2] = {3, 1, 8, 0, QStringLiteral("Bravo"), {}, {}};
+        const QString p = path("RadioID.CSV");
+        EXPECT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::RadioId, p));
+        return p;
+    };
+    const auto saved = [&](const QString& p, const QByteArray& from, const QByteArray& to, const QByteArray& added = {}) {
+        QByteArray b = readFile(p);
+        EXPECT_TRUE(b.contains(from));
+        writeFile(p, b.replace(from, to) + added);
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        const std::string in = QStringLiteral("\"%1\" as \"%2\", %3 codeplug, system %4").arg(name, c.lost, c.tag, c.lcid).toStdString();
+        // The codeplug's letters lost: kept and named, under every answer and policy.
+        for (const Policy encoding : {Policy::Ask, Policy::Refuse, Policy::CodePage, Policy::Utf8})
+            for (const Marks marks : {Marks::Ask, Marks::Keep, Marks::AsWritten}) {
+                const QString p = setUp(c);
+                saved(p, ModShowFreFun::ToTextBytes(name), QByteArray(c.lost));
+                const CodeplugData before = gCodeplug.work;
+                Mod_List::SetEncodingPolicy(encoding);
+                Mod_List::SetQuestionMarksPolicy(marks);
+                const Outcome o = importFile(ListFileKind::RadioId, p, Answer::Yes, CodePage);
+                Mod_List::SetQuestionMarksPolicy(Marks::Ask);
+                Mod_List::SetEncodingPolicy(Policy::Ask);
+                EXPECT_TRUE(o.completed) << in << ": " << o.summary.toStdString();
+                EXPECT_TRUE(gCodeplug.work == before) << in << ": " << radioIdName(1).toStdString();
+                EXPECT_EQ(prompter.shown.size(), 1) << in;  // the end message alone
+                EXPECT_TRUE(o.summary.startsWith("Import Complete!") && o.summary.contains(p + ": L98603\nL29165 3 %2 %3: L29179 L10103 L98151 " + c.lost + " " + name))
+                    << in << ": " << o.summary.toStdString();
+            }
+        // A name typed over with "?" (an existing record), and a row added with one.
+        for (const bool added : {false, true})
+            for (const Marks marks : {Marks::Ask, Marks::Keep, Marks::AsWritten})
+                for (const Answer answer : {Answer::No, Answer::Yes}) {
+                    if (marks != Marks::Ask && answer == Answer::Yes)
+                        continue;
+                    const std::string what = in + (added ? ", a row added" : ", a name typed over") + ", answered "
+                        + (marks == Marks::Ask ? (answer == Answer::Yes ? "Yes" : "No") : marks == Marks::Keep ? "keep" : "as-written");
+                    const QString p = setUp(c);
+                    saved(p, ModShowFreFun::ToTextBytes(name), QByteArray(c.lost));
+                    if (added)
+                        saved(p, "", "", "\"4\",\"9\",\"??\"\r\n");
+                    else
+                        saved(p, "Bravo", "??");
+                    const CodeplugData before = gCodeplug.work;
+                    Mod_List::SetQuestionMarksPolicy(marks);
+                    const Outcome o = importFile(ListFileKind::RadioId, p, answer, CodePage);
+                    Mod_List::SetQuestionMarksPolicy(Marks::Ask);
+                    QStringList asked;
+                    for (const auto& m : prompter.shown)
+                        if (m.buttons == platform::Buttons::YesNoDefaultNo)
+                            asked << m.text;
+                    const QString cell = added ? "L98606 ??" : "L98151 ?? Bravo";
+                    const QString facts = "L98605\n\nRadioID.CSV, L99925 " + QString::number(added ? 5 : 4) + " %2 %3 %4: L29179 L10103 " + cell;
+                    if (marks == Marks::Ask) {
+                        ASSERT_EQ(asked.size(), 1) << what << ": " << o.summary.toStdString();
+                        EXPECT_TRUE(asked[0].startsWith(facts) && asked[0].endsWith(added ? "L98608" : "L98157") && !asked[0].contains(name))
+                            << what << ": " << asked[0].toStdString();
+                    } else {
+                        EXPECT_TRUE(asked.isEmpty()) << what;
+                    }
+                    const bool stored = marks == Marks::AsWritten || answer == Answer::Yes;
+                    const bool nothing = added && !stored;
+                    EXPECT_EQ(o.completed, !nothing) << what << ": " << o.summary.toStdString();
+                    if (stored) {
+                        EXPECT_EQ(radioIdName(added ? 3 : 2), "??") << what;
+                    } else {
+                        EXPECT_TRUE(gCodeplug.work == before) << what;
+                    }
+                    if (marks == Marks::Keep && !added)
+                        EXPECT_TRUE(o.summary.contains(p + ": L98610\nL29165 4 %2 %3: L29179 L10103 L98151 ?? Bravo")) << what << ": " << o.summary.toStdString();
+                    if (marks == Marks::Keep && added)
+                        EXPECT_TRUE(o.summary.startsWith(facts) && o.summary.endsWith("L98611")) << what << ": " << o.summary.toStdString();
+                    // The codeplug's letters lost beside it are kept however it is answered, and
+                    // named where the import goes on.
+                    EXPECT_EQ(radioIdName(1), name) << what;
+                    if (o.completed)
+                        EXPECT_TRUE(o.summary.contains(p + ": L98603\nL29165 3 %2 %3: L29179 L10103 L98151 " + c.lost + " " + name))
+                            << what << ": " << o.summary.toStdString();
+                }
+    }
+    // A text the codeplug holds with "?" of its own, moved to another record (two status messages
+    // swapped), is no loss: stored unasked.
+    FillFixture();
+    for (int i = 0; i < 2; ++i) {
+        gOneTouch.StatusMsgs[static_cast<size_t>(i)].Valid = 1;
+        gOneTouch.StatusMsgs[static_cast<size_t>(i)].Content = i == 0 ? QStringLiteral("Where are you?") : QStringLiteral("OK");
+    }
+    const QString messagesFile = path("StatusMessage.CSV");
+    ASSERT_TRUE(Mod_ListExport::ExportToFile(ListFileKind::StatusMsg, messagesFile));
+    writeFile(messagesFile, readFile(messagesFile).replace("Where are you?", "@").replace("\"OK\"", "\"Where are you?\"").replace("@", "OK"));
+    const Outcome o = importFile(ListFileKind::StatusMsg, messagesFile, Answer::No);
+    EXPECT_TRUE(o.completed && o.summary == "Import Complete!") << o.summary.toStdString();
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[0].Content), "OK");
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gOneTouch.StatusMsgs[1].Content), "Where are you?");
+}
+
 TEST(ImportEncodingCli, AnAmbiguousFileIsRefusedUnlessTheEncodingIsNamed)
 {
     QTemporaryDir dir;

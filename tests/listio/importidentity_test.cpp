@@ -3039,6 +3039,47 @@ TEST_F(ImportIdentity, RenderingsOfEveryLocaleAreKeptBeforeTheirCharactersAreRef
     EXPECT_EQ(content(6), QStringLiteral("816"));
 }
 
+// A channel's contact typed as "Müller" into a file a spreadsheet saved in a character set without
+// "ü" comes back "M?ller": the one contact whose name it can be is found, and the cell named as a
+// letter lost; where two names could be written so ("Méller" beside "Müller") it names neither,
+// and asks, as a cell holding "?" does. The channel's own letters lost ("Bravo" renamed "Brévo"
+// before, saved "Br?vo") are the codeplug's name kept.
+TEST_F(ImportIdentity, AReferenceCellWhoseLettersASpreadsheetLostFindsTheOneRecordOfTheName)
+{
+    const int ch = ListFileKind::Channel;
+    Contact(3, QString::fromUtf8("Müller"), 400, 1);
+    gChannelList[1].Name = QString::fromUtf8("Brévo");
+    const Snap before = Take();
+    const ExportedSet set = exportAll(QStringLiteral("lostnames"));
+    const int contactAt = refColumn(ch, Field::ChannelContact);
+    Table t = set.tables.at(ch);
+    const int alpha = RowOf(t, ch, 1, QStringLiteral("Alpha")), bravo = RowOf(t, ch, 1, QString::fromUtf8("Brévo"));
+    ASSERT_NE(Clean(CellOf(t, ch, alpha, contactAt)), QString::fromUtf8("Müller"));
+    CellOf(t, ch, alpha, contactAt) = QStringLiteral("M?ller");
+    CellOf(t, ch, bravo, 1) = QStringLiteral("Br?vo");
+    const QString path = set.paths.at(ch);
+    writeFile(path, TableBytes(t, ch));
+    gCodeplug.work = *before;
+    Outcome o = ImportOne(ch, path, Answer::No);
+    EXPECT_TRUE(o.questions.isEmpty()) << o.text().toStdString();
+    EXPECT_TRUE(o.completed) << o.text().toStdString();
+    EXPECT_EQ(gChannelList[0].Call_ID, 3) << o.text().toStdString();
+    EXPECT_EQ(ModShowFreFun::RTrimNul(gChannelList[1].Name), QString::fromUtf8("Brévo"));
+    EXPECT_TRUE(o.messages.join(' ').contains(T(98602).arg(2))) << o.text().toStdString();
+    // Two names it could be: neither is taken, and the cell is asked about.
+    gCodeplug.work = *before;
+    Contact(4, QString::fromUtf8("Méller"), 500, 1);
+    const Snap two = Take();
+    const QString twice = exported(ch, QStringLiteral("twice.CSV"));
+    Table t2 = ReadTable(twice, ch);
+    CellOf(t2, ch, RowOf(t2, ch, 1, QStringLiteral("Alpha")), contactAt) = QStringLiteral("M?ller");
+    writeFile(twice, TableBytes(t2, ch));
+    o = ImportOne(ch, twice, Answer::No);
+    ASSERT_EQ(o.questions.size(), 1) << o.text().toStdString();
+    EXPECT_TRUE(o.questions[0].startsWith(T(98605))) << o.text().toStdString();
+    EXPECT_TRUE(recorddiff::Diff(*two, *Take()).isEmpty()) << Lines(recorddiff::Diff(*two, *Take())).toStdString();
+}
+
 // Names of digits alone typed over with digits: the same number as a spreadsheet writes it ("0042"
 // as "42") is asked about; another number, or the same one with leading zeros no spreadsheet
 // writes, is a rename.

@@ -13,7 +13,9 @@
 #include "listio/Mod_ListExport.h"
 #include "listio/Mod_ListPort.h"
 #include "listio/Mod_List_Fun.h"
+#include "platform/MessageParts.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
@@ -219,6 +221,68 @@ TEST_F(ImportMessages, ARenamedFileBesideARefusedOneIsNamedAsImported)
         EXPECT_FALSE(withoutRemarks.contains(bad) || withoutRemarks.contains(ids));
         EXPECT_FALSE(refusedPart.section(T(98166), 0, 0).contains(dtmf));
     }
+}
+
+// A set of which one file is refused, imported in the window after either answer to the question
+// on cells a spreadsheet saved as values: every file of the set is listed under what it did
+// (refused, not read, imported, imported with remarks), and the message ends with what became of
+// the files, so that a window too small for it, which keeps its last line in sight, shows no
+// file's line apart from the words it stands under.
+TEST_F(ImportMessages, EveryFileOfASetIsListedUnderWhatItDid)
+{
+    for (int lang = 1; lang <= 3; ++lang)
+        for (const Answer answer : {Answer::Yes, Answer::No}) {
+            ModFunLang::SetLanguage(lang);
+            ModInitData::InitAllTables();
+            gMdc.IdList[0].Valid = 1;
+            gMdc.IdList[0].Name = QStringLiteral("1/2");
+            const QString folder = path(QStringLiteral("set%1%2").arg(lang).arg(answer == Answer::Yes));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            Mod_List_Fun::FillDefaultListSet();
+            ASSERT_TRUE(Mod_List_Fun::ExportToFileList(folder + "/set.LST")) << messages().join("\n").toStdString();
+            const auto file = [&](int kind) { return folder + "/" + Mod_ListPort::DefaultFileName(kind); };
+            // Gnumeric under de_DE: the ZDC1200 name "1/2" saved as the first of February; a radio
+            // ID typed wrong.
+            const QString zdc = file(ListFileKind::MdcCode), ids = file(ListFileKind::RadioId);
+            ASSERT_TRUE(readFile(zdc).contains("\"1/2\"")) << readFile(zdc).constData();
+            writeFile(zdc, readFile(zdc).replace("\"1/2\"", "\"2026/02/01\""));
+            QByteArray idBytes = readFile(ids);
+            ASSERT_TRUE(idBytes.endsWith("\r\n"));
+            writeFile(ids, idBytes + "\"2\",\"12x\",\"Typed\"\r\n");
+            Mod_List_Fun::ResetImport();
+            prompter.shown.clear();
+            prompter.answers = {Answer::Yes, Answer::Ok, answer, Answer::No, Answer::No};  // the set, the refusal, the question
+            EXPECT_TRUE(Frm_Import_Logic::ImportList(folder + "/set.LST"));
+            const QString end = messages().value(messages().size() - 1);
+            const std::string in = "language " + std::to_string(lang) + (answer == Answer::Yes ? ", Yes" : ", No") + ":\n" + end.toStdString();
+            EXPECT_TRUE(whole(end)) << in;
+            EXPECT_EQ(ModShowFreFun::RTrimNul(gMdc.IdList[0].Name), answer == Answer::Yes ? "2026/02/" : "1/2") << in;
+            // Each file's line under the words it stands under.
+            std::map<QString, QString> under;
+            QString heading;
+            const QStringList headings{T(29181), T(99923), T(98166), T(29180)};
+            for (const QString& line : end.split('\n')) {
+                if (headings.contains(line)) {
+                    heading = line;
+                    continue;
+                }
+                for (const int kind : Mod_ListPort::OfferedKinds())
+                    if (line.contains(file(kind) + ":") || line.endsWith(file(kind)))
+                        under[file(kind)] = heading;
+            }
+            for (const int kind : Mod_ListPort::OfferedKinds()) {
+                const QString expected = kind == ListFileKind::RadioId                         ? T(29181)
+                    : kind == ListFileKind::ZoneBars                                           ? T(99923)
+                    : kind == ListFileKind::MdcCode && answer == Answer::Yes                   ? T(29180)
+                                                                                               : T(98166);
+                EXPECT_EQ(under[file(kind)], expected) << Mod_ListPort::DefaultFileName(kind).toStdString() << " in " << in;
+            }
+            const long read = static_cast<long>(Mod_ListPort::OfferedKinds().size()) - 2;
+            EXPECT_TRUE(end.endsWith(T(98612).arg(read).arg(answer == Answer::Yes ? 1 : 0).arg(1))) << in;
+            const platform::MessageParts parts = platform::SplitMessage(end);
+            EXPECT_EQ(parts.tail, T(98612).arg(read).arg(answer == Answer::Yes ? 1 : 0).arg(1)) << in;
+            EXPECT_EQ(parts.head, T(29181)) << in;
+        }
 }
 
 // Counts are true in their words: one cell a spreadsheet saved as a value is "1 cell", in the

@@ -514,6 +514,62 @@ TEST_F(ListImportCli, CodesASpreadsheetReadAsNumbersAreKeptUnlessAskedForAsWritt
     EXPECT_NE(import("DTMFCode.CSV", {"--number-cells", "later"}, "codes.rdt").exitCode, 0);
 }
 
+// Headless, letters a spreadsheet lost are never stored: a name the codeplug holds ("张三") saved
+// back as "??" is kept and named; another name typed over with "?" is kept and named, or stored
+// with --question-marks as-written; a row the codeplug does not hold with "?" imports nothing
+// unless so asked. A cell holding the replacement character U+FFFD refuses its file whatever
+// --encoding names. What is not written is said.
+TEST_F(ListImportCli, LettersASpreadsheetLostAreKeptAskedForOrRefused)
+{
+    const QByteArray head = exportedFrom("base.rdt", 1).split('\r').value(0) + "\r\n";
+    ASSERT_TRUE(head.startsWith("\"")) << head.constData();
+    const auto ids = [&](const QByteArray& rows) { return head + "\"1\",\"100\",\"Own\"\r\n" + rows; };
+    writeFile(file("RadioID.CSV"), ids(platform::cp::fromUnicode(QStringLiteral("\"2\",\"7\",\"张三\"\r\n\"3\",\"8\",\"Bravo\"\r\n"), 936)));
+    ASSERT_EQ(import("RadioID.CSV").exitCode, 0);
+    ASSERT_TRUE(QFile::rename(file("out.rdt"), file("names.rdt")));
+    const QByteArray held = exportedFrom("names.rdt", 1);
+    ASSERT_TRUE(held.contains(platform::cp::fromUnicode(QStringLiteral("张三"), 936)));
+
+    writeFile(file("RadioID.CSV"), ids("\"2\",\"7\",\"??\"\r\n\"3\",\"8\",\"Bravo\"\r\n"));
+    const CliRun lost = import("RadioID.CSV", {"--question-marks", "as-written"}, "names.rdt");
+    EXPECT_EQ(lost.exitCode, 0) << lost.out.toStdString();
+    EXPECT_TRUE(lost.out.contains("the file holds \"??\", the codeplug \"张三\"")) << lost.out.toStdString();
+    EXPECT_EQ(exported(1), held);
+    QFile::remove(file("out.rdt"));
+
+    writeFile(file("RadioID.CSV"), ids(platform::cp::fromUnicode(QStringLiteral("\"2\",\"7\",\"张三\"\r\n\"3\",\"8\",\"??\"\r\n"), 936)));
+    const CliRun kept = import("RadioID.CSV", {}, "names.rdt");
+    EXPECT_EQ(kept.exitCode, 0) << kept.out.toStdString();
+    EXPECT_TRUE(kept.out.contains("Line 4: Column \"Name\": the file holds \"??\", the codeplug \"Bravo\"")) << kept.out.toStdString();
+    EXPECT_EQ(exported(1), held);
+    QFile::remove(file("out.rdt"));
+    EXPECT_EQ(import("RadioID.CSV", {"--question-marks", "as-written"}, "names.rdt").exitCode, 0);
+    EXPECT_TRUE(exported(1).contains("\"3\",\"8\",\"??\"")) << exported(1).constData();
+    QFile::remove(file("out.rdt"));
+    EXPECT_NE(import("RadioID.CSV", {"--question-marks", "later"}, "names.rdt").exitCode, 0);
+
+    writeFile(file("RadioID.CSV"), held + "\"4\",\"9\",\"??\"\r\n");
+    const CliRun added = import("RadioID.CSV", {}, "names.rdt");
+    EXPECT_EQ(added.exitCode, 1);
+    EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
+    EXPECT_TRUE(added.out.contains("the file holds \"??\" in a row the codeplug does not hold")) << added.out.toStdString();
+    EXPECT_TRUE(added.out.contains("out.rdt was not written")) << added.out.toStdString();
+    EXPECT_EQ(import("RadioID.CSV", {"--question-marks", "as-written"}, "names.rdt").exitCode, 0);
+    EXPECT_TRUE(exported(1).contains("\"4\",\"9\",\"??\"")) << exported(1).constData();
+    QFile::remove(file("out.rdt"));
+
+    // The GBK export opened as UTF-8 and saved so, "Bravo" renamed.
+    writeFile(file("RadioID.CSV"), QString::fromUtf8(held).replace("Bravo", "Charlie").toUtf8());
+    for (const QStringList& options : {QStringList{}, QStringList{"--encoding", "codepage"}, QStringList{"--encoding", "utf-8"}}) {
+        const CliRun refused = import("RadioID.CSV", options, "names.rdt");
+        EXPECT_EQ(refused.exitCode, 1) << options.join(' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file("out.rdt")));
+        EXPECT_TRUE(refused.out.contains("Line 3: Column \"Name\": ") && refused.out.contains("replacement character U+FFFD")
+                    && refused.out.contains("could not read its letters") && refused.out.contains("out.rdt was not written"))
+            << options.join(' ').toStdString() << ": " << refused.out.toStdString();
+    }
+}
+
 // Status messages LibreOffice and Gnumeric read as values and saved again under C, en_US, de_DE,
 // fr_FR and ru_RU (data/spreadsheet-renderings.tsv: "1.50" as "1,5", "1E5" as "1,00E+05" or
 // "100 000", "1/2" as "2026/01/02", "12:30" as "12:30:00 PM" or "5.21E-01", "50%" as "0.5", "$5" as

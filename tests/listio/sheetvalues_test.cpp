@@ -247,6 +247,137 @@ TEST(SheetValues, PlainChangesStayPlainChanges)
         EXPECT_FALSE(IsRendering(QString::fromUtf8(c.text), QString::fromUtf8(c.cell))) << c.text << " as " << c.cell;
 }
 
+// A file saved in a code page without the no-break space (GBK) holds "?" where a spreadsheet wrote
+// one between two characters ("50,00 %" as "50,00?%"): every cell of the table written with such a
+// blank is a rendering of its text with "?" in its place too; a "?" anywhere else is none.
+TEST(SheetValues, ABlankTheFilesCodePageLacksWrittenAsAQuestionMarkIsARenderingToo)
+{
+    int joined = 0;
+    for (const Written& w : writtenBySpreadsheets()) {
+        QString cell = w.cell;
+        bool blank = false;
+        for (qsizetype i = 1; i + 1 < cell.size(); ++i)
+            if ((cell[i] == QChar(0x00A0) || cell[i] == QChar(0x202F)) && cell[i - 1] != u' ' && cell[i + 1] != u' ') {
+                cell[i] = u'?';
+                blank = true;
+            }
+        if (!blank)
+            continue;
+        ++joined;
+        EXPECT_TRUE(MayBeginValue(cell) && MayBeValue(cell) && IsRendering(w.text, cell))
+            << '"' << w.text.toStdString() << "\" written \"" << cell.toStdString() << "\" by " << w.by.toStdString() << " in GBK";
+    }
+    EXPECT_GT(joined, 2);
+    const struct
+    {
+        const char *text, *cell;
+    } none[] = {{"5", "5?"}, {"5", "?5"}, {"50%", "50,00??%"}, {"1/2", "2026?01?02"}, {"15", "1?5"}, {"1.50", "1?5"}, {"50%", "60,00?%"}};
+    for (const auto& c : none)
+        EXPECT_FALSE(IsRendering(QString::fromUtf8(c.text), QString::fromUtf8(c.cell))) << c.text << " as " << c.cell;
+}
+
+// The codeplug's text with its letters beyond ASCII turned into "?" (a run of one or more for each
+// run of such letters, at most four a letter), every other character as it was, is what a
+// spreadsheet lost of it; a text of ASCII alone, another character, a run missing, or more "?"
+// than a letter's bytes give, is none.
+TEST(SheetValues, LettersASpreadsheetCouldNotSaveAreToldFromEdits)
+{
+    using Mod_List_Sheet::IsLettersLost;
+    const struct
+    {
+        const char *text, *cell;
+        bool lost;
+    } cases[] = {
+        {"Köln Süd", "K?ln S?d", true},
+        {"Москва", "??????", true},
+        {"Москва", "?", true},
+        {"已到达", "?????", true},
+        {"已到达", "???", true},
+        {"Канал 1", "????? 1", true},
+        {"Straße 2", "Stra??e 2", true},
+        {"Wer?Ö", "Wer??", true},
+        {"Ö?", "???", true},
+        {"Fire🚒", "Fire????", true},
+        {"Café", "Caf?", true},
+        {"Café", "Cafe", false},
+        {"Café", "Caf??????", false},
+        {"Köln Süd", "K?ln Sud", false},
+        {"Köln Süd", "K?ln S?d2", false},
+        {"Köln Süd", "Kln S?d", false},
+        {"Köln", "K?ln?", false},
+        {"Köln", "Köln", false},
+        {"Cafe", "Caf?", false},
+        {"Bravo", "??", false},
+        {"Москва", "", false},
+        {"張三", "?? 3", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLettersLost(QString::fromUtf8(c.text), QString::fromUtf8(c.cell)), c.lost) << c.text << " as " << c.cell;
+}
+
+// Over generated texts of letters of several scripts between ASCII: every run of letters beyond
+// ASCII turned into one to four "?" a letter is a loss; an ASCII character changed, a run dropped or
+// a "?" too many is not.
+TEST(SheetValues, EveryLossOfGeneratedLettersIsToldAndNoEditIs)
+{
+    const uint32_t seed = qEnvironmentVariableIsSet("T410_PROPERTY_SEED") ? qEnvironmentVariable("T410_PROPERTY_SEED").toUInt() : 20261218u;
+    std::printf("[ seed     ] %u (T410_PROPERTY_SEED)\n", seed);
+    std::mt19937 rng(seed);
+    const QString beyond = QString::fromUtf8("äöüßéÀçøЖжПпЯя张三频道已到达锟ÅΩ");
+    const QString ascii = QStringLiteral("abcXYZ019 -_.?");
+    const auto pick = [&](const QString& from) { return from[static_cast<qsizetype>(rng() % from.size())]; };
+    int failed = 0;
+    for (int n = 0; n < 3000 && failed < 20; ++n) {
+        QString text, cell;
+        std::vector<std::pair<qsizetype, qsizetype>> runs;  // in cell: where each run of "?" lies
+        const int parts = 1 + static_cast<int>(rng() % 5);
+        bool any = false;
+        for (int k = 0; k < parts; ++k) {
+            if (rng() % 2 || (k == parts - 1 && !any)) {
+                const int letters = 1 + static_cast<int>(rng() % 3);
+                for (int l = 0; l < letters; ++l)
+                    text += pick(beyond);
+                const int marks = 1 + static_cast<int>(rng() % (4 * letters));
+                // (Runs side by side are one run.)
+                if (!runs.empty() && runs.back().first + runs.back().second == cell.size())
+                    runs.back().second += marks;
+                else
+                    runs.push_back({cell.size(), marks});
+                cell += QString(marks, u'?');
+                any = true;
+            } else {
+                const int chars = 1 + static_cast<int>(rng() % 4);
+                for (int l = 0; l < chars; ++l) {
+                    const QChar a = pick(ascii);
+                    text += a;
+                    cell += a;
+                }
+            }
+        }
+        const auto expect = [&](const QString& c, bool lost, const char* how) {
+            if (Mod_List_Sheet::IsLettersLost(text, c) != lost) {
+                ++failed;
+                ADD_FAILURE() << '"' << text.toStdString() << "\" as \"" << c.toStdString() << "\" (" << how << ")";
+            }
+        };
+        expect(cell, true, "its letters lost");
+        // An ASCII character of the cell that stands for itself changed.
+        for (qsizetype i = 0; i < cell.size(); ++i)
+            if (cell[i] != u'?') {
+                QString edited = cell;
+                edited[i] = edited[i] == u'a' ? u'b' : u'a';
+                expect(edited, false, "a character changed");
+                break;
+            }
+        // A run of "?" dropped where letters stood, where no "?" of the text's own takes its place.
+        const auto [at, count] = runs[static_cast<size_t>(rng() % runs.size())];
+        if (!text.contains(u'?'))
+            expect(QString(cell).remove(at, count), false, "a run dropped");
+        // More "?" than four a letter.
+        expect(cell + QString(4 * text.size(), u'?'), false, "too many");
+    }
+}
+
 // A cell naming a record by what a spreadsheet wrote of its name is found among thousands of
 // names, each cell compared with the few names whose values it may show; every text of the
 // spreadsheets' table is found by every cell they wrote of it.

@@ -123,7 +123,8 @@ const char kUsage[] =
     "       codeplug-session export-lists IN.rdt DIR\n"
     "       codeplug-session export-list IN.rdt KIND OUT.csv     (KIND: a list's number or name)\n"
     "       codeplug-session import-lists [--accept-changes] [--accept-replacement] [--encoding ENC]\n"
-    "                                     [--number-cells HOW] IN.rdt FILE OUT.rdt\n"
+    "                                     [--number-cells HOW] [--question-marks HOW]\n"
+    "                                     IN.rdt FILE OUT.rdt\n"
     "       codeplug-session --help\n";
 
 int usage()
@@ -243,6 +244,19 @@ int help()
                "                         have written but is no such form of the codeplug's text\n"
                "                         (\"0816\" typed, saved as \"816\") is stored as written\n"
                "                         and named among the remarks, either way.\n"
+               "  --question-marks HOW   what to store of a changed cell holding \"?\", which a\n"
+               "                         spreadsheet writes for letters it could not save in the\n"
+               "                         file's character set (a name typed in Chinese into a file\n"
+               "                         saved as Western): keep (the default) reads such a cell\n"
+               "                         as the codeplug's text and names it among the remarks,\n"
+               "                         and where the codeplug has no text for it (a row it does\n"
+               "                         not hold) imports nothing, naming the cells; as-written\n"
+               "                         stores it as written, as the import window's Yes to its\n"
+               "                         question does. A cell that is the codeplug's text with\n"
+               "                         its letters beyond ASCII turned into \"?\" is read as\n"
+               "                         that text either way, and named; a cell holding the\n"
+               "                         replacement character U+FFFD (a program could not read\n"
+               "                         its letters) refuses its file.\n"
                "  --help                 this text\n"
                "\n"
                "import-lists writes OUT.rdt only when it refused no file and read a list: a file\n"
@@ -337,6 +351,7 @@ int main(int argc, char** argv)
     bool acceptShortening = false;
     std::optional<Mod_List::EncodingPolicy> encoding;
     Mod_List::NumberCellsPolicy numberCells = Mod_List::NumberCellsPolicy::Keep;
+    Mod_List::QuestionMarksPolicy questionMarks = Mod_List::QuestionMarksPolicy::Keep;
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--port") && i + 1 < args.size())
@@ -364,6 +379,15 @@ int main(int argc, char** argv)
                 numberCells = Mod_List::NumberCellsPolicy::AsWritten;
             else if (how == QLatin1String("keep"))
                 numberCells = Mod_List::NumberCellsPolicy::Keep;
+            else
+                return usage();
+        }
+        else if (args[i] == QLatin1String("--question-marks") && i + 1 < args.size()) {
+            const QString how = args[++i].toLower();
+            if (how == QLatin1String("as-written"))
+                questionMarks = Mod_List::QuestionMarksPolicy::AsWritten;
+            else if (how == QLatin1String("keep"))
+                questionMarks = Mod_List::QuestionMarksPolicy::Keep;
             else
                 return usage();
         }
@@ -403,6 +427,8 @@ int main(int argc, char** argv)
     Mod_List::SetEncodingPolicy(encoding.value_or(Mod_List::EncodingPolicy::Refuse));
     // And a cell a spreadsheet's reading as a value made of the codeplug's text: kept unless asked for.
     Mod_List::SetNumberCellsPolicy(numberCells);
+    // And a changed cell holding "?" where the codeplug's text holds none.
+    Mod_List::SetQuestionMarksPolicy(questionMarks);
     if (radio)
         gCommPortNo = port;
 
