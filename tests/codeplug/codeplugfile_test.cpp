@@ -12,7 +12,9 @@
 #include "codeplug/RecordIO.h"
 #include "platform/BinaryIO.h"
 #include "platform/CodePage.h"
+#include "platform/SystemError.h"
 
+#include <cerrno>
 #include <QDateTime>
 #include <QFileInfo>
 #include <map>
@@ -752,7 +754,7 @@ TEST_F(CodeplugFile, SaveIntoAMissingFolderFailsAndCreatesNothing)
     prompter.shown.clear();
     EXPECT_FALSE(SaveCodeplugFile(path("a/b/c/x.rdt")));
     EXPECT_EQ(messages(), QStringList{ModFunLang::GetLangText(99113) + "\n" + path("a/b/c/x.rdt") + "\n"
-                                      + path("a/b/c") + ": No such file or directory"});
+                                      + path("a/b/c") + ": " + platform::systemReason(ENOENT)});
     EXPECT_FALSE(QFileInfo::exists(path("a")));
     EXPECT_TRUE(ModPreFile::IsCodeplugChanged());
     EXPECT_EQ(gUntitled, -1);
@@ -769,8 +771,8 @@ TEST_F(CodeplugFile, RefusedSaveNamesThePathOnce)
     {
         QString target, reason;
     };
-    std::vector<Case> cases = {{path("folder.rdt"), "Is a directory"},
-                               {path(QString(300, QLatin1Char('n')) + ".rdt"), "File name too long"}};
+    std::vector<Case> cases = {{path("folder.rdt"), platform::systemReason(EISDIR)},
+                               {path(QString(300, QLatin1Char('n')) + ".rdt"), platform::systemReason(ENAMETOOLONG)}};
     if (QFileInfo("/proc/self").isDir())
         cases.push_back({"/proc/x.rdt", QString()});
     for (const Case& c : cases) {

@@ -38,23 +38,42 @@ using platform::Answer;
 
 enum class Origin { Editor, Read, Edge };
 
+// One part of the table: a codeplug's edits of one list, or those of the whole set (kind -1: the
+// set as exported, and every file saved again by a spreadsheet). The parts of one codeplug share
+// its seed and run side by side under ctest.
 struct Param
 {
     Origin origin;
     bool english;
     int exportMode;  // gSameName at export
     int index;       // of the codeplug, for its seed
+    int kind;        // the list whose edits the part makes; -1 the set's
 };
 
 QString OriginName(Origin o);
 QString ModeName(int m);
+QString PartName(int kind);
+QString ParamName(const Param& p);
 void PrintTo(const Param& p, std::ostream* os)
 {
-    *os << OriginName(p.origin).toStdString() << (p.english ? " English " : " GBK ") << ModeName(p.exportMode).toStdString();
+    *os << OriginName(p.origin).toStdString() << (p.english ? " English " : " GBK ") << ModeName(p.exportMode).toStdString()
+        << " " << PartName(p.kind).toStdString();
 }
 
 QString OriginName(Origin o) { return o == Origin::Editor ? QStringLiteral("editor") : o == Origin::Read ? QStringLiteral("read") : QStringLiteral("edge"); }
 QString ModeName(int m) { return m > 0 ? QStringLiteral("same") : QStringLiteral("unique"); }
+QString PartName(int kind)
+{
+    static const char* const names[ListFileKind::Count] = {
+        "Channel", "RadioId", "Zone", "ScanList", "AddressBook", "Contact", "Sms", "FmRadio", "GroupList", "FiveTone",
+        "TwoTone", "Dtmf", "QuickCall", "StatusMsg", "OneKey", "RoamChannel", "RoamZone", "Aprs", "ZoneBars", "Zdc1200"};
+    return kind < 0 ? QStringLiteral("Set") : QString::fromLatin1(names[kind]);
+}
+QString ParamName(const Param& p)
+{
+    return OriginName(p.origin) + QLatin1Char('_') + (p.english ? QStringLiteral("English") : QStringLiteral("GBK"))
+        + QLatin1Char('_') + ModeName(p.exportMode) + QLatin1Char('_') + PartName(p.kind);
+}
 
 enum class Edit {
     Unchanged,
@@ -1391,17 +1410,17 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
 
     // The edits, made in the export's columns.
     std::vector<Edited> edits;
-    {
+    QStringList skipped;
+    TableMaker maker(c.seed, *before, set, edge);
+    if (p.kind < 0) {
         Edited none;
         none.what = QStringLiteral("none: the set as exported");
         none.everywhere = true;
         edits.push_back(none);
+        edits.push_back(maker.spreadsheetSet());
     }
-    QStringList skipped;
-    TableMaker maker(c.seed, *before, set, edge);
-    edits.push_back(maker.spreadsheetSet());
     for (int kind : Mod_ListPort::OfferedKinds()) {
-        if (!Mod_ListPort::IsImportRead(kind))
+        if (!Mod_ListPort::IsImportRead(kind) || kind != p.kind)
             continue;
         for (Edit edit : kEdits) {
             if (!Applies(kind, edit, p.exportMode, p.origin))
@@ -1435,7 +1454,7 @@ TEST_P(ImportTable, EveryEditOfEveryListInEveryModePair)
                                           .arg(name, QStringLiteral("base seed %1, codeplug seed %2").arg(base).arg(c.seed),
                                                e.kind >= 0 ? Mod_ListPort::DefaultFileName(e.kind) : QStringLiteral("all"))
                                           .arg(base)
-                                          .arg(QStringLiteral("%1_%2_%3").arg(OriginName(p.origin), edition, ModeName(p.exportMode)));
+                                          .arg(ParamName(p));
                 const QString wrong = runCase(label, *before, set, e, whole);
                 if (!wrong.isEmpty()) {
                     failures << wrong;
@@ -1476,15 +1495,17 @@ std::vector<Param> Params()
     int index = 0;
     for (Origin o : {Origin::Editor, Origin::Read, Origin::Edge})
         for (bool english : {false, true})
-            for (int mode : {0, 1})
-                out.push_back({o, english, mode, index++});
+            for (int mode : {0, 1}) {
+                out.push_back({o, english, mode, index, -1});
+                for (int kind : Mod_ListPort::OfferedKinds())
+                    if (Mod_ListPort::IsImportRead(kind))
+                        out.push_back({o, english, mode, index, kind});
+                ++index;
+            }
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ImportTable, ::testing::ValuesIn(Params()), [](const ::testing::TestParamInfo<Param>& i) {
-    return (OriginName(i.param.origin) + QLatin1Char('_') + (i.param.english ? QStringLiteral("English") : QStringLiteral("GBK"))
-            + QLatin1Char('_') + ModeName(i.param.exportMode))
-        .toStdString();
-});
+INSTANTIATE_TEST_SUITE_P(Table, ImportTable, ::testing::ValuesIn(Params()),
+                         [](const ::testing::TestParamInfo<Param>& i) { return ParamName(i.param).toStdString(); });
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "../support/CodeplugSessionCli.h"
 
 #include "platform/Files.h"
+#include "platform/SystemError.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QFileInfo>
 
@@ -81,7 +83,7 @@ TEST(ListExportCli, TheSetsFolderIsMadeOrNamedWithTheSystemsReason)
     for (const char* target : {"afile", "afile/sub"}) {
         const CliRun run = runCli(dir, {"export-lists", "a.rdt", target});
         EXPECT_EQ(run.exitCode, 1) << target;
-        EXPECT_TRUE(run.out.contains(QStringLiteral("message: ExportToFileListError %1: Not a directory\n").arg(target)))
+        EXPECT_TRUE(run.out.contains(QStringLiteral("message: ExportToFileListError %1: %2\n").arg(target, platform::systemReason(ENOTDIR))))
             << run.out.toStdString();
         EXPECT_EQ(run.out.count(target), 1) << run.out.toStdString();
     }

@@ -8,7 +8,9 @@
 #include "listio/Mod_list_LineStr.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
+#include "platform/SystemError.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -335,12 +337,12 @@ TEST_F(ListImportCli, RefusedPathsAreNamedOnceWithTheSystemsReason)
     };
     std::vector<Case> cases = {
         {"Channel.CSV", "out.rdt", "Channel (0): Channel.CSV: Not a regular file: a named pipe (FIFO)"},
-        {"missing/Channel.CSV", "out.rdt", "missing/Channel.CSV: The file cannot be read: No such file or directory"},
+        {"missing/Channel.CSV", "out.rdt", "missing/Channel.CSV: The file cannot be read: " + platform::systemReason(ENOENT)},
         {"set.LST", "out.rdt",
          "set.LST: Line 3: cells in the line of entry 2: 3; an entry is a list kind and a file name"},
-        {"StatusMessage.CSV", "missing/out.rdt", "missing/out.rdt: No such file or directory"},
-        {"StatusMessage.CSV", "folder.rdt", "folder.rdt: Is a directory"},
-        {"StatusMessage.CSV", longName, longName + ": File name too long"},
+        {"StatusMessage.CSV", "missing/out.rdt", "missing/out.rdt: " + platform::systemReason(ENOENT)},
+        {"StatusMessage.CSV", "folder.rdt", "folder.rdt: " + platform::systemReason(EISDIR)},
+        {"StatusMessage.CSV", longName, longName + ": " + platform::systemReason(ENAMETOOLONG)},
     };
     if (QFileInfo("/proc/self").isDir())
         cases.push_back({"StatusMessage.CSV", "/proc/out.rdt", "The file could not be read or written! /proc/out.rdt: "});

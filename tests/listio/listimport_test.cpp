@@ -7,7 +7,9 @@
 #include "codeplug/ModPreFile.h"
 #include "listio/Frm_ListFiles_Logic.h"
 #include "platform/Locale.h"
+#include "platform/SystemError.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -243,10 +245,10 @@ TEST_F(ListImport, PathRefusalsNameThePathAndTheSystemsReason)
     const struct
     {
         QString list, codeplug, at;
-        const char* reason;
+        QString reason;
     } cases[] = {
-        {path("folder.CSV"), path("folder.rdt"), path("folder.CSV"), "Is a directory"},
-        {path("missing/x.CSV"), path("missing/x.rdt"), path("missing"), "No such file or directory"},
+        {path("folder.CSV"), path("folder.rdt"), path("folder.CSV"), platform::systemReason(EISDIR)},
+        {path("missing/x.CSV"), path("missing/x.rdt"), path("missing"), platform::systemReason(ENOENT)},
     };
     for (const auto& c : cases) {
         prompter.shown.clear();
@@ -263,12 +265,12 @@ TEST_F(ListImport, PathRefusalsNameThePathAndTheSystemsReason)
     prompter.shown.clear();
     EXPECT_FALSE(Mod_List_Fun::ExportToFileList(path("missing/set.LST")));
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].contains(path("missing/set.LST")) && messages()[0].contains(path("missing") + ": No such file or directory"))
+    EXPECT_TRUE(messages()[0].contains(path("missing/set.LST")) && messages()[0].contains(path("missing") + ": " + platform::systemReason(ENOENT)))
         << messages()[0].toStdString();
     prompter.shown.clear();
     EXPECT_TRUE(Mod_List::ImportFromFile(0, path("folder.CSV")));
     const QString summary = Mod_List::ImportSummary();
-    EXPECT_TRUE(summary.contains(path("folder.CSV") + ": L29191 %1 %2 %3: Is a directory")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(path("folder.CSV") + ": L29191 %1 %2 %3: " + platform::systemReason(EISDIR))) << summary.toStdString();
 }
 
 TEST_F(ListImport, CellsSeparatedBySemicolonsOrTabsAreRefusedWithTheReason)

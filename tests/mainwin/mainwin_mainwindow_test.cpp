@@ -12,6 +12,7 @@
 #include "core/ui/WindowPlacement.h"
 #include "core/ui/WindowRules.h"
 #include "mainwin/ListGridModel.h"
+#include "mainwin/Mod_Edit_Rows.h"
 #include "mainwin/frmMain_Logic.h"
 #include "mainwin/ui/ListGridView.h"
 #include "mainwin/ui/frmMain.h"
@@ -65,6 +66,7 @@ protected:
         ResetRunGlobals();
         ResetCodeplugState();
         Mod_Edit::ResetGridPosition();
+        Mod_Edit::ClearZoneNameList();
         gShow5ToneMenu = gShow2ToneMenu = gShowDTMFMenu = 1;
         gViewSettingSpare = 1;
         gBandText = QStringLiteral("UHF{400 - 480 MHz}");

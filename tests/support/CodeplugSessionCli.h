@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built codeplug-session program in a temporary folder of its own (per-user files
-// inside it, the GBK code page) and collects its exit code and printed output.
+// inside it, the GBK code page, an English system unless the test names another with T410_LCID)
+// and collects its exit code and printed output.
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@ inline CliRun runCodeplugSession(const QString& program, const QTemporaryDir& di
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("T410_USER_DIR"), dir.filePath(QStringLiteral("user")));
     env.insert(QStringLiteral("T410_ANSI_CP"), QStringLiteral("936"));
+    // The tests read its messages in English: on a Chinese PC it would speak Chinese.
+    if (!env.contains(QStringLiteral("T410_LCID")))
+        env.insert(QStringLiteral("T410_LCID"), QStringLiteral("409"));
     for (const auto& [name, value] : extraEnv)
         env.insert(name, value);
     p.setProcessEnvironment(env);

@@ -1,4 +1,7 @@
-// Test entry: a QApplication exists for every test, with no display needed.
+// Test entry: a QApplication exists for every test, with no display needed, and every case starts
+// from the state the program starts with (CaseStart.h).
+#include "CaseStart.h"
+
 #include <QApplication>
 #include <cctype>
 #include <clocale>
@@ -16,10 +19,12 @@ int main(int argc, char** argv)
     // test program, never into the real home folder.
     if (!std::getenv("T410_PROGRAM_DIR"))
         setenv("T410_PROGRAM_DIR", T410_TEST_PROGRAM_DIR, 1);
-    if (!std::getenv("T410_USER_DIR")) {
-        std::string exe = argv[0];
-        exe = exe.substr(exe.find_last_of('/') + 1);
-        std::string dir = std::string(T410_TEST_USER_ROOT) + "/" + exe;
+    std::string exe = argv[0];
+    exe = exe.substr(exe.find_last_of('/') + 1);
+    const std::string userRoot = std::string(T410_TEST_USER_ROOT) + "/" + exe;
+    const bool ownUserDir = !std::getenv("T410_USER_DIR");
+    if (ownUserDir) {
+        std::string dir = userRoot;
         // CTest runs the tests of one program in parallel, one filter each: give each its own
         // folder so that their settings files never meet.
         const std::string filterFlag = "--gtest_filter=";
@@ -48,5 +53,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // Qt takes LC_NUMERIC from the environment; the program's conversions are locale-free.
     std::setlocale(LC_NUMERIC, "C");
+    casestart::Install(userRoot.c_str(), ownUserDir);
     return RUN_ALL_TESTS();
 }

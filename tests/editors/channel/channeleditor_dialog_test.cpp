@@ -57,6 +57,8 @@ protected:
 
 TEST_F(ChannelDialogTest, PrevAndNextByRowAndInTemplateMode)
 {
+    // The program's window rules, as it runs with them: the template's title shows plain.
+    WindowRules::Install();
     struct RowCase
     {
         int row;
@@ -83,7 +85,7 @@ TEST_F(ChannelDialogTest, PrevAndNextByRowAndInTemplateMode)
     });
     const ChannelRec tpl = gDefaultChannel;
     Frm_X_CH::ShowDefaultChannel();
-    EXPECT_EQ(title, QString(text(29008)).remove('&'));
+    EXPECT_EQ(title, platform::PlainCaption(text(29008)));
     EXPECT_FALSE(prevShown || nextShown);
     EXPECT_EQ(gDefaultChannelMode, 0);
     EXPECT_EQ(gDefaultChannel, tpl);

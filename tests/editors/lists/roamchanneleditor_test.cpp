@@ -5,6 +5,7 @@
 #include "editors/lists/Frm_X_WanderCH_Logic.h"
 #include "editors/lists/ui/Frm_X_WanderCH.h"
 #include "support/EditorFixture.h"
+#include "SystemAs.h"
 
 #include "core/ModMain.h"
 #include "core/ModModel.h"
@@ -136,6 +137,8 @@ TEST_F(RoamChannelEditor, ColourCodesOutsideTheListShowAsStoredAndAreKept)
 
 TEST_F(RoamChannelEditor, DialogKeysAndFocusOnRefusal)
 {
+    // A Western PC, whose code page holds no Chinese character.
+    SystemAs western("409", "1252");
     gGridRow[ListKind::RoamChannel] = 1;
     Frm_X_WanderCH dlg;
     dlg.Form_Load();

@@ -9,6 +9,7 @@
 #include "core/ModModel.h"
 #include "core/RunGlobals.h"
 #include "core/StartupHooks.h"
+#include "mainwin/Mod_Edit_Rows.h"
 #include "mainwin/frmMain_Launchers.h"
 #include "platform/Ini.h"
 #include "platform/Prompt.h"
@@ -30,6 +31,7 @@ protected:
         ResetRunGlobals();
         ResetCodeplugState();
         Mod_Edit::ResetGridPosition();
+        Mod_Edit::ClearZoneNameList();
         gFeatureFlags.fill(0);
         ModFunLang::SetLanguage(1);
         ASSERT_TRUE(ModModel::ApplyBandCode(0));
