@@ -85,7 +85,10 @@ QAbstractButton* escapeButtonOf(const QMessageBox& box)
 }
 
 // A read-only text that asks for the height of all its lines at the width it gets; the dialog
-// cuts that to the screen and the text scrolls.
+// cuts that to the screen and the text scrolls. The line last scrolled to the top stays there
+// through every resize: QPlainTextEdit scrolls back whatever a taller box no longer needs to hide,
+// and the dialog resizes the box in steps (first with the text it had, then with the text it
+// swapped in and the labels shown or hidden), each of which could otherwise move it.
 class ScrollingText : public QPlainTextEdit
 {
 public:
@@ -97,6 +100,10 @@ public:
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // every line wraps
         setPlainText(text);
+        connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+            if (!keeping_)
+                top_ = firstVisibleBlock().blockNumber();
+        });
     }
     int heightFor(int width) const
     {
@@ -115,17 +122,40 @@ public:
     // it stays at the top; lines shown from their first show the new text from its first.
     void replaceText(const QString& text, int lines)
     {
-        const int top = firstVisibleBlock().blockNumber();
+        keeping_ = true;
         setPlainText(text);
-        const QTextBlock b = document()->findBlockByNumber(top == 0 ? 0 : std::max(0, top + lines));
-        if (b.isValid())
-            verticalScrollBar()->setValue(b.firstLineNumber());
+        keeping_ = false;
+        top_ = top_ == 0 ? 0 : std::clamp(top_ + lines, 0, std::max(0, blockCount() - 1));
+        keepTop();
     }
     QSize sizeHint() const override { return {QPlainTextEdit::sizeHint().width(), wanted_}; }
     QSize minimumSizeHint() const override { return {QPlainTextEdit::minimumSizeHint().width(), leastHeight()}; }
 
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        keeping_ = true;
+        QPlainTextEdit::resizeEvent(e);
+        keeping_ = false;
+        if (firstVisibleBlock().blockNumber() != top_)
+            keepTop();
+    }
+
 private:
+    // Scrolls line top_ to the top, as far as the lines below it fill the box.
+    void keepTop()
+    {
+        const QTextBlock b = document()->findBlockByNumber(top_);
+        if (!b.isValid())
+            return;
+        keeping_ = true;
+        verticalScrollBar()->setValue(b.firstLineNumber());
+        keeping_ = false;
+    }
+
     int wanted_ = 0;
+    int top_ = 0;          // the line the reader scrolled to the top, by block
+    bool keeping_ = false; // scrolling by resize or by keepTop, not by the reader
 };
 
 // The scrolling form of a message box: its title, icon, opening, the lines between in a

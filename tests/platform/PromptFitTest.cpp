@@ -543,6 +543,62 @@ TEST_F(PromptFit, AShrunkDialogScrollsWhatNoLongerShowsWhole)
     EXPECT_TRUE(checked);
 }
 
+// Wherever the reader scrolled, the line at the top of the scrolling box stays there when the
+// dialog is made too small for its opening and made large again, in English and in Chinese (lines
+// of other heights, wrapped elsewhere). Made large again, the box first gets its new size with the
+// whole message still in it, where a taller box scrolls back lines it no longer needs to hide.
+TEST_F(PromptFit, TheLineScrolledToTheTopStaysThereWhenTheDialogIsResized)
+{
+    ASSERT_NO_FATAL_FAILURE(openParentOn(0));
+    for (const QString& file : {QStringLiteral("english.ini"), QStringLiteral("chinese.ini")}) {
+        locale::useQtTranslations(file == QLatin1String("chinese.ini") ? QStringLiteral("zh_CN") : QString());
+        QStringList lines = importQuestion(file).split(QLatin1Char('\n'));
+        lines.insert(2, QString()); // an opening of two lines
+        bool checked = false;
+        whenShown([&](QWidget* w) {
+            auto* head = w->findChild<QLabel*>("head");
+            auto* body = w->findChild<QPlainTextEdit*>("body");
+            ASSERT_TRUE(head && body);
+            const QSize opening = w->size();
+            const auto resize = [&](const QSize& s) {
+                w->resize(s);
+                QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            };
+            const auto topBlock = [&] { return body->cursorForPosition(QPoint(4, 4)).block(); };
+            const auto topLine = [&] { return topBlock().text().toStdString(); };
+            const int last = body->verticalScrollBar()->maximum();
+            ASSERT_GT(last, 10);
+            const QList<QSize> smalls = {QSize(1, 1), QSize(opening.width() / 2, 1),
+                                         QSize(opening.width() * 2 / 3, 1)};
+            for (int value = 0; value <= last; ++value)
+                for (const QSize& small : smalls) {
+                    resize(opening);
+                    body->verticalScrollBar()->setValue(value);
+                    const std::string top = topLine();
+                    const bool fromFirst = topBlock().blockNumber() == 0;
+                    const std::string where = QStringLiteral("%1, scrolled to %2, made %3x%4")
+                                                  .arg(file).arg(value).arg(small.width()).arg(small.height())
+                                                  .toStdString();
+                    resize(small);
+                    if (head->isVisible())
+                        continue; // still room for the opening: nothing moved
+                    // Lines shown from their first show the whole message from its first.
+                    const std::string first = head->text().section(QLatin1Char('\n'), 0, 0).toStdString();
+                    EXPECT_EQ(topLine(), fromFirst ? first : top) << where;
+                    resize(opening);
+                    ASSERT_TRUE(head->isVisible()) << where;
+                    EXPECT_EQ(topLine(), top) << where << ", and large again";
+                    checked = true;
+                }
+            QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+        });
+        ASSERT_NO_FATAL_FAILURE(activate());
+        EXPECT_EQ(qt.message(lines.join(QLatin1Char('\n')), {}, Buttons::YesNoDefaultNo, Icon::Exclamation),
+                  Answer::No);
+        EXPECT_TRUE(checked) << file.toStdString() << ": made small, the whole message scrolls";
+    }
+}
+
 // A screen reader names the scrolling lines by the message's opening and describes them by its
 // question, whichever way the dialog is arranged.
 TEST_F(PromptFit, TheScrollingLinesAreNamedForAScreenReader)
