@@ -417,7 +417,7 @@ TEST_F(WriteCheckSim, ACallAlertTheRadioKeepsAsNoneIsAskedNoTheDefault)
     listdump::buildCodeplug();
     gFeatureFlags[FeatureFlag::Vibration] = 0;
     gContactList[3].Ring = 2;
-    const QString line = T(98452).arg(T(98417).arg(T(99620).arg(T(12005), u"4", u"Contact4"), T(10502)), T(10555), T(10553));
+    const QString line = T(98452).arg(T(98417).arg(T(99620).arg(T(12005), u"4", u"Contact4"), T(20520)), T(10555), T(10553));
     const auto asked = [&] {
         return std::any_of(prompter.shown.begin(), prompter.shown.end(), [&](const auto& m) { return m.text.contains(line); });
     };
