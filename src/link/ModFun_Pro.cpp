@@ -131,8 +131,8 @@ void finishRead()
     gFileName = QStringLiteral("new.rdt");
     ModPreFile::SaveTablesToImage();
     MainWindow::ShowListByData();
-    // What the read took otherwise than the radio holds it is told with its end: texts first, in
-    // the order read, then the members.
+    // What the read took otherwise than the radio holds it is told with its end: texts and call
+    // alerts first, in the order read, then the members.
     platform::msgBox(ModFunLang::GetLangText(2004)
                      + ModPreFile::MendsText(ModFunLang::GetLangText(99694),
                                              ReadTexts::Lines()

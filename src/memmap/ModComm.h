@@ -36,7 +36,8 @@ void SetCommDataByAll();
 // included) is then exactly as it was before the call.
 bool GetAllFromCommData();
 // What the last decode-all's de-duplication changed of the members the radio held (none when
-// the hook was empty). The texts it read otherwise than the radio holds them: ReadTexts::Lines().
+// the hook was empty). The texts and call alerts it read otherwise than the radio holds them:
+// ReadTexts::Lines().
 const Mod_Check_List::MemberMends& LastReadMemberMends();
 // A radio read taken as the codeplug: a new codeplug (ModInitData::MakeNewCodeplug, for the band
 // already taken from the radio) with decode-all over it, so nothing of the codeplug before stays.

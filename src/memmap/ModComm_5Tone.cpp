@@ -165,8 +165,8 @@ void ModComm::SetCommDataBy5Tone()
         uint8_t v = 0;
         if (i < t.UncodeToneCount) {
             const char16_t u = t.UncodeTones.ch[static_cast<std::size_t>(i)];
-            if (u < u'0' || u > u'9')
-                throw std::invalid_argument("own ID digit is not decimal");
+            CheckTextNamed(u >= u'0' && u <= u'9', ModShowFreFun::RTrimNul(t.UncodeTones), QStringLiteral("0-9"),
+                           {12021, 0}, [] { return FieldText({60072, 0, "OPTION"}); });
             v = static_cast<uint8_t>(u - u'0');
         }
         gMemImage.setByte(s + 5 + i, v);
@@ -175,31 +175,56 @@ void ModComm::SetCommDataBy5Tone()
     gMemImage.setByte(s + 12, t.EndTM);
     gMemImage.setByte(s + 13, t.LockOutTM);
     gMemImage.setByte(s + 14, t.UncodeResetTime);
-    CheckRef(t.FirstDelay, 0, 255, {12021, 0}, "FirstDelay");
+    // As the five-tone window labels them (the separator, its special-call window's).
+    const RecordRef rec{12021, 0};
+    const auto option = [](long long id) { return FieldName{id, 0, "OPTION"}; };
+    CheckField(t.FirstDelay, 0, 255, rec, option(60310));
     putByte(s + 15, t.FirstDelay);
-    CheckRef(t.Beep, 0, 255, {12021, 0}, "Beep");
+    CheckField(t.Beep, 0, 255, rec, option(60312));
     putByte(s + 16, t.Beep);
-    CheckRef(t.ANI_InterChar, 0, 255, {12021, 0}, "ANI_InterChar");
+    CheckField(t.ANI_InterChar, 0, 255, rec, option(60313));
     putByte(s + 17, t.ANI_InterChar);
-    CheckRef(t.StopTimeCode, 0, 255, {12021, 0}, "StopTimeCode");
+    CheckField(t.StopTimeCode, 0, 255, rec, option(60314));
     putByte(s + 18, t.StopTimeCode);
-    CheckRef(t.StopTime, 0, 255, {12021, 0}, "StopTime");
+    CheckField(t.StopTime, 0, 255, rec, option(60311));
     putByte(s + 19, t.StopTime);
-    CheckRef(t.DecodeTime, 0, 255, {12021, 0}, "DecodeTime");
+    CheckField(t.DecodeTime, 0, 255, rec, option(60315));
     putByte(s + 20, t.DecodeTime);
-    CheckRef(t.FirstDelayAfterStop, 0, 255, {12021, 0}, "FirstDelayAfterStop");
+    CheckField(t.FirstDelayAfterStop, 0, 255, rec, option(60316));
     putByte(s + 21, t.FirstDelayAfterStop);
 
+    // The user-defined tone set's window: a box for each tone, labelled by its digit.
     for (int i = 0; i < 16; ++i) {
-        CheckRef(t.UserToneSet[i], 0, 0xFFFF, {12021, 0}, "UserToneSet", i);
+        CheckNamed(t.UserToneSet[i], 0, 0xFFFF, rec, [i] {
+            return Within(FieldText({3103}), QString::number(i, 16).toUpper());
+        });
         PutWord(kUserTones + 2 * i, t.UserToneSet[i]);
     }
 
-    // PTT-ID codes and all information codes are written whether defined or not.
-    SetCommDataBy5ToneCodeN(t.PttIdBegin, kPttIdBegin, false);
-    SetCommDataBy5ToneCodeN(t.PttIdEnd, kPttIdEnd, false);
-    for (int j = 0; j < 16; ++j)
-        SetCommDataBy5ToneCode(t.InfoCodes[j], kInfoCodes + 32 * j);
+    // PTT-ID codes and all information codes are written whether defined or not; their tones are
+    // named as their frames show them.
+    const auto hexTones = [](const QString& tones) {
+        return std::all_of(tones.begin(), tones.end(), [](QChar c) { return HexValue(c) >= 0; });
+    };
+    for (int k = 0; k < 2; ++k) {
+        Tone5CodeRec& code = k == 0 ? t.PttIdBegin : t.PttIdEnd;
+        const auto tones = [k] { return FieldText({60079, k == 0 ? 60302 : 60303, "OPTION"}); };
+        CheckNamed(code.ToneCount, 0, kCodeMaxTones, rec, tones);
+        const QString text = toneText(code.Tones.view(), code.ToneCount);
+        CheckTextNamed(hexTones(text), text, QStringLiteral("0-9, A-F"), rec, tones);
+        SetCommDataBy5ToneCodeN(code, k == 0 ? kPttIdBegin : kPttIdEnd, false);
+    }
+    for (int j = 0; j < 16; ++j) {
+        const Tone5InfoRec& code = t.InfoCodes[j];
+        // "Information Code #3, Tones"
+        const auto tones = [j] {
+            return Within(FieldText({3005}) + QString::number(j + 1), FieldText({60097, 0, "OPTION"}));
+        };
+        CheckNamed(code.ToneCount, 0, kInfoMaxTones, rec, tones);
+        const QString text = toneText(code.Tones.view(), code.ToneCount);
+        CheckTextNamed(hexTones(text), text, QStringLiteral("0-9, A-F"), rec, tones);
+        SetCommDataBy5ToneCode(code, kInfoCodes + 32 * j);
+    }
 
     MarkIfKind(kFlag, kSettings, 32);
     MarkIfKind(kFlag, kPttIdBegin, 64);
@@ -208,16 +233,16 @@ void ModComm::SetCommDataBy5Tone()
     MarkIfKind(kFlag, kRowBitmap, 16);
 
     for (int k = 0; k < static_cast<int>(t.IdList.size()); ++k) {
-        Tone5CodeRec& row = t.IdList[k];
-        SetBitmapBit(kRowBitmap, k, row.Valid > 0);
-        if (row.Valid <= 0)
+        Tone5CodeRec& code = t.IdList[k];
+        SetBitmapBit(kRowBitmap, k, code.Valid > 0);
+        if (code.Valid <= 0)
             continue;
-        const RecordRef rec{12021, k + 1, row.ToneShow.view()};
-        CheckValue(row.ToneCount, 0, kCodeMaxTones, rec, 60079, "OPTION");
-        const QString tones = toneText(row.Tones.view(), row.ToneCount);
-        CheckText(std::all_of(tones.begin(), tones.end(), [](QChar c) { return HexValue(c) >= 0; }), tones,
-                  QStringLiteral("0-9, A-F"), rec, "Tones");
-        EncodeRecord(rec, [&] { SetCommDataBy5ToneCodeN(row, kRows + 32 * k, true); });
+        const RecordRef row{12021, k + 1, code.ToneShow.view()};
+        CheckValue(code.ToneCount, 0, kCodeMaxTones, row, 60079, "OPTION");
+        const QString tones = toneText(code.Tones.view(), code.ToneCount);
+        CheckTextNamed(hexTones(tones), tones, QStringLiteral("0-9, A-F"), row,
+                       [] { return FieldText({60079, 0, "OPTION"}); });
+        EncodeRecord(row, [&] { SetCommDataBy5ToneCodeN(code, kRows + 32 * k, true); });
         MarkIfKind(kFlag, kRows + 32 * k, 32);
     }
 }

@@ -22,10 +22,21 @@ constexpr int kFlag = 9;
 constexpr int kToneTypeDtmf = 1;  // Tone_ID names a DTMF code
 constexpr int kToneType5Tone = 2; // Tone_ID names a five-tone row
 
+// The alarm window's frames: analog, digital, lone worker.
+constexpr long long kAnalog = 330200, kDigital = 330201, kLone = 330202;
+
 // A byte of the alarm settings; a value above a byte is refused naming its field.
-void putByte(int64_t addr, int64_t v, const char* field)
+void putByte(int64_t addr, int64_t v, const FieldName& field)
 {
-    CheckRef(v, 0, 255, {12025, 0}, field);
+    CheckField(v, 0, 255, {12025, 0}, field);
+    gMemImage.setByte(addr, ToByte(v));
+}
+
+// A byte of a sound pattern (the alarm tones window, a tab each), named by what name() gives.
+template <class Name>
+void putPatternByte(int64_t addr, int64_t v, Name&& name)
+{
+    CheckNamed(v, 0, 255, {12025, 0}, name);
     gMemImage.setByte(addr, ToByte(v));
 }
 
@@ -41,59 +52,66 @@ void ModComm::SetCommDataByAlarm()
 {
     const AlarmRec a = gAlarm;
     const RecordRef rec{12025, 0};
-    CheckRef(a.AnaChan, 0, kChannelSlots - 1, rec, "AnaChan");
-    CheckRef(a.DigiChan, 0, kChannelSlots - 1, rec, "DigiChan");
+    CheckField(a.AnaChan, 0, kChannelSlots - 1, rec, {2609, kAnalog});
+    CheckField(a.DigiChan, 0, kChannelSlots - 1, rec, {2609, kDigital});
     if (a.ToneType == kToneTypeDtmf)
-        CheckRef(a.Tone_ID, 0, static_cast<int>(gDtmf.Codes.size()) - 1, rec, "Tone_ID");
+        CheckField(a.Tone_ID, 0, static_cast<int>(gDtmf.Codes.size()) - 1, rec, {2604, kAnalog});
     else if (a.ToneType == kToneType5Tone)
-        CheckRef(a.Tone_ID, 0, static_cast<int>(gTone5.IdList.size()) - 1, rec, "Tone_ID");
-    CheckRef(a.ZdcIdA, 0, 0xFFFF, rec, "ZdcIdA");
-    CheckRef(a.ZdcIdB, 0, 0xFFFF, rec, "ZdcIdB");
-    CheckRef(a.AlarmContact.Code, 0, std::numeric_limits<int32_t>::max(), rec, "AlarmContact.Code");
+        CheckField(a.Tone_ID, 0, static_cast<int>(gTone5.IdList.size()) - 1, rec, {2604, kAnalog});
+    CheckField(a.ZdcIdA, 0, 0xFFFF, rec, {2617, kAnalog});
+    CheckField(a.ZdcIdB, 0, 0xFFFF, rec, {2618, kAnalog});
+    CheckField(a.AlarmContact.Code, 0, std::numeric_limits<int32_t>::max(), rec, {20510, kDigital});
     const int64_t s = kSettings;
-    putByte(s + 0, a.AnaKind, "AnaKind");
-    putByte(s + 1, a.ToneType, "ToneType");
-    putByte(s + 2, a.Tone_ID, "Tone_ID");
-    putByte(s + 3, a.Time, "Time");
-    putByte(s + 4, a.Tx_Time, "Tx_Time");
-    putByte(s + 5, a.Rx_Time, "Rx_Time");
+    putByte(s + 0, a.AnaKind, {2602, kAnalog});
+    putByte(s + 1, a.ToneType, {2603, kAnalog});
+    putByte(s + 2, a.Tone_ID, {2604, kAnalog});
+    putByte(s + 3, a.Time, {2605, kAnalog});
+    putByte(s + 4, a.Tx_Time, {2606, kAnalog});
+    putByte(s + 5, a.Rx_Time, {2607, kAnalog});
     PutWord(s + 6, a.AnaChan);
-    putByte(s + 8, a.Set1, "Set1");
-    putByte(s + 9, a.Cycle, "Cycle");
-    putByte(s + 10, a.DigiKind, "DigiKind");
-    putByte(s + 11, a.Digi_Time, "Digi_Time");
-    putByte(s + 12, a.Digi_Tx_Time, "Digi_Tx_Time");
-    putByte(s + 13, a.Digi_Rx_Time, "Digi_Rx_Time");
+    putByte(s + 8, a.Set1, {2608, kAnalog});
+    putByte(s + 9, a.Cycle, {2610, kAnalog});
+    putByte(s + 10, a.DigiKind, {2602, kDigital});
+    putByte(s + 11, a.Digi_Time, {20522, kDigital});
+    putByte(s + 12, a.Digi_Tx_Time, {20523, kDigital});
+    putByte(s + 13, a.Digi_Rx_Time, {20524, kDigital});
     PutWord(s + 14, a.DigiChan);
-    putByte(s + 16, a.Digi_Set, "Digi_Set");
-    putByte(s + 17, a.Digi_Cycle, "Digi_Cycle");
-    putByte(s + 18, a.AloneTime, "AloneTime");
-    putByte(s + 19, a.AloneProTime, "AloneProTime");
-    putByte(s + 20, a.AloneAck, "AloneAck");
-    putByte(s + 21, a.DigiAlarmRevEn, "DigiAlarmRevEn");
-    putByte(s + 23, a.ZdcMode, "ZdcMode");
+    putByte(s + 16, a.Digi_Set, {20525, kDigital});
+    putByte(s + 17, a.Digi_Cycle, {20526, kDigital});
+    putByte(s + 18, a.AloneTime, {330220, kLone});
+    putByte(s + 19, a.AloneProTime, {330221, kLone});
+    putByte(s + 20, a.AloneAck, {330222, kLone});
+    putByte(s + 21, a.DigiAlarmRevEn, {330250, kDigital});
+    putByte(s + 23, a.ZdcMode, {2616, kAnalog});
     PutWord(s + 24, a.ZdcIdA);
     PutWord(s + 26, a.ZdcIdB);
 
     const ContactRec& c = a.AlarmContact;
     const int64_t k = kContact;
-    putByte(k + 0, c.Call_Type, "AlarmContact.Call_Type");
+    putByte(k + 0, c.Call_Type, {20521, kDigital});
     PutText(k + 1, ModShowFreFun::RTrimNul(c.Name), 18);
     PutText(k + 19, ModShowFreFun::RTrimNul(c.City), 16);
     if (c.Code < 0)
         throw std::out_of_range("negative call ID");
     // A call ID of more than eight digits sends its first eight.
     PutBcdDigits(k + 35, QStringLiteral("%1").arg(c.Code, 8, 10, QChar(u'0')).left(8));
-    putByte(k + 39, c.Ring, "AlarmContact.Ring");
+    // The window keeps the call alert's list hidden.
+    putByte(k + 39, c.Ring, {20520, kDigital, nullptr, false});
 
     for (int i = 0; i < 5; ++i) {
         const AlarmPatternRec& p = a.Patterns[i];
         const int64_t b = kPatterns + 32 * i;
-        putByte(b + 0, p.Num, "Patterns.Num");
-        putByte(b + 1, p.Space, "Patterns.Space");
+        // The tab as the window captions it ("Alarm Tone1"), then the label.
+        const auto tab = [i] { return ModFunLang::GetLangText(30261) + QString::number(i + 1); };
+        putPatternByte(b + 0, p.Num, [&] { return Within(tab(), FieldText({30262})); });
+        putPatternByte(b + 1, p.Space, [&] { return Within(tab(), FieldText({30263})); });
         for (int j = 0; j < 14; ++j) {
-            putByte(b + 2 + j, p.Freq[j], "Patterns.Freq");
-            putByte(b + 16 + j, p.Time[j], "Patterns.Time");
+            // The segment as its row is labelled ("Segment 0"), then the column.
+            const auto segment = [&] {
+                return Within(tab(), FieldText({30268}) + QLatin1Char(' ') + QString::number(j));
+            };
+            putPatternByte(b + 2 + j, p.Freq[j], [&] { return Within(segment(), FieldText({30264})); });
+            putPatternByte(b + 16 + j, p.Time[j], [&] { return Within(segment(), FieldText({30265})); });
         }
     }
 

@@ -155,8 +155,12 @@ void ModComm::GetContactFromCommData()
         c.City = ReadTexts::Text(r + 19, 16, field(10504));
         c.Code = GetBcd(r + 35).value_or(0); // a call ID that is not decimal reads as 0
         c.Ring = gMemImage.byte(r + 39);
-        if (c.Ring >= 2 && !vibration)
+        // Without the accessory the program keeps no vibration, as the write sends none; the
+        // read says so, since the radio did hold it.
+        if (c.Ring >= 2 && !vibration) {
+            ReadTexts::NoteCallAlert(field(10502)(), c.Ring);
             c.Ring = 0;
+        }
         c.CallSign = ReadTexts::Text(r + 40, 9, field(10506));
         c.Prov = ReadTexts::Text(r + 49, 17, field(10507));
         c.Country = ReadTexts::Text(r + 66, 17, field(10508));

@@ -20,17 +20,18 @@ constexpr int kFlag = 6;
 
 bool inRange(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-// Writes a code after checking that each of its digits is a hexadecimal digit.
-void putCode(int64_t addr, const DtmfCodeRec& code)
+bool hexDigits(const QString& digits)
 {
-    const QString digits = ModShowFreFun::RTrimNul(code.Code);
-    const int n = std::min<int>(code.Length, static_cast<int>(digits.size()));
-    for (int i = 0; i < n && i < 16; ++i) {
-        const char16_t u = digits.at(i).unicode();
-        const bool hex = (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
-        if (!hex)
-            throw std::invalid_argument("DTMF digit is not hexadecimal");
-    }
+    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return HexValue(c) >= 0; });
+}
+
+// A code's digits as the radio takes them (at most 16, the count its length gives), checked to be
+// hexadecimal before it is written; name() says which code it is.
+template <class Name>
+void putCode(int64_t addr, const DtmfCodeRec& code, Name&& name)
+{
+    const QString digits = ModShowFreFun::RTrimNul(code.Code).left(std::clamp<int>(code.Length, 0, 16));
+    CheckTextNamed(hexDigits(digits), digits, QStringLiteral("0-9, A-F"), {12023, 0}, name);
     ModComm::SetCommDataByDigitCode(addr, code);
 }
 
@@ -42,47 +43,46 @@ void ModComm::SetCommDataByDTMF()
     const int64_t s = kSettings;
     if (!inRange(d.InterCode, 10, 15))
         d.InterCode = 14;
-    CheckRef(d.InterCode, 0, 255, {12023, 0}, "InterCode");
+    // As the DTMF window labels them; it keeps the separator's list hidden.
+    const RecordRef rec{12023, 0};
+    CheckField(d.InterCode, 0, 255, rec, {60313, 0, "OPTION", false});
     gMemImage.setByte(s + 0, ToByte(d.InterCode));
     gMemImage.setByte(s + 1, inRange(d.GroupCode, 10, 15) ? ToByte(d.GroupCode) : 255);
     gMemImage.setByte(s + 2, d.UncodeAck > 2 ? 0 : ToByte(d.UncodeAck));
-    CheckRef(d.DTMF_TM, 0, 255, {12023, 0}, "DTMF_TM");
+    CheckField(d.DTMF_TM, 0, 255, rec, {1608});
     gMemImage.setByte(s + 3, ToByte(d.DTMF_TM));
     gMemImage.setByte(s + 4, d.EncodeDelay > 250 ? 0 : ToByte(d.EncodeDelay));
-    CheckRef(d.DTMF_DECTM, 0, 255, {12023, 0}, "DTMF_DECTM");
+    CheckField(d.DTMF_DECTM, 0, 255, rec, {1609});
     gMemImage.setByte(s + 5, ToByte(d.DTMF_DECTM));
     const QString id = ModShowFreFun::RTrimNul(d.DTMFID);
     for (int i = 0; i < 3; ++i) {
         uint8_t v = 0;
         if (i < id.size()) {
             const char16_t u = id.at(i).unicode();
-            if (u < u'0' || u > u'9')
-                throw std::invalid_argument("own ID digit is not decimal");
+            CheckTextNamed(u >= u'0' && u <= u'9', id, QStringLiteral("0-9"), rec, [] { return FieldText({3002}); });
             v = static_cast<uint8_t>(u - u'0');
         }
         gMemImage.setByte(s + 6 + i, v);
     }
-    CheckRef(d.DTMF_Beep, 0, 255, {12023, 0}, "DTMF_Beep");
+    CheckField(d.DTMF_Beep, 0, 255, rec, {1612});
     gMemImage.setByte(s + 9, ToByte(d.DTMF_Beep));
-    CheckRef(d.DTMF_ENDTM, 0, 255, {12023, 0}, "DTMF_ENDTM");
+    CheckField(d.DTMF_ENDTM, 0, 255, rec, {1610});
     gMemImage.setByte(s + 10, ToByte(d.DTMF_ENDTM));
-    CheckRef(d.DTMF_LOCKOUTTM, 0, 255, {12023, 0}, "DTMF_LOCKOUTTM");
+    CheckField(d.DTMF_LOCKOUTTM, 0, 255, rec, {1611});
     gMemImage.setByte(s + 11, ToByte(d.DTMF_LOCKOUTTM));
-    CheckRef(d.PTTID, 0, 255, {12023, 0}, "PTTID");
+    CheckField(d.PTTID, 0, 255, rec, {1614});
     gMemImage.setByte(s + 12, ToByte(d.PTTID));
-    CheckRef(d.D_Code, 0, 255, {12023, 0}, "D_Code");
+    CheckField(d.D_Code, 0, 255, rec, {1615});
     gMemImage.setByte(s + 13, ToByte(d.D_Code));
 
+    // The PTT ID begin and end, kill and stun codes, then the code list's M1 to M16.
+    static constexpr long long kExtraLabels[4] = {60302, 60303, 60069, 60093};
     for (int i = 0; i < 4; ++i)
-        putCode(kExtraCodes + 16 * i, d.ExtraCodes[i]);
+        putCode(kExtraCodes + 16 * i, d.ExtraCodes[i], [i] { return FieldText({kExtraLabels[i], 0, "OPTION"}); });
     // Every list code goes out, an undefined one as 16 bytes of 0xFF.
-    for (int j = 0; j < 16; ++j) {
-        const RecordRef rec{12023, j + 1};
-        const QString digits = ModShowFreFun::RTrimNul(d.Codes[j].Code).left(std::clamp<int>(d.Codes[j].Length, 0, 16));
-        CheckText(std::all_of(digits.begin(), digits.end(), [](QChar c) { return HexValue(c) >= 0; }), digits,
-                  QStringLiteral("0-9, A-F"), rec, "Code");
-        EncodeRecord(rec, [&] { putCode(kCodes + 16 * j, d.Codes[j]); });
-    }
+    for (int j = 0; j < 16; ++j)
+        putCode(kCodes + 16 * j, d.Codes[j],
+                [j] { return Within(FieldText({1602}), QStringLiteral("M%1").arg(j + 1)); });
 
     MarkIfKind(kFlag, kSettings, 80);
     MarkIfKind(kFlag, kCodes, 256);

@@ -1,5 +1,6 @@
 #include "memmap/ModComm_Fields.h"
 
+#include "codeplug/Mod_Show_CBL.h"
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
@@ -76,6 +77,43 @@ void CheckNumber(double value, double lo, double hi, int decimals, RecordRef rec
     const QString label = section ? ModFunLang::GetLangText(titleId, QString::fromLatin1(section)) : text(titleId, "");
     throwOutside(record, label, QString::number(value, 'f', decimals), QString::number(lo, 'f', decimals),
                  QString::number(hi, 'f', decimals));
+}
+
+QString Within(const QString& outer, const QString& inner)
+{
+    return text(98417, "%1, %2").arg(outer, inner);
+}
+
+QString FieldText(const FieldName& name)
+{
+    const auto label = [&](long long id) {
+        return name.section ? ModFunLang::GetLangText(id, QString::fromLatin1(name.section)) : text(id, "");
+    };
+    QString t = label(name.label);
+    if (name.frame != 0)
+        t = Within(label(name.frame), t);
+    return name.shown ? t : text(98461, "%1 (a setting no window shows)").arg(t);
+}
+
+QString AlertToneNote(int tone, int note, bool time)
+{
+    return Within(Within(text(39300 + tone, ""), text(39312 + note, "")), text(time ? 39311 : 39310, ""));
+}
+
+QString OneTouchKeyField(int key, long long column)
+{
+    return Within(Within(text(30303, ""), Mod_Show_CBL::GetKeyName(key + 1)), text(column, ""));
+}
+
+void ThrowNamed(int64_t value, int64_t lo, int64_t hi, RecordRef record, const QString& field)
+{
+    throwOutside(record, field, QString::number(value), QString::number(lo), QString::number(hi));
+}
+
+void ThrowTextNamed(const QString& value, const QString& allowed, RecordRef record, const QString& field)
+{
+    throw RefError(text(98450, "%1: %2 is \"%3\", which the radio cannot hold; it takes %4.")
+                       .arg(recordText(record), field, value, allowed));
 }
 
 void CheckText(bool ok, const QString& value, const QString& allowed, RecordRef record, const char* field, int element)

@@ -53,6 +53,49 @@ inline void CheckValue(int64_t value, int64_t lo, int64_t hi, RecordRef record, 
 // Throws RefError unless lo <= value <= hi (NaN never is), the numbers shown with decimals places.
 void CheckNumber(double value, double lo, double hi, int decimals, RecordRef record, long long titleId,
                  const char* section = nullptr);
+// A settings field as a refusal names it: the label its window shows it under (a text ID of
+// section, OTHER unless given), after the frame holding it where the window shows the label in
+// more than one frame; for a field no window shows, words of the same kind, said to be so.
+struct FieldName
+{
+    long long label;
+    long long frame = 0;  // 0: none
+    const char* section = nullptr;
+    bool shown = true;
+};
+// "Analog Alarm, Alarm Type"; "Monitor Key (a setting no window shows)".
+QString FieldText(const FieldName& name);
+// A part of a window, then what lies in it: "Talk Prompt Tone, Note 2".
+QString Within(const QString& outer, const QString& inner);
+// An alert tone's note as the optional-settings window shows it: "Talk Prompt Tone, Note 2,
+// Duration (ms)" (tone and note from 0; its time, else its frequency).
+QString AlertToneNote(int tone, int note, bool time);
+// A one-touch key's column as the One Touch window shows it: "One Touch Key, <the key>, Content"
+// (key from 0; the column's text ID).
+QString OneTouchKeyField(int key, long long column);
+// Throws RefError unless lo <= value <= hi, the field named as field gives it.
+[[noreturn]] void ThrowNamed(int64_t value, int64_t lo, int64_t hi, RecordRef record, const QString& field);
+inline void CheckField(int64_t value, int64_t lo, int64_t hi, RecordRef record, const FieldName& name)
+{
+    if (value < lo || value > hi)
+        ThrowNamed(value, lo, hi, record, FieldText(name));
+}
+// The same with the name built by name() only for the message.
+template <class Name>
+void CheckNamed(int64_t value, int64_t lo, int64_t hi, RecordRef record, Name&& name)
+{
+    if (value < lo || value > hi)
+        ThrowNamed(value, lo, hi, record, name());
+}
+// Throws RefError naming the field as name() gives it and its value text when ok is false;
+// allowed says what the field takes.
+[[noreturn]] void ThrowTextNamed(const QString& value, const QString& allowed, RecordRef record, const QString& field);
+template <class Name>
+void CheckTextNamed(bool ok, const QString& value, const QString& allowed, RecordRef record, Name&& name)
+{
+    if (!ok)
+        ThrowTextNamed(value, allowed, record, name());
+}
 // Throws RefError naming the field (as CheckRef does) and its value text when ok is false;
 // allowed says what the field takes.
 void CheckText(bool ok, const QString& value, const QString& allowed, RecordRef record, const char* field,

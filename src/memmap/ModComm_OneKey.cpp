@@ -61,12 +61,16 @@ void ModComm::SetCommDataByOneKey()
     for (int i = 0; i < kQuickCalls; ++i) {
         const QuickCallRec& q = o.QuickCalls[i];
         if (lastEntryOfKind(q.Kind) >= 0) // entry number, 0 none
-            CheckRef(q.Call_ID, 0, lastEntryOfKind(q.Kind) + 1, {12026, 0}, "QuickCalls.Call_ID", i);
+            CheckNamed(q.Call_ID, 0, lastEntryOfKind(q.Kind) + 1, {12026, 0}, [i] {
+                // The quick-call tab's row and column.
+                return Within(Within(FieldText({30301}), FieldText({30310}) + QLatin1Char(' ') + QString::number(i + 1)),
+                              FieldText({30312}));
+            });
     }
     for (int k = 0; k < kRadioKeys; ++k) {
         const OneKeyRec& e = o.OneKeys[k];
         if (e.CallAttr == kCallAttrContact)
-            CheckRef(e.CallList, 0, kContactSlots, {12026, 0}, "OneKeys.CallList", k);
+            CheckNamed(e.CallList, 0, kContactSlots, {12026, 0}, [k] { return OneTouchKeyField(k, 30334); });
     }
 
     for (int i = 0; i < kQuickCalls; ++i) {

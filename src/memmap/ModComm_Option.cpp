@@ -21,91 +21,103 @@ namespace {
 using namespace ModComm;
 using CommFields::ToByte;
 
+// The optional-settings window's list k is labelled by text 30120 + k.
+constexpr CommFields::FieldName optionList(int k)
+{
+    return {30120 + k};
+}
+// A list the window never shows: its label's words.
+constexpr CommFields::FieldName unshown(int k)
+{
+    return {30120 + k, 0, nullptr, false};
+}
+
 // The one-byte fields of the settings area with their offsets and names (a refusal names the
-// field), for both directions.
+// field by the label of the window showing it: the optional settings', the alarm's for the tilt
+// alarm), for both directions.
 template <class Opt, class F>
 void visitOptionBytes(Opt& o, F&& f)
 {
-    f(0x00, o.Beep, "Beep");
-    f(0x01, o.AutoPowerOff, "AutoPowerOff");
-    f(0x02, o.TOT, "TOT");
-    f(0x03, o.Language, "Language");
-    f(0x04, o.SQL1, "SQL1");
-    f(0x05, o.PowerSave, "PowerSave");
-    f(0x06, o.VOX, "VOX");
-    f(0x07, o.VOX_Delay, "VOX_Delay");
-    f(0x08, o.MicLevel, "MicLevel");
+    f(0x00, o.Beep, optionList(0));
+    f(0x01, o.AutoPowerOff, optionList(1));
+    f(0x02, o.TOT, optionList(2));
+    f(0x03, o.Language, optionList(3));
+    f(0x04, o.SQL1, optionList(4));
+    f(0x05, o.PowerSave, optionList(5));
+    f(0x06, o.VOX, optionList(6));
+    f(0x07, o.VOX_Delay, optionList(7));
+    f(0x08, o.MicLevel, optionList(8));
     for (int k = 0; k <= 8; ++k) // key 9 stays in the codeplug
-        f(0x09 + k, o.PfKeys[k], "PfKeys");
-    f(0x12, o.STE_Type, "STE_Type");
-    f(0x13, o.STE_Freq, "STE_Freq");
-    f(0x14, o.GroupTalkHold, "GroupTalkHold");
-    f(0x15, o.PersonTalkHold, "PersonTalkHold");
-    f(0x16, o.PreWave, "PreWave");
-    f(0x17, o.Preamble, "Preamble");
-    f(0x18, o.Work_Zone1, "Work_Zone1");
-    f(0x19, o.Record_En, "Record_En");
-    f(0x1B, o.FailAlarm, "FailAlarm");
-    f(0x1C, o.MonType, "MonType");
-    f(0x1D, o.Gps, "Gps");
-    f(0x1E, o.TBST, "TBST");
-    f(0x1F, o.CallRing, "CallRing");
-    f(0x20, o.TmZone, "TmZone");
-    f(0x21, o.TalkTips, "TalkTips");
-    f(0x22, o.OverVoice, "OverVoice");
-    f(0x23, o.VoxHeadset, "VoxHeadset");
-    f(0x24, o.SqOnVoice, "SqOnVoice");
-    f(0x25, o.TalkVoiceDelay, "TalkVoiceDelay");
-    f(0x26, o.GpsUpDate, "GpsUpDate");
-    f(0x27, o.GpsUpDateTime, "GpsUpDateTime");
-    f(0x2D, o.GpsUpDateAttr, "GpsUpDateAttr");
-    f(0x36, o.DigiStunKillEn, "DigiStunKillEn");
-    f(0x37, o.RemoteMoniEn, "RemoteMoniEn");
-    f(0x38, o.GpsReplyEn, "GpsReplyEn");
-    f(0x39, o.ManDownWait, "ManDownWait");
-    f(0x3A, o.EnSoundEffect, "EnSoundEffect");
-    f(0x3B, o.MaxVol, "MaxVol");
-    f(0x3C, o.EarMaxVol, "EarMaxVol");
-    f(0x7B, o.GpsMode, "GpsMode");
-    f(0x7C, o.MsgOacsuSet, "MsgOacsuSet");
-    f(0x7D, o.UserRecordUpDate, "UserRecordUpDate");
-    f(0x7E, o.UserRecordUpDateTime, "UserRecordUpDateTime");
-    f(0x83, o.UserRecordUpDateAttr, "UserRecordUpDateAttr");
-    f(0x84, o.CurSendUserRecord, "CurSendUserRecord");
-    f(0x88, o.MsgUpDate, "MsgUpDate");
-    f(0x89, o.MsgUpDateTime, "MsgUpDateTime");
-    f(0x8E, o.MsgUpDateAttr, "MsgUpDateAttr");
-    f(0x8F, o.CurSendUpDateMsg, "CurSendUpDateMsg");
-    f(0x92, o.WtRecordNote, "WtRecordNote");
-    f(0x93, o.SmsFormat, "SmsFormat");
-    f(0x96, o.SoundMode, "SoundMode");
-    f(0x97, o.StartNoteEn, "StartNoteEn");
-    f(0x98, o.ChanNoteEn, "ChanNoteEn");
-    f(0x99, o.DigiEmgKind, "DigiEmgKind");
-    f(0x9A, o.SctTxTalkAliasEn, "SctTxTalkAliasEn");
-    f(0x9B, o.SctTalkAliasForm, "SctTalkAliasForm");
-    f(0x9C, o.BlueToothOn, "BlueToothOn");
-    f(0x9D, o.MicInBlueTooth, "MicInBlueTooth");
-    f(0x9E, o.SpkInBlueTooth, "SpkInBlueTooth");
-    f(0xA5, o.BhtMicGain, "BhtMicGain");
-    f(0xA6, o.BhtSpkGain, "BhtSpkGain");
-    f(0xA7, o.BhtHoldTime, "BhtHoldTime");
-    f(0xA8, o.BhtHoldDelay, "BhtHoldDelay");
-    f(0xA9, o.PttSleepTime, "PttSleepTime");
-    f(0xAA, o.BhtPttHold, "BhtPttHold");
-    f(0xAB, o.CurRoamZone, "CurRoamZone");
-    f(0xAC, o.TimeRoamOn, "TimeRoamOn");
-    f(0xAD, o.BsModeCheck, "BsModeCheck");
-    f(0xAE, o.OutRepNote, "OutRepNote");
-    f(0xAF, o.OutNoteTimes, "OutNoteTimes");
-    f(0xB0, o.TimeBsCheck, "TimeBsCheck");
-    f(0xB1, o.BsCheckTimes, "BsCheckTimes");
-    f(0xB2, o.FixRomanStartOp, "FixRomanStartOp");
-    f(0xB3, o.RoamPerod, "RoamPerod");
-    f(0xB4, o.RoamEffectWait, "RoamEffectWait");
-    f(0xB8, o.ExtSetting1, "ExtSetting1");
-    f(0xB9, o.ExtSetting2, "ExtSetting2");
-    f(0xBA, o.ExtSetting3, "ExtSetting3");
+        f(0x09 + k, o.PfKeys[k], optionList(9 + k));
+    f(0x12, o.STE_Type, optionList(18));
+    f(0x13, o.STE_Freq, optionList(19));
+    f(0x14, o.GroupTalkHold, optionList(20));
+    f(0x15, o.PersonTalkHold, optionList(21));
+    f(0x16, o.PreWave, optionList(22));
+    f(0x17, o.Preamble, optionList(23));
+    f(0x18, o.Work_Zone1, optionList(24));
+    f(0x19, o.Record_En, optionList(25));
+    f(0x1B, o.FailAlarm, {30146, 2600});
+    f(0x1C, o.MonType, unshown(27));
+    f(0x1D, o.Gps, optionList(28));
+    f(0x1E, o.TBST, optionList(29));
+    f(0x1F, o.CallRing, optionList(30));
+    f(0x20, o.TmZone, optionList(31));
+    f(0x21, o.TalkTips, optionList(32));
+    f(0x22, o.OverVoice, optionList(33));
+    f(0x23, o.VoxHeadset, optionList(34));
+    f(0x24, o.SqOnVoice, optionList(35));
+    f(0x25, o.TalkVoiceDelay, unshown(36));
+    f(0x26, o.GpsUpDate, optionList(37));
+    f(0x27, o.GpsUpDateTime, optionList(38));
+    f(0x2D, o.GpsUpDateAttr, optionList(39));
+    f(0x36, o.DigiStunKillEn, optionList(40));
+    f(0x37, o.RemoteMoniEn, optionList(41));
+    f(0x38, o.GpsReplyEn, optionList(42));
+    f(0x39, o.ManDownWait, {30163, 2600});
+    f(0x3A, o.EnSoundEffect, optionList(44));
+    f(0x3B, o.MaxVol, optionList(45));
+    f(0x3C, o.EarMaxVol, optionList(46));
+    f(0x7B, o.GpsMode, optionList(47));
+    f(0x7C, o.MsgOacsuSet, optionList(48));
+    f(0x7D, o.UserRecordUpDate, optionList(49));
+    f(0x7E, o.UserRecordUpDateTime, optionList(50));
+    f(0x83, o.UserRecordUpDateAttr, optionList(51));
+    f(0x84, o.CurSendUserRecord, optionList(52));
+    f(0x88, o.MsgUpDate, optionList(53));
+    f(0x89, o.MsgUpDateTime, optionList(54));
+    f(0x8E, o.MsgUpDateAttr, optionList(55));
+    f(0x8F, o.CurSendUpDateMsg, optionList(56));
+    f(0x92, o.WtRecordNote, optionList(59));
+    f(0x93, o.SmsFormat, optionList(62));
+    f(0x96, o.SoundMode, optionList(61));
+    f(0x97, o.StartNoteEn, unshown(63));
+    f(0x98, o.ChanNoteEn, optionList(64));
+    f(0x99, o.DigiEmgKind, optionList(65));
+    f(0x9A, o.SctTxTalkAliasEn, optionList(66));
+    f(0x9B, o.SctTalkAliasForm, optionList(67));
+    f(0x9C, o.BlueToothOn, optionList(68));
+    f(0x9D, o.MicInBlueTooth, optionList(69));
+    f(0x9E, o.SpkInBlueTooth, optionList(70));
+    f(0xA5, o.BhtMicGain, optionList(71));
+    f(0xA6, o.BhtSpkGain, optionList(72));
+    f(0xA7, o.BhtHoldTime, optionList(73));
+    f(0xA8, o.BhtHoldDelay, optionList(74));
+    f(0xA9, o.PttSleepTime, optionList(75));
+    f(0xAA, o.BhtPttHold, optionList(76));
+    f(0xAB, o.CurRoamZone, optionList(77));
+    f(0xAC, o.TimeRoamOn, optionList(78));
+    f(0xAD, o.BsModeCheck, optionList(79));
+    f(0xAE, o.OutRepNote, optionList(86));
+    f(0xAF, o.OutNoteTimes, optionList(80));
+    f(0xB0, o.TimeBsCheck, optionList(81));
+    f(0xB1, o.BsCheckTimes, optionList(82));
+    f(0xB2, o.FixRomanStartOp, optionList(83));
+    f(0xB3, o.RoamPerod, optionList(84));
+    f(0xB4, o.RoamEffectWait, optionList(85));
+    f(0xB8, o.ExtSetting1, optionList(110));
+    f(0xB9, o.ExtSetting2, optionList(111));
+    f(0xBA, o.ExtSetting3, optionList(113));
 }
 
 // The bit fields of bytes B5, B6, B7 and BB: offset and bit k of each field.
@@ -131,27 +143,27 @@ void visitOptionBits(Opt& o, F&& f)
     f(0xBB, 1, o.ExtSwitch2);
 }
 
-// The one-byte fields of the APRS area that go as they are, with their names.
+// The one-byte fields of the APRS area that go as they are, with the APRS window's labels.
 template <class Aprs, class F>
 void visitAprsBytes(Aprs& a, F&& f)
 {
-    f(0x05, a.AprsTxDelay, "AprsTxDelay");
-    f(0x06, a.AprsTxCdt, "AprsTxCdt");
-    f(0x07, a.AprsCtc, "AprsCtc");
-    f(0x0A, a.AprsTxSpace, "AprsTxSpace");
-    f(0x0B, a.AprsFixTime, "AprsFixTime");
-    f(0x0C, a.AprsBeep, "AprsBeep");
-    f(0x0E, a.LatiDegree, "LatiDegree");
-    f(0x0F, a.LatiMinInt, "LatiMinInt");
-    f(0x10, a.LatiMinMark, "LatiMinMark");
-    f(0x11, a.LatiKind, "LatiKind");
-    f(0x12, a.LongtiDegree, "LongtiDegree");
-    f(0x13, a.LongtiMinInt, "LongtiMinInt");
-    f(0x14, a.LongtiMinMark, "LongtiMinMark");
-    f(0x15, a.LongtiKind, "LongtiKind");
-    f(0x1C, a.DestId, "DestId");
-    f(0x23, a.SourceId, "SourceId");
-    f(0x3C, a.AprsPrewave, "AprsPrewave");
+    f(0x05, a.AprsTxDelay, CommFields::FieldName{29931});
+    f(0x06, a.AprsTxCdt, CommFields::FieldName{29932});
+    f(0x07, a.AprsCtc, CommFields::FieldName{29933});
+    f(0x0A, a.AprsTxSpace, CommFields::FieldName{29935});
+    f(0x0B, a.AprsFixTime, CommFields::FieldName{29936});
+    f(0x0C, a.AprsBeep, CommFields::FieldName{29937});
+    f(0x0E, a.LatiDegree, CommFields::FieldName{29939});
+    f(0x0F, a.LatiMinInt, CommFields::FieldName{29917});
+    f(0x10, a.LatiMinMark, CommFields::FieldName{29917});
+    f(0x11, a.LatiKind, CommFields::FieldName{29940});
+    f(0x12, a.LongtiDegree, CommFields::FieldName{29941});
+    f(0x13, a.LongtiMinInt, CommFields::FieldName{29918});
+    f(0x14, a.LongtiMinMark, CommFields::FieldName{29918});
+    f(0x15, a.LongtiKind, CommFields::FieldName{29942});
+    f(0x1C, a.DestId, CommFields::FieldName{29943});
+    f(0x23, a.SourceId, CommFields::FieldName{29944});
+    f(0x3C, a.AprsPrewave, CommFields::FieldName{29946});
 }
 
 // Texts of these areas are one-byte codes (RadioTextForm): the cleaned text cut to count bytes, then pad.
@@ -207,18 +219,19 @@ int32_t getBcdIdOrZero(int64_t addr)
 void encodeSettings(const OptionRec& o)
 {
     const CommFields::RecordRef rec{12020, 0};
-    CommFields::CheckRef(o.Work_Zone1, 0, kZoneSlots - 1, rec, "Work_Zone1");
+    CommFields::CheckField(o.Work_Zone1, 0, kZoneSlots - 1, rec, optionList(24));
     // Channel numbers, 0 none.
-    CommFields::CheckRef(o.UserRecordUpDateCH, 0, kChannelSlots, rec, "UserRecordUpDateCH");
-    CommFields::CheckRef(o.MsgUpDateCH, 0, kChannelSlots, rec, "MsgUpDateCH");
-    CommFields::CheckRef(o.GpsUpDateChan, 0, kChannelSlots, rec, "GpsUpDateChan");
-    CommFields::CheckRef(gDtmf.DTMFSpeed, 0, 255, {12023, 0}, "DTMFSpeed");
-    CommFields::CheckRef(o.GpsUpDateId, 0, 99999999, rec, "GpsUpDateId");
-    CommFields::CheckRef(o.UserRecordUpDateId, 0, 99999999, rec, "UserRecordUpDateId");
-    CommFields::CheckRef(o.MsgUpDateId, 0, 99999999, rec, "MsgUpDateId");
+    CommFields::CheckField(o.UserRecordUpDateCH, 0, kChannelSlots, rec, optionList(57));
+    CommFields::CheckField(o.MsgUpDateCH, 0, kChannelSlots, rec, optionList(58));
+    CommFields::CheckField(o.GpsUpDateChan, 0, kChannelSlots, rec, optionList(60));
+    CommFields::CheckField(gDtmf.DTMFSpeed, 0, 255, {12023, 0}, {1741});
+    // The report ID boxes.
+    CommFields::CheckField(o.GpsUpDateId, 0, 99999999, rec, {30101});
+    CommFields::CheckField(o.UserRecordUpDateId, 0, 99999999, rec, {30102});
+    CommFields::CheckField(o.MsgUpDateId, 0, 99999999, rec, {30103});
     const int64_t A = kOptionAddr;
-    visitOptionBytes(o, [A, &rec](int off, const auto& v, const char* name) {
-        CommFields::CheckRef(v, 0, 255, rec, name);
+    visitOptionBytes(o, [A, &rec](int off, const auto& v, const CommFields::FieldName& name) {
+        CommFields::CheckField(v, 0, 255, rec, name);
         gMemImage.setByte(A + off, ToByte(v));
     });
     gMemImage.setByte(A + 0x1A, ToByte(gDtmf.DTMFSpeed));
@@ -270,8 +283,9 @@ void encodeAlertTones()
         const int64_t run = kAlertToneAddr + 20 * tone;
         for (int k = 0; k < 5; ++k) {
             const FreqTimeRec& s = gAlertTones[tone][k];
-            CommFields::CheckRef(s.Freq, 0, 0xFFFF, {12020, 0}, "AlertTone.Freq", 5 * tone + k);
-            CommFields::CheckRef(s.Time, 0, 0xFFFF * 10 + 9, {12020, 0}, "AlertTone.Time", 5 * tone + k);
+            CommFields::CheckNamed(s.Freq, 0, 0xFFFF, {12020, 0}, [&] { return CommFields::AlertToneNote(tone, k, false); });
+            CommFields::CheckNamed(s.Time, 0, 0xFFFF * 10 + 9, {12020, 0},
+                                   [&] { return CommFields::AlertToneNote(tone, k, true); });
             CommFields::PutWord(run + 2 * k, s.Freq);
             if (s.Time < 0)
                 throw std::out_of_range("negative tone duration");
@@ -282,21 +296,26 @@ void encodeAlertTones()
 
 void encodeAprs(const AprsRec& a)
 {
-    for (int k = 0; k < 8; ++k) // channel numbers, 0 none
-        CommFields::CheckRef(a.DigiUpChan[k], 0, kChannelSlots, {12029, 0}, "DigiUpChan", k);
-    CommFields::CheckRef(a.AprsDcs, 0, 0xFFFF, {12029, 0}, "AprsDcs");
-    CommFields::CheckRef(a.DigiUpId, 0, 99999999, {12029, 0}, "DigiUpId");
+    const CommFields::RecordRef rec{12029, 0};
+    for (int k = 0; k < 8; ++k) // channel numbers, 0 none; the digital report's rows
+        CommFields::CheckNamed(a.DigiUpChan[k], 0, kChannelSlots, rec, [k] {
+            return CommFields::Within(CommFields::FieldText({29926}),
+                                      CommFields::FieldText({29925}) + QLatin1Char(' ') + QString::number(k + 1));
+        });
+    CommFields::CheckField(a.AprsDcs, 0, 0xFFFF, rec, {29934});
+    CommFields::CheckField(a.DigiUpId, 0, 99999999, rec, {29921});
     if (gFeatureFlags[FeatureFlag::Gps])
-        CommFields::CheckRef(a.FixPoinsion, 0, 255, {12029, 0}, "FixPoinsion");
-    CommFields::CheckRef(a.AprsTxPower, 0, 255, {12029, 0}, "AprsTxPower");
-    CommFields::CheckRef(a.DigiUpAttr, 0, 255, {12029, 0}, "DigiUpAttr");
+        CommFields::CheckField(a.FixPoinsion, 0, 255, rec, {29938});
+    CommFields::CheckField(a.AprsTxPower, 0, 255, rec, {29945});
+    CommFields::CheckField(a.DigiUpAttr, 0, 255, rec, {29949});
+    CommFields::CheckFreq(a.AprsTxFreq, rec, 29910);
     const int64_t A = kAprsAddr;
     gMemImage.setByte(A + 0x00, 0);
     uint8_t freq[4];
     CommFields::PackBcdFreq(a.AprsTxFreq, freq);
     gMemImage.write(A + 0x01, freq, 4);
-    visitAprsBytes(a, [A](int off, const auto& v, const char* name) {
-        CommFields::CheckRef(v, 0, 255, {12029, 0}, name);
+    visitAprsBytes(a, [A, &rec](int off, const auto& v, const CommFields::FieldName& name) {
+        CommFields::CheckField(v, 0, 255, rec, name);
         gMemImage.setByte(A + off, ToByte(v));
     });
     CommFields::PutWord(A + 0x08, a.AprsDcs);
@@ -320,7 +339,7 @@ void encodeAprs(const AprsRec& a)
 void decodeSettings(OptionRec& o)
 {
     const int64_t A = kOptionAddr;
-    visitOptionBytes(o, [A](int off, auto& v, const char*) { v = gMemImage.byte(A + off); });
+    visitOptionBytes(o, [A](int off, auto& v, const CommFields::FieldName&) { v = gMemImage.byte(A + off); });
     gDtmf.DTMFSpeed = gMemImage.byte(A + 0x1A);
     o.GpsUpDateId = getBcdIdOrZero(A + 0x28);
     o.UserRecordUpDateId = getBcdIdOrZero(A + 0x7F);
@@ -361,7 +380,7 @@ void decodeAprs(AprsRec& a)
     a.AprsUpDate = gMemImage.byte(A + 0x00);
     const std::optional<int32_t> freq = CommFields::GetBcd(A + 0x01);
     a.AprsTxFreq = freq ? *freq / 100000.0 : 0.0;
-    visitAprsBytes(a, [A](int off, auto& v, const char*) { v = gMemImage.byte(A + off); });
+    visitAprsBytes(a, [A](int off, auto& v, const CommFields::FieldName&) { v = gMemImage.byte(A + off); });
     a.AprsDcs = ModShowFreFun::GetIntFromBytes(gMemImage.byte(A + 0x08), gMemImage.byte(A + 0x09), 0);
     a.FixPoinsion = gFeatureFlags[FeatureFlag::Gps] ? gMemImage.byte(A + 0x0D) : 1;
     a.DestAdd = getAnsiText(A + 0x16, 6);

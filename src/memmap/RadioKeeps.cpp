@@ -5,6 +5,7 @@
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
+#include "memmap/ModComm_Fields.h"
 
 #include <array>
 #include <functional>
@@ -119,10 +120,8 @@ Changes ValuesTheRadioChanges(size_t max)
             const int v = gOption.*sw.bit;
             if (v > 1)
                 c.add([&] {
-                    const QString label = T(30120 + sw.list);
-                    return Change{settingsField(12020, label.isEmpty() ? QString::fromLatin1(sw.name) : label),
-                                  QString::number(v), QStringLiteral("1"),
-                                  QStringLiteral("Settings Option.") + QString::fromLatin1(sw.name)};
+                    return Change{settingsField(12020, CommFields::FieldText({30120 + sw.list})), QString::number(v),
+                                  QStringLiteral("1"), QStringLiteral("Settings Option.") + QString::fromLatin1(sw.name)};
                 });
         }
         for (int tone = 0; tone < 3; ++tone)
@@ -130,26 +129,29 @@ Changes ValuesTheRadioChanges(size_t max)
                 const int32_t t = gAlertTones[tone][k].Time;
                 if (t >= 0 && t % 10 != 0)
                     c.add([&] {
-                        return Change{T(98453).arg(T(12020), QString::number(tone + 1), QString::number(k + 1)),
-                                      ms(t), ms(t / 10 * 10), QStringLiteral("AlertTone %1[%2].Time").arg(tone + 1).arg(k)};
+                        return Change{settingsField(12020, CommFields::AlertToneNote(tone, k, true)), ms(t),
+                                      ms(t / 10 * 10), QStringLiteral("AlertTone %1[%2].Time").arg(tone + 1).arg(k)};
                     });
             }
     }
-    // APRS: the working mode goes as 0. (Without the GPS accessory the fixed position goes as 1:
-    // a setting its window does not let the user change then, listed among what the radio does
-    // not keep rather than asked at every write.)
+    // APRS: the working mode, which its window keeps hidden, goes as 0. (Without the GPS accessory
+    // the fixed position goes as 1: a setting its window does not let the user change then, listed
+    // among what the radio does not keep rather than asked at every write.)
     if (gAprs.AprsUpDate != 0)
         c.add([] {
-            return Change{settingsField(12029, T(29930)), QString::number(gAprs.AprsUpDate), QStringLiteral("0"),
-                          QStringLiteral("Aprs AprsUpDate")};
+            return Change{settingsField(12029, CommFields::FieldText({29930, 0, nullptr, false})),
+                          QString::number(gAprs.AprsUpDate), QStringLiteral("0"), QStringLiteral("Aprs AprsUpDate")};
         });
 
     // Five-tone: periods outside 30 to 100 ms.
     {
         const Tone5Rec& t = gTone5;
-        period(c, t.PttIdBegin.ToneLong, [] { return settingsField(12021, Option(60302)); },
+        // The PTT ID frames' period list has no label of its own: the ID table's column names it.
+        period(c, t.PttIdBegin.ToneLong,
+               [] { return settingsField(12021, CommFields::FieldText({60080, 60302, "OPTION"})); },
                QStringLiteral("Settings Tone5.PttIdBegin.ToneLong"));
-        period(c, t.PttIdEnd.ToneLong, [] { return settingsField(12021, Option(60303)); },
+        period(c, t.PttIdEnd.ToneLong,
+               [] { return settingsField(12021, CommFields::FieldText({60080, 60303, "OPTION"})); },
                QStringLiteral("Settings Tone5.PttIdEnd.ToneLong"));
         for (size_t k = 0; k < t.IdList.size(); ++k) {
             const Tone5CodeRec& row = t.IdList[k];
@@ -173,23 +175,27 @@ Changes ValuesTheRadioChanges(size_t max)
     // DTMF: settings outside their lists go by the encoder's rules.
     {
         const DtmfRec& d = gDtmf;
-        const auto dtmf = [&](int16_t v, bool kept, long long label, const QString& keptText, const char* name) {
+        const auto dtmf = [&](int16_t v, bool kept, const CommFields::FieldName& label, const QString& keptText,
+                              const char* name) {
             if (!kept)
                 c.add([&] {
-                    return Change{settingsField(12023, label ? Option(label) : QString::fromLatin1(name)),
-                                  QString::number(v), keptText, QStringLiteral("Settings Dtmf.") + QString::fromLatin1(name)};
+                    return Change{settingsField(12023, CommFields::FieldText(label)), QString::number(v), keptText,
+                                  QStringLiteral("Settings Dtmf.") + QString::fromLatin1(name)};
                 });
         };
-        dtmf(d.InterCode, d.InterCode >= 10 && d.InterCode <= 15, 60313, QStringLiteral("*"), "InterCode");
-        dtmf(d.GroupCode, (d.GroupCode >= 10 && d.GroupCode <= 15) || d.GroupCode == 255, 0, T(20050), "GroupCode");
-        dtmf(d.UncodeAck, d.UncodeAck <= 2, 0, QStringLiteral("0"), "UncodeAck");
-        dtmf(d.EncodeDelay, d.EncodeDelay <= 250, 0, QStringLiteral("0"), "EncodeDelay");
+        // The DTMF window keeps the separator's list hidden.
+        dtmf(d.InterCode, d.InterCode >= 10 && d.InterCode <= 15, {60313, 0, "OPTION", false}, QStringLiteral("*"),
+             "InterCode");
+        dtmf(d.GroupCode, (d.GroupCode >= 10 && d.GroupCode <= 15) || d.GroupCode == 255, {1605}, T(20050), "GroupCode");
+        dtmf(d.UncodeAck, d.UncodeAck <= 2, {1606}, QStringLiteral("0"), "UncodeAck");
+        dtmf(d.EncodeDelay, d.EncodeDelay <= 250, {1607}, QStringLiteral("0"), "EncodeDelay");
     }
 
     // Alarms: a call ID of more than eight digits goes as its first eight.
     if (const int32_t id = gAlarm.AlarmContact.Code; id > 99999999)
         c.add([id] {
-            return Change{settingsField(12025, T(10501)), QString::number(id), QString::number(id).left(8),
+            return Change{settingsField(12025, CommFields::FieldText({20510, 330201})), QString::number(id),
+                          QString::number(id).left(8),
                           QStringLiteral("Settings Alarm.AlarmContact.Code")};
         });
 
@@ -204,7 +210,7 @@ Changes ValuesTheRadioChanges(size_t max)
                                          && gOneTouch.StatusMsgs[static_cast<size_t>(e.Content_ID - 1)].Valid >= 1;
         if (!exists && e.Content_ID != 0)
             c.add([&] {
-                return Change{T(98417).arg(T(99401).arg(T(12026), QString::number(k + 1)), T(30336)),
+                return Change{settingsField(12026, CommFields::OneTouchKeyField(static_cast<int>(k), 30336)),
                               QString::number(e.Content_ID), T(2436), QStringLiteral("OneKey %1.Content_ID").arg(k + 1)};
             });
     }
@@ -215,7 +221,7 @@ Changes ValuesTheRadioChanges(size_t max)
             const ContactRec& ct = gContactList[j];
             if (ct.Valid > 0 && ct.Ring >= 2 && ct.Ring <= 255)
                 c.add([&] {
-                    return Change{recordField(12005, static_cast<int>(j + 1), ct.Name.view(), T(10502)),
+                    return Change{recordField(12005, static_cast<int>(j + 1), ct.Name.view(), T(20520)),
                                   ringText(ct.Ring), ringText(0), QStringLiteral("Contact %1.Ring").arg(j + 1)};
                 });
         }

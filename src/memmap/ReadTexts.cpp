@@ -19,6 +19,7 @@ struct Note
     int codePage;  // the one the radio's texts were read in
     QString where;
     QString text;  // as read, cleaned
+    int ring = -1; // a call alert read as None: the one the radio holds
 };
 
 std::vector<Note> gNotes;
@@ -99,6 +100,11 @@ void NoteOneByteFields()
     oneByte(a.AprsTxText.view(), aprs(29916));
 }
 
+void NoteCallAlert(const QString& where, int ring)
+{
+    gNotes.push_back({false, false, 0, where, {}, ring});
+}
+
 void Clear()
 {
     gNotes.clear();
@@ -108,6 +114,8 @@ QStringList Lines()
 {
     QStringList lines;
     for (const Note& n : gNotes) {
+        if (n.ring >= 0)
+            lines << T(98460).arg(n.where, n.ring <= 3 ? T(10553 + n.ring) : QString::number(n.ring), T(10553));
         if (n.half)
             lines << T(99682).arg(n.where, n.text);
         if (n.unreadable)

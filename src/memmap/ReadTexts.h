@@ -1,8 +1,9 @@
 #pragma once
-// Texts a radio read takes otherwise than the radio holds them, told after "Read completed!" as
-// File Open tells its mends: a name whose last byte is half a double-byte character (read without
-// it, so a write puts 0 there), and texts whose bytes do not read in this PC's code page (a radio
-// written from a Russian PC, read where the radio's texts are GBK), which a write asks about.
+// What a radio read takes otherwise than the radio holds it, told after "Read completed!" as File
+// Open tells its mends: a name whose last byte is half a double-byte character (read without it,
+// so a write puts 0 there), texts whose bytes do not read in this PC's code page (a radio written
+// from a Russian PC, read where the radio's texts are GBK), which a write asks about, and a
+// contact's call alert with vibration read as None where this PC's Vibration accessory is off.
 // The decoders read their code-page texts through here and say where each lies; the where is
 // built only for a text to tell.
 #include "core/ModShowFreFun.h"
@@ -38,6 +39,10 @@ QString Text(int64_t addr, int count, Where&& where)
 // text read tells it all.
 void NoteOneByteFields();
 
+// A contact's call alert the radio holds as ring (2 or more: with vibration), read as None: where
+// names the contact.
+void NoteCallAlert(const QString& where, int ring);
+
 // "Channels, record 3"; with a name, "Contact List, record 5 "Bob"".
 QString RecordWhere(long long listTextId, int number, QStringView name = {});
 // A field of a record: "Contact List, record 5 "Bob", City".
@@ -45,7 +50,7 @@ QString FieldWhere(const QString& record, long long fieldTextId);
 
 // Forgets what the last read noted; decode-all calls it first.
 void Clear();
-// One line for each text noted since Clear(), in the order read:
+// One line for each text and value noted since Clear(), in the order read:
 // 'Channels, record 1: the text ended in half a character; read without it as "ABCDEFG".'
 QStringList Lines();
 

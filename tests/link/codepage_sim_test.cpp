@@ -2,6 +2,8 @@
 // Chinese names; a radio whose texts the read takes otherwise than it holds them is told so.
 #include "support/SimSessionFixture.h"
 #include "../memmap/ListCodecDump.h"
+#include "core/FeatureFlags.h"
+#include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
 #include "core/ModTestData.h"
 #include "link/RadioSession.h"
@@ -144,6 +146,58 @@ TEST_F(codepage_sim, AReadTellsTheTextsItTookOtherwiseThanTheRadioHoldsThem)
     ASSERT_TRUE(RadioSession::ReadCodeplug());
     ASSERT_FALSE(prompter.shown.isEmpty());
     EXPECT_EQ(prompter.shown.back().text, T(2004));
+}
+
+// A radio whose contacts hold a call alert with vibration (written from a PC whose Vibration
+// accessory is ticked), read where it is not: the read takes None, as the write would send, and
+// says so after "Read completed!" for each contact, by its name and what the radio holds. Read
+// with the accessory ticked, they come back as held and nothing is told.
+TEST_F(codepage_sim, AReadTellsTheCallAlertsItTakesAsNoneWithoutTheVibrationAccessory)
+{
+    keepCodecsOnly({QStringLiteral("Contact")});
+    ModFunLang::SetLanguage(1);
+    gFeatureFlags[FeatureFlag::Vibration] = 1;
+    const int rings[] = {2, 1, 3, 0};
+    for (int j = 0; j < 4; ++j) {
+        ContactRec& c = listdump::useContact(j, 1001 + j);
+        c.Name = j == 3 ? QString() : QStringLiteral("Crew%1").arg(j + 1);
+        c.Ring = static_cast<int16_t>(rings[j]);
+    }
+    gContactList[3].Ring = 2;  // a contact without a name
+    ASSERT_TRUE(RadioSession::WriteCodeplug());
+    ASSERT_TRUE(gEncodeOk);
+
+    const auto T = [](long long id) { return ModFunLang::GetLangText(id); };
+    const auto alert = [&](const QString& record, long long held) {
+        return T(98460).arg(T(98417).arg(record, T(10502)), T(held), T(10553));
+    };
+    for (const bool vibration : {false, true}) {
+        SCOPED_TRACE(vibration);
+        ResetCodeplugState();
+        ModInitData::InitAllTables();
+        gFeatureFlags[FeatureFlag::Vibration] = vibration ? 1 : 0;
+        prompter.shown.clear();
+        ASSERT_TRUE(RadioSession::ReadCodeplug());
+        ASSERT_FALSE(prompter.shown.isEmpty());
+        if (vibration) {
+            EXPECT_EQ(gContactList[0].Ring, 2);
+            EXPECT_EQ(gContactList[2].Ring, 3);
+            EXPECT_EQ(gContactList[3].Ring, 2);
+            EXPECT_EQ(prompter.shown.back().text, T(2004));
+            continue;
+        }
+        EXPECT_EQ(gContactList[0].Ring, 0);
+        EXPECT_EQ(gContactList[1].Ring, 1);
+        EXPECT_EQ(gContactList[2].Ring, 0);
+        EXPECT_EQ(gContactList[3].Ring, 0);
+        const QStringList told = {
+            alert(T(99620).arg(T(12005), u"1", u"Crew1"), 10555),
+            alert(T(99620).arg(T(12005), u"3", u"Crew3"), 10556),
+            alert(T(99401).arg(T(12005), u"4"), 10555),
+        };
+        EXPECT_EQ(prompter.shown.back().text, T(2004) + QStringLiteral("\n\n") + T(99694) + u'\n' + told.join(u'\n'))
+            << prompter.shown.back().text.toStdString();
+    }
 }
 
 } // namespace

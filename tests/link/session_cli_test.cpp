@@ -210,6 +210,38 @@ TEST(SessionCli, AFileTheOpenMendsIsToldResavedAndWritten)
     EXPECT_EQ(gZoneList[0].MemberSet.Members[1], 1);
 }
 
+// A radio whose contact holds the call alert "Ring+Vibrate", read headless where the Vibration
+// accessory is off (as a fresh start has it): the read takes None and says so after "Read
+// completed!", as the window does.
+TEST(SessionCli, AReadTellsACallAlertItTakesAsNone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString plain = dir.filePath("plain.rdt"), back = dir.filePath("back.rdt");
+    ASSERT_TRUE(saveWritableCodeplug(plain, [] {
+        ContactRec& c = gContactList[0];
+        c.Valid = 1;
+        c.Code = 4711;
+        c.Name = QStringLiteral("Dispatch");
+        c.Ring = 1;
+    }));
+    radiosim::Simulator sim;
+    std::string err;
+    ASSERT_TRUE(sim.open(&err)) << err;
+    sim.start();
+    const QString tty = QString::fromStdString(sim.ttyPath());
+    CliRun r = runCli(dir, {"write", "--port", tty, plain});
+    ASSERT_EQ(r.exitCode, 0) << r.out.toStdString();
+    ASSERT_EQ(sim.readMemory(0x2680027, 1), std::vector<uint8_t>{1}) << "contact 1's call alert";
+    sim.writeMemory(0x2680027, {3});
+    r = runCli(dir, {"read", "--port", tty, back});
+    sim.stop();
+    EXPECT_EQ(r.exitCode, 0) << r.out.toStdString();
+    const QString line = T(98460).arg(T(98417).arg(T(99620).arg(T(12005), "1", "Dispatch"), T(10502)), T(10556),
+                                      T(10553));
+    EXPECT_TRUE(r.out.contains("message: " + T(2004) + ' ' + T(99694) + ' ' + line + "\n")) << r.out.toStdString();
+}
+
 TEST(SessionCli, NewWriteReadResaveAgainstSimulatedRadio)
 {
     QTemporaryDir dir;

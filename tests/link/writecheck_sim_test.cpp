@@ -15,16 +15,39 @@
 #include "memmap/RadioTexts.h"
 #include "codeplug/Tables.h"
 #include "core/FeatureFlags.h"
+#include "core/GridPosition.h"
 #include "core/ModFunLang.h"
 #include "link/ModFun_Pro.h"
 #include "link/RadioCommands.h"
 #include "link/RadioSession.h"
 #include "memmap/RadioKeeps.h"
 
+#include "editors/lists/ui/Frm_X_Contact.h"
+#include "editors/lists/ui/Frm_X_ZONE_BARS.h"
+#include "settings/ui/FrmAlert.h"
+#include "settings/ui/Frm_APRS.h"
+#include "settings/ui/Frm_AlertVoice.h"
+#include "settings/ui/Frm_OneKey.h"
+#include "settings/ui/Frm_Opt.h"
+#include "signalling/ui/Frm2Tone.h"
+#include "signalling/ui/Frm5Tone.h"
+#include "signalling/ui/Frm5ToneDefTS.h"
+#include "signalling/ui/FrmDTMF.h"
+#include "signalling/ui/FrmSpecial.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QHeaderView>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <random>
 
 namespace {
@@ -394,7 +417,7 @@ TEST_F(WriteCheckSim, ACallAlertTheRadioKeepsAsNoneIsAskedNoTheDefault)
     listdump::buildCodeplug();
     gFeatureFlags[FeatureFlag::Vibration] = 0;
     gContactList[3].Ring = 2;
-    const QString line = T(98452).arg(T(98417).arg(T(99620).arg(T(12005), u"4", u"Contact4"), T(10502)), T(10555), T(10553));
+    const QString line = T(98452).arg(T(98417).arg(T(99620).arg(T(12005), u"4", u"Contact4"), T(20520)), T(10555), T(10553));
     const auto asked = [&] {
         return std::any_of(prompter.shown.begin(), prompter.shown.end(), [&](const auto& m) { return m.text.contains(line); });
     };
@@ -411,6 +434,430 @@ TEST_F(WriteCheckSim, ACallAlertTheRadioKeepsAsNoneIsAskedNoTheDefault)
     EXPECT_FALSE(RadioCommands::WriteCodeplug());
     EXPECT_TRUE(asked()) << shownText().toStdString();
     EXPECT_TRUE(sim.writtenBlocks().empty());
+}
+
+// ---- Every settings field a refusal or the write's question names, by a label a window shows ----
+
+// What the settings, signalling and list windows show: labels, check boxes, frames, tabs, titles,
+// grid headers and row labels, the mnemonics' "&" left out. A control hidden for good (a list the
+// window never shows) is not among them; the frames and tabs it lies in may be shown or not.
+QSet<QString> ShownTexts(QWidget& window)
+{
+    QSet<QString> out;
+    const auto add = [&](QString t) {
+        t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        t.remove(u'&');
+        t.replace(u'\x01', u'&');
+        if (!t.trimmed().isEmpty())
+            out.insert(t.trimmed());
+    };
+    add(window.windowTitle());
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        // A tab's page hides while another tab is chosen.
+        if (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)
+            && !qobject_cast<QStackedWidget*>(w->parentWidget()))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            add(l->text());
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            add(b->text());
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            add(g->title());
+        else if (auto* t = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                add(t->tabText(i));
+        else if (auto* grid = qobject_cast<QTableWidget*>(w)) {
+            for (int c = 0; c < grid->columnCount(); ++c)
+                if (!grid->isColumnHidden(c))
+                    add(grid->model()->headerData(c, Qt::Horizontal).toString());
+            // The rows' labels: the row header, or the first column.
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                if (!grid->verticalHeader()->isHidden())
+                    add(grid->model()->headerData(r, Qt::Vertical).toString());
+                if (grid->item(r, 0))
+                    add(grid->item(r, 0)->text());
+            }
+        }
+    }
+    return out;
+}
+
+enum class Window { Options, Aprs, Alarm, AlarmTones, Dtmf, FiveTone, SpecialCall, ToneSet, TwoTone, OneTouch,
+                    ZoneBar, Contact };
+
+// Each window opened over the codeplug as it is (every accessory ticked), as its menu opens it.
+QSet<QString> WindowTexts(Window w)
+{
+    switch (w) {
+    case Window::Options: {
+        Frm_Opt d;
+        d.Form_Load();
+        return ShownTexts(d);
+    }
+    case Window::Aprs: {
+        Frm_APRS d;
+        return ShownTexts(d);
+    }
+    case Window::Alarm: {
+        FrmAlert d;
+        return ShownTexts(d);
+    }
+    case Window::AlarmTones: {
+        Frm_AlertVoice d;
+        return ShownTexts(d);
+    }
+    case Window::Dtmf: {
+        FrmDTMF d;
+        return ShownTexts(d);
+    }
+    case Window::FiveTone: {
+        Frm5Tone d;
+        return ShownTexts(d);
+    }
+    case Window::SpecialCall: {
+        Frm5Tone five;
+        FrmSpecial d(five.logic(), &five);
+        return ShownTexts(d);
+    }
+    case Window::ToneSet: {
+        Frm5ToneDefTS d(nullptr);
+        return ShownTexts(d);
+    }
+    case Window::TwoTone: {
+        Frm2Tone d;
+        return ShownTexts(d);
+    }
+    case Window::OneTouch: {
+        Frm_OneKey d;
+        return ShownTexts(d);
+    }
+    case Window::ZoneBar: {
+        gGridRow[ListKind::ZoneBars] = 1;
+        Frm_X_ZONE_BARS d;
+        d.Form_Load();
+        return ShownTexts(d);
+    }
+    case Window::Contact: {
+        gGridRow[ListKind::Contact] = 1;
+        Frm_X_Contact d;
+        d.Form_Load();
+        return ShownTexts(d);
+    }
+    }
+    return {};
+}
+
+// A part of a field's name: a window's text (text ID of section, or a literal), with what the
+// window shows beside it (a row's number) after it.
+struct Part
+{
+    Part(long long id, const char* section = nullptr, const QString& after = {}) : id(id), section(section), after(after) {}
+    long long id = 0;
+    const char* section = nullptr;
+    QString after;
+    QString literal;
+    QString text() const
+    {
+        const QString t = id ? (section ? ModFunLang::GetLangText(id, QString::fromLatin1(section)) : T(id)) : literal;
+        return t + after;
+    }
+    // Shown by the window: as it is, or its text beside the row number the window shows (a frame
+    // titled by the entry chosen shows another number).
+    bool shownIn(const QSet<QString>& shown) const
+    {
+        if (shown.contains(text()))
+            return true;
+        const QString head = text().left(text().size() - after.size());
+        if (after.isEmpty() || head.isEmpty())
+            return false;
+        if (shown.contains(head))
+            return true;
+        return std::any_of(shown.begin(), shown.end(), [&](const QString& s) {
+            bool number = false;
+            return s.startsWith(head) && (s.mid(head.size()).toInt(&number), number);
+        });
+    }
+};
+
+Part Opt(long long id) { return Part(id, "OPTION"); }
+// A text with a number after it ("No. 3"), or right after it ("Alarm Tone1").
+Part Row(long long id, int n, bool blank = true)
+{
+    return Part(id, nullptr, (blank ? QStringLiteral(" ") : QString()) + QString::number(n));
+}
+Part Literal(const QString& t)
+{
+    Part p(0);
+    p.literal = t;
+    return p;
+}
+
+struct LabelCase
+{
+    QString what;
+    std::function<void()> spoil;
+    Window window;
+    QList<Part> parts;       // the name's parts, outermost first
+    QString record;          // the record as named, before the name
+    bool shown = true;       // false: a field no window shows, named by its words as such
+    bool question = false;   // named by the write's question, not refused
+};
+
+// "A, B, C" as the program joins a window's parts.
+QString Joined(const QList<Part>& parts)
+{
+    QString name = parts.front().text();
+    for (qsizetype i = 1; i < parts.size(); ++i)
+        name = T(98417).arg(name, parts[i].text());
+    return name;
+}
+
+QList<LabelCase> LabelCases()
+{
+    QList<LabelCase> c;
+    const QString options = T(12020), aprs = T(12029), alarm = T(12025), dtmf = T(12023), five = T(12021),
+                  oneTouch = T(12026);
+    // Optional settings: each list by its label (text 30120 + the list's number).
+    using O = OptionRec;
+    const std::pair<int16_t O::*, int> lists[] = {
+        {&O::Beep, 0}, {&O::AutoPowerOff, 1}, {&O::TOT, 2}, {&O::Language, 3}, {&O::SQL1, 4}, {&O::PowerSave, 5},
+        {&O::VOX, 6}, {&O::VOX_Delay, 7}, {&O::MicLevel, 8}, {&O::STE_Type, 18}, {&O::STE_Freq, 19},
+        {&O::GroupTalkHold, 20}, {&O::PersonTalkHold, 21}, {&O::PreWave, 22}, {&O::Preamble, 23},
+        {&O::Work_Zone1, 24}, {&O::Record_En, 25}, {&O::Gps, 28}, {&O::TBST, 29}, {&O::CallRing, 30},
+        {&O::TmZone, 31}, {&O::TalkTips, 32}, {&O::OverVoice, 33}, {&O::VoxHeadset, 34}, {&O::SqOnVoice, 35},
+        {&O::MaxVol, 45}, {&O::UserRecordUpDateCH, 57}, {&O::MsgUpDateCH, 58}, {&O::GpsUpDateChan, 60}};
+    for (const auto& [field, k] : lists)
+        c.push_back({QStringLiteral("option list %1").arg(k), [f = field] { gOption.*f = 300; }, Window::Options,
+                     {{30120 + k}}, options});
+    for (int k = 0; k <= 8; ++k)
+        c.push_back({QStringLiteral("programmable key %1").arg(k), [k] { gOption.PfKeys[size_t(k)] = 300; },
+                     Window::Options, {{30129 + k}}, options});
+    c.push_back({"monitor key", [] { gOption.MonType = 300; }, Window::Options, {{30147}}, options, false});
+    c.push_back({"tilt alarm", [] { gOption.FailAlarm = 300; }, Window::Alarm, {{2600}, {30146}}, options});
+    c.push_back({"send time", [] { gDtmf.DTMFSpeed = 300; }, Window::Dtmf, {{1741}}, dtmf});
+    const std::pair<int32_t O::*, long long> ids[] = {
+        {&O::GpsUpDateId, 30101}, {&O::UserRecordUpDateId, 30102}, {&O::MsgUpDateId, 30103}};
+    for (const auto& [field, label] : ids)
+        c.push_back({QStringLiteral("report ID %1").arg(label), [f = field] { gOption.*f = -1; }, Window::Options,
+                     {{label}}, options});
+    for (int tone = 0; tone < 3; ++tone)
+        for (int note = 0; note < 5; ++note) {
+            c.push_back({QStringLiteral("alert tone %1 note %2 frequency").arg(tone).arg(note),
+                         [=] { gAlertTones[size_t(tone)][size_t(note)].Freq = 70000; }, Window::Options,
+                         {{39300 + tone}, {39312 + note}, {39310}}, options});
+            c.push_back({QStringLiteral("alert tone %1 note %2 time").arg(tone).arg(note),
+                         [=] { gAlertTones[size_t(tone)][size_t(note)].Time = -1; }, Window::Options,
+                         {{39300 + tone}, {39312 + note}, {39311}}, options});
+            c.push_back({QStringLiteral("alert tone %1 note %2 step").arg(tone).arg(note),
+                         [=] { gAlertTones[size_t(tone)][size_t(note)].Time = 255; }, Window::Options,
+                         {{39300 + tone}, {39312 + note}, {39311}}, options, true, true});
+        }
+    // Option switches the write sends as on.
+    uint8_t O::*const switches[] = {&O::VoiceCtrl_1_bit0, &O::VoiceCtrl_2_bit3, &O::VoiceCtrl_3_bit6,
+                                     &O::VoiceCtrl_3_bit7, &O::ExtSwitch1, &O::ExtSwitch2};
+    const int switchLists[] = {87, 98, 109, 112, 114, 115};
+    for (int i = 0; i < 6; ++i)
+        c.push_back({QStringLiteral("switch list %1").arg(switchLists[i]), [f = switches[i]] { gOption.*f = 2; },
+                     Window::Options, {{30120 + switchLists[i]}}, options, true, true});
+
+    // APRS.
+    using A = AprsRec;
+    const std::pair<int16_t A::*, long long> aprsFields[] = {
+        {&A::AprsTxDelay, 29931}, {&A::AprsTxCdt, 29932}, {&A::AprsCtc, 29933}, {&A::AprsDcs, 29934},
+        {&A::AprsTxSpace, 29935}, {&A::AprsFixTime, 29936}, {&A::AprsBeep, 29937}, {&A::FixPoinsion, 29938},
+        {&A::LatiDegree, 29939}, {&A::LatiMinInt, 29917}, {&A::LatiMinMark, 29917}, {&A::LatiKind, 29940},
+        {&A::LongtiDegree, 29941}, {&A::LongtiMinInt, 29918}, {&A::LongtiMinMark, 29918}, {&A::LongtiKind, 29942},
+        {&A::DestId, 29943}, {&A::SourceId, 29944}};
+    for (const auto& [field, label] : aprsFields)
+        c.push_back({QStringLiteral("APRS %1").arg(label), [f = field] { gAprs.*f = -1; }, Window::Aprs, {{label}}, aprs});
+    c.push_back({"APRS TX frequency", [] { gAprs.AprsTxFreq = 1000; }, Window::Aprs, {{29910}}, aprs});
+    c.push_back({"APRS target ID", [] { gAprs.DigiUpId = -1; }, Window::Aprs, {{29921}}, aprs});
+    for (int r : {0, 7})
+        c.push_back({QStringLiteral("APRS report row %1").arg(r), [r] { gAprs.DigiUpChan[size_t(r)] = 300; },
+                     Window::Aprs, {{29926}, Row(29925, r + 1)}, aprs});
+    c.push_back({"APRS working mode", [] { gAprs.AprsUpDate = 1; }, Window::Aprs, {{29930}}, aprs, false, true});
+
+    // Alarm: the analog, digital and lone-worker frames.
+    using L = AlarmRec;
+    const long long analog = 330200, digital = 330201, lone = 330202;
+    const std::tuple<int16_t L::*, long long, long long> alarmFields[] = {
+        {&L::AnaKind, analog, 2602}, {&L::ToneType, analog, 2603}, {&L::Time, analog, 2605},
+        {&L::Tx_Time, analog, 2606}, {&L::Rx_Time, analog, 2607}, {&L::AnaChan, analog, 2609},
+        {&L::Set1, analog, 2608}, {&L::Cycle, analog, 2610}, {&L::DigiKind, digital, 2602},
+        {&L::DigiChan, digital, 2609}, {&L::Digi_Time, digital, 20522}, {&L::Digi_Tx_Time, digital, 20523},
+        {&L::Digi_Rx_Time, digital, 20524}, {&L::Digi_Set, digital, 20525}, {&L::Digi_Cycle, digital, 20526},
+        {&L::DigiAlarmRevEn, digital, 330250}, {&L::AloneTime, lone, 330220}, {&L::AloneProTime, lone, 330221},
+        {&L::AloneAck, lone, 330222}};
+    for (const auto& [field, frame, label] : alarmFields)
+        c.push_back({QStringLiteral("alarm %1").arg(label), [f = field] { gAlarm.*f = 300; }, Window::Alarm,
+                     {{frame}, {label}}, alarm});
+    c.push_back({"alarm signalling ID", [] {
+                     gAlarm.ToneType = 1;
+                     gAlarm.Tone_ID = 300;
+                 }, Window::Alarm, {{analog}, {2604}}, alarm});
+    c.push_back({"alarm group ID", [] { gAlarm.ZdcIdA = 70000; }, Window::Alarm, {{analog}, {2617}}, alarm});
+    c.push_back({"alarm individual ID", [] { gAlarm.ZdcIdB = 70000; }, Window::Alarm, {{analog}, {2618}}, alarm});
+    c.push_back({"alarm call ID", [] { gAlarm.AlarmContact.Code = -1; }, Window::Alarm, {{digital}, {20510}}, alarm});
+    c.push_back({"alarm call ID of nine digits", [] { gAlarm.AlarmContact.Code = 123456789; }, Window::Alarm,
+                 {{digital}, {20510}}, alarm, true, true});
+    c.push_back({"alarm call type", [] { gAlarm.AlarmContact.Call_Type = 300; }, Window::Alarm,
+                 {{digital}, {20521}}, alarm});
+    c.push_back({"alarm call alert", [] { gAlarm.AlarmContact.Ring = 300; }, Window::Alarm,
+                 {{digital}, {20520}}, alarm, false});
+    c.push_back({"tilt alarm delay", [] { gOption.FailAlarm = 300; }, Window::Alarm, {{2600}, {30146}}, options});
+    // The alarm tones' window: a tab for each pattern, a row for each segment.
+    for (int p : {0, 4}) {
+        const Part tab = Row(30261, p + 1, false);
+        c.push_back({QStringLiteral("pattern %1 repeat").arg(p), [p] { gAlarm.Patterns[size_t(p)].Num = 300; },
+                     Window::AlarmTones, {tab, {30262}}, alarm});
+        c.push_back({QStringLiteral("pattern %1 pause").arg(p), [p] { gAlarm.Patterns[size_t(p)].Space = -1; },
+                     Window::AlarmTones, {tab, {30263}}, alarm});
+        for (int s : {0, 13}) {
+            c.push_back({QStringLiteral("pattern %1 segment %2 frequency").arg(p).arg(s),
+                         [=] { gAlarm.Patterns[size_t(p)].Freq[size_t(s)] = 300; }, Window::AlarmTones,
+                         {tab, Row(30268, s), {30264}}, alarm});
+            c.push_back({QStringLiteral("pattern %1 segment %2 time").arg(p).arg(s),
+                         [=] { gAlarm.Patterns[size_t(p)].Time[size_t(s)] = 300; }, Window::AlarmTones,
+                         {tab, Row(30268, s), {30265}}, alarm});
+        }
+    }
+
+    // DTMF.
+    using D = DtmfRec;
+    const std::pair<int16_t D::*, long long> dtmfFields[] = {
+        {&D::DTMF_TM, 1608}, {&D::DTMF_DECTM, 1609}, {&D::DTMF_Beep, 1612}, {&D::DTMF_ENDTM, 1610},
+        {&D::DTMF_LOCKOUTTM, 1611}, {&D::PTTID, 1614}, {&D::D_Code, 1615}};
+    for (const auto& [field, label] : dtmfFields)
+        c.push_back({QStringLiteral("DTMF %1").arg(label), [f = field] { gDtmf.*f = 300; }, Window::Dtmf, {{label}}, dtmf});
+    c.push_back({"DTMF own ID", [] { gDtmf.DTMFID = QStringLiteral("1A2"); }, Window::Dtmf, {{3002}}, dtmf});
+    const long long extra[] = {60302, 60303, 60069, 60093};
+    for (int i = 0; i < 4; ++i)
+        c.push_back({QStringLiteral("DTMF code %1").arg(extra[i]),
+                     [i] { gDtmf.ExtraCodes[size_t(i)] = {QStringLiteral("12G"), 3}; }, Window::Dtmf,
+                     {Opt(extra[i])}, dtmf});
+    c.push_back({"DTMF list code", [] { gDtmf.Codes[15] = {QStringLiteral("12G"), 3}; }, Window::Dtmf,
+                 {{1602}, Literal(QStringLiteral("M16"))}, dtmf});
+    c.push_back({"DTMF separator", [] { gDtmf.InterCode = 9; }, Window::Dtmf, {Opt(60313)}, dtmf, false, true});
+    c.push_back({"DTMF group code", [] { gDtmf.GroupCode = 9; }, Window::Dtmf, {{1605}}, dtmf, true, true});
+    c.push_back({"DTMF decode response", [] { gDtmf.UncodeAck = 3; }, Window::Dtmf, {{1606}}, dtmf, true, true});
+    c.push_back({"DTMF first digit delay", [] { gDtmf.EncodeDelay = 251; }, Window::Dtmf, {{1607}}, dtmf, true, true});
+
+    // Five-tone.
+    using F = Tone5Rec;
+    const std::pair<int16_t F::*, long long> fiveFields[] = {
+        {&F::FirstDelay, 60310}, {&F::Beep, 60312}, {&F::StopTimeCode, 60314}, {&F::StopTime, 60311},
+        {&F::DecodeTime, 60315}, {&F::FirstDelayAfterStop, 60316}};
+    for (const auto& [field, label] : fiveFields)
+        c.push_back({QStringLiteral("five-tone %1").arg(label), [f = field] { gTone5.*f = 300; }, Window::FiveTone,
+                     {Opt(label)}, five});
+    c.push_back({"five-tone separator", [] { gTone5.ANI_InterChar = 300; }, Window::SpecialCall, {Opt(60313)}, five});
+    c.push_back({"five-tone own ID", [] {
+                     gTone5.UncodeTones = QStringLiteral("12A45");
+                     gTone5.UncodeToneCount = 5;
+                 }, Window::FiveTone, {Opt(60072)}, five});
+    for (int i : {0, 15})
+        c.push_back({QStringLiteral("user tone %1").arg(i), [i] { gTone5.UserToneSet[size_t(i)] = -1; }, Window::ToneSet,
+                     {{3103}, Literal(QString::number(i, 16).toUpper())}, five});
+    for (int k = 0; k < 2; ++k) {
+        c.push_back({QStringLiteral("PTT ID %1 tones").arg(k), [k] {
+                         Tone5CodeRec& r = k ? gTone5.PttIdEnd : gTone5.PttIdBegin;
+                         r.ToneCount = 2;
+                         r.Tones = QStringLiteral("1G");
+                     }, Window::FiveTone, {Opt(k ? 60303 : 60302), Opt(60079)}, five});
+        c.push_back({QStringLiteral("PTT ID %1 period").arg(k), [k] { (k ? gTone5.PttIdEnd : gTone5.PttIdBegin).ToneLong = 20; },
+                     Window::FiveTone, {Opt(k ? 60303 : 60302), Opt(60080)}, five, true, true});
+    }
+    c.push_back({"information code tones", [] {
+                     gTone5.InfoCodes[2].ToneCount = 14;
+                 }, Window::FiveTone, {Row(3005, 3, false), Opt(60097)}, five});
+
+    // One touch.
+    c.push_back({"quick call target", [] {
+                     gOneTouch.QuickCalls[1].Kind = 1;
+                     gOneTouch.QuickCalls[1].Call_ID = 300;
+                 }, Window::OneTouch, {{30301}, Row(30310, 2), {30312}}, oneTouch});
+    c.push_back({"key contact", [] {
+                     gOneTouch.OneKeys[5].CallAttr = 2;
+                     gOneTouch.OneKeys[5].CallList = 10001;
+                 }, Window::OneTouch, {{30303}, {30069}, {30334}}, oneTouch});
+    c.push_back({"key message", [] {
+                     gOneTouch.OneKeys[0].CallKind = 6;
+                     gOneTouch.OneKeys[0].Content_ID = 40;
+                 }, Window::OneTouch, {{30303}, {30064}, {30336}}, oneTouch, true, true});
+
+    // Zone bars, each entry a record of its own.
+    using Z = ZoneBarsRec;
+    const std::pair<int16_t Z::*, long long> barFields[] = {
+        {&Z::Option1, 10903}, {&Z::LatDegree, 10904}, {&Z::LatMinute, 10904}, {&Z::LatSide, 10906},
+        {&Z::Option2, 10907}, {&Z::LonDegree, 10908}, {&Z::LonMinute, 10908}, {&Z::LonSide, 10910}};
+    const QString bar = T(99401).arg(T(12009), u"3");
+    for (const auto& [field, label] : barFields)
+        c.push_back({QStringLiteral("zone bar %1").arg(label), [f = field] { gZoneBarsList[2].*f = 300; },
+                     Window::ZoneBar, {{label}}, bar});
+    c.push_back({"zone bar value", [] { gZoneBarsList[2].Number = -1; }, Window::ZoneBar, {{22010}}, bar});
+
+    // Records the write's question names.
+    c.push_back({"contact call alert", [] {
+                     gFeatureFlags[FeatureFlag::Vibration] = 0;
+                     ContactRec& r = listdump::useContact(4, 5005);
+                     r.Ring = 2;
+                 }, Window::Contact, {{20520}}, T(99620).arg(T(12005), u"5", u"Contact5"), true, true});
+    c.push_back({"two-tone tone", [] {
+                     Tone2CodeRec& r = gTone2.Codes[1];
+                     r.Valid = 1;
+                     r.FirstTone = 12.25;
+                     r.ToneShow = QStringLiteral("Gate");
+                 }, Window::TwoTone, {Opt(60054)}, T(99620).arg(T(20031), u"2", u"Gate"), true, true});
+    c.push_back({"five-tone row period", [] {
+                     Tone5CodeRec& r = gTone5.IdList[3];
+                     r.Valid = 1;
+                     r.ToneCount = 1;
+                     r.Tones = QStringLiteral("1");
+                     r.ToneLong = 20;
+                     r.ToneShow = QStringLiteral("Row");
+                 }, Window::FiveTone, {Opt(60080)}, T(99620).arg(T(12021), u"4", u"Row"), true, true});
+    return c;
+}
+
+// Every settings field a refusal of the write or its question can name is named by the label its
+// window shows it under, in that window's frames and rows (each looked up as the window looks it
+// up, and found among what the window shows), or, where no window shows it, by its words said to
+// be so; never by the codeplug's name of the field.
+TEST_F(WriteCheckSim, EverySettingIsNamedByALabelItsWindowShows)
+{
+    ModFunLang::SetLanguage(1);
+    gFeatureFlags.fill(1);
+    ResetCodeplugState();
+    ModInitData::InitAllTables();
+    std::map<Window, QSet<QString>> shown;
+    for (const LabelCase& c : LabelCases()) {
+        SCOPED_TRACE(c.what.toStdString());
+        gFeatureFlags.fill(1);
+        ResetCodeplugState();
+        ModInitData::InitAllTables();
+        auto& texts = shown[c.window];
+        if (texts.isEmpty())
+            texts = WindowTexts(c.window);
+        ASSERT_FALSE(texts.isEmpty());
+        // The parts: a window's texts, or the words of a control that window hides.
+        for (const Part& p : c.parts)
+            EXPECT_EQ(p.shownIn(texts), c.shown || &p != &c.parts.back()) << p.text().toStdString();
+        const QString name = c.shown ? Joined(c.parts) : T(98461).arg(Joined(c.parts));
+        c.spoil();
+        if (c.question) {
+            const RadioKeeps::Changes changes = RadioKeeps::ValuesTheRadioChanges();
+            ASSERT_EQ(changes.count, 1);
+            EXPECT_EQ(changes.first[0].where, T(98417).arg(c.record, name));
+            continue;
+        }
+        prompter.shown.clear();
+        ModComm::SetCommDataByAll();
+        EXPECT_FALSE(gEncodeOk);
+        ASSERT_EQ(prompter.shown.size(), 1) << shownText().toStdString();
+        const QString line = prompter.shown[0].text.section(u'\n', 1);
+        EXPECT_TRUE(line.startsWith(c.record + QStringLiteral(": ") + name + QStringLiteral(" is ")))
+            << line.toStdString() << "\nwant: " << (c.record + ": " + name).toStdString();
+    }
 }
 
 } // namespace

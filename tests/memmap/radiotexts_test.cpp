@@ -262,10 +262,11 @@ TEST_F(RadioTextsTest, TheSettingsTheRadioKeepsOtherwiseAreNamedWithWhatItKeeps)
     gAlertTones[0][1].Time = 255;
     gDtmf.InterCode = 9;
     const auto T = [](long long id) { return ModFunLang::GetLangText(id); };
-    const QString alert = T(98417).arg(T(99620).arg(T(12005), u"1", u"Bob"), T(10502));
+    // Each field by the label its window shows it under; the separator's list the DTMF window hides.
+    const QString alert = T(98417).arg(T(99620).arg(T(12005), u"1", u"Bob"), T(20520));
     const QString tone = T(98417).arg(T(99401).arg(T(20031), u"1"), ModFunLang::GetLangText(60054, QStringLiteral("OPTION")));
-    const QString step = T(98453).arg(T(12020), u"1", u"2");
-    const QString separator = T(98417).arg(T(12023), ModFunLang::GetLangText(60313, QStringLiteral("OPTION")));
+    const QString step = T(98417).arg(T(12020), T(98417).arg(T(98417).arg(T(39300), T(39313)), T(39311)));
+    const QString separator = T(98417).arg(T(12023), T(98461).arg(ModFunLang::GetLangText(60313, QStringLiteral("OPTION"))));
     EXPECT_EQ(RadioKeeps::ChangesText(RadioKeeps::ValuesTheRadioChanges()),
               T(98451).arg(4) + "\n" + T(98452).arg(step, "255 ms", "250 ms") + "\n"
                   + T(98452).arg(tone, "12.25 Hz", "12.2 Hz") + "\n" + T(98452).arg(separator, "9", "*") + "\n"

@@ -109,55 +109,55 @@ const QList<Case>& cases()
          },
          250, 249, "Roaming Zones, record 64: Members[0]"},
         {"work zone", "Option", [](int64_t v) { gOption.Work_Zone1 = int16_t(v); }, 16, 15,
-         "Optional Settings: Work_Zone1"},
+         "Optional Settings: Work Zone is"},
         {"record upload channel", "Option", [](int64_t v) { gOption.UserRecordUpDateCH = int16_t(v); }, 257, 256,
-         "Optional Settings: UserRecordUpDateCH"},
+         "Optional Settings: Recording Report Channel is"},
         {"message upload channel", "Option", [](int64_t v) { gOption.MsgUpDateCH = int16_t(v); }, -1, 0,
-         "Optional Settings: MsgUpDateCH"},
+         "Optional Settings: Status Report Channel is"},
         {"GPS upload channel", "Option", [](int64_t v) { gOption.GpsUpDateChan = int16_t(v); }, 257, 256,
-         "Optional Settings: GpsUpDateChan"},
+         "Optional Settings: GPS Report Channel is"},
         {"APRS channel", "Option", [](int64_t v) { gAprs.DigiUpChan[7] = int16_t(v); }, 257, 256,
-         "APRS: DigiUpChan[7]"},
+         "APRS: Report Channel, No. 8 is"},
         {"alarm analog channel", "Alarm", [](int64_t v) { gAlarm.AnaChan = int16_t(v); }, 256, 255,
-         "Alarm: AnaChan"},
+         "Alarm: Analog Alarm, Emergency Channel is"},
         {"alarm digital channel", "Alarm", [](int64_t v) { gAlarm.DigiChan = int16_t(v); }, 300, 0,
-         "Alarm: DigiChan"},
+         "Alarm: Digital Alarm, Emergency Channel is"},
         {"alarm DTMF code", "Alarm",
          [](int64_t v) {
              gAlarm.ToneType = 1;
              gAlarm.Tone_ID = int16_t(v);
          },
-         16, 15, "Alarm: Tone_ID"},
+         16, 15, "Alarm: Analog Alarm, Signalling ID is"},
         {"alarm five-tone row", "Alarm",
          [](int64_t v) {
              gAlarm.ToneType = 2;
              gAlarm.Tone_ID = int16_t(v);
          },
-         100, 99, "Alarm: Tone_ID"},
+         100, 99, "Alarm: Analog Alarm, Signalling ID is"},
         {"quick call DTMF", "OneKey",
          [](int64_t v) {
              gOneTouch.QuickCalls[1].Kind = 1;
              gOneTouch.QuickCalls[1].Call_ID = int16_t(v);
          },
-         17, 16, "One Touch: QuickCalls.Call_ID[1]"},
+         17, 16, "One Touch: Quick Call, No. 2, Call ID is"},
         {"quick call two-tone", "OneKey",
          [](int64_t v) {
              gOneTouch.QuickCalls[0].Kind = 2;
              gOneTouch.QuickCalls[0].Call_ID = int16_t(v);
          },
-         25, 24, "One Touch: QuickCalls.Call_ID[0]"},
+         25, 24, "One Touch: Quick Call, No. 1, Call ID is"},
         {"quick call five-tone", "OneKey",
          [](int64_t v) {
              gOneTouch.QuickCalls[3].Kind = 3;
              gOneTouch.QuickCalls[3].Call_ID = int16_t(v);
          },
-         101, 100, "One Touch: QuickCalls.Call_ID[3]"},
+         101, 100, "One Touch: Quick Call, No. 4, Call ID is"},
         {"key contact", "OneKey",
          [](int64_t v) {
              gOneTouch.OneKeys[5].CallAttr = 2;
              gOneTouch.OneKeys[5].CallList = int32_t(v);
          },
-         10001, 10000, "One Touch: OneKeys.CallList[5]"},
+         10001, 10000, "One Touch: One Touch Key, One-Touch 6, Call Target is"},
     };
     return c;
 }
@@ -230,7 +230,8 @@ TEST_F(refcheck, ValuesThatDoNotFitFailTheEncoderNamingTheRecord)
              r.Tones = QStringLiteral("G");
              r.ToneShow = QStringLiteral("Row");
          },
-         T(98450).arg(named(12021, 4, "Row"), u"Tones", u"G", u"0-9, A-F")},
+         T(98450).arg(named(12021, 4, "Row"), ModFunLang::GetLangText(60079, QStringLiteral("OPTION")), u"G",
+                      u"0-9, A-F")},
         {"two-tone decode entry", "2Tone",
          [] {
              Tone2DecodeRec& r = gTone2DecodeList[1];
@@ -241,7 +242,7 @@ TEST_F(refcheck, ValuesThatDoNotFitFailTheEncoderNamingTheRecord)
          outside(named(20150, 2, "Gate"), ModFunLang::GetLangText(60054, QStringLiteral("OPTION")), "7000.0", "0.0",
                  "6553.5")},
         {"DTMF code", "DTMF", [] { gDtmf.Codes[4] = {QStringLiteral("12G"), 3}; },
-         T(98450).arg(T(99401).arg(T(12023), u"5"), u"Code", u"12G", u"0-9, A-F")},
+         T(98450).arg(T(12023), T(98417).arg(T(1602), u"M5"), u"12G", u"0-9, A-F")},
         {"encryption code", "EncryptCode", [] { gEncryptCodeList[2].Code_N = -1; },
          outside(T(99401).arg(T(12016), u"3"), T(21610), "-1", "0", "2147483647")},
     };

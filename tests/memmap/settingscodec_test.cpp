@@ -189,20 +189,24 @@ TEST_F(codec_settings, FailuresStopTheEncoderAndLeaveLaterAreasOut)
 {
     ModFunLang::SetLanguage(1);
     struct Case { const char* what; std::function<void()> set; bool settingsMarked; QString detail; };
-    // The line after the encoder's text names the settings and the field.
-    const auto outside = [](long long list, const char* field, const char* value, const char* hi) {
-        return ModFunLang::GetLangText(99400).arg(ModFunLang::GetLangText(list), QLatin1String(field),
-                                                  QLatin1String(value), u"0", QLatin1String(hi));
+    // The line after the encoder's text names the settings and the field by its window's label.
+    const auto T = [](long long id) { return ModFunLang::GetLangText(id); };
+    const auto outside = [](long long list, const QString& field, const char* value, const char* hi) {
+        return ModFunLang::GetLangText(99400).arg(ModFunLang::GetLangText(list), field, QLatin1String(value), u"0",
+                                                  QLatin1String(hi));
+    };
+    const auto note = [&](long long tone, long long note, long long column) {
+        return T(98417).arg(T(98417).arg(T(tone), T(note)), T(column));
     };
     const Case cases[] = {
         {"tone of 65,536 Hz", [] { gAlertTone2[1].Freq = 65536; }, false,
-         outside(12020, "AlertTone.Freq[6]", "65536", "65535")},
+         outside(12020, note(39301, 39313, 39310), "65536", "65535")},
         {"duration of 655,360 ms", [] { gAlertTone1[0].Time = 655360; }, false,
-         outside(12020, "AlertTone.Time[0]", "655360", "655359")},
-        {"setting above 255", [] { gOption.TOT = 256; }, false, outside(12020, "TOT", "256", "255")},
-        {"negative ID", [] { gOption.MsgUpDateId = -1; }, false, outside(12020, "MsgUpDateId", "-1", "99999999")},
-        {"APRS DCS below 0", [] { gAprs.AprsDcs = -1; }, true, outside(12029, "AprsDcs", "-1", "65535")},
-        {"APRS SSID above 255", [] { gAprs.SourceId = 300; }, true, outside(12029, "SourceId", "300", "255")},
+         outside(12020, note(39300, 39312, 39311), "655360", "655359")},
+        {"setting above 255", [] { gOption.TOT = 256; }, false, outside(12020, T(30122), "256", "255")},
+        {"negative ID", [] { gOption.MsgUpDateId = -1; }, false, outside(12020, T(30103), "-1", "99999999")},
+        {"APRS DCS below 0", [] { gAprs.AprsDcs = -1; }, true, outside(12029, T(29934), "-1", "65535")},
+        {"APRS SSID above 255", [] { gAprs.SourceId = 300; }, true, outside(12029, T(29944), "300", "255")},
     };
     for (const Case& c : cases) {
         resetAll();
@@ -407,9 +411,10 @@ TEST_F(codec_zonebar, MarkedWithoutTheGateAndFailuresReported)
     encode(ModComm::SetCommDataByZoneBars, "SetCommDataByEMG_CodeError");
     EXPECT_EQ(markedCount(gFactoryBlockMap, 0x2504000, 512), 32);
 
-    struct Case { void (*set)(); const char* field; const char* value; const char* hi; };
-    for (const Case& c : {Case{[] { gZoneBarsList[2].Option1 = 256; }, "Option1", "256", "255"},
-                          Case{[] { gZoneBarsList[2].Number = -1; }, "Number", "-1", "2147483647"}}) {
+    // The field by the zone-bar editor's label.
+    struct Case { void (*set)(); long long field; const char* value; const char* hi; };
+    for (const Case& c : {Case{[] { gZoneBarsList[2].Option1 = 256; }, 10903, "256", "255"},
+                          Case{[] { gZoneBarsList[2].Number = -1; }, 22010, "-1", "2147483647"}}) {
         resetAll();
         prompter.shown.clear();
         c.set();
@@ -418,7 +423,7 @@ TEST_F(codec_zonebar, MarkedWithoutTheGateAndFailuresReported)
         // The entry and its field are named.
         const QString entry = ModFunLang::GetLangText(99401).arg(ModFunLang::GetLangText(12009), u"3");
         EXPECT_EQ(messages(), QStringList{QStringLiteral("SetCommDataByEMG_CodeError\n")
-                                          + ModFunLang::GetLangText(99400).arg(entry, QLatin1String(c.field),
+                                          + ModFunLang::GetLangText(99400).arg(entry, ModFunLang::GetLangText(c.field),
                                                                               QLatin1String(c.value), u"0",
                                                                               QLatin1String(c.hi))});
     }

@@ -478,6 +478,7 @@ void Frm_X_CH_Logic::LoadChannel()
     // 4. Frequencies.
     Text1[0].text = Mod_Edit::GetFreqText(ch.RX_Fre);
     Text1[1].text = Mod_Edit::GetTxFreqText(ch.RX_Fre, ch.Dup, ch.Offset_Fre);
+    shownFreqs_ = {Text1[0].text, Text1[1].text};
 
     // 5-7. Type and its enabling, the general lists and the tones.
     showCombo1ByPos(0, ch.Type);
@@ -903,13 +904,22 @@ void Frm_X_CH_Logic::Text3_Change()
 
 void Frm_X_CH_Logic::ApplyFrequencies()
 {
+    // Tabbing through a box is no edit: a channel of another tool keeps its frequencies as stored
+    // (a digit beyond the box's five, an offset beside talk-around) unless the user types.
+    if (Text1[0].text == shownFreqs_[0] && Text1[1].text == shownFreqs_[1])
+        return;
     ChannelRec& ch = gChannelEdit;
+    const double rx = ch.RX_Fre, offset = ch.Offset_Fre;
+    const int16_t dup = ch.Dup;
     Text1[0].text = ModShowFreFun::GetCheckedFreqText(Text1[0].text, ch.RX_Fre, 1);
     ch.RX_Fre = platform::num::toDouble(Text1[0].text).value_or(ch.RX_Fre);
     // An empty, wrong or out-of-band transmit frequency becomes the receive frequency.
     Text1[1].text = ModShowFreFun::GetCheckedFreqText(Text1[1].text, ch.RX_Fre, 1);
     Mod_Edit::SetTxFreq(ch, platform::num::toDouble(Text1[1].text).value_or(ch.RX_Fre));
-    ClearTalkAroundOnOffset();
+    shownFreqs_ = {Text1[0].text, Text1[1].text};
+    // A frequency typed again as it was changes nothing.
+    if (ch.RX_Fre != rx || ch.Dup != dup || ch.Offset_Fre != offset)
+        ClearTalkAroundOnOffset();
 }
 
 void Frm_X_CH_Logic::ClearTalkAroundOnOffset()

@@ -148,7 +148,9 @@ public:
 
     // ---- Text boxes ----
     // Either frequency box lost the focus: both boxes are checked against the band (warning
-    // 2001), then the offset direction and size follow, and an offset clears talk-around.
+    // 2001), then the offset direction and size follow, and an offset clears talk-around. Boxes
+    // that still show what they showed store nothing, and talk-around goes only with frequencies
+    // the user changed.
     void ApplyFrequencies();
     void ClearTalkAroundOnOffset();
     // The custom CTCSS text: "251.1" when not numeric, else limited to 50..260, as "#0.0".
@@ -194,6 +196,8 @@ private:
     ChannelRec loaded_{};
     // The user clicked the scrambler or the talk-around box since the load.
     bool scramblerOrTalkAroundClicked_ = false;
+    // The frequency boxes' texts as the load or the last check left them.
+    std::array<QString, 2> shownFreqs_;
     void rebuildSquelchModes();
     // A channel being made takes the references its lists and contact button show.
     void takeShownReferences();

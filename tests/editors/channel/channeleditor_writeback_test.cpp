@@ -325,6 +325,45 @@ TEST_F(WriteBackTest, OutOfBandFrequenciesWarnAndTalkAroundGoesWithAnOffset)
     EXPECT_EQ(logic.Check1[7].value, 0);
 }
 
+// A channel with a transmit offset and talk-around (a radio read or another tool's file), its
+// receive frequency one digit finer than the box shows: leaving either box as it showed stores
+// nothing, and OK keeps the record; a receive frequency the user changes takes talk-around off.
+class FreqBoxesKeep : public ChannelLogicFixture
+{
+};
+
+TEST_F(FreqBoxesKeep, BoxesLeftAsTheyShowedStoreNothing)
+{
+    ChannelRec& c = useChannel(4, QStringLiteral("Offset"));
+    c.Invert = 0;
+    c.RX_Fre = 438.500004;
+    c.Dup = 1;
+    c.Offset_Fre = 5;
+    c.TalkAround = 1;
+    const ChannelRec before = c;
+    open(4);
+    ASSERT_EQ(logic.Text1[0].text, QStringLiteral("438.50000"));
+    ASSERT_EQ(logic.Check1[7].value, 1);
+    for (int box : {0, 1, 0}) {
+        SCOPED_TRACE(box);
+        logic.ApplyFrequencies();  // the focus leaves the box untouched
+        EXPECT_EQ(gChannelEdit, before);
+        EXPECT_EQ(logic.Check1[7].value, 1);
+    }
+    logic.PressButton(RecordEditor::ModeOk);
+    EXPECT_EQ(logic.Timer_OK_Timer(), RecordEditor::Outcome::Closed);
+    EXPECT_EQ(channel(4), before);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << prompter.shown.value(0).text.toStdString();
+
+    open(4);
+    logic.Text1[0].text = QStringLiteral("439");
+    logic.ApplyFrequencies();
+    EXPECT_EQ(gChannelEdit.RX_Fre, 439.0);
+    EXPECT_EQ(gChannelEdit.Dup, 1);
+    EXPECT_EQ(gChannelEdit.TalkAround, 0) << "an offset on a frequency the user typed: no talk-around";
+    EXPECT_EQ(logic.Check1[7].value, 0);
+}
+
 TEST_F(WriteBackTest, CustomCtcssBox)
 {
     const std::tuple<QString, QString, int> cases[] = {

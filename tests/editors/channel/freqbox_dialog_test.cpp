@@ -133,6 +133,30 @@ TEST_F(FreqBoxTest, CommitWithoutAFocusChangeRunsTheBoxRule)
     EXPECT_EQ(channel(1).RX_Fre, 438.5);
 }
 
+// Tabbing through both frequency boxes of a channel with an offset and talk-around, then OK:
+// the channel stays as it was, talk-around too, and nothing is asked.
+TEST_F(FreqBoxTest, BoxesTabbedThroughUntouchedStoreNothing)
+{
+    ChannelRec& c = channel(1);
+    c.Dup = 1;
+    c.Offset_Fre = 5;
+    c.Invert = 0;
+    c.TalkAround = 1;
+    const ChannelRec before = c;
+    dlg->Form_Load();
+    dlg->Text1[0]->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(dlg->Text1[0], Qt::Key_Tab);
+    dlg->Text1[1]->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(dlg->Text1[1], Qt::Key_Tab);
+    ASSERT_FALSE(dlg->Text1[1]->hasFocus());
+    QTest::mouseClick(dlg->CommandOK, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->isVisible(); }, 30000));
+    EXPECT_EQ(channel(1), before);
+    EXPECT_TRUE(real.messages.isEmpty()) << real.messages.join('\n').toStdString();
+}
+
 TEST_F(FreqBoxTest, NextByItsMnemonicStoresTheTypedFrequency)
 {
     type(dlg->Text1[0], QStringLiteral("438.5"));
