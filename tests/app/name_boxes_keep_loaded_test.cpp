@@ -4,6 +4,7 @@
 // leaves the record as it was, and Next in a list editor saves it so too. A name the user types is
 // stored as the box shows it. The five-tone name box, which limits only typed text, shows a long
 // name whole, without the letters the radio cannot keep, and keeps it too.
+#include "RadioKeepsModel.h"
 #include "SystemAs.h"
 #include "codeplug/ModInitData.h"
 #include "codeplug/Mod_Show_CBL.h"
@@ -591,30 +592,6 @@ std::vector<TextBox> EveryTextBox()
     return boxes;
 }
 
-// The test's own model of what the radio keeps of one character in a field, from the code pages
-// alone: a text field a character its code page gives back from bytes without 0xFF (the byte that
-// ends a text in the radio), a one-byte field one that takes one such byte and shows (7-bit ASCII
-// under GBK); an English codeplug's file keeps it too, in the PC's code page, a contact's text
-// packed in 7 bits.
-bool RadioKeeps(const QString& ch, RadioTextForm::Field field, int radioCodePage, int fileCodePage)
-{
-    const char32_t c = ch.toUcs4().value(0);
-    int unmappable = 0;
-    const QByteArray b = platform::cp::fromUnicode(ch, radioCodePage, &unmappable);
-    const bool inPage = unmappable == 0 && !b.isEmpty() && platform::cp::toUnicode(b, radioCodePage) == ch && !b.contains('\xFF');
-    // The file keeps an English codeplug's fixed texts in the PC's code page, a contact's in 7 bits.
-    int unmappableInFile = 0;
-    const QByteArray inFile = platform::cp::fromUnicode(ch, fileCodePage, &unmappableInFile);
-    const bool fileKeeps = field.file == RadioTextForm::InFile::Packed
-                               ? c < 0x7F
-                               : unmappableInFile == 0 && platform::cp::toUnicode(inFile, fileCodePage) == ch;
-    if (field.code == RadioTextForm::Code::OneByte) {
-        const bool printable = (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && QChar::isPrint(c));
-        return inPage && fileKeeps && b.size() == 1 && printable && (c < 0x80 || radioCodePage != 936);
-    }
-    return inPage && fileKeeps;
-}
-
 // Types text a key press a character (a pair of surrogates one press, as a keyboard sends it).
 void TypeWhole(QLineEdit* box, const QString& text)
 {
@@ -663,7 +640,7 @@ TEST_F(NameBoxes, EveryTextBoxTakesWhatItsFieldKeepsAndSaysWhyItDrops)
             ASSERT_NE(o.box, nullptr);
             for (const QString& c : probes) {
                 SCOPED_TRACE("\"" + c.toStdString() + "\"");
-                const bool keeps = RadioKeeps(c, b.field, pc.radio, QByteArray(pc.ansi).toInt());
+                const bool keeps = testsupport::RadioKeepsChar(c, b.field, pc.radio, QByteArray(pc.ansi).toInt());
                 // The one-character symbol boxes take the letter alone.
                 const QString typed = b.field.bytes > 2 ? QStringLiteral("A") + c : c;
                 TypeWhole(o.box, typed);

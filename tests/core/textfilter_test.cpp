@@ -1,5 +1,6 @@
 // The text-box rules and their event filter: key policies, the byte-limit change rule, blocked
 // clipboard paths, Enter as Tab, select-all on focus and the focus rules.
+#include "RadioKeepsModel.h"
 #include "core/ModMain.h"
 #include "core/ModShowFreFun.h"
 #include "core/TextBoxRules.h"
@@ -494,31 +495,6 @@ TEST(textfilter_Box, FocusRules)
 
 namespace {
 
-// The test's own model of what the radio keeps of one character in a field, from the code pages
-// alone: the radio keeps an English codeplug's texts in GBK, but in the system's own code page on
-// German and Russian PCs; a text field holds a character its code page gives back from bytes
-// without 0xFF (the byte that ends a text in the radio), a one-byte field one that takes one such
-// byte and shows (7-bit ASCII under GBK); the codeplug file keeps it too, in the PC's code page, a
-// contact's text packed in 7 bits.
-bool radioKeeps(const QString& ch, RadioTextForm::Field field, int radioCodePage, int fileCodePage)
-{
-    const char32_t c = ch.toUcs4().value(0);
-    int unmappable = 0;
-    const QByteArray b = platform::cp::fromUnicode(ch, radioCodePage, &unmappable);
-    const bool inPage = unmappable == 0 && !b.isEmpty() && platform::cp::toUnicode(b, radioCodePage) == ch && !b.contains('\xFF');
-    // The file keeps an English codeplug's fixed texts in the PC's code page, a contact's in 7 bits.
-    int unmappableInFile = 0;
-    const QByteArray inFile = platform::cp::fromUnicode(ch, fileCodePage, &unmappableInFile);
-    const bool fileKeeps = field.file == RadioTextForm::InFile::Packed
-                               ? c < 0x7F
-                               : unmappableInFile == 0 && platform::cp::toUnicode(inFile, fileCodePage) == ch;
-    if (field.code == RadioTextForm::Code::OneByte) {
-        const bool printable = (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && QChar::isPrint(c));
-        return inPage && fileKeeps && b.size() == 1 && printable && (c < 0x80 || radioCodePage != 936);
-    }
-    return inPage && fileKeeps;
-}
-
 struct Pc
 {
     const char* name;
@@ -571,7 +547,7 @@ TEST(textfilter_Rules, EveryFieldsBoxTakesExactlyWhatTheFieldKeeps)
             const TextBoxRules::Kept kept = TextBoxRules::KeptOf(f.field);
             for (const QString& c : kProbes) {
                 SCOPED_TRACE(testing::Message() << p.name << ", " << f.name << ", \"" << c.toStdString() << '"');
-                const bool keeps = radioKeeps(c, f.field, p.radio, QByteArray(p.ansi).toInt());
+                const bool keeps = testsupport::RadioKeepsChar(c, f.field, p.radio, QByteArray(p.ansi).toInt());
                 // A box of the field's bytes; the one-character symbol box takes the letter alone.
                 const QString typed = f.field.bytes > 2 ? QStringLiteral("A") + c : c;
                 const QString shown = TextBoxRules::ApplyByteLimit(typed, f.field.bytes, kept).value_or(typed);
