@@ -124,23 +124,8 @@ void visitOptionBytes(Opt& o, F&& f)
 template <class Opt, class F>
 void visitOptionBits(Opt& o, F&& f)
 {
-    using Bit = uint8_t OptionRec::*;
-    static constexpr Bit kBits[3][8] = {
-        {&OptionRec::VoiceCtrl_1_bit0, &OptionRec::VoiceCtrl_1_bit1, &OptionRec::VoiceCtrl_1_bit2,
-         &OptionRec::VoiceCtrl_1_bit3, &OptionRec::VoiceCtrl_1_bit4, &OptionRec::VoiceCtrl_1_bit5,
-         &OptionRec::VoiceCtrl_1_bit6, &OptionRec::VoiceCtrl_1_bit7},
-        {&OptionRec::VoiceCtrl_2_bit0, &OptionRec::VoiceCtrl_2_bit1, &OptionRec::VoiceCtrl_2_bit2,
-         &OptionRec::VoiceCtrl_2_bit3, &OptionRec::VoiceCtrl_2_bit4, &OptionRec::VoiceCtrl_2_bit5,
-         &OptionRec::VoiceCtrl_2_bit6, &OptionRec::VoiceCtrl_2_bit7},
-        {&OptionRec::VoiceCtrl_3_bit0, &OptionRec::VoiceCtrl_3_bit1, &OptionRec::VoiceCtrl_3_bit2,
-         &OptionRec::VoiceCtrl_3_bit3, &OptionRec::VoiceCtrl_3_bit4, &OptionRec::VoiceCtrl_3_bit5,
-         &OptionRec::VoiceCtrl_3_bit6, &OptionRec::VoiceCtrl_3_bit7},
-    };
-    for (int b = 0; b < 3; ++b)
-        for (int k = 0; k < 8; ++k)
-            f(0xB5 + b, k, o.*kBits[b][k]);
-    f(0xBB, 0, o.ExtSwitch1);
-    f(0xBB, 1, o.ExtSwitch2);
+    for (const ModComm::OptionSwitch& s : ModComm::OptionSwitches())
+        f(s.offset, s.bitNo, o.*s.bit);
 }
 
 // The one-byte fields of the APRS area that go as they are, with the APRS window's labels.
@@ -426,3 +411,28 @@ void ModComm::GetOptionFromCommData()
     gOption.ProgramPassWord = gRadioPassword;
     decodeAprs(gAprs);
 }
+
+namespace ModComm {
+
+std::span<const OptionSwitch> OptionSwitches()
+{
+    using R = OptionRec;
+    static constexpr OptionSwitch kSwitches[] = {
+        {&R::VoiceCtrl_1_bit0, 0xB5, 0, "VoiceCtrl_1_bit0", 87},  {&R::VoiceCtrl_1_bit1, 0xB5, 1, "VoiceCtrl_1_bit1", 88},
+        {&R::VoiceCtrl_1_bit2, 0xB5, 2, "VoiceCtrl_1_bit2", 89},  {&R::VoiceCtrl_1_bit3, 0xB5, 3, "VoiceCtrl_1_bit3", 90},
+        {&R::VoiceCtrl_1_bit4, 0xB5, 4, "VoiceCtrl_1_bit4", 91},  {&R::VoiceCtrl_1_bit5, 0xB5, 5, "VoiceCtrl_1_bit5", 92},
+        {&R::VoiceCtrl_1_bit6, 0xB5, 6, "VoiceCtrl_1_bit6", 93},  {&R::VoiceCtrl_1_bit7, 0xB5, 7, "VoiceCtrl_1_bit7", 94},
+        {&R::VoiceCtrl_2_bit0, 0xB6, 0, "VoiceCtrl_2_bit0", 95},  {&R::VoiceCtrl_2_bit1, 0xB6, 1, "VoiceCtrl_2_bit1", 96},
+        {&R::VoiceCtrl_2_bit2, 0xB6, 2, "VoiceCtrl_2_bit2", 97},  {&R::VoiceCtrl_2_bit3, 0xB6, 3, "VoiceCtrl_2_bit3", 98},
+        {&R::VoiceCtrl_2_bit4, 0xB6, 4, "VoiceCtrl_2_bit4", 99},  {&R::VoiceCtrl_2_bit5, 0xB6, 5, "VoiceCtrl_2_bit5", 100},
+        {&R::VoiceCtrl_2_bit6, 0xB6, 6, "VoiceCtrl_2_bit6", 101}, {&R::VoiceCtrl_2_bit7, 0xB6, 7, "VoiceCtrl_2_bit7", 102},
+        {&R::VoiceCtrl_3_bit0, 0xB7, 0, "VoiceCtrl_3_bit0", 103}, {&R::VoiceCtrl_3_bit1, 0xB7, 1, "VoiceCtrl_3_bit1", 104},
+        {&R::VoiceCtrl_3_bit2, 0xB7, 2, "VoiceCtrl_3_bit2", 105}, {&R::VoiceCtrl_3_bit3, 0xB7, 3, "VoiceCtrl_3_bit3", 106},
+        {&R::VoiceCtrl_3_bit4, 0xB7, 4, "VoiceCtrl_3_bit4", 107}, {&R::VoiceCtrl_3_bit5, 0xB7, 5, "VoiceCtrl_3_bit5", 108},
+        {&R::VoiceCtrl_3_bit6, 0xB7, 6, "VoiceCtrl_3_bit6", 109}, {&R::VoiceCtrl_3_bit7, 0xB7, 7, "VoiceCtrl_3_bit7", 112},
+        {&R::ExtSwitch1, 0xBB, 0, "ExtSwitch1", 114},              {&R::ExtSwitch2, 0xBB, 1, "ExtSwitch2", 115},
+    };
+    return kSwitches;
+}
+
+} // namespace ModComm

@@ -6,6 +6,7 @@
 #include "core/ModShowFreFun.h"
 #include "core/ModShowFreFun_Check.h"
 #include "memmap/ModComm_Fields.h"
+#include "memmap/ModComm_Option.h"
 
 #include <array>
 #include <functional>
@@ -92,31 +93,7 @@ Changes ValuesTheRadioChanges(size_t max)
 
     // Optional settings: a switch holding more than 1 goes as on; alert-tone steps in 10 ms.
     {
-        // The switches with the list each has in the optional-settings window (its label is text
-        // 30120 + the list's number).
-        using Bit = uint8_t OptionRec::*;
-        struct Switch
-        {
-            Bit bit;
-            const char* name;
-            int list;
-        };
-        static const std::array<Switch, 26> kBits{{
-            {&OptionRec::VoiceCtrl_1_bit0, "VoiceCtrl_1_bit0", 87}, {&OptionRec::VoiceCtrl_1_bit1, "VoiceCtrl_1_bit1", 88},
-            {&OptionRec::VoiceCtrl_1_bit2, "VoiceCtrl_1_bit2", 89}, {&OptionRec::VoiceCtrl_1_bit3, "VoiceCtrl_1_bit3", 90},
-            {&OptionRec::VoiceCtrl_1_bit4, "VoiceCtrl_1_bit4", 91}, {&OptionRec::VoiceCtrl_1_bit5, "VoiceCtrl_1_bit5", 92},
-            {&OptionRec::VoiceCtrl_1_bit6, "VoiceCtrl_1_bit6", 93}, {&OptionRec::VoiceCtrl_1_bit7, "VoiceCtrl_1_bit7", 94},
-            {&OptionRec::VoiceCtrl_2_bit0, "VoiceCtrl_2_bit0", 95}, {&OptionRec::VoiceCtrl_2_bit1, "VoiceCtrl_2_bit1", 96},
-            {&OptionRec::VoiceCtrl_2_bit2, "VoiceCtrl_2_bit2", 97}, {&OptionRec::VoiceCtrl_2_bit3, "VoiceCtrl_2_bit3", 98},
-            {&OptionRec::VoiceCtrl_2_bit4, "VoiceCtrl_2_bit4", 99}, {&OptionRec::VoiceCtrl_2_bit5, "VoiceCtrl_2_bit5", 100},
-            {&OptionRec::VoiceCtrl_2_bit6, "VoiceCtrl_2_bit6", 101}, {&OptionRec::VoiceCtrl_2_bit7, "VoiceCtrl_2_bit7", 102},
-            {&OptionRec::VoiceCtrl_3_bit0, "VoiceCtrl_3_bit0", 103}, {&OptionRec::VoiceCtrl_3_bit1, "VoiceCtrl_3_bit1", 104},
-            {&OptionRec::VoiceCtrl_3_bit2, "VoiceCtrl_3_bit2", 105}, {&OptionRec::VoiceCtrl_3_bit3, "VoiceCtrl_3_bit3", 106},
-            {&OptionRec::VoiceCtrl_3_bit4, "VoiceCtrl_3_bit4", 107}, {&OptionRec::VoiceCtrl_3_bit5, "VoiceCtrl_3_bit5", 108},
-            {&OptionRec::VoiceCtrl_3_bit6, "VoiceCtrl_3_bit6", 109}, {&OptionRec::VoiceCtrl_3_bit7, "VoiceCtrl_3_bit7", 112},
-            {&OptionRec::ExtSwitch1, "ExtSwitch1", 114}, {&OptionRec::ExtSwitch2, "ExtSwitch2", 115},
-        }};
-        for (const Switch& sw : kBits) {
+        for (const ModComm::OptionSwitch& sw : ModComm::OptionSwitches()) {
             const int v = gOption.*sw.bit;
             if (v > 1)
                 c.add([&] {
