@@ -1,6 +1,7 @@
 #include "memmap/RadioKeeps.h"
 
 #include "codeplug/Tables.h"
+#include "codeplug/UpkeepChanges.h"
 #include "core/FeatureFlags.h"
 #include "core/ModFunLang.h"
 #include "core/ModShowFreFun.h"
@@ -21,10 +22,7 @@ QString Option(long long id) { return ModFunLang::GetLangText(id, QStringLiteral
 // The list, the record's number and its name where it has one, then the field.
 QString recordField(long long listId, int number, QStringView name, const QString& field)
 {
-    const QString n = ModShowFreFun::RTrimNul(name).trimmed();
-    const QString record = n.isEmpty() ? T(99401).arg(T(listId), QString::number(number))
-                                       : T(99620).arg(T(listId), QString::number(number), n);
-    return T(98417).arg(record, field);
+    return T(98417).arg(UpkeepChanges::RecordText(static_cast<int>(listId), number, name), field);
 }
 
 // A settings record's field: "DTMF, Separator".

@@ -1,6 +1,7 @@
 #include "memmap/ReadTexts.h"
 
 #include "codeplug/Tables.h"
+#include "codeplug/UpkeepChanges.h"
 #include "core/ModFunLang.h"
 #include "core/RadioTextForm.h"
 #include "memmap/ModComm.h"
@@ -45,9 +46,7 @@ void note(const ModShowFreFun::TextReading& how, const QString& text, const QStr
 
 QString RecordWhere(long long listTextId, int number, QStringView name)
 {
-    const QString n = ModShowFreFun::RTrimNul(name).trimmed();
-    return n.isEmpty() ? T(99401).arg(T(listTextId), QString::number(number))
-                       : T(99620).arg(T(listTextId), QString::number(number), n);
+    return UpkeepChanges::RecordText(static_cast<int>(listTextId), number, name);
 }
 
 QString FieldWhere(const QString& record, long long fieldTextId)
