@@ -2347,12 +2347,15 @@ struct FileReader
     bool keepQuestionMarks(QStringList& cells, QStringList& written, qsizetype c, const QString& text, long rec, int col)
     {
         const QStringView cell = ModShowFreFun::TrimNulView(cells.at(c)), t = ModShowFreFun::TrimNulView(text);
-        if (cell == t || t.contains(u'?'))
+        if (cell == t)
             return false;
+        // A text with "?" of its own loses its other letters alike ("Köln?" as "K?ln?").
         if (Mod_List_Sheet::IsLettersLost(t, cell)) {
             keepCell(cells, written, c, text, true, &lostCells);
             return true;
         }
+        if (t.contains(u'?'))
+            return false;
         // A cell naming a record of another list by such a name of its own.
         bool members = false;
         if (const int list = namedList(kind, col, gImport().GroupListWideHeader, members);

@@ -207,11 +207,11 @@ QString ChangesText(const Changes& changes)
 {
     if (changes.count == 0)
         return {};
-    QString text = T(98451).arg(changes.count);
+    QString text = changes.count == 1 ? T(98455) : T(98451).arg(changes.count);
     for (const Change& c : changes.first)
         text += QLatin1Char('\n') + T(98452).arg(c.where, c.held, c.kept);
-    if (changes.count > static_cast<long>(changes.first.size()))
-        text += QLatin1Char('\n') + T(98454).arg(changes.count - static_cast<long>(changes.first.size()));
+    if (const long more = changes.count - static_cast<long>(changes.first.size()); more > 0)
+        text += QLatin1Char('\n') + (more == 1 ? T(98456) : T(98454).arg(more));
     return text;
 }
 

@@ -167,11 +167,12 @@ QString CutsText(const Cuts& cuts)
 {
     if (cuts.count == 0)
         return {};
-    QString text = T(98413).arg(QString::number(cuts.count), RadioTextForm::CodePageText());
+    QString text = cuts.count == 1 ? T(98419).arg(RadioTextForm::CodePageText())
+                                   : T(98413).arg(QString::number(cuts.count), RadioTextForm::CodePageText());
     for (const Cut& c : cuts.first)
         text += QLatin1Char('\n') + T(98414).arg(c.where, c.text, c.kept);
-    if (cuts.count > static_cast<long>(cuts.first.size()))
-        text += QLatin1Char('\n') + T(98412).arg(cuts.count - static_cast<long>(cuts.first.size()));
+    if (const long more = cuts.count - static_cast<long>(cuts.first.size()); more > 0)
+        text += QLatin1Char('\n') + (more == 1 ? T(98426) : T(98412).arg(more));
     return text;
 }
 

@@ -277,6 +277,36 @@ TEST_F(RadioTextsTest, TheSettingsTheRadioKeepsOtherwiseAreNamedWithWhatItKeeps)
     gFeatureFlags = flags;
 }
 
+// One text or one setting, or one more beyond those listed, is counted as one.
+TEST_F(RadioTextsTest, OneTextAndOneSettingAreCountedAsOne)
+{
+    const SystemAs sys("409", "1252");
+    const auto flags = gFeatureFlags;
+    ModFunLang::SetLanguage(1);
+    ModShowFreFun::SetCodeplugLanguageTag(u"English");
+    ModInitData::InitAllTables();
+    gFeatureFlags[FeatureFlag::Vibration] = 0;
+    gChannelList[0].Valid = 1;
+    gChannelList[0].Name = QStringLiteral("Yard North");
+    gContactList[0].Valid = 1;
+    gContactList[0].Name = QStringLiteral("Bob");
+    gContactList[0].Ring = 3;
+    const QString texts = RadioTexts::CutsText(RadioTexts::TextsTheRadioCuts());
+    const QString settings = RadioKeeps::ChangesText(RadioKeeps::ValuesTheRadioChanges());
+    EXPECT_TRUE(texts.startsWith(QStringLiteral("1 text would reach the radio otherwise than the codeplug shows it ("))) << texts.toStdString();
+    EXPECT_TRUE(settings.startsWith(QStringLiteral("1 setting would reach the radio otherwise than the codeplug shows it:\n")))
+        << settings.toStdString();
+    // Twenty listed and one more.
+    for (int i = 1; i < 21; ++i) {
+        gChannelList[static_cast<size_t>(i)].Valid = 1;
+        gChannelList[static_cast<size_t>(i)].Name = QStringLiteral("Channel %1").arg(i);
+    }
+    const QString more = RadioTexts::CutsText(RadioTexts::TextsTheRadioCuts());
+    EXPECT_TRUE(more.startsWith(QStringLiteral("21 texts would reach"))) << more.left(80).toStdString();
+    EXPECT_TRUE(more.endsWith(QStringLiteral("\n... and 1 more text"))) << more.right(80).toStdString();
+    gFeatureFlags = flags;
+}
+
 // An English codeplug's texts reach the radio in GBK on this system: a letter GBK lacks would come
 // back as "?", even in a text short enough, and is named so.
 TEST_F(RadioTextsTest, ALetterTheRadiosCodePageLacksIsNamed)

@@ -94,6 +94,8 @@ class Texts
 {
 public:
     explicit Texts(Rng& r) : r_(r) {}
+    // Texts holding "?" now and then, as a codeplug's own texts may: off unless a test asks.
+    inline static bool questionMarks = false;
 
     QString text(int maxBytes, bool punctuation = true, bool ascii = false)
     {
@@ -104,8 +106,14 @@ public:
             for (int guard = 0; guard < 4 * maxBytes && TextBytes(s) < want; ++guard) {
                 QChar c;
                 const double p = r_.in(0, 99) / 100.0;
-                if (p < 0.18 && !ascii)
-                    c = gbk ? kHan[r_.in(0, kHan.size() - 1)] : kLatin[r_.in(0, kLatin.size() - 1)];
+                if (p < 0.18 && !ascii) {
+                    const QString& l = gbk                                       ? kHan
+                                       : ModShowFreFun::TextCodePage() == 1251      ? kCyrillic
+                                       : ModShowFreFun::RadioTextCodePage() == 1252 ? kGerman
+                                                                                    : kLatin;
+                    c = l[r_.in(0, l.size() - 1)];
+                } else if (questionMarks && p > 0.96)
+                    c = QLatin1Char('?');
                 else if (punctuation && p < 0.26)
                     c = kPunct[r_.in(0, kPunct.size() - 1)];
                 else
@@ -154,6 +162,10 @@ private:
         "学要业");
     // Western letters both Windows-1252 and the radio's GBK hold.
     inline static const QString kLatin = QStringLiteral("éèüàáóòùúêíì");
+    // Letters of the code page where the codeplug or the radio keeps its texts in 1251 or 1252
+    // (an English codeplug on a Russian PC, the radio on a German one); "я" (FF) the radio cannot keep.
+    inline static const QString kCyrillic = QStringLiteral("абвгдежзийклмнопрстуфхцчшщъыьэюАБВГДЕЖЗИЙКЛМНОПРСТЯ");
+    inline static const QString kGerman = QStringLiteral("äöüßÄÖÜéèàç");
     inline static const QRegularExpression kReserved{QStringLiteral("^(L\\d|QuickCall|Define$|off$|none$)"),
                                                      QRegularExpression::CaseInsensitiveOption};
 };
